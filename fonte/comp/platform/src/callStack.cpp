@@ -1,46 +1,55 @@
 #include "callStack.h"
 
-#include <QMutex>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSet>
+#include <QString>
 #include <QThread>
 
 #include "callStackRegistry.h"
+#include "crashLogPrivate.h"
 
 namespace CallStackPrivate {
 
 QAtomicInt frozen(0);
+CALL_STACK_TLS CallStack *t_stack = nullptr;
 
 namespace {
 
-struct Registry
+struct CallStackRegistryData
 {
+    // Recursive: a crash inside registry code must still be able to freeze and list the stacks.
     QRecursiveMutex mutex;
     QSet<CallStack *> stacks;
 };
 
-Registry &registry()
+CallStackRegistryData &callStackRegistry()
 {
     // Never destroyed: threads may end after static destruction has begun.
-    static Registry *r = new Registry;
+    static CallStackRegistryData *r = new CallStackRegistryData;
     return *r;
 }
 
+// Set once the thread's holder is gone, so that scopes opened later in the thread's teardown
+// record nothing instead of making a stack nobody would delete.
+CALL_STACK_TLS bool t_callStackDetached = false;
+
 // Owns the thread's stack; its destructor runs when the thread ends.
-struct Holder
+struct CallStackHolder
 {
     CallStack *stack = nullptr;
     bool createdWhileFrozen = false;
-    ~Holder()
+    ~CallStackHolder()
     {
+        t_stack = nullptr;
+        t_callStackDetached = true;
         if (!stack)
             return;
         if (createdWhileFrozen) {
             delete stack;
             return;
         }
-        Registry &r = registry();
+        CallStackRegistryData &r = callStackRegistry();
         QMutexLocker lock(&r.mutex);
         if (!frozen.loadRelaxed()) {
             r.stacks.remove(stack);
@@ -50,40 +59,53 @@ struct Holder
     }
 };
 
-thread_local Holder t_holder;
-
-QByteArray currentThreadName()
-{
-    QThread *t = QThread::currentThread();
-    const QString name = t ? t->objectName() : QString();
-    if (!name.isEmpty())
-        return name.toLatin1();
-    return QByteArray("0x") + QByteArray::number(quintptr(t), 16);
-}
+thread_local CallStackHolder t_callStackHolder;
 
 } // namespace
 
-CallStack *currentStack()
+CallStack *attachThread()
 {
-    Holder &h = t_holder;
-    if (Q_LIKELY(h.stack))
+    if (t_callStackDetached)
+        return nullptr;
+    CallStackHolder &h = t_callStackHolder;
+    if (h.stack)
         return h.stack;
     auto *s = new CallStack;
-    s->threadName = currentThreadName();
-    Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    h.createdWhileFrozen = frozen.loadRelaxed();
-    if (!h.createdWhileFrozen)
-        r.stacks.insert(s);
+    QThread *t = QThread::currentThread();
+    const QString name = t ? t->objectName() : QString();
+    if (!name.isEmpty()) {
+        s->threadName = name.toLatin1();
+    } else {
+        char buf[CrashLogPrivate::kThreadAddressSize];
+        CrashLogPrivate::formatThreadAddress(buf, t);
+        s->threadName = QByteArray(buf);
+    }
+    CallStackRegistryData &r = callStackRegistry();
+    {
+        QMutexLocker lock(&r.mutex);
+        h.createdWhileFrozen = frozen.loadRelaxed();
+        if (!h.createdWhileFrozen)
+            r.stacks.insert(s);
+    }
     h.stack = s;
+    t_stack = s;
     return s;
 }
 
 void freeze()
 {
-    Registry &r = registry();
+    CallStackRegistryData &r = callStackRegistry();
     QMutexLocker lock(&r.mutex);
     frozen.storeRelaxed(1);
+}
+
+void freezeForCrash(int timeoutMs)
+{
+    CallStackRegistryData &r = callStackRegistry();
+    const bool locked = r.mutex.tryLock(timeoutMs);
+    frozen.storeRelaxed(1);
+    if (locked)
+        r.mutex.unlock();
 }
 
 bool isFrozen()
@@ -91,17 +113,18 @@ bool isFrozen()
     return frozen.loadRelaxed();
 }
 
-int registeredStacks(CallStack **out, int max)
+void forEachRegisteredStack(StackVisitor visit, void *context, int timeoutMs)
 {
-    Registry &r = registry();
-    QMutexLocker lock(&r.mutex);
-    int n = 0;
-    for (CallStack *s : std::as_const(r.stacks)) {
-        if (n >= max)
-            break;
-        out[n++] = s;
+    CallStackRegistryData &r = callStackRegistry();
+    const bool locked = r.mutex.tryLock(timeoutMs);
+    // Without the lock the set may be changing, unless frozen: then it no longer changes
+    // (bar a holder stuck half-way in an update, which the crash path accepts).
+    if (locked || frozen.loadRelaxed()) {
+        for (const CallStack *s : std::as_const(r.stacks))
+            visit(s, context);
     }
-    return n;
+    if (locked)
+        r.mutex.unlock();
 }
 
 } // namespace CallStackPrivate

@@ -1,0 +1,195 @@
+#ifndef LUAENV_H
+#define LUAENV_H
+
+#include <lua.hpp>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstddef>
+#include <memory>
+
+#include "luaRef.h"
+#include "luaVariant.h"
+
+class LuaEnv;
+
+// Receives what the redirected print function prints (the text ends with "\n").
+typedef void (*LuaPrintHandler)(void *userData, const QString &text);
+
+// Shared by an environment and the values that point into it, so that they can tell when the
+// state they came from is gone.
+struct LuaEnvLife
+{
+    LuaEnv *env = nullptr;
+    lua_State *state = nullptr;
+};
+
+// The program's wrapper of one Lua 5.1 state. Neither copied nor moved: the state points back at it.
+class LuaEnv
+{
+public:
+    // Library bits of the constructor, newState and openLibs.
+    enum Library {
+        LibBase = 0x001,
+        LibTable = 0x002,
+        LibIo = 0x004,
+        LibOs = 0x008,
+        LibString = 0x010,
+        LibMath = 0x020,
+        LibDebug = 0x040,
+        LibPackage = 0x080,
+        LibTr = 0x100, // tr, tr_dummy and the string argument functions; opens string too
+        LibAll = 4095
+    };
+    // Modes of toVariant (and of every read that converts a value).
+    enum ConvMode {
+        PopValue = 0,   // tables and functions get a registry reference; the value is popped
+        KeepValue = 1,  // stack references; the value stays on the stack
+        KeepTables = 2  // tables and functions stay on the stack (stack reference); others popped
+    };
+    // Instructions between two calls of the count hook.
+    static constexpr int kHookInterval = 5000;
+
+    // Throws std::bad_alloc when no state can be created.
+    explicit LuaEnv(int libraries);
+    // No state yet: call newState.
+    LuaEnv();
+    ~LuaEnv();
+    LuaEnv(const LuaEnv &) = delete;
+    LuaEnv &operator=(const LuaEnv &) = delete;
+
+    bool newState(int libraries);
+    void openLibs(unsigned libraries);
+    void openTrFunctions();
+    void close();
+    lua_State *state() const;
+    bool isOpen() const;
+    // The environment that owns a state (works from coroutines too); null for a foreign state.
+    static LuaEnv *fromState(lua_State *L);
+
+    // Running chunks. Each returns false with the message in *errorText (which it first empties);
+    // on a failure nothing is left on the stack, on success the chunk's results are.
+    bool callChunk(const QString &envName, QString *errorText);
+    bool doFile(const QString &path, const QString &envName, QString *errorText);
+    bool doStringInEnv(const QString &code, const QString &envName, const QString &chunkName,
+                       QString *errorText);
+    // Runs code under chunkName in the globals.
+    bool doString(const QString &code, const QString &chunkName, QString *errorText);
+    bool doBuffer(const QByteArray &script, const QString &envName, const QString &chunkName,
+                  QString *errorText);
+
+    // Script folders (disk folders or resource prefixes such as ":/lua/") tried in order by
+    // loadResource; every non-empty entry gets a trailing "/".
+    void setSearchPaths(const QStringList &paths);
+    void setScriptFolders(const QStringList &folders);
+    QStringList searchPaths() const;
+    // Reads a script by relative name; names with "..", absolute paths or backslashes are refused.
+    bool loadResource(const QString &name, QByteArray *contents, QString *errorText);
+    bool doResourceScript(const QString &name, const QString &envName, QString *errorText);
+    // Replaces the global dofile by one that reads scripts through loadResource.
+    void installResourceDofile();
+
+    // Globals.
+    void setGlobal(const char *name, const QVariant &value);
+    void setGlobal(const QString &name, const QVariant &value);
+    QVariant getGlobal(const char *name, int mode = PopValue);
+    QVariant global(const QString &name, int mode = PopValue);
+    void registerFunctions(const luaL_Reg *functions, const char *tableName);
+    void setGlobalFunction(const char *name, lua_CFunction function, void *upvalue = nullptr);
+    void redirectPrint(LuaPrintHandler handler, void *userData, const QString &globalName);
+    LuaPrintHandler printHandler() const;
+    void *printUserData() const;
+    // "name" sets the global to nil; "table.field" sets the field of that global table to nil.
+    void clearNames(const QStringList &names);
+
+    // Conversions between QVariant and the Lua stack.
+    void pushVariant(const QVariant &value);
+    QVariant toVariant(int mode);
+    void toVariant(QVariant *result, int mode);
+
+    // Calls of global functions by name (dots are part of the name); results stay on the stack.
+    bool callFunction0(const QString &name, int nResults, QString *errorText);
+    bool callFunction1(const QString &name, const QVariant &a1, int nResults, QString *errorText);
+    bool callFunction(const QString &name, const QVariant &a1, const QVariant &a2, int nResults,
+                      QString *errorText);
+    bool callGlobalFunction(const QString &name, const QVariant &a1, const QVariant &a2,
+                            const QVariant &a3, int nResults, QString *errorText);
+    bool callFunction5(const QString &name, const QVariant &a1, const QVariant &a2,
+                       const QVariant &a3, const QVariant &a4, const QVariant &a5, int nResults,
+                       QString *errorText);
+    bool callFunction6(const QString &name, const QVariant &a1, const QVariant &a2,
+                       const QVariant &a3, const QVariant &a4, const QVariant &a5,
+                       const QVariant &a6, int nResults, QString *errorText);
+    bool callFunctionWith(const QString &name, const QVariantList &args, int nResults,
+                          QString *errorText);
+
+    // Limits of a run (a top-level chunk or protected call). 0 means no limit.
+    void setInstructionLimit(qint64 instructions);
+    qint64 instructionLimit() const;
+    void setMemoryLimit(size_t bytes);
+    size_t memoryLimit() const;
+    size_t memoryUsed() const;
+    // When on, the count hook lets Qt process pending non-input events (keeps a GUI alive).
+    void setProcessEvents(bool on);
+    bool processEvents() const;
+    // Stops the running script at the next hook call (e.g. from a Stop button).
+    void requestStop();
+    // Precompiled chunks are refused unless allowed (Lua 5.1 does not verify bytecode).
+    void setBytecodeAllowed(bool allowed);
+    bool bytecodeAllowed() const;
+    // True while a limit or a stop request is ending the current run.
+    bool isAborting() const;
+
+    int top() const;
+    void setTop(int index);
+
+private:
+    friend class LuaRef;
+    friend class LuaLightUserdata;
+    friend bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
+    bool loadChecked(const QByteArray &code, const QByteArray &chunkName, QString *errorText);
+    bool runProtected(int nArgs, int nResults, QString *errorText);
+    QString abortMessage() const;
+    bool callNamed(const QString &name, const QVariant *args, int nArgs, int nResults,
+                   QString *errorText);
+    // Allocator of the state (counts and caps memory) and the count hook (budget, stop, events).
+    static void *allocate(void *ud, void *ptr, size_t osize, size_t nsize);
+    static void countHook(lua_State *L, lua_Debug *ar);
+
+    lua_State *m_state = nullptr;
+    LuaPrintHandler m_printHandler = nullptr;
+    void *m_printUserData = nullptr;
+    QStringList m_searchPaths;
+    std::shared_ptr<LuaEnvLife> m_life;
+
+    size_t m_memoryUsed = 0;
+    size_t m_memoryLimit = 0;
+    bool m_memoryExceeded = false;
+    qint64 m_instructionLimit = 0;
+    qint64 m_instructionCount = 0;
+    bool m_instructionsExceeded = false;
+    bool m_processEvents = false;
+    bool m_stopRequested = false;
+    bool m_bytecodeAllowed = false;
+    int m_runDepth = 0;
+};
+
+// Restores the stack top of an environment when the scope ends.
+class LuaStackGuard
+{
+public:
+    explicit LuaStackGuard(LuaEnv *env);
+    ~LuaStackGuard();
+    LuaStackGuard(const LuaStackGuard &) = delete;
+    LuaStackGuard &operator=(const LuaStackGuard &) = delete;
+    int savedTop() const;
+
+private:
+    LuaEnv *m_env;
+    int m_top;
+};
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef LUASANDBOX_H
+#define LUASANDBOX_H
+
+#include "luaEnv.h"
+
+#include <cstddef>
+
+// Profiles for Lua that arrives with a file. Each has an instruction budget and a memory cap and
+// refuses precompiled chunks.
+enum class LuaSandboxProfile {
+    // Data files (catalogues, scripted curves, unit scripts): safe base, string, math and table,
+    // tr; no loaders, no environments, no metatables, no io, os, package or debug.
+    Content,
+    // Content, plus whatever constructors the caller registers afterwards.
+    Style,
+    // Templates: base, string, math and table with metatables; the caller registers the toolkit
+    // modules; no loaders, no io, os, package or debug.
+    Template
+};
+
+// A LuaEnv whose state has the dangerous functions removed before any script runs.
+// Mode 0: project files and user settings; mode 1: the same with a resource dofile (update
+// tables); any other mode is a plain library set.
+class SandboxedLuaEnv : public LuaEnv
+{
+public:
+    static constexpr qint64 kDefaultInstructionLimit = 200000000;
+    static constexpr size_t kDefaultMemoryLimit = size_t(512) * 1024 * 1024;
+
+    // Throws std::bad_alloc when no state can be created.
+    explicit SandboxedLuaEnv(int mode);
+    explicit SandboxedLuaEnv(LuaSandboxProfile profile);
+
+    bool newState(int mode);
+    bool newState(LuaSandboxProfile profile);
+
+    // The names each profile clears (for tests and callers that check a state).
+    static QStringList clearedNames(int mode);
+    static QStringList clearedNames(LuaSandboxProfile profile);
+};
+
+#endif

@@ -1,0 +1,883 @@
+#include "luaEnv.h"
+
+#include "callStack.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+struct LuaEnvLibrary
+{
+    unsigned bit;
+    lua_CFunction open;
+    const char *name;
+};
+
+const LuaEnvLibrary luaEnvLibraries[] = {
+    {LuaEnv::LibBase, luaopen_base, ""},
+    {LuaEnv::LibTable, luaopen_table, LUA_TABLIBNAME},
+    {LuaEnv::LibIo, luaopen_io, LUA_IOLIBNAME},
+    {LuaEnv::LibOs, luaopen_os, LUA_OSLIBNAME},
+    {LuaEnv::LibString, luaopen_string, LUA_STRLIBNAME},
+    {LuaEnv::LibMath, luaopen_math, LUA_MATHLIBNAME},
+    {LuaEnv::LibDebug, luaopen_debug, LUA_DBLIBNAME},
+    {LuaEnv::LibPackage, luaopen_package, LUA_LOADLIBNAME},
+};
+
+// Room left above the memory cap once it has been hit, so that error messages can still be made.
+const size_t luaEnvMemoryReserve = 1024 * 1024;
+
+int luaEnvPanic(lua_State *L)
+{
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n", lua_tostring(L, -1));
+    return 0;
+}
+
+// tr(text): the translation in the context "luaContext".
+int luaEnvTr(lua_State *L)
+{
+    const char *text = luaL_checkstring(L, 1);
+    {
+        const QByteArray translated = QCoreApplication::translate("luaContext", text).toUtf8();
+        lua_pushlstring(L, translated.constData(), size_t(translated.size()));
+    }
+    return 1;
+}
+
+// tr_dummy(text): marks a text for translation and returns it unchanged.
+int luaEnvTrDummy(lua_State *L)
+{
+    lua_settop(L, 1);
+    return 1;
+}
+
+// pcall and xpcall that do not swallow the error that ends a run (budget, memory cap, stop).
+int luaEnvPcall(lua_State *L)
+{
+    luaL_checkany(L, 1);
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
+    if (status != 0) {
+        LuaEnv *env = LuaEnv::fromState(L);
+        if (env && env->isAborting())
+            return lua_error(L);
+    }
+    lua_pushboolean(L, status == 0);
+    lua_insert(L, 1);
+    return lua_gettop(L);
+}
+
+// Error handler of xpcall: the script's own handler is skipped for the error that ends a run,
+// since Lua runs a handler with the hooks off after the count hook raised (it could loop forever).
+int luaEnvXpcallHandler(lua_State *L)
+{
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (env && env->isAborting())
+        return 1;
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
+int luaEnvXpcall(lua_State *L)
+{
+    luaL_checkany(L, 2);
+    lua_settop(L, 2);
+    lua_pushcclosure(L, luaEnvXpcallHandler, 1);
+    lua_insert(L, 1); // the error handler goes below the function
+    const int status = lua_pcall(L, 0, LUA_MULTRET, 1);
+    if (status != 0) {
+        LuaEnv *env = LuaEnv::fromState(L);
+        if (env && env->isAborting())
+            return lua_error(L);
+    }
+    lua_pushboolean(L, status == 0);
+    lua_replace(L, 1);
+    return lua_gettop(L);
+}
+
+// print(...) sent to the environment's print handler.
+int luaEnvRedirectedPrint(lua_State *L)
+{
+    LuaEnv *env = LuaEnv::fromState(L);
+    if (!env || !env->printHandler())
+        return 0;
+    const int n = lua_gettop(L);
+    luaL_checkstack(L, 2 * n + 2, "print");
+    lua_getglobal(L, "tostring");
+    const int tostringIndex = lua_gettop(L);
+    int pieces = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            lua_pushliteral(L, "\t");
+            ++pieces;
+        }
+        lua_pushvalue(L, tostringIndex);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1))
+            return luaL_error(L, "`tostring' must return a string to `print'");
+        ++pieces;
+    }
+    lua_pushliteral(L, "\n");
+    lua_concat(L, pieces + 1);
+    {
+        size_t len = 0;
+        const char *s = lua_tolstring(L, -1, &len);
+        env->printHandler()(env->printUserData(), QString::fromUtf8(s, int(len)));
+    }
+    return 0;
+}
+
+// dofile(name) that reads the script through the environment's script folders.
+int luaEnvResourceDofile(lua_State *L)
+{
+    LuaEnv *env = LuaEnv::fromState(L);
+    const char *name = luaL_checkstring(L, 1);
+    if (!env)
+        return luaL_error(L, "dofile: no environment");
+    const int top = lua_gettop(L);
+    bool ok = false;
+    {
+        QString errorText;
+        ok = env->doResourceScript(QString::fromUtf8(name), QString(), &errorText);
+        if (!ok) {
+            const QByteArray message = QCoreApplication::translate("LuaEnv", "Erro carregando dados do recurso %1:\n%2")
+                                           .arg(QString::fromUtf8(name), errorText)
+                                           .toUtf8();
+            lua_pushlstring(L, message.constData(), size_t(message.size()));
+        }
+    }
+    if (!ok)
+        return lua_error(L);
+    return lua_gettop(L) - top;
+}
+
+// A resource name stays inside the folder it is looked up in.
+bool luaEnvResourceNameIsSafe(const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('/'))
+        || name.startsWith(QLatin1Char(':')) || QDir::isAbsolutePath(name) || name.contains(QLatin1Char('\0')))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+LuaEnv::LuaEnv(int libraries)
+{
+    CALL_STACK_SCOPE("LuaEnv::LuaEnv");
+    luaRegisterMetaTypes();
+    if (!newState(libraries))
+        throw std::bad_alloc();
+}
+
+LuaEnv::LuaEnv()
+{
+    CALL_STACK_SCOPE("LuaEnv::LuaEnv");
+    luaRegisterMetaTypes();
+}
+
+LuaEnv::~LuaEnv()
+{
+    CALL_STACK_SCOPE("LuaEnv::~LuaEnv");
+    close();
+}
+
+// No call-stack scope in the allocator and the hook: they run far too often.
+void *LuaEnv::allocate(void *ud, void *ptr, size_t osize, size_t nsize)
+{
+    LuaEnv *env = static_cast<LuaEnv *>(ud);
+    if (nsize == 0) {
+        std::free(ptr);
+        env->m_memoryUsed -= osize;
+        return nullptr;
+    }
+    if (nsize > osize && env->m_memoryLimit > 0 && env->m_runDepth > 0) {
+        const size_t cap = env->m_memoryExceeded ? env->m_memoryLimit + luaEnvMemoryReserve : env->m_memoryLimit;
+        if (env->m_memoryUsed - osize + nsize > cap) {
+            env->m_memoryExceeded = true;
+            return nullptr;
+        }
+    }
+    void *block = std::realloc(ptr, nsize);
+    if (!block)
+        return nsize <= osize ? ptr : nullptr; // a shrink must not fail: keep the larger block
+    env->m_memoryUsed = env->m_memoryUsed - osize + nsize;
+    return block;
+}
+
+void LuaEnv::countHook(lua_State *L, lua_Debug *)
+{
+    LuaEnv *env = fromState(L);
+    if (!env || env->m_runDepth == 0)
+        return;
+    if (env->m_processEvents && !env->isAborting() && QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    env->m_instructionCount += kHookInterval;
+    if (env->m_instructionLimit > 0 && env->m_instructionCount > env->m_instructionLimit)
+        env->m_instructionsExceeded = true;
+    if (!env->isAborting())
+        return;
+    {
+        const QByteArray message = env->abortMessage().toUtf8();
+        lua_pushlstring(L, message.constData(), size_t(message.size()));
+    }
+    lua_error(L);
+}
+
+QString LuaEnv::abortMessage() const
+{
+    CALL_STACK_SCOPE("LuaEnv::abortMessage");
+    if (m_instructionsExceeded)
+        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de %1 instruções excedido.").arg(m_instructionLimit);
+    if (m_memoryExceeded)
+        return QCoreApplication::translate("LuaEnv", "Script interrompido: limite de memória de %1 MB excedido.")
+            .arg(qulonglong(m_memoryLimit / (1024 * 1024)));
+    if (m_stopRequested)
+        return QCoreApplication::translate("LuaEnv", "Script interrompido pelo usuário.");
+    return QString();
+}
+
+bool LuaEnv::newState(int libraries)
+{
+    CALL_STACK_SCOPE("LuaEnv::newState");
+    close();
+    m_memoryUsed = 0;
+    lua_State *L = lua_newstate(&LuaEnv::allocate, this);
+    if (!L)
+        return false;
+    lua_atpanic(L, luaEnvPanic);
+    m_state = L;
+    m_life = std::make_shared<LuaEnvLife>();
+    m_life->env = this;
+    m_life->state = L;
+    lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, kHookInterval);
+    openLibs(unsigned(libraries));
+    return true;
+}
+
+void LuaEnv::openLibs(unsigned libraries)
+{
+    CALL_STACK_SCOPE("LuaEnv::openLibs");
+    if (!m_state)
+        return;
+    lua_State *L = m_state;
+    if ((libraries & LibTr) && !(libraries & LibString))
+        libraries |= LibString;
+    if (libraries == unsigned(LibAll)) {
+        luaL_openlibs(L);
+    } else {
+        for (const LuaEnvLibrary &lib : luaEnvLibraries) {
+            if (!(libraries & lib.bit))
+                continue;
+            lua_pushcfunction(L, lib.open);
+            lua_pushstring(L, lib.name);
+            lua_call(L, 1, 0);
+        }
+    }
+    if (libraries & LibBase) {
+        lua_pushcfunction(L, luaEnvPcall);
+        lua_setglobal(L, "pcall");
+        lua_pushcfunction(L, luaEnvXpcall);
+        lua_setglobal(L, "xpcall");
+    }
+    if (libraries & LibTr)
+        openTrFunctions();
+}
+
+void LuaEnv::openTrFunctions()
+{
+    CALL_STACK_SCOPE("LuaEnv::openTrFunctions");
+    if (!m_state)
+        return;
+    setGlobalFunction("tr", luaEnvTr);
+    setGlobalFunction("tr_dummy", luaEnvTrDummy);
+    QFile file(QStringLiteral(":/luaenv/argFunctions.lua"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("LuaEnv: built-in script argFunctions.lua missing");
+        return;
+    }
+    const QByteArray script = file.readAll();
+    LuaStackGuard guard(this);
+    QString errorText;
+    doBuffer(script, QString(), QStringLiteral("argFunctionsScript"), &errorText);
+}
+
+void LuaEnv::close()
+{
+    CALL_STACK_SCOPE("LuaEnv::close");
+    if (m_life) {
+        m_life->env = nullptr;
+        m_life->state = nullptr;
+        m_life.reset();
+    }
+    if (m_state) {
+        lua_State *L = m_state;
+        m_state = nullptr;
+        lua_close(L);
+    }
+    m_runDepth = 0;
+}
+
+lua_State *LuaEnv::state() const
+{
+    CALL_STACK_SCOPE("LuaEnv::state");
+    return m_state;
+}
+
+bool LuaEnv::isOpen() const
+{
+    CALL_STACK_SCOPE("LuaEnv::isOpen");
+    return m_state != nullptr;
+}
+
+LuaEnv *LuaEnv::fromState(lua_State *L)
+{
+    // Called from the hook and every native function: no scope.
+    if (!L)
+        return nullptr;
+    void *ud = nullptr;
+    const lua_Alloc f = lua_getallocf(L, &ud);
+    return f == &LuaEnv::allocate ? static_cast<LuaEnv *>(ud) : nullptr;
+}
+
+bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::runProtected");
+    lua_State *L = m_state;
+    const bool outermost = m_runDepth == 0;
+    if (outermost) {
+        m_instructionCount = 0;
+        m_instructionsExceeded = false;
+        m_memoryExceeded = false;
+    }
+    ++m_runDepth;
+    const int status = lua_pcall(L, nArgs, nResults, 0);
+    --m_runDepth;
+    bool ok = status == 0;
+    if (!ok) {
+        QString message;
+        const int type = lua_type(L, -1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+            size_t len = 0;
+            const char *s = lua_tolstring(L, -1, &len);
+            message = QString::fromUtf8(s, int(len));
+        }
+        lua_pop(L, 1);
+        const QString abort = abortMessage();
+        if (!abort.isEmpty())
+            message = abort;
+        if (errorText)
+            *errorText = message;
+    }
+    if (outermost) {
+        m_instructionsExceeded = false;
+        m_memoryExceeded = false;
+        m_stopRequested = false;
+    }
+    return ok;
+}
+
+bool LuaEnv::loadChecked(const QByteArray &code, const QByteArray &chunkName, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::loadChecked");
+    if (!m_state) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Ambiente Lua fechado.");
+        return false;
+    }
+    if (!m_bytecodeAllowed && code.startsWith(LUA_SIGNATURE[0])) {
+        QString name = QString::fromUtf8(chunkName);
+        if (name.startsWith(QLatin1Char('@')) || name.startsWith(QLatin1Char('=')))
+            name.remove(0, 1);
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Código Lua pré-compilado recusado: %1").arg(name);
+        return false;
+    }
+    const int status = luaL_loadbuffer(m_state, code.constData(), size_t(code.size()), chunkName.constData());
+    if (status != 0) {
+        if (errorText) {
+            size_t len = 0;
+            const char *s = lua_tolstring(m_state, -1, &len);
+            *errorText = s ? QString::fromUtf8(s, int(len)) : QString();
+        }
+        lua_pop(m_state, 1);
+        return false;
+    }
+    return true;
+}
+
+bool LuaEnv::callChunk(const QString &envName, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callChunk");
+    if (errorText)
+        errorText->clear();
+    if (!m_state) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Ambiente Lua fechado.");
+        return false;
+    }
+    lua_State *L = m_state;
+    if (!envName.isEmpty()) {
+        const QByteArray name = envName.toUtf8();
+        lua_getglobal(L, name.constData());
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_newtable(L);
+            lua_pushvalue(L, -1);
+            lua_setglobal(L, name.constData());
+            lua_newtable(L);
+            lua_pushvalue(L, LUA_GLOBALSINDEX);
+            lua_setfield(L, -2, "__index");
+            lua_setmetatable(L, -2);
+        }
+        lua_setfenv(L, -2);
+    }
+    return runProtected(0, LUA_MULTRET, errorText);
+}
+
+bool LuaEnv::doFile(const QString &path, const QString &envName, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::doFile");
+    if (errorText)
+        errorText->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (errorText)
+            *errorText = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QByteArray code = file.readAll();
+    file.close();
+    // As luaL_loadfile: a first line starting with '#' is skipped (its line number kept for text),
+    // and what follows it may be a precompiled chunk.
+    if (code.startsWith('#')) {
+        const int eol = code.indexOf('\n');
+        const QByteArray rest = eol < 0 ? QByteArray() : code.mid(eol + 1);
+        code = rest.startsWith(LUA_SIGNATURE[0]) ? rest : QByteArray("\n") + rest;
+    }
+    if (!loadChecked(code, QByteArray("@") + QFile::encodeName(path), errorText))
+        return false;
+    return callChunk(envName, errorText);
+}
+
+bool LuaEnv::doStringInEnv(const QString &code, const QString &envName, const QString &chunkName,
+                           QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::doStringInEnv");
+    if (errorText)
+        errorText->clear();
+    if (!loadChecked(code.toUtf8(), chunkName.toUtf8(), errorText))
+        return false;
+    return callChunk(envName, errorText);
+}
+
+bool LuaEnv::doString(const QString &code, const QString &chunkName, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::doString");
+    return doStringInEnv(code, QString(), chunkName, errorText);
+}
+
+bool LuaEnv::doBuffer(const QByteArray &script, const QString &envName, const QString &chunkName,
+                      QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::doBuffer");
+    if (errorText)
+        errorText->clear();
+    if (!loadChecked(script, chunkName.toUtf8(), errorText))
+        return false;
+    return callChunk(envName, errorText);
+}
+
+void LuaEnv::setSearchPaths(const QStringList &paths)
+{
+    CALL_STACK_SCOPE("LuaEnv::setSearchPaths");
+    m_searchPaths.clear();
+    for (const QString &path : paths) {
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+            m_searchPaths.append(path + QLatin1Char('/'));
+        else
+            m_searchPaths.append(path);
+    }
+}
+
+void LuaEnv::setScriptFolders(const QStringList &folders)
+{
+    CALL_STACK_SCOPE("LuaEnv::setScriptFolders");
+    setSearchPaths(folders);
+}
+
+QStringList LuaEnv::searchPaths() const
+{
+    CALL_STACK_SCOPE("LuaEnv::searchPaths");
+    return m_searchPaths;
+}
+
+bool LuaEnv::loadResource(const QString &name, QByteArray *contents, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::loadResource");
+    if (errorText)
+        errorText->clear();
+    if (!luaEnvResourceNameIsSafe(name)) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Nome de script inválido: [%1].").arg(name);
+        return false;
+    }
+    QString tried;
+    for (const QString &path : std::as_const(m_searchPaths)) {
+        const QString fileName = path + name;
+        if (!path.startsWith(QLatin1Char(':'))) {
+            // A folder on disk: the file must really lie inside it (no links out of it).
+            const QFileInfo info(fileName);
+            const QString folder = QFileInfo(path.isEmpty() ? QStringLiteral(".") : path).canonicalFilePath();
+            const QString canonical = info.canonicalFilePath();
+            if (folder.isEmpty() || canonical.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/'))) {
+                tried += QLatin1Char('\n') + fileName;
+                continue;
+            }
+        }
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (contents)
+                *contents = file.readAll();
+            return true;
+        }
+        tried += QLatin1Char('\n') + fileName;
+    }
+    if (errorText)
+        *errorText = QCoreApplication::translate("LuaEnv", "Erro carregando recurso [%1]. Opções tentadas:%2").arg(name, tried);
+    return false;
+}
+
+bool LuaEnv::doResourceScript(const QString &name, const QString &envName, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::doResourceScript");
+    QByteArray contents;
+    if (!loadResource(name, &contents, errorText))
+        return false;
+    return doBuffer(contents, envName, name, errorText);
+}
+
+void LuaEnv::installResourceDofile()
+{
+    CALL_STACK_SCOPE("LuaEnv::installResourceDofile");
+    if (!m_state)
+        return;
+    lua_pushcfunction(m_state, luaEnvResourceDofile);
+    lua_setglobal(m_state, "dofile");
+    lua_pushlightuserdata(m_state, this);
+    lua_setglobal(m_state, "__self");
+}
+
+void LuaEnv::setGlobal(const char *name, const QVariant &value)
+{
+    CALL_STACK_SCOPE("LuaEnv::setGlobal");
+    if (!m_state)
+        return;
+    pushVariant(value);
+    lua_setglobal(m_state, name);
+}
+
+void LuaEnv::setGlobal(const QString &name, const QVariant &value)
+{
+    CALL_STACK_SCOPE("LuaEnv::setGlobal");
+    setGlobal(name.toUtf8().constData(), value);
+}
+
+QVariant LuaEnv::getGlobal(const char *name, int mode)
+{
+    CALL_STACK_SCOPE("LuaEnv::getGlobal");
+    if (!m_state)
+        return QVariant();
+    lua_getglobal(m_state, name);
+    return toVariant(mode);
+}
+
+QVariant LuaEnv::global(const QString &name, int mode)
+{
+    CALL_STACK_SCOPE("LuaEnv::global");
+    return getGlobal(name.toUtf8().constData(), mode);
+}
+
+void LuaEnv::registerFunctions(const luaL_Reg *functions, const char *tableName)
+{
+    CALL_STACK_SCOPE("LuaEnv::registerFunctions");
+    if (!m_state || !functions)
+        return;
+    lua_State *L = m_state;
+    if (tableName) {
+        lua_newtable(L);
+        lua_pushvalue(L, -1);
+        lua_setglobal(L, tableName);
+    } else {
+        lua_pushvalue(L, LUA_GLOBALSINDEX);
+    }
+    for (const luaL_Reg *f = functions; f->name; ++f) {
+        lua_pushcfunction(L, f->func);
+        lua_setfield(L, -2, f->name);
+    }
+    lua_pop(L, 1);
+}
+
+void LuaEnv::setGlobalFunction(const char *name, lua_CFunction function, void *upvalue)
+{
+    CALL_STACK_SCOPE("LuaEnv::setGlobalFunction");
+    if (!m_state)
+        return;
+    if (upvalue) {
+        lua_pushlightuserdata(m_state, upvalue);
+        lua_pushcclosure(m_state, function, 1);
+    } else {
+        lua_pushcfunction(m_state, function);
+    }
+    lua_setglobal(m_state, name);
+}
+
+void LuaEnv::redirectPrint(LuaPrintHandler handler, void *userData, const QString &globalName)
+{
+    CALL_STACK_SCOPE("LuaEnv::redirectPrint");
+    m_printHandler = handler;
+    m_printUserData = userData;
+    if (!m_state)
+        return;
+    lua_pushcfunction(m_state, luaEnvRedirectedPrint);
+    lua_setglobal(m_state, globalName.toUtf8().constData());
+    lua_pushlightuserdata(m_state, this);
+    lua_setglobal(m_state, "__self");
+}
+
+LuaPrintHandler LuaEnv::printHandler() const
+{
+    CALL_STACK_SCOPE("LuaEnv::printHandler");
+    return m_printHandler;
+}
+
+void *LuaEnv::printUserData() const
+{
+    CALL_STACK_SCOPE("LuaEnv::printUserData");
+    return m_printUserData;
+}
+
+void LuaEnv::clearNames(const QStringList &names)
+{
+    CALL_STACK_SCOPE("LuaEnv::clearNames");
+    if (!m_state)
+        return;
+    lua_State *L = m_state;
+    for (const QString &name : names) {
+        const QByteArray n = name.toUtf8();
+        const int dot = n.indexOf('.');
+        if (dot < 0) {
+            lua_pushnil(L);
+            lua_setglobal(L, n.constData());
+            continue;
+        }
+        const QByteArray table = n.left(dot);
+        const QByteArray field = n.mid(dot + 1);
+        lua_getglobal(L, table.constData());
+        if (lua_istable(L, -1)) {
+            lua_pushlstring(L, field.constData(), size_t(field.size()));
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+        lua_pop(L, 1);
+    }
+}
+
+bool LuaEnv::callNamed(const QString &name, const QVariant *args, int nArgs, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callNamed");
+    if (errorText)
+        errorText->clear();
+    if (!m_state) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Ambiente Lua fechado.");
+        return false;
+    }
+    const int top = lua_gettop(m_state);
+    const QVariant function = global(name, KeepTables);
+    if (!luaVariantIsFunction(function)) {
+        lua_settop(m_state, top);
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Função %1 não encontrada").arg(name);
+        return false;
+    }
+    // The first copy of the function stays below the results; after a failure nothing is left.
+    lua_pushvalue(m_state, -1);
+    for (int i = 0; i < nArgs; ++i)
+        pushVariant(args[i]);
+    if (runProtected(nArgs, nResults, errorText))
+        return true;
+    lua_settop(m_state, top);
+    return false;
+}
+
+bool LuaEnv::callFunction0(const QString &name, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunction0");
+    return callNamed(name, nullptr, 0, nResults, errorText);
+}
+
+bool LuaEnv::callFunction1(const QString &name, const QVariant &a1, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunction1");
+    const QVariant args[] = {a1};
+    return callNamed(name, args, 1, nResults, errorText);
+}
+
+bool LuaEnv::callFunction(const QString &name, const QVariant &a1, const QVariant &a2, int nResults,
+                          QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunction");
+    const QVariant args[] = {a1, a2};
+    return callNamed(name, args, 2, nResults, errorText);
+}
+
+bool LuaEnv::callGlobalFunction(const QString &name, const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                                int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callGlobalFunction");
+    const QVariant args[] = {a1, a2, a3};
+    return callNamed(name, args, 3, nResults, errorText);
+}
+
+bool LuaEnv::callFunction5(const QString &name, const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                           const QVariant &a4, const QVariant &a5, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunction5");
+    const QVariant args[] = {a1, a2, a3, a4, a5};
+    return callNamed(name, args, 5, nResults, errorText);
+}
+
+bool LuaEnv::callFunction6(const QString &name, const QVariant &a1, const QVariant &a2, const QVariant &a3,
+                           const QVariant &a4, const QVariant &a5, const QVariant &a6, int nResults,
+                           QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunction6");
+    const QVariant args[] = {a1, a2, a3, a4, a5, a6};
+    return callNamed(name, args, 6, nResults, errorText);
+}
+
+bool LuaEnv::callFunctionWith(const QString &name, const QVariantList &args, int nResults, QString *errorText)
+{
+    CALL_STACK_SCOPE("LuaEnv::callFunctionWith");
+    if (m_state && !lua_checkstack(m_state, int(args.size()) + 2)) {
+        if (errorText)
+            *errorText = QCoreApplication::translate("LuaEnv", "Argumentos demais na chamada de %1").arg(name);
+        return false;
+    }
+    return callNamed(name, args.constData(), int(args.size()), nResults, errorText);
+}
+
+void LuaEnv::setInstructionLimit(qint64 instructions)
+{
+    CALL_STACK_SCOPE("LuaEnv::setInstructionLimit");
+    m_instructionLimit = instructions > 0 ? instructions : 0;
+}
+
+qint64 LuaEnv::instructionLimit() const
+{
+    CALL_STACK_SCOPE("LuaEnv::instructionLimit");
+    return m_instructionLimit;
+}
+
+void LuaEnv::setMemoryLimit(size_t bytes)
+{
+    CALL_STACK_SCOPE("LuaEnv::setMemoryLimit");
+    m_memoryLimit = bytes;
+}
+
+size_t LuaEnv::memoryLimit() const
+{
+    CALL_STACK_SCOPE("LuaEnv::memoryLimit");
+    return m_memoryLimit;
+}
+
+size_t LuaEnv::memoryUsed() const
+{
+    CALL_STACK_SCOPE("LuaEnv::memoryUsed");
+    return m_memoryUsed;
+}
+
+void LuaEnv::setProcessEvents(bool on)
+{
+    CALL_STACK_SCOPE("LuaEnv::setProcessEvents");
+    m_processEvents = on;
+}
+
+bool LuaEnv::processEvents() const
+{
+    CALL_STACK_SCOPE("LuaEnv::processEvents");
+    return m_processEvents;
+}
+
+void LuaEnv::requestStop()
+{
+    CALL_STACK_SCOPE("LuaEnv::requestStop");
+    if (m_runDepth > 0)
+        m_stopRequested = true;
+}
+
+void LuaEnv::setBytecodeAllowed(bool allowed)
+{
+    CALL_STACK_SCOPE("LuaEnv::setBytecodeAllowed");
+    m_bytecodeAllowed = allowed;
+}
+
+bool LuaEnv::bytecodeAllowed() const
+{
+    CALL_STACK_SCOPE("LuaEnv::bytecodeAllowed");
+    return m_bytecodeAllowed;
+}
+
+bool LuaEnv::isAborting() const
+{
+    CALL_STACK_SCOPE("LuaEnv::isAborting");
+    return m_runDepth > 0 && (m_instructionsExceeded || m_memoryExceeded || m_stopRequested);
+}
+
+int LuaEnv::top() const
+{
+    CALL_STACK_SCOPE("LuaEnv::top");
+    return m_state ? lua_gettop(m_state) : 0;
+}
+
+void LuaEnv::setTop(int index)
+{
+    CALL_STACK_SCOPE("LuaEnv::setTop");
+    if (m_state)
+        lua_settop(m_state, index);
+}
+
+LuaStackGuard::LuaStackGuard(LuaEnv *env) : m_env(env), m_top(env ? env->top() : 0)
+{
+    CALL_STACK_SCOPE("LuaStackGuard::LuaStackGuard");
+}
+
+LuaStackGuard::~LuaStackGuard()
+{
+    CALL_STACK_SCOPE("LuaStackGuard::~LuaStackGuard");
+    if (m_env)
+        m_env->setTop(m_top);
+}
+
+int LuaStackGuard::savedTop() const
+{
+    CALL_STACK_SCOPE("LuaStackGuard::savedTop");
+    return m_top;
+}

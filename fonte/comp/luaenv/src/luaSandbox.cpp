@@ -1,0 +1,80 @@
+#include "luaSandbox.h"
+
+#include "callStack.h"
+
+#include <new>
+
+SandboxedLuaEnv::SandboxedLuaEnv(int mode)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::SandboxedLuaEnv");
+    if (!newState(mode))
+        throw std::bad_alloc();
+}
+
+SandboxedLuaEnv::SandboxedLuaEnv(LuaSandboxProfile profile)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::SandboxedLuaEnv");
+    if (!newState(profile))
+        throw std::bad_alloc();
+}
+
+QStringList SandboxedLuaEnv::clearedNames(int mode)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::clearedNames");
+    if (mode != 0 && mode != 1)
+        return QStringList();
+    QStringList names = {QStringLiteral("getfenv"),    QStringLiteral("getmetatable"), QStringLiteral("load"),
+                         QStringLiteral("loadfile"),   QStringLiteral("loadstring"),   QStringLiteral("setfenv"),
+                         QStringLiteral("setmetatable"), QStringLiteral("coroutine"),  QStringLiteral("os.execute"),
+                         QStringLiteral("os.exit"),    QStringLiteral("os.remove"),    QStringLiteral("os.rename"),
+                         // Only clock, date, difftime and time stay in os: setlocale would break every
+                         // number parse of the process, tmpname creates files, getenv reads the environment.
+                         QStringLiteral("os.getenv"),  QStringLiteral("os.setlocale"), QStringLiteral("os.tmpname"),
+                         // Bytecode is refused anyway; nothing in these files needs to make it.
+                         QStringLiteral("string.dump")};
+    if (mode == 0)
+        names.append(QStringLiteral("dofile"));
+    return names;
+}
+
+QStringList SandboxedLuaEnv::clearedNames(LuaSandboxProfile profile)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::clearedNames");
+    QStringList names = {QStringLiteral("dofile"),  QStringLiteral("loadfile"),       QStringLiteral("load"),
+                         QStringLiteral("loadstring"), QStringLiteral("require"),     QStringLiteral("module"),
+                         QStringLiteral("getfenv"), QStringLiteral("setfenv"),        QStringLiteral("collectgarbage"),
+                         QStringLiteral("newproxy"), QStringLiteral("string.dump")};
+    if (profile != LuaSandboxProfile::Template) {
+        // Data files need no metatables; without them no script reaches a "__gc" or the string metatable.
+        names << QStringLiteral("getmetatable") << QStringLiteral("setmetatable") << QStringLiteral("rawget")
+              << QStringLiteral("rawset");
+    }
+    return names;
+}
+
+bool SandboxedLuaEnv::newState(int mode)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::newState");
+    if (mode != 0 && mode != 1)
+        return LuaEnv::newState(mode);
+    if (!LuaEnv::newState(LibBase | LibOs | LibString | LibTr))
+        return false;
+    clearNames(clearedNames(mode));
+    // The update tables read their scripts from the script folders only.
+    if (mode == 1)
+        installResourceDofile();
+    setInstructionLimit(kDefaultInstructionLimit);
+    setMemoryLimit(kDefaultMemoryLimit);
+    return true;
+}
+
+bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::newState");
+    if (!LuaEnv::newState(LibBase | LibTable | LibString | LibMath | LibTr))
+        return false;
+    clearNames(clearedNames(profile));
+    setInstructionLimit(kDefaultInstructionLimit);
+    setMemoryLimit(kDefaultMemoryLimit);
+    return true;
+}

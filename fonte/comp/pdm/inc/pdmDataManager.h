@@ -1,0 +1,200 @@
+#ifndef PDMDATAMANAGER_H
+#define PDMDATAMANAGER_H
+
+#include "callStack.h"
+#include "pdm.h"
+#include "pdmHandle.h"
+#include "pdmObject.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QWeakPointer>
+
+class PdmIdGenerator;
+class PdmSemanticManager;
+
+// Attaches change trackers to registered objects; implemented by the project database.
+class PdmPersistanceCreator
+{
+public:
+    // The kinds that carry their own tracker, in the order validatePersistanceData tests them.
+    enum Kind { ProjectKind, WellKind, SectionKind, AttributeGroupKind, CurveGroupKind,
+                ObjectKind, UnknownKind };
+
+    virtual ~PdmPersistanceCreator();
+    // Attaches the tracker of the object's kind when the object has none.
+    virtual void addPersistenceData(const QSharedPointer<PdmBaseObject> &object) = 0;
+    // Whether the object carries the tracker of its kind (none for a non-PdmObject);
+    // otherwise fills error with invalidPersistanceDataText and returns false.
+    virtual bool validatePersistanceData(const QSharedPointer<PdmBaseObject> &object,
+                                         QString &error) = 0;
+
+    // The kind of an object as the checks above see it; UnknownKind for null.
+    static Kind persistanceKind(const PdmBaseObject *object);
+    // "Projeto %1 contém dados inválidos de persistência" and its siblings, %1 the id.
+    static QString invalidPersistanceDataText(Kind kind, PdmId id);
+};
+
+// Runs the queries of the well data model; implemented by the project database.
+class PdmQueryExecutor
+{
+public:
+    virtual ~PdmQueryExecutor();
+};
+
+// The ids whose stored rows were deleted since the last save.
+class PdmDeletedIds
+{
+public:
+    virtual ~PdmDeletedIds();
+    virtual bool contains(PdmId id) const = 0;
+};
+
+// One connection waiting for its sender to be registered.
+class PdmDataManagerSignalInfo : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The signature texts are copied: callers need not keep them alive.
+    PdmDataManagerSignalInfo(PdmDataManager *dataManager, const char *signal,
+                             const QObject *receiver, const char *method);
+    ~PdmDataManagerSignalInfo() override;
+
+    PdmDataManager *dataManager() const;
+    QByteArray signal() const;
+    const QObject *receiver() const;
+    QByteArray method() const;
+
+public slots:
+    // Drops every pending connection, under any id, of the destroyed receiver.
+    void receiverDestroyed(QObject *obj);
+
+private:
+    PdmDataManager *m_dataManager;
+    QByteArray m_signal;
+    const QObject *m_receiver;
+    QByteArray m_method;
+};
+
+// The registry of the model objects loaded in memory (weak references by id), the modified
+// state of the model, its semantic catalogue and id generator, and the connections waiting
+// for objects not loaded yet. GUI thread only.
+class PdmDataManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    typedef QHash<PdmId, QWeakPointer<PdmBaseObject>> Registry;
+
+    PdmDataManager();
+    ~PdmDataManager() override;
+
+    PdmSemanticManager *semanticManager() const;
+    QSharedPointer<PdmIdGenerator> idGenerator() const;
+    bool isModified() const;
+
+    bool isLoading() const;
+    void setLoading(bool loading);
+
+    // The persistence layer sets each interface once; a later call while one is set is ignored.
+    PdmPersistanceCreator *persistanceCreator() const;
+    void setPersistanceCreator(PdmPersistanceCreator *creator);
+    PdmQueryExecutor *queryExecutor() const;
+    void setQueryExecutor(PdmQueryExecutor *executor);
+    PdmDeletedIds *deletedIds() const;
+    void setDeletedIds(PdmDeletedIds *deletedIds);
+
+    // Wraps a newly allocated object in a QObject-aware shared pointer and registers it.
+    template <class T>
+    QSharedPointer<T> createShared(T *object)
+    {
+        CALL_STACK_SCOPE("PdmDataManager::createShared");
+        QSharedPointer<T> shared(object);
+        if (shared)
+            addObjectToMap(shared);
+        return shared;
+    }
+
+    virtual void addObjectToMap(const QSharedPointer<PdmBaseObject> &object);
+    virtual bool removeObjectFromMap(const PdmId id);
+    // The loaded named attribute groups (without their attributes), then the object.
+    virtual bool removeObjectFromMap(const QSharedPointer<PdmObject> &object);
+    void returnBaseObjectToMap(const QSharedPointer<PdmBaseObject> &object, bool asNew);
+    void returnObjectToMap(const QSharedPointer<PdmObject> &object, bool asNew);
+
+    // Null when the id is not registered or its object has died (the entry is then erased).
+    QSharedPointer<PdmBaseObject> object(PdmId id);
+    template <class T>
+    QSharedPointer<T> typedObject(PdmId id)
+    {
+        CALL_STACK_SCOPE("PdmDataManager::typedObject");
+        return pdmCast<T>(object(id));
+    }
+    PdmSharedSemantic semantic(PdmId id);
+
+    bool isRegistered(PdmId id) const;
+    // Every entry, dead ones included until they are purged.
+    const Registry &registry() const;
+
+    // Subtree removal for undo. Each kind has its overload; the one taking a base object
+    // finds the kind of the object itself, and takes a data carrier out by its id.
+    bool removeObject(const PdmSharedSemantic &semantic);
+    bool removeObject(const PdmSharedBaseObject &object);
+    // A false asNew is replaced by whether the object's stored row was deleted meanwhile.
+    void resurrectObject(const PdmSharedSemantic &semantic, bool asNew);
+    void resurrectObject(const PdmSharedBaseObject &object, bool asNew);
+
+    // Registers the semantic and adds it to the catalogue; null (and the semantic destroyed)
+    // when the catalogue refuses it.
+    PdmSharedSemantic addSemantic(PdmSemantic *semantic);
+    bool removeSemantic(const PdmSharedSemantic &semantic);
+    // False (and the semantic out of the registry again) when the catalogue refuses it.
+    bool resurrectSemantic(const PdmSharedSemantic &semantic);
+
+    // After a successful save: every live state to 0, the modified flags to false; no signal.
+    void clearModifications();
+
+    // A connection from the object with that id, made when it is registered.
+    void delayedConnect(PdmId id, const char *signal, const QObject *receiver,
+                        const char *method);
+    // Drops every pending connection of the id, whatever its receiver.
+    void delayedDisconnect(PdmId id);
+    int pendingConnectionCount() const;
+    int pendingConnectionCount(PdmId id) const;
+
+signals:
+    void stateChanged(PdmId id);
+    void objectChanged(PdmId id);
+    void globalStateChanged();
+    void objectAdded(PdmId objId);
+
+private slots:
+    void childStateChanged();
+    void childObjectChanged();
+
+private:
+    friend class PdmDataManagerSignalInfo;
+    void dropPendingConnectionsOf(const QObject *receiver, PdmDataManagerSignalInfo *caller);
+    void markModified();
+    bool removeObjectOfKind(const PdmSharedBaseObject &object);
+    void resurrectObjectOfKind(const PdmSharedBaseObject &object, bool asNew);
+    bool isDeleted(PdmId id) const;
+
+    PdmSemanticManager *m_semanticManager = nullptr;
+    QSharedPointer<PdmIdGenerator> m_idGenerator;
+    PdmPersistanceCreator *m_persistanceCreator = nullptr;
+    PdmQueryExecutor *m_queryExecutor = nullptr;
+    PdmDeletedIds *m_deletedIds = nullptr;
+    Registry m_registry;
+    bool m_modified = false;
+    bool m_loading = false;
+    QMultiHash<PdmId, PdmDataManagerSignalInfo *> m_pendingConnections;
+};
+
+#endif

@@ -1,0 +1,537 @@
+#include "pdmDataManager.h"
+
+#include "callStack.h"
+#include "pdmIdGenerator.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+
+#include <QCoreApplication>
+
+PdmPersistanceCreator::~PdmPersistanceCreator()
+{
+    CALL_STACK_SCOPE("PdmPersistanceCreator::~PdmPersistanceCreator");
+}
+
+PdmPersistanceCreator::Kind PdmPersistanceCreator::persistanceKind(const PdmBaseObject *object)
+{
+    CALL_STACK_SCOPE("PdmPersistanceCreator::persistanceKind");
+    if (!object)
+        return UnknownKind;
+    // By class name, so that this layer needs none of the kinds' headers.
+    if (object->inherits("PdmProject"))
+        return ProjectKind;
+    if (object->inherits("PdmWell"))
+        return WellKind;
+    if (object->inherits("PdmSection"))
+        return SectionKind;
+    if (object->inherits("PdmAttributeGroup"))
+        return AttributeGroupKind;
+    if (object->inherits("PdmCurveGroup"))
+        return CurveGroupKind;
+    if (qobject_cast<const PdmObject *>(object))
+        return ObjectKind;
+    return UnknownKind;
+}
+
+QString PdmPersistanceCreator::invalidPersistanceDataText(Kind kind, PdmId id)
+{
+    CALL_STACK_SCOPE("PdmPersistanceCreator::invalidPersistanceDataText");
+    const char *text = nullptr;
+    switch (kind) {
+    case ProjectKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Projeto %1 contém dados inválidos de persistência");
+        break;
+    case WellKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Poço %1 contém dados inválidos de persistência");
+        break;
+    case SectionKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Seção %1 contém dados inválidos de persistência");
+        break;
+    case AttributeGroupKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Grupo de atributos %1 contém dados inválidos de persistência");
+        break;
+    case CurveGroupKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Grupo de curvas %1 contém dados inválidos de persistência");
+        break;
+    case ObjectKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Objeto %1 contém dados inválidos de persistência");
+        break;
+    case UnknownKind:
+        text = QT_TRANSLATE_NOOP("PdmPersistanceCreator",
+                                 "Objeto desconhecido %1 contém dados inválidos de persistência");
+        break;
+    }
+    return QCoreApplication::translate("PdmPersistanceCreator", text).arg(id.toString());
+}
+
+PdmQueryExecutor::~PdmQueryExecutor()
+{
+    CALL_STACK_SCOPE("PdmQueryExecutor::~PdmQueryExecutor");
+}
+
+PdmDeletedIds::~PdmDeletedIds()
+{
+    CALL_STACK_SCOPE("PdmDeletedIds::~PdmDeletedIds");
+}
+
+PdmDataManagerSignalInfo::PdmDataManagerSignalInfo(PdmDataManager *dataManager,
+                                                   const char *signal,
+                                                   const QObject *receiver, const char *method)
+    : m_dataManager(dataManager), m_signal(signal), m_receiver(receiver), m_method(method)
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::PdmDataManagerSignalInfo");
+}
+
+PdmDataManagerSignalInfo::~PdmDataManagerSignalInfo()
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::~PdmDataManagerSignalInfo");
+}
+
+PdmDataManager *PdmDataManagerSignalInfo::dataManager() const
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::dataManager");
+    return m_dataManager;
+}
+
+QByteArray PdmDataManagerSignalInfo::signal() const
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::signal");
+    return m_signal;
+}
+
+const QObject *PdmDataManagerSignalInfo::receiver() const
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::receiver");
+    return m_receiver;
+}
+
+QByteArray PdmDataManagerSignalInfo::method() const
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::method");
+    return m_method;
+}
+
+void PdmDataManagerSignalInfo::receiverDestroyed(QObject *obj)
+{
+    CALL_STACK_SCOPE("PdmDataManagerSignalInfo::receiverDestroyed");
+    if (m_dataManager)
+        m_dataManager->dropPendingConnectionsOf(obj, this);
+}
+
+PdmDataManager::PdmDataManager()
+    : QObject(nullptr), m_idGenerator(new PdmSimpleIdGenerator)
+{
+    CALL_STACK_SCOPE("PdmDataManager::PdmDataManager");
+    m_semanticManager = new PdmSemanticManager(this);
+}
+
+PdmDataManager::~PdmDataManager()
+{
+    CALL_STACK_SCOPE("PdmDataManager::~PdmDataManager");
+    const QList<PdmDataManagerSignalInfo *> infos = m_pendingConnections.values();
+    m_pendingConnections.clear();
+    qDeleteAll(infos);
+    delete m_semanticManager;
+    m_semanticManager = nullptr;
+    m_idGenerator.reset();
+}
+
+PdmSemanticManager *PdmDataManager::semanticManager() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::semanticManager");
+    return m_semanticManager;
+}
+
+QSharedPointer<PdmIdGenerator> PdmDataManager::idGenerator() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::idGenerator");
+    return m_idGenerator;
+}
+
+bool PdmDataManager::isModified() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::isModified");
+    return m_modified;
+}
+
+bool PdmDataManager::isLoading() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::isLoading");
+    return m_loading;
+}
+
+void PdmDataManager::setLoading(bool loading)
+{
+    CALL_STACK_SCOPE("PdmDataManager::setLoading");
+    m_loading = loading;
+}
+
+PdmPersistanceCreator *PdmDataManager::persistanceCreator() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::persistanceCreator");
+    return m_persistanceCreator;
+}
+
+void PdmDataManager::setPersistanceCreator(PdmPersistanceCreator *creator)
+{
+    CALL_STACK_SCOPE("PdmDataManager::setPersistanceCreator");
+    if (!m_persistanceCreator)
+        m_persistanceCreator = creator;
+}
+
+PdmQueryExecutor *PdmDataManager::queryExecutor() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::queryExecutor");
+    return m_queryExecutor;
+}
+
+void PdmDataManager::setQueryExecutor(PdmQueryExecutor *executor)
+{
+    CALL_STACK_SCOPE("PdmDataManager::setQueryExecutor");
+    if (!m_queryExecutor)
+        m_queryExecutor = executor;
+}
+
+PdmDeletedIds *PdmDataManager::deletedIds() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::deletedIds");
+    return m_deletedIds;
+}
+
+void PdmDataManager::setDeletedIds(PdmDeletedIds *deletedIds)
+{
+    CALL_STACK_SCOPE("PdmDataManager::setDeletedIds");
+    if (!m_deletedIds)
+        m_deletedIds = deletedIds;
+}
+
+void PdmDataManager::markModified()
+{
+    CALL_STACK_SCOPE("PdmDataManager::markModified");
+    if (m_modified || m_loading)
+        return;
+    m_modified = true;
+    emit globalStateChanged();
+}
+
+void PdmDataManager::addObjectToMap(const QSharedPointer<PdmBaseObject> &object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::addObjectToMap");
+    if (!object)
+        return;
+    if (object->id().isNull()) {
+        object->setId(m_idGenerator->next());
+        markModified();
+    }
+    const PdmId id = object->id();
+    m_registry.insert(id, object.toWeakRef());
+
+    if (m_persistanceCreator && id.isPersistent())
+        m_persistanceCreator->addPersistenceData(object);
+
+    // Unique: an object registered again must not relay its changes twice.
+    connect(object.data(), &PdmBaseObject::stateChanged, this,
+            &PdmDataManager::childStateChanged, Qt::UniqueConnection);
+    connect(object.data(), &PdmBaseObject::objectChanged, this,
+            &PdmDataManager::childObjectChanged, Qt::UniqueConnection);
+
+    const QList<PdmDataManagerSignalInfo *> infos = m_pendingConnections.values(id);
+    m_pendingConnections.remove(id);
+    for (PdmDataManagerSignalInfo *info : infos) {
+        QObject::connect(object.data(), info->signal().constData(), info->receiver(),
+                         info->method().constData(), Qt::AutoConnection);
+        delete info;
+    }
+
+    emit objectAdded(id);
+}
+
+bool PdmDataManager::removeObjectFromMap(const PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObjectFromMap");
+    const auto it = m_registry.find(id);
+    if (it == m_registry.end())
+        return false;
+    const QSharedPointer<PdmBaseObject> object = it.value().toStrongRef();
+    m_registry.erase(it);
+    if (id.isPersistent())
+        markModified();
+    if (object)
+        QObject::disconnect(object.data(), nullptr, this, nullptr);
+    return true;
+}
+
+bool PdmDataManager::removeObjectFromMap(const QSharedPointer<PdmObject> &object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObjectFromMap");
+    if (!object)
+        return false;
+    const QMap<QString, PdmBaseObjectHandle> &groups = object->objectAttributeGroups();
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        if (it.value().isLoaded())
+            removeObjectFromMap(it.value().id());
+    }
+    return removeObjectFromMap(object->id());
+}
+
+void PdmDataManager::returnBaseObjectToMap(const QSharedPointer<PdmBaseObject> &object,
+                                           bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::returnBaseObjectToMap");
+    if (!object)
+        return;
+    if (asNew)
+        object->setNew(true);
+    addObjectToMap(object);
+}
+
+void PdmDataManager::returnObjectToMap(const QSharedPointer<PdmObject> &object, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::returnObjectToMap");
+    if (!object)
+        return;
+    const QMap<QString, PdmBaseObjectHandle> groups = object->objectAttributeGroups();
+    for (auto it = groups.constBegin(); it != groups.constEnd(); ++it) {
+        if (it.value().isLoaded())
+            returnBaseObjectToMap(it.value().loadedObject(), asNew);
+    }
+    returnBaseObjectToMap(object, asNew);
+}
+
+QSharedPointer<PdmBaseObject> PdmDataManager::object(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDataManager::object");
+    const auto it = m_registry.find(id);
+    if (it == m_registry.end())
+        return QSharedPointer<PdmBaseObject>();
+    QSharedPointer<PdmBaseObject> strong = it.value().toStrongRef();
+    if (!strong)
+        m_registry.erase(it);
+    return strong;
+}
+
+PdmSharedSemantic PdmDataManager::semantic(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDataManager::semantic");
+    return typedObject<PdmSemantic>(id);
+}
+
+bool PdmDataManager::isRegistered(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmDataManager::isRegistered");
+    return m_registry.contains(id);
+}
+
+const PdmDataManager::Registry &PdmDataManager::registry() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::registry");
+    return m_registry;
+}
+
+bool PdmDataManager::isDeleted(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmDataManager::isDeleted");
+    // Without a database no stored row can have been deleted.
+    return m_deletedIds && m_deletedIds->contains(id);
+}
+
+bool PdmDataManager::removeObject(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObject");
+    if (!semantic)
+        return false;
+    return removeObjectFromMap(semantic.staticCast<PdmObject>());
+}
+
+void PdmDataManager::resurrectObject(const PdmSharedSemantic &semantic, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectObject");
+    if (!semantic)
+        return;
+    if (!asNew)
+        asNew = isDeleted(semantic->id());
+    returnObjectToMap(semantic.staticCast<PdmObject>(), asNew);
+}
+
+bool PdmDataManager::removeObject(const PdmSharedBaseObject &object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObject");
+    if (!object)
+        return false;
+    return removeObjectOfKind(object);
+}
+
+void PdmDataManager::resurrectObject(const PdmSharedBaseObject &object, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectObject");
+    if (!object)
+        return;
+    resurrectObjectOfKind(object, asNew);
+}
+
+// Each kind with a subtree of its own adds its case here, before the generic ones.
+bool PdmDataManager::removeObjectOfKind(const PdmSharedBaseObject &object)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObjectOfKind");
+    if (const PdmSharedSemantic semantic = pdmCast<PdmSemantic>(object))
+        return removeObject(semantic);
+    // A model object without a subtree: itself and its loaded named attribute groups.
+    if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object))
+        return removeObjectFromMap(modelObject);
+    // A data carrier or another plain base object: its id.
+    return removeObjectFromMap(object->id());
+}
+
+void PdmDataManager::resurrectObjectOfKind(const PdmSharedBaseObject &object, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectObjectOfKind");
+    if (const PdmSharedSemantic semantic = pdmCast<PdmSemantic>(object)) {
+        resurrectObject(semantic, asNew);
+        return;
+    }
+    if (!asNew)
+        asNew = isDeleted(object->id());
+    if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object)) {
+        returnObjectToMap(modelObject, asNew);
+        return;
+    }
+    returnBaseObjectToMap(object, asNew);
+}
+
+PdmSharedSemantic PdmDataManager::addSemantic(PdmSemantic *semantic)
+{
+    CALL_STACK_SCOPE("PdmDataManager::addSemantic");
+    if (!semantic)
+        return PdmSharedSemantic();
+    const PdmSharedSemantic shared = createShared(semantic);
+    if (!m_semanticManager->addSemantic(shared)) {
+        removeObjectFromMap(shared->id());
+        return PdmSharedSemantic();
+    }
+    return shared;
+}
+
+bool PdmDataManager::removeSemantic(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeSemantic");
+    if (!semantic)
+        return false;
+    if (!m_semanticManager->removeSemantic(semantic))
+        return false;
+    return removeObject(semantic);
+}
+
+bool PdmDataManager::resurrectSemantic(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectSemantic");
+    if (!semantic)
+        return false;
+    resurrectObject(semantic, false);
+    if (!m_semanticManager->addSemantic(semantic)) {
+        removeObject(semantic);
+        return false;
+    }
+    return true;
+}
+
+void PdmDataManager::clearModifications()
+{
+    CALL_STACK_SCOPE("PdmDataManager::clearModifications");
+    for (auto it = m_registry.begin(); it != m_registry.end();) {
+        const QSharedPointer<PdmBaseObject> object = it.value().toStrongRef();
+        if (!object) {
+            it = m_registry.erase(it);
+            continue;
+        }
+        object->maskState(0);
+        ++it;
+    }
+    m_semanticManager->setModified(false);
+    m_modified = false;
+}
+
+void PdmDataManager::delayedConnect(PdmId id, const char *signal, const QObject *receiver,
+                                    const char *method)
+{
+    CALL_STACK_SCOPE("PdmDataManager::delayedConnect");
+    if (!signal || !receiver || !method)
+        return;
+    auto *info = new PdmDataManagerSignalInfo(this, signal, receiver, method);
+    m_pendingConnections.insert(id, info);
+    connect(receiver, &QObject::destroyed, info, &PdmDataManagerSignalInfo::receiverDestroyed);
+}
+
+void PdmDataManager::delayedDisconnect(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDataManager::delayedDisconnect");
+    const QList<PdmDataManagerSignalInfo *> infos = m_pendingConnections.values(id);
+    m_pendingConnections.remove(id);
+    qDeleteAll(infos);
+}
+
+int PdmDataManager::pendingConnectionCount() const
+{
+    CALL_STACK_SCOPE("PdmDataManager::pendingConnectionCount");
+    return int(m_pendingConnections.size());
+}
+
+int PdmDataManager::pendingConnectionCount(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmDataManager::pendingConnectionCount");
+    return int(m_pendingConnections.count(id));
+}
+
+void PdmDataManager::dropPendingConnectionsOf(const QObject *receiver,
+                                              PdmDataManagerSignalInfo *caller)
+{
+    CALL_STACK_SCOPE("PdmDataManager::dropPendingConnectionsOf");
+    QList<PdmDataManagerSignalInfo *> dropped;
+    for (auto it = m_pendingConnections.begin(); it != m_pendingConnections.end();) {
+        if (it.value()->receiver() == receiver) {
+            dropped.append(it.value());
+            it = m_pendingConnections.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (PdmDataManagerSignalInfo *info : std::as_const(dropped)) {
+        if (info == caller) {
+            // Its slot is running: leave it to the event loop, or to us at the latest.
+            info->setParent(this);
+            info->deleteLater();
+        } else {
+            delete info;
+        }
+    }
+}
+
+void PdmDataManager::childStateChanged()
+{
+    CALL_STACK_SCOPE("PdmDataManager::childStateChanged");
+    if (m_loading)
+        return;
+    const auto *object = qobject_cast<const PdmBaseObject *>(sender());
+    if (!object)
+        return;
+    const PdmId id = object->id();
+    if (id.isPersistent())
+        markModified();
+    emit stateChanged(id);
+}
+
+void PdmDataManager::childObjectChanged()
+{
+    CALL_STACK_SCOPE("PdmDataManager::childObjectChanged");
+    if (m_loading)
+        return;
+    const auto *object = qobject_cast<const PdmBaseObject *>(sender());
+    if (!object)
+        return;
+    emit objectChanged(object->id());
+}

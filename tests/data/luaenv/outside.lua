@@ -1,0 +1,2 @@
+escaped = true
+return "outside"

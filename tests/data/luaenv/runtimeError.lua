@@ -1,0 +1,3 @@
+local t = {}
+t.x = 1
+error("on line three")

@@ -1,0 +1,2 @@
+loadedValue = 5
+return loadedValue

@@ -1,0 +1,2 @@
+local a, b = dofile("ok.lua")
+return a + 10, b

@@ -1,0 +1,2 @@
+#!/usr/bin/lua
+if wantError then error("line two") end return 7

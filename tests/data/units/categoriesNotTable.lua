@@ -1,0 +1,2 @@
+-- categories is not a table.
+categories = "Comprimento"

@@ -1,0 +1,2 @@
+-- A category without units.
+categories = { ["Vazia"] = {} }

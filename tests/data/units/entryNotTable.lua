@@ -1,0 +1,2 @@
+-- A category whose value is a text instead of a list.
+categories = { ["Comprimento"] = "m" }

@@ -1,0 +1,2 @@
+-- A chunk that raises when it runs.
+error("falha proposital")

@@ -1,0 +1,3 @@
+-- A chunk that does not compile.
+categories = {
+    ["Comprimento"] = { "m", "ft" 

@@ -1,0 +1,2 @@
+-- Runs, but defines no categories.
+unidades = { ["Comprimento"] = { "m" } }

@@ -1,0 +1,2 @@
+-- Two categories with one SI base (m).
+categories = { ["Metros"] = { "m" }, ["Pés"] = { "ft" } }

@@ -1,0 +1,2 @@
+-- A category whose first unit is unknown.
+categories = { ["Estranha"] = { "xyzzy", "m" } }

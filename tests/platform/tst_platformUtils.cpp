@@ -1,0 +1,73 @@
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <climits>
+
+#include "platformUtils.h"
+
+class TestPlatformUtils : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void joinStrings_data()
+    {
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("empty") << QStringList() << QChar(u',') << QString();
+        QTest::newRow("one") << QStringList{"a"} << QChar(u',') << QStringLiteral("a");
+        QTest::newRow("two") << QStringList{"a", "b"} << QChar(u',') << QStringLiteral("a,b");
+        QTest::newRow("empty element") << QStringList{"a", "", "c"} << QChar(u';') << QStringLiteral("a;;c");
+        QTest::newRow("empty last") << QStringList{"a", ""} << QChar(u';') << QStringLiteral("a;");
+        QTest::newRow("one empty") << QStringList{""} << QChar(u';') << QString();
+    }
+
+    void joinStrings()
+    {
+        QFETCH(QStringList, list);
+        QFETCH(QChar, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(::joinStrings(list, separator), expected);
+    }
+
+    void joinNumbers_data()
+    {
+        QTest::addColumn<QList<int>>("list");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("empty") << QList<int>() << QChar(u',') << QString();
+        QTest::newRow("one") << QList<int>{42} << QChar(u',') << QStringLiteral("42");
+        QTest::newRow("several") << QList<int>{1, -2, 30} << QChar(u';') << QStringLiteral("1;-2;30");
+        QTest::newRow("limits") << QList<int>{INT_MIN, INT_MAX} << QChar(u' ')
+                                << QStringLiteral("-2147483648 2147483647");
+    }
+
+    void joinNumbers()
+    {
+        QFETCH(QList<int>, list);
+        QFETCH(QChar, separator);
+        QFETCH(QString, expected);
+        QCOMPARE(::joinNumbers(list, separator), expected);
+    }
+
+    void currentUserName()
+    {
+        const QString name = ::currentUserName();
+        QVERIFY(!name.isEmpty());
+        QVERIFY(name.size() <= 256);
+        const QString id = QStandardPaths::findExecutable(QStringLiteral("id"));
+        if (id.isEmpty())
+            QSKIP("no id program to compare with");
+        QProcess p;
+        p.start(id, {QStringLiteral("-un")});
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(name, QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlatformUtils)
+#include "tst_platformUtils.moc"
