@@ -252,7 +252,11 @@ void TstLuaEnv::doFile()
         QVERIFY(env.top() > top);
         QCOMPARE(QString::fromUtf8(lua_tostring(env.state(), top + 1)), expected);
     } else {
-        QCOMPARE(error, expected);
+        // Lua shortens long chunk names to "..." and their tail.
+        if (error.startsWith(QLatin1String("...")))
+            QVERIFY2(expected.endsWith(error.mid(3)), qPrintable(error));
+        else
+            QCOMPARE(error, expected);
         QCOMPARE(env.top(), top);
     }
 }
