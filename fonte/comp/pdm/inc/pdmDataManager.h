@@ -145,9 +145,15 @@ public:
     // Subtree removal for undo. Each kind has its overload; the one taking a base object
     // finds the kind of the object itself, and takes a data carrier out by its id.
     bool removeObject(const PdmSharedSemantic &semantic);
+    // Gives back the attribute's semantic reference, then unregisters it.
+    bool removeObject(const PdmSharedAttribute &attribute);
+    // Every attribute (in name order), then the group.
+    bool removeObject(const PdmSharedAttributeGroup &group);
     bool removeObject(const PdmSharedBaseObject &object);
     // A false asNew is replaced by whether the object's stored row was deleted meanwhile.
     void resurrectObject(const PdmSharedSemantic &semantic, bool asNew);
+    void resurrectObject(const PdmSharedAttribute &attribute, bool asNew);
+    void resurrectObject(const PdmSharedAttributeGroup &group, bool asNew);
     void resurrectObject(const PdmSharedBaseObject &object, bool asNew);
 
     // Registers the semantic and adds it to the catalogue; null (and the semantic destroyed)

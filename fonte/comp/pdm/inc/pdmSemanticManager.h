@@ -12,12 +12,16 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
 
 class LuaEnv;
 class LuaRef;
 class PdmDataManager;
+class QTextStream;
+class QVariant;
+struct lua_State;
 
 // The semantic catalogue of one data manager: the tree of semantics, indexed by tag and by
 // mnemonic. Lives on the GUI thread; the semantics reach it by direct connections.
@@ -26,6 +30,23 @@ class PdmSemanticManager : public QObject
     Q_OBJECT
 
 public:
+    // Prepares the Lua state of a catalogue file before the file runs (the style library
+    // registers the functions its attribute values are written with).
+    class LuaEnvSetup
+    {
+    public:
+        virtual ~LuaEnvSetup() = default;
+        virtual void setup(lua_State *L) = 0;
+    };
+
+    // Writes the Lua text of a free object attribute; false leaves the default form.
+    class AttrTextGen
+    {
+    public:
+        virtual ~AttrTextGen() = default;
+        virtual bool generate(const QString &key, const QVariant &value, QString &text) = 0;
+    };
+
     // One regular-expression mnemonic of a semantic.
     struct RegExpEntry
     {
@@ -68,6 +89,46 @@ public:
 
     explicit PdmSemanticManager(PdmDataManager *dataManager);
     ~PdmSemanticManager() override;
+
+    // Registers the default catalogue of configDir and the Lua set-up hook (not owned, may be
+    // null); with check the file is read once into a temporary manager and listed.
+    static bool init(const QString &configDir, LuaEnvSetup *envSetup, bool check,
+                     QString *error);
+    // The catalogue file registered by init (empty before).
+    static QString defaultCatalogFile();
+    // Reads a catalogue file into a new data manager owned by the caller; null on failure.
+    // error receives the overlap messages of a successful read.
+    static PdmDataManager *createTempManager(const QString &fileName, QString *error);
+    // Reads a catalogue file into context (this manager's own). On failure everything in
+    // the context is unregistered and the context emptied.
+    bool loadConfigFile(const QString &fileName, Context *context, bool check, QString *error);
+    // Loads the default catalogue registered by init into this manager and connects it.
+    bool loadDefaultDatabase(bool check, QString *error);
+    // Writes the catalogue as Lua records, parents before children.
+    void exportSemantics(QTextStream *stream, AttrTextGen *generator) const;
+    void exportSemantic(QTextStream *stream, PdmSharedSemantic semantic,
+                        AttrTextGen *generator) const;
+
+    // The unit an import should use for a curve of the semantic, by its unit-adjust script.
+    // privateEnv: a Lua environment of this call only, no cache (trying a script out).
+    QString adjustUnit(PdmSharedSemantic semantic, QString mnemonic, QString unit,
+                       bool privateEnv, QString *error);
+    // Lua "compatible"(semantic, unit) -> boolean; the semantic is the handle the script
+    // received, valid only during that call.
+    static int compatibleUnits(lua_State *L);
+
+    // Self-check of the indexes; appends one line per contradiction.
+    bool checkConsistency(QString *report) const;
+    int checkHierarchy(PdmSharedSemantic semantic, QString *report) const;
+    // Lists the catalogue tree to the debug output.
+    void dumpSemantics() const;
+    void dumpSemantic(PdmSharedSemantic semantic, int depth) const;
+
+    // Limits of one catalogue file read and of one unit-adjust script call.
+    static constexpr qint64 kCatalogInstructionLimit = 50000000;
+    static constexpr qint64 kCatalogMemoryLimit = qint64(64) * 1024 * 1024;
+    static constexpr qint64 kUnitScriptInstructionLimit = 5000000;
+    static constexpr qint64 kUnitScriptMemoryLimit = qint64(32) * 1024 * 1024;
 
     PdmDataManager *dataManager() const;
     Context *context() const;
@@ -128,10 +189,36 @@ private slots:
 private:
     PdmSharedSemantic senderSemantic(const QString &tag) const;
 
+    static QString defaultCatalogPath;
+    static LuaEnvSetup *envSetupHook;
+
     PdmDataManager *m_dataManager;
     Context *m_context;
     RegExpMatcher m_regExpMatcher;
     bool m_modified = false;
+    // Source of the handles given to unit-adjust scripts: one new value per call.
+    quintptr m_unitScriptCalls = 0;
+};
+
+// The reader state of one catalogue file, the upvalue of its Lua function "Semantic".
+class PdmSemanticManagerAux
+{
+public:
+    PdmSemanticManager *manager = nullptr;
+    PdmSemanticManager::Context *context = nullptr;
+    bool check = false;
+    // Overlap lines collected in check mode.
+    QString messages;
+
+    // The Lua function "Semantic"(table): reads one semantic, returns nothing.
+    static int addSemantic(lua_State *L);
+    // Reads one table into the context and sets created. A bad table raises a Lua error (it
+    // does not return): the caller's frame must hold no object with a destructor then.
+    static int readSemantic(lua_State *L, PdmSemanticManagerAux *aux, const LuaRef &table,
+                            PdmSharedSemantic *created);
+    // The same, reporting a bad table by false and message instead of raising.
+    static bool readTable(PdmSemanticManagerAux *aux, const LuaRef &table,
+                          PdmSharedSemantic *created, QString *message);
 };
 
 #endif

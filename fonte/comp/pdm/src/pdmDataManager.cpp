@@ -1,6 +1,8 @@
 #include "pdmDataManager.h"
 
 #include "callStack.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
 #include "pdmIdGenerator.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
@@ -359,6 +361,52 @@ void PdmDataManager::resurrectObject(const PdmSharedSemantic &semantic, bool asN
     returnObjectToMap(semantic.staticCast<PdmObject>(), asNew);
 }
 
+bool PdmDataManager::removeObject(const PdmSharedAttribute &attribute)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObject");
+    if (!attribute)
+        return false;
+    // An attribute that lives only in an undo command is no use of its semantic.
+    attribute->releaseSemanticReference();
+    return removeObjectFromMap(attribute.staticCast<PdmObject>());
+}
+
+void PdmDataManager::resurrectObject(const PdmSharedAttribute &attribute, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectObject");
+    if (!attribute)
+        return;
+    if (!asNew)
+        asNew = isDeleted(attribute->id());
+    attribute->retainSemanticReference();
+    returnObjectToMap(attribute.staticCast<PdmObject>(), asNew);
+}
+
+bool PdmDataManager::removeObject(const PdmSharedAttributeGroup &group)
+{
+    CALL_STACK_SCOPE("PdmDataManager::removeObject");
+    if (!group)
+        return false;
+    // A copy: the registry changes below must not touch the map being walked.
+    const PdmAttributeGroup::AttributeMap attributes = group->attributes();
+    for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
+        removeObject(it.value());
+    return removeObjectFromMap(group.staticCast<PdmObject>());
+}
+
+void PdmDataManager::resurrectObject(const PdmSharedAttributeGroup &group, bool asNew)
+{
+    CALL_STACK_SCOPE("PdmDataManager::resurrectObject");
+    if (!group)
+        return;
+    if (!asNew)
+        asNew = isDeleted(group->id());
+    const PdmAttributeGroup::AttributeMap attributes = group->attributes();
+    for (auto it = attributes.constBegin(); it != attributes.constEnd(); ++it)
+        resurrectObject(it.value(), asNew);
+    returnObjectToMap(group.staticCast<PdmObject>(), asNew);
+}
+
 bool PdmDataManager::removeObject(const PdmSharedBaseObject &object)
 {
     CALL_STACK_SCOPE("PdmDataManager::removeObject");
@@ -381,6 +429,10 @@ bool PdmDataManager::removeObjectOfKind(const PdmSharedBaseObject &object)
     CALL_STACK_SCOPE("PdmDataManager::removeObjectOfKind");
     if (const PdmSharedSemantic semantic = pdmCast<PdmSemantic>(object))
         return removeObject(semantic);
+    if (const PdmSharedAttribute attribute = pdmCast<PdmAttribute>(object))
+        return removeObject(attribute);
+    if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(object))
+        return removeObject(group);
     // A model object without a subtree: itself and its loaded named attribute groups.
     if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object))
         return removeObjectFromMap(modelObject);
@@ -393,6 +445,14 @@ void PdmDataManager::resurrectObjectOfKind(const PdmSharedBaseObject &object, bo
     CALL_STACK_SCOPE("PdmDataManager::resurrectObjectOfKind");
     if (const PdmSharedSemantic semantic = pdmCast<PdmSemantic>(object)) {
         resurrectObject(semantic, asNew);
+        return;
+    }
+    if (const PdmSharedAttribute attribute = pdmCast<PdmAttribute>(object)) {
+        resurrectObject(attribute, asNew);
+        return;
+    }
+    if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(object)) {
+        resurrectObject(group, asNew);
         return;
     }
     if (!asNew)

@@ -277,11 +277,15 @@ void PdmSemanticManager::connectToSemantic(const PdmSharedSemantic &semantic)
     if (!semantic)
         return;
     PdmSemantic *s = semantic.data();
-    connect(s, &PdmSemantic::tagChanged, this, &PdmSemanticManager::semanticTagChanged);
-    connect(s, &PdmSemantic::fatherChanged, this, &PdmSemanticManager::semanticFatherChanged);
+    // Unique: a semantic connected twice would index its new mnemonics twice.
+    connect(s, &PdmSemantic::tagChanged, this, &PdmSemanticManager::semanticTagChanged,
+            Qt::UniqueConnection);
+    connect(s, &PdmSemantic::fatherChanged, this, &PdmSemanticManager::semanticFatherChanged,
+            Qt::UniqueConnection);
     connect(s, &PdmSemantic::mnemOptionsChanged, this,
-            &PdmSemanticManager::semanticMnemOptionsChanged);
-    connect(s, &PdmSemantic::scriptChanged, this, &PdmSemanticManager::semanticScriptChanged);
+            &PdmSemanticManager::semanticMnemOptionsChanged, Qt::UniqueConnection);
+    connect(s, &PdmSemantic::scriptChanged, this, &PdmSemanticManager::semanticScriptChanged,
+            Qt::UniqueConnection);
 }
 
 void PdmSemanticManager::disconnectFromSemantic(const PdmSharedSemantic &semantic)

@@ -1,0 +1,3 @@
+Semantic{ tag = 'other', title = 'Outra' }
+Semantic{ tag = 'child', title = 'Filha', father = 'parent' }
+Semantic{ tag = 'parent', title = 'Pai' }

@@ -1,0 +1,2 @@
+Semantic{ tag = 'ok', title = 'Certa' }
+Semantic{ tag = 'broken' title = 'Sem vírgula' }

@@ -1,0 +1,2 @@
+Semantic{ tag = 'first', title = 'Primeira' }
+Semantic{ title = 'Sem tag' }

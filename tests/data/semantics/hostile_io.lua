@@ -1,0 +1,2 @@
+Semantic{ tag = 'before', title = 'Antes' }
+local f = io.open('/etc/passwd')

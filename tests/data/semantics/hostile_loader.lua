@@ -1,0 +1,2 @@
+Semantic{ tag = 'before', title = 'Antes' }
+dofile('/etc/passwd')

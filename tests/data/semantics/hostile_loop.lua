@@ -1,0 +1,2 @@
+Semantic{ tag = 'before', title = 'Antes' }
+while true do end

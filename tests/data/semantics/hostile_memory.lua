@@ -1,0 +1,2 @@
+Semantic{ tag = 'before', title = 'Antes' }
+local s = string.rep('x', 1024 * 1024 * 1024)

@@ -1,0 +1,2 @@
+Semantic{ tag = 'before', title = 'Antes' }
+os.execute('touch hostile_os_was_here')
