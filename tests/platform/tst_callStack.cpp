@@ -155,9 +155,10 @@ private Q_SLOTS:
         QVERIFY(named->wait(10000));
         QVERIFY(unnamed->wait(10000));
         QVERIFY(silent->wait(10000));
-        // Ended threads leave the registry while not frozen.
+        // Ended threads leave the registry while not frozen. Thread-local destructors run after
+        // wait() has returned, so give them a moment.
+        QTRY_COMPARE(int(registered().size()), before);
         const QList<StackSnapshot> after = registered();
-        QCOMPARE(int(after.size()), before);
         QVERIFY(!find(after, "worker"));
         QVERIFY(!find(after, unnamedName));
         delete named;
