@@ -3,6 +3,14 @@
 #include "callStack.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmGroupIndexRef.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
 #include "pdmIdGenerator.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
@@ -433,6 +441,20 @@ bool PdmDataManager::removeObjectOfKind(const PdmSharedBaseObject &object)
         return removeObject(attribute);
     if (const PdmSharedAttributeGroup group = pdmCast<PdmAttributeGroup>(object))
         return removeObject(group);
+    if (const PdmSharedProject project = pdmCast<PdmProject>(object))
+        return PdmProjectRemoveFromRegistry(this, project);
+    if (const PdmSharedWell well = pdmCast<PdmWell>(object))
+        return PdmWellRemoveFromRegistry(this, well);
+    if (const PdmSharedSection section = pdmCast<PdmSection>(object))
+        return PdmSectionRemoveFromRegistry(this, section);
+    if (const PdmSharedZone zone = pdmCast<PdmZone>(object))
+        return PdmZoneRemoveFromRegistry(this, zone);
+    if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object))
+        return PdmCurveGroupRemoveFromRegistry(this, group);
+    if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object))
+        return PdmCurveRemoveFromRegistry(this, curve);
+    if (const PdmSharedIndex index = pdmCast<PdmIndex>(object))
+        return PdmIndexRemoveFromRegistry(this, index);
     // A model object without a subtree: itself and its loaded named attribute groups.
     if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object))
         return removeObjectFromMap(modelObject);
@@ -455,6 +477,33 @@ void PdmDataManager::resurrectObjectOfKind(const PdmSharedBaseObject &object, bo
         resurrectObject(group, asNew);
         return;
     }
+    if (const PdmSharedWell well = pdmCast<PdmWell>(object)) {
+        PdmWellResurrectInRegistry(this, well, asNew);
+        return;
+    }
+    if (const PdmSharedSection section = pdmCast<PdmSection>(object)) {
+        PdmSectionResurrectInRegistry(this, section, asNew);
+        return;
+    }
+    if (const PdmSharedZone zone = pdmCast<PdmZone>(object)) {
+        PdmZoneResurrectInRegistry(this, zone, asNew);
+        return;
+    }
+    if (const PdmSharedCurveGroup group = pdmCast<PdmCurveGroup>(object)) {
+        PdmCurveGroupResurrectInRegistry(this, group, asNew);
+        return;
+    }
+    if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object)) {
+        PdmCurveResurrectInRegistry(this, curve, asNew);
+        return;
+    }
+    if (const PdmSharedIndex index = pdmCast<PdmIndex>(object)) {
+        PdmIndexResurrectInRegistry(this, index, asNew);
+        return;
+    }
+    // Row references are never brought back.
+    if (pdmCast<PdmGroupIndexRef>(object))
+        return;
     if (!asNew)
         asNew = isDeleted(object->id());
     if (const PdmSharedObject modelObject = pdmCast<PdmObject>(object)) {

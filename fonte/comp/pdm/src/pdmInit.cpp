@@ -4,7 +4,12 @@
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
 #include "pdmSemantic.h"
+#include "pdmWell.h"
 #include "unit.h"
 #include "unitManager.h"
 
@@ -47,14 +52,17 @@ void PdmRegisterMetaTypes()
 {
     CALL_STACK_SCOPE("PdmRegisterMetaTypes");
     // The names let queued connections and variants find the types by the spelling of the
-    // signal signatures. PdmSharedProject, PdmSharedWell, PdmSharedCurveGroup and
-    // PdmSharedCurve join here with their classes: a shared pointer can only be registered
-    // over a complete class.
+    // signal signatures.
     qRegisterMetaType<PdmSharedSemantic>("PdmSharedSemantic");
     qRegisterMetaType<PdmSharedAttribute>("PdmSharedAttribute");
     qRegisterMetaType<PdmSharedAttributeGroup>("PdmSharedAttributeGroup");
     qRegisterMetaType<Unit>("Unit");
     qRegisterMetaType<Unit>("PdmUnit");
+    PdmRegisterCurveMetaType();
+    PdmRegisterCurveGroupMetaType();
+    PdmRegisterWellMetaTypes();
+    PdmRegisterSectionMetaTypes();
+    PdmRegisterProjectMetaTypes();
 }
 
 QString depthTag()

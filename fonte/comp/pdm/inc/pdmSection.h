@@ -1,0 +1,118 @@
+#ifndef PDMSECTION_H
+#define PDMSECTION_H
+
+#include "pdm.h"
+#include "pdmHandle.h"
+#include "pdmObject.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QSharedPointer>
+#include <QString>
+#include <QWeakPointer>
+
+class PdmDataManager;
+
+// One vertex of a section line; a vertex on a well (well id not 0) follows that well.
+class PdmSectionVertex
+{
+public:
+    PdmSectionVertex();
+    PdmSectionVertex(double x, double y, const QString &name, const QString &projection,
+                     const PdmWellHandle &well = PdmWellHandle());
+
+    // Equal coordinates (exact), names, projections and well ids.
+    bool operator==(const PdmSectionVertex &other) const;
+    bool operator!=(const PdmSectionVertex &other) const;
+
+    double x;
+    double y;
+    QString name;
+    QString projection;
+    PdmWellHandle well;
+};
+
+typedef QList<PdmSectionVertex> PdmSectionVertexList;
+
+Q_DECLARE_METATYPE(PdmSectionVertex)
+
+// A cross-section line of a project: vertices on the map in drawing order.
+class PdmSection : public PdmObject
+{
+    Q_OBJECT
+
+public:
+    enum SectionStateBit : quint32 {
+        NameBit = 0x10,
+        DescriptionBit = 0x20,
+        AttributeGroupBit = 0x40,
+        VerticesBit = 0x80
+    };
+
+    // With a project, follows its well removals.
+    explicit PdmSection(const PdmSharedProject &project = PdmSharedProject(),
+                        const QString &name = QString(), PdmId id = PdmId());
+    ~PdmSection() override;
+
+    // With the flag set, connects the project's wellRemoved; cleared, disconnects every
+    // signal of the project from the section.
+    void connectToProject(bool connect);
+
+    QString name() const;
+    void setName(const QString &name);
+    QString description() const;
+    void setDescription(const QString &description);
+    PdmAttributeGroupHandle attributeGroup() const;
+    void setAttributeGroup(const PdmAttributeGroupHandle &group);
+
+    PdmSectionVertexList vertices() const;
+    int vertexCount() const;
+    PdmSectionVertex vertex(int position) const;
+
+    // position from 0 to vertexCount().
+    void insertVertex(int position, double x, double y, const QString &name,
+                      const QString &projection, const PdmWellHandle &well);
+    // The well's position, name and projection; false with the load error when the well
+    // cannot be loaded.
+    bool insertVertex(int position, const PdmWellHandle &well, QString *error);
+    void addVertex(double x, double y, const QString &name, const QString &projection,
+                   const PdmWellHandle &well = PdmWellHandle());
+    void removeVertex(int position);
+    // Moved by hand: the vertex stops following its well.
+    void setVertex(int position, double x, double y, const QString &projection);
+    void setVertexList(const PdmSectionVertexList &vertices);
+
+signals:
+    void nameChanged(const QString &oldName);
+    void vertexChanged(const PdmSectionVertex &vertex);
+    void vertexAdded(const PdmSectionVertex &vertex);
+    void vertexRemoved(const PdmSectionVertex &vertex);
+    void vertexListChangesBegin(const QList<PdmSectionVertex> &vertices);
+    void vertexListChangesEnd(const QList<PdmSectionVertex> &vertices);
+
+private slots:
+    void wellRemovedFromProject(const PdmWellHandle &well);
+    void wellProjectionChanged();
+    void wellPositionChanged(double x, double y);
+    void wellNameChanged(const QString &oldName);
+
+private:
+    void connectWell(const PdmWellHandle &well);
+    int vertexOfSender() const;
+
+    QString m_name;
+    QString m_description;
+    PdmAttributeGroupHandle m_attributeGroup;
+    PdmSectionVertexList m_vertices;
+    QWeakPointer<PdmProject> m_project;
+};
+
+// The registry steps of a section for undo: its loaded attribute group, then the section.
+bool PdmSectionRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedSection &section);
+void PdmSectionResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedSection &section,
+                                   bool asNew);
+
+// Registers "PdmSectionVertex", its list and "PdmSharedSection" by name.
+void PdmRegisterSectionMetaTypes();
+
+#endif
