@@ -1268,13 +1268,15 @@ void tst_PdmCurve::scriptedShell()
     QVERIFY(curve.isDataLoaded());
     QCOMPARE(curve.size(), qsizetype(0));
 
-    // A script the curve cannot evaluate yet is a failure, not a success without values.
+    // Without a group there is nothing to compute from: no values, and the curve stays dirty
+    // for its first load in a group.
     log.entries.clear();
     curve.setScript(QStringLiteral("2*3"));
     // The curve's own reaction to scriptChanged was connected first.
     QCOMPARE(log.entries, QStringList({"curveDataChanged", "scriptChanged", "objectChanged"}));
-    QVERIFY(!curve.loadData(&error));
-    QCOMPARE(error, QStringLiteral("Pdm: o cálculo da curva VSH ainda não está disponível."));
+    QVERIFY(curve.loadData(&error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(curve.size(), qsizetype(0));
     QVERIFY(curve.isDirty());
 
     QVERIFY(curve.symbols().isEmpty());

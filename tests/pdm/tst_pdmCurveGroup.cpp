@@ -506,6 +506,7 @@ void tst_PdmCurveGroup::loadData()
     TstCarrierBridge bridge(m_dm.get());
     bridge.stored.insert(PdmId(601), {1.0, 2.0});
     bridge.stored.insert(PdmId(611), {10.0, 20.0});
+    bridge.stored.insert(PdmId(631), {100.0, 200.0});
     PdmSharedCurveGroup group(new PdmCurveGroup(QStringLiteral("g"), PdmId(600)));
 
     // Curves alone are not loaded: a group without an index has nothing to load.
@@ -529,9 +530,9 @@ void tst_PdmCurveGroup::loadData()
     QCOMPARE(error, QStringLiteral("no row 621"));
     QCOMPARE(numeric->dataVector()->size(), 2);
     QVERIFY(first->isDataLoaded());
-    // Name order: "c" comes after the failing "b" and is not tried.
-    QVERIFY(!last->isDataLoaded());
-    QCOMPARE(bridge.loadCount, 3);
+    // The failing "b" does not keep "c" from loading; the first error is the one reported.
+    QVERIFY(last->isDataLoaded());
+    QCOMPARE(bridge.loadCount, 4);
 }
 
 void tst_PdmCurveGroup::nestedBlockSignalOrder()

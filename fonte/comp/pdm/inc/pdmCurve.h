@@ -10,19 +10,26 @@
 #include "pdmVector.h"
 #include "unit.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
 #include <QWeakPointer>
 
+#include <memory>
+#include <vector>
+
 // The signals carry the group by shared pointer: the meta-object code needs the whole class.
 Q_MOC_INCLUDE("pdmCurveGroup.h")
 
 class LuaEnv;
+struct lua_State;
+class UnitConverter;
 class PdmDataManager;
 
 // One column of a curve group, sampled at the rows of the group's index. The kind is fixed at
@@ -295,6 +302,16 @@ public:
     // A stored symbol value "id;unit": false (identity 0xFFFFFFFF, empty unit) unless it has
     // exactly two fields.
     static bool parseSymbol(const QString &text, PdmScriptSymbol *symbol);
+    // Rewrites the stored table and recomputes. A new symbol group of a persistent curve is
+    // registered with dataManager when one is given.
+    void setSymbols(const PdmScriptSymbolMap &symbols, PdmDataManager *dataManager = nullptr);
+    // The attribute with that identity in the attribute group of the curve's group; watches
+    // nothing.
+    PdmSharedAttribute findSymbolAttribute(PdmId id) const;
+    // True when binding other would make this curve depend on itself: other is this curve or
+    // reaches it through the stored symbols of the scripted curves in curves.
+    bool isReferencedBy(const PdmSharedScriptedNumericCurve &other,
+                        const QMap<PdmId, PdmSharedCurve> &curves) const;
 
     bool loadData(QString *error = nullptr) override;
     bool isDataLoaded() const override;
@@ -316,6 +333,23 @@ private slots:
     void curveChanged();
 
 private:
+    // A resolved curve symbol as getCurveValue reads it. The conversion to the symbol's unit
+    // is its own, so that other readers of the input keep their work unit.
+    struct InputCurve
+    {
+        QByteArray name;
+        const PdmNumericVector *vector;
+        std::shared_ptr<UnitConverter> converter;
+    };
+    bool isReferencedBy(const PdmSharedScriptedNumericCurve &other,
+                        const QMap<PdmId, PdmSharedCurve> &curves, QSet<PdmId> *visited) const;
+    void resolveSymbols();
+    void unwatchAll();
+    bool setupInputs(QString *error);
+    // fromLua false: every value NA (the computation failed).
+    void applyResult(bool fromLua);
+    static int getCurveValue(lua_State *L);
+
     QString m_script;
     bool m_hasNa = false;
     double m_naValue = PdmDefaultNaValue;
@@ -333,10 +367,20 @@ private:
     QList<QPointer<QObject>> m_watchedCurves;
     // Present only during a computation.
     LuaEnv *m_luaEnv = nullptr;
+    // Inside loadData's computation: a curve met again there closes a cycle.
+    bool m_computing = false;
+    // Inside curveChanged: a change that comes back through a cycle of curves stops here.
+    bool m_propagating = false;
+    // The readers of getCurveValue, one per resolved curve symbol.
+    std::vector<InputCurve> m_inputs;
 };
 
 // Numeric kinds (numeric or scripted) can feed a scripted curve.
 bool isNumericCurve(const PdmSharedCurve &curve);
+// Not null and its value converts to a double.
+bool isNumericAttribute(const PdmSharedAttribute &attribute);
+// Whether a symbol may read the object's values in symbolUnit; message (optional) says why not.
+bool checkSymbolUnit(const Unit &symbolUnit, const Unit &objectUnit, QString *message = nullptr);
 
 // Holds back the data signals of a curve's vectors for its lifetime: an update block on the
 // vector of a numeric or text curve, on every dimension of a multiple curve (whose current

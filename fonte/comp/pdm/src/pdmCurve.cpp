@@ -649,6 +649,19 @@ void PdmScriptedNumericCurve::setNaValue(bool hasNa, double naValue)
     CALL_STACK_SCOPE("PdmScriptedNumericCurve::setNaValue");
     if (hasNa == m_hasNa && naValue == m_naValue)
         return;
+    // Rows the last computation left missing hold the old NA number: they stay missing.
+    if (naValue != m_naValue && !m_values.isEmpty()) {
+        QVector<double> values = m_values.data();
+        bool remapped = false;
+        for (double &value : values) {
+            if (value == m_naValue) {
+                value = naValue;
+                remapped = true;
+            }
+        }
+        if (remapped)
+            m_values.rawSetData(values);
+    }
     m_hasNa = hasNa;
     m_naValue = naValue;
     m_values.setNaValue(hasNa, naValue);
@@ -714,22 +727,7 @@ bool PdmScriptedNumericCurve::hasSymbolId(PdmId id)
     return false;
 }
 
-bool PdmScriptedNumericCurve::loadData(QString *error)
-{
-    CALL_STACK_SCOPE("PdmScriptedNumericCurve::loadData");
-    if (currentVector() != &m_values)
-        setVectors(QList<Vector *>() << &m_values);
-    if (!m_dirty || m_script.isEmpty())
-        return true;
-    // The expression is not evaluated yet: say so instead of handing out values that were
-    // never computed.
-    if (error)
-        *error = QCoreApplication::translate(
-                     "PdmScriptedNumericCurve",
-                     "Pdm: o cálculo da curva %1 ainda não está disponível.")
-                     .arg(name());
-    return false;
-}
+// loadData and the computation live in pdmScriptedCurve.cpp.
 
 bool PdmScriptedNumericCurve::isDataLoaded() const
 {
@@ -805,15 +803,18 @@ void PdmScriptedNumericCurve::whenAttributeChanged()
 void PdmScriptedNumericCurve::curveChanged()
 {
     CALL_STACK_SCOPE("PdmScriptedNumericCurve::curveChanged");
-    // A curve nobody has read is computed on its first load.
-    if (m_busy || !isDataLoaded())
+    // A curve nobody has read is computed on its first load; a change that comes back while
+    // this curve computes or propagates (a cycle of curves) stops here.
+    if (m_busy || m_computing || m_propagating || !isDataLoaded())
         return;
+    m_propagating = true;
     m_dirty = true;
     if (group()) {
         QString ignored;
         loadData(&ignored);
     }
     emit curveDataChanged();
+    m_propagating = false;
 }
 
 bool isNumericCurve(const PdmSharedCurve &curve)

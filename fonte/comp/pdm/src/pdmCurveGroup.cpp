@@ -453,11 +453,18 @@ bool PdmCurveGroup::loadData(QString *error)
         return false;
     // A copy: a load may make a scripted curve look at the group.
     const CurveMap curves = m_curves;
+    // One curve that fails (a broken row, a scripted expression in error) must not keep the
+    // others from loading: go on and report the first failure.
+    bool ok = true;
     for (const PdmSharedCurve &curve : curves) {
-        if (!curve->loadData(error))
-            return false;
+        QString curveError;
+        if (!curve->loadData(&curveError) && ok) {
+            ok = false;
+            if (error)
+                *error = curveError;
+        }
     }
-    return true;
+    return ok;
 }
 
 void PdmCurveGroup::blockVectors(QObject *object, const QList<PdmVectorBase *> &vectors)

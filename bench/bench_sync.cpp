@@ -1,0 +1,143 @@
+// Speed of curve synchronisation on 1,000,000 rows: the converting copy from a curve in ft
+// into one in m (NA translated, a few invalid samples), the raw copy (same unit and NA) and
+// a whole synchronisation step with the row alignment.
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmSyncManager.h"
+#include "unit.h"
+#include "unitManager.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QVector>
+
+#include <cstdio>
+
+namespace {
+
+const int benchSyncCount = 1000000;
+const int benchSyncRounds = 5;
+
+template <class Body>
+qint64 benchSyncBest(Body body)
+{
+    qint64 best = -1;
+    for (int round = 0; round < benchSyncRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        const qint64 ns = timer.nsecsElapsed();
+        if (best < 0 || ns < best)
+            best = ns;
+    }
+    return best;
+}
+
+PdmNumericVector *benchSyncVector(const PdmSharedCurve &curve)
+{
+    return qobject_cast<PdmNumericCurve *>(curve.data())->dataHandle().loadedObject()->vector();
+}
+
+PdmSharedCurveGroup benchSyncGroup(PdmDataManager *dm, const QString &name, int rows)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    index->setUnit(Unit(QStringLiteral("m")));
+    PdmSharedIndex shared = dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    group->setIndex(shared, group);
+    QVector<double> depths(rows);
+    for (int i = 0; i < rows; ++i)
+        depths[i] = 1000.0 + 0.1524 * i;
+    index->dataVector()->setData(depths);
+    return group;
+}
+
+PdmSharedCurve benchSyncCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group,
+                              const QString &name, const QString &unit, double na, int rows)
+{
+    auto *curve = new PdmNumericCurve(name, dm);
+    curve->setUnit(Unit(unit));
+    curve->setNaValue(true, na);
+    PdmSharedCurve shared = dm->createShared<PdmCurve>(curve);
+    shared->loadData(nullptr);
+    group->addCurve(shared, group);
+    QVector<double> values(rows);
+    for (int i = 0; i < rows; ++i)
+        values[i] = i % 100 == 0 ? na : 50.0 + (i % 1000) * 0.1;
+    benchSyncVector(shared)->setData(values);
+    return shared;
+}
+
+} // namespace
+
+int main()
+{
+    QString error;
+    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    {
+        PdmDataManager dm;
+        PdmSharedProject project = dm.createShared(new PdmProject());
+        PdmSharedCurveGroup masterGroup = benchSyncGroup(&dm, QStringLiteral("M"), benchSyncCount);
+        PdmSharedCurveGroup syncedGroup = benchSyncGroup(&dm, QStringLiteral("S"), benchSyncCount);
+        PdmSharedCurve master = benchSyncCurve(&dm, masterGroup, QStringLiteral("DT"),
+                                               QStringLiteral("ft"), -99999.0, benchSyncCount);
+        for (int i = 7; i < benchSyncCount; i += 1000)
+            benchSyncVector(master)->setValid(i, false);
+        PdmSharedCurve synced = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT"),
+                                               QStringLiteral("m"), -999.25, benchSyncCount);
+        PdmSharedCurve same = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT_FT"),
+                                             QStringLiteral("ft"), -99999.0, benchSyncCount);
+
+        const qint64 convertNs = benchSyncBest([&] {
+            PdmSyncManager::copyCurveValues(master, synced, &error);
+        });
+        std::printf("copy of %d samples ft -> m, NA translated, validity carried: %.2f ms "
+                    "(%.2f ns each)\n",
+                    benchSyncCount, convertNs / 1e6, double(convertNs) / benchSyncCount);
+
+        const qint64 rawNs = benchSyncBest([&] {
+            PdmSyncManager::copyCurveValues(master, same, &error);
+        });
+        std::printf("raw copy of %d samples (same unit and NA, shared storage): %.3f ms\n",
+                    benchSyncCount, rawNs / 1e6);
+
+        PdmSyncManager manager(project);
+        QElapsedTimer timer;
+        timer.start();
+        manager.synchronize(synced, master, &error, PdmSyncManager::MasterAsStoredOption
+                                                        | PdmSyncManager::SyncedAsStoredOption);
+        std::printf("synchronize (alignment of %d matching rows + converting copy): %.2f ms\n",
+                    benchSyncCount, timer.nsecsElapsed() / 1e6);
+
+        const qint64 stepNs = benchSyncBest([&] { manager.synchronizeNow(synced, &error); });
+        std::printf("synchronisation step again (rows already aligned): %.2f ms\n", stepNs / 1e6);
+    }
+    {
+        // Every master row is new to the synced group: the rows are added in one run.
+        PdmDataManager dm;
+        PdmSharedProject project = dm.createShared(new PdmProject());
+        PdmSharedCurveGroup masterGroup = benchSyncGroup(&dm, QStringLiteral("M"), benchSyncCount);
+        PdmSharedCurveGroup syncedGroup = benchSyncGroup(&dm, QStringLiteral("S"), 0);
+        PdmSharedCurve master = benchSyncCurve(&dm, masterGroup, QStringLiteral("DT"),
+                                               QStringLiteral("ft"), -99999.0, benchSyncCount);
+        PdmSharedCurve synced = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT"),
+                                               QStringLiteral("m"), -999.25, 0);
+        PdmSyncManager manager(project);
+        QElapsedTimer timer;
+        timer.start();
+        manager.synchronize(synced, master, &error, PdmSyncManager::MasterAsStoredOption
+                                                        | PdmSyncManager::SyncedAsStoredOption);
+        std::printf("synchronize into an empty group (%d rows added + copy): %.2f ms\n",
+                    benchSyncCount, timer.nsecsElapsed() / 1e6);
+    }
+    UnitManager::instance().reset();
+    return 0;
+}

@@ -1,0 +1,571 @@
+#include "pdmCurve.h"
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaSandbox.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "unitConverter.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <new>
+
+// The expression comes from the project database: it runs in the content sandbox, and the
+// embedded script receives the few functions it needs (compiling, environments, metatables and
+// a protected call that lets the run limits through) in a table it keeps to itself.
+namespace {
+
+const char *const pdmScriptedCurvePrivateName = "__scriptedCurvePrivate";
+
+// Instructions allowed for one computation: a base plus a share per row.
+constexpr qint64 pdmScriptedCurveBaseInstructions = 20000000;
+constexpr qint64 pdmScriptedCurveRowInstructions = 2000;
+
+// loadstring(text [, chunkName]) for source text only (Lua 5.1 does not verify bytecode).
+int pdmScriptedCurveLoadString(lua_State *L)
+{
+    size_t length = 0;
+    const char *text = luaL_checklstring(L, 1, &length);
+    const char *chunkName = luaL_optstring(L, 2, "=expression");
+    if (length > 0 && text[0] == LUA_SIGNATURE[0]) {
+        lua_pushnil(L);
+        lua_pushliteral(L, "binary chunks are not accepted");
+        return 2;
+    }
+    if (luaL_loadbuffer(L, text, length, chunkName) != 0) {
+        lua_pushnil(L);
+        lua_insert(L, -2);
+        return 2;
+    }
+    return 1;
+}
+
+// setfenv(f, table) for Lua functions.
+int pdmScriptedCurveSetFenv(lua_State *L)
+{
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    luaL_checktype(L, 2, LUA_TTABLE);
+    if (lua_iscfunction(L, 1))
+        return luaL_argerror(L, 1, "Lua function expected");
+    lua_settop(L, 2);
+    lua_setfenv(L, 1);
+    return 1;
+}
+
+// setmetatable(table, table).
+int pdmScriptedCurveSetMetatable(lua_State *L)
+{
+    luaL_checktype(L, 1, LUA_TTABLE);
+    luaL_checktype(L, 2, LUA_TTABLE);
+    lua_settop(L, 2);
+    lua_setmetatable(L, 1);
+    return 1;
+}
+
+// pcall(f, ...) that does not swallow the end of a run by the instruction or memory limit.
+int pdmScriptedCurvePcall(lua_State *L)
+{
+    luaL_checkany(L, 1);
+    const int status = lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0);
+    if (status != 0) {
+        const LuaEnv *env = LuaEnv::fromState(L);
+        if (env && env->isAborting())
+            return lua_error(L);
+    }
+    lua_pushboolean(L, status == 0);
+    lua_insert(L, 1);
+    return lua_gettop(L);
+}
+
+void pdmScriptedCurvePushPrivate(lua_State *L)
+{
+    CALL_STACK_SCOPE("pdmScriptedCurvePushPrivate");
+    lua_newtable(L);
+    lua_pushcfunction(L, pdmScriptedCurveLoadString);
+    lua_setfield(L, -2, "loadstring");
+    lua_pushcfunction(L, pdmScriptedCurveSetFenv);
+    lua_setfield(L, -2, "setfenv");
+    lua_pushcfunction(L, pdmScriptedCurveSetMetatable);
+    lua_setfield(L, -2, "setmetatable");
+    lua_pushcfunction(L, pdmScriptedCurvePcall);
+    lua_setfield(L, -2, "pcall");
+    lua_setfield(L, LUA_GLOBALSINDEX, pdmScriptedCurvePrivateName);
+}
+
+Unit pdmScriptedCurveUnitOf(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmScriptedCurveUnitOf");
+    if (const auto *numeric = qobject_cast<const PdmNumericCurve *>(curve.data()))
+        return numeric->unit();
+    if (const auto *scripted = qobject_cast<const PdmScriptedNumericCurve *>(curve.data()))
+        return scripted->unit();
+    return Unit();
+}
+
+} // namespace
+
+bool isNumericAttribute(const PdmSharedAttribute &attribute)
+{
+    CALL_STACK_SCOPE("isNumericAttribute");
+    if (!attribute)
+        return false;
+    bool ok = false;
+    attribute->value().toDouble(&ok);
+    return ok;
+}
+
+bool checkSymbolUnit(const Unit &symbolUnit, const Unit &objectUnit, QString *message)
+{
+    CALL_STACK_SCOPE("checkSymbolUnit");
+    if (message)
+        message->clear();
+    if (symbolUnit.symbol().isEmpty())
+        return true;
+    if (objectUnit.symbol().isEmpty()) {
+        if (message)
+            *message = QObject::tr("O objeto definido para o símbolo não possui unidade. Nenhuma "
+                                   "unidade será permitida para este símbolo.");
+        return false;
+    }
+    if (symbolUnit.plainSymbol() == objectUnit.plainSymbol())
+        return true;
+    if (message)
+        *message = QObject::tr("A unidade \"%1\" é incompatível com a unidade \"%2\", que está "
+                               "definida no objeto associado ao símbolo.")
+                       .arg(symbolUnit.symbol(), objectUnit.symbol());
+    return false;
+}
+
+void PdmScriptedNumericCurve::setSymbols(const PdmScriptSymbolMap &symbols,
+                                         PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::setSymbols");
+    const QString groupName = QString::fromLatin1(SymbolsGroupName);
+    QString error;
+    PdmSharedBaseObject group = objectAttributeGroup(groupName, &error);
+    if (!group) {
+        // A group that exists but does not load is left alone; no symbols need no group.
+        if (!error.isEmpty() || hasObjectAttributeGroup(groupName) || symbols.isEmpty())
+            return;
+        if (id() == PdmWorkingCopyId) {
+            group = PdmSharedBaseObject(new PdmBaseObject(PdmId(PdmWorkingCopyId)));
+        } else if (id().isTemporary()) {
+            group = PdmSharedBaseObject(new PdmBaseObject(PdmTakeTemporaryId()));
+        } else {
+            PdmBaseObject *object = new PdmBaseObject(PdmId());
+            group = dataManager ? dataManager->createShared(object) : PdmSharedBaseObject(object);
+        }
+        addObjectAttributeGroup(groupName, PdmBaseObjectHandle(group));
+    }
+    m_busy = true;
+    group->clearObjectAttributes();
+    for (auto it = symbols.constBegin(); it != symbols.constEnd(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        group->addObjectAttribute(it.key(), QVariant(it.value().id.toString() + QLatin1Char(';')
+                                                     + it.value().unit.symbol()));
+    }
+    m_busy = false;
+    setChanged(ScriptBit);
+    curveChanged();
+}
+
+PdmSharedAttribute PdmScriptedNumericCurve::findSymbolAttribute(PdmId id) const
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::findSymbolAttribute");
+    const PdmSharedCurveGroup curveGroup = group();
+    if (!curveGroup)
+        return PdmSharedAttribute();
+    const PdmSharedAttributeGroup attributes = curveGroup->attributeGroup().data();
+    if (!attributes)
+        return PdmSharedAttribute();
+    const QList<PdmSharedAttribute> list = attributes->attributeList();
+    for (const PdmSharedAttribute &attribute : list) {
+        if (attribute && attribute->id() == id)
+            return attribute;
+    }
+    return PdmSharedAttribute();
+}
+
+bool PdmScriptedNumericCurve::isReferencedBy(const PdmSharedScriptedNumericCurve &other,
+                                             const QMap<PdmId, PdmSharedCurve> &curves) const
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::isReferencedBy");
+    QSet<PdmId> visited;
+    return isReferencedBy(other, curves, &visited);
+}
+
+bool PdmScriptedNumericCurve::isReferencedBy(const PdmSharedScriptedNumericCurve &other,
+                                             const QMap<PdmId, PdmSharedCurve> &curves,
+                                             QSet<PdmId> *visited) const
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::isReferencedBy");
+    if (!other)
+        return false;
+    if (other.data() == this || other->id() == id())
+        return true;
+    // A cycle that does not pass through this curve must not recurse for ever.
+    if (visited->contains(other->id()))
+        return false;
+    visited->insert(other->id());
+    const PdmScriptSymbolMap stored = other->symbols();
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        const PdmSharedCurve found = curves.value(it.value().id);
+        if (!found)
+            continue;
+        if (found.data() == this || found->id() == id())
+            return true;
+        if (isReferencedBy(found.objectCast<PdmScriptedNumericCurve>(), curves, visited))
+            return true;
+    }
+    return false;
+}
+
+void PdmScriptedNumericCurve::unwatchAll()
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::unwatchAll");
+    for (const QPointer<QObject> &object : std::as_const(m_watchedCurveGroups)) {
+        if (auto *curveGroup = qobject_cast<PdmCurveGroup *>(object.data())) {
+            disconnect(curveGroup, &PdmCurveGroup::curveRemoved, this,
+                       &PdmScriptedNumericCurve::whenCurveRemoved);
+            disconnect(curveGroup, &PdmCurveGroup::curveAdded, this,
+                       &PdmScriptedNumericCurve::whenCurveAdded);
+            disconnect(curveGroup, &PdmCurveGroup::internalGroupIndexChanged, this,
+                       &PdmScriptedNumericCurve::curveChanged);
+        } else if (auto *index = qobject_cast<PdmIndex *>(object.data())) {
+            disconnect(index, &PdmIndex::internalIndexDataChanged, this,
+                       &PdmScriptedNumericCurve::whenIndexDataChanged);
+        }
+    }
+    for (const QPointer<QObject> &object : std::as_const(m_watchedAttributeGroups)) {
+        if (auto *attributes = qobject_cast<PdmAttributeGroup *>(object.data())) {
+            disconnect(attributes, &PdmAttributeGroup::attributeRemoved, this,
+                       &PdmScriptedNumericCurve::whenAttributeRemoved);
+            disconnect(attributes, &PdmAttributeGroup::attributeAdded, this,
+                       &PdmScriptedNumericCurve::whenAttributeAdded);
+        }
+    }
+    for (const QPointer<QObject> &object : std::as_const(m_watchedAttributes)) {
+        if (auto *attribute = qobject_cast<PdmAttribute *>(object.data())) {
+            disconnect(attribute, &PdmAttribute::valueChanged, this,
+                       &PdmScriptedNumericCurve::whenAttributeChanged);
+            disconnect(attribute, &PdmAttribute::unitChanged, this,
+                       &PdmScriptedNumericCurve::whenAttributeChanged);
+        }
+    }
+    for (const QPointer<QObject> &object : std::as_const(m_watchedCurves)) {
+        auto *curve = qobject_cast<PdmCurve *>(object.data());
+        if (!curve)
+            continue;
+        disconnect(curve, &PdmCurve::curveDataChanged, this,
+                   &PdmScriptedNumericCurve::whenCurveChanged);
+        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve))
+            disconnect(numeric, &PdmNumericCurve::unitChanged, this,
+                       &PdmScriptedNumericCurve::whenCurveChanged);
+        else if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(curve))
+            disconnect(scripted, &PdmScriptedNumericCurve::unitChanged, this,
+                       &PdmScriptedNumericCurve::whenCurveChanged);
+    }
+    m_watchedCurveGroups.clear();
+    m_watchedAttributeGroups.clear();
+    m_watchedAttributes.clear();
+    m_watchedCurves.clear();
+}
+
+void PdmScriptedNumericCurve::resolveSymbols()
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::resolveSymbols");
+    unwatchAll();
+    m_resolvedAttributes.clear();
+    m_resolvedCurves.clear();
+    const PdmSharedCurveGroup curveGroup = group();
+    if (!curveGroup)
+        return;
+    connect(curveGroup.data(), &PdmCurveGroup::curveRemoved, this,
+            &PdmScriptedNumericCurve::whenCurveRemoved, Qt::UniqueConnection);
+    connect(curveGroup.data(), &PdmCurveGroup::curveAdded, this,
+            &PdmScriptedNumericCurve::whenCurveAdded, Qt::UniqueConnection);
+    connect(curveGroup.data(), &PdmCurveGroup::internalGroupIndexChanged, this,
+            &PdmScriptedNumericCurve::curveChanged, Qt::UniqueConnection);
+    m_watchedCurveGroups.append(curveGroup.data());
+    if (const PdmSharedIndex index = curveGroup->index()) {
+        connect(index.data(), &PdmIndex::internalIndexDataChanged, this,
+                &PdmScriptedNumericCurve::whenIndexDataChanged, Qt::UniqueConnection);
+        m_watchedCurveGroups.append(index.data());
+    }
+    const PdmSharedAttributeGroup attributes = curveGroup->attributeGroup().data();
+    if (attributes) {
+        connect(attributes.data(), &PdmAttributeGroup::attributeRemoved, this,
+                &PdmScriptedNumericCurve::whenAttributeRemoved, Qt::UniqueConnection);
+        connect(attributes.data(), &PdmAttributeGroup::attributeAdded, this,
+                &PdmScriptedNumericCurve::whenAttributeAdded, Qt::UniqueConnection);
+        m_watchedAttributeGroups.append(attributes.data());
+    }
+
+    const PdmSharedBaseObject stored = objectAttributeGroup(QString::fromLatin1(SymbolsGroupName));
+    if (!stored)
+        return;
+    const QMap<QString, QVariant> entries = stored->objectAttributes();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        PdmScriptSymbol symbol;
+        if (!parseSymbol(it.value().toString(), &symbol))
+            continue;
+        if (const PdmSharedCurve curve = curveGroup->curveById(symbol.id)) {
+            connect(curve.data(), &PdmCurve::curveDataChanged, this,
+                    &PdmScriptedNumericCurve::whenCurveChanged, Qt::UniqueConnection);
+            if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+                connect(numeric, &PdmNumericCurve::unitChanged, this,
+                        &PdmScriptedNumericCurve::whenCurveChanged, Qt::UniqueConnection);
+            else if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(curve.data()))
+                connect(scripted, &PdmScriptedNumericCurve::unitChanged, this,
+                        &PdmScriptedNumericCurve::whenCurveChanged, Qt::UniqueConnection);
+            m_watchedCurves.append(curve.data());
+            if (isNumericCurve(curve)
+                && checkSymbolUnit(symbol.unit, pdmScriptedCurveUnitOf(curve), nullptr))
+                m_resolvedCurves.insert(it.key(), qMakePair(curve, symbol.unit));
+            continue;
+        }
+        if (!attributes)
+            continue;
+        PdmSharedAttribute attribute;
+        const QList<PdmSharedAttribute> list = attributes->attributeList();
+        for (const PdmSharedAttribute &candidate : list) {
+            if (candidate && candidate->id() == symbol.id) {
+                attribute = candidate;
+                break;
+            }
+        }
+        if (!attribute)
+            continue;
+        connect(attribute.data(), &PdmAttribute::valueChanged, this,
+                &PdmScriptedNumericCurve::whenAttributeChanged, Qt::UniqueConnection);
+        connect(attribute.data(), &PdmAttribute::unitChanged, this,
+                &PdmScriptedNumericCurve::whenAttributeChanged, Qt::UniqueConnection);
+        m_watchedAttributes.append(attribute.data());
+        if (isNumericAttribute(attribute) && checkSymbolUnit(symbol.unit, attribute->unit(), nullptr))
+            m_resolvedAttributes.insert(it.key(), qMakePair(attribute, symbol.unit));
+    }
+}
+
+bool PdmScriptedNumericCurve::setupInputs(QString *error)
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::setupInputs");
+    m_inputs.clear();
+    const PdmSharedCurveGroup curveGroup = group();
+    if (!curveGroup || !curveGroup->index() || !m_luaEnv)
+        return false;
+    // Every stored symbol must have been resolved.
+    const PdmSharedBaseObject stored = objectAttributeGroup(QString::fromLatin1(SymbolsGroupName));
+    if (!stored
+        || stored->objectAttributes().size()
+               != m_resolvedAttributes.size() + m_resolvedCurves.size())
+        return false;
+    lua_State *L = m_luaEnv->state();
+
+    if (!m_resolvedAttributes.isEmpty()) {
+        lua_newtable(L);
+        for (auto it = m_resolvedAttributes.constBegin(); it != m_resolvedAttributes.constEnd();
+             ++it) {
+            const PdmSharedAttribute &attribute = it.value().first;
+            if (!attribute) {
+                lua_pop(L, 1);
+                return false;
+            }
+            const Unit &symbolUnit = it.value().second;
+            double value = attribute->value().toDouble();
+            if (!symbolUnit.symbol().isEmpty() && symbolUnit != attribute->unit())
+                value = attribute->unit().convertTo(value, symbolUnit);
+            lua_pushnumber(L, value);
+            lua_setfield(L, -2, it.key().toUtf8().constData());
+        }
+        lua_setfield(L, LUA_GLOBALSINDEX, "inputAttributes");
+    }
+
+    if (!m_resolvedCurves.isEmpty()) {
+        QMap<PdmId, PdmSharedCurve> curvesById;
+        const QList<PdmSharedCurve> list = curveGroup->curveList();
+        for (const PdmSharedCurve &curve : list) {
+            if (curve)
+                curvesById.insert(curve->id(), curve);
+        }
+        std::vector<InputCurve> inputs;
+        for (auto it = m_resolvedCurves.constBegin(); it != m_resolvedCurves.constEnd(); ++it) {
+            const PdmSharedCurve &curve = it.value().first;
+            if (!curve)
+                return false;
+            const PdmSharedScriptedNumericCurve scripted =
+                curve.objectCast<PdmScriptedNumericCurve>();
+            if (scripted && isReferencedBy(scripted, curvesById)) {
+                if (error)
+                    *error = tr("A curva %1 depende de si mesma através do símbolo %2.")
+                                 .arg(name(), it.key());
+                return false;
+            }
+            if (!curve->loadData(error))
+                return false;
+            const PdmNumericVector *vector = nullptr;
+            if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+                if (const PdmSharedNumericData data = numeric->dataHandle().loadedObject())
+                    vector = data->vector();
+            } else if (scripted)
+                vector = &scripted->m_values;
+            else
+                return false;
+            std::shared_ptr<UnitConverter> converter;
+            const Unit &symbolUnit = it.value().second;
+            if (vector && !symbolUnit.symbol().isEmpty() && symbolUnit != vector->unit()) {
+                converter = std::make_shared<UnitConverter>(vector->unit(), symbolUnit);
+                if (!converter->isValid())
+                    converter.reset();
+            }
+            inputs.push_back(InputCurve{it.key().toUtf8(), vector, converter});
+        }
+        lua_newtable(L);
+        for (const InputCurve &input : inputs) {
+            lua_pushboolean(L, 1);
+            lua_setfield(L, -2, input.name.constData());
+        }
+        lua_setfield(L, LUA_GLOBALSINDEX, "inputCurves");
+        m_inputs.swap(inputs);
+    }
+
+    const int rows = curveGroup->index()->numValues();
+    lua_pushinteger(L, lua_Integer(rows));
+    lua_setfield(L, LUA_GLOBALSINDEX, "size");
+    m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
+                                  + qint64(rows) * pdmScriptedCurveRowInstructions);
+    m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
+    return true;
+}
+
+// Called once per row and symbol, and a Lua argument error leaves by longjmp: no call-stack
+// scope or any other object with a destructor here.
+int PdmScriptedNumericCurve::getCurveValue(lua_State *L)
+{
+    const auto *self =
+        static_cast<const PdmScriptedNumericCurve *>(lua_touserdata(L, lua_upvalueindex(1)));
+    size_t length = 0;
+    const char *name = luaL_checklstring(L, 1, &length);
+    const lua_Integer row = luaL_checkinteger(L, 2);
+    if (!self)
+        return 0;
+    for (const InputCurve &input : self->m_inputs) {
+        if (size_t(input.name.size()) != length || std::memcmp(input.name.constData(), name, length) != 0)
+            continue;
+        const PdmNumericVector *vector = input.vector;
+        // Rows outside the input's values read as missing.
+        if (!vector || row < 1 || row > lua_Integer(vector->size())) {
+            lua_pushnil(L);
+            return 1;
+        }
+        const qsizetype at = qsizetype(row - 1);
+        if (!vector->isValid(at) || vector->isNa(at)) {
+            lua_pushnil(L);
+            return 1;
+        }
+        const double value = vector->value(at);
+        lua_pushnumber(L, input.converter ? input.converter->convert(value) : value);
+        return 1;
+    }
+    return 0;
+}
+
+void PdmScriptedNumericCurve::applyResult(bool fromLua)
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::applyResult");
+    const PdmSharedCurveGroup curveGroup = group();
+    if (!curveGroup || !curveGroup->index())
+        return;
+    const int rows = curveGroup->index()->numValues();
+    QVector<double> values(qMax(rows, 0), m_naValue);
+    if (fromLua && m_luaEnv) {
+        lua_State *L = m_luaEnv->state();
+        // Raw reads: the global table's metatable raises on missing names.
+        lua_pushliteral(L, "outputCurve");
+        lua_rawget(L, LUA_GLOBALSINDEX);
+        if (lua_istable(L, -1)) {
+            double *out = values.data();
+            for (int i = 0; i < rows; ++i) {
+                lua_rawgeti(L, -1, i + 1);
+                if (lua_type(L, -1) == LUA_TNUMBER) {
+                    const double value = lua_tonumber(L, -1);
+                    if (std::isfinite(value))
+                        out[i] = value;
+                }
+                lua_pop(L, 1);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    m_values.setNaValue(m_hasNa, m_naValue);
+    m_values.setData(values);
+}
+
+bool PdmScriptedNumericCurve::loadData(QString *error)
+{
+    CALL_STACK_SCOPE("PdmScriptedNumericCurve::loadData");
+    if (currentVector() != &m_values)
+        setVectors(QList<Vector *>() << &m_values);
+    // Met again while computing: the curve depends on itself.
+    if (m_computing) {
+        if (error)
+            *error = tr("A curva %1 depende de si mesma.").arg(name());
+        return false;
+    }
+    if (!m_dirty || m_script.isEmpty())
+        return true;
+    // Nothing to compute from yet: stay dirty, so that the first load in a group computes.
+    const PdmSharedCurveGroup curveGroup = group();
+    if (!curveGroup || !curveGroup->index())
+        return true;
+
+    std::unique_ptr<SandboxedLuaEnv> env;
+    try {
+        env.reset(new SandboxedLuaEnv(LuaSandboxProfile::Content));
+    } catch (const std::bad_alloc &) {
+        env.reset();
+    }
+    if (!env || !env->isOpen()) {
+        if (error)
+            *error = tr("Ambiente Lua nao pode ser carregado.");
+        return false;
+    }
+    env->setScriptFolders(QStringList() << QStringLiteral(":/lua/"));
+    pdmScriptedCurvePushPrivate(env->state());
+    QString message;
+    if (!env->doResourceScript(QStringLiteral("scriptedCurve.lua"), QString(), &message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+
+    m_luaEnv = env.get();
+    m_computing = true;
+    bool computed = false;
+    {
+        LuaStackGuard stackGuard(env.get());
+        resolveSymbols();
+        env->setGlobal("inputFunction", QVariant(m_script));
+        if (setupInputs(&message))
+            computed = env->doString(QStringLiteral("main()"), QString(), &message);
+        applyResult(computed);
+    }
+    m_inputs.clear();
+    m_computing = false;
+    m_luaEnv = nullptr;
+    env.reset();
+    m_dirty = false;
+    // The values are written (all NA) either way; a message means the computation failed.
+    if (message.isEmpty())
+        return true;
+    if (error)
+        *error = message;
+    return false;
+}

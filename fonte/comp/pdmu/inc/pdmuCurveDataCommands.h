@@ -1,0 +1,101 @@
+#ifndef PDMUCURVEDATACOMMANDS_H
+#define PDMUCURVEDATACOMMANDS_H
+
+#include "pdm.h"
+#include "pdmCurve.h"
+#include "pdmuUndoCommand.h"
+
+#include <QString>
+
+class QWidget;
+
+// Replaces one stored sample of a curve (in the vector's own unit) and writes the old one back
+// on undo. The old value is read once: while built with applyNow (which also writes the new
+// one), else at the first redo. A row or dimension outside the curve changes nothing.
+class PdmuUpdCurveDataValueCommand : public PdmuUndoCommand
+{
+    Q_OBJECT
+
+public:
+    ~PdmuUpdCurveDataValueCommand() override;
+
+protected:
+    PdmuUpdCurveDataValueCommand(const PdmSharedCurve &curve, int row, PdmuUndoCommand *parent,
+                                 QWidget *widget, bool applyNow);
+
+    int m_row;
+    bool m_applyNow;
+    // Undo writes only an old value that was read.
+    bool m_oldKept = false;
+};
+
+class PdmuUpdNumCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+{
+    Q_OBJECT
+
+public:
+    PdmuUpdNumCurveDataValueCommand(const PdmSharedNumericCurve &curve, double value, int row,
+                                    PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr,
+                                    bool applyNow = true);
+    ~PdmuUpdNumCurveDataValueCommand() override;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    bool isRowInRange() const;
+    void write(bool keepOld);
+
+    PdmSharedNumericCurve m_curve;
+    double m_oldValue = 0.0;
+    double m_newValue;
+};
+
+class PdmuUpdTextCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+{
+    Q_OBJECT
+
+public:
+    PdmuUpdTextCurveDataValueCommand(const PdmSharedTextCurve &curve, const QString &value,
+                                     int row, PdmuUndoCommand *parent = nullptr,
+                                     QWidget *widget = nullptr, bool applyNow = true);
+    ~PdmuUpdTextCurveDataValueCommand() override;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    bool isRowInRange() const;
+    void write(bool keepOld);
+
+    PdmSharedTextCurve m_curve;
+    QString m_oldText;
+    QString m_newText;
+};
+
+// The sample of one dimension; the curve's current dimension is left as it was.
+class PdmuUpdMultCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+{
+    Q_OBJECT
+
+public:
+    PdmuUpdMultCurveDataValueCommand(const PdmSharedMultipleNumericCurve &curve, double value,
+                                     int row, int dimension, PdmuUndoCommand *parent = nullptr,
+                                     QWidget *widget = nullptr, bool applyNow = true);
+    ~PdmuUpdMultCurveDataValueCommand() override;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    // Selects the dimension; false (nothing selected) when the sample does not exist.
+    bool selectInRange() const;
+    void write(bool keepOld);
+
+    PdmSharedMultipleNumericCurve m_curve;
+    int m_dimension;
+    double m_oldValue = 0.0;
+    double m_newValue;
+};
+
+#endif

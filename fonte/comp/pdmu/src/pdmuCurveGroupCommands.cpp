@@ -1,0 +1,316 @@
+#include "pdmuCurveGroupCommands.h"
+
+#include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmIndex.h"
+#include "pdmVector.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+int pdmuCurveGroupCommandsParentTag(const PdmuUndoCommand *parent)
+{
+    return parent ? parent->tag() : 0;
+}
+
+int pdmuCurveGroupCommandsGroupTag(const PdmSharedCurveGroup &group)
+{
+    return group ? pdmuWorkingCopyTag(group->id().value()) : 0;
+}
+
+// Reads rows [first, first + count) of the interface's current vector.
+template <class Rows, class Interface>
+Rows pdmuCurveGroupCommandsRead(const Interface &vector, int first, int count)
+{
+    Rows rows;
+    rows.values.reserve(count);
+    rows.invalid.resize(count);
+    const bool anyInvalid = vector.invalidCount() != 0;
+    for (int j = 0; j < count; ++j) {
+        rows.values.append(vector.value(first + j));
+        if (anyInvalid && !vector.isValid(first + j))
+            rows.invalid.setBit(j);
+    }
+    return rows;
+}
+
+// Writes saved rows back from first on (the rows exist again and are valid).
+template <class Rows, class Vector>
+void pdmuCurveGroupCommandsWrite(Vector &vector, const Rows &rows, int first)
+{
+    for (int j = 0; j < rows.values.size(); ++j)
+        vector.replace(first + j, rows.values.at(j));
+    for (int j = 0; j < rows.invalid.size(); ++j) {
+        if (rows.invalid.testBit(j))
+            vector.setValid(first + j, false);
+    }
+}
+
+} // namespace
+
+// ---- PdmuBeginCGUpdateCommand
+
+PdmuBeginCGUpdateCommand::PdmuBeginCGUpdateCommand(const PdmSharedCurveGroup &group,
+                                                   PdmuUndoCommand *parent, bool applyNow)
+    : PdmuUndoCommand(QString(), parent, nullptr, pdmuCurveGroupCommandsParentTag(parent)),
+      m_group(group),
+      m_applyNow(applyNow)
+{
+    CALL_STACK_SCOPE("PdmuBeginCGUpdateCommand::PdmuBeginCGUpdateCommand");
+    if (m_applyNow && m_group)
+        m_group->beginUpdate();
+}
+
+PdmuBeginCGUpdateCommand::~PdmuBeginCGUpdateCommand()
+{
+    CALL_STACK_SCOPE("PdmuBeginCGUpdateCommand::~PdmuBeginCGUpdateCommand");
+}
+
+void PdmuBeginCGUpdateCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuBeginCGUpdateCommand::undo");
+    if (m_group)
+        m_group->endUpdate(false);
+}
+
+void PdmuBeginCGUpdateCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuBeginCGUpdateCommand::doRedo");
+    if ((firstTime && m_applyNow) || !m_group)
+        return;
+    m_group->beginUpdate();
+}
+
+// ---- PdmuEndCGUpdateCommand
+
+PdmuEndCGUpdateCommand::PdmuEndCGUpdateCommand(const PdmSharedCurveGroup &group,
+                                               PdmuUndoCommand *parent, bool applyNow)
+    : PdmuUndoCommand(QString(), parent, nullptr, pdmuCurveGroupCommandsParentTag(parent)),
+      m_group(group),
+      m_applyNow(applyNow)
+{
+    CALL_STACK_SCOPE("PdmuEndCGUpdateCommand::PdmuEndCGUpdateCommand");
+    if (m_applyNow && m_group)
+        m_group->endUpdate(false);
+}
+
+PdmuEndCGUpdateCommand::~PdmuEndCGUpdateCommand()
+{
+    CALL_STACK_SCOPE("PdmuEndCGUpdateCommand::~PdmuEndCGUpdateCommand");
+}
+
+void PdmuEndCGUpdateCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuEndCGUpdateCommand::undo");
+    if (m_group)
+        m_group->beginUpdate();
+}
+
+void PdmuEndCGUpdateCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuEndCGUpdateCommand::doRedo");
+    if ((firstTime && m_applyNow) || !m_group)
+        return;
+    m_group->endUpdate(false);
+}
+
+// ---- PdmuUpdCGAddRowsCommand
+
+PdmuUpdCGAddRowsCommand::PdmuUpdCGAddRowsCommand(const PdmSharedCurveGroup &group, int row,
+                                                 int count, double fillValue,
+                                                 const QString &fillText,
+                                                 PdmuUndoCommand *parent, QWidget *widget,
+                                                 bool applyNow)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de linhas em grupo de curvas"),
+                      parent, widget, pdmuCurveGroupCommandsGroupTag(group)),
+      m_group(group),
+      m_row(row),
+      m_count(count),
+      m_fillValue(fillValue),
+      m_fillText(fillText),
+      m_applyNow(applyNow)
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::PdmuUpdCGAddRowsCommand");
+    if (!m_group)
+        return;
+    m_group->loadData();
+    if (m_applyNow)
+        apply();
+}
+
+PdmuUpdCGAddRowsCommand::~PdmuUpdCGAddRowsCommand()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::~PdmuUpdCGAddRowsCommand");
+}
+
+void PdmuUpdCGAddRowsCommand::apply()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::apply");
+    // A failed insertion changed nothing, so its undo must remove nothing.
+    m_added = m_count > 0 && m_group->addRows(m_row, m_count, m_fillValue, m_fillText);
+}
+
+void PdmuUpdCGAddRowsCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::undo");
+    if (!m_group || !m_added)
+        return;
+    m_group->removeRows(m_row, m_count);
+    m_added = false;
+}
+
+void PdmuUpdCGAddRowsCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::doRedo");
+    if ((firstTime && m_applyNow) || !m_group || m_added)
+        return;
+    apply();
+}
+
+// ---- PdmuUpdCGRemRowsCommand
+
+PdmuUpdCGRemRowsCommand::PdmuUpdCGRemRowsCommand(const PdmSharedCurveGroup &group, int firstRow,
+                                                 int rowCount, PdmuUndoCommand *parent,
+                                                 QWidget *widget, bool applyNow)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Remoção de linhas em grupo de curvas"),
+                      parent, widget, pdmuCurveGroupCommandsGroupTag(group)),
+      m_applyNow(applyNow),
+      m_group(group),
+      m_firstRow(firstRow),
+      m_rowCount(rowCount)
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::PdmuUpdCGRemRowsCommand");
+    if (m_applyNow && m_group && save())
+        remove();
+}
+
+PdmuUpdCGRemRowsCommand::~PdmuUpdCGRemRowsCommand()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::~PdmuUpdCGRemRowsCommand");
+}
+
+void PdmuUpdCGRemRowsCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::doRedo");
+    if ((firstTime && m_applyNow) || !m_group || m_removed)
+        return;
+    if (!m_saved && !save())
+        return;
+    remove();
+}
+
+void PdmuUpdCGRemRowsCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::undo");
+    restore();
+}
+
+bool PdmuUpdCGRemRowsCommand::save()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::save");
+    m_group->loadData();
+    const PdmSharedIndex index = m_group->index();
+    // The vectors do not check positions: a run outside the group is refused.
+    if (!index || m_firstRow < 0 || m_rowCount <= 0
+        || m_firstRow + m_rowCount > index->numValues())
+        return false;
+    m_hadLineIds = m_group->lineTracking();
+    if (m_hadLineIds)
+        m_lineIds = m_group->lineIds();
+
+    m_removedCurves.clear();
+    const PdmCurveGroup::CurveMap &curves = m_group->curves();
+    for (auto it = curves.constBegin(); it != curves.constEnd(); ++it) {
+        CurveRows rows;
+        PdmCurve *curve = it.value().data();
+        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve)) {
+            rows.numeric.append(pdmuCurveGroupCommandsRead<NumericRows>(*numeric, m_firstRow,
+                                                                         m_rowCount));
+        } else if (auto *text = qobject_cast<PdmTextCurve *>(curve)) {
+            rows.text = pdmuCurveGroupCommandsRead<TextRows>(*text, m_firstRow, m_rowCount);
+        } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve)) {
+            const int current = multiple->currentDimension();
+            for (int d = 0; d < multiple->dimensions(); ++d) {
+                multiple->setCurrentDimension(d);
+                rows.numeric.append(pdmuCurveGroupCommandsRead<NumericRows>(*multiple, m_firstRow,
+                                                                             m_rowCount));
+            }
+            if (current >= 0)
+                multiple->setCurrentDimension(current);
+        }
+        m_removedCurves.insert(it.key(), rows);
+    }
+
+    m_indexRows.clear();
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
+        m_indexRows.append(pdmuCurveGroupCommandsRead<NumericRows>(*numeric->dataVector(),
+                                                                    m_firstRow, m_rowCount));
+    } else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data())) {
+        m_indexRows.append(pdmuCurveGroupCommandsRead<NumericRows>(*interval->topVector(),
+                                                                    m_firstRow, m_rowCount));
+        m_indexRows.append(pdmuCurveGroupCommandsRead<NumericRows>(*interval->baseVector(),
+                                                                    m_firstRow, m_rowCount));
+    }
+    m_saved = true;
+    return true;
+}
+
+void PdmuUpdCGRemRowsCommand::remove()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::remove");
+    m_removed = m_group->removeRows(m_firstRow, m_rowCount);
+}
+
+void PdmuUpdCGRemRowsCommand::restore()
+{
+    CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::restore");
+    if (!m_group || !m_removed)
+        return;
+    // Without tracking the old line ids cannot come back: the rows stay out.
+    if (m_hadLineIds && !m_group->lineTracking())
+        return;
+
+    PdmCurveGroupUpdateBlock block(m_group);
+    if (!m_group->addRows(m_firstRow, m_rowCount, PdmDefaultNaValue, QString()))
+        return;
+    m_removed = false;
+
+    const PdmCurveGroup::CurveMap &curves = m_group->curves();
+    for (auto it = curves.constBegin(); it != curves.constEnd(); ++it) {
+        const auto saved = m_removedCurves.constFind(it.key());
+        if (saved == m_removedCurves.constEnd())
+            continue;
+        PdmCurve *curve = it.value().data();
+        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve)) {
+            if (!saved->numeric.isEmpty())
+                pdmuCurveGroupCommandsWrite(*numeric, saved->numeric.first(), m_firstRow);
+        } else if (auto *text = qobject_cast<PdmTextCurve *>(curve)) {
+            pdmuCurveGroupCommandsWrite(*text, saved->text, m_firstRow);
+        } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve)) {
+            const int current = multiple->currentDimension();
+            const int dimensions = qMin(multiple->dimensions(), int(saved->numeric.size()));
+            for (int d = 0; d < dimensions; ++d) {
+                multiple->setCurrentDimension(d);
+                pdmuCurveGroupCommandsWrite(*multiple, saved->numeric.at(d), m_firstRow);
+            }
+            if (current >= 0)
+                multiple->setCurrentDimension(current);
+        }
+    }
+
+    const PdmSharedIndex index = m_group->index();
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
+        if (m_indexRows.size() == 1 && numeric->dataVector())
+            pdmuCurveGroupCommandsWrite(*numeric->dataVector(), m_indexRows.at(0), m_firstRow);
+    } else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data())) {
+        // Tops and bases keep their own flags: a row whose top alone was invalid comes back so.
+        if (m_indexRows.size() == 2 && interval->topVector() && interval->baseVector()) {
+            pdmuCurveGroupCommandsWrite(*interval->topVector(), m_indexRows.at(0), m_firstRow);
+            pdmuCurveGroupCommandsWrite(*interval->baseVector(), m_indexRows.at(1), m_firstRow);
+        }
+    }
+
+    if (m_hadLineIds)
+        m_group->setLineIds(m_lineIds);
+}

@@ -1,0 +1,83 @@
+#include "pdmuUndoCommand.h"
+
+#include "callStack.h"
+#include "pdm.h"
+
+#include <QWidget>
+
+PdmuUndoCommand::PdmuUndoCommand(const QString &text, PdmuUndoCommand *parent, QWidget *widget,
+                                 int tag)
+    : QObject(nullptr),
+      QUndoCommand(QStringLiteral("- ") + text, parent),
+      m_widget(widget),
+      m_tag(tag)
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::PdmuUndoCommand");
+    if (widget)
+        connect(widget, &QObject::destroyed, this, &PdmuUndoCommand::setNullWidget);
+}
+
+PdmuUndoCommand::~PdmuUndoCommand()
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::~PdmuUndoCommand");
+}
+
+void PdmuUndoCommand::redo()
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::redo");
+    if (childCount() > 0)
+        QUndoCommand::redo();
+    else
+        doRedo(m_firstTime);
+    m_firstTime = false;
+}
+
+void PdmuUndoCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::doRedo");
+    Q_UNUSED(firstTime);
+}
+
+bool PdmuUndoCommand::isFirstTime() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::isFirstTime");
+    return m_firstTime;
+}
+
+QWidget *PdmuUndoCommand::widget() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::widget");
+    return m_widget;
+}
+
+int PdmuUndoCommand::tag() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::tag");
+    return m_tag;
+}
+
+bool PdmuUndoCommand::isWidgetDestroyed() const
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::isWidgetDestroyed");
+    return m_widgetDestroyed;
+}
+
+void PdmuUndoCommand::appendText(const QString &suffix)
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::appendText");
+    setText(text() + QStringLiteral(": ") + suffix);
+}
+
+void PdmuUndoCommand::setNullWidget()
+{
+    CALL_STACK_SCOPE("PdmuUndoCommand::setNullWidget");
+    m_widget = nullptr;
+    if (m_tag != 0)
+        m_widgetDestroyed = true;
+}
+
+int pdmuWorkingCopyTag(quint32 id)
+{
+    CALL_STACK_SCOPE("pdmuWorkingCopyTag");
+    return id == PdmWorkingCopyId ? 2 : 0;
+}
