@@ -204,4 +204,10 @@ void PdmCurveGroupResurrectInRegistry(PdmDataManager *dataManager,
 // Registers "PdmSharedCurveGroup" with the meta-type system.
 void PdmRegisterCurveGroupMetaType();
 
+// The curves of a semantic over a list of groups, loading each group on first use; with
+// firstOnly it stops after the first group that has one. Wells and the project share it.
+void PdmFindCurvesBySemantic(const QList<PdmCurveGroupHandle> &groups,
+                             const PdmSharedSemantic &semantic, QList<PdmSharedCurve> *curves,
+                             bool firstOnly);
+
 #endif

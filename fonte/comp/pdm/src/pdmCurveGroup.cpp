@@ -868,3 +868,21 @@ void PdmRegisterCurveGroupMetaType()
     CALL_STACK_SCOPE("PdmRegisterCurveGroupMetaType");
     qRegisterMetaType<PdmSharedCurveGroup>("PdmSharedCurveGroup");
 }
+
+void PdmFindCurvesBySemantic(const QList<PdmCurveGroupHandle> &groups,
+                             const PdmSharedSemantic &semantic, QList<PdmSharedCurve> *curves,
+                             bool firstOnly)
+{
+    CALL_STACK_SCOPE("PdmFindCurvesBySemantic");
+    if (!curves)
+        return;
+    const qsizetype before = curves->size();
+    for (const PdmCurveGroupHandle &handle : groups) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group)
+            continue;
+        group->findCurvesBySemantic(semantic, curves, firstOnly);
+        if (firstOnly && curves->size() > before)
+            return;
+    }
+}

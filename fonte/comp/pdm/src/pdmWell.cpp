@@ -950,17 +950,7 @@ void PdmWell::findCurvesBySemantic(const PdmSharedSemantic &semantic,
                                    QList<PdmSharedCurve> *curves, bool firstOnly) const
 {
     CALL_STACK_SCOPE("PdmWell::findCurvesBySemantic");
-    if (!curves)
-        return;
-    const qsizetype before = curves->size();
-    for (const PdmCurveGroupHandle &handle : m_curveGroups) {
-        const PdmSharedCurveGroup group = handle.data();
-        if (!group)
-            continue;
-        group->findCurvesBySemantic(semantic, curves, firstOnly);
-        if (firstOnly && curves->size() > before)
-            return;
-    }
+    PdmFindCurvesBySemantic(m_curveGroups, semantic, curves, firstOnly);
 }
 
 // ---------------------------------------------------------------------------------------------
