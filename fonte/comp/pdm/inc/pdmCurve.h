@@ -359,7 +359,9 @@ private:
     bool m_busy = false;
     bool m_dirty = true;
     QMap<QString, QPair<PdmSharedAttribute, Unit>> m_resolvedAttributes;
-    QMap<QString, QPair<PdmSharedCurve, Unit>> m_resolvedCurves;
+    // Weak: curves of one group may refer to each other, and a strong link would keep a cycle
+    // of scripted curves alive for ever.
+    QMap<QString, QPair<QWeakPointer<PdmCurve>, Unit>> m_resolvedCurves;
     // The objects whose signals the curve is connected to.
     QList<QPointer<QObject>> m_watchedAttributeGroups;
     QList<QPointer<QObject>> m_watchedCurveGroups;

@@ -747,7 +747,8 @@ void PdmScriptedNumericCurve::whenCurveRemoved(PdmSharedCurve removedCurve)
     if (!removedCurve)
         return;
     for (auto it = m_resolvedCurves.constBegin(); it != m_resolvedCurves.constEnd(); ++it) {
-        if (it.value().first && it.value().first->id() == removedCurve->id()) {
+        const PdmSharedCurve resolved = it.value().first.toStrongRef();
+        if (resolved && resolved->id() == removedCurve->id()) {
             curveChanged();
             return;
         }

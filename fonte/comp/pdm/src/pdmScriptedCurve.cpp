@@ -329,7 +329,7 @@ void PdmScriptedNumericCurve::resolveSymbols()
             m_watchedCurves.append(curve.data());
             if (isNumericCurve(curve)
                 && checkSymbolUnit(symbol.unit, pdmScriptedCurveUnitOf(curve), nullptr))
-                m_resolvedCurves.insert(it.key(), qMakePair(curve, symbol.unit));
+                m_resolvedCurves.insert(it.key(), qMakePair(curve.toWeakRef(), symbol.unit));
             continue;
         }
         if (!attributes)
@@ -397,7 +397,7 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
         }
         std::vector<InputCurve> inputs;
         for (auto it = m_resolvedCurves.constBegin(); it != m_resolvedCurves.constEnd(); ++it) {
-            const PdmSharedCurve &curve = it.value().first;
+            const PdmSharedCurve curve = it.value().first.toStrongRef();
             if (!curve)
                 return false;
             const PdmSharedScriptedNumericCurve scripted =
