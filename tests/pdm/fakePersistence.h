@@ -107,4 +107,41 @@ private:
     QString m_lastError;
 };
 
+// Loads the ids listed in stored through a factory (for kinds whose constructor takes more than
+// an id); the registry is asked first and every load is counted.
+template <class T>
+class FakeFactoryBridge : public PdmDataManagerDaoBridge<T>
+{
+public:
+    FakeFactoryBridge(PdmDataManager *dataManager, std::function<T *(PdmId)> make)
+        : m_dataManager(dataManager), m_make(std::move(make))
+    {
+    }
+
+    QSharedPointer<T> load(const PdmHandle<T> &handle) override
+    {
+        ++loadCount;
+        m_lastError.clear();
+        if (QSharedPointer<T> loaded = m_dataManager->typedObject<T>(handle.id()))
+            return loaded;
+        if (!stored.contains(handle.id())) {
+            m_lastError = QStringLiteral("no row %1").arg(handle.id().toString());
+            return QSharedPointer<T>();
+        }
+        QSharedPointer<T> object = m_dataManager->createShared(m_make(handle.id()));
+        object->maskState(0);
+        return object;
+    }
+    QString lastError() const override { return m_lastError; }
+    PdmDataManager *dataManager() const override { return m_dataManager; }
+
+    QSet<PdmId> stored;
+    int loadCount = 0;
+
+private:
+    PdmDataManager *m_dataManager;
+    std::function<T *(PdmId)> m_make;
+    QString m_lastError;
+};
+
 #endif

@@ -71,41 +71,8 @@ double tstFactor(const QString &from, const QString &to)
     return from == QLatin1String("m") ? 1.0 / 0.3048 : 0.3048;
 }
 
-// Loads the objects listed in made from the registry or by the factory; others fail.
 template <class T>
-class TstWellBridge : public PdmDataManagerDaoBridge<T>
-{
-public:
-    TstWellBridge(PdmDataManager *dataManager, std::function<T *(PdmId)> factory)
-        : m_dataManager(dataManager), m_factory(std::move(factory))
-    {
-    }
-
-    QSharedPointer<T> load(const PdmHandle<T> &handle) override
-    {
-        ++loadCount;
-        m_lastError.clear();
-        if (QSharedPointer<T> loaded = m_dataManager->typedObject<T>(handle.id()))
-            return loaded;
-        if (!stored.contains(handle.id())) {
-            m_lastError = QStringLiteral("no row %1").arg(handle.id().toString());
-            return QSharedPointer<T>();
-        }
-        QSharedPointer<T> object = m_dataManager->createShared(m_factory(handle.id()));
-        object->maskState(0);
-        return object;
-    }
-    QString lastError() const override { return m_lastError; }
-    PdmDataManager *dataManager() const override { return m_dataManager; }
-
-    QSet<PdmId> stored;
-    int loadCount = 0;
-
-private:
-    PdmDataManager *m_dataManager;
-    std::function<T *(PdmId)> m_factory;
-    QString m_lastError;
-};
+using TstWellBridge = FakeFactoryBridge<T>;
 
 // A curve group with a numeric index and numeric curves named after their ids.
 PdmSharedCurveGroup tstGroup(PdmId id, PdmId indexId, const QList<PdmId> &curveIds)
