@@ -97,14 +97,14 @@ int main()
                                              QStringLiteral("ft"), -99999.0, benchSyncCount);
 
         const qint64 convertNs = benchSyncBest([&] {
-            PdmSyncManager::copyCurveValues(master, synced, &error);
+            PdmSyncManager::copyMasterData(master, synced, &error);
         });
         std::printf("copy of %d samples ft -> m, NA translated, validity carried: %.2f ms "
                     "(%.2f ns each)\n",
                     benchSyncCount, convertNs / 1e6, double(convertNs) / benchSyncCount);
 
         const qint64 rawNs = benchSyncBest([&] {
-            PdmSyncManager::copyCurveValues(master, same, &error);
+            PdmSyncManager::copyMasterData(master, same, &error);
         });
         std::printf("raw copy of %d samples (same unit and NA, shared storage): %.3f ms\n",
                     benchSyncCount, rawNs / 1e6);
@@ -112,12 +112,11 @@ int main()
         PdmSyncManager manager(project);
         QElapsedTimer timer;
         timer.start();
-        manager.synchronize(synced, master, &error, PdmSyncManager::MasterAsStoredOption
-                                                        | PdmSyncManager::SyncedAsStoredOption);
+        manager.synchronize(synced, master, &error, SyncMasterOwnDatum | SyncSyncedOwnDatum);
         std::printf("synchronize (alignment of %d matching rows + converting copy): %.2f ms\n",
                     benchSyncCount, timer.nsecsElapsed() / 1e6);
 
-        const qint64 stepNs = benchSyncBest([&] { manager.synchronizeNow(synced, &error); });
+        const qint64 stepNs = benchSyncBest([&] { manager.resampleSynced(master); });
         std::printf("synchronisation step again (rows already aligned): %.2f ms\n", stepNs / 1e6);
     }
     {
@@ -133,8 +132,7 @@ int main()
         PdmSyncManager manager(project);
         QElapsedTimer timer;
         timer.start();
-        manager.synchronize(synced, master, &error, PdmSyncManager::MasterAsStoredOption
-                                                        | PdmSyncManager::SyncedAsStoredOption);
+        manager.synchronize(synced, master, &error, SyncMasterOwnDatum | SyncSyncedOwnDatum);
         std::printf("synchronize into an empty group (%d rows added + copy): %.2f ms\n",
                     benchSyncCount, timer.nsecsElapsed() / 1e6);
     }

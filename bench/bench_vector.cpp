@@ -125,7 +125,7 @@ int main()
 
     const qint64 walkNs = benchVectorBest([&] {
         double sum = 0.0;
-        for (PdmVectorValueIterator it = mixed.begin(PdmVectorBase::ValidNotNaValues); !it.atEnd(); ++it)
+        for (PdmVectorIterator<double> it = mixed.begin(PdmVectorBase::ValidNotNaValues); !it.atEnd(); ++it)
             sum += it.value();
         sink += sum;
     });

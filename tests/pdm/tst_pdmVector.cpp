@@ -694,7 +694,7 @@ void tst_PdmVector::iteration()
         {PdmVectorBase::ValidNotNaValues, validNotNa}};
     for (const auto &c : cases) {
         QList<qsizetype> seen;
-        for (PdmVectorValueIterator it = v.begin(c.first); !it.atEnd(); ++it) {
+        for (PdmVectorIterator<double> it = v.begin(c.first); !it.atEnd(); ++it) {
             QCOMPARE(it.value(), v.value(it.position()));
             seen.append(it.position());
         }

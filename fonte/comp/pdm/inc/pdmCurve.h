@@ -316,6 +316,9 @@ public:
     bool loadData(QString *error = nullptr) override;
     bool isDataLoaded() const override;
     bool isDirty() const;
+    // The computed values, always present (empty until loadData computes them); the work views
+    // read them without a copy.
+    PdmNumericVector *computedVector() { return &m_values; }
 
 signals:
     void naValueChanged();

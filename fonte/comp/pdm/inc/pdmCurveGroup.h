@@ -127,11 +127,11 @@ signals:
     void internalGroupIndexChanged(PdmSharedIndex index, PdmSharedIndex oldIndex);
     void indexChanged(PdmSharedIndex index);
     void indexDataChanged(PdmSharedIndex index);
-    void curveChanged(PdmSharedCurve curve);
-    void curveDataChanged(PdmSharedCurve curve);
-    void curveNameChanged(PdmSharedCurve curve, QString oldName);
-    void curveAdded(PdmSharedCurve curve);
-    void curveRemoved(PdmSharedCurve curve);
+    void curveChanged(PdmSharedCurve cur);
+    void curveDataChanged(PdmSharedCurve cur);
+    void curveNameChanged(PdmSharedCurve cur, QString oldName);
+    void curveAdded(PdmSharedCurve cur);
+    void curveRemoved(PdmSharedCurve cur);
     void beforeUpdateBlock();
     void afterUpdateBlock();
     void wellChanged(PdmSharedWell oldWell);

@@ -71,11 +71,13 @@ public:
     const QObject *receiver() const;
     QByteArray method() const;
 
-public slots:
+private slots:
     // Drops every pending connection, under any id, of the destroyed receiver.
     void receiverDestroyed(QObject *obj);
 
 private:
+    // Connects receiverDestroyed when it records a connection.
+    friend class PdmDataManager;
     PdmDataManager *m_dataManager;
     QByteArray m_signal;
     const QObject *m_receiver;
@@ -109,6 +111,13 @@ public:
     void setQueryExecutor(PdmQueryExecutor *executor);
     PdmDeletedIds *deletedIds() const;
     void setDeletedIds(PdmDeletedIds *deletedIds);
+    // Replaces all three, whatever was set (a database taking over after a save under a new
+    // name); null clears one.
+    void installPersistanceServices(PdmPersistanceCreator *creator, PdmQueryExecutor *executor,
+                                    PdmDeletedIds *deletedIds);
+    // Clears each service that is still the given one (a database going away).
+    void releasePersistanceServices(PdmPersistanceCreator *creator, PdmQueryExecutor *executor,
+                                    PdmDeletedIds *deletedIds);
 
     // Wraps a newly allocated object in a QObject-aware shared pointer and registers it.
     template <class T>

@@ -19,7 +19,7 @@ public:
     ~PdmGroupIndexRef() override;
 
     PdmSharedCurveGroup group() const;
-    // The row that now carries the line; -1 once the line is gone.
+    // The row that now carries the line; -1 for good once the line is gone.
     int row() const;
     // The line id of the row given at construction; -1 when that row had none.
     int line() const;

@@ -15,9 +15,11 @@ bool PdmInit(const QString &configDir, PdmSemanticManager::LuaEnvSetup *envSetup
 // Marks the end of the library's use, after the event loop has ended.
 void PdmClose();
 
-// Registers the model's shared-pointer meta-types under their names ("PdmSharedSemantic",
-// "PdmSharedAttribute", "PdmSharedAttributeGroup") and the unit carried by signals ("PdmUnit").
-// PdmInit calls it; harmless twice.
+// Registers the model's meta-types under their names: "PdmId", the shared pointers
+// ("PdmSharedProject", "PdmSharedWell", "PdmSharedCurveGroup", "PdmSharedCurve",
+// "PdmSharedIndex", "PdmSharedSemantic", "PdmSharedAttribute", "PdmSharedAttributeGroup" ...),
+// the handles and value types carried by signals, and the unit ("PdmUnit"). PdmInit calls it;
+// harmless twice.
 void PdmRegisterMetaTypes();
 
 // Reserved semantic tags, compared with PdmSemantic::tag.

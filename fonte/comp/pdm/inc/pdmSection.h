@@ -87,8 +87,8 @@ signals:
     void vertexChanged(const PdmSectionVertex &vertex);
     void vertexAdded(const PdmSectionVertex &vertex);
     void vertexRemoved(const PdmSectionVertex &vertex);
-    void vertexListChangesBegin(const QList<PdmSectionVertex> &vertices);
-    void vertexListChangesEnd(const QList<PdmSectionVertex> &vertices);
+    void vertexListChangesBegin(const QList<PdmSectionVertex> &vertexList);
+    void vertexListChangesEnd(const QList<PdmSectionVertex> &vertexList);
 
 private slots:
     void wellRemovedFromProject(const PdmWellHandle &well);

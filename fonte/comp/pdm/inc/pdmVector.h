@@ -211,8 +211,6 @@ private:
     PdmVectorBase::IterationStrategy m_strategy;
 };
 
-typedef PdmVectorIterator<double> PdmVectorValueIterator;
-
 template <class T>
 PdmVectorIterator<T> PdmVector<T>::begin(IterationStrategy strategy) const
 {

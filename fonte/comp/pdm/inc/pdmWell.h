@@ -25,6 +25,7 @@ public:
         RotaryTable = 8   // below the rotary table
     };
 
+    // A kind other than 2, 4 or 8 (a user datum 256 included) means depths as measured.
     PdmDepthVisualizationMode(qint32 datum = MeasuredData, bool vertical = false);
 
     qint32 datum() const;
@@ -40,10 +41,16 @@ private:
     bool m_vertical;
 };
 
-// The datum kind (32-bit signed) then the vertical flag; a stored kind other than 0, 2, 4 or 8
-// reads as 1.
+// The datum kind (32-bit signed) then the vertical flag; the reader normalises the kind.
 QDataStream &operator<<(QDataStream &stream, const PdmDepthVisualizationMode &mode);
 QDataStream &operator>>(QDataStream &stream, PdmDepthVisualizationMode &mode);
+
+// 0, 2, 4 and 8 unchanged; any other kind becomes 1.
+qint32 normalizeDatumKind(qint32 kind);
+// The user's name of a datum kind (1, 2, 4 or 8); empty for any other kind.
+QString datumName(qint32 kind);
+// The datum's name, followed by the vertical-depth remark when verticalised.
+QString datumDescription(qint32 kind, bool verticalised);
 
 Q_DECLARE_METATYPE(PdmDepthVisualizationMode)
 

@@ -4,6 +4,7 @@
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
+#include "unit.h"
 
 #include <QSharedPointer>
 #include <QString>
@@ -12,8 +13,10 @@
 class PdmWell;
 class PdmDataManager;
 
-// A depth interval of a well (first and last limit) with its attribute group. The zone only
-// points back to its well; the well holds the zone by handle.
+// A named depth interval of a well (first and last limit, in the zone's unit) with its
+// attribute group. The limits are two independent numbers: nothing orders them and a change of
+// unit does not convert them. The zone only points back to its well; the well holds the zone by
+// handle.
 class PdmZone : public PdmObject
 {
     Q_OBJECT
@@ -22,12 +25,14 @@ public:
     enum ZoneStateBit : quint32 {
         NameBit = 0x10,
         LimitsBit = 0x20,
+        UnitBit = 0x40,
         AttributeGroupBit = 0x80,
         WellBit = 0x100
     };
 
-    // The form the storage layer loads: no name, limits 0 and 0.
+    // Id 0 makes a new object. No name, limits 0 and 0, unit "m", no attribute group, no well.
     explicit PdmZone(PdmId id = PdmId());
+    explicit PdmZone(const QString &name, PdmId id = PdmId());
     PdmZone(const QString &name, double first, double last, PdmId id = PdmId());
     ~PdmZone() override;
 
@@ -37,8 +42,13 @@ public:
 
     double first() const;
     double last() const;
-    // Stores both when either differs (exact comparison).
+    // Stores both when either differs (exact comparison) and emits both.
     void setLimits(double first, double last);
+
+    Unit unit() const;
+    // Nothing when the symbol is the current one's (a copy of the same parsed unit always
+    // carries its symbol); otherwise the whole unit is stored, the limits keep their numbers.
+    void setUnit(const Unit &unit);
 
     PdmAttributeGroupHandle attributeGroup() const;
     // Nothing when the id is the current one's; the old handle's change tracker goes.
@@ -49,14 +59,24 @@ public:
     // A non-owning reference; no signal.
     void setWell(const QSharedPointer<PdmWell> &well);
 
+    // The rows of index that the zone covers. With inside, the rows within the limits (false
+    // when none is); otherwise the rows just outside them, clamped to the first and last row.
+    // The limits are read in the index's unit. validOnly skips invalid rows in the searches.
+    // False, with both rows -1, when the index does not load or is empty, the units do not
+    // convert or the zone lies wholly outside the index.
+    bool indexRange(const PdmSharedNumericIndex &index, int *firstRow, int *lastRow,
+                    bool inside, bool validOnly = false) const;
+
 signals:
     void nameChanged(const QString &oldName);
     void limitsChanged(double first, double last);
+    void unitChanged();
 
 private:
     QString m_name;
     double m_first = 0.0;
     double m_last = 0.0;
+    Unit m_unit;
     PdmAttributeGroupHandle m_attributeGroup;
     QWeakPointer<PdmWell> m_well;
 };

@@ -188,6 +188,29 @@ PdmPersistanceCreator *PdmDataManager::persistanceCreator() const
     return m_persistanceCreator;
 }
 
+void PdmDataManager::installPersistanceServices(PdmPersistanceCreator *creator,
+                                                PdmQueryExecutor *executor,
+                                                PdmDeletedIds *deletedIds)
+{
+    CALL_STACK_SCOPE("PdmDataManager::installPersistanceServices");
+    m_persistanceCreator = creator;
+    m_queryExecutor = executor;
+    m_deletedIds = deletedIds;
+}
+
+void PdmDataManager::releasePersistanceServices(PdmPersistanceCreator *creator,
+                                                PdmQueryExecutor *executor,
+                                                PdmDeletedIds *deletedIds)
+{
+    CALL_STACK_SCOPE("PdmDataManager::releasePersistanceServices");
+    if (creator && m_persistanceCreator == creator)
+        m_persistanceCreator = nullptr;
+    if (executor && m_queryExecutor == executor)
+        m_queryExecutor = nullptr;
+    if (deletedIds && m_deletedIds == deletedIds)
+        m_deletedIds = nullptr;
+}
+
 void PdmDataManager::setPersistanceCreator(PdmPersistanceCreator *creator)
 {
     CALL_STACK_SCOPE("PdmDataManager::setPersistanceCreator");

@@ -41,6 +41,12 @@ int PdmGroupIndexRef::line() const
 void PdmGroupIndexRef::adjustLineReference()
 {
     CALL_STACK_SCOPE("PdmGroupIndexRef::adjustLineReference");
+    if (!m_group)
+        return;
+    // Once its line is gone the reference stays dead: undoing a row removal gives the old line
+    // ids back, and the holders have already let go of the row.
+    if (m_row < 0 && m_line >= 0)
+        return;
     if (m_group->lineId(m_row) == m_line)
         return;
     m_row = m_group->rowOfLine(m_line);

@@ -6,6 +6,7 @@
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmSection.h"
 #include "pdmSemantic.h"
@@ -39,7 +40,6 @@ bool PdmInit(const QString &configDir, PdmSemanticManager::LuaEnvSetup *envSetup
         return false;
 
     PdmRegisterMetaTypes();
-    PdmRegisterIdMetaType();
     return true;
 }
 
@@ -53,9 +53,14 @@ void PdmRegisterMetaTypes()
     CALL_STACK_SCOPE("PdmRegisterMetaTypes");
     // The names let queued connections and variants find the types by the spelling of the
     // signal signatures.
+    // At start-up, not on first use: QMetaType::fromName knows a typedef name only once it
+    // has been registered.
+    PdmRegisterIdMetaType();
     qRegisterMetaType<PdmSharedSemantic>("PdmSharedSemantic");
     qRegisterMetaType<PdmSharedAttribute>("PdmSharedAttribute");
     qRegisterMetaType<PdmSharedAttributeGroup>("PdmSharedAttributeGroup");
+    qRegisterMetaType<PdmSharedIndex>("PdmSharedIndex");
+    qRegisterMetaType<PdmBaseObjectHandle>("PdmBaseObjectHandle");
     qRegisterMetaType<Unit>("Unit");
     qRegisterMetaType<Unit>("PdmUnit");
     PdmRegisterCurveMetaType();

@@ -9,15 +9,17 @@
 #include "pdmInit.h"
 #include "pdmZone.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 
 // ---------------------------------------------------------------------------------------------
 // PdmDepthVisualizationMode
 
 PdmDepthVisualizationMode::PdmDepthVisualizationMode(qint32 datum, bool vertical)
-    : m_datum(datum), m_vertical(vertical)
+    : m_datum(MeasuredData), m_vertical(vertical)
 {
     CALL_STACK_SCOPE("PdmDepthVisualizationMode::PdmDepthVisualizationMode");
+    setDatum(datum);
 }
 
 qint32 PdmDepthVisualizationMode::datum() const
@@ -29,7 +31,9 @@ qint32 PdmDepthVisualizationMode::datum() const
 void PdmDepthVisualizationMode::setDatum(qint32 datum)
 {
     CALL_STACK_SCOPE("PdmDepthVisualizationMode::setDatum");
-    m_datum = datum;
+    // Unlike normalizeDatumKind, 0 is no datum to show depths in either.
+    const qint32 kind = normalizeDatumKind(datum);
+    m_datum = kind == 0 ? qint32(MeasuredData) : kind;
 }
 
 bool PdmDepthVisualizationMode::isVertical() const
@@ -69,12 +73,49 @@ QDataStream &operator>>(QDataStream &stream, PdmDepthVisualizationMode &mode)
     qint32 datum = 0;
     bool vertical = false;
     stream >> datum >> vertical;
-    if (datum != 0 && datum != PdmDepthVisualizationMode::Burial
-        && datum != PdmDepthVisualizationMode::SeaLevel
-        && datum != PdmDepthVisualizationMode::RotaryTable)
-        datum = PdmDepthVisualizationMode::MeasuredData;
-    mode = PdmDepthVisualizationMode(datum, vertical);
+    mode = PdmDepthVisualizationMode(normalizeDatumKind(datum), vertical);
     return stream;
+}
+
+qint32 normalizeDatumKind(qint32 kind)
+{
+    CALL_STACK_SCOPE("normalizeDatumKind");
+    switch (kind) {
+    case 0:
+    case PdmDepthVisualizationMode::Burial:
+    case PdmDepthVisualizationMode::SeaLevel:
+    case PdmDepthVisualizationMode::RotaryTable:
+        return kind;
+    default:
+        return PdmDepthVisualizationMode::MeasuredData;
+    }
+}
+
+QString datumName(qint32 kind)
+{
+    CALL_STACK_SCOPE("datumName");
+    switch (kind) {
+    case PdmDepthVisualizationMode::MeasuredData:
+        return QCoreApplication::translate("PdmDepthVisualizationMode", "Dado medido");
+    case PdmDepthVisualizationMode::Burial:
+        return QCoreApplication::translate("PdmDepthVisualizationMode", "Soterramento");
+    case PdmDepthVisualizationMode::SeaLevel:
+        return QCoreApplication::translate("PdmDepthVisualizationMode", "Nível do mar");
+    case PdmDepthVisualizationMode::RotaryTable:
+        return QCoreApplication::translate("PdmDepthVisualizationMode", "Mesa Rotativa");
+    default:
+        return QString();
+    }
+}
+
+QString datumDescription(qint32 kind, bool verticalised)
+{
+    CALL_STACK_SCOPE("datumDescription");
+    QString text = datumName(kind);
+    if (verticalised)
+        text += QCoreApplication::translate("PdmDepthVisualizationMode",
+                                            ", profundidade verticalizada");
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------

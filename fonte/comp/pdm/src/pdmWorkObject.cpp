@@ -6,8 +6,12 @@
 #include "pdmIndex.h"
 #include "pdmInit.h"
 #include "pdmSemantic.h"
+#include "pdmWellGeometry.h"
+
+#include <QCoreApplication>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -17,6 +21,21 @@ bool pdmWorkObjectIsMarker(double value)
     return value == std::numeric_limits<double>::max() ||
            value == -std::numeric_limits<double>::max();
 }
+
+// Set while a view converts along a trajectory. The survey is read through work views of its
+// own curves and indexes; a vertical-depth index among them must not verticalise again while
+// it is being read, or the conversion would call itself. GUI thread only.
+int pdmWorkObjectConverting = 0;
+
+struct PdmWorkObjectConversionScope
+{
+    PdmWorkObjectConversionScope() { ++pdmWorkObjectConverting; }
+    ~PdmWorkObjectConversionScope() { --pdmWorkObjectConverting; }
+    PdmWorkObjectConversionScope(const PdmWorkObjectConversionScope &) = delete;
+    PdmWorkObjectConversionScope &operator=(const PdmWorkObjectConversionScope &) = delete;
+};
+
+const double pdmWorkObjectNaN = std::numeric_limits<double>::quiet_NaN();
 
 } // namespace
 
@@ -77,43 +96,36 @@ void QObjectDelegate::updateSemantic()
         m_view->updateSemantic();
 }
 
+void QObjectDelegate::dropTrajectory()
+{
+    CALL_STACK_SCOPE("QObjectDelegate::dropTrajectory");
+    if (m_view)
+        m_view->dropTrajectory();
+}
+
 // ---------------------------------------------------------------------------------------------
 // PdmConstWorkNumericObject
 
-PdmConstWorkNumericObject::PdmConstWorkNumericObject() : m_relay(new QObjectDelegate(this))
+PdmConstWorkNumericObject::PdmConstWorkNumericObject(const PdmSharedObject &object,
+                                                     int vectorCount, int vector)
+    : m_object(object),
+      m_relay(new QObjectDelegate(this)),
+      m_vectorNumber(vector),
+      m_viewsIndex(!pdmCast<PdmIndex>(object).isNull())
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::PdmConstWorkNumericObject");
+    for (int i = 0; i < qMax(vectorCount, 1); ++i) {
+        m_vectors.append(nullptr);
+        m_carriers.append(PdmSharedNumericData());
+    }
 }
 
 PdmConstWorkNumericObject::~PdmConstWorkNumericObject()
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::~PdmConstWorkNumericObject");
-    QObject::disconnect(m_groupConnection);
-    QObject::disconnect(m_wellConnection);
+    for (const QMetaObject::Connection &connection : std::as_const(m_trajectoryConnections))
+        QObject::disconnect(connection);
     m_relay->detach();
-}
-
-void PdmConstWorkNumericObject::setViewedObject(const PdmSharedObject &object)
-{
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::setViewedObject");
-    m_object = object;
-}
-
-bool PdmConstWorkNumericObject::initialise(QString *error)
-{
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::initialise");
-    QString message;
-    if (!loadData(&message)) {
-        if (error)
-            *error = message;
-        return false;
-    }
-    connectViewed();
-    updateGroup();
-    updateSemantic();
-    updateUnit();
-    updateOffset();
-    return true;
 }
 
 bool PdmConstWorkNumericObject::load(QString *error)
@@ -127,34 +139,40 @@ bool PdmConstWorkNumericObject::load(QString *error)
 void PdmConstWorkNumericObject::updateGroup()
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::updateGroup");
-    QObject::disconnect(m_groupConnection);
-    m_groupConnection = QMetaObject::Connection();
+    if (m_group)
+        QObject::disconnect(m_group.data(), &PdmCurveGroup::wellChanged, m_relay.data(),
+                            &QObjectDelegate::updateWell);
     m_group = viewedGroup();
     updateWell(false);
     if (m_group)
-        m_groupConnection = QObject::connect(m_group.data(), &PdmCurveGroup::wellChanged,
-                                             m_relay.data(), &QObjectDelegate::updateWell);
+        QObject::connect(m_group.data(), &PdmCurveGroup::wellChanged, m_relay.data(),
+                         &QObjectDelegate::updateWell);
     updateOffset();
 }
 
-void PdmConstWorkNumericObject::updateWell(bool refresh)
+void PdmConstWorkNumericObject::updateWell(bool recompute)
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::updateWell");
-    QObject::disconnect(m_wellConnection);
-    m_wellConnection = QMetaObject::Connection();
-    m_well = m_group ? m_group->well() : PdmSharedWell();
-    // The offset depends on the well's datum levels: follow them.
     if (m_well)
-        m_wellConnection = QObject::connect(m_well.data(), &PdmWell::datumChanged,
-                                            m_relay.data(), &QObjectDelegate::updateOffset);
-    if (refresh)
+        QObject::disconnect(m_well.data(), &PdmWell::datumChanged, m_relay.data(),
+                            &QObjectDelegate::updateOffset);
+    const PdmSharedWell previous = m_well;
+    m_well = m_group ? m_group->well() : PdmSharedWell();
+    if (m_well != previous)
+        dropTrajectory();
+    if (m_well)
+        QObject::connect(m_well.data(), &PdmWell::datumChanged, m_relay.data(),
+                         &QObjectDelegate::updateOffset, Qt::UniqueConnection);
+    if (recompute)
         updateOffset();
 }
 
-int PdmConstWorkNumericObject::currentVectorNumber() const
+int PdmConstWorkNumericObject::currentVector() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::currentVectorNumber");
-    return currentVectorIndex();
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::currentVector");
+    if (m_currentIndex >= 0)
+        return m_currentIndex;
+    return m_vectorNumber > 0 ? m_vectorNumber : 0;
 }
 
 int PdmConstWorkNumericObject::vectorCount() const
@@ -181,63 +199,50 @@ PdmSharedCurveGroup PdmConstWorkNumericObject::group() const
     return m_group;
 }
 
-PdmSharedIndex PdmConstWorkNumericObject::index() const
+PdmSharedIndex PdmConstWorkNumericObject::groupIndex() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::index");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::groupIndex");
     return m_group ? m_group->index() : PdmSharedIndex();
 }
 
-PdmSharedWell PdmConstWorkNumericObject::well() const
+bool PdmConstWorkNumericObject::hasLimits() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::well");
-    return m_well;
-}
-
-QObjectDelegate *PdmConstWorkNumericObject::relay() const
-{
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::relay");
-    return m_relay.data();
-}
-
-bool PdmConstWorkNumericObject::hasValidValues() const
-{
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::hasValidValues");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::hasLimits");
     return m_current && m_current->min() != std::numeric_limits<double>::max();
 }
 
-bool PdmConstWorkNumericObject::isSorted() const
+bool PdmConstWorkNumericObject::isIncreasing() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::isSorted");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::isIncreasing");
     return m_current && m_current->isSorted();
 }
 
-double PdmConstWorkNumericObject::fallbackValue() const
+double PdmConstWorkNumericObject::fallbackOf(const PdmNumericVector *vector)
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::fallbackValue");
-    return m_current && m_current->hasNa() ? m_current->naValue() : 0.0;
+    return vector && vector->hasNa() ? vector->naValue() : 0.0;
 }
 
-double PdmConstWorkNumericObject::minimum() const
+double PdmConstWorkNumericObject::min() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::minimum");
-    return hasValidValues() ? m_current->min() : fallbackValue();
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::min");
+    return hasLimits() ? m_current->min() : fallbackOf(m_current);
 }
 
-double PdmConstWorkNumericObject::maximum() const
+double PdmConstWorkNumericObject::max() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::maximum");
-    return hasValidValues() ? m_current->max() : fallbackValue();
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::max");
+    return hasLimits() ? m_current->max() : fallbackOf(m_current);
 }
 
-Unit PdmConstWorkNumericObject::unit() const
+Unit PdmConstWorkNumericObject::dataUnit() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::unit");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::dataUnit");
     return m_current ? m_current->unit() : Unit();
 }
 
-bool PdmConstWorkNumericObject::canShowVertical() const
+bool PdmConstWorkNumericObject::canVerticalize() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::canShowVertical");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::canVerticalize");
     return m_well && m_well->geometryType() != PdmWell::NoGeometry;
 }
 
@@ -246,18 +251,20 @@ bool PdmConstWorkNumericObject::setWorkDatum(const PdmDepthVisualizationMode &mo
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::setWorkDatum");
     if (!isIndex() || !m_well)
         return false;
-    bool failed = false;
+    bool incomplete = false;
     if (mode != m_workDatum || force) {
         m_workDatum = mode;
         if (m_well->isDatumComplete()) {
             updateOffset();
         } else {
-            m_datumOffset = 0.0;
-            failed = true;
+            setDatumOffset(0.0);
+            incomplete = true;
         }
         emit m_relay->workDatumChanged();
     }
-    return !failed && !(mode.isVertical() && !canShowVertical());
+    if (incomplete)
+        return false;
+    return mode.isVertical() ? canVerticalize() : true;
 }
 
 PdmDepthVisualizationMode PdmConstWorkNumericObject::workDatum() const
@@ -266,13 +273,13 @@ PdmDepthVisualizationMode PdmConstWorkNumericObject::workDatum() const
     return m_workDatum;
 }
 
-bool PdmConstWorkNumericObject::setWorkUnit(const Unit &target)
+bool PdmConstWorkNumericObject::setWorkUnit(const Unit &unit)
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::setWorkUnit");
-    if (target == m_workUnit || target.symbol() == m_workUnit.symbol())
-        return unit() == m_workUnit || m_toWork.isValid();
-    m_workUnit = target;
-    // The offset is kept in the unit the converters produce: build them first.
+    if (unit == m_workUnit)
+        return m_workUnit == dataUnit() || m_workUnit.symbol().isEmpty() || m_toWork.isValid();
+    m_workUnit = unit;
+    // The offset is expressed in the unit the converters produce: build them first.
     const bool ok = updateUnit();
     updateOffset();
     return ok;
@@ -284,39 +291,38 @@ Unit PdmConstWorkNumericObject::workUnit() const
     return m_workUnit;
 }
 
-double PdmConstWorkNumericObject::storedValue(int row) const
+double PdmConstWorkNumericObject::storedValueIn(const PdmNumericVector *vector, int row)
 {
-    return m_current && row >= 0 && row < m_current->size() ? m_current->value(row)
-                                                            : fallbackValue();
+    return vector && row >= 0 && row < vector->size() ? vector->value(row) : fallbackOf(vector);
 }
 
-double PdmConstWorkNumericObject::workValue(int row) const
+double PdmConstWorkNumericObject::value(int row) const
 {
-    return toWork(storedValue(row));
+    return toWork(storedValueIn(m_current, row));
 }
 
-double PdmConstWorkNumericObject::workMinimum() const
+double PdmConstWorkNumericObject::workMin() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workMinimum");
-    return toWork(minimum());
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workMin");
+    return toWork(min());
 }
 
-double PdmConstWorkNumericObject::workMaximum() const
+double PdmConstWorkNumericObject::workMax() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workMaximum");
-    return toWork(maximum());
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workMax");
+    return toWork(max());
 }
 
-double PdmConstWorkNumericObject::workFirstValue() const
+double PdmConstWorkNumericObject::first() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workFirstValue");
-    return toWork(storedValue(0));
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::first");
+    return toWork(storedValueIn(m_current, 0));
 }
 
-double PdmConstWorkNumericObject::workLastValue() const
+double PdmConstWorkNumericObject::last() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::workLastValue");
-    return toWork(storedValue(m_current ? int(m_current->size()) - 1 : 0));
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::last");
+    return toWork(storedValueIn(m_current, m_current ? int(m_current->size()) - 1 : 0));
 }
 
 double PdmConstWorkNumericObject::fromWorkUnit(double value) const
@@ -329,113 +335,235 @@ double PdmConstWorkNumericObject::toWorkUnit(double value) const
     return m_toWork.isValid() ? m_toWork.convert(value) : value;
 }
 
-double PdmConstWorkNumericObject::verticalToMeasured(double value, QString *message) const
+const PdmWellTrajectory *PdmConstWorkNumericObject::trajectory(QString *error) const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::verticalToMeasured");
-    if (message)
-        *message = QStringLiteral("Depth conversion along the well trajectory is not available: "
-                                  "the vertical depth is returned unchanged.");
-    return value;
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::trajectory");
+    if (!m_trajectoryRead) {
+        m_trajectoryRead = true;
+        m_trajectoryError.clear();
+        if (!m_well) {
+            m_trajectory.reset();
+            m_trajectoryError = QCoreApplication::translate(
+                "PdmConstWorkNumericObject", "Pdm: o dado não pertence a um poço.");
+        } else {
+            auto loaded = std::make_shared<PdmWellTrajectory>();
+            QString message;
+            const bool ok = loaded->load(m_well, &message);
+            m_trajectory = ok ? loaded : std::shared_ptr<PdmWellTrajectory>();
+            m_trajectoryError = message;
+            // Follow what was read, so that the next conversion reads it again after a change.
+            QObjectDelegate *relay = m_relay.data();
+            m_trajectoryConnections.append(QObject::connect(
+                m_well.data(), &PdmBaseObject::objectChanged, relay,
+                &QObjectDelegate::dropTrajectory));
+            const QList<PdmSharedObject> sources = loaded->sources();
+            for (const PdmSharedObject &source : sources) {
+                if (!source)
+                    continue;
+                m_trajectoryConnections.append(QObject::connect(
+                    source.data(), &PdmBaseObject::objectChanged, relay,
+                    &QObjectDelegate::dropTrajectory));
+                if (auto *curve = qobject_cast<PdmCurve *>(source.data()))
+                    m_trajectoryConnections.append(QObject::connect(
+                        curve, &PdmCurve::curveDataChanged, relay,
+                        &QObjectDelegate::dropTrajectory));
+                else if (auto *index = qobject_cast<PdmIndex *>(source.data()))
+                    m_trajectoryConnections.append(QObject::connect(
+                        index, &PdmIndex::indexDataChanged, relay,
+                        &QObjectDelegate::dropTrajectory));
+                if (auto *curve = qobject_cast<PdmNumericCurve *>(source.data())) {
+                    m_trajectoryConnections.append(QObject::connect(
+                        curve, &PdmNumericCurve::unitChanged, relay,
+                        &QObjectDelegate::dropTrajectory));
+                    m_trajectoryConnections.append(QObject::connect(
+                        curve, &PdmNumericCurve::naValueChanged, relay,
+                        &QObjectDelegate::dropTrajectory));
+                } else if (auto *index = qobject_cast<PdmNumericIndex *>(source.data())) {
+                    m_trajectoryConnections.append(QObject::connect(
+                        index, &PdmNumericIndex::unitChanged, relay,
+                        &QObjectDelegate::dropTrajectory));
+                }
+            }
+        }
+    }
+    if (!m_trajectory && error)
+        *error = m_trajectoryError;
+    return m_trajectory.get();
 }
 
-double PdmConstWorkNumericObject::measuredToVertical(double value, QString *message) const
+void PdmConstWorkNumericObject::dropTrajectory()
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::measuredToVertical");
-    if (message)
-        *message = QStringLiteral("Depth conversion along the well trajectory is not available: "
-                                  "the measured depth is returned unchanged.");
-    return value;
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::dropTrajectory");
+    for (const QMetaObject::Connection &connection : std::as_const(m_trajectoryConnections))
+        QObject::disconnect(connection);
+    m_trajectoryConnections.clear();
+    m_trajectory.reset();
+    m_trajectoryError.clear();
+    m_trajectoryRead = false;
 }
 
-bool PdmConstWorkNumericObject::passesUnchanged(double value) const
+double PdmConstWorkNumericObject::toMeasuredDepth(double value, QString *error) const
 {
-    return pdmWorkObjectIsMarker(value) ||
-           (m_current && m_current->hasNa() && value == m_current->naValue());
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::toMeasuredDepth");
+    PdmWorkObjectConversionScope converting;
+    QString message;
+    const PdmWellTrajectory *kept = trajectory(&message);
+    WellGeometryPoint result(0.0, 0.0, pdmWorkObjectNaN, message);
+    if (kept)
+        result = kept->measuredDepthAtVerticalDepth(value, dataUnit());
+    if (error)
+        *error = result.text;
+    return result.z;
+}
+
+double PdmConstWorkNumericObject::toVerticalDepth(double value, QString *error) const
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::toVerticalDepth");
+    PdmWorkObjectConversionScope converting;
+    QString message;
+    const PdmWellTrajectory *kept = trajectory(&message);
+    WellGeometryPoint result(pdmWorkObjectNaN, pdmWorkObjectNaN, pdmWorkObjectNaN, message);
+    if (kept)
+        result = kept->positionAtMeasuredDepth(value, dataUnit());
+    if (error)
+        *error = result.text;
+    return result.z;
+}
+
+bool PdmConstWorkNumericObject::passesUnchanged(const PdmNumericVector *vector,
+                                                double value) const
+{
+    return pdmWorkObjectIsMarker(value) || (vector && vector->hasNa() && value == vector->naValue());
+}
+
+int PdmConstWorkNumericObject::depthTagKind() const
+{
+    if (!m_semantic)
+        return 0;
+    const QString tag = m_semantic->tag();
+    if (tag == depthTag())
+        return 1;
+    if (tag == verticalDepthTag())
+        return 2;
+    return 0;
+}
+
+double PdmConstWorkNumericObject::toWorkFrom(const PdmNumericVector *vector, double value) const
+{
+    if (passesUnchanged(vector, value))
+        return value;
+    double v = value;
+    if (pdmWorkObjectConverting == 0 && m_viewsIndex && m_well &&
+        m_well->geometryType() != PdmWell::NoGeometry) {
+        const int kind = depthTagKind();
+        // A depth that the trajectory does not cover has no vertical position: NaN, never a
+        // made-up depth.
+        if (kind == 1 && m_workDatum.isVertical())
+            v = toVerticalDepth(v, nullptr);
+        else if (kind == 2 && !m_workDatum.isVertical())
+            v = toMeasuredDepth(v, nullptr);
+    }
+    return toWorkUnit(v) + m_datumOffset;
 }
 
 double PdmConstWorkNumericObject::toWork(double value) const
 {
-    if (passesUnchanged(value))
-        return value;
-    double x = value;
-    if (isIndex() && m_semantic && canShowVertical()) {
-        const QString tag = m_semantic->tag();
-        if (tag == depthTag() && m_workDatum.isVertical())
-            x = measuredToVertical(x, nullptr);
-        else if (tag == verticalDepthTag() && !m_workDatum.isVertical())
-            x = verticalToMeasured(x, nullptr);
-    }
-    return toWorkUnit(x) + m_datumOffset;
+    return toWorkFrom(m_current, value);
 }
 
 double PdmConstWorkNumericObject::fromWork(double value) const
 {
-    if (passesUnchanged(value))
+    if (passesUnchanged(m_current, value))
         return value;
-    double x = fromWorkUnit(value - m_datumOffset);
-    if (isIndex() && m_semantic && canShowVertical()) {
-        const QString tag = m_semantic->tag();
-        if (tag == depthTag() && m_workDatum.isVertical())
-            x = verticalToMeasured(x, nullptr);
-        else if (tag == verticalDepthTag() && !m_workDatum.isVertical())
-            x = measuredToVertical(x, nullptr);
+    double v = fromWorkUnit(value - m_datumOffset);
+    if (pdmWorkObjectConverting == 0 && m_viewsIndex && m_well &&
+        m_well->geometryType() != PdmWell::NoGeometry) {
+        const PdmSharedIndex index = groupIndex();
+        if (index && (index->kind() == PdmIndex::NumericKind ||
+                      index->kind() == PdmIndex::IntervalKind)) {
+            const int kind = depthTagKind();
+            const bool vertical = index->isVerticalDepth();
+            if (kind == 1 && m_workDatum.isVertical() && !vertical)
+                v = toMeasuredDepth(v, nullptr);
+            else if (kind == 2 && !m_workDatum.isVertical() && vertical)
+                v = toVerticalDepth(v, nullptr);
+        }
     }
-    return x;
+    return v;
 }
 
 int PdmConstWorkNumericObject::measureDatum() const
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::measureDatum");
-    const PdmSharedIndex groupIndex = index();
-    return groupIndex ? groupIndex->measureDatum() : int(PdmIndex::NoDatum);
+    const PdmSharedIndex index = groupIndex();
+    if (index && (index->kind() == PdmIndex::NumericKind ||
+                  index->kind() == PdmIndex::IntervalKind))
+        return index->measureDatum();
+    return PdmIndex::NoDatum;
 }
 
 Unit PdmConstWorkNumericObject::offsetUnit() const
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::offsetUnit");
-    return m_toWork.isValid() ? m_workUnit : unit();
+    return m_toWork.isValid() ? m_workUnit : dataUnit();
 }
 
 void PdmConstWorkNumericObject::updateOffset()
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::updateOffset");
+    if (!isIndex())
+        return;
     double offset = 0.0;
-    // Data shown as measured keeps its stored values: no datum shift, no user correction.
-    if (isIndex() && m_workDatum.datum() != PdmDepthVisualizationMode::MeasuredData) {
-        const Unit target = offsetUnit();
-        if (m_well) {
-            bool ok = true;
-            offset = m_well->toDatum(m_workDatum, PdmDepthVisualizationMode(measureDatum()),
-                                     target, &ok);
-            if (!ok)
-                offset = 0.0;
-        }
-        double user = 0.0;
-        Unit userUnit;
-        if (userOffset(&user, &userUnit) && user != 0.0) {
-            bool ok = true;
-            if (!userUnit.isNull() && userUnit != target)
-                user = userUnit.convertTo(user, target, &ok);
-            if (ok)
-                offset += user;
+    if (m_workDatum.datum() != PdmDepthVisualizationMode::MeasuredData && depthTagKind() != 0 &&
+        m_current && m_well) {
+        const Unit unit = offsetUnit();
+        const int measured = measureDatum();
+        // The user-defined datum: the user offset places it against sea level.
+        if (measured == 256) {
+            double user = 0.0;
+            Unit userUnit;
+            if (userOffset(user, userUnit)) {
+                bool ok = true;
+                if (!userUnit.symbol().isEmpty() && userUnit != unit)
+                    user = userUnit.convertTo(user, unit, &ok);
+                if (ok)
+                    offset = user;
+            }
+            offset += m_well->toDatum(m_workDatum, PdmDepthVisualizationMode(
+                                                       PdmDepthVisualizationMode::SeaLevel),
+                                      unit);
+        } else {
+            offset = m_well->toDatum(m_workDatum, PdmDepthVisualizationMode(measured), unit);
         }
     }
-    m_datumOffset = offset;
+    setDatumOffset(offset);
 }
 
 bool PdmConstWorkNumericObject::updateUnit()
 {
     CALL_STACK_SCOPE("PdmConstWorkNumericObject::updateUnit");
-    m_toWork = UnitConverter();
-    m_fromWork = UnitConverter();
-    const Unit storage = unit();
-    if (m_workUnit.symbol().isEmpty() || m_workUnit == storage)
+    const Unit stored = dataUnit();
+    // No work unit: values read as stored.
+    if (m_workUnit.symbol().isEmpty()) {
+        m_toWork = UnitConverter();
+        m_fromWork = UnitConverter();
         return true;
-    UnitConverter to(storage, m_workUnit);
-    UnitConverter from(m_workUnit, storage);
+    }
+    if (m_toWork.isValid() && m_workUnit == m_toWork.toUnit() && stored == m_toWork.fromUnit())
+        return true;
+    if (m_workUnit == stored) {
+        m_toWork = UnitConverter();
+        m_fromWork = UnitConverter();
+        return true;
+    }
+    UnitConverter to(stored, m_workUnit);
+    UnitConverter from(m_workUnit, stored);
     // Both or neither: a one-way converter would store values in the wrong unit.
-    if (!to.isValid() || !from.isValid())
+    if (!to.isValid() || !from.isValid()) {
+        m_toWork = UnitConverter();
+        m_fromWork = UnitConverter();
         return false;
+    }
     m_toWork = to;
     m_fromWork = from;
     return true;
@@ -447,16 +575,18 @@ bool PdmConstWorkNumericObject::isNa(int row) const
     return false;
 }
 
-bool PdmConstWorkNumericObject::refersToSame(const PdmConstWorkNumericObject &other) const
+bool PdmConstWorkNumericObject::isSameAs(const PdmSharedConstWorkNumericObject &other) const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::refersToSame");
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::isSameAs");
+    if (!other)
+        return false;
     const PdmSharedObject mine = object();
-    const PdmSharedObject theirs = other.object();
+    const PdmSharedObject theirs = other->object();
     if (!mine || !theirs)
         return false;
     // New objects all carry id 0: only the object itself tells them apart.
     const bool same = mine == theirs || (!mine->id().isNull() && mine->id() == theirs->id());
-    return same && currentVectorNumber() == other.currentVectorNumber();
+    return same && currentVector() == other->currentVector();
 }
 
 bool PdmConstWorkNumericObject::isIndex() const
@@ -477,22 +607,55 @@ void PdmConstWorkNumericObject::setDatumOffset(double offset)
     m_datumOffset = offset;
 }
 
-void PdmConstWorkNumericObject::setCarriers(const QList<PdmSharedNumericData> &carriers)
+PdmSharedWell PdmConstWorkNumericObject::well() const
 {
-    CALL_STACK_SCOPE("PdmConstWorkNumericObject::setCarriers");
-    const int position = currentVectorIndex();
-    // The carriers stay alive with the view, so the cursor never points at freed vectors.
-    m_carriers = carriers;
-    QList<PdmNumericVector *> vectors;
-    for (const PdmSharedNumericData &carrier : carriers)
-        vectors.append(carrier ? carrier->vector() : nullptr);
-    setVectors(vectors);
-    if (position > 0 && position < vectors.size())
-        setCurrentVectorIndex(position);
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::well");
+    return m_well;
+}
+
+QObjectDelegate *PdmConstWorkNumericObject::relay() const
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::relay");
+    return m_relay.data();
+}
+
+void PdmConstWorkNumericObject::setCurrentVector(int number)
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::setCurrentVector");
+    if (number < 0 || number >= m_vectors.size())
+        return;
+    m_currentIndex = number;
+    m_current = m_vectors.at(number);
+    updateOffset();
+}
+
+void PdmConstWorkNumericObject::setVectorEntry(int number, const PdmSharedNumericData &carrier)
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::setVectorEntry");
+    if (number < 0 || number >= m_vectors.size())
+        return;
+    // The carrier stays alive with the view, so the entry never points at a freed vector.
+    m_carriers[number] = carrier;
+    setVectorEntry(number, carrier ? carrier->vector() : nullptr);
+}
+
+void PdmConstWorkNumericObject::setVectorEntry(int number, PdmNumericVector *vector)
+{
+    CALL_STACK_SCOPE("PdmConstWorkNumericObject::setVectorEntry");
+    if (number < 0 || number >= m_vectors.size())
+        return;
+    m_vectors[number] = vector;
+    if (number == m_currentIndex)
+        m_current = vector;
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmWorkNumericObject
+
+PdmWorkNumericObject::PdmWorkNumericObject()
+{
+    CALL_STACK_SCOPE("PdmWorkNumericObject::PdmWorkNumericObject");
+}
 
 PdmWorkNumericObject::~PdmWorkNumericObject()
 {
@@ -519,31 +682,31 @@ void PdmWorkNumericObject::append(double value)
         m_current->append(value);
 }
 
-void PdmWorkNumericObject::insert(int index, int count, double value)
+void PdmWorkNumericObject::insert(int row, int count, double value)
+{
+    CALL_STACK_SCOPE("PdmWorkNumericObject::insert");
+    if (m_current && count > 0)
+        m_current->insert(row, count, value);
+}
+
+void PdmWorkNumericObject::insert(int row, double value)
 {
     CALL_STACK_SCOPE("PdmWorkNumericObject::insert");
     if (m_current)
-        m_current->insert(index, count, value);
+        m_current->insert(row, value);
 }
 
-void PdmWorkNumericObject::insert(int index, double value)
-{
-    CALL_STACK_SCOPE("PdmWorkNumericObject::insert");
-    if (m_current)
-        m_current->insert(index, value);
-}
-
-void PdmWorkNumericObject::replace(int index, double value)
+void PdmWorkNumericObject::replace(int row, double value)
 {
     if (m_current)
-        m_current->replace(index, value);
+        m_current->replace(row, value);
 }
 
-void PdmWorkNumericObject::remove(int index, int count)
+void PdmWorkNumericObject::remove(int row, int count)
 {
     CALL_STACK_SCOPE("PdmWorkNumericObject::remove");
-    if (m_current)
-        m_current->remove(index, count);
+    if (m_current && count > 0)
+        m_current->remove(row, count);
 }
 
 void PdmWorkNumericObject::clear()
@@ -553,10 +716,10 @@ void PdmWorkNumericObject::clear()
         m_current->clear();
 }
 
-void PdmWorkNumericObject::setValid(int index, bool valid)
+void PdmWorkNumericObject::setValid(int row, bool valid)
 {
     if (m_current)
-        m_current->setValid(index, valid);
+        m_current->setValid(row, valid);
 }
 
 void PdmWorkNumericObject::appendWork(double value)
@@ -564,37 +727,58 @@ void PdmWorkNumericObject::appendWork(double value)
     append(fromWork(value));
 }
 
-void PdmWorkNumericObject::insertWork(int index, int count, double value)
+void PdmWorkNumericObject::insertWork(int row, int count, double value)
 {
     CALL_STACK_SCOPE("PdmWorkNumericObject::insertWork");
-    insert(index, count, fromWork(value));
+    insert(row, count, fromWork(value));
 }
 
-void PdmWorkNumericObject::insertWork(int index, double value)
+void PdmWorkNumericObject::insertWork(int row, double value)
 {
     CALL_STACK_SCOPE("PdmWorkNumericObject::insertWork");
-    insert(index, fromWork(value));
+    insert(row, fromWork(value));
 }
 
-void PdmWorkNumericObject::replaceWork(int index, double value)
+void PdmWorkNumericObject::replaceWork(int row, double value)
 {
-    replace(index, fromWork(value));
+    replace(row, fromWork(value));
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmWorkIndex
 
-PdmSharedWorkIndex PdmWorkIndex::create(const PdmSharedIndex &index, QString *error)
+PdmSharedWorkIndex PdmWorkIndex::create(const PdmSharedIndex &index, int vector)
 {
     CALL_STACK_SCOPE("PdmWorkIndex::create");
-    PdmSharedWorkIndex view;
-    if (const PdmSharedNumericIndex numeric = pdmCast<PdmNumericIndex>(index))
-        view.reset(new PdmWorkNumericIndex(numeric));
-    else if (const PdmSharedIntervalIndex interval = pdmCast<PdmIntervalIndex>(index))
-        view.reset(new PdmWorkIntervalIndex(interval));
-    if (!view || !view->initialise(error))
+    if (!index)
         return PdmSharedWorkIndex();
-    return view;
+    switch (index->kind()) {
+    case PdmIndex::NumericKind:
+        return PdmWorkNumericIndex::create(pdmCast<PdmNumericIndex>(index));
+    case PdmIndex::IntervalKind:
+        return PdmWorkIntervalIndex::create(pdmCast<PdmIntervalIndex>(index), vector);
+    default:
+        return PdmSharedWorkIndex();
+    }
+}
+
+PdmSharedConstWorkNumericObject PdmWorkIndex::createConst(const PdmSharedIndex &index,
+                                                          int vector)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::createConst");
+    return create(index, vector);
+}
+
+PdmSharedWorkNumericObject PdmWorkIndex::createWritable(const PdmSharedIndex &index, int vector)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::createWritable");
+    return create(index, vector);
+}
+
+PdmWorkIndex::PdmWorkIndex(const PdmSharedIndex &index, int)
+    : m_index(index)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::PdmWorkIndex");
 }
 
 PdmWorkIndex::~PdmWorkIndex()
@@ -602,36 +786,20 @@ PdmWorkIndex::~PdmWorkIndex()
     CALL_STACK_SCOPE("PdmWorkIndex::~PdmWorkIndex");
 }
 
-void PdmWorkIndex::setName(const QString &name)
+void PdmWorkIndex::followIndex()
 {
-    CALL_STACK_SCOPE("PdmWorkIndex::setName");
-    m_index->setName(name);
-}
-
-void PdmWorkIndex::setDescription(const QString &description)
-{
-    CALL_STACK_SCOPE("PdmWorkIndex::setDescription");
-    m_index->setDescription(description);
-}
-
-void PdmWorkIndex::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
-{
-    CALL_STACK_SCOPE("PdmWorkIndex::setSemantic");
-    m_index->setSemantic(semantic, fromStorage);
-}
-
-bool PdmWorkIndex::setGroup(const PdmSharedCurveGroup &group, QString *error)
-{
-    CALL_STACK_SCOPE("PdmWorkIndex::setGroup");
-    if (!m_index->setGroup(group, error))
-        return false;
+    CALL_STACK_SCOPE("PdmWorkIndex::followIndex");
     updateGroup();
-    return true;
+    updateSemantic();
+    QObject::connect(m_index.data(), &PdmIndex::groupChanged, m_relay.data(),
+                     &QObjectDelegate::updateGroup);
+    QObject::connect(m_index.data(), &PdmIndex::semanticChanged, m_relay.data(),
+                     &QObjectDelegate::updateSemantic);
 }
 
-int PdmWorkIndex::kind() const
+int PdmWorkIndex::type() const
 {
-    CALL_STACK_SCOPE("PdmWorkIndex::kind");
+    CALL_STACK_SCOPE("PdmWorkIndex::type");
     return m_index->kind();
 }
 
@@ -654,21 +822,60 @@ QString PdmWorkIndex::description() const
     return m_index->description();
 }
 
-PdmSharedIndex PdmWorkIndex::index() const
+PdmSharedIndex PdmWorkIndex::groupIndex() const
 {
-    CALL_STACK_SCOPE("PdmWorkIndex::index");
+    CALL_STACK_SCOPE("PdmWorkIndex::groupIndex");
     return m_index;
 }
 
-bool PdmWorkIndex::canShowVertical() const
+bool PdmWorkIndex::canVerticalize() const
 {
-    CALL_STACK_SCOPE("PdmWorkIndex::canShowVertical");
-    return PdmConstWorkNumericObject::canShowVertical() || m_index->isVerticalDepth();
+    CALL_STACK_SCOPE("PdmWorkIndex::canVerticalize");
+    return isVerticalDepth() || PdmConstWorkNumericObject::canVerticalize();
+}
+
+bool PdmWorkIndex::userOffset(double &value, Unit &unit) const
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::userOffset");
+    return m_index->userOffset(&value, &unit);
+}
+
+int PdmWorkIndex::measureDatum() const
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::measureDatum");
+    return m_index->measureDatum();
 }
 
 bool PdmWorkIndex::isIndex() const
 {
     CALL_STACK_SCOPE("PdmWorkIndex::isIndex");
+    return true;
+}
+
+void PdmWorkIndex::setName(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::setName");
+    m_index->setName(name);
+}
+
+void PdmWorkIndex::setDescription(const QString &description)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::setDescription");
+    m_index->setDescription(description);
+}
+
+void PdmWorkIndex::setSemantic(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::setSemantic");
+    m_index->setSemantic(semantic);
+}
+
+bool PdmWorkIndex::setGroup(const PdmSharedCurveGroup &group, QString *error)
+{
+    CALL_STACK_SCOPE("PdmWorkIndex::setGroup");
+    if (!m_index->setGroup(group, error))
+        return false;
+    updateGroup();
     return true;
 }
 
@@ -681,23 +888,29 @@ PdmSharedCurveGroup PdmWorkIndex::viewedGroup() const
 // ---------------------------------------------------------------------------------------------
 // PdmWorkNumericIndex
 
+PdmSharedWorkNumericIndex PdmWorkNumericIndex::create(const PdmSharedNumericIndex &index)
+{
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::create");
+    if (!index)
+        return PdmSharedWorkNumericIndex();
+    return PdmSharedWorkNumericIndex(new PdmWorkNumericIndex(index));
+}
+
 PdmWorkNumericIndex::PdmWorkNumericIndex(const PdmSharedNumericIndex &index)
-    : m_numericIndex(index)
+    : PdmConstWorkNumericObject(index, 1, -1), PdmWorkIndex(index, -1), m_numericIndex(index)
 {
     CALL_STACK_SCOPE("PdmWorkNumericIndex::PdmWorkNumericIndex");
-    m_index = index;
-    setViewedObject(index);
+    followIndex();
+    if (const PdmSharedNumericData data = m_numericIndex->dataHandle().loadedObject()) {
+        setVectorEntry(0, data);
+        setCurrentVector(0);
+    }
+    connectSignals();
 }
 
 PdmWorkNumericIndex::~PdmWorkNumericIndex()
 {
     CALL_STACK_SCOPE("PdmWorkNumericIndex::~PdmWorkNumericIndex");
-}
-
-void PdmWorkNumericIndex::setUnit(const Unit &unit)
-{
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::setUnit");
-    m_numericIndex->setUnit(unit);
 }
 
 int PdmWorkNumericIndex::numValues() const
@@ -736,34 +949,22 @@ bool PdmWorkNumericIndex::isVerticalDepth() const
     return m_numericIndex->isVerticalDepth();
 }
 
-bool PdmWorkNumericIndex::setUserOffset(double offset, const Unit &unit)
+bool PdmWorkNumericIndex::setUserOffset(double value, const Unit &unit)
 {
     CALL_STACK_SCOPE("PdmWorkNumericIndex::setUserOffset");
-    return m_numericIndex->setUserOffset(offset, unit);
+    return m_numericIndex->setUserOffset(value, unit);
 }
 
-int PdmWorkNumericIndex::currentVectorNumber() const
+int PdmWorkNumericIndex::currentVector() const
 {
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::currentVectorNumber");
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::currentVector");
     return 0;
 }
 
-Unit PdmWorkNumericIndex::unit() const
+Unit PdmWorkNumericIndex::dataUnit() const
 {
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::unit");
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::dataUnit");
     return m_numericIndex->unit();
-}
-
-bool PdmWorkNumericIndex::userOffset(double *offset, Unit *unit) const
-{
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::userOffset");
-    return m_numericIndex->userOffset(offset, unit);
-}
-
-int PdmWorkNumericIndex::measureDatum() const
-{
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::measureDatum");
-    return m_numericIndex->measureDatum();
 }
 
 bool PdmWorkNumericIndex::loadData(QString *error)
@@ -775,48 +976,78 @@ bool PdmWorkNumericIndex::loadData(QString *error)
         *error = message;
     if (!ok || !message.isEmpty())
         return false;
-    setCarriers({m_numericIndex->dataHandle().loadedObject()});
+    setVectorEntry(0, m_numericIndex->dataHandle().loadedObject());
+    setCurrentVector(0);
     return true;
 }
 
-void PdmWorkNumericIndex::connectViewed()
+void PdmWorkNumericIndex::connectSignals()
 {
-    CALL_STACK_SCOPE("PdmWorkNumericIndex::connectViewed");
-    if (m_connected)
-        return;
-    m_connected = true;
-    PdmNumericIndex *index = m_numericIndex.data();
-    QObjectDelegate *relay = m_relay.data();
-    QObject::connect(index, &PdmNumericIndex::measureDatumChanged, relay,
-                     &QObjectDelegate::updateOffset, Qt::UniqueConnection);
-    QObject::connect(index, &PdmNumericIndex::unitChanged, relay, &QObjectDelegate::updateUnit,
-                     Qt::UniqueConnection);
-    QObject::connect(index, &PdmIndex::semanticChanged, relay, &QObjectDelegate::updateSemantic,
-                     Qt::UniqueConnection);
-    QObject::connect(index, &PdmIndex::groupChanged, relay, &QObjectDelegate::updateGroup,
-                     Qt::UniqueConnection);
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::connectSignals");
+    QObject::connect(m_numericIndex.data(), &PdmNumericIndex::measureDatumChanged,
+                     m_relay.data(), &QObjectDelegate::updateOffset, Qt::UniqueConnection);
+    QObject::connect(m_numericIndex.data(), &PdmNumericIndex::unitChanged, m_relay.data(),
+                     &QObjectDelegate::updateUnit, Qt::UniqueConnection);
+}
+
+void PdmWorkNumericIndex::setUnit(const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::setUnit");
+    m_numericIndex->setUnit(unit);
+}
+
+int PdmWorkNumericIndex::find(double value, int mode, bool validOnly) const
+{
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::find");
+    return m_numericIndex->find(value, mode, validOnly);
+}
+
+PdmVectorValueIterator PdmWorkNumericIndex::valuesBegin(int strategy) const
+{
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::valuesBegin");
+    PdmVectorValueIterator it(m_vectors.at(0), strategy, -1, this);
+    it.next();
+    return it;
+}
+
+PdmVectorValueIterator PdmWorkNumericIndex::valuesEnd(int strategy) const
+{
+    CALL_STACK_SCOPE("PdmWorkNumericIndex::valuesEnd");
+    const PdmNumericVector *vector = m_vectors.at(0);
+    return PdmVectorValueIterator(vector, strategy, vector ? int(vector->size()) : 0, this);
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmWorkIntervalIndex
 
-PdmWorkIntervalIndex::PdmWorkIntervalIndex(const PdmSharedIntervalIndex &index)
-    : m_intervalIndex(index)
+PdmSharedWorkIntervalIndex PdmWorkIntervalIndex::create(const PdmSharedIntervalIndex &index,
+                                                        int vector)
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::create");
+    if (!index)
+        return PdmSharedWorkIntervalIndex();
+    return PdmSharedWorkIntervalIndex(new PdmWorkIntervalIndex(index, vector));
+}
+
+PdmWorkIntervalIndex::PdmWorkIntervalIndex(const PdmSharedIntervalIndex &index, int vector)
+    : PdmConstWorkNumericObject(index, 2, vector), PdmWorkIndex(index, vector),
+      m_intervalIndex(index)
 {
     CALL_STACK_SCOPE("PdmWorkIntervalIndex::PdmWorkIntervalIndex");
-    m_index = index;
-    setViewedObject(index);
+    followIndex();
+    const PdmSharedNumericData tops = m_intervalIndex->topsHandle().loadedObject();
+    const PdmSharedNumericData bases = m_intervalIndex->basesHandle().loadedObject();
+    if (tops && bases) {
+        setVectorEntry(0, tops);
+        setVectorEntry(1, bases);
+        setCurrentVector(vector);
+    }
+    connectSignals();
 }
 
 PdmWorkIntervalIndex::~PdmWorkIntervalIndex()
 {
     CALL_STACK_SCOPE("PdmWorkIntervalIndex::~PdmWorkIntervalIndex");
-}
-
-void PdmWorkIntervalIndex::setUnit(const Unit &unit)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::setUnit");
-    m_intervalIndex->setUnit(unit);
 }
 
 int PdmWorkIntervalIndex::numValues() const
@@ -855,58 +1086,53 @@ bool PdmWorkIntervalIndex::isVerticalDepth() const
     return m_intervalIndex->isVerticalDepth();
 }
 
-bool PdmWorkIntervalIndex::setUserOffset(double offset, const Unit &unit)
+double PdmWorkIntervalIndex::storedValueOf(int vector, int row) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::storedValueOf");
+    return storedValueIn(vectorAt(vector), row);
+}
+
+double PdmWorkIntervalIndex::valueOf(int vector, int row) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::valueOf");
+    const PdmNumericVector *data = vectorAt(vector);
+    return toWorkFrom(data, storedValueIn(data, row));
+}
+
+double PdmWorkIntervalIndex::workMinOf(int vector) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::workMinOf");
+    const PdmNumericVector *data = vectorAt(vector);
+    const bool limits = data && data->min() != std::numeric_limits<double>::max();
+    return toWorkFrom(data, limits ? data->min() : fallbackOf(data));
+}
+
+double PdmWorkIntervalIndex::workMaxOf(int vector) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::workMaxOf");
+    const PdmNumericVector *data = vectorAt(vector);
+    const bool limits = data && data->min() != std::numeric_limits<double>::max();
+    return toWorkFrom(data, limits ? data->max() : fallbackOf(data));
+}
+
+double PdmWorkIntervalIndex::firstOf(int vector) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::firstOf");
+    const PdmNumericVector *data = vectorAt(vector);
+    return toWorkFrom(data, storedValueIn(data, 0));
+}
+
+double PdmWorkIntervalIndex::lastOf(int vector) const
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::lastOf");
+    const PdmNumericVector *data = vectorAt(vector);
+    return toWorkFrom(data, storedValueIn(data, data ? int(data->size()) - 1 : 0));
+}
+
+bool PdmWorkIntervalIndex::setUserOffset(double value, const Unit &unit)
 {
     CALL_STACK_SCOPE("PdmWorkIntervalIndex::setUserOffset");
-    return m_intervalIndex->setUserOffset(offset, unit);
-}
-
-bool PdmWorkIntervalIndex::selectVector(int i)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::selectVector");
-    return setCurrentVectorIndex(i);
-}
-
-double PdmWorkIntervalIndex::vectorValue(int i, int row)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorValue");
-    selectVector(i);
-    return storedValue(row);
-}
-
-double PdmWorkIntervalIndex::vectorWorkValue(int i, int row)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorWorkValue");
-    selectVector(i);
-    return workValue(row);
-}
-
-double PdmWorkIntervalIndex::vectorWorkMinimum(int i)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorWorkMinimum");
-    selectVector(i);
-    return workMinimum();
-}
-
-double PdmWorkIntervalIndex::vectorWorkMaximum(int i)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorWorkMaximum");
-    selectVector(i);
-    return workMaximum();
-}
-
-double PdmWorkIntervalIndex::vectorWorkFirstValue(int i)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorWorkFirstValue");
-    selectVector(i);
-    return workFirstValue();
-}
-
-double PdmWorkIntervalIndex::vectorWorkLastValue(int i)
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::vectorWorkLastValue");
-    selectVector(i);
-    return workLastValue();
+    return m_intervalIndex->setUserOffset(value, unit);
 }
 
 int PdmWorkIntervalIndex::vectorCount() const
@@ -915,22 +1141,10 @@ int PdmWorkIntervalIndex::vectorCount() const
     return 2;
 }
 
-Unit PdmWorkIntervalIndex::unit() const
+Unit PdmWorkIntervalIndex::dataUnit() const
 {
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::unit");
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::dataUnit");
     return m_intervalIndex->unit();
-}
-
-bool PdmWorkIntervalIndex::userOffset(double *offset, Unit *unit) const
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::userOffset");
-    return m_intervalIndex->userOffset(offset, unit);
-}
-
-int PdmWorkIntervalIndex::measureDatum() const
-{
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::measureDatum");
-    return m_intervalIndex->measureDatum();
 }
 
 bool PdmWorkIntervalIndex::loadData(QString *error)
@@ -942,31 +1156,58 @@ bool PdmWorkIntervalIndex::loadData(QString *error)
         *error = message;
     if (!ok || !message.isEmpty())
         return false;
-    setCarriers({m_intervalIndex->topsHandle().loadedObject(),
-                 m_intervalIndex->basesHandle().loadedObject()});
+    setVectorEntry(0, m_intervalIndex->topsHandle().loadedObject());
+    setVectorEntry(1, m_intervalIndex->basesHandle().loadedObject());
+    setCurrentVector(m_vectorNumber);
     return true;
 }
 
-void PdmWorkIntervalIndex::connectViewed()
+void PdmWorkIntervalIndex::connectSignals()
 {
-    CALL_STACK_SCOPE("PdmWorkIntervalIndex::connectViewed");
-    if (m_connected)
-        return;
-    m_connected = true;
-    PdmIntervalIndex *index = m_intervalIndex.data();
-    QObjectDelegate *relay = m_relay.data();
-    QObject::connect(index, &PdmIntervalIndex::measureDatumChanged, relay,
-                     &QObjectDelegate::updateOffset, Qt::UniqueConnection);
-    QObject::connect(index, &PdmIntervalIndex::unitChanged, relay, &QObjectDelegate::updateUnit,
-                     Qt::UniqueConnection);
-    QObject::connect(index, &PdmIndex::semanticChanged, relay, &QObjectDelegate::updateSemantic,
-                     Qt::UniqueConnection);
-    QObject::connect(index, &PdmIndex::groupChanged, relay, &QObjectDelegate::updateGroup,
-                     Qt::UniqueConnection);
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::connectSignals");
+    QObject::connect(m_intervalIndex.data(), &PdmIntervalIndex::measureDatumChanged,
+                     m_relay.data(), &QObjectDelegate::updateOffset, Qt::UniqueConnection);
+    QObject::connect(m_intervalIndex.data(), &PdmIntervalIndex::unitChanged, m_relay.data(),
+                     &QObjectDelegate::updateUnit, Qt::UniqueConnection);
+}
+
+void PdmWorkIntervalIndex::setUnit(const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmWorkIntervalIndex::setUnit");
+    m_intervalIndex->setUnit(unit);
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmConstWorkCurve
+
+PdmSharedConstWorkCurve PdmConstWorkCurve::create(const PdmSharedCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("PdmConstWorkCurve::create");
+    if (!curve)
+        return PdmSharedConstWorkCurve();
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+    case PdmCurve::MultipleNumericCurveType:
+        return PdmWorkCurve::create(curve, dimension);
+    case PdmCurve::ScriptedNumericCurveType:
+        return PdmWorkScriptedCurve::create(pdmCast<PdmScriptedNumericCurve>(curve));
+    default:
+        return PdmSharedConstWorkCurve();
+    }
+}
+
+PdmSharedConstWorkNumericObject PdmConstWorkCurve::createConst(const PdmSharedCurve &curve,
+                                                               int dimension)
+{
+    CALL_STACK_SCOPE("PdmConstWorkCurve::createConst");
+    return create(curve, dimension);
+}
+
+PdmConstWorkCurve::PdmConstWorkCurve(const PdmSharedCurve &curve) : m_curve(curve)
+{
+    CALL_STACK_SCOPE("PdmConstWorkCurve::PdmConstWorkCurve");
+    updateGroup();
+}
 
 PdmConstWorkCurve::~PdmConstWorkCurve()
 {
@@ -983,6 +1224,7 @@ void PdmConstWorkCurve::updateSemantic()
 {
     CALL_STACK_SCOPE("PdmConstWorkCurve::updateSemantic");
     m_semantic = m_curve->semantic();
+    setWorkDatum(m_workDatum, true);
 }
 
 QString PdmConstWorkCurve::name() const
@@ -997,14 +1239,20 @@ QString PdmConstWorkCurve::description() const
     return m_curve->description();
 }
 
-bool PdmConstWorkCurve::userOffset(double *offset, Unit *unit) const
+bool PdmConstWorkCurve::userOffset(double &value, Unit &unit) const
 {
     CALL_STACK_SCOPE("PdmConstWorkCurve::userOffset");
-    if (offset)
-        *offset = 0.0;
-    if (unit)
-        *unit = Unit();
+    const PdmSharedIndex index = groupIndex();
+    if (index && (index->kind() == PdmIndex::NumericKind ||
+                  index->kind() == PdmIndex::IntervalKind))
+        return index->userOffset(&value, &unit);
     return false;
+}
+
+int PdmConstWorkCurve::measureDatum() const
+{
+    CALL_STACK_SCOPE("PdmConstWorkCurve::measureDatum");
+    return PdmConstWorkNumericObject::measureDatum();
 }
 
 bool PdmConstWorkCurve::isNa(int row) const
@@ -1012,38 +1260,68 @@ bool PdmConstWorkCurve::isNa(int row) const
     return m_current && row >= 0 && row < m_current->size() && m_current->isNa(row);
 }
 
+bool PdmConstWorkCurve::isIndex() const
+{
+    CALL_STACK_SCOPE("PdmConstWorkCurve::isIndex");
+    return false;
+}
+
 PdmSharedCurveGroup PdmConstWorkCurve::viewedGroup() const
 {
     CALL_STACK_SCOPE("PdmConstWorkCurve::viewedGroup");
-    return m_curve->group();
+    return m_curve ? m_curve->group() : PdmSharedCurveGroup();
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmWorkCurve
 
-PdmSharedWorkCurve PdmWorkCurve::create(const PdmSharedCurve &curve, int dimension,
-                                        QString *error)
+PdmSharedWorkCurve PdmWorkCurve::create(const PdmSharedCurve &curve, int dimension)
 {
     CALL_STACK_SCOPE("PdmWorkCurve::create");
-    PdmSharedWorkCurve view;
     if (!curve)
-        return view;
-    if (curve->type() == PdmCurve::NumericCurveType) {
-        if (dimension == 0)
-            view.reset(new PdmWorkNumericCurve(pdmCast<PdmNumericCurve>(curve)));
-    } else if (curve->type() == PdmCurve::MultipleNumericCurveType) {
-        const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve);
-        if (multiple && dimension >= 0 && dimension < multiple->dimensions())
-            view.reset(new PdmWorkMultipleNumericCurve(multiple, dimension));
-    }
-    if (!view || !view->initialise(error))
         return PdmSharedWorkCurve();
-    return view;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+        return PdmWorkNumericCurve::create(pdmCast<PdmNumericCurve>(curve));
+    case PdmCurve::MultipleNumericCurveType:
+        return PdmWorkMultipleNumericCurve::create(pdmCast<PdmMultipleNumericCurve>(curve),
+                                                   dimension);
+    default:
+        return PdmSharedWorkCurve();
+    }
+}
+
+PdmSharedWorkNumericObject PdmWorkCurve::createWritable(const PdmSharedCurve &curve,
+                                                        int dimension)
+{
+    CALL_STACK_SCOPE("PdmWorkCurve::createWritable");
+    return create(curve, dimension);
+}
+
+PdmWorkCurve::PdmWorkCurve(const PdmSharedCurve &curve) : PdmConstWorkCurve(curve)
+{
+    CALL_STACK_SCOPE("PdmWorkCurve::PdmWorkCurve");
 }
 
 PdmWorkCurve::~PdmWorkCurve()
 {
     CALL_STACK_SCOPE("PdmWorkCurve::~PdmWorkCurve");
+}
+
+void PdmWorkCurve::followCurve()
+{
+    CALL_STACK_SCOPE("PdmWorkCurve::followCurve");
+    updateSemantic();
+    QObject::connect(m_curve.data(), &PdmCurve::groupChanged, m_relay.data(),
+                     &QObjectDelegate::updateGroup);
+    QObject::connect(m_curve.data(), &PdmCurve::semanticChanged, m_relay.data(),
+                     &QObjectDelegate::updateSemantic);
+}
+
+void PdmWorkCurve::setNa(int row)
+{
+    if (m_current)
+        m_current->setNa(row);
 }
 
 void PdmWorkCurve::setName(const QString &name)
@@ -1058,10 +1336,10 @@ void PdmWorkCurve::setDescription(const QString &description)
     m_curve->setDescription(description);
 }
 
-void PdmWorkCurve::setSemantic(const PdmSharedSemantic &semantic, bool fromStorage)
+void PdmWorkCurve::setSemantic(const PdmSharedSemantic &semantic)
 {
     CALL_STACK_SCOPE("PdmWorkCurve::setSemantic");
-    m_curve->setSemantic(semantic, fromStorage);
+    m_curve->setSemantic(semantic);
 }
 
 bool PdmWorkCurve::setGroup(const PdmSharedCurveGroup &group, QString *error)
@@ -1076,17 +1354,47 @@ bool PdmWorkCurve::setGroup(const PdmSharedCurveGroup &group, QString *error)
 // ---------------------------------------------------------------------------------------------
 // PdmWorkNumericCurve
 
+PdmSharedWorkNumericCurve PdmWorkNumericCurve::create(const PdmSharedNumericCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::create");
+    if (!curve)
+        return PdmSharedWorkNumericCurve();
+    return PdmSharedWorkNumericCurve(new PdmWorkNumericCurve(curve));
+}
+
 PdmWorkNumericCurve::PdmWorkNumericCurve(const PdmSharedNumericCurve &curve)
-    : m_numericCurve(curve)
+    : PdmConstWorkNumericObject(curve, 1, -1), PdmWorkCurve(curve), m_numericCurve(curve)
 {
     CALL_STACK_SCOPE("PdmWorkNumericCurve::PdmWorkNumericCurve");
-    m_curve = curve;
-    setViewedObject(curve);
+    followCurve();
+    if (const PdmSharedNumericData data = m_numericCurve->dataHandle().loadedObject()) {
+        setVectorEntry(0, data);
+        setCurrentVector(0);
+    }
+    connectSignals();
 }
 
 PdmWorkNumericCurve::~PdmWorkNumericCurve()
 {
     CALL_STACK_SCOPE("PdmWorkNumericCurve::~PdmWorkNumericCurve");
+}
+
+bool PdmWorkNumericCurve::hasNaValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::hasNaValue");
+    return m_numericCurve->hasNa();
+}
+
+double PdmWorkNumericCurve::naValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::naValue");
+    return m_numericCurve->naValue();
+}
+
+void PdmWorkNumericCurve::setNaValue(bool hasNa, double naValue)
+{
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::setNaValue");
+    m_numericCurve->setNaValue(hasNa, naValue);
 }
 
 void PdmWorkNumericCurve::setUnit(const Unit &unit)
@@ -1095,51 +1403,51 @@ void PdmWorkNumericCurve::setUnit(const Unit &unit)
     m_numericCurve->setUnit(unit);
 }
 
-Unit PdmWorkNumericCurve::unit() const
+Unit PdmWorkNumericCurve::dataUnit() const
 {
-    CALL_STACK_SCOPE("PdmWorkNumericCurve::unit");
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::dataUnit");
     return m_numericCurve->unit();
 }
 
 bool PdmWorkNumericCurve::loadData(QString *error)
 {
     CALL_STACK_SCOPE("PdmWorkNumericCurve::loadData");
-    QString message;
-    if (!m_numericCurve->loadData(&message)) {
-        if (error)
-            *error = message;
+    if (!m_numericCurve->loadData(error))
         return false;
-    }
-    setCarriers({m_numericCurve->dataHandle().loadedObject()});
+    setVectorEntry(0, m_numericCurve->dataHandle().loadedObject());
+    setCurrentVector(0);
     return true;
 }
 
-void PdmWorkNumericCurve::connectViewed()
+void PdmWorkNumericCurve::connectSignals()
 {
-    CALL_STACK_SCOPE("PdmWorkNumericCurve::connectViewed");
-    if (m_connected)
-        return;
-    m_connected = true;
-    PdmNumericCurve *curve = m_numericCurve.data();
-    QObjectDelegate *relay = m_relay.data();
-    QObject::connect(curve, &PdmNumericCurve::unitChanged, relay, &QObjectDelegate::updateUnit,
-                     Qt::UniqueConnection);
-    QObject::connect(curve, &PdmCurve::semanticChanged, relay, &QObjectDelegate::updateSemantic,
-                     Qt::UniqueConnection);
-    QObject::connect(curve, &PdmCurve::groupChanged, relay, &QObjectDelegate::updateGroup,
-                     Qt::UniqueConnection);
+    CALL_STACK_SCOPE("PdmWorkNumericCurve::connectSignals");
+    QObject::connect(m_numericCurve.data(), &PdmNumericCurve::unitChanged, m_relay.data(),
+                     &QObjectDelegate::updateUnit, Qt::UniqueConnection);
 }
 
 // ---------------------------------------------------------------------------------------------
 // PdmWorkMultipleNumericCurve
 
+PdmSharedWorkMultipleNumericCurve
+PdmWorkMultipleNumericCurve::create(const PdmSharedMultipleNumericCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::create");
+    if (!curve || dimension < 0 || dimension >= curve->dimensions())
+        return PdmSharedWorkMultipleNumericCurve();
+    return PdmSharedWorkMultipleNumericCurve(new PdmWorkMultipleNumericCurve(curve, dimension));
+}
+
 PdmWorkMultipleNumericCurve::PdmWorkMultipleNumericCurve(
     const PdmSharedMultipleNumericCurve &curve, int dimension)
-    : m_multipleCurve(curve), m_dimension(dimension)
+    : PdmConstWorkNumericObject(curve, curve->dimensions(), dimension), PdmWorkCurve(curve),
+      m_multipleCurve(curve)
 {
     CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::PdmWorkMultipleNumericCurve");
-    m_curve = curve;
-    setViewedObject(curve);
+    followCurve();
+    if (fillEntries())
+        setCurrentVector(dimension);
+    connectSignals();
 }
 
 PdmWorkMultipleNumericCurve::~PdmWorkMultipleNumericCurve()
@@ -1147,28 +1455,60 @@ PdmWorkMultipleNumericCurve::~PdmWorkMultipleNumericCurve()
     CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::~PdmWorkMultipleNumericCurve");
 }
 
-int PdmWorkMultipleNumericCurve::dimension() const
+bool PdmWorkMultipleNumericCurve::fillEntries()
 {
-    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::dimension");
-    return m_dimension;
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::fillEntries");
+    bool all = true;
+    for (int d = 0; d < m_multipleCurve->dimensions(); ++d) {
+        const PdmSharedNumericData data = m_multipleCurve->dataHandle(d).loadedObject();
+        if (data)
+            setVectorEntry(d, data);
+        else
+            all = false;
+    }
+    return all;
+}
+
+QString PdmWorkMultipleNumericCurve::dimName() const
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::dimName");
+    return m_multipleCurve->dimName(currentVector());
+}
+
+int PdmWorkMultipleNumericCurve::vectorCount() const
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::vectorCount");
+    return m_multipleCurve->dimensions();
+}
+
+bool PdmWorkMultipleNumericCurve::hasNaValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::hasNaValue");
+    return m_multipleCurve->hasNa(currentVector());
+}
+
+double PdmWorkMultipleNumericCurve::naValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::naValue");
+    return m_multipleCurve->naValue(currentVector());
+}
+
+void PdmWorkMultipleNumericCurve::setNaValue(bool hasNa, double naValue)
+{
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::setNaValue");
+    m_multipleCurve->setNaValue(currentVector(), hasNa, naValue);
 }
 
 void PdmWorkMultipleNumericCurve::setUnit(const Unit &unit)
 {
     CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::setUnit");
-    m_multipleCurve->setUnit(m_dimension, unit);
+    m_multipleCurve->setUnit(currentVector(), unit);
 }
 
-Unit PdmWorkMultipleNumericCurve::unit() const
+Unit PdmWorkMultipleNumericCurve::dataUnit() const
 {
-    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::unit");
-    return m_multipleCurve->unit(m_dimension);
-}
-
-int PdmWorkMultipleNumericCurve::currentVectorNumber() const
-{
-    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::currentVectorNumber");
-    return m_dimension;
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::dataUnit");
+    return m_multipleCurve->unit(currentVector());
 }
 
 bool PdmWorkMultipleNumericCurve::loadData(QString *error)
@@ -1176,34 +1516,98 @@ bool PdmWorkMultipleNumericCurve::loadData(QString *error)
     CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::loadData");
     // Loading makes dimension 0 current on the curve: put back what its other readers chose.
     const int before = m_multipleCurve->currentDimension();
-    QString message;
-    const bool ok = m_multipleCurve->loadData(&message);
+    const bool ok = m_multipleCurve->loadData(error);
     if (before >= 0)
         m_multipleCurve->setCurrentDimension(before);
-    if (!ok) {
-        if (error)
-            *error = message;
+    if (!ok)
         return false;
-    }
-    setCarriers({m_multipleCurve->dataHandle(m_dimension).loadedObject()});
+    fillEntries();
+    setCurrentVector(m_vectorNumber);
     return true;
 }
 
-void PdmWorkMultipleNumericCurve::connectViewed()
+void PdmWorkMultipleNumericCurve::connectSignals()
 {
-    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::connectViewed");
-    if (m_connected)
-        return;
-    m_connected = true;
-    PdmMultipleNumericCurve *curve = m_multipleCurve.data();
-    QObjectDelegate *relay = m_relay.data();
-    const int dimension = m_dimension;
-    QObject::connect(curve, &PdmMultipleNumericCurve::unitChanged, relay, [relay, dimension](int d) {
-        if (d == dimension)
-            relay->updateUnit();
-    });
-    QObject::connect(curve, &PdmCurve::semanticChanged, relay, &QObjectDelegate::updateSemantic,
-                     Qt::UniqueConnection);
-    QObject::connect(curve, &PdmCurve::groupChanged, relay, &QObjectDelegate::updateGroup,
-                     Qt::UniqueConnection);
+    CALL_STACK_SCOPE("PdmWorkMultipleNumericCurve::connectSignals");
+    // Any dimension: the rebuild finds nothing to do unless the current one changed.
+    QObject::connect(m_multipleCurve.data(), &PdmMultipleNumericCurve::unitChanged,
+                     m_relay.data(), &QObjectDelegate::updateUnit, Qt::UniqueConnection);
+}
+
+// ---------------------------------------------------------------------------------------------
+// PdmWorkScriptedCurve
+
+PdmSharedWorkScriptedCurve PdmWorkScriptedCurve::create(const PdmSharedScriptedNumericCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::create");
+    if (!curve)
+        return PdmSharedWorkScriptedCurve();
+    return PdmSharedWorkScriptedCurve(new PdmWorkScriptedCurve(curve));
+}
+
+PdmWorkScriptedCurve::PdmWorkScriptedCurve(const PdmSharedScriptedNumericCurve &curve)
+    : PdmConstWorkNumericObject(curve, 1, -1), PdmConstWorkCurve(curve), m_scriptedCurve(curve)
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::PdmWorkScriptedCurve");
+    setVectorEntry(0, m_scriptedCurve->computedVector());
+    setCurrentVector(0);
+    connectSignals();
+}
+
+PdmWorkScriptedCurve::~PdmWorkScriptedCurve()
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::~PdmWorkScriptedCurve");
+}
+
+bool PdmWorkScriptedCurve::hasNaValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::hasNaValue");
+    return m_scriptedCurve->hasNa();
+}
+
+double PdmWorkScriptedCurve::naValue() const
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::naValue");
+    return m_scriptedCurve->naValue();
+}
+
+void PdmWorkScriptedCurve::setUnit(const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::setUnit");
+    m_scriptedCurve->setUnit(unit);
+}
+
+QString PdmWorkScriptedCurve::script() const
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::script");
+    return m_scriptedCurve->script();
+}
+
+void PdmWorkScriptedCurve::setNaValue(bool hasNa, double naValue)
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::setNaValue");
+    m_scriptedCurve->setNaValue(hasNa, naValue);
+}
+
+Unit PdmWorkScriptedCurve::dataUnit() const
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::dataUnit");
+    return m_scriptedCurve->unit();
+}
+
+bool PdmWorkScriptedCurve::loadData(QString *error)
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::loadData");
+    if (!m_scriptedCurve->loadData(error))
+        return false;
+    setVectorEntry(0, m_scriptedCurve->computedVector());
+    setCurrentVector(0);
+    return true;
+}
+
+void PdmWorkScriptedCurve::connectSignals()
+{
+    CALL_STACK_SCOPE("PdmWorkScriptedCurve::connectSignals");
+    QObject::connect(m_scriptedCurve.data(), &PdmScriptedNumericCurve::unitChanged,
+                     m_relay.data(), &QObjectDelegate::updateUnit, Qt::UniqueConnection);
 }

@@ -2,15 +2,27 @@
 
 #include "callStack.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmMath.h"
 #include "pdmWell.h"
+#include "pdmWorkObject.h"
 
-PdmZone::PdmZone(PdmId id) : PdmObject(id)
+#include <cmath>
+
+PdmZone::PdmZone(PdmId id) : PdmObject(id), m_unit(QStringLiteral("m"))
+{
+    CALL_STACK_SCOPE("PdmZone::PdmZone");
+}
+
+PdmZone::PdmZone(const QString &name, PdmId id)
+    : PdmObject(id), m_name(name), m_unit(QStringLiteral("m"))
 {
     CALL_STACK_SCOPE("PdmZone::PdmZone");
 }
 
 PdmZone::PdmZone(const QString &name, double first, double last, PdmId id)
-    : PdmObject(id), m_name(name), m_first(first), m_last(last)
+    : PdmObject(id), m_name(name), m_first(first), m_last(last),
+      m_unit(QStringLiteral("m"))
 {
     CALL_STACK_SCOPE("PdmZone::PdmZone");
 }
@@ -60,6 +72,23 @@ void PdmZone::setLimits(double first, double last)
     setChanged(LimitsBit);
 }
 
+Unit PdmZone::unit() const
+{
+    CALL_STACK_SCOPE("PdmZone::unit");
+    return m_unit;
+}
+
+void PdmZone::setUnit(const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmZone::setUnit");
+    // Units that share a parsed unit share its symbol, so one text comparison covers both.
+    if (unit.symbol() == m_unit.symbol())
+        return;
+    m_unit = unit;
+    emit unitChanged();
+    setChanged(UnitBit);
+}
+
 PdmAttributeGroupHandle PdmZone::attributeGroup() const
 {
     CALL_STACK_SCOPE("PdmZone::attributeGroup");
@@ -71,7 +100,8 @@ void PdmZone::setAttributeGroup(const PdmAttributeGroupHandle &group)
     CALL_STACK_SCOPE("PdmZone::setAttributeGroup");
     if (group.id() == m_attributeGroup.id())
         return;
-    // Assignment copies id, bridge and object and destroys the old tracker.
+    // Assignment copies id, bridge and object and destroys the old tracker. The bridge stays:
+    // a group the storage layer left unloaded must still load on first use.
     m_attributeGroup = group;
     setChanged(AttributeGroupBit);
 }
@@ -89,6 +119,66 @@ void PdmZone::setWell(const QSharedPointer<PdmWell> &well)
         return;
     m_well = well.toWeakRef();
     setChanged(WellBit);
+}
+
+bool PdmZone::indexRange(const PdmSharedNumericIndex &index, int *firstRow, int *lastRow,
+                         bool inside, bool validOnly) const
+{
+    CALL_STACK_SCOPE("PdmZone::indexRange");
+    if (firstRow)
+        *firstRow = -1;
+    if (lastRow)
+        *lastRow = -1;
+    if (!index)
+        return false;
+
+    // The view loads the values; with the zone's unit as its work unit, its work-to-stored
+    // converter brings the limits into the index's unit. The index itself is left untouched.
+    const PdmSharedWorkNumericIndex view = PdmWorkNumericIndex::create(index);
+    if (!view || !view->load())
+        return false;
+    const int rows = view->numValues();
+    if (rows <= 0)
+        return false;
+
+    double lo = m_first;
+    double hi = m_last;
+    if (!m_unit.symbol().isEmpty() && !view->dataUnit().symbol().isEmpty()) {
+        if (!view->setWorkUnit(m_unit))
+            return false;
+        lo = view->fromWorkUnit(lo);
+        hi = view->fromWorkUnit(hi);
+    }
+    // A limit that is not a number matches no row; the searches would answer arbitrary rows.
+    if (std::isnan(lo) || std::isnan(hi))
+        return false;
+
+    const double firstValue = view->firstValue();
+    const double lastValue = view->lastValue();
+    if ((hi < firstValue && !isAlmostEqual(hi, firstValue))
+        || (lo > lastValue && !isAlmostEqual(lo, lastValue)))
+        return false;
+
+    int first;
+    int last;
+    if (inside) {
+        first = view->find(lo, PdmIndex::FindNext, validOnly);
+        last = view->find(hi, PdmIndex::FindPrevious, validOnly);
+        if (last < first)
+            return false;
+    } else {
+        first = view->find(lo, PdmIndex::FindPrevious, validOnly);
+        last = view->find(hi, PdmIndex::FindNext, validOnly);
+        if (first < 0)
+            first = 0;
+        if (last < 0)
+            last = rows - 1;
+    }
+    if (firstRow)
+        *firstRow = first;
+    if (lastRow)
+        *lastRow = last;
+    return true;
 }
 
 bool PdmZoneRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedZone &zone)

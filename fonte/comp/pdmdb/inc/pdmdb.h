@@ -1,0 +1,203 @@
+#ifndef PDMDB_H
+#define PDMDB_H
+
+#include "callStack.h"
+#include "pdm.h"
+#include "pdmDataManager.h"
+#include "pdmHandle.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QSharedPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#define PDMDB_SCHEMA_VERSION "1.05"
+#define APPLICATION_MODEL_VERSION "1.28"
+
+class PdmDb;
+class PdmOrigin;
+class PdmDbOriginDAO;
+class PdmDbBaseObjectDAO;
+
+// Whether the database layer lets Qt process pending events (user input excluded) during
+// long operations. Process-wide, on at start; the project tree and the canvas turn it off.
+bool PdmDbProcessEventsAllowed();
+void PdmDbSetProcessEventsAllowed(bool allowed);
+// Processes pending events, user input excluded, when the switch is on.
+void PdmDbProcessEvents();
+
+// A busy indicator shown while a load or a save runs; the shell adapts its progress bar.
+// start() calls nest: the indicator hides when the last one stops.
+class PdmDbProgress
+{
+public:
+    virtual ~PdmDbProgress();
+    virtual void start(const QString &label) = 0;
+    virtual void stop() = 0;
+};
+
+// The ids whose stored rows were deleted and not written again since.
+class PdmDbDeletedIds : public PdmDeletedIds
+{
+public:
+    PdmDbDeletedIds();
+    ~PdmDbDeletedIds() override;
+
+    bool contains(PdmId id) const override;
+    void insert(PdmId id);
+    void remove(PdmId id);
+    const QSet<PdmId> &ids() const;
+    void setIds(const QSet<PdmId> &ids);
+
+private:
+    QSet<PdmId> m_ids;
+};
+
+// What a handle of kind T calls to read its object from the database. DAO::load takes
+// (connection, database, lazy, id, error) and returns the registered object or null.
+template <class T, class DAO>
+class PdmDbBridge : public PdmDataManagerDaoBridge<T>
+{
+public:
+    explicit PdmDbBridge(PdmDb *db) : m_db(db) { CALL_STACK_SCOPE("PdmDbBridge::PdmDbBridge"); }
+    ~PdmDbBridge() override { CALL_STACK_SCOPE("PdmDbBridge::~PdmDbBridge"); }
+
+    QSharedPointer<T> load(const PdmHandle<T> &handle) override;
+    QString lastError() const override
+    {
+        CALL_STACK_SCOPE("PdmDbBridge::lastError");
+        return m_lastError;
+    }
+    PdmDataManager *dataManager() const override;
+
+private:
+    PdmDb *m_db;
+    QString m_lastError;
+};
+
+// Scope of one transaction on a connection. The caller's error text is the verdict: finish()
+// commits when it is empty and rolls back otherwise. Going out of scope unfinished rolls back.
+class PdmDbTransaction
+{
+public:
+    PdmDbTransaction(QSqlDatabase &connection, QString &error);
+    ~PdmDbTransaction();
+    PdmDbTransaction(const PdmDbTransaction &) = delete;
+    PdmDbTransaction &operator=(const PdmDbTransaction &) = delete;
+
+    bool started() const;
+    // Always false; keeps the first message written into the error text.
+    bool setFailed(const QString &message);
+    void finish();
+
+private:
+    QSqlDatabase &m_connection;
+    QString &m_error;
+    bool m_started;
+    bool m_finished = false;
+};
+
+// The open project's database: creates a file from the embedded schema, checks and upgrades
+// its schema, and keeps the services the data model calls while the project is open.
+class PdmDb : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PdmDb(PdmDataManager *dataManager);
+    ~PdmDb() override;
+
+    virtual bool createDatabase(QString &error);
+    virtual QSqlDatabase getConnection(QString &error) = 0;
+    // 0: the file cannot be used (error says why); 1: usable as it is; 2: scripts holds the
+    // upgrade scripts to run, in order.
+    virtual int updateScriptList(const QString &storedVersion, QStringList &scripts,
+                                 QString &error);
+    virtual bool createSchema(QSqlDatabase &connection, QString &error) = 0;
+    virtual bool clearDatabase(QSqlDatabase &connection, QString &error) = 0;
+    virtual PdmId loadProjectId(QSqlDatabase &connection, QString &error) = 0;
+    virtual PdmId loadMaxIds(QSqlDatabase &connection, QString &error) = 0;
+
+    PdmDataManager *dataManager() const;
+    PdmSharedProject project() const;
+    void setProject(const PdmSharedProject &project);
+    bool isNewDatabase() const;
+
+    PdmDbProgress *progressBar() const;
+    void setProgressBar(PdmDbProgress *progress);
+
+    QMap<QString, QString> &versionMap();
+    const QMap<QString, QString> &versionMap() const;
+
+    // Makes this database's services the data manager's, replacing whatever it held.
+    void installPersistenceServices();
+    PdmDbDeletedIds *deletedIdList() const;
+    const QSet<PdmId> &deletedIds() const;
+    void copyDeletedIds(const PdmDb &other);
+
+    bool addSchemaVersion(QSqlDatabase &connection, QString &error);
+    bool updateSchemaVersion(QSqlDatabase &connection, QString &error);
+    bool loadSchemaVersion(QSqlDatabase &connection, QString &error);
+    // Upgrades an older schema in its own transaction; true when the file is usable.
+    bool checkSchemaVersion(QSqlDatabase &connection, QString &error);
+    // Runs one SQL script, statement by statement; trigger bodies run whole.
+    bool execScript(QSqlDatabase &connection, const QString &fileName, QString &error);
+
+    PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *originBridge() const;
+    PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *baseObjectBridge() const;
+
+protected:
+    void setNewDatabase(bool isNew);
+
+private:
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    bool m_newDatabase = false;
+    QSet<PdmId> m_savedOrigins;
+    PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *m_originBridge;
+    PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *m_baseObjectBridge;
+    PdmDbDeletedIds *m_deletedIds;
+    PdmDbProgress *m_progress = nullptr;
+    QMap<QString, QString> m_versionMap;
+};
+
+namespace PdmDbPrivate {
+// Wait cursor and busy indicator around one bridge load.
+class LoadScope
+{
+public:
+    explicit LoadScope(PdmDb *db);
+    ~LoadScope();
+
+private:
+    PdmDbProgress *m_progress;
+    bool m_cursor;
+};
+}
+
+template <class T, class DAO>
+QSharedPointer<T> PdmDbBridge<T, DAO>::load(const PdmHandle<T> &handle)
+{
+    CALL_STACK_SCOPE("PdmDbBridge::load");
+    m_lastError.clear();
+    QSharedPointer<T> object = m_db->dataManager()->template typedObject<T>(handle.id());
+    if (object)
+        return object;
+    PdmDbPrivate::LoadScope scope(m_db);
+    QSqlDatabase connection = m_db->getConnection(m_lastError);
+    if (!connection.isValid())
+        return QSharedPointer<T>();
+    return DAO::load(connection, m_db, true, handle.id(), m_lastError);
+}
+
+template <class T, class DAO>
+PdmDataManager *PdmDbBridge<T, DAO>::dataManager() const
+{
+    CALL_STACK_SCOPE("PdmDbBridge::dataManager");
+    return m_db->dataManager();
+}
+
+#endif

@@ -1,0 +1,45 @@
+#ifndef PDMDBSQLITE_H
+#define PDMDBSQLITE_H
+
+#include "pdmdb.h"
+
+#include <QString>
+
+// The project database in one SQLite file, through Qt's "QSQLITE" driver. Each object has a
+// connection of its own, named "PdmDbSQLite_<n>" with a number never reused in the process.
+class PdmDbSQLite : public PdmDb
+{
+    Q_OBJECT
+
+public:
+    PdmDbSQLite(const QString &fileName, PdmDataManager *dataManager);
+    ~PdmDbSQLite() override;
+
+    QString fileName() const;
+    // Empty until the first successful getConnection.
+    QString connectionName() const;
+
+    QSqlDatabase getConnection(QString &error) override;
+    bool createSchema(QSqlDatabase &connection, QString &error) override;
+    bool clearDatabase(QSqlDatabase &connection, QString &error) override;
+    PdmId loadProjectId(QSqlDatabase &connection, QString &error) override;
+    PdmId loadMaxIds(QSqlDatabase &connection, QString &error) override;
+
+    // Closes and forgets the connection (the file can then be copied or removed); the next
+    // getConnection makes a new one.
+    void closeConnection();
+
+    // The tables of the schema, in creation order; a name read from a file must be one of
+    // them (or a group data table) before it goes into a statement.
+    static const QStringList &schemaTableNames();
+    // "GroupData" followed by decimal digits only.
+    static bool isGroupDataTableName(const QString &name);
+    // An identifier in double quotes, inner quotes doubled.
+    static QString quotedIdentifier(const QString &name);
+
+private:
+    QString m_fileName;
+    QString m_connectionName;
+};
+
+#endif

@@ -1,0 +1,202 @@
+#include "pdmdbSQLite.h"
+
+#include "callStack.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace {
+// Process-wide: a connection name is never reused while the program runs.
+int pdmdbSQLiteConnectionCounter = 1;
+}
+
+PdmDbSQLite::PdmDbSQLite(const QString &fileName, PdmDataManager *dataManager)
+    : PdmDb(dataManager), m_fileName(fileName)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::PdmDbSQLite");
+}
+
+PdmDbSQLite::~PdmDbSQLite()
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::~PdmDbSQLite");
+    closeConnection();
+}
+
+QString PdmDbSQLite::fileName() const
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::fileName");
+    return m_fileName;
+}
+
+QString PdmDbSQLite::connectionName() const
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::connectionName");
+    return m_connectionName;
+}
+
+void PdmDbSQLite::closeConnection()
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::closeConnection");
+    if (m_connectionName.isEmpty())
+        return;
+    {
+        QSqlDatabase connection = QSqlDatabase::database(m_connectionName, false);
+        if (connection.isOpen())
+            connection.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+}
+
+QSqlDatabase PdmDbSQLite::getConnection(QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::getConnection");
+    QString failure;
+    if (!m_connectionName.isEmpty()) {
+        QSqlDatabase connection = QSqlDatabase::database(m_connectionName, true);
+        if (connection.isOpen())
+            return connection;
+        failure = connection.lastError().text();
+    } else {
+        m_connectionName =
+            QStringLiteral("PdmDbSQLite_%1").arg(pdmdbSQLiteConnectionCounter++);
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                            m_connectionName);
+        connection.setDatabaseName(m_fileName);
+        if (connection.open()) {
+            QSqlQuery pragma(connection);
+            pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+            // The cascades of the schema are what keeps a save consistent: a connection
+            // without them must not be used.
+            QSqlQuery check(connection);
+            if (check.exec(QStringLiteral("PRAGMA foreign_keys")) && check.next()
+                && check.value(0).toInt() == 1) {
+                return connection;
+            }
+            failure = tr("chaves estrangeiras não puderam ser ativadas");
+            connection.close();
+        } else {
+            failure = connection.lastError().text();
+        }
+    }
+    error = tr("Erro obtendo conexão com a base de dados: %1").arg(failure);
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_connectionName.clear();
+    return QSqlDatabase();
+}
+
+bool PdmDbSQLite::createSchema(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::createSchema");
+    return execScript(connection, QStringLiteral(":/sqldb/create.sql"), error);
+}
+
+const QStringList &PdmDbSQLite::schemaTableNames()
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::schemaTableNames");
+    static const QStringList names = {
+        QStringLiteral("Semantic"), QStringLiteral("SemanticMnem"), QStringLiteral("Origin"),
+        QStringLiteral("Well"), QStringLiteral("AttributeGroup"), QStringLiteral("Attribute"),
+        QStringLiteral("Project"), QStringLiteral("ProjectWell"), QStringLiteral("Section"),
+        QStringLiteral("SectionVertex"), QStringLiteral("Zone"), QStringLiteral("IndexBase"),
+        QStringLiteral("CurveGroup"), QStringLiteral("Curve"), QStringLiteral("CurveIndexData"),
+        QStringLiteral("NumericIndex"), QStringLiteral("IntervalIndex"),
+        QStringLiteral("NumericCurve"), QStringLiteral("TextCurve"),
+        QStringLiteral("ScriptedCurve"), QStringLiteral("MultipleCurve"),
+        QStringLiteral("InvalidCurveData"), QStringLiteral("ObjectAttributeGroup"),
+        QStringLiteral("SemanticObjectAttribute"), QStringLiteral("OriginObjectAttribute"),
+        QStringLiteral("AttributeObjectAttribute"),
+        QStringLiteral("AttributeGroupObjectAttribute"), QStringLiteral("CurveObjectAttribute"),
+        QStringLiteral("IndexObjectAttribute"), QStringLiteral("DataObjectAttribute"),
+        QStringLiteral("CurveGroupObjectAttribute"), QStringLiteral("ZoneObjectAttribute"),
+        QStringLiteral("WellObjectAttribute"), QStringLiteral("SectionObjectAttribute"),
+        QStringLiteral("ProjectObjectAttribute"), QStringLiteral("TagIdSeries"),
+        QStringLiteral("Version")};
+    return names;
+}
+
+bool PdmDbSQLite::isGroupDataTableName(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::isGroupDataTableName");
+    static const QRegularExpression pattern(QStringLiteral("^GroupData[0-9]+$"));
+    return pattern.match(name).hasMatch();
+}
+
+QString PdmDbSQLite::quotedIdentifier(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::quotedIdentifier");
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+bool PdmDbSQLite::clearDatabase(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::clearDatabase");
+    // Rows of one table refer to rows of others: checked once, at the commit, every table is
+    // empty and the order in which the driver lists them does not matter.
+    QSqlQuery defer(connection);
+    defer.exec(QStringLiteral("PRAGMA defer_foreign_keys = ON"));
+
+    const QStringList tables = connection.tables(QSql::Tables);
+    const QStringList &known = schemaTableNames();
+    for (const QString &table : tables) {
+        if (table == QLatin1String("Version"))
+            continue;
+        // Only our own tables: a name read from the file goes into a statement only when it
+        // is one we know.
+        QSqlQuery query(connection);
+        if (isGroupDataTableName(table)) {
+            if (!query.exec(QStringLiteral("DROP TABLE ") + quotedIdentifier(table))) {
+                error = tr("Erro removendo tabela %1:\n%2").arg(table, query.lastError().text());
+                return false;
+            }
+        } else if (known.contains(table)) {
+            if (!query.exec(QStringLiteral("DELETE FROM ") + quotedIdentifier(table))) {
+                error = tr("Erro removendo dados da tabela %1:\n%2")
+                            .arg(table, query.lastError().text());
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+PdmId PdmDbSQLite::loadProjectId(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::loadProjectId");
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("SELECT id FROM Project")) || !query.next()) {
+        error = tr("Erro obtendo identificador do projeto");
+        return PdmId();
+    }
+    return PdmId(query.value(0).toUInt());
+}
+
+PdmId PdmDbSQLite::loadMaxIds(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::loadMaxIds");
+    error = tr("Erro obtendo o maior identificador");
+    static const char *const columns[][2] = {
+        {"id", "Project"},       {"id", "Semantic"},      {"id", "Origin"},
+        {"id", "AttributeGroup"}, {"id", "Attribute"},    {"id", "CurveGroup"},
+        {"id", "Curve"},         {"id", "IndexBase"},     {"idData", "CurveIndexData"},
+        {"id", "Zone"},          {"id", "Well"},          {"id", "Section"},
+        {"idGroupObject", "ObjectAttributeGroup"}};
+    quint32 maximum = 0;
+    for (const auto &column : columns) {
+        QSqlQuery query(connection);
+        const QString statement = QStringLiteral("SELECT max(%1) FROM %2")
+                                      .arg(QLatin1String(column[0]), QLatin1String(column[1]));
+        if (!query.exec(statement) || !query.next())
+            return PdmId();
+        // An empty table gives NULL, which counts as 0.
+        maximum = std::max(maximum, query.value(0).toUInt());
+    }
+    error.clear();
+    return PdmId(maximum);
+}

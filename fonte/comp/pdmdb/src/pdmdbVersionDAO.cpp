@@ -1,0 +1,82 @@
+#include "pdmdbVersionDAO.h"
+
+#include "callStack.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+bool PdmDbVersionDAO::create(QSqlDatabase &connection, const QString &schemaVersion,
+                             const QMap<QString, QString> &versionMap, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbVersionDAO::create");
+    QVariantList names;
+    QVariantList values;
+    names << QStringLiteral("SCHEMA_VERSION");
+    values << schemaVersion;
+    for (auto it = versionMap.constBegin(); it != versionMap.constEnd(); ++it) {
+        if (it.key() == QLatin1String("SCHEMA_VERSION"))
+            continue;
+        names << it.key();
+        values << it.value();
+    }
+    QSqlQuery query(connection);
+    query.prepare(QStringLiteral("INSERT INTO Version (name, value) VALUES (:name, :value)"));
+    query.bindValue(QStringLiteral(":name"), names);
+    query.bindValue(QStringLiteral(":value"), values);
+    if (!query.execBatch()) {
+        error = QCoreApplication::translate("PdmDbVersionDAO",
+                                            "Erro criando entrada da tabela de versões:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbVersionDAO::update(QSqlDatabase &connection, const QMap<QString, QString> &versionMap,
+                             QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbVersionDAO::update");
+    if (versionMap.isEmpty())
+        return true;
+    QSqlQuery remove(connection);
+    remove.prepare(QStringLiteral("DELETE FROM Version WHERE name = :name"));
+    QVariantList names;
+    QVariantList values;
+    for (auto it = versionMap.constBegin(); it != versionMap.constEnd(); ++it) {
+        remove.bindValue(QStringLiteral(":name"), it.key());
+        remove.exec();
+        names << it.key();
+        values << it.value();
+    }
+    QSqlQuery insert(connection);
+    insert.prepare(QStringLiteral("INSERT INTO Version (name, value) VALUES (:name, :value)"));
+    insert.bindValue(QStringLiteral(":name"), names);
+    insert.bindValue(QStringLiteral(":value"), values);
+    if (!insert.execBatch()) {
+        error = QCoreApplication::translate("PdmDbVersionDAO",
+                                            "Erro atualizando entrada da tabela de versões:\n%1")
+                    .arg(insert.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbVersionDAO::keyValues(QSqlDatabase &connection, QMap<QString, QString> &versionMap,
+                                QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbVersionDAO::keyValues");
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name, value FROM Version"))) {
+        error = QCoreApplication::translate("PdmDbVersionDAO",
+                                            "Erro carregando valores da tabela de versões:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    while (query.next())
+        versionMap.insert(query.value(0).toString(), query.value(1).toString());
+    return true;
+}

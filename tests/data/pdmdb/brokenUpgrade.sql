@@ -1,0 +1,3 @@
+CREATE TABLE Scratch (a integer);
+
+INSERT INTO NoSuchTable VALUES (1);
