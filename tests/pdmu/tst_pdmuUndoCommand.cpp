@@ -34,6 +34,26 @@ private:
     QStringList *m_log;
 };
 
+// Records only when built and applies in every redo, the push's included.
+class TstOnPushCommand : public PdmuUndoCommand
+{
+public:
+    TstOnPushCommand(const QString &name, QStringList *log, PdmuUndoCommand *parent = nullptr)
+        : PdmuUndoCommand(name, parent), m_name(name), m_log(log)
+    {
+    }
+    void undo() override { m_log->append(QStringLiteral("undo ") + m_name); }
+    void doRedo(bool firstTime) override
+    {
+        m_log->append(QStringLiteral("apply ") + m_name + (firstTime ? QStringLiteral(" (push)")
+                                                                     : QString()));
+    }
+
+private:
+    QString m_name;
+    QStringList *m_log;
+};
+
 } // namespace
 
 class tst_PdmuUndoCommand : public QObject
@@ -49,6 +69,11 @@ private slots:
     void destroyedWidget();
     void clearThenPush();
     void singleInstance();
+    void groupMixesBothPatterns();
+    void groupNeverPushed();
+    void metaCast();
+    void workingCopyTag_data();
+    void workingCopyTag();
 };
 
 void tst_PdmuUndoCommand::texts()
@@ -192,6 +217,69 @@ void tst_PdmuUndoCommand::singleInstance()
     QVERIFY(manager != nullptr);
     QCOMPARE(PdmuUndoManager::instance(), manager);
     QCOMPARE(manager->undoStack()->count(), 0);
+}
+
+void tst_PdmuUndoCommand::groupMixesBothPatterns()
+{
+    QStringList log;
+    PdmuUndoManager manager;
+    auto *group = new PdmuUndoCommand(QStringLiteral("Passo"));
+    new TstRecordingCommand(QStringLiteral("a"), &log, group);
+    new TstOnPushCommand(QStringLiteral("b"), &log, group);
+    new TstRecordingCommand(QStringLiteral("c"), &log, group);
+    // Only the commands that apply when built have changed anything so far.
+    QCOMPARE(log, QStringList({"apply a", "apply c"}));
+    manager.pushCommand(group);
+    QCOMPARE(log, QStringList({"apply a", "apply c", "apply b (push)"}));
+    log.clear();
+    manager.undoStack()->undo();
+    manager.undoStack()->redo();
+    QCOMPARE(log, QStringList({"undo c", "undo b", "undo a", "redo a", "apply b", "redo c"}));
+}
+
+void tst_PdmuUndoCommand::groupNeverPushed()
+{
+    // A caller deletes an empty group instead of pushing it; a group that is deleted without
+    // a push keeps the changes of its children (nothing is undone by a destructor).
+    QStringList log;
+    {
+        auto group = std::make_unique<PdmuUndoCommand>(QStringLiteral("Passo"));
+        new TstRecordingCommand(QStringLiteral("a"), &log, group.get());
+        new TstOnPushCommand(QStringLiteral("b"), &log, group.get());
+        QCOMPARE(group->childCount(), 2);
+        QCOMPARE(group->child(0)->text(), QStringLiteral("- a"));
+    }
+    QCOMPARE(log, QStringList({"apply a"}));
+}
+
+void tst_PdmuUndoCommand::metaCast()
+{
+    PdmuUndoCommand cmd(QStringLiteral("x"));
+    QObject *object = &cmd;
+    QCOMPARE(object->qt_metacast("PdmuUndoCommand"), static_cast<void *>(&cmd));
+    QCOMPARE(object->qt_metacast("QUndoCommand"),
+             static_cast<void *>(static_cast<QUndoCommand *>(&cmd)));
+    QVERIFY(qobject_cast<PdmuUndoCommand *>(object) == &cmd);
+    QVERIFY(object->parent() == nullptr);
+    // No command merges with another.
+    QCOMPARE(cmd.id(), -1);
+}
+
+void tst_PdmuUndoCommand::workingCopyTag_data()
+{
+    QTest::addColumn<quint32>("id");
+    QTest::addColumn<int>("tag");
+    QTest::newRow("working copy") << quint32(0xFFFFFFFFu) << 2;
+    QTest::newRow("first temporary id") << quint32(0xFFFFFFFEu) << 0;
+    QTest::newRow("new object") << quint32(0) << 0;
+    QTest::newRow("stored object") << quint32(17) << 0;
+}
+
+void tst_PdmuUndoCommand::workingCopyTag()
+{
+    QFETCH(quint32, id);
+    QFETCH(int, tag);
+    QCOMPARE(pdmuWorkingCopyTag(id), tag);
 }
 
 QTEST_MAIN(tst_PdmuUndoCommand)

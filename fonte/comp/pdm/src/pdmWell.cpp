@@ -1002,10 +1002,11 @@ bool PdmWellRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedWell 
     CALL_STACK_SCOPE("PdmWellRemoveFromRegistry");
     if (!dataManager || !well)
         return false;
-    if (const PdmSharedAttributeGroup global = well->m_globalAttributeGroup.loadedObject())
-        dataManager->removeObject(global);
     // A group loaded through another handle is taken into the well's own handle first (from
     // the registry, never from storage), so that undo finds it and gives it back.
+    well->m_globalAttributeGroup.load();
+    if (const PdmSharedAttributeGroup global = well->m_globalAttributeGroup.loadedObject())
+        dataManager->removeObject(global);
     for (const PdmAttributeGroupHandle &handle : std::as_const(well->m_attributeGroups)) {
         handle.load();
         if (const PdmSharedAttributeGroup group = handle.loadedObject())

@@ -6,6 +6,7 @@
 #include "pdmDataManager.h"
 #include "pdmHandle.h"
 
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -21,6 +22,15 @@ class PdmDb;
 class PdmOrigin;
 class PdmDbOriginDAO;
 class PdmDbBaseObjectDAO;
+class PdmNumericData;
+class PdmTextData;
+class PdmDbNumericDataDAO;
+class PdmDbTextDataDAO;
+class PdmDbWellDAO;
+class PdmDbAttributeGroupDAO;
+class PdmDbZoneDAO;
+class PdmDbSectionDAO;
+class PdmDbCurveGroupDAO;
 
 // Whether the database layer lets Qt process pending events (user input excluded) during
 // long operations. Process-wide, on at start; the project tree and the canvas turn it off.
@@ -111,6 +121,11 @@ public:
     ~PdmDb() override;
 
     virtual bool createDatabase(QString &error);
+    // Reads the project of the file; with lazy, what may stays behind handles. Null on failure.
+    virtual PdmSharedProject loadDatabase(bool lazy, QString &error);
+    // Writes the project in one transaction; a failure leaves the file and the model's change
+    // marks as they were.
+    virtual bool save(bool full, QString &error);
     virtual QSqlDatabase getConnection(QString &error) = 0;
     // 0: the file cannot be used (error says why); 1: usable as it is; 2: scripts holds the
     // upgrade scripts to run, in order.
@@ -146,19 +161,63 @@ public:
     // Runs one SQL script, statement by statement; trigger bodies run whole.
     bool execScript(QSqlDatabase &connection, const QString &fileName, QString &error);
 
+    // The whole model, parents before children, loading what is not in memory.
+    bool saveFull(QSqlDatabase &connection, QString &error);
+    bool saveFullSemanticList(QSqlDatabase &connection, QString &error);
+    bool saveFullSemantic(QSqlDatabase &connection, const PdmSharedSemantic &semantic,
+                          QString &error);
+    bool saveFullProject(QSqlDatabase &connection, QString &error);
+    bool saveFullWell(QSqlDatabase &connection, const PdmWellHandle &well, PdmId projectId,
+                      QString &error);
+    bool saveFullCurveGroup(QSqlDatabase &connection, const PdmCurveGroupHandle &group,
+                            PdmId wellId, PdmId projectId, QString &error);
+    bool saveFullCurveData(QSqlDatabase &connection, const PdmSharedCurveGroup &group,
+                           QString &error);
+    bool saveFullZone(QSqlDatabase &connection, const PdmZoneHandle &zone, PdmId wellId,
+                      QString &error);
+    bool saveFullSection(QSqlDatabase &connection, const PdmSectionHandle &section,
+                         PdmId projectId, QString &error);
+    bool saveFullAttributeGroup(QSqlDatabase &connection, const PdmAttributeGroupHandle &group,
+                                PdmId wellId, QString &error);
+    bool saveFullOrigin(QSqlDatabase &connection, const PdmHandle<PdmOrigin> &origin,
+                        QString &error);
+    bool saveFullObjectAttributeGroup(QSqlDatabase &connection,
+                                      const QSharedPointer<PdmBaseObject> &object,
+                                      const QString &tableName, QString &error);
+
     PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *originBridge() const;
     PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *baseObjectBridge() const;
+    PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO> *numericDataBridge() const;
+    PdmDbBridge<PdmTextData, PdmDbTextDataDAO> *textDataBridge() const;
+    PdmDbBridge<PdmWell, PdmDbWellDAO> *wellBridge() const;
+    PdmDbBridge<PdmAttributeGroup, PdmDbAttributeGroupDAO> *attributeGroupBridge() const;
+    PdmDbBridge<PdmZone, PdmDbZoneDAO> *zoneBridge() const;
+    PdmDbBridge<PdmSection, PdmDbSectionDAO> *sectionBridge() const;
+    PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO> *curveGroupBridge() const;
 
 protected:
     void setNewDatabase(bool isNew);
+
+private:
+    void keepForSave(const PdmSharedBaseObject &object);
 
 private:
     PdmDataManager *m_dataManager;
     PdmSharedProject m_project;
     bool m_newDatabase = false;
     QSet<PdmId> m_savedOrigins;
+    // A full save over a file that holds data first walks the model only to load it.
+    bool m_loadOnlyPass = false;
+    QList<PdmSharedBaseObject> m_keptForSave;
     PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *m_originBridge;
     PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *m_baseObjectBridge;
+    PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO> *m_numericDataBridge;
+    PdmDbBridge<PdmTextData, PdmDbTextDataDAO> *m_textDataBridge;
+    PdmDbBridge<PdmWell, PdmDbWellDAO> *m_wellBridge;
+    PdmDbBridge<PdmAttributeGroup, PdmDbAttributeGroupDAO> *m_attributeGroupBridge;
+    PdmDbBridge<PdmZone, PdmDbZoneDAO> *m_zoneBridge;
+    PdmDbBridge<PdmSection, PdmDbSectionDAO> *m_sectionBridge;
+    PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO> *m_curveGroupBridge;
     PdmDbDeletedIds *m_deletedIds;
     PdmDbProgress *m_progress = nullptr;
     QMap<QString, QString> m_versionMap;

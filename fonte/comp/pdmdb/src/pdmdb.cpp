@@ -1,12 +1,24 @@
 #include "pdmdb.h"
 
 #include "pdmdbBaseObjectDAO.h"
+#include "pdmdbDataDAO.h"
 #include "pdmdbOriginDAO.h"
 #include "pdmdbVersionDAO.h"
+#include "pdmdbWellDAO.h"
+#include "pdmdbAttributeGroupDAO.h"
+#include "pdmdbZoneDAO.h"
+#include "pdmdbSectionDAO.h"
+#include "pdmdbCurveGroupDAO.h"
 
 #include "callStack.h"
+#include "pdmData.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmAttributeGroup.h"
+#include "pdmZone.h"
+#include "pdmSection.h"
+#include "pdmCurveGroup.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -172,6 +184,13 @@ PdmDb::PdmDb(PdmDataManager *dataManager)
     : m_dataManager(dataManager),
       m_originBridge(new PdmDbBridge<PdmOrigin, PdmDbOriginDAO>(this)),
       m_baseObjectBridge(new PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO>(this)),
+      m_numericDataBridge(new PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO>(this)),
+      m_textDataBridge(new PdmDbBridge<PdmTextData, PdmDbTextDataDAO>(this)),
+      m_wellBridge(new PdmDbBridge<PdmWell, PdmDbWellDAO>(this)),
+      m_attributeGroupBridge(new PdmDbBridge<PdmAttributeGroup, PdmDbAttributeGroupDAO>(this)),
+      m_zoneBridge(new PdmDbBridge<PdmZone, PdmDbZoneDAO>(this)),
+      m_sectionBridge(new PdmDbBridge<PdmSection, PdmDbSectionDAO>(this)),
+      m_curveGroupBridge(new PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO>(this)),
       m_deletedIds(new PdmDbDeletedIds)
 {
     CALL_STACK_SCOPE("PdmDb::PdmDb");
@@ -187,6 +206,13 @@ PdmDb::~PdmDb()
     delete m_deletedIds;
     delete m_originBridge;
     delete m_baseObjectBridge;
+    delete m_numericDataBridge;
+    delete m_textDataBridge;
+    delete m_wellBridge;
+    delete m_attributeGroupBridge;
+    delete m_zoneBridge;
+    delete m_sectionBridge;
+    delete m_curveGroupBridge;
 }
 
 int PdmDb::updateScriptList(const QString &storedVersion, QStringList &scripts, QString &error)
@@ -289,6 +315,48 @@ PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *PdmDb::baseObjectBridge() const
 {
     CALL_STACK_SCOPE("PdmDb::baseObjectBridge");
     return m_baseObjectBridge;
+}
+
+PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO> *PdmDb::numericDataBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::numericDataBridge");
+    return m_numericDataBridge;
+}
+
+PdmDbBridge<PdmTextData, PdmDbTextDataDAO> *PdmDb::textDataBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::textDataBridge");
+    return m_textDataBridge;
+}
+
+PdmDbBridge<PdmWell, PdmDbWellDAO> *PdmDb::wellBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::wellBridge");
+    return m_wellBridge;
+}
+
+PdmDbBridge<PdmAttributeGroup, PdmDbAttributeGroupDAO> *PdmDb::attributeGroupBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::attributeGroupBridge");
+    return m_attributeGroupBridge;
+}
+
+PdmDbBridge<PdmZone, PdmDbZoneDAO> *PdmDb::zoneBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::zoneBridge");
+    return m_zoneBridge;
+}
+
+PdmDbBridge<PdmSection, PdmDbSectionDAO> *PdmDb::sectionBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::sectionBridge");
+    return m_sectionBridge;
+}
+
+PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO> *PdmDb::curveGroupBridge() const
+{
+    CALL_STACK_SCOPE("PdmDb::curveGroupBridge");
+    return m_curveGroupBridge;
 }
 
 bool PdmDb::createDatabase(QString &error)

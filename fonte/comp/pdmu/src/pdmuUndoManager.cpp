@@ -7,14 +7,256 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QKeySequence>
-#include <QUndoStack>
+#include <QUndoCommand>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+PdmuUndoManager *pdmuUndoManagerSingleton = nullptr;
+
+void pdmuUndoManagerPostRoutine()
+{
+    PdmuUndoManager::destroyInstance();
+}
+
+QString pdmuUndoManagerPrefixed(const QString &prefix, const QString &text)
+{
+    if (prefix.isEmpty() || text.isEmpty())
+        return prefix + text;
+    return prefix + QLatin1Char(' ') + text;
+}
+
+} // namespace
+
+// ---- PdmuUndoStack
+
+PdmuUndoStack::PdmuUndoStack(QObject *parent) : QObject(parent)
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::PdmuUndoStack");
+}
+
+PdmuUndoStack::~PdmuUndoStack()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::~PdmuUndoStack");
+    qDeleteAll(m_commands);
+    m_commands.clear();
+}
+
+void PdmuUndoStack::push(QUndoCommand *cmd)
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::push");
+    if (!cmd)
+        return;
+    cmd->redo();
+    // The undone commands can never be redone once something new is done.
+    while (m_commands.size() > m_index)
+        delete m_commands.takeLast();
+    m_commands.append(cmd);
+    m_index = m_commands.size();
+    announce(true);
+}
+
+void PdmuUndoStack::clear()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::clear");
+    // Detach first: a command's destructor must not find itself on the stack.
+    const QList<QUndoCommand *> commands = m_commands;
+    m_commands.clear();
+    m_index = 0;
+    qDeleteAll(commands);
+    announce(true);
+}
+
+void PdmuUndoStack::removeCommands(const QList<int> &indexes)
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::removeCommands");
+    QList<int> sorted;
+    for (int i : indexes) {
+        if (i >= 0 && i < m_commands.size())
+            sorted.append(i);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (sorted.isEmpty())
+        return;
+    QList<QUndoCommand *> removed;
+    int below = 0;
+    // From the top down, so the remaining indexes stay valid.
+    for (auto it = sorted.crbegin(); it != sorted.crend(); ++it) {
+        removed.append(m_commands.takeAt(*it));
+        if (*it < m_index)
+            ++below;
+    }
+    m_index -= below;
+    qDeleteAll(removed);
+    announce(false);
+    emit commandsRemoved();
+}
+
+int PdmuUndoStack::count() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::count");
+    return int(m_commands.size());
+}
+
+int PdmuUndoStack::index() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::index");
+    return m_index;
+}
+
+const QUndoCommand *PdmuUndoStack::command(int index) const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::command");
+    if (index < 0 || index >= m_commands.size())
+        return nullptr;
+    return m_commands.at(index);
+}
+
+bool PdmuUndoStack::canUndo() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::canUndo");
+    return m_index > 0;
+}
+
+bool PdmuUndoStack::canRedo() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::canRedo");
+    return m_index < m_commands.size();
+}
+
+QString PdmuUndoStack::undoText() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::undoText");
+    return canUndo() ? m_commands.at(m_index - 1)->actionText() : QString();
+}
+
+QString PdmuUndoStack::redoText() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::redoText");
+    return canRedo() ? m_commands.at(m_index)->actionText() : QString();
+}
+
+QAction *PdmuUndoStack::createUndoAction(QObject *parent, const QString &prefix) const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::createUndoAction");
+    auto *action = new QAction(parent);
+    action->setText(pdmuUndoManagerPrefixed(prefix, undoText()));
+    action->setEnabled(canUndo());
+    connect(this, &PdmuUndoStack::canUndoChanged, action, &QAction::setEnabled);
+    connect(this, &PdmuUndoStack::undoTextChanged, action, [action, prefix](const QString &text) {
+        action->setText(pdmuUndoManagerPrefixed(prefix, text));
+    });
+    connect(action, &QAction::triggered, const_cast<PdmuUndoStack *>(this), &PdmuUndoStack::undo);
+    return action;
+}
+
+QAction *PdmuUndoStack::createRedoAction(QObject *parent, const QString &prefix) const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::createRedoAction");
+    auto *action = new QAction(parent);
+    action->setText(pdmuUndoManagerPrefixed(prefix, redoText()));
+    action->setEnabled(canRedo());
+    connect(this, &PdmuUndoStack::canRedoChanged, action, &QAction::setEnabled);
+    connect(this, &PdmuUndoStack::redoTextChanged, action, [action, prefix](const QString &text) {
+        action->setText(pdmuUndoManagerPrefixed(prefix, text));
+    });
+    connect(action, &QAction::triggered, const_cast<PdmuUndoStack *>(this), &PdmuUndoStack::redo);
+    return action;
+}
+
+void PdmuUndoStack::undo()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::undo");
+    if (m_index == 0)
+        return;
+    --m_index;
+    m_commands.at(m_index)->undo();
+    announce(true);
+}
+
+void PdmuUndoStack::redo()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::redo");
+    if (m_index >= m_commands.size())
+        return;
+    m_commands.at(m_index)->redo();
+    ++m_index;
+    announce(true);
+}
+
+void PdmuUndoStack::setIndex(int idx)
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::setIndex");
+    idx = std::clamp(idx, 0, int(m_commands.size()));
+    while (m_index > idx) {
+        --m_index;
+        m_commands.at(m_index)->undo();
+    }
+    while (m_index < idx) {
+        m_commands.at(m_index)->redo();
+        ++m_index;
+    }
+    announce(true);
+}
+
+void PdmuUndoStack::announce(bool forceIndex)
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::announce");
+    const bool undoable = canUndo();
+    const bool redoable = canRedo();
+    const QString undoTxt = undoText();
+    const QString redoTxt = redoText();
+    const bool indexMoved = forceIndex || m_index != m_lastIndex;
+    m_lastIndex = m_index;
+    const bool undoableChanged = undoable != m_lastCanUndo;
+    const bool redoableChanged = redoable != m_lastCanRedo;
+    const bool undoTextMoved = undoTxt != m_lastUndoText;
+    const bool redoTextMoved = redoTxt != m_lastRedoText;
+    m_lastCanUndo = undoable;
+    m_lastCanRedo = redoable;
+    m_lastUndoText = undoTxt;
+    m_lastRedoText = redoTxt;
+    if (indexMoved)
+        emit indexChanged(m_index);
+    if (undoableChanged)
+        emit canUndoChanged(undoable);
+    if (redoableChanged)
+        emit canRedoChanged(redoable);
+    if (undoTextMoved)
+        emit undoTextChanged(undoTxt);
+    if (redoTextMoved)
+        emit redoTextChanged(redoTxt);
+}
+
+// ---- PdmuUndoManager
 
 PdmuUndoManager *PdmuUndoManager::instance()
 {
     CALL_STACK_SCOPE("PdmuUndoManager::instance");
-    static PdmuUndoManager manager;
-    return &manager;
+    if (!pdmuUndoManagerSingleton) {
+        pdmuUndoManagerSingleton = new PdmuUndoManager();
+        // Commands hold model objects: release them while the model and the application still
+        // exist, not at process exit.
+        if (QCoreApplication *app = QCoreApplication::instance()) {
+            connect(app, &QCoreApplication::aboutToQuit, pdmuUndoManagerSingleton,
+                    &PdmuUndoManager::clear);
+            qAddPostRoutine(pdmuUndoManagerPostRoutine);
+        }
+    }
+    return pdmuUndoManagerSingleton;
+}
+
+void PdmuUndoManager::destroyInstance()
+{
+    CALL_STACK_SCOPE("PdmuUndoManager::destroyInstance");
+    PdmuUndoManager *manager = pdmuUndoManagerSingleton;
+    pdmuUndoManagerSingleton = nullptr;
+    if (QCoreApplication::instance())
+        qRemovePostRoutine(pdmuUndoManagerPostRoutine);
+    delete manager;
 }
 
 PdmuUndoManager::PdmuUndoManager()
@@ -23,7 +265,7 @@ PdmuUndoManager::PdmuUndoManager()
     // Receivers may queue the widget of undoIndexChanged.
     qRegisterMetaType<QWidget *>();
     m_lastIndex = -1;
-    m_stack = new QUndoStack();
+    m_stack = new PdmuUndoStack();
     m_undoAction = m_stack->createUndoAction(this, QCoreApplication::translate("QObject", "Desfazer"));
     m_undoAction->setShortcut(QKeySequence::Undo);
     m_undoAction->setIcon(QIcon(QStringLiteral(":/edit/icons/editUndo.png")));
@@ -31,13 +273,15 @@ PdmuUndoManager::PdmuUndoManager()
     m_redoAction->setShortcut(QKeySequence::Redo);
     m_redoAction->setIcon(QIcon(QStringLiteral(":/edit/icons/editRedo.png")));
     m_pushing = false;
-    connect(m_stack, &QUndoStack::indexChanged, this, &PdmuUndoManager::internalIdxChanged);
+    connect(m_stack, &PdmuUndoStack::indexChanged, this, &PdmuUndoManager::internalIdxChanged);
 }
 
 PdmuUndoManager::~PdmuUndoManager()
 {
     CALL_STACK_SCOPE("PdmuUndoManager::~PdmuUndoManager");
-    delete m_stack;
+    PdmuUndoStack *stack = m_stack;
+    m_stack = nullptr;
+    delete stack;
 }
 
 void PdmuUndoManager::pushCommand(PdmuUndoCommand *cmd)
@@ -49,6 +293,30 @@ void PdmuUndoManager::pushCommand(PdmuUndoCommand *cmd)
     m_stack->push(cmd);
     m_lastIndex = m_stack->count() - 1;
     m_pushing = false;
+}
+
+void PdmuUndoManager::removeCommands(QObject *widget, int tag)
+{
+    CALL_STACK_SCOPE("PdmuUndoManager::removeCommands");
+    if (!widget)
+        return;
+    QList<int> selected;
+    for (int i = 0; i < m_stack->count(); ++i) {
+        const auto *cmd = dynamic_cast<const PdmuUndoCommand *>(m_stack->command(i));
+        if (!cmd || cmd->tag() == 0)
+            continue;
+        const bool ours = cmd->widget() == widget || cmd->isWidgetDestroyed();
+        if (ours && (tag == -1 || cmd->tag() == tag))
+            selected.append(i);
+    }
+    if (selected.isEmpty())
+        return;
+    m_removing = true;
+    m_stack->removeCommands(selected);
+    m_removing = false;
+    // The remembered index must follow the stack, or the next undo or redo would name the
+    // widget of another command.
+    m_lastIndex = m_stack->count() > 0 ? m_stack->index() : -1;
 }
 
 void PdmuUndoManager::clear()
@@ -70,16 +338,22 @@ QAction *PdmuUndoManager::redoAction() const
     return m_redoAction;
 }
 
-QUndoStack *PdmuUndoManager::undoStack() const
+PdmuUndoStack *PdmuUndoManager::undoStack() const
 {
     CALL_STACK_SCOPE("PdmuUndoManager::undoStack");
     return m_stack;
 }
 
+int PdmuUndoManager::lastIndex() const
+{
+    CALL_STACK_SCOPE("PdmuUndoManager::lastIndex");
+    return m_lastIndex;
+}
+
 void PdmuUndoManager::internalIdxChanged(int nextCmdIndex)
 {
     CALL_STACK_SCOPE("PdmuUndoManager::internalIdxChanged");
-    if (m_pushing)
+    if (m_pushing || m_removing || !m_stack)
         return;
     // Up is a redo of the command below the new index, down an undo of the one at it.
     const int index = m_lastIndex >= 0 && m_lastIndex < nextCmdIndex ? nextCmdIndex - 1

@@ -1,0 +1,251 @@
+#include "pdmdbAttributeDAO.h"
+
+#include "callStack.h"
+#include "pdmAttribute.h"
+#include "pdmDataManager.h"
+#include "pdmSemantic.h"
+#include "pdmdb.h"
+#include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbObjectDAO.h"
+#include "unit.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace {
+
+const QString &pdmdbAttributeDAOTable()
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOTable");
+    static const QString table = QStringLiteral("AttributeObjectAttribute");
+    return table;
+}
+
+QVariant pdmdbAttributeDAOId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOId");
+    return QVariant(id.value());
+}
+
+// 0 is stored as NULL: the foreign keys would refuse it.
+QVariant pdmdbAttributeDAOOptionalId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOOptionalId");
+    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
+}
+
+// Binds the eight values of insert and update. False, with the reason, when the value
+// cannot be written.
+bool pdmdbAttributeDAOBind(QSqlQuery &query, const PdmSharedAttribute &attribute,
+                           PdmId idAttributeGroup, QString &reason)
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOBind");
+    // The value keeps its type: the same stored form as the free attributes.
+    QVariant stored;
+    if (!PdmDbObjectAttributesDAO::toStoredValue(attribute->name(), attribute->value(), stored,
+                                                 reason))
+        return false;
+    const PdmSharedSemantic semantic = attribute->semantic();
+    query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(attribute->id()));
+    query.bindValue(QStringLiteral(":name"), attribute->name());
+    query.bindValue(QStringLiteral(":value"), stored);
+    query.bindValue(QStringLiteral(":unit"), attribute->unit().symbol());
+    query.bindValue(QStringLiteral(":description"), attribute->description());
+    query.bindValue(QStringLiteral(":idOrigin"),
+                    pdmdbAttributeDAOOptionalId(attribute->origin().id()));
+    query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
+    query.bindValue(QStringLiteral(":idSemantic"),
+                    pdmdbAttributeDAOOptionalId(semantic ? semantic->id() : PdmId()));
+    return true;
+}
+
+// Runs insert or update; false with the message made from text.
+bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
+                            const PdmSharedAttribute &attribute, PdmId idAttributeGroup,
+                            const char *text, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbAttributeDAOWrite");
+    QSqlQuery query(connection);
+    QString reason;
+    bool ok = query.prepare(sql);
+    if (ok) {
+        if (!pdmdbAttributeDAOBind(query, attribute, idAttributeGroup, reason)) {
+            error = QCoreApplication::translate("PdmDbAttributeDAO", text).arg(reason);
+            return false;
+        }
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO", text)
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PdmDbAttributeDAO::insert(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
+                               PdmId idAttributeGroup, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::insert");
+    PdmDbProcessEvents();
+    if (!pdmdbAttributeDAOWrite(
+            connection,
+            QStringLiteral("INSERT INTO Attribute (id, name, value, unit, description, idOrigin, "
+                           "idAttributeGroup, idSemantic) VALUES (:id, :name, :value, :unit, "
+                           ":description, :idOrigin, :idAttributeGroup, :idSemantic)"),
+            attribute, idAttributeGroup, QT_TRANSLATE_NOOP("PdmDbAttributeDAO",
+                                                           "Erro inserindo atributo:\n%1"),
+            error))
+        return false;
+    return PdmDbObjectAttributesDAO::insert(connection, attribute, pdmdbAttributeDAOTable(),
+                                            error);
+}
+
+bool PdmDbAttributeDAO::update(QSqlDatabase &connection, const PdmSharedAttribute &attribute,
+                               PdmId idAttributeGroup, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::update");
+    PdmDbProcessEvents();
+    if (!pdmdbAttributeDAOWrite(
+            connection,
+            QStringLiteral("UPDATE Attribute SET name = :name, value = :value, unit = :unit, "
+                           "description = :description, idOrigin = :idOrigin, idAttributeGroup = "
+                           ":idAttributeGroup, idSemantic = :idSemantic WHERE id = :id"),
+            attribute, idAttributeGroup, QT_TRANSLATE_NOOP("PdmDbAttributeDAO",
+                                                           "Erro atualizando atributo:\n%1"),
+            error))
+        return false;
+    if (attribute->state() & PdmBaseObject::ObjectAttributesChangedBit)
+        return PdmDbObjectAttributesDAO::update(connection, attribute, pdmdbAttributeDAOTable(),
+                                                error);
+    return true;
+}
+
+bool PdmDbAttributeDAO::updateGroup(QSqlDatabase &connection,
+                                    const PdmSharedAttribute &attribute, PdmId idAttributeGroup,
+                                    QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::updateGroup");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(
+        QStringLiteral("UPDATE Attribute SET idAttributeGroup = :idAttributeGroup WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
+        query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(attribute->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO",
+                                            "Erro atualizando grupo do atributo:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbAttributeDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::remove");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("DELETE FROM Attribute WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(id));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO", "Erro removendo atributo:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
+                                 PdmId idAttributeGroup, QList<PdmSharedAttribute> &attributes,
+                                 QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::loadList");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT id, name, value, unit, description, idOrigin, idSemantic FROM Attribute "
+        "WHERE idAttributeGroup = :idAttributeGroup"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO",
+                                            "Erro carregando dados de atributos:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    const qsizetype first = attributes.size();
+    while (query.next()) {
+        const PdmSharedAttribute attribute = loadAux(connection, query, db, lazy, error);
+        if (!attribute) {
+            // Only what this call registered leaves the registry. The semantic counts came
+            // from the file and still count these rows, so they are not given back.
+            PdmDataManager *dataManager = db->dataManager();
+            for (qsizetype i = first; i < attributes.size(); ++i)
+                dataManager->removeObjectFromMap(attributes.at(i).staticCast<PdmObject>());
+            attributes.clear();
+            return false;
+        }
+        attributes.append(attribute);
+        if ((attributes.size() - first) % 100 == 0)
+            PdmDbProcessEvents();
+    }
+    return true;
+}
+
+PdmSharedAttribute PdmDbAttributeDAO::loadAux(QSqlDatabase &connection, QSqlQuery &query,
+                                              PdmDb *db, bool lazy, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeDAO::loadAux");
+    const PdmId id(query.value(0).toUInt());
+    const QString name = query.value(1).toString();
+    const QVariant stored = query.value(2);
+    const QString unit = query.value(3).toString();
+    const QString description = query.value(4).toString();
+    const PdmId idOrigin(query.value(5).toUInt());
+    const PdmId idSemantic(query.value(6).toUInt());
+
+    if (id.isNull()) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO",
+                                            "Identificador inválido ao carregar atributo");
+        return PdmSharedAttribute();
+    }
+    QVariant value;
+    QString reason;
+    if (!PdmDbObjectAttributesDAO::fromStoredValue(name, stored, value, reason)) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO",
+                                            "Erro carregando dados de atributos:\n%1")
+                    .arg(reason);
+        return PdmSharedAttribute();
+    }
+
+    std::unique_ptr<PdmAttribute> attribute(new PdmAttribute(name, value, Unit(unit, true), id));
+    attribute->setDescription(description);
+    PdmDataManager *dataManager = db->dataManager();
+    if (!idSemantic.isNull()) {
+        // The stored reference count already counts this attribute.
+        if (const PdmSharedSemantic semantic = dataManager->semantic(idSemantic))
+            attribute->setSemantic(semantic, true);
+    }
+    if (!PdmDbObjectDAO::load(connection, db, lazy, attribute.get(), idOrigin,
+                              pdmdbAttributeDAOTable(), error))
+        return PdmSharedAttribute();
+    attribute->maskState(0);
+    return dataManager->createShared(attribute.release());
+}

@@ -1,0 +1,874 @@
+#include "pdmdbCurveDAO.h"
+
+#include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmSemantic.h"
+#include "pdmdb.h"
+#include "pdmdbDataDAO.h"
+#include "pdmdbIndexDAO.h"
+#include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbObjectDAO.h"
+#include "unit.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSet>
+#include <QSqlError>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace {
+
+const QString &pdmdbCurveDAOTable()
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOTable");
+    static const QString table = QStringLiteral("CurveObjectAttribute");
+    return table;
+}
+
+QString pdmdbCurveDAOTr(const char *text)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOTr");
+    return QCoreApplication::translate("PdmDbCurveDAO", text);
+}
+
+QVariant pdmdbCurveDAOId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOId");
+    return QVariant(id.value());
+}
+
+QVariant pdmdbCurveDAOOptionalId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOOptionalId");
+    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
+}
+
+QVariant pdmdbCurveDAONaNumber(bool hasNa, double naValue)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAONaNumber");
+    return hasNa ? QVariant(naValue) : QVariant(QMetaType::fromType<double>());
+}
+
+// A flagged NA text that is null would go as NULL and read back as no NA at all.
+QVariant pdmdbCurveDAONaText(bool hasNa, const QString &naValue)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAONaText");
+    if (!hasNa)
+        return QVariant(QMetaType::fromType<QString>());
+    return naValue.isNull() ? QVariant(QStringLiteral("")) : QVariant(naValue);
+}
+
+// The ids of the curve's data objects, in dimension order; none for a scripted curve.
+QList<PdmId> pdmdbCurveDAODataIds(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAODataIds");
+    QList<PdmId> ids;
+    if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve)) {
+        ids << numeric->dataHandle().id();
+    } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
+        ids << text->dataHandle().id();
+    } else if (const PdmSharedMultipleNumericCurve multiple =
+                   pdmCast<PdmMultipleNumericCurve>(curve)) {
+        for (int d = 0; d < multiple->dimensions(); ++d)
+            ids << multiple->dataHandle(d).id();
+    }
+    return ids;
+}
+
+QString pdmdbCurveDAOUnknownKind(int type, PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOUnknownKind");
+    return QCoreApplication::translate("PdmDbCurveDAO", "Tipo de curva desconhecido (%1) na curva (Id = %2).")
+        .arg(type)
+        .arg(id.value());
+}
+
+bool pdmdbCurveDAOWriteBase(QSqlDatabase &connection, const PdmSharedCurve &curve, PdmId groupId,
+                            const QString &sql, const char *message, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOWriteBase");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        const QString name = curve->name();
+        const PdmSharedSemantic semantic = curve->semantic();
+        query.bindValue(QStringLiteral(":id"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":name"),
+                        name.isNull() ? QVariant(QStringLiteral("")) : QVariant(name));
+        query.bindValue(QStringLiteral(":description"), QVariant(curve->description()));
+        query.bindValue(QStringLiteral(":type"), QVariant(curve->type()));
+        query.bindValue(QStringLiteral(":idOrigin"), pdmdbCurveDAOOptionalId(curve->origin().id()));
+        query.bindValue(QStringLiteral(":idSemantic"),
+                        pdmdbCurveDAOOptionalId(semantic ? semantic->id() : PdmId()));
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool pdmdbCurveDAOInsertLinks(QSqlDatabase &connection, PdmId curveId, PdmId groupId,
+                              const QList<PdmId> &dataIds, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOInsertLinks");
+    if (dataIds.isEmpty())
+        return true;
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "INSERT INTO CurveIndexData (idData, idCurve, idCurveGroup) VALUES (:idData, :idCurve, "
+        ":idCurveGroup)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curveId));
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
+        for (const PdmId dataId : dataIds) {
+            query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(dataId));
+            if (!(ok = query.exec()))
+                break;
+        }
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo associação curva x data:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+// The ids a statement selects for one curve (":idCurve").
+bool pdmdbCurveDAOStoredIds(QSqlDatabase &connection, const QString &sql, PdmId curveId,
+                            const char *message, QSet<PdmId> &stored, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOStoredIds");
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curveId));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
+        return false;
+    }
+    while (query.next())
+        stored.insert(PdmId(query.value(0).toUInt()));
+    return true;
+}
+
+// Deletes the rows of the given ids from a table keyed by idData.
+bool pdmdbCurveDAORemoveIds(QSqlDatabase &connection, const QString &sql,
+                            const QList<PdmId> &dataIds, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAORemoveIds");
+    if (dataIds.isEmpty())
+        return true;
+    QSqlQuery query(connection);
+    bool ok = query.prepare(sql);
+    for (qsizetype i = 0; ok && i < dataIds.size(); ++i) {
+        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(dataIds.at(i)));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro removendo associação curva x data:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+// Runs a single-row read keyed by ":idCurve"; found tells whether a row came.
+bool pdmdbCurveDAOReadRow(QSqlQuery &query, const QString &sql, PdmId id, const char *message,
+                          bool &found, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOReadRow");
+    query.setForwardOnly(true);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(id));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
+        return false;
+    }
+    found = query.first();
+    return true;
+}
+
+// The multiple curve's dimensions as batch lists; insert adds the curve id list.
+void pdmdbCurveDAOBindDimensions(QSqlQuery &query, const PdmSharedMultipleNumericCurve &curve,
+                                 const QList<int> &dimensions, bool insert)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOBindDimensions");
+    QVariantList idData;
+    QVariantList idCurve;
+    QVariantList naValue;
+    QVariantList unit;
+    QVariantList dimName;
+    for (const int d : dimensions) {
+        idData << pdmdbCurveDAOId(curve->dataHandle(d).id());
+        idCurve << pdmdbCurveDAOId(curve->id());
+        naValue << pdmdbCurveDAONaNumber(curve->hasNa(d), curve->naValue(d));
+        unit << QVariant(curve->unit(d).symbol());
+        dimName << QVariant(curve->dimName(d));
+    }
+    query.bindValue(QStringLiteral(":idData"), idData);
+    if (insert)
+        query.bindValue(QStringLiteral(":idCurve"), idCurve);
+    query.bindValue(QStringLiteral(":naValue"), naValue);
+    query.bindValue(QStringLiteral(":unit"), unit);
+    query.bindValue(QStringLiteral(":dimName"), dimName);
+}
+
+bool pdmdbCurveDAOInsertDimensions(QSqlDatabase &connection,
+                                   const PdmSharedMultipleNumericCurve &curve,
+                                   const QList<int> &dimensions, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOInsertDimensions");
+    if (dimensions.isEmpty())
+        return true;
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "INSERT INTO MultipleCurve (idData, idCurve, naValue, unit, dimName) VALUES (:idData, "
+        ":idCurve, :naValue, :unit, :dimName)"));
+    if (ok) {
+        pdmdbCurveDAOBindDimensions(query, curve, dimensions, true);
+        ok = query.execBatch();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva múltipla:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+// The eager data load, once the curve is registered. False with the data DAO's message.
+bool pdmdbCurveDAOLoadData(QSqlDatabase &connection, PdmDb *db, const PdmSharedCurve &curve,
+                           QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOLoadData");
+    if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve)) {
+        const PdmSharedNumericData data = PdmDbNumericDataDAO::load(
+            connection, db, false, numeric->dataHandle().id(), error);
+        if (!data)
+            return false;
+        numeric->setData(PdmNumericDataHandle(data));
+    } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
+        const PdmSharedTextData data =
+            PdmDbTextDataDAO::load(connection, db, false, text->dataHandle().id(), error);
+        if (!data)
+            return false;
+        text->setData(PdmTextDataHandle(data));
+    } else if (const PdmSharedMultipleNumericCurve multiple =
+                   pdmCast<PdmMultipleNumericCurve>(curve)) {
+        QList<PdmSharedNumericData> loaded;
+        for (int d = 0; d < multiple->dimensions(); ++d) {
+            const PdmSharedNumericData data = PdmDbNumericDataDAO::load(
+                connection, db, false, multiple->dataHandle(d).id(), error);
+            if (!data)
+                return false;
+            loaded << data;
+        }
+        for (int d = 0; d < multiple->dimensions(); ++d)
+            multiple->setData(d, PdmNumericDataHandle(loaded.at(d)));
+    }
+    return true;
+}
+
+} // namespace
+
+bool PdmDbCurveDAO::insert(QSqlDatabase &connection, const PdmSharedCurve &curve, PdmId groupId,
+                           QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insert");
+    PdmDbProcessEvents();
+    if (!pdmdbCurveDAOWriteBase(
+            connection, curve, groupId,
+            QStringLiteral("INSERT INTO Curve (id, name, description, type, idOrigin, "
+                           "idSemantic, idCurveGroup) VALUES (:id, :name, :description, :type, "
+                           ":idOrigin, :idSemantic, :idCurveGroup)"),
+            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro inserindo curva (dados gerais):\n%1"), error))
+        return false;
+    if (!insertCurveDataLink(connection, curve, groupId, error))
+        return false;
+    bool ok = false;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+        ok = insertNumericCurve(connection, pdmCast<PdmNumericCurve>(curve), error);
+        break;
+    case PdmCurve::TextCurveType:
+        ok = insertTextCurve(connection, pdmCast<PdmTextCurve>(curve), error);
+        break;
+    case PdmCurve::ScriptedNumericCurveType:
+        ok = insertScriptedCurve(connection, pdmCast<PdmScriptedNumericCurve>(curve), error);
+        break;
+    case PdmCurve::MultipleNumericCurveType:
+        ok = insertMultipleCurve(connection, pdmCast<PdmMultipleNumericCurve>(curve), error);
+        break;
+    default:
+        error = pdmdbCurveDAOUnknownKind(curve->type(), curve->id());
+        break;
+    }
+    if (!ok)
+        return false;
+    return PdmDbObjectAttributesDAO::insert(connection, curve, pdmdbCurveDAOTable(), error);
+}
+
+bool PdmDbCurveDAO::update(QSqlDatabase &connection, const PdmSharedCurve &curve, PdmId groupId,
+                           QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::update");
+    PdmDbProcessEvents();
+    if (!pdmdbCurveDAOWriteBase(
+            connection, curve, groupId,
+            QStringLiteral("UPDATE Curve SET name = :name, description = :description, type = "
+                           ":type, idOrigin = :idOrigin, idSemantic = :idSemantic, "
+                           "idCurveGroup = :idCurveGroup WHERE id = :id"),
+            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro atualizando curva (dados gerais):\n%1"),
+            error))
+        return false;
+    if ((curve->state() & PdmCurve::GroupBit)
+        && !updateCurveDataLink(connection, curve, groupId, error))
+        return false;
+
+    // A data object given to a stored curve needs its link row before the kind's rows can
+    // name it; links of the objects it let go go once nothing names them.
+    const QList<PdmId> current = pdmdbCurveDAODataIds(curve);
+    QSet<PdmId> stored;
+    if (!current.isEmpty()
+        && !pdmdbCurveDAOStoredIds(
+            connection,
+            QStringLiteral("SELECT idData FROM CurveIndexData WHERE idCurve = :idCurve"),
+            curve->id(),
+            QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando associação curva x data:\n%1"),
+            stored, error))
+        return false;
+    QList<PdmId> missing;
+    for (const PdmId id : current)
+        if (!stored.contains(id) && !missing.contains(id))
+            missing << id;
+    if (!pdmdbCurveDAOInsertLinks(connection, curve->id(), groupId, missing, error))
+        return false;
+
+    bool ok = false;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+        ok = updateNumericCurve(connection, pdmCast<PdmNumericCurve>(curve), error);
+        break;
+    case PdmCurve::TextCurveType:
+        ok = updateTextCurve(connection, pdmCast<PdmTextCurve>(curve), error);
+        break;
+    case PdmCurve::ScriptedNumericCurveType:
+        ok = updateScriptedCurve(connection, pdmCast<PdmScriptedNumericCurve>(curve), error);
+        break;
+    case PdmCurve::MultipleNumericCurveType:
+        ok = updateMultipleCurve(connection, pdmCast<PdmMultipleNumericCurve>(curve), error);
+        break;
+    default:
+        error = pdmdbCurveDAOUnknownKind(curve->type(), curve->id());
+        break;
+    }
+    if (!ok)
+        return false;
+
+    QList<PdmId> stale;
+    for (const PdmId id : stored)
+        if (!current.contains(id))
+            stale << id;
+    if (!pdmdbCurveDAORemoveIds(connection,
+                                QStringLiteral("DELETE FROM CurveIndexData WHERE idData = :idData"),
+                                stale, error))
+        return false;
+
+    if (curve->state() & PdmBaseObject::ObjectAttributesChangedBit)
+        return PdmDbObjectAttributesDAO::update(connection, curve, pdmdbCurveDAOTable(), error);
+    return true;
+}
+
+bool PdmDbCurveDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::remove");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("DELETE FROM Curve WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbCurveDAOId(id));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro removendo curva:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, bool lazyData,
+                             PdmId groupId, QList<PdmSharedCurve> &curves, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadList");
+    PdmDbProcessEvents();
+    PdmDbLoadRecord record(db->dataManager());
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral(
+        "SELECT id, name, description, type, idOrigin, idSemantic, idCurveGroup FROM Curve "
+        "WHERE idCurveGroup = :idCurveGroup"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOId(groupId));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados gerais de curvas:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    QList<PdmSharedCurve> loaded;
+    while (query.next()) {
+        const PdmSharedCurve curve = loadAux(connection, query, db, lazy, lazyData, error);
+        if (!curve) {
+            record.rollback();
+            curves.clear();
+            return false;
+        }
+        loaded << curve;
+        if (loaded.size() % 10 == 0)
+            record.processEvents();
+    }
+    curves << loaded;
+    return true;
+}
+
+PdmSharedCurve PdmDbCurveDAO::loadAux(QSqlDatabase &connection, QSqlQuery &query, PdmDb *db,
+                                      bool lazy, bool lazyData, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadAux");
+    PdmDataManager *dataManager = db->dataManager();
+    PdmDbLoadRecord record(dataManager);
+    const PdmId id(query.value(0).toUInt());
+    const QString name = query.value(1).toString();
+    const QString description = query.value(2).toString();
+    const int type = int(query.value(3).toUInt());
+    const PdmId idOrigin(query.value(4).toUInt());
+    const PdmId idSemantic(query.value(5).toUInt());
+    if (id.isNull()) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Identificador inválido ao carregar curva");
+        return PdmSharedCurve();
+    }
+
+    std::unique_ptr<PdmCurve> curve;
+    switch (type) {
+    case PdmCurve::NumericCurveType:
+        curve.reset(loadNumericAux(connection, db, name, id, error));
+        break;
+    case PdmCurve::TextCurveType:
+        curve.reset(loadTextAux(connection, db, name, id, error));
+        break;
+    case PdmCurve::ScriptedNumericCurveType:
+        curve.reset(loadScriptedAux(connection, name, id, error));
+        break;
+    case PdmCurve::MultipleNumericCurveType:
+        curve.reset(loadMultipleAux(connection, db, name, id, error));
+        break;
+    default:
+        error = pdmdbCurveDAOUnknownKind(type, id);
+        return PdmSharedCurve();
+    }
+    if (!curve)
+        return PdmSharedCurve();
+
+    curve->setDescription(description);
+    if (!idSemantic.isNull()) {
+        if (const PdmSharedSemantic semantic = dataManager->semantic(idSemantic))
+            curve->setSemantic(semantic, true);
+    }
+    if (!PdmDbObjectDAO::load(connection, db, lazy, curve.get(), idOrigin, pdmdbCurveDAOTable(),
+                              error)) {
+        record.rollback();
+        return PdmSharedCurve();
+    }
+    curve->maskState(0);
+    const PdmSharedCurve shared = dataManager->createShared(curve.release());
+
+    if (!lazyData) {
+        const bool wasLoading = dataManager->isLoading();
+        dataManager->setLoading(true);
+        const bool ok = pdmdbCurveDAOLoadData(connection, db, shared, error);
+        shared->maskState(0);
+        dataManager->setLoading(wasLoading);
+        if (!ok) {
+            record.rollback();
+            return PdmSharedCurve();
+        }
+    }
+    return shared;
+}
+
+bool PdmDbCurveDAO::insertNumericCurve(QSqlDatabase &connection,
+                                       const PdmSharedNumericCurve &curve, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insertNumericCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "INSERT INTO NumericCurve (idCurve, idData, naValue, unit) VALUES (:idCurve, :idData, "
+        ":naValue, :unit)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva numérica:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::updateNumericCurve(QSqlDatabase &connection,
+                                       const PdmSharedNumericCurve &curve, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::updateNumericCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "UPDATE NumericCurve SET idData = :idData, naValue = :naValue, unit = :unit WHERE "
+        "idCurve = :idCurve"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva numérica:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::insertTextCurve(QSqlDatabase &connection, const PdmSharedTextCurve &curve,
+                                    QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insertTextCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "INSERT INTO TextCurve (idCurve, idData, naValue) VALUES (:idCurve, :idData, :naValue)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaText(curve->hasNa(), curve->naValue()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva textual:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::updateTextCurve(QSqlDatabase &connection, const PdmSharedTextCurve &curve,
+                                    QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::updateTextCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "UPDATE TextCurve SET idData = :idData, naValue = :naValue WHERE idCurve = :idCurve"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaText(curve->hasNa(), curve->naValue()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva textual:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::insertScriptedCurve(QSqlDatabase &connection,
+                                        const PdmSharedScriptedNumericCurve &curve,
+                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insertScriptedCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "INSERT INTO ScriptedCurve (idCurve, naValue, unit, script) VALUES (:idCurve, "
+        ":naValue, :unit, :script)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+        query.bindValue(QStringLiteral(":script"), QVariant(curve->script()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva calculada:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::updateScriptedCurve(QSqlDatabase &connection,
+                                        const PdmSharedScriptedNumericCurve &curve,
+                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::updateScriptedCurve");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "UPDATE ScriptedCurve SET naValue = :naValue, unit = :unit, script = :script WHERE "
+        "idCurve = :idCurve"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+        query.bindValue(QStringLiteral(":script"), QVariant(curve->script()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva calculada:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbCurveDAO::insertMultipleCurve(QSqlDatabase &connection,
+                                        const PdmSharedMultipleNumericCurve &curve,
+                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insertMultipleCurve");
+    QList<int> dimensions;
+    for (int d = 0; d < curve->dimensions(); ++d)
+        dimensions << d;
+    return pdmdbCurveDAOInsertDimensions(connection, curve, dimensions, error);
+}
+
+bool PdmDbCurveDAO::updateMultipleCurve(QSqlDatabase &connection,
+                                        const PdmSharedMultipleNumericCurve &curve,
+                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::updateMultipleCurve");
+    QSet<PdmId> stored;
+    if (!pdmdbCurveDAOStoredIds(
+            connection, QStringLiteral("SELECT idData FROM MultipleCurve WHERE idCurve = :idCurve"),
+            curve->id(), QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1"),
+            stored, error))
+        return false;
+    QList<int> existing;
+    QList<int> added;
+    QSet<PdmId> current;
+    for (int d = 0; d < curve->dimensions(); ++d) {
+        const PdmId id = curve->dataHandle(d).id();
+        current.insert(id);
+        (stored.contains(id) ? existing : added) << d;
+    }
+    QList<PdmId> stale;
+    for (const PdmId id : stored)
+        if (!current.contains(id))
+            stale << id;
+    // Rows of data the curve let go first: their link rows are deleted after this.
+    if (!pdmdbCurveDAORemoveIds(connection,
+                                QStringLiteral("DELETE FROM MultipleCurve WHERE idData = :idData"),
+                                stale, error))
+        return false;
+    if (!existing.isEmpty()) {
+        QSqlQuery query(connection);
+        bool ok = query.prepare(QStringLiteral(
+            "UPDATE MultipleCurve SET naValue = :naValue, unit = :unit, dimName = :dimName "
+            "WHERE idData = :idData"));
+        if (ok) {
+            pdmdbCurveDAOBindDimensions(query, curve, existing, false);
+            ok = query.execBatch();
+        }
+        if (!ok) {
+            error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva múltipla:\n%1")
+                        .arg(query.lastError().text());
+            return false;
+        }
+    }
+    return pdmdbCurveDAOInsertDimensions(connection, curve, added, error);
+}
+
+bool PdmDbCurveDAO::insertCurveDataLink(QSqlDatabase &connection, const PdmSharedCurve &curve,
+                                        PdmId groupId, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::insertCurveDataLink");
+    return pdmdbCurveDAOInsertLinks(connection, curve->id(), groupId, pdmdbCurveDAODataIds(curve),
+                                    error);
+}
+
+bool PdmDbCurveDAO::updateCurveDataLink(QSqlDatabase &connection, const PdmSharedCurve &curve,
+                                        PdmId groupId, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::updateCurveDataLink");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral(
+        "UPDATE CurveIndexData SET idCurveGroup = :idCurveGroup WHERE idCurve = :idCurve"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate(
+                    "PdmDbCurveDAO", "Erro atualizando grupo da curva na tabela de associação curva x data:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+PdmNumericCurve *PdmDbCurveDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *db,
+                                               const QString &name, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadNumericAux");
+    QSqlQuery query(connection);
+    bool found = false;
+    if (!pdmdbCurveDAOReadRow(
+            query,
+            QStringLiteral("SELECT idData, naValue, unit FROM NumericCurve WHERE idCurve = :idCurve"),
+            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva numérica:\n%1"),
+            found, error))
+        return nullptr;
+    if (!found) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva numérica não encontrada (Id = %1).").arg(id.value());
+        return nullptr;
+    }
+    const PdmId idData(query.value(0).toUInt());
+    if (idData.isNull()) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva numérica não possui objeto com dados.");
+        return nullptr;
+    }
+    auto *curve = new PdmNumericCurve(name, id);
+    curve->setNaValue(!query.isNull(1), query.value(1).toDouble());
+    curve->setUnit(Unit(query.value(2).toString()));
+    curve->setData(PdmNumericDataHandle(idData, db->numericDataBridge()));
+    return curve;
+}
+
+PdmTextCurve *PdmDbCurveDAO::loadTextAux(QSqlDatabase &connection, PdmDb *db,
+                                         const QString &name, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadTextAux");
+    QSqlQuery query(connection);
+    bool found = false;
+    if (!pdmdbCurveDAOReadRow(
+            query, QStringLiteral("SELECT idData, naValue FROM TextCurve WHERE idCurve = :idCurve"),
+            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva textual:\n%1"),
+            found, error))
+        return nullptr;
+    if (!found) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva textual não encontrada (Id = %1).").arg(id.value());
+        return nullptr;
+    }
+    const PdmId idData(query.value(0).toUInt());
+    if (idData.isNull()) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva textual não possui objeto com dados.");
+        return nullptr;
+    }
+    auto *curve = new PdmTextCurve(name, id);
+    const bool hasNa = !query.isNull(1);
+    // A flagged empty NA text reads as an empty, not a null, text.
+    curve->setNaValue(hasNa, hasNa ? query.value(1).toString() : QString());
+    curve->setData(PdmTextDataHandle(idData, db->textDataBridge()));
+    return curve;
+}
+
+PdmMultipleNumericCurve *PdmDbCurveDAO::loadMultipleAux(QSqlDatabase &connection, PdmDb *db,
+                                                        const QString &name, PdmId id,
+                                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadMultipleAux");
+    struct Dimension
+    {
+        PdmId idData;
+        bool hasNa;
+        double naValue;
+        QString unit;
+        QString dimName;
+    };
+    QList<Dimension> dimensions;
+    {
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        bool ok = query.prepare(QStringLiteral(
+            "SELECT idData, naValue, unit, dimName FROM MultipleCurve WHERE idCurve = :idCurve"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(id));
+            ok = query.exec();
+        }
+        if (!ok) {
+            error = QCoreApplication::translate("PdmDbCurveDAO", "Erro carregando dados de curva múltipla:\n%1")
+                        .arg(query.lastError().text());
+            return nullptr;
+        }
+        while (query.next()) {
+            const PdmId idData(query.value(0).toUInt());
+            if (idData.isNull()) {
+                error = QCoreApplication::translate(
+                            "PdmDbCurveDAO", "Curva múltipla não possui objeto com dados em sua dimensão %1.")
+                            .arg(dimensions.size());
+                return nullptr;
+            }
+            dimensions << Dimension{idData, !query.isNull(1), query.value(1).toDouble(),
+                                    query.value(2).toString(), query.value(3).toString()};
+        }
+    }
+    if (dimensions.isEmpty()) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva múltipla (%1) com dimensão zero:\n").arg(id.value());
+        return nullptr;
+    }
+    auto *curve = new PdmMultipleNumericCurve(int(dimensions.size()), name, id);
+    for (int d = 0; d < int(dimensions.size()); ++d) {
+        const Dimension &dimension = dimensions.at(d);
+        curve->setNaValue(d, dimension.hasNa, dimension.naValue);
+        curve->setUnit(d, Unit(dimension.unit));
+        curve->setDimName(d, dimension.dimName);
+        curve->setData(d, PdmNumericDataHandle(dimension.idData, db->numericDataBridge()));
+    }
+    return curve;
+}
+
+PdmScriptedNumericCurve *PdmDbCurveDAO::loadScriptedAux(QSqlDatabase &connection,
+                                                        const QString &name, PdmId id,
+                                                        QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbCurveDAO::loadScriptedAux");
+    QSqlQuery query(connection);
+    bool found = false;
+    if (!pdmdbCurveDAOReadRow(
+            query,
+            QStringLiteral("SELECT naValue, unit, script FROM ScriptedCurve WHERE idCurve = :idCurve"),
+            id, QT_TRANSLATE_NOOP("PdmDbCurveDAO", "Erro carregando dados de curva calculada:\n%1"),
+            found, error))
+        return nullptr;
+    if (!found) {
+        error = QCoreApplication::translate("PdmDbCurveDAO", "Curva calculada não encontrada (Id = %1).").arg(id.value());
+        return nullptr;
+    }
+    // The script runs only when values are asked for, and then in the content sandbox.
+    auto *curve = new PdmScriptedNumericCurve(name, id);
+    curve->setNaValue(!query.isNull(0), query.value(0).toDouble());
+    curve->setUnit(Unit(query.value(1).toString()));
+    curve->setScript(query.value(2).toString());
+    return curve;
+}

@@ -1,0 +1,365 @@
+#include "pdmdbSectionDAO.h"
+
+#include "callStack.h"
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
+#include "pdmWell.h"
+#include "pdmdb.h"
+#include "pdmdbAttributeGroupDAO.h"
+#include "pdmdbBaseObjectDAO.h"
+#include "pdmdbIndexDAO.h"
+#include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbObjectDAO.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace {
+
+const QString &pdmdbSectionDAOAttributeTable()
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOAttributeTable");
+    static const QString table = QStringLiteral("SectionObjectAttribute");
+    return table;
+}
+
+QString pdmdbSectionDAOText(const char *text)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOText");
+    return QCoreApplication::translate("PdmDbSectionDAO", text);
+}
+
+QVariant pdmdbSectionDAOId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOId");
+    return QVariant(id.value());
+}
+
+// An optional reference: 0 goes as NULL, which the foreign key accepts.
+QVariant pdmdbSectionDAOOptionalId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOOptionalId");
+    return id.isNull() ? QVariant(QMetaType::fromType<uint>()) : QVariant(id.value());
+}
+
+bool pdmdbSectionDAOPrepare(QSqlQuery &query, const QString &sql)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOPrepare");
+    query.setForwardOnly(true);
+    return query.prepare(sql);
+}
+
+// The six values of statements 1 and 2.
+void pdmdbSectionDAOBindRow(QSqlQuery &query, const PdmSharedSection &section, PdmId idProject)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOBindRow");
+    query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+    query.bindValue(QStringLiteral(":name"), section->name());
+    query.bindValue(QStringLiteral(":description"), section->description());
+    query.bindValue(QStringLiteral(":idOrigin"), pdmdbSectionDAOOptionalId(section->origin().id()));
+    query.bindValue(QStringLiteral(":idAttributeGroup"),
+                    pdmdbSectionDAOOptionalId(section->attributeGroup().id()));
+    query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
+}
+
+// Whether the well is no longer among the project's wells: a vertex on it is left out, as the
+// section would have dropped it had it been loaded when the well left.
+bool pdmdbSectionDAOWellLeftProject(const PdmSharedProject &project, PdmId idWell)
+{
+    CALL_STACK_SCOPE("pdmdbSectionDAOWellLeftProject");
+    if (!project)
+        return false;
+    return pdmHandleIndex(project->wells(), idWell) < 0;
+}
+
+} // namespace
+
+bool PdmDbSectionDAO::insert(QSqlDatabase &connection, const PdmSharedSection &section,
+                             PdmId idProject, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::insert");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("INSERT INTO Section (id, name, description, idOrigin, "
+                              "idAttributeGroup, idProject) VALUES (:id, :name, :description, "
+                              ":idOrigin, :idAttributeGroup, :idProject)"));
+    if (ok) {
+        pdmdbSectionDAOBindRow(query, section, idProject);
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro inserindo seção:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    if (!insertVertexes(connection, section, error))
+        return false;
+    return PdmDbObjectAttributesDAO::insert(connection, section, pdmdbSectionDAOAttributeTable(),
+                                            error);
+}
+
+bool PdmDbSectionDAO::update(QSqlDatabase &connection, const PdmSharedSection &section,
+                             PdmId idProject, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::update");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("UPDATE Section SET name = :name, description = :description, "
+                              "idOrigin = :idOrigin, idAttributeGroup = :idAttributeGroup, "
+                              "idProject = :idProject WHERE id = :id"));
+    if (ok) {
+        pdmdbSectionDAOBindRow(query, section, idProject);
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro atualizando seção:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    if (!updateVertexes(connection, section, error))
+        return false;
+    if (section->state() & PdmBaseObject::ObjectAttributesChangedBit)
+        return PdmDbObjectAttributesDAO::update(connection, section,
+                                                pdmdbSectionDAOAttributeTable(), error);
+    return true;
+}
+
+bool PdmDbSectionDAO::updateProject(QSqlDatabase &connection, const PdmSharedSection &section,
+                                    PdmId idProject, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::updateProject");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("UPDATE Section SET idProject = :idProject WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
+        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro atualizando projeto de uma seção:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbSectionDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::remove");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(query, QStringLiteral("DELETE FROM Section WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(id));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro removendo seção:\n%1").arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idProject,
+                                             PdmIdList &ids, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::loadProjectSectionList");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("SELECT id FROM Section WHERE idProject = :idProject"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro carregando identificadores das seções do projeto:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    while (query.next())
+        ids.append(PdmId(query.value(0).toUInt()));
+    return true;
+}
+
+bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
+                                     QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::insertVertexes");
+    const PdmSectionVertexList vertices = section->vertices();
+    if (vertices.isEmpty())
+        return true;
+
+    QVariantList idSection, vorder, x, y, name, projection, idWell;
+    const QVariant sectionId = pdmdbSectionDAOId(section->id());
+    int position = 0;
+    for (const PdmSectionVertex &vertex : vertices) {
+        idSection.append(sectionId);
+        vorder.append(position++);
+        x.append(vertex.x);
+        y.append(vertex.y);
+        name.append(vertex.name);
+        projection.append(vertex.projection);
+        idWell.append(pdmdbSectionDAOOptionalId(vertex.well.id()));
+    }
+
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("INSERT INTO SectionVertex (idSection, vorder, x, y, name, "
+                              "projection, idWell) VALUES (:idSection, :vorder, :x, :y, :name, "
+                              ":projection, :idWell)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idSection"), idSection);
+        query.bindValue(QStringLiteral(":vorder"), vorder);
+        query.bindValue(QStringLiteral(":x"), x);
+        query.bindValue(QStringLiteral(":y"), y);
+        query.bindValue(QStringLiteral(":name"), name);
+        query.bindValue(QStringLiteral(":projection"), projection);
+        query.bindValue(QStringLiteral(":idWell"), idWell);
+        ok = query.execBatch();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro inserindo vértices da seção:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbSectionDAO::updateVertexes(QSqlDatabase &connection, const PdmSharedSection &section,
+                                     QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::updateVertexes");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("DELETE FROM SectionVertex WHERE idSection = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro removendo vértices antigos da seção:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return insertVertexes(connection, section, error);
+}
+
+bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool lazy,
+                                   PdmSection *section, const PdmSharedProject &project,
+                                   QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::loadVertexes");
+    QSqlQuery query(connection);
+    bool ok = pdmdbSectionDAOPrepare(
+        query, QStringLiteral("SELECT x, y, name, projection, idWell FROM SectionVertex WHERE "
+                              "idSection = :id ORDER BY vorder"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = pdmdbSectionDAOText("Erro carregando vértices da seção:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+
+    PdmDataManager *dataManager = db->dataManager();
+    while (query.next()) {
+        const double x = query.value(0).toDouble();
+        const double y = query.value(1).toDouble();
+        const QString name = query.value(2).toString();
+        const QString projection = query.value(3).toString();
+        const PdmId idWell(query.value(4).toUInt());
+        if (idWell.isNull()) {
+            section->addVertex(x, y, name, projection);
+            continue;
+        }
+        if (pdmdbSectionDAOWellLeftProject(project, idWell))
+            continue;
+        if (const PdmSharedWell well = dataManager->typedObject<PdmWell>(idWell)) {
+            section->addVertex(well->x(), well->y(), well->name(), well->projection(),
+                               PdmWellHandle(well));
+        } else if (lazy) {
+            section->addVertex(x, y, name, projection, PdmWellHandle(idWell, db->wellBridge()));
+        } else {
+            error = pdmdbSectionDAOText("Poço associado a um vértice não encontrado (lazy=false).");
+            return false;
+        }
+    }
+    return true;
+}
+
+PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy, PdmId id,
+                                       QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSectionDAO::load");
+    QString name;
+    QString description;
+    PdmId idOrigin;
+    PdmId idAttributeGroup;
+    PdmId idProject;
+    {
+        QSqlQuery query(connection);
+        bool ok = pdmdbSectionDAOPrepare(
+            query, QStringLiteral("SELECT name, description, idOrigin, idAttributeGroup, "
+                                  "idProject FROM Section WHERE id = :id"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(id));
+            ok = query.exec();
+        }
+        if (!ok) {
+            error = pdmdbSectionDAOText("Erro carregando dados da seção:\n%1")
+                        .arg(query.lastError().text());
+            return PdmSharedSection();
+        }
+        if (!query.next()) {
+            error = pdmdbSectionDAOText("Seção não encontrada (Id = %1).").arg(id.value());
+            return PdmSharedSection();
+        }
+        name = query.value(0).toString();
+        description = query.value(1).toString();
+        idOrigin = PdmId(query.value(2).toUInt());
+        idAttributeGroup = PdmId(query.value(3).toUInt());
+        idProject = PdmId(query.value(4).toUInt());
+    }
+
+    PdmDataManager *dataManager = db->dataManager();
+    // What the steps below register (origins included) leaves the registry again on failure.
+    PdmDbLoadRecord record(dataManager);
+    const PdmSharedProject project = dataManager->typedObject<PdmProject>(idProject);
+    std::unique_ptr<PdmSection> section(new PdmSection(project, name, id));
+    section->setDescription(description);
+
+    if (!loadVertexes(connection, db, lazy, section.get(), project, error))
+        return PdmSharedSection();
+    if (!PdmDbObjectDAO::load(connection, db, lazy, section.get(), idOrigin,
+                              pdmdbSectionDAOAttributeTable(), error)) {
+        record.rollback();
+        return PdmSharedSection();
+    }
+
+    if (!idAttributeGroup.isNull()) {
+        if (lazy) {
+            section->setAttributeGroup(
+                PdmAttributeGroupHandle(idAttributeGroup, db->attributeGroupBridge()));
+        } else {
+            const PdmSharedAttributeGroup group =
+                PdmDbAttributeGroupDAO::load(connection, db, false, idAttributeGroup, error);
+            if (!group) {
+                PdmDbBaseObjectDAO::cleanupOnError(section.get(), dataManager);
+                record.rollback();
+                return PdmSharedSection();
+            }
+            section->setAttributeGroup(PdmAttributeGroupHandle(group));
+        }
+    }
+
+    section->maskState(0);
+    return dataManager->createShared(section.release());
+}

@@ -1,0 +1,63 @@
+#include "pdmdbTagIdSeriesDAO.h"
+
+#include "callStack.h"
+#include "pdmIdGenerator.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+bool PdmDbTagIdSeriesDAO::load(QSqlDatabase &connection,
+                               const QSharedPointer<PdmIdGenerator> &generator, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbTagIdSeriesDAO::load");
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT name, value FROM TagIdSeries"))) {
+        error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro carregando TagIds:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    while (query.next())
+        generator->set(query.value(0).toString(), int(query.value(1).toUInt()));
+    return true;
+}
+
+bool PdmDbTagIdSeriesDAO::replace(QSqlDatabase &connection,
+                                  const QSharedPointer<PdmIdGenerator> &generator,
+                                  QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbTagIdSeriesDAO::replace");
+    QSqlQuery query(connection);
+    if (!query.exec(QStringLiteral("DELETE FROM TagIdSeries"))) {
+        error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro removendo TagIds:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    const QStringList keys = generator->keys();
+    if (keys.isEmpty())
+        return true;
+
+    QVariantList names;
+    QVariantList values;
+    for (const QString &key : keys) {
+        names.append(key);
+        values.append(generator->current(key));
+    }
+    bool ok = query.prepare(
+        QStringLiteral("INSERT INTO TagIdSeries (name, value) VALUES (:name, :value)"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":name"), names);
+        query.bindValue(QStringLiteral(":value"), values);
+        ok = query.execBatch();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbTagIdSeriesDAO", "Erro criando TagIds:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,236 @@
+#include "pdmdbZoneDAO.h"
+
+#include "callStack.h"
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "pdmdb.h"
+#include "pdmdbBaseObjectDAO.h"
+#include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbObjectDAO.h"
+#include "unit.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <memory>
+
+namespace {
+
+const QString &pdmdbZoneDAOTable()
+{
+    CALL_STACK_SCOPE("pdmdbZoneDAOTable");
+    static const QString table = QStringLiteral("ZoneObjectAttribute");
+    return table;
+}
+
+QVariant pdmdbZoneDAOId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbZoneDAOId");
+    return QVariant(id.value());
+}
+
+// 0 is stored as NULL: the foreign keys would refuse it.
+QVariant pdmdbZoneDAOOptionalId(PdmId id)
+{
+    CALL_STACK_SCOPE("pdmdbZoneDAOOptionalId");
+    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
+}
+
+// Runs insert or update with the zone's eight values; false with the message made from text.
+bool pdmdbZoneDAOWrite(QSqlDatabase &connection, const QString &sql, const PdmSharedZone &zone,
+                       PdmId idWell, const char *text, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbZoneDAOWrite");
+    QSqlQuery query(connection);
+    bool ok = query.prepare(sql);
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(zone->id()));
+        query.bindValue(QStringLiteral(":name"), zone->name());
+        query.bindValue(QStringLiteral(":firstLimit"), QVariant(zone->first()));
+        query.bindValue(QStringLiteral(":lastLimit"), QVariant(zone->last()));
+        query.bindValue(QStringLiteral(":unit"), zone->unit().symbol());
+        query.bindValue(QStringLiteral(":idAttributeGroup"),
+                        pdmdbZoneDAOOptionalId(zone->attributeGroup().id()));
+        query.bindValue(QStringLiteral(":idOrigin"), pdmdbZoneDAOOptionalId(zone->origin().id()));
+        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOOptionalId(idWell));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbZoneDAO", text).arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool PdmDbZoneDAO::insert(QSqlDatabase &connection, const PdmSharedZone &zone, PdmId idWell,
+                          QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::insert");
+    PdmDbProcessEvents();
+    if (!pdmdbZoneDAOWrite(
+            connection,
+            QStringLiteral("INSERT INTO Zone (id, name, firstLimit, lastLimit, unit, "
+                           "idAttributeGroup, idOrigin, idWell) VALUES (:id, :name, :firstLimit, "
+                           ":lastLimit, :unit, :idAttributeGroup, :idOrigin, :idWell)"),
+            zone, idWell, QT_TRANSLATE_NOOP("PdmDbZoneDAO", "Erro inserindo zona:\n%1"), error))
+        return false;
+    return PdmDbObjectAttributesDAO::insert(connection, zone, pdmdbZoneDAOTable(), error);
+}
+
+bool PdmDbZoneDAO::update(QSqlDatabase &connection, const PdmSharedZone &zone, PdmId idWell,
+                          QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::update");
+    PdmDbProcessEvents();
+    if (!pdmdbZoneDAOWrite(
+            connection,
+            QStringLiteral("UPDATE Zone SET name = :name, firstLimit = :firstLimit, lastLimit = "
+                           ":lastLimit, unit = :unit, idAttributeGroup = :idAttributeGroup, "
+                           "idOrigin = :idOrigin, idWell = :idWell WHERE id = :id"),
+            zone, idWell, QT_TRANSLATE_NOOP("PdmDbZoneDAO", "Erro atualizando zona:\n%1"), error))
+        return false;
+    if (zone->state() & PdmBaseObject::ObjectAttributesChangedBit)
+        return PdmDbObjectAttributesDAO::update(connection, zone, pdmdbZoneDAOTable(), error);
+    return true;
+}
+
+bool PdmDbZoneDAO::updateOwner(QSqlDatabase &connection, const PdmSharedZone &zone,
+                               PdmId idWell, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::updateOwner");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("UPDATE Zone SET idWell = :idWell WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOOptionalId(idWell));
+        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(zone->id()));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbZoneDAO",
+                                            "Erro atualizando poço associado a zona:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbZoneDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::remove");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    bool ok = query.prepare(QStringLiteral("DELETE FROM Zone WHERE id = :id"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(id));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbZoneDAO", "Erro removendo zona:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdList &ids,
+                                QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::loadZoneList");
+    PdmDbProcessEvents();
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell"));
+    if (ok) {
+        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOId(idWell));
+        ok = query.exec();
+    }
+    if (!ok) {
+        error = QCoreApplication::translate("PdmDbZoneDAO",
+                                            "Erro carregando identificadores de zonas:\n%1")
+                    .arg(query.lastError().text());
+        return false;
+    }
+    while (query.next())
+        ids.append(PdmId(query.value(0).toUInt()));
+    return true;
+}
+
+PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy, PdmId id,
+                                 QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbZoneDAO::load");
+    PdmDbProcessEvents();
+    QString name;
+    double firstLimit = 0.0;
+    double lastLimit = 0.0;
+    QString unit;
+    PdmId idAttributeGroup;
+    PdmId idOrigin;
+    PdmId idWell;
+    {
+        QSqlQuery query(connection);
+        query.setForwardOnly(true);
+        bool ok = query.prepare(QStringLiteral(
+            "SELECT name, firstLimit, lastLimit, unit, idAttributeGroup, idOrigin, idWell FROM "
+            "Zone WHERE id = :id"));
+        if (ok) {
+            query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(id));
+            ok = query.exec();
+        }
+        if (!ok) {
+            error = QCoreApplication::translate("PdmDbZoneDAO", "Erro carregando dados da zona:\n%1")
+                        .arg(query.lastError().text());
+            return PdmSharedZone();
+        }
+        if (!query.next()) {
+            error = QCoreApplication::translate("PdmDbZoneDAO", "Zona não encontrada (Id = %1).")
+                        .arg(id.value());
+            return PdmSharedZone();
+        }
+        name = query.value(0).toString();
+        firstLimit = query.value(1).toDouble();
+        lastLimit = query.value(2).toDouble();
+        unit = query.value(3).toString();
+        idAttributeGroup = PdmId(query.value(4).toUInt());
+        idOrigin = PdmId(query.value(5).toUInt());
+        idWell = PdmId(query.value(6).toUInt());
+    }
+
+    std::unique_ptr<PdmZone> zone(new PdmZone(name, id));
+    zone->setLimits(firstLimit, lastLimit);
+    zone->setUnit(Unit(unit, true));
+
+    PdmDataManager *dataManager = db->dataManager();
+    // A well not in memory is not loaded here: its own load hangs the zone on it.
+    if (const PdmSharedWell well = dataManager->typedObject<PdmWell>(idWell))
+        zone->setWell(well);
+
+    if (!PdmDbObjectDAO::load(connection, db, lazy, zone.get(), idOrigin, pdmdbZoneDAOTable(),
+                              error))
+        return PdmSharedZone();
+
+    if (!idAttributeGroup.isNull()) {
+        if (const PdmSharedAttributeGroup group =
+                dataManager->typedObject<PdmAttributeGroup>(idAttributeGroup)) {
+            zone->setAttributeGroup(PdmAttributeGroupHandle(group));
+        } else if (lazy) {
+            zone->setAttributeGroup(
+                PdmAttributeGroupHandle(idAttributeGroup, db->attributeGroupBridge()));
+        } else {
+            error = QCoreApplication::translate(
+                "PdmDbZoneDAO", "Grupo de atributos associado a zona não encontrado (lazy=false).");
+            PdmDbBaseObjectDAO::cleanupOnError(zone.get(), dataManager);
+            return PdmSharedZone();
+        }
+    }
+    zone->maskState(0);
+    return dataManager->createShared(zone.release());
+}

@@ -1,0 +1,138 @@
+#ifndef PDMUATTRIBUTECOMMANDS_H
+#define PDMUATTRIBUTECOMMANDS_H
+
+#include "pdm.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmuUndoCommand.h"
+#include "unit.h"
+
+#include <QString>
+#include <QVariant>
+
+class PdmDataManager;
+class QWidget;
+
+// Adds an attribute to a group while built; undo takes it out of the group and of the registry
+// of loaded objects, a later redo brings it back under the same identity. When the group
+// already holds the attribute, or another one of that name, nothing happens now or later.
+class PdmuAddAttributeCommand : public PdmuUndoCommand
+{
+public:
+    PdmuAddAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
+                            const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
+                            QWidget *widget = nullptr);
+    ~PdmuAddAttributeCommand() override;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_dataManager;
+    PdmSharedAttributeGroup m_group;
+    PdmSharedAttribute m_attribute;
+    bool m_applied = false;
+};
+
+// The mirror of the add: removes the attribute from its group and the registry while built;
+// undo returns the same object. An attribute the group does not hold changes nothing.
+class PdmuDelAttributeCommand : public PdmuUndoCommand
+{
+public:
+    PdmuDelAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
+                            const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
+                            QWidget *widget = nullptr);
+    ~PdmuDelAttributeCommand() override;
+
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_dataManager;
+    PdmSharedAttributeGroup m_group;
+    PdmSharedAttribute m_attribute;
+    bool m_applied = false;
+};
+
+// One command per edited property of an attribute. Each reads the old value and writes the new
+// one while built; the attribute's setters ignore an equal value.
+class PdmuUpdAttrPropertiesCommand
+{
+public:
+    class SetName : public PdmuUndoCommand
+    {
+    public:
+        SetName(const PdmSharedAttribute &attribute, const QString &name,
+                PdmuUndoCommand *parent = nullptr);
+        ~SetName() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedAttribute m_attribute;
+        QString m_oldName;
+        QString m_newName;
+    };
+
+    class SetValue : public PdmuUndoCommand
+    {
+    public:
+        SetValue(const PdmSharedAttribute &attribute, const QVariant &value,
+                 PdmuUndoCommand *parent = nullptr);
+        ~SetValue() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedAttribute m_attribute;
+        QVariant m_oldValue;
+        QVariant m_newValue;
+    };
+
+    class SetDescription : public PdmuUndoCommand
+    {
+    public:
+        SetDescription(const PdmSharedAttribute &attribute, const QString &description,
+                       PdmuUndoCommand *parent = nullptr);
+        ~SetDescription() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedAttribute m_attribute;
+        QString m_oldDescription;
+        QString m_newDescription;
+    };
+
+    class SetSemantic : public PdmuUndoCommand
+    {
+    public:
+        SetSemantic(const PdmSharedAttribute &attribute, const PdmSharedSemantic &semantic,
+                    PdmuUndoCommand *parent = nullptr);
+        ~SetSemantic() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedAttribute m_attribute;
+        PdmSharedSemantic m_oldSemantic;
+        PdmSharedSemantic m_newSemantic;
+    };
+
+    class SetUnit : public PdmuUndoCommand
+    {
+    public:
+        SetUnit(const PdmSharedAttribute &attribute, const Unit &unit,
+                PdmuUndoCommand *parent = nullptr);
+        ~SetUnit() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedAttribute m_attribute;
+        Unit m_oldUnit;
+        Unit m_newUnit;
+    };
+};
+
+#endif

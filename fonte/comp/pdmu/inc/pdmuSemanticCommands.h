@@ -1,0 +1,216 @@
+#ifndef PDMUSEMANTICCOMMANDS_H
+#define PDMUSEMANTICCOMMANDS_H
+
+#include "pdm.h"
+#include "pdmSemantic.h"
+#include "pdmuUndoCommand.h"
+#include "unit.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class PdmDataManager;
+
+// Changes of the semantic catalogue, always children of a group whose text the user sees (their
+// own text is empty). They apply while built (except the add, whose semantic is already in the
+// catalogue) and again on every later redo; undo restores what they recorded.
+
+// Records a semantic that was just added to the catalogue, and its father. Undo takes it out;
+// a later redo puts it back under that father.
+class PdmuAddSemanticCommand : public PdmuUndoCommand
+{
+public:
+    PdmuAddSemanticCommand(PdmDataManager *manager, const PdmSharedSemantic &semantic,
+                           PdmuUndoCommand *parent = nullptr);
+    ~PdmuAddSemanticCommand() override;
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_manager;
+    PdmSharedSemantic m_semantic;
+    PdmSharedSemantic m_father;
+    // Set by an undo that took the semantic out, so that only then a redo puts it back.
+    bool m_removed = false;
+};
+
+// Takes a semantic out of the catalogue (its children move up to its father). Undo puts it back
+// under its father with its children below it again. A semantic outside the catalogue changes
+// nothing, now or later.
+class PdmuDelSemanticCommand : public PdmuUndoCommand
+{
+public:
+    PdmuDelSemanticCommand(PdmDataManager *manager, const PdmSharedSemantic &semantic,
+                           PdmuUndoCommand *parent = nullptr);
+    ~PdmuDelSemanticCommand() override;
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_manager;
+    PdmSharedSemantic m_semantic;
+    PdmSharedSemantic m_father;
+    QList<PdmSharedSemantic> m_children;
+    bool m_applied = false;
+};
+
+// One command per edited property of a semantic. The semantic's refusals (data type or unit
+// category of a semantic in use, a default unit outside the category) leave it unchanged.
+class PdmuUpdSemanticPropertiesCommand
+{
+public:
+    class SetName : public PdmuUndoCommand
+    {
+    public:
+        SetName(const PdmSharedSemantic &semantic, const QString &name,
+                PdmuUndoCommand *parent = nullptr);
+        ~SetName() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        QString m_oldName;
+        QString m_newName;
+    };
+
+    class SetDescription : public PdmuUndoCommand
+    {
+    public:
+        SetDescription(const PdmSharedSemantic &semantic, const QString &description,
+                       PdmuUndoCommand *parent = nullptr);
+        ~SetDescription() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        QString m_oldDescription;
+        QString m_newDescription;
+    };
+
+    class SetSystemUseOnly : public PdmuUndoCommand
+    {
+    public:
+        SetSystemUseOnly(const PdmSharedSemantic &semantic, bool flag,
+                         PdmuUndoCommand *parent = nullptr);
+        ~SetSystemUseOnly() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        bool m_oldFlag = false;
+        bool m_newFlag;
+    };
+
+    class SetCreatedByUser : public PdmuUndoCommand
+    {
+    public:
+        SetCreatedByUser(const PdmSharedSemantic &semantic, bool flag,
+                         PdmuUndoCommand *parent = nullptr);
+        ~SetCreatedByUser() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        bool m_oldFlag = false;
+        bool m_newFlag;
+    };
+
+    class SetDataType : public PdmuUndoCommand
+    {
+    public:
+        SetDataType(const PdmSharedSemantic &semantic, int dataType,
+                    PdmuUndoCommand *parent = nullptr);
+        ~SetDataType() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        int m_oldDataType = 0;
+        int m_newDataType;
+    };
+
+    // Undo restores the default unit too, which a change of category empties.
+    class SetUnitCategory : public PdmuUndoCommand
+    {
+    public:
+        SetUnitCategory(const PdmSharedSemantic &semantic, const QString &category,
+                        PdmuUndoCommand *parent = nullptr);
+        ~SetUnitCategory() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        QString m_oldCategory;
+        Unit m_oldDefaultUnit;
+        QString m_newCategory;
+    };
+
+    class SetDefaultUnit : public PdmuUndoCommand
+    {
+    public:
+        SetDefaultUnit(const PdmSharedSemantic &semantic, const Unit &unit,
+                       PdmuUndoCommand *parent = nullptr);
+        ~SetDefaultUnit() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        Unit m_oldUnit;
+        Unit m_newUnit;
+    };
+
+    class SetMnemOptions : public PdmuUndoCommand
+    {
+    public:
+        SetMnemOptions(const PdmSharedSemantic &semantic, const QStringList &mnemonics,
+                       PdmuUndoCommand *parent = nullptr);
+        ~SetMnemOptions() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        QStringList m_oldMnemonics;
+        QStringList m_newMnemonics;
+    };
+
+    class SetUnitAdjustScript : public PdmuUndoCommand
+    {
+    public:
+        SetUnitAdjustScript(const PdmSharedSemantic &semantic, const QString &script,
+                            PdmuUndoCommand *parent = nullptr);
+        ~SetUnitAdjustScript() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        QString m_oldScript;
+        QString m_newScript;
+    };
+
+    class SetFather : public PdmuUndoCommand
+    {
+    public:
+        SetFather(const PdmSharedSemantic &semantic, const PdmSharedSemantic &father,
+                  PdmuUndoCommand *parent = nullptr);
+        ~SetFather() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        PdmSharedSemantic m_semantic;
+        PdmSharedSemantic m_oldFather;
+        PdmSharedSemantic m_newFather;
+    };
+};
+
+#endif

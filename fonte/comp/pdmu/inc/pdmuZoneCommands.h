@@ -1,0 +1,98 @@
+#ifndef PDMUZONECOMMANDS_H
+#define PDMUZONECOMMANDS_H
+
+#include "pdm.h"
+#include "pdmZone.h"
+#include "pdmuUndoCommand.h"
+#include "unit.h"
+
+#include <QObject>
+#include <QSharedPointer>
+
+class PdmDataManager;
+class QWidget;
+
+// Adds a zone to a well while built (the zone's well and attribute group are set too); undo
+// takes it out of the well and of the registry of loaded objects, a later redo brings it back
+// under the same identity. A zone the well already holds changes nothing, now or later.
+class PdmuAddZoneCommand : public PdmuUndoCommand
+{
+    Q_OBJECT
+
+public:
+    PdmuAddZoneCommand(const QSharedPointer<PdmZone> &zone, const PdmSharedWell &well,
+                       const PdmSharedAttributeGroup &group, PdmDataManager *manager,
+                       PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+    ~PdmuAddZoneCommand() override;
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_manager;
+    QSharedPointer<PdmZone> m_zone;
+    PdmSharedWell m_well;
+    PdmSharedAttributeGroup m_attributeGroup;
+    bool m_applied = false;
+};
+
+// Removes a zone from its well (and the registry) while built; undo returns the same object to
+// the registry and to the well. A zone without a well, or one its well does not hold, changes
+// nothing.
+class PdmuDelZoneCommand : public PdmuUndoCommand
+{
+public:
+    PdmuDelZoneCommand(PdmDataManager *manager, const QSharedPointer<PdmZone> &zone,
+                       PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+    ~PdmuDelZoneCommand() override;
+    void undo() override;
+    void doRedo(bool firstTime) override;
+
+private:
+    PdmDataManager *m_manager;
+    QSharedPointer<PdmZone> m_zone;
+    PdmSharedWell m_well;
+    bool m_applied = false;
+};
+
+// The limits and the unit of a zone, applied while built. Changing the unit keeps the numbers
+// of the limits. A namespace: moc cannot handle meta-object classes nested in a class.
+namespace PdmuUpdZonePropertiesCommand
+{
+    class SetLimits : public PdmuUndoCommand
+    {
+        Q_OBJECT
+
+    public:
+        SetLimits(const QSharedPointer<PdmZone> &zone, double first, double last,
+                  PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+        ~SetLimits() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        QSharedPointer<PdmZone> m_zone;
+        double m_oldFirst = 0.0;
+        double m_oldLast = 0.0;
+        double m_newFirst;
+        double m_newLast;
+    };
+
+    class SetUnit : public PdmuUndoCommand
+    {
+        Q_OBJECT
+
+    public:
+        SetUnit(const QSharedPointer<PdmZone> &zone, const Unit &unit,
+                PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+        ~SetUnit() override;
+        void undo() override;
+        void doRedo(bool firstTime) override;
+
+    private:
+        QSharedPointer<PdmZone> m_zone;
+        Unit m_oldUnit;
+        Unit m_newUnit;
+    };
+} // namespace PdmuUpdZonePropertiesCommand
+
+#endif

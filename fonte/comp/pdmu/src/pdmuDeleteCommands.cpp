@@ -1,0 +1,402 @@
+#include "pdmuDeleteCommands.h"
+
+#include "callStack.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+// Keeps the first failure; later ones are only counted out.
+void pdmuDeleteCommandsKeep(bool ok, const QString &message, bool *allOk, QString *error)
+{
+    if (ok)
+        return;
+    if (*allOk && error)
+        *error = message;
+    *allOk = false;
+}
+
+// The object's named attribute groups, through its own handles.
+bool pdmuDeleteCommandsLoadNamedGroups(PdmObject *object, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuDeleteCommandsLoadNamedGroups");
+    bool ok = true;
+    const QStringList names = object->objectAttributeGroupNames();
+    for (const QString &name : names) {
+        QString message;
+        const bool loaded = object->objectAttributeGroup(name, &message) || message.isEmpty();
+        pdmuDeleteCommandsKeep(loaded, message, &ok, error);
+    }
+    return ok;
+}
+
+template <class T>
+bool pdmuDeleteCommandsLoadHandle(const PdmHandle<T> &handle, QSharedPointer<T> *out,
+                                  QString *error)
+{
+    QSharedPointer<T> loaded;
+    QString message;
+    const bool ok = PdmDbLoadHandle(handle, loaded, &message);
+    if (!ok && error)
+        *error = message;
+    if (out)
+        *out = loaded;
+    return ok;
+}
+
+bool pdmuDeleteCommandsLoadIndex(const PdmSharedIndex &index, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuDeleteCommandsLoadIndex");
+    bool ok = pdmuDeleteCommandsLoadNamedGroups(index.data(), error);
+    // Loading values that are in memory already would reset the index's vector selection.
+    bool stored = false;
+    if (const auto numeric = pdmCast<PdmNumericIndex>(index))
+        stored = !numeric->dataHandle().isLoaded();
+    else if (const auto interval = pdmCast<PdmIntervalIndex>(index))
+        stored = !interval->topsHandle().isLoaded() || !interval->basesHandle().isLoaded();
+    if (stored) {
+        QString message;
+        pdmuDeleteCommandsKeep(index->loadData(&message), message, &ok, error);
+    }
+    return ok;
+}
+
+} // namespace
+
+bool pdmuLoadSubtree(const PdmSharedCurve &curve, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    if (!curve)
+        return true;
+    bool ok = pdmuDeleteCommandsLoadNamedGroups(curve.data(), error);
+    // A scripted curve stores no values; running its script could only fail here.
+    if (curve->type() != PdmCurve::ScriptedNumericCurveType && !curve->isDataLoaded()) {
+        QString message;
+        pdmuDeleteCommandsKeep(curve->loadData(&message), message, &ok, error);
+    }
+    return ok;
+}
+
+bool pdmuLoadSubtree(const PdmSharedCurveGroup &group, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    if (!group)
+        return true;
+    bool ok = pdmuDeleteCommandsLoadNamedGroups(group.data(), error);
+    QString message;
+    // The group's own handle, so that the group keeps what it loads.
+    PdmSharedAttributeGroup attributes;
+    pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(group->attributeGroup(), &attributes,
+                                                        &message),
+                           message, &ok, error);
+    if (attributes)
+        pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(attributes.data(), &message),
+                               message, &ok, error);
+    if (const PdmSharedIndex index = group->index())
+        pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadIndex(index, &message), message, &ok, error);
+    const PdmCurveGroup::CurveMap curves = group->curves();
+    for (const PdmSharedCurve &curve : curves)
+        pdmuDeleteCommandsKeep(pdmuLoadSubtree(curve, &message), message, &ok, error);
+    return ok;
+}
+
+bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    if (!well)
+        return true;
+    bool ok = pdmuDeleteCommandsLoadNamedGroups(well.data(), error);
+    QString message;
+    // The lists are walked without a copy of their elements (they share the well's own), so
+    // the well's handles hold what loads. The global group's handle is a copy: its object lands
+    // in the registry, from which the well's removal takes it into its own handle.
+    const QList<PdmAttributeGroupHandle> globalGroup{well->globalAttributeGroup()};
+    const QList<PdmAttributeGroupHandle> attributeGroups = well->attributeGroups();
+    for (const QList<PdmAttributeGroupHandle> *list : {&globalGroup, &attributeGroups}) {
+        for (const PdmAttributeGroupHandle &handle : *list) {
+            PdmSharedAttributeGroup group;
+            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(handle, &group, &message),
+                                   message, &ok, error);
+            if (group)
+                pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(group.data(), &message),
+                                       message, &ok, error);
+        }
+    }
+    const QList<PdmZoneHandle> zones = well->zones();
+    for (const PdmZoneHandle &handle : zones) {
+        PdmSharedZone zone;
+        pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(handle, &zone, &message), message,
+                               &ok, error);
+        if (zone)
+            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(zone.data(), &message),
+                                   message, &ok, error);
+    }
+    const QList<PdmCurveGroupHandle> groups = well->curveGroups();
+    for (const PdmCurveGroupHandle &handle : groups) {
+        // Through the well, so that its own handle holds the group.
+        const PdmSharedCurveGroup group = well->curveGroup(handle.id(), &message);
+        if (!group) {
+            pdmuDeleteCommandsKeep(handle.id().isNull(), message, &ok, error);
+            continue;
+        }
+        pdmuDeleteCommandsKeep(pdmuLoadSubtree(group, &message), message, &ok, error);
+    }
+    return ok;
+}
+
+bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error)
+{
+    CALL_STACK_SCOPE("pdmuLoadSubtree");
+    if (!section)
+        return true;
+    return pdmuDeleteCommandsLoadNamedGroups(section.data(), error);
+}
+
+// ---- PdmuDelCommand
+
+PdmuDelCommand::PdmuDelCommand(const QString &text, PdmDataManager *dataManager,
+                               PdmuUndoCommand *parent, QWidget *widget)
+    : PdmuUndoCommand(text, parent, widget, 0), m_dataManager(dataManager)
+{
+    CALL_STACK_SCOPE("PdmuDelCommand::PdmuDelCommand");
+}
+
+PdmuDelCommand::~PdmuDelCommand()
+{
+    CALL_STACK_SCOPE("PdmuDelCommand::~PdmuDelCommand");
+}
+
+QString PdmuDelCommand::loadError() const
+{
+    CALL_STACK_SCOPE("PdmuDelCommand::loadError");
+    return m_loadError;
+}
+
+// ---- PdmuDelSectionCommand
+
+PdmuDelSectionCommand::PdmuDelSectionCommand(PdmDataManager *dataManager,
+                                             const PdmSharedProject &project,
+                                             const PdmSharedSection &section,
+                                             PdmuUndoCommand *parent, QWidget *widget)
+    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Seção"), dataManager,
+                     parent, widget),
+      m_project(project),
+      m_section(section)
+{
+    CALL_STACK_SCOPE("PdmuDelSectionCommand::PdmuDelSectionCommand");
+}
+
+PdmuDelSectionCommand::~PdmuDelSectionCommand()
+{
+    CALL_STACK_SCOPE("PdmuDelSectionCommand::~PdmuDelSectionCommand");
+}
+
+void PdmuDelSectionCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuDelSectionCommand::doRedo");
+    Q_UNUSED(firstTime);
+    if (!m_dataManager || !m_project || !m_section || m_removed)
+        return;
+    m_loadError.clear();
+    pdmuLoadSubtree(m_section, &m_loadError);
+    m_removed = m_project->removeSection(PdmSectionHandle(m_section), m_dataManager);
+}
+
+void PdmuDelSectionCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuDelSectionCommand::undo");
+    if (!m_dataManager || !m_project || !m_section || !m_removed)
+        return;
+    m_dataManager->resurrectObject(PdmSharedBaseObject(m_section), false);
+    m_project->addSection(PdmSectionHandle(m_section));
+    m_removed = false;
+}
+
+// ---- PdmuDelCurveCommand
+
+PdmuDelCurveCommand::PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
+                                         PdmuUndoCommand *parent, QWidget *widget)
+    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Curva"), dataManager,
+                     parent, widget),
+      m_group(curve ? curve->group() : PdmSharedCurveGroup()),
+      m_curve(curve)
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::PdmuDelCurveCommand");
+}
+
+PdmuDelCurveCommand::~PdmuDelCurveCommand()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::~PdmuDelCurveCommand");
+}
+
+void PdmuDelCurveCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::doRedo");
+    Q_UNUSED(firstTime);
+    if (!m_dataManager || !m_group || !m_curve || m_removed)
+        return;
+    m_loadError.clear();
+    pdmuLoadSubtree(m_curve, &m_loadError);
+    m_removed = m_group->removeCurveObject(m_curve, m_dataManager);
+}
+
+void PdmuDelCurveCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveCommand::undo");
+    if (!m_dataManager || !m_group || !m_curve || !m_removed)
+        return;
+    m_dataManager->resurrectObject(PdmSharedBaseObject(m_curve), false);
+    m_group->addCurve(m_curve, m_group);
+    m_removed = false;
+}
+
+// ---- PdmuDelCurveGroupCommand
+
+PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand(PdmDataManager *dataManager,
+                                                   const PdmSharedCurveGroup &group,
+                                                   PdmuUndoCommand *parent, QWidget *widget)
+    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Grupo de Curvas"),
+                     dataManager, parent, widget),
+      m_well(group ? group->well() : PdmSharedWell()),
+      m_group(group)
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand");
+}
+
+PdmuDelCurveGroupCommand::~PdmuDelCurveGroupCommand()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::~PdmuDelCurveGroupCommand");
+}
+
+void PdmuDelCurveGroupCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::doRedo");
+    Q_UNUSED(firstTime);
+    if (!m_dataManager || !m_well || !m_group || m_removed)
+        return;
+    m_loadError.clear();
+    pdmuLoadSubtree(m_group, &m_loadError);
+    m_removed = m_well->removeCurveGroup(PdmCurveGroupHandle(m_group), m_dataManager);
+}
+
+void PdmuDelCurveGroupCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuDelCurveGroupCommand::undo");
+    if (!m_dataManager || !m_well || !m_group || !m_removed)
+        return;
+    m_dataManager->resurrectObject(PdmSharedBaseObject(m_group), false);
+    m_well->addCurveGroup(PdmCurveGroupHandle(m_group), m_well);
+    m_removed = false;
+}
+
+// ---- PdmuDelWellCommand
+
+PdmuDelWellCommand::PdmuDelWellCommand(PdmDataManager *dataManager,
+                                       const PdmSharedProject &project, const PdmSharedWell &well,
+                                       PdmuUndoCommand *parent, QWidget *widget)
+    : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Poço"), dataManager,
+                     parent, widget),
+      m_project(project),
+      m_well(well)
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::PdmuDelWellCommand");
+}
+
+PdmuDelWellCommand::~PdmuDelWellCommand()
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::~PdmuDelWellCommand");
+}
+
+const QMultiMap<PdmId, int> &PdmuDelWellCommand::sectionVertexPositions() const
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::sectionVertexPositions");
+    return m_sectionVertexPositions;
+}
+
+void PdmuDelWellCommand::recordVertexPositions()
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::recordVertexPositions");
+    // Recorded anew at each redo: a position left from an earlier one would put back a vertex
+    // that this removal did not take.
+    m_sectionVertexPositions.clear();
+    const PdmId wellId = m_well->id();
+    const QList<PdmSectionHandle> sections = m_project->sections();
+    for (const PdmSectionHandle &handle : sections) {
+        const PdmSharedSection section = handle.data();
+        if (!section)
+            continue;
+        // By the well's identity, the rule the section follows when it drops the well's
+        // vertices.
+        const PdmSectionVertexList vertices = section->vertices();
+        for (int i = 0; i < int(vertices.size()); ++i) {
+            if (vertices.at(i).well.id() == wellId)
+                m_sectionVertexPositions.insert(section->id(), i);
+        }
+    }
+}
+
+void PdmuDelWellCommand::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::doRedo");
+    Q_UNUSED(firstTime);
+    if (!m_dataManager || !m_project || !m_well || m_removed)
+        return;
+    m_loadError.clear();
+    pdmuLoadSubtree(m_well, &m_loadError);
+    recordVertexPositions();
+    m_removed = m_project->removeWell(PdmWellHandle(m_well), m_dataManager);
+    if (!m_removed) {
+        m_sectionVertexPositions.clear();
+        return;
+    }
+    // Only the vertices that left with the well come back: a section that kept them (one not
+    // following the project) is forgotten.
+    const QList<PdmId> ids = m_sectionVertexPositions.uniqueKeys();
+    for (PdmId id : ids) {
+        const PdmSharedSection section = m_project->sectionById(id);
+        bool kept = !section;
+        if (section) {
+            const PdmSectionVertexList vertices = section->vertices();
+            for (const PdmSectionVertex &vertex : vertices)
+                kept = kept || vertex.well.id() == m_well->id();
+        }
+        if (kept)
+            m_sectionVertexPositions.remove(id);
+    }
+}
+
+void PdmuDelWellCommand::undo()
+{
+    CALL_STACK_SCOPE("PdmuDelWellCommand::undo");
+    if (!m_dataManager || !m_project || !m_well || !m_removed)
+        return;
+    m_dataManager->resurrectObject(PdmSharedBaseObject(m_well), false);
+    m_project->addWell(PdmWellHandle(m_well));
+    m_removed = false;
+    const PdmWellHandle handle(m_well);
+    const QList<PdmId> ids = m_sectionVertexPositions.uniqueKeys();
+    for (PdmId id : ids) {
+        const PdmSharedSection section = m_project->sectionById(id);
+        if (!section)
+            continue;
+        // Ascending, so that each vertex lands where it stood in the full list.
+        QList<int> positions = m_sectionVertexPositions.values(id);
+        std::sort(positions.begin(), positions.end());
+        for (int position : std::as_const(positions)) {
+            const int at = qBound(0, position, section->vertexCount());
+            section->insertVertex(at, handle, nullptr);
+        }
+    }
+}
