@@ -1,0 +1,58 @@
+// The floor for a full save: plain SQLite writing the rows of bench_pdmdbFullSave (one group
+// data table per well, the index column and the curve columns, one row per sample) with one
+// prepared statement per table inside one transaction.
+//   bench_sqliteBaseline [wells=100] [curves=10] [samples=20000]
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char **argv)
+{
+    const int wells = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int curves = argc > 2 ? std::atoi(argv[2]) : 10;
+    const int samples = argc > 3 ? std::atoi(argv[3]) : 20000;
+    const std::string file = "/tmp/bench_sqliteBaseline.db";
+    std::remove(file.c_str());
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK)
+        return 1;
+    const auto start = std::chrono::steady_clock::now();
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (int w = 0; w < wells; ++w) {
+        std::string create = "CREATE TABLE GroupData" + std::to_string(w)
+                             + " (line integer PRIMARY KEY NOT NULL, d0 numeric";
+        std::string insert = "INSERT INTO GroupData" + std::to_string(w) + " VALUES (?, ?";
+        for (int c = 1; c <= curves; ++c) {
+            create += ", d" + std::to_string(c) + " numeric";
+            insert += ", ?";
+        }
+        create += ")";
+        insert += ")";
+        sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db, insert.c_str(), -1, &statement, nullptr);
+        for (int i = 0; i < samples; ++i) {
+            sqlite3_bind_int(statement, 1, i);
+            sqlite3_bind_double(statement, 2, 1000.0 + 0.1524 * i);
+            for (int c = 0; c < curves; ++c) {
+                const double v = (i % 97 == 0) ? -99999.0 : 0.001 * (i * (c + 1) % 100000);
+                sqlite3_bind_double(statement, 3 + c, v);
+            }
+            sqlite3_step(statement);
+            sqlite3_reset(statement);
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - start)
+                        .count();
+    sqlite3_close(db);
+    std::printf("plain SQLite, %d tables x %d rows x %d columns: %lld ms\n", wells, samples,
+                curves + 2, static_cast<long long>(ms));
+    std::remove(file.c_str());
+    return 0;
+}
