@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Zorna needs; skips what is already installed.
 set -euo pipefail
-pkgs=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-tools-dev qt6-tools-dev-tools
+pkgs=(qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-tools-dev qt6-tools-dev-tools
       qt6-l10n-tools qt6-svg-dev qt6-5compat-dev liblua5.1-0-dev lua5.1 libtolua++5.1-dev
       libgdal-dev libudunits2-dev libudunits2-data pkg-config cmake ninja-build ccache
       xvfb xauth imagemagick fonts-liberation2 sqlite3)

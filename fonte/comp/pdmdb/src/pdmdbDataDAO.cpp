@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -19,6 +20,8 @@
 
 #include <cmath>
 #include <limits>
+
+#include <sqlite3.h>
 #include <memory>
 #include <vector>
 
@@ -131,6 +134,57 @@ bool pdmdbDataDAOCollect(const QList<PdmSharedData> &data, qsizetype rows,
         }
     }
     return true;
+}
+
+// The SQLite connection under the Qt driver; null for another driver.
+sqlite3 *pdmdbDataDAONativeHandle(QSqlDatabase &connection)
+{
+    CALL_STACK_SCOPE("pdmdbDataDAONativeHandle");
+    const QVariant handle = connection.driver() ? connection.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// The rows firstLine..rows-1 with one prepared statement: the same values and NULLs as the
+// query path, without a variant per value.
+bool pdmdbDataDAONativeInsert(sqlite3 *handle, const QString &statement,
+                              const std::vector<PdmDbDataDAOValues> &values, qsizetype firstLine,
+                              qsizetype rows, QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbDataDAONativeInsert");
+    sqlite3_stmt *prepared = nullptr;
+    const QByteArray sql = statement.toUtf8();
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &prepared, nullptr);
+    QVector<QByteArray> utf8(int(values.size()));
+    for (qsizetype line = firstLine; rc == SQLITE_OK && line < rows; ++line) {
+        sqlite3_bind_int64(prepared, 1, line);
+        for (size_t j = 0; j < values.size(); ++j) {
+            const PdmDbDataDAOValues &column = values[j];
+            const int position = int(j) + 2;
+            if (column.text) {
+                utf8[int(j)] = column.texts.at(line).toUtf8();
+                sqlite3_bind_text(prepared, position, utf8.at(int(j)).constData(),
+                                  int(utf8.at(int(j)).size()), SQLITE_STATIC);
+            } else {
+                const double v = column.numbers.at(line);
+                if (std::isnan(v))
+                    sqlite3_bind_null(prepared, position);
+                else
+                    sqlite3_bind_double(prepared, position, v);
+            }
+        }
+        rc = sqlite3_step(prepared);
+        rc = (rc == SQLITE_DONE) ? sqlite3_reset(prepared) : rc;
+        if (rc == SQLITE_OK && (line - firstLine) % 1000 == 0)
+            PdmDbProcessEvents();
+    }
+    if (rc != SQLITE_OK) {
+        error = QCoreApplication::translate("PdmDbDataDAO", "Erro inserindo linha de dados:\n%1")
+                    .arg(QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+    sqlite3_finalize(prepared);
+    return rc == SQLITE_OK;
 }
 
 bool pdmdbDataDAORun(QSqlQuery &query, const QString &sql)
@@ -311,9 +365,14 @@ bool PdmDbDataDAO::insertGroupDataAux(QSqlDatabase &connection, PdmId groupId,
         columns += QStringLiteral(", ") + pdmdbDataDAOColumnName(d->id());
         marks += QStringLiteral(", ?");
     }
+    const QString statement = QStringLiteral("Insert INTO %1 (%2) VALUES (%3)")
+                                  .arg(pdmdbDataDAOTable(groupId), columns, marks);
+    // The bulk of a save: bound straight through SQLite when the driver gives its handle.
+    if (sqlite3 *handle = pdmdbDataDAONativeHandle(connection))
+        return pdmdbDataDAONativeInsert(handle, statement, values, firstLine, rows, error);
+
     QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("Insert INTO %1 (%2) VALUES (%3)")
-                                .arg(pdmdbDataDAOTable(groupId), columns, marks));
+    bool ok = query.prepare(statement);
     const int count = int(values.size());
     for (qsizetype line = firstLine; ok && line < rows; ++line) {
         query.bindValue(0, QVariant(int(line)));
