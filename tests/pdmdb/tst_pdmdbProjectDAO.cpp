@@ -1,3 +1,5 @@
+#include "pdmdbTestFile.h"
+
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
@@ -17,7 +19,7 @@
 
 #include <memory>
 
-class tst_PdmDbProjectDAO : public QObject
+class tst_PdmDbProjectDAO : public QObject, public PdmDbTestFile
 {
     Q_OBJECT
 
@@ -38,73 +40,26 @@ private slots:
     void loadFailures();
 
 private:
-    void exec(const QString &sql);
-    QStringList column(const QString &sql);
-    int liveObjects() const;
     void writeFixture();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PdmDataManager> m_dataManager;
-    std::unique_ptr<PdmDbSQLite> m_db;
-    QSqlDatabase m_connection;
 };
 
 void tst_PdmDbProjectDAO::initTestCase()
 {
-    UnitManager &units = UnitManager::instance();
-    QString error;
-    if (!units.isInitialised())
-        units.init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                   QStringLiteral("pdmUnits.lua"), false, &error);
+    initUnits();
 }
 
 void tst_PdmDbProjectDAO::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_dataManager.reset(new PdmDataManager);
-    m_db.reset(new PdmDbSQLite(m_dir->filePath(QStringLiteral("p.zdb")), m_dataManager.get()));
-    QString error;
-    QVERIFY2(m_db->createDatabase(error), qPrintable(error));
-    m_connection = m_db->getConnection(error);
-    QVERIFY2(m_connection.isOpen(), qPrintable(error));
-    exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    openFile();
+    if (QTest::currentTestFailed())
+        return;
     exec(QStringLiteral("INSERT INTO Origin VALUES (3, 1, 'ana', '2020-01-01T00:00:00', 0, NULL)"));
     exec(QStringLiteral("INSERT INTO AttributeGroup (id, name) VALUES (10, 'projeto')"));
 }
 
 void tst_PdmDbProjectDAO::cleanup()
 {
-    m_connection = QSqlDatabase();
-    m_db.reset();
-    m_dataManager.reset();
-    m_dir.reset();
-}
-
-void tst_PdmDbProjectDAO::exec(const QString &sql)
-{
-    QSqlQuery query(m_connection);
-    QVERIFY2(query.exec(sql), qPrintable(sql + QLatin1String(": ") + query.lastError().text()));
-}
-
-QStringList tst_PdmDbProjectDAO::column(const QString &sql)
-{
-    QStringList values;
-    QSqlQuery query(m_connection);
-    if (!query.exec(sql))
-        return {QStringLiteral("<%1>").arg(query.lastError().text())};
-    while (query.next())
-        values << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
-    return values;
-}
-
-int tst_PdmDbProjectDAO::liveObjects() const
-{
-    int count = 0;
-    const PdmDataManager::Registry &registry = m_dataManager->registry();
-    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
-        count += it.value().isNull() ? 0 : 1;
-    return count;
+    closeFile();
 }
 
 // Project 1 with origin 3 and attribute group 10, a project-level curve group 20, wells 6

@@ -1,3 +1,5 @@
+#include "pdmdbTestFile.h"
+
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
@@ -16,7 +18,7 @@
 
 #include <memory>
 
-class tst_PdmDbWellDAO : public QObject
+class tst_PdmDbWellDAO : public QObject, public PdmDbTestFile
 {
     Q_OBJECT
 
@@ -38,37 +40,19 @@ private slots:
     void loadFailures();
 
 private:
-    void exec(const QString &sql);
-    QStringList column(const QString &sql);
-    int liveObjects() const;
     void writeFixture();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PdmDataManager> m_dataManager;
-    std::unique_ptr<PdmDbSQLite> m_db;
-    QSqlDatabase m_connection;
 };
 
 void tst_PdmDbWellDAO::initTestCase()
 {
-    UnitManager &units = UnitManager::instance();
-    QString error;
-    if (!units.isInitialised())
-        units.init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                   QStringLiteral("pdmUnits.lua"), false, &error);
+    initUnits();
 }
 
 void tst_PdmDbWellDAO::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_dataManager.reset(new PdmDataManager);
-    m_db.reset(new PdmDbSQLite(m_dir->filePath(QStringLiteral("p.zdb")), m_dataManager.get()));
-    QString error;
-    QVERIFY2(m_db->createDatabase(error), qPrintable(error));
-    m_connection = m_db->getConnection(error);
-    QVERIFY2(m_connection.isOpen(), qPrintable(error));
-    exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    openFile();
+    if (QTest::currentTestFailed())
+        return;
     exec(QStringLiteral("INSERT INTO Project (id, name) VALUES (1, 'P')"));
     exec(QStringLiteral("INSERT INTO Project (id, name) VALUES (2, 'Q')"));
     exec(QStringLiteral("INSERT INTO Origin VALUES (3, 1, 'ana', '2020-01-01T00:00:00', 0, NULL)"));
@@ -76,36 +60,7 @@ void tst_PdmDbWellDAO::init()
 
 void tst_PdmDbWellDAO::cleanup()
 {
-    m_connection = QSqlDatabase();
-    m_db.reset();
-    m_dataManager.reset();
-    m_dir.reset();
-}
-
-void tst_PdmDbWellDAO::exec(const QString &sql)
-{
-    QSqlQuery query(m_connection);
-    QVERIFY2(query.exec(sql), qPrintable(sql + QLatin1String(": ") + query.lastError().text()));
-}
-
-QStringList tst_PdmDbWellDAO::column(const QString &sql)
-{
-    QStringList values;
-    QSqlQuery query(m_connection);
-    if (!query.exec(sql))
-        return {QStringLiteral("<%1>").arg(query.lastError().text())};
-    while (query.next())
-        values << (query.value(0).isNull() ? QStringLiteral("NULL") : query.value(0).toString());
-    return values;
-}
-
-int tst_PdmDbWellDAO::liveObjects() const
-{
-    int count = 0;
-    const PdmDataManager::Registry &registry = m_dataManager->registry();
-    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
-        count += it.value().isNull() ? 0 : 1;
-    return count;
+    closeFile();
 }
 
 // Well 5 of project 1: global group 10 (whose row also names the well), group 11, curve group
