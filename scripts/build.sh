@@ -11,4 +11,4 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \
   -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${ZORNA_JOBS:-$(nproc)}"
