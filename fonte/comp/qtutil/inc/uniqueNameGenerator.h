@@ -1,0 +1,25 @@
+#ifndef UNIQUENAMEGENERATOR_H
+#define UNIQUENAMEGENERATOR_H
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+// Makes names unique among names already taken by appending a numbered suffix; a number is
+// never handed out twice for one base name.
+class UniqueNameGenerator
+{
+public:
+    // suffixPattern holds %1, the number ("(%1)" style: " (%1)", "_%1").
+    UniqueNameGenerator(const QString &suffixPattern, const QSet<QString> &usedNames);
+
+    // The base itself when free, else the base with the next free number; the result is taken.
+    QString nextName(const QString &base);
+
+private:
+    QString m_suffixPattern;
+    QSet<QString> m_usedNames;
+    QHash<QString, int> m_counters;
+};
+
+#endif
