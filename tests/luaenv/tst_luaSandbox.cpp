@@ -61,6 +61,8 @@ private slots:
     void bytecodeThroughStringMetatableUnreachable();
     void endlessLoopStoppedByDefault();
     void memoryCapOnByDefault();
+    void projectFileRunawaysStopped_data();
+    void projectFileRunawaysStopped();
     void styleProfileRegistersConstructors();
 };
 
@@ -236,7 +238,8 @@ void TstLuaSandbox::endlessLoopStoppedByDefault()
 {
     for (int kind = Mode0; kind <= Template; ++kind) {
         const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
-        QCOMPARE(env->instructionLimit(), SandboxedLuaEnv::kDefaultInstructionLimit);
+        QCOMPARE(env->instructionLimit(), kind <= Mode1 ? SandboxedLuaEnv::kFileInstructionLimit
+                                                        : SandboxedLuaEnv::kDefaultInstructionLimit);
     }
     SandboxedLuaEnv env(LuaSandboxProfile::Content);
     QString error;
@@ -250,13 +253,47 @@ void TstLuaSandbox::memoryCapOnByDefault()
 {
     for (int kind = Mode0; kind <= Template; ++kind) {
         const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
-        QCOMPARE(env->memoryLimit(), SandboxedLuaEnv::kDefaultMemoryLimit);
+        QCOMPARE(env->memoryLimit(), kind <= Mode1 ? SandboxedLuaEnv::kFileMemoryLimit
+                                                   : SandboxedLuaEnv::kDefaultMemoryLimit);
     }
     SandboxedLuaEnv env(0);
     env.setMemoryLimit(32 * 1024 * 1024);
     QString error;
     QVERIFY(!env.doString(QStringLiteral("local s = 'x' while true do s = s .. s end"), QString(), &error));
     QCOMPARE(error, QStringLiteral("Script interrompido: limite de memória de 32 MB excedido."));
+}
+
+void TstLuaSandbox::projectFileRunawaysStopped_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("code");
+    const QStringList runaways = {
+        "dbType = 'SQLite' while true do end",
+        "local i = 0 repeat i = i + 1 until false",
+        "local function f() return f() end f()",
+        "local t = {} while true do t[#t + 1] = 'x' end",
+        "local s = 'x' for i = 1, 40 do s = s .. s end",
+        "local ok = pcall(function() while true do end end) dbType = 'escaped'",
+        "local s = string.rep('x', 1024 * 1024 * 64)",
+    };
+    for (int mode : {0, 1}) {
+        for (const QString &code : runaways)
+            QTest::addRow("mode %d: %s", mode, qPrintable(code)) << mode << code;
+    }
+}
+
+void TstLuaSandbox::projectFileRunawaysStopped()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, code);
+    SandboxedLuaEnv env(mode);
+    QString error;
+    QVERIFY(!env.doString(code, QStringLiteral("projeto.zrn"), &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Script interrompido: limite de ")), qPrintable(error));
+    // A protected call inside the file does not swallow the stop.
+    QVERIFY(env.getGlobal("dbType").toString() != QStringLiteral("escaped"));
+    // The state stays usable for the next file.
+    QVERIFY(env.doString(QStringLiteral("dbType = 'SQLite'"), QString(), &error));
 }
 
 void TstLuaSandbox::styleProfileRegistersConstructors()

@@ -26,6 +26,10 @@ class SandboxedLuaEnv : public LuaEnv
 public:
     static constexpr qint64 kDefaultInstructionLimit = 200000000;
     static constexpr size_t kDefaultMemoryLimit = size_t(512) * 1024 * 1024;
+    // Modes 0 and 1 read files of a few lines (project files, user settings, update tables):
+    // a loop in one is stopped within milliseconds, not after seconds of a frozen window.
+    static constexpr qint64 kFileInstructionLimit = 2000000;
+    static constexpr size_t kFileMemoryLimit = size_t(32) * 1024 * 1024;
 
     // Throws std::bad_alloc when no state can be created.
     explicit SandboxedLuaEnv(int mode);

@@ -63,8 +63,8 @@ bool SandboxedLuaEnv::newState(int mode)
     // The update tables read their scripts from the script folders only.
     if (mode == 1)
         installResourceDofile();
-    setInstructionLimit(kDefaultInstructionLimit);
-    setMemoryLimit(kDefaultMemoryLimit);
+    setInstructionLimit(kFileInstructionLimit);
+    setMemoryLimit(kFileMemoryLimit);
     return true;
 }
 
