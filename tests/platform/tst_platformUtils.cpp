@@ -67,6 +67,50 @@ private Q_SLOTS:
         QVERIFY(p.waitForFinished());
         QCOMPARE(name, QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed());
     }
+
+    void userFolders_data()
+    {
+        QTest::addColumn<QString>("xdgConfig");
+        QTest::addColumn<QString>("xdgData");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("from home") << QString() << QString() << "/home/ana" << "/home/ana/.config/Xelvo Sistemas"
+                                   << "/home/ana/.local/share/Xelvo Sistemas/Zorna";
+        QTest::newRow("XDG variables") << "/cfg/" << "/dados" << "/home/ana" << "/cfg/Xelvo Sistemas"
+                                       << "/dados/Xelvo Sistemas/Zorna";
+        QTest::newRow("relative XDG ignored") << "cfg" << "./d" << "/home/ana" << "/home/ana/.config/Xelvo Sistemas"
+                                              << "/home/ana/.local/share/Xelvo Sistemas/Zorna";
+        QTest::newRow("no home") << QString() << QString() << QString() << QString() << QString();
+    }
+
+    void userFolders()
+    {
+        QFETCH(QString, xdgConfig);
+        QFETCH(QString, xdgData);
+        QFETCH(QString, home);
+        QFETCH(QString, settings);
+        QFETCH(QString, data);
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+        auto set = [](const char *name, const QString &value) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value.toLocal8Bit());
+        };
+        set("HOME", home);
+        set("XDG_CONFIG_HOME", xdgConfig);
+        set("XDG_DATA_HOME", xdgData);
+        const QString gotSettings = ::userSettingsFolder(QStringLiteral("Xelvo Sistemas"));
+        const QString gotData = ::userDataFolder(QStringLiteral("Xelvo Sistemas"), QStringLiteral("Zorna"));
+        qputenv("HOME", oldHome);
+        set("XDG_CONFIG_HOME", oldConfig.isNull() ? QString() : QString::fromLocal8Bit(oldConfig));
+        set("XDG_DATA_HOME", oldData.isNull() ? QString() : QString::fromLocal8Bit(oldData));
+        QCOMPARE(gotSettings, settings);
+        QCOMPARE(gotData, data);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPlatformUtils)

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "callStack.h"
+#include "platformUtils.h"
 #include "callStackRegistry.h"
 #include "crashGuard.h"
 #include "crashLogPrivate.h"
@@ -261,17 +262,11 @@ QString crashLogEnsureSubfolder(const QString &base, const QString &name)
     return QString();
 }
 
-// $XDG_STATE_HOME, or ~/.local/state; a relative setting is ignored as the XDG rules say.
+// $XDG_STATE_HOME, or ~/.local/state.
 QString crashLogStateFolder()
 {
     CALL_STACK_SCOPE("crashLog::stateFolder");
-    const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
-        return xdg;
-    const QString home = qEnvironmentVariable("HOME");
-    if (home.isEmpty())
-        return QString();
-    return home + QLatin1String("/.local/state");
+    return xdgBaseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platformUtils.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QVarLengthArray>
 #include <QtGlobal>
 
@@ -35,6 +36,32 @@ QString currentUserName()
     if (name.isEmpty())
         name = qEnvironmentVariable("LOGNAME");
     return name.left(kPlatformUtilsMaxUserName);
+}
+
+QString xdgBaseFolder(const char *variable, const QString &homeRelative)
+{
+    CALL_STACK_SCOPE("platformUtils::xdgBaseFolder");
+    const QString xdg = qEnvironmentVariable(variable);
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg))
+        return QDir::cleanPath(xdg);
+    const QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty())
+        return QString();
+    return QDir::cleanPath(home + QLatin1Char('/') + homeRelative);
+}
+
+QString userSettingsFolder(const QString &organisation)
+{
+    CALL_STACK_SCOPE("platformUtils::userSettingsFolder");
+    const QString base = xdgBaseFolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
+    return base.isEmpty() ? QString() : base + QLatin1Char('/') + organisation;
+}
+
+QString userDataFolder(const QString &organisation, const QString &application)
+{
+    CALL_STACK_SCOPE("platformUtils::userDataFolder");
+    const QString base = xdgBaseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+    return base.isEmpty() ? QString() : base + QLatin1Char('/') + organisation + QLatin1Char('/') + application;
 }
 
 QString joinStrings(const QStringList &list, QChar separator)
