@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class LuaEnv;
@@ -58,6 +59,10 @@ public:
     void set(const QVariant &key, const QVariant &value) const;
     int length() const;
     QStringList toStringList() const;
+    // Visits every key/value pair of the table in Lua's traversal order (strings as QString,
+    // numbers as double, booleans as bool, tables as "LuaTable"); stops when the visitor returns
+    // false. The result is the last visitor result, true for an empty table or no table.
+    bool forEachPair(const std::function<bool(const QVariant &key, const QVariant &value)> &visitor) const;
 
     // Method calls on the referenced table: self and the arguments; results stay on the stack.
     bool prepareMethodCall(const char *name, QString *errorText) const;

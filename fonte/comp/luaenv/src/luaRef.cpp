@@ -370,6 +370,28 @@ QStringList LuaRef::toStringList() const
     return list;
 }
 
+bool LuaRef::forEachPair(const std::function<bool(const QVariant &, const QVariant &)> &visitor) const
+{
+    CALL_STACK_SCOPE("LuaRef::forEachPair");
+    if (!isTable())
+        return true;
+    LuaStackGuard guard(m_env);
+    lua_State *L = m_env->state();
+    const int table = pushValue();
+    bool result = true;
+    lua_pushnil(L);
+    while (lua_next(L, table) != 0) {
+        // Conversions work on copies: lua_next needs the key untouched.
+        lua_pushvalue(L, -2);
+        const QVariant key = m_env->toVariant(LuaEnv::PopValue);
+        const QVariant value = m_env->toVariant(LuaEnv::PopValue);
+        result = visitor(key, value);
+        if (!result)
+            break;
+    }
+    return result;
+}
+
 bool LuaRef::prepareMethodCall(const char *name, QString *errorText) const
 {
     CALL_STACK_SCOPE("LuaRef::prepareMethodCall");

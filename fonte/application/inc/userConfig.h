@@ -1,0 +1,33 @@
+#ifndef USERCONFIG_H
+#define USERCONFIG_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QVariant>
+
+class PdmfmAppFolders;
+
+// The user configuration: Qt's settings store with defaults from "userSettings.lua" of the
+// configuration folder, written only for keys the store does not hold yet.
+class UserConfig
+{
+    Q_DECLARE_TR_FUNCTIONS(UserConfig)
+
+public:
+    // Names the settings groups, clears the store when asked, then runs "userSettings.lua" in the
+    // file sandbox and applies its table "parameters". False with the message on failure, in
+    // which case no default was written.
+    static bool setupConfiguration(PdmfmAppFolders *appFolders, bool clear, QString &message);
+    // Stores value under key when both are set, the key reads as text and the store lacks it.
+    // Always true (it visits a whole table).
+    static bool applyDefault(const QVariant &key, const QVariant &value);
+};
+
+// The author of project origins and changes: the setting "defUserName", else the system's user.
+QString defaultUserName();
+// The QDateTime format of dates shown in the project dialogs and the About box.
+QString dateTimeDisplayFormat();
+// Whether the main window restores the project's saved state ("loadProjectState").
+bool loadProjectStateSetting();
+
+#endif
