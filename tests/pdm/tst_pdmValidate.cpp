@@ -81,8 +81,9 @@ struct TstValidateFixture
     PdmSharedMultipleNumericCurve multipleCurve;
     PdmSharedZone zone;
     PdmSharedSection section;
-    // Objects a seeded fault adds, kept alive for the run.
+    // Objects and bridges a seeded fault adds, kept alive for the run.
     QList<PdmSharedBaseObject> kept;
+    QList<std::shared_ptr<PdmDataManagerDaoBridgeBase>> bridges;
 
     TstValidateFixture()
     {
@@ -390,6 +391,48 @@ void TestPdmValidate::seededFaults_data()
         f.project->addWell(PdmWellHandle(PdmId(7200), &bridge));
         return QStringLiteral("Bridge para objeto 7200 possui DM conflitante.\n");
     });
+    QTest::newRow("well loaded through its handle still marked new") << false << TstValidateSeed([](TstValidateFixture &f) {
+        auto bridge = std::make_shared<FakeFactoryBridge<PdmWell>>(
+            &f.dm, [](PdmId id) { return new PdmWell(QStringLiteral("W8"), id); });
+        f.bridges << bridge;
+        bridge->stored << PdmId(8000);
+        const PdmWellHandle handle(PdmId(8000), bridge.get());
+        handle.data()->setNew(true);
+        f.project->addWell(handle);
+        return QStringLiteral("Objeto 8000, carregado via handle, não pode ser marcado como novo.\n");
+    });
+    QTest::newRow("handle and its well of other ids") << false << TstValidateSeed([](TstValidateFixture &f) {
+        auto bridge = std::make_shared<FakeFactoryBridge<PdmWell>>(
+            &f.dm, [](PdmId id) { return new PdmWell(QStringLiteral("W8"), PdmId(id + 1)); });
+        f.bridges << bridge;
+        bridge->stored << PdmId(8001);
+        const PdmWellHandle handle(PdmId(8001), bridge.get());
+        handle.data();
+        f.project->addWell(handle);
+        // The well's own id is in no handle of the project's list.
+        return QStringLiteral("Handle e dados referenciados por este possuem Identificadores distintos (8001 e 8002).\n"
+                              "Poço 8002 existe no DM mas não no projeto\n");
+    });
+    QTest::newRow("no persistence layer") << false << TstValidateSeed([](TstValidateFixture &f) {
+        f.dm.installPersistanceServices(nullptr, nullptr, nullptr);
+        f.well2->setPersistenceData(nullptr);
+        return QString();
+    });
+    QTest::newRow("working copy in the registry") << false << TstValidateSeed([](TstValidateFixture &f) {
+        f.kept << f.dm.createShared(new PdmZone(QStringLiteral("copy"), PdmId(PdmWorkingCopyId)));
+        return QStringLiteral("Objeto com id Inválido encontrado na hierarquia!\n");
+    });
+    QTest::newRow("session zone in a well") << false << TstValidateSeed([](TstValidateFixture &f) {
+        const PdmSharedZone session =
+            f.dm.createShared(new PdmZone(QStringLiteral("s"), 1.0, 2.0, PdmTakeTemporaryId()));
+        f.well1->addZone(PdmZoneHandle(session), f.well1);
+        return QStringLiteral("Objeto com id de seção (%1) encontrado na hierarquia!\n").arg(tstId(session));
+    });
+    QTest::newRow("zone missing from the registry") << false << TstValidateSeed([](TstValidateFixture &f) {
+        const PdmSharedZone unregistered(new PdmZone(QStringLiteral("u"), 1.0, 2.0, PdmId(9000)));
+        f.well1->addZone(PdmZoneHandle(unregistered), f.well1);
+        return QStringLiteral("Objeto 9000 de tipo PdmZone não encontrado no DM.\n");
+    });
     QTest::newRow("origin with empty user") << false << TstValidateSeed([](TstValidateFixture &f) {
         f.fatherOrigin->setUser(QString());
         // Every object that shares the chain leads to it once.
@@ -523,6 +566,19 @@ void TestPdmValidate::seededFaults_data()
                               "Curva %5 marcada como 'em update block'. Contagem = 1. Dimensao = 1\n")
             .arg(tstId(f.numericGroup), tstId(f.numericIndex), tstId(f.textCurve),
                  tstId(f.numericCurve), tstId(f.multipleCurve));
+    });
+    QTest::newRow("empty group") << false << TstValidateSeed([](TstValidateFixture &f) {
+        // An index without a usable value has no limits to compare.
+        const PdmSharedCurveGroup empty = f.dm.createShared(new PdmCurveGroup(QStringLiteral("EMPTY")));
+        const PdmSharedNumericIndex index = f.dm.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+        index->setData(tstIndexCarrier(f.dm));
+        index->loadData();
+        empty->setIndex(index, empty);
+        const PdmSharedCurve curve = f.dm.createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("C"), &f.dm));
+        curve->loadData();
+        empty->addCurve(curve, empty);
+        f.well2->addCurveGroup(PdmCurveGroupHandle(empty), f.well2);
+        return QString();
     });
     QTest::newRow("group without an index") << false << TstValidateSeed([](TstValidateFixture &f) {
         const PdmSharedCurveGroup bare = f.dm.createShared(new PdmCurveGroup(QStringLiteral("BARE")));
