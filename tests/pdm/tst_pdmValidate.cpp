@@ -811,6 +811,11 @@ void TestPdmValidate::lazyProjectLoadsNothing()
     auto *curve = new PdmNumericCurve(QStringLiteral("GR"), PdmId(16));
     curve->setData(PdmNumericDataHandle(PdmId(15), &carriers));
     group->addCurve(dm.createShared<PdmCurve>(curve), group);
+    // Loaded values are counted against the index's cached count, since its data is not.
+    auto *caliper = new PdmNumericCurve(QStringLiteral("CAL"), PdmId(17));
+    caliper->setData(PdmNumericDataHandle(dm.createShared(
+        new PdmNumericData(QVector<double>(100, 8.5), false, PdmDefaultNaValue, PdmId(18)))));
+    group->addCurve(dm.createShared<PdmCurve>(caliper), group);
     loaded->addCurveGroup(PdmCurveGroupHandle(group), loaded);
 
     project->addWell(PdmWellHandle(PdmId(10), &wells));
