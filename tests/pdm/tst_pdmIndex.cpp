@@ -171,7 +171,8 @@ void tst_PdmIndex::construction()
     const PdmSharedNumericData carrier = numeric.dataHandle().loadedObject();
     QVERIFY(carrier);
     QVERIFY(m_dm->isRegistered(carrier->id()));
-    QVERIFY(carrier->vector()->hasNa());
+    // Index values carry no NA, as the database stores them; -99999 stays the NA value.
+    QVERIFY(!carrier->vector()->hasNa());
     QCOMPARE(carrier->vector()->naValue(), -99999.0);
     // Loaded from the start: the slot points at the carrier's vector.
     QCOMPARE(numeric.vectorCount(), 1);
@@ -493,6 +494,8 @@ void tst_PdmIndex::findInRangeValidOnly()
 void tst_PdmIndex::limitsFollowData()
 {
     PdmNumericIndex index(QStringLiteral("DEPT"), m_dm.get());
+    // New indexes carry no NA; switch it on to follow the NA rules as well.
+    index.setNaValue(true, -99999.0);
     index.setData(QVector<double>{100.0, 200.0, -99999.0});
     QCOMPARE(index.firstValue(), 100.0);
     QCOMPARE(index.lastValue(), 200.0);

@@ -245,7 +245,7 @@ void Project::validate(bool cleanCopy)
 {
     CALL_STACK_SCOPE("Project::validate");
     QString report;
-    if (PdmValidate(m_dataManager, m_project, cleanCopy, report))
+    if (PdmValidate(m_dataManager, m_project, cleanCopy, &report))
         return;
     ArrowCursorGuard arrow;
     QMessageBox::warning(nullptr, tr("Validação"),

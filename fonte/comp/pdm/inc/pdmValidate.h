@@ -1,17 +1,125 @@
 #ifndef PDMVALIDATE_H
 #define PDMVALIDATE_H
 
-#include "pdm.h"
+// Consistency check of the loaded data model of one open project. Every finding is one line of
+// text appended to a report; nothing in the model, the registry or the counters is written and
+// nothing is read from storage.
 
+#include "callStack.h"
+#include "pdm.h"
+#include "pdmDataManager.h"
+#include "pdmHandle.h"
+#include "pdmObject.h"
+
+#include <QSet>
+#include <QSharedPointer>
 #include <QString>
 
-class PdmDataManager;
+// The state of one run, made by PdmValidate and handed to every check.
+class PdmValidationContext
+{
+public:
+    explicit PdmValidationContext(PdmDataManager *dataManager, bool clean);
 
-// Checks the identities of the loaded model: every registry entry holds an object of its own id,
-// no object is registered twice, persistent ids lie within the id counter, loaded objects that
-// the root reaches are registered, and, with cleanCopy, no live object is marked modified.
-// Empties report and fills it with the findings; false when there are any.
-bool PdmValidate(PdmDataManager *dataManager, const PdmSharedProject &project, bool cleanCopy,
-                 QString &report);
+    // The live object registered under id in dataManager's registry; null otherwise. Unlike
+    // PdmDataManager::object it never erases a dead entry.
+    static PdmSharedBaseObject registeredIn(PdmDataManager *dataManager, PdmId id);
+    PdmSharedBaseObject registered(PdmId id) const;
+
+    PdmDataManager *dataManager;
+    // The caller's claim that the model holds no unstored change.
+    bool clean;
+    // Visits to objects whose state word is not 0.
+    int modifiedCount = 0;
+    // Objects the base check accepted from the hierarchy.
+    QSet<PdmId> visitedIds;
+    // Objects the hierarchy names without visiting them (attribute groups of curve groups and
+    // zones, wells of section vertices).
+    QSet<PdmId> referencedIds;
+    QSet<QString> wellNames;
+    // The ids of the project's list of wells, so that lookups stay linear.
+    QSet<PdmId> projectWellIds;
+};
+
+// Runs the whole check; true when the report is empty at the end.
+bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report);
+
+// Texts of the numbers that fill the placeholders of the findings.
+QString PdmValidateIdText(PdmId id);
+QString PdmValidateCountText(qint64 count);
+QString PdmValidateDoubleText(double value);
+
+// The part of the base check that does not depend on the kind; sameKind tells whether the
+// registered object is of the expected kind.
+void PdmValidateBaseObjectChecks(QString *report, const char *kind, PdmValidationContext &context,
+                                 const PdmSharedBaseObject &object, bool allowRepeat,
+                                 bool (*sameKind)(const PdmBaseObject *));
+
+template <class T>
+bool PdmValidateIsKind(const PdmBaseObject *object)
+{
+    CALL_STACK_SCOPE("PdmValidateIsKind");
+    return dynamic_cast<const T *>(object) != nullptr;
+}
+
+// The base check of one object: identity, registry, repeats, state and persistence data.
+template <class T>
+void PdmValidateBaseObject(QString *report, const char *kind, PdmValidationContext &context,
+                           const QSharedPointer<T> &object, bool allowRepeat)
+{
+    CALL_STACK_SCOPE("PdmValidateBaseObject");
+    PdmValidateBaseObjectChecks(report, kind, context, object.template staticCast<PdmBaseObject>(),
+                                allowRepeat, &PdmValidateIsKind<T>);
+}
+
+// The check of one handle: id, bridge and held object. Never loads.
+void PdmValidateHandleChecks(PdmId id, const PdmBaseObject *held, bool hasBridge,
+                             PdmDataManager *bridgeDataManager, QString *report,
+                             PdmValidationContext &context);
+
+template <class T>
+void PdmValidateHandle(const PdmHandle<T> &handle, QString *report, PdmValidationContext &context)
+{
+    CALL_STACK_SCOPE("PdmValidateHandle");
+    const QSharedPointer<T> held = handle.loadedObject();
+    PdmDataManagerDaoBridge<T> *bridge = handle.bridge();
+    PdmValidateHandleChecks(handle.id(), held.data(), bridge != nullptr,
+                            bridge ? bridge->dataManager() : nullptr, report, context);
+}
+
+// The origin and the chain of its loaded fathers; a chain that returns to an origin already on
+// it is reported and ends there.
+void PdmValidateOrigin(PdmValidationContext &context, const PdmHandle<PdmOrigin> &origin,
+                       QString *report);
+
+// The origin and the loaded named attribute groups of an object.
+void PdmValidateObjectParts(const PdmSharedObject &object, QString *report,
+                            PdmValidationContext &context);
+
+// The check of one PdmObject: the base check, its origin and its named attribute groups.
+template <class T>
+void PdmValidateObject(const QSharedPointer<T> &object, const char *kind, QString *report,
+                       PdmValidationContext &context)
+{
+    CALL_STACK_SCOPE("PdmValidateObject");
+    PdmValidateBaseObject<T>(report, kind, context, object, false);
+    PdmValidateObjectParts(object.template staticCast<PdmObject>(), report, context);
+}
+
+// Rules of the project hierarchy.
+void PdmValidateSemantics(PdmValidationContext &context, QString *report);
+void PdmValidateProject(PdmValidationContext &context, PdmSharedProject project, QString *report);
+void PdmValidateWell(const PdmWellHandle &well, PdmValidationContext &context, QString *report);
+void PdmValidateZone(const PdmZoneHandle &zone, PdmValidationContext &context, PdmSharedWell well,
+                     QString *report);
+void PdmValidateSection(const PdmSectionHandle &section, PdmValidationContext &context,
+                        PdmSharedProject project, QString *report);
+void PdmValidateAttributeGroup(QString *report, const PdmAttributeGroupHandle &group,
+                               PdmValidationContext &context);
+
+// Rules of one curve group, its index and its curves; well is the well whose list holds the
+// handle, null for a curve group of the project.
+void PdmValidateCurveGroup(QString *report, const PdmCurveGroupHandle &group,
+                           PdmValidationContext &context, PdmSharedWell well);
 
 #endif

@@ -343,7 +343,7 @@ PdmNumericIndex::PdmNumericIndex(const QString &name, PdmDataManager *dm)
     : PdmIndex(NumericKind, name, PdmId())
 {
     CALL_STACK_SCOPE("PdmNumericIndex::PdmNumericIndex");
-    PdmNumericData *carrier = new PdmNumericData(true, PdmDefaultNaValue, PdmId());
+    PdmNumericData *carrier = new PdmNumericData(false, PdmDefaultNaValue, PdmId());
     setData(PdmNumericDataHandle(dm ? dm->createShared(carrier) : PdmSharedNumericData(carrier)));
 }
 
@@ -664,9 +664,9 @@ PdmIntervalIndex::PdmIntervalIndex(const QString &name, PdmDataManager *dm)
     : PdmIndex(IntervalKind, name, PdmId())
 {
     CALL_STACK_SCOPE("PdmIntervalIndex::PdmIntervalIndex");
-    PdmNumericData *tops = new PdmNumericData(true, PdmDefaultNaValue, PdmId());
+    PdmNumericData *tops = new PdmNumericData(false, PdmDefaultNaValue, PdmId());
     const PdmSharedNumericData sharedTops = dm ? dm->createShared(tops) : PdmSharedNumericData(tops);
-    PdmNumericData *bases = new PdmNumericData(true, PdmDefaultNaValue, PdmId());
+    PdmNumericData *bases = new PdmNumericData(false, PdmDefaultNaValue, PdmId());
     const PdmSharedNumericData sharedBases =
         dm ? dm->createShared(bases) : PdmSharedNumericData(bases);
     setData(PdmNumericDataHandle(sharedTops), PdmNumericDataHandle(sharedBases));
