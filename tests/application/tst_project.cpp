@@ -171,7 +171,7 @@ void TstProject::validationReportsModifiedInCleanCopy()
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Validação"));
     QVERIFY(answerer.seen().first().text.startsWith(
         QStringLiteral("Foram encontrados erros no processo de validação dos dados do projeto:\n\n")));
-    QVERIFY(answerer.seen().first().text.contains(QStringLiteral("marcado como modificado")));
+    QVERIFY(answerer.seen().first().text.contains(QStringLiteral("aparece como modificado em uma cópia 'limpa'")));
     project->dataManager()->clearModifications();
     project->validate(true);
     QCOMPARE(answerer.seen().size(), 1);
