@@ -28,6 +28,7 @@ private slots:
     void defaultButton();
     void resetMessage();
     void settingsGroupChangesKeys();
+    void arrowCursorInsideWaitCursor();
 
 private:
     TestSettingsSandbox m_sandbox;
@@ -246,6 +247,18 @@ void TstQtOptionalMessageBox::settingsGroupChangesKeys()
     QCOMPARE(QtOptionalMessageBox::question(nullptr, kKey, QStringLiteral("T"), QStringLiteral("x")), QMessageBox::No);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(QtOptionalMessageBox::settingsKey(kKey), QStringLiteral("outro_grupo/") + kKey);
+}
+
+void TstQtOptionalMessageBox::arrowCursorInsideWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        ArrowCursorGuard arrow;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 QTEST_MAIN(TstQtOptionalMessageBox)
