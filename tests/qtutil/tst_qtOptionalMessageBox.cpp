@@ -29,6 +29,7 @@ private slots:
     void resetMessage();
     void settingsGroupChangesKeys();
     void arrowCursorInsideWaitCursor();
+    void hiddenCheckBoxStoresNothing();
 
 private:
     TestSettingsSandbox m_sandbox;
@@ -259,6 +260,18 @@ void TstQtOptionalMessageBox::arrowCursorInsideWaitCursor()
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstQtOptionalMessageBox::hiddenCheckBoxStoresNothing()
+{
+    QtOptionalMessageBox box(kKey, QMessageBox::Question, QStringLiteral("Título"), QStringLiteral("Texto"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    box.hideCheckBox();
+    BoxAnswerer answerer;
+    answerer.push(QMessageBox::Yes, true);
+    QCOMPARE(box.exec(), int(QMessageBox::Yes));
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!QSettings().contains(QtOptionalMessageBox::settingsKey(kKey)));
 }
 
 QTEST_MAIN(TstQtOptionalMessageBox)
