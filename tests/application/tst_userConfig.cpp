@@ -26,6 +26,7 @@ private slots:
     void defaultUserNameFallsBack_data();
     void defaultUserNameFallsBack();
     void smallServices();
+    void settingsPlace();
 
 private:
     void writeFile(const QByteArray &text);
@@ -209,6 +210,15 @@ void TstUserConfig::smallServices()
 {
     QCOMPARE(dateTimeDisplayFormat(), QStringLiteral("dd-MMM-yyyy hh:mm"));
     QVERIFY(!loadProjectStateSetting());
+}
+
+void TstUserConfig::settingsPlace()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("x"));
+    UserConfig::setApplicationNames();
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Xelvo Sistemas"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorna"));
+    QCOMPARE(QSettings().fileName(), m_sandbox.path() + QStringLiteral("/Xelvo Sistemas/Zorna.conf"));
 }
 
 QTEST_MAIN(TstUserConfig)

@@ -47,6 +47,8 @@ private slots:
     void methodNotFound_data();
     void methodNotFound();
     void referenceAfterClose();
+    void forEachPair_data();
+    void forEachPair();
 };
 
 void TstLuaRef::emptyReference()
@@ -409,6 +411,46 @@ void TstLuaRef::referenceAfterClose()
     QCOMPARE(outlived.pushValue(), 0);
     LuaRef copy = outlived;
     QVERIFY(!copy.isValid());
+}
+
+void TstLuaRef::forEachPair_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("stopAfter"); // 0: never stop
+    QTest::addColumn<QStringList>("seen"); // "key=value" sorted, tables as "key=table"
+    QTest::addColumn<bool>("result");
+    QTest::newRow("empty") << "{}" << 0 << QStringList() << true;
+    QTest::newRow("kinds of values") << "{ a = 'x', b = 2.5, c = true, d = { 1 } }" << 0
+                                     << QStringList{"a=x", "b=2.5", "c=true", "d=table"} << true;
+    QTest::newRow("array part") << "{ 'p', 'q' }" << 0 << QStringList{"1=p", "2=q"} << true;
+    QTest::newRow("stops early") << "{ 'p', 'q', 'r' }" << 1 << QStringList{"1=p"} << false;
+    QTest::newRow("not a table") << "'texto'" << 0 << QStringList() << true;
+}
+
+void TstLuaRef::forEachPair()
+{
+    QFETCH(QString, table);
+    QFETCH(int, stopAfter);
+    QFETCH(QStringList, seen);
+    QFETCH(bool, result);
+    LuaEnv env(LuaEnv::LibBase);
+    QString error;
+    QVERIFY(env.doString(QStringLiteral("t = ") + table, QString(), &error));
+    lua_getglobal(env.state(), "t");
+    const LuaRef ref(&env, -1);
+    lua_pop(env.state(), 1);
+    const int top = env.top();
+    QStringList visited;
+    const bool got = ref.forEachPair([&](const QVariant &key, const QVariant &value) {
+        const QString text = luaVariantIsTable(value) ? QStringLiteral("table") : value.toString();
+        visited << key.toString() + QLatin1Char('=') + text;
+        return stopAfter == 0 || visited.size() < stopAfter;
+    });
+    QCOMPARE(got, result);
+    if (stopAfter == 0)
+        visited.sort();
+    QCOMPARE(visited, seen);
+    QCOMPARE(env.top(), top);
 }
 
 QTEST_GUILESS_MAIN(TstLuaRef)

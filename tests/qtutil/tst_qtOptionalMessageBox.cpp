@@ -28,6 +28,8 @@ private slots:
     void defaultButton();
     void resetMessage();
     void settingsGroupChangesKeys();
+    void arrowCursorInsideWaitCursor();
+    void hiddenCheckBoxStoresNothing();
 
 private:
     TestSettingsSandbox m_sandbox;
@@ -246,6 +248,30 @@ void TstQtOptionalMessageBox::settingsGroupChangesKeys()
     QCOMPARE(QtOptionalMessageBox::question(nullptr, kKey, QStringLiteral("T"), QStringLiteral("x")), QMessageBox::No);
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(QtOptionalMessageBox::settingsKey(kKey), QStringLiteral("outro_grupo/") + kKey);
+}
+
+void TstQtOptionalMessageBox::arrowCursorInsideWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        ArrowCursorGuard arrow;
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    }
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TstQtOptionalMessageBox::hiddenCheckBoxStoresNothing()
+{
+    QtOptionalMessageBox box(kKey, QMessageBox::Question, QStringLiteral("Título"), QStringLiteral("Texto"),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    box.hideCheckBox();
+    BoxAnswerer answerer;
+    answerer.push(QMessageBox::Yes, true);
+    QCOMPARE(box.exec(), int(QMessageBox::Yes));
+    QCOMPARE(answerer.seen().size(), 1);
+    QVERIFY(!QSettings().contains(QtOptionalMessageBox::settingsKey(kKey)));
 }
 
 QTEST_MAIN(TstQtOptionalMessageBox)

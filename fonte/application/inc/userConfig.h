@@ -14,6 +14,9 @@ class UserConfig
     Q_DECLARE_TR_FUNCTIONS(UserConfig)
 
 public:
+    // The organisation and application names (and the version) that decide where a
+    // default-constructed QSettings keeps the user settings.
+    static void setApplicationNames();
     // Names the settings groups, clears the store when asked, then runs "userSettings.lua" in the
     // file sandbox and applies its table "parameters". False with the message on failure, in
     // which case no default was written.

@@ -13,6 +13,15 @@
 
 #include <new>
 
+void UserConfig::setApplicationNames()
+{
+    CALL_STACK_SCOPE("UserConfig::setApplicationNames");
+    // Not translated: the names decide the settings' place before any translation is loaded.
+    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+}
+
 bool UserConfig::applyDefault(const QVariant &key, const QVariant &value)
 {
     CALL_STACK_SCOPE("UserConfig::applyDefault");
