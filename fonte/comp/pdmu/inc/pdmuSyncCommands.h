@@ -46,6 +46,9 @@ private:
         QVector<QSharedPointer<PdmNumericVector>> index;
         int sequentialSize = -1;
         QList<SavedCurve> curves;
+        // The rows' line ids, so that references to rows hold across the undo.
+        bool lineTracking = false;
+        QVector<int> lineIds;
     };
 
     void saveGroups();

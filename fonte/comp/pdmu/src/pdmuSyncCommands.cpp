@@ -110,6 +110,9 @@ void PdmuSynchronizeCurvesCommand::saveGroups()
         group->loadData();
         SavedGroup saved;
         saved.group = group;
+        saved.lineTracking = group->lineTracking();
+        if (saved.lineTracking)
+            saved.lineIds = group->lineIds();
         const PdmSharedIndex index = group->index();
         if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
             saved.index.append(pdmuSyncCommandsCopy(numeric->dataVector()));
@@ -172,6 +175,9 @@ void PdmuSynchronizeCurvesCommand::restoreGroups()
                                            curve.numeric.at(d));
             }
         }
+        if (saved.lineTracking && saved.group->lineTracking() && saved.group->index()
+            && saved.lineIds.size() == saved.group->index()->numValues())
+            saved.group->setLineIds(saved.lineIds);
     }
 }
 
