@@ -289,9 +289,9 @@ void PdmuUpdCGRemRowsCommand::restore()
     CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::restore");
     if (!m_group || !m_removed)
         return;
-    // Without tracking the old line ids cannot come back: the rows stay out.
-    if (m_hadLineIds && !m_group->lineTracking())
-        return;
+    // Line tracking switched off meanwhile: the rows and their values still come back (they
+    // would be lost otherwise), only their old line ids cannot.
+    const bool restoreLineIds = m_hadLineIds && m_group->lineTracking();
 
     PdmCurveGroupUpdateBlock block(m_group);
     if (!m_group->addRows(m_firstRow, m_rowCount, PdmDefaultNaValue, QString()))
@@ -333,7 +333,7 @@ void PdmuUpdCGRemRowsCommand::restore()
         }
     }
 
-    if (m_hadLineIds) {
+    if (restoreLineIds) {
         QVector<int> ids = m_group->lineIds();
         for (int j = 0; j < m_lineIds.size() && m_firstRow + j < ids.size(); ++j)
             ids[m_firstRow + j] = m_lineIds.at(j);
