@@ -3,6 +3,7 @@
 #include "pdmuCurveDataValidCommands.h"
 #include "pdmuDataCommands.h"
 #include "pdmuIndexDataCommands.h"
+#include "pdmuCurveGroupCommands.h"
 #include "pdmuUndoManager.h"
 
 #include "pdmData.h"
@@ -13,6 +14,26 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// A database that has lost the rows of a curve's values.
+class TstDataFailingBridge : public PdmDataManagerDaoBridge<PdmNumericData>
+{
+public:
+    explicit TstDataFailingBridge(PdmDataManager *dm) : m_dm(dm) {}
+    QSharedPointer<PdmNumericData> load(const PdmHandle<PdmNumericData> &) override
+    {
+        return QSharedPointer<PdmNumericData>();
+    }
+    QString lastError() const override { return QStringLiteral("linha ausente"); }
+    PdmDataManager *dataManager() const override { return m_dm; }
+
+private:
+    PdmDataManager *m_dm;
+};
+
+} // namespace
 
 // Validity, whole-vector and index data commands on the small test group (pdmuTestGroup.h):
 // rows 0.., row 1 invalid everywhere, row 2 with an invalid top and dimension-1 sample.
@@ -35,6 +56,7 @@ private slots:
     void indexValidity();
     void indexWholeVector_data();
     void indexWholeVector();
+    void removalRefusedWhenValuesCannotBeRead();
 
 private:
     std::unique_ptr<PdmDataManager> m_dm;
@@ -334,6 +356,24 @@ void tst_PdmuDataCommands::indexWholeVector()
     QCOMPARE(group->lineIds(), oldIds);
     m_undo->undoStack()->redo();
     QCOMPARE(pdmuTstSnapshot(group), after);
+}
+
+void tst_PdmuDataCommands::removalRefusedWhenValuesCannotBeRead()
+{
+    // Rows whose stored values could not be read would be lost for good: nothing is removed.
+    PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), PdmuTstNumeric, 5);
+    TstDataFailingBridge bridge(m_dm.get());
+    auto *broken = new PdmNumericCurve(QStringLiteral("perdida"), PdmId());
+    broken->setData(PdmNumericDataHandle(PdmId(999), &bridge));
+    PdmSharedCurve curve = m_dm->createShared<PdmCurve>(broken);
+    QVERIFY(group->addCurve(curve, group));
+    QVERIFY(!curve->isDataLoaded());
+    const QStringList before = pdmuTstSnapshot(group);
+    m_undo->pushCommand(new PdmuUpdCGRemRowsCommand(group, 1, 2));
+    QCOMPARE(group->index()->numValues(), 5);
+    QCOMPARE(pdmuTstSnapshot(group), before);
+    m_undo->undoStack()->undo();
+    QCOMPARE(pdmuTstSnapshot(group), before);
 }
 
 QTEST_MAIN(tst_PdmuDataCommands)
