@@ -7,6 +7,8 @@
 // distinct texts, shared), 2 multiple curves M0 and M1 of 3 dimensions (every 300th sample of
 // dimension 1 invalid) and line tracking on: 20 curves of mixed kinds.
 
+#include "pdmuSnapshot.h"
+
 #include "callStack.h"
 #include "pdm.h"
 #include "pdmCurve.h"
@@ -17,6 +19,7 @@
 #include "pdmVector.h"
 #include "unit.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -102,6 +105,19 @@ inline PdmSharedCurveGroup pdmuBigGroup(PdmDataManager *dm, const QString &name,
     }
     group->setLineTracking(true);
     return group;
+}
+
+// The snapshot of a group without its line counter: ids once given out are never given again,
+// so the counter only grows and an undo leaves it above every id rather than where it was.
+inline QStringList pdmuBigGroupSnapshot(PdmDataManager *dm, const PdmSharedCurveGroup &group,
+                                        bool registryTail = true)
+{
+    CALL_STACK_SCOPE("pdmuBigGroupSnapshot");
+    QStringList lines = pdmuSnapshot(dm, group, registryTail);
+    static const QRegularExpression counter(QStringLiteral(" nextLineId \\d+"));
+    for (QString &line : lines)
+        line.remove(counter);
+    return lines;
 }
 
 #endif

@@ -13,24 +13,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <QRegularExpression>
 
 #include <memory>
 
-namespace {
-
-// The snapshot without the group's line counter: ids once given out are never given again, so
-// the counter only grows and undo leaves it above every id rather than where it was.
-QStringList tstLargeSnapshot(PdmDataManager *dm, const PdmSharedCurveGroup &group)
-{
-    QStringList lines = pdmuSnapshot(dm, group);
-    static const QRegularExpression counter(QStringLiteral(" nextLineId \\d+"));
-    for (QString &line : lines)
-        line.remove(counter);
-    return lines;
-}
-
-} // namespace
 
 // Row and value edits of a million-row group of 20 curves, checked with the model snapshot.
 class tst_PdmuLargeEdits : public QObject
@@ -89,13 +74,13 @@ void tst_PdmuLargeEdits::removeTenthOfMillionRows()
     const int count = 100000;
     PdmSharedCurveGroup group = pdmuBigGroup(m_dm.get(), QStringLiteral("big"), rows);
     QCOMPARE(group->curveCount(), 20);
-    const QStringList before = tstLargeSnapshot(m_dm.get(), group);
+    const QStringList before = pdmuBigGroupSnapshot(m_dm.get(), group);
     const int lineBefore = group->lineId(first);
 
     m_undo->pushCommand(new PdmuUpdCGRemRowsCommand(group, first, count, nullptr, nullptr,
                                                     applyNow));
     QCOMPARE(group->index()->numValues(), rows - count);
-    const QStringList removed = tstLargeSnapshot(m_dm.get(), group);
+    const QStringList removed = pdmuBigGroupSnapshot(m_dm.get(), group);
     QVERIFY(removed != before);
 
     m_undo->undoStack()->undo();
@@ -104,12 +89,12 @@ void tst_PdmuLargeEdits::removeTenthOfMillionRows()
     // Every id below the counter: new rows never take an old row's id.
     for (int id : group->lineIds())
         QVERIFY(id < group->nextLineId());
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), before);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), before);
 
     m_undo->undoStack()->redo();
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), removed);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), removed);
     m_undo->undoStack()->undo();
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), before);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), before);
 }
 
 enum TstLargeEditKind { TstLargeNumericValue, TstLargeTextValue, TstLargeValidity,
@@ -130,7 +115,7 @@ void tst_PdmuLargeEdits::bracketOfTenThousandEdits()
 {
     QFETCH(TstLargeEditKind, kind);
     PdmSharedCurveGroup group = pdmuBigGroup(m_dm.get(), QStringLiteral("big"), 50000);
-    const QStringList before = tstLargeSnapshot(m_dm.get(), group);
+    const QStringList before = pdmuBigGroupSnapshot(m_dm.get(), group);
     auto numeric = group->curve(QStringLiteral("N3")).objectCast<PdmNumericCurve>();
     auto text = group->curve(QStringLiteral("T1")).objectCast<PdmTextCurve>();
     auto index = group->index().objectCast<PdmNumericIndex>();
@@ -170,14 +155,14 @@ void tst_PdmuLargeEdits::bracketOfTenThousandEdits()
         }
     }
     new PdmuEndCGUpdateCommand(group, macro, false);
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), before);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), before);
     QCOMPARE(beforeBlock.count(), 0);
 
     m_undo->pushCommand(macro);
     QCOMPARE(beforeBlock.count(), 1);
     QCOMPARE(afterBlock.count(), 1);
     QCOMPARE(group->updateDepth(), 0);
-    const QStringList after = tstLargeSnapshot(m_dm.get(), group);
+    const QStringList after = pdmuBigGroupSnapshot(m_dm.get(), group);
     QVERIFY(after != before);
     const int dataSignalsOnPush = curveData.count();
     QVERIFY(dataSignalsOnPush <= 1);
@@ -186,12 +171,12 @@ void tst_PdmuLargeEdits::bracketOfTenThousandEdits()
     QCOMPARE(beforeBlock.count(), 2);
     QCOMPARE(afterBlock.count(), 2);
     QCOMPARE(group->updateDepth(), 0);
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), before);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), before);
 
     m_undo->undoStack()->redo();
     QCOMPARE(beforeBlock.count(), 3);
     QCOMPARE(afterBlock.count(), 3);
-    QCOMPARE(tstLargeSnapshot(m_dm.get(), group), after);
+    QCOMPARE(pdmuBigGroupSnapshot(m_dm.get(), group), after);
     QVERIFY(curveData.count() <= 3 * dataSignalsOnPush);
 }
 

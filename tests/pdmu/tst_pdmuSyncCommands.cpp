@@ -9,7 +9,6 @@
 #include "pdmSyncManager.h"
 #include "unitManager.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -17,14 +16,9 @@
 
 namespace {
 
-// Without the line counter, which only grows (ids are never given out twice).
 QStringList tstSyncSnapshot(PdmDataManager *dm, const PdmSharedCurveGroup &group)
 {
-    QStringList lines = pdmuSnapshot(dm, group, false);
-    static const QRegularExpression counter(QStringLiteral(" nextLineId \\d+"));
-    for (QString &line : lines)
-        line.remove(counter);
-    return lines;
+    return pdmuBigGroupSnapshot(dm, group, false);
 }
 
 } // namespace
