@@ -128,14 +128,18 @@ void tst_PdmuCurveGroupCommands::removeRowsOutside()
 
 void tst_PdmuCurveGroupCommands::removeRowsAfterTrackingOff()
 {
-    // The old line ids cannot come back: undo leaves the rows out, and redo removes nothing
-    // more.
+    // The old line ids cannot come back, but the rows and their values do (they would be
+    // lost otherwise); tracking stays off. Redo removes them again.
     PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), PdmuTstNumeric, 5);
+    group->setLineTracking(false);
+    const QStringList before = pdmuTstSnapshot(group);
+    group->setLineTracking(true);
     m_undo->pushCommand(new PdmuUpdCGRemRowsCommand(group, 1, 2));
     group->setLineTracking(false);
     const QStringList removed = pdmuTstSnapshot(group);
     m_undo->undoStack()->undo();
-    QCOMPARE(pdmuTstSnapshot(group), removed);
+    QCOMPARE(pdmuTstSnapshot(group), before);
+    QVERIFY(!group->lineTracking());
     m_undo->undoStack()->redo();
     QCOMPARE(pdmuTstSnapshot(group), removed);
     QCOMPARE(group->index()->numValues(), 3);

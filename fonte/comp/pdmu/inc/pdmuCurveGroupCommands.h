@@ -82,6 +82,8 @@ private:
     bool m_applyNow;
     // Only rows that were inserted are taken out again.
     bool m_added = false;
+    // The line ids the rows got at the first insertion.
+    QVector<int> m_lineIds;
 };
 
 // Removes count rows from firstRow on from the index and every curve of a group and puts them
@@ -134,6 +136,7 @@ private:
     // Numeric index: one entry; interval index: tops, then bases; sequential: none.
     QVector<NumericRows> m_indexRows;
     bool m_hadLineIds = false;
+    // The line ids of the removed rows.
     QVector<int> m_lineIds;
 };
 

@@ -149,6 +149,17 @@ void PdmuUpdCGAddRowsCommand::apply()
     CALL_STACK_SCOPE("PdmuUpdCGAddRowsCommand::apply");
     // A failed insertion changed nothing, so its undo must remove nothing.
     m_added = m_count > 0 && m_group->addRows(m_row, m_count, m_fillValue, m_fillText);
+    if (!m_added || !m_group->lineTracking())
+        return;
+    // A redo gives the rows the ids of the first insertion, so references to them hold.
+    if (m_lineIds.isEmpty()) {
+        m_lineIds = m_group->lineIds().mid(m_row, m_count);
+    } else {
+        QVector<int> ids = m_group->lineIds();
+        for (int j = 0; j < m_lineIds.size() && m_row + j < ids.size(); ++j)
+            ids[m_row + j] = m_lineIds.at(j);
+        m_group->setLineIds(ids);
+    }
 }
 
 void PdmuUpdCGAddRowsCommand::undo()
@@ -209,15 +220,26 @@ void PdmuUpdCGRemRowsCommand::undo()
 bool PdmuUpdCGRemRowsCommand::save()
 {
     CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::save");
-    m_group->loadData();
+    // Rows whose stored values could not be read would be lost: nothing is removed then. A
+    // scripted curve in error stores nothing and does not stop the removal.
+    if (!m_group->loadData()) {
+        const PdmCurveGroup::CurveMap &loaded = m_group->curves();
+        for (const PdmSharedCurve &curve : loaded) {
+            if (!qobject_cast<PdmScriptedNumericCurve *>(curve.data()) && !curve->isDataLoaded())
+                return false;
+        }
+        if (m_group->index() && !m_group->index()->loadData())
+            return false;
+    }
     const PdmSharedIndex index = m_group->index();
     // The vectors do not check positions: a run outside the group is refused.
     if (!index || m_firstRow < 0 || m_rowCount <= 0
         || m_firstRow + m_rowCount > index->numValues())
         return false;
     m_hadLineIds = m_group->lineTracking();
+    // Only the removed rows' ids: the other rows keep theirs while the run is out.
     if (m_hadLineIds)
-        m_lineIds = m_group->lineIds();
+        m_lineIds = m_group->lineIds().mid(m_firstRow, m_rowCount);
 
     m_removedCurves.clear();
     const PdmCurveGroup::CurveMap &curves = m_group->curves();
@@ -267,9 +289,9 @@ void PdmuUpdCGRemRowsCommand::restore()
     CALL_STACK_SCOPE("PdmuUpdCGRemRowsCommand::restore");
     if (!m_group || !m_removed)
         return;
-    // Without tracking the old line ids cannot come back: the rows stay out.
-    if (m_hadLineIds && !m_group->lineTracking())
-        return;
+    // Line tracking switched off meanwhile: the rows and their values still come back (they
+    // would be lost otherwise), only their old line ids cannot.
+    const bool restoreLineIds = m_hadLineIds && m_group->lineTracking();
 
     PdmCurveGroupUpdateBlock block(m_group);
     if (!m_group->addRows(m_firstRow, m_rowCount, PdmDefaultNaValue, QString()))
@@ -311,6 +333,10 @@ void PdmuUpdCGRemRowsCommand::restore()
         }
     }
 
-    if (m_hadLineIds)
-        m_group->setLineIds(m_lineIds);
+    if (restoreLineIds) {
+        QVector<int> ids = m_group->lineIds();
+        for (int j = 0; j < m_lineIds.size() && m_firstRow + j < ids.size(); ++j)
+            ids[m_firstRow + j] = m_lineIds.at(j);
+        m_group->setLineIds(ids);
+    }
 }
