@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QPalette>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -38,7 +39,11 @@ void Ui::QtCheckListDlg::setupUi(QDialog *dialog)
     verticalLayout_2->setContentsMargins(9, 9, 9, 9);
     treeView = new QTreeView(groupBox);
     treeView->setObjectName(QStringLiteral("treeView"));
-    treeView->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    // A transparent view through its palette: a style sheet on the view makes the style draw
+    // the check indicators as filled squares without their mark.
+    QPalette transparent = treeView->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    treeView->setPalette(transparent);
     treeView->setFrameShape(QFrame::NoFrame);
     treeView->setFrameShadow(QFrame::Plain);
     treeView->setLineWidth(0);
