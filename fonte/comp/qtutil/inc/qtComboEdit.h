@@ -2,6 +2,7 @@
 #define QTCOMBOEDIT_H
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -53,7 +54,8 @@ private:
 
     QDoubleValidator *m_validator = nullptr;
     int m_decimals = 0;
-    QWidget *m_editor = nullptr;
+    // The form that shows the editor widget may delete it first.
+    QPointer<QWidget> m_editor;
     QString m_value;
 };
 
