@@ -165,6 +165,7 @@ private slots:
     void lithoTreePaste();
     void lithoTreePasteAtTopLevelRefused();
     void treePasteDropsCellsOutsideParent();
+    void treeCopyTakesTheChildrenOfEveryFamily();
 };
 
 void TestCopyPaste::quoting_data()
@@ -461,6 +462,35 @@ void TestCopyPaste::treePasteDropsCellsOutsideParent()
     // The second family is out of reach of a paste into the first.
     QCOMPARE(tree.cell(1, 0, 2), QString());
     QCOMPARE(tree.cell(1, 0, 0), QString());
+}
+
+void TestCopyPaste::treeCopyTakesTheChildrenOfEveryFamily()
+{
+    LithoTree tree;
+    for (int family = 0; family < 2; ++family) {
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c)
+                tree.item(family)->child(r, c)->setText(QStringLiteral("%1%2%3").arg(family).arg(r).arg(c));
+        }
+    }
+    // A grandchild under the first family's second row is copied right after its parent row.
+    tree.item(0)->child(1, 0)->appendRow({new QStandardItem("g0"), new QStandardItem("g1"), new QStandardItem("g2")});
+    QTreeView view;
+    view.setModel(&tree);
+    QItemSelectionModel *selection = view.selectionModel();
+    const QModelIndex first = tree.index(0, 0);
+    const QModelIndex second = tree.index(1, 0);
+    selection->select(QItemSelection(tree.index(1, 1, first), tree.index(1, 2, first)), QItemSelectionModel::Select);
+    selection->select(tree.index(0, 1, tree.index(1, 0, first)), QItemSelectionModel::Select);
+    selection->select(tree.index(2, 2, second), QItemSelectionModel::Select);
+    // Top-level items themselves are never copied, even when selected.
+    selection->select(tree.index(1, 1), QItemSelectionModel::Select);
+    QtCopyPaste(&tree).doCopy(&view, false);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("011\t012\ng1\t\n\t122"));
+
+    view.setColumnHidden(2, true);
+    QtCopyPaste(&tree).doCopy(&view, false);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("011\ng1"));
 }
 
 QTEST_MAIN(TestCopyPaste)

@@ -12,7 +12,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTableView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +113,7 @@ private slots:
     void treeTableAnyKeyEdits();
 
     void cellCheckBoxes();
+    void centredCheckIndicator();
 
     void colorComboLists();
     void colorDelegateNewColor();
@@ -380,6 +384,40 @@ void TestItemViews::cellCheckBoxes()
     // A check box moved to another cell keeps its old name and is not that cell's.
     table.setCellWidget(0, 1, table.cellWidget(2, 0));
     QVERIFY(!cellCheckBox(&table, 0, 1));
+}
+
+void TestItemViews::centredCheckIndicator()
+{
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    QTableView view;
+    view.setModel(&model);
+    QtCenteredCheckBoxItemDelegate delegate;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = QRect(0, 0, 200, 24);
+    option.decorationSize = QSize(16, 16);
+    option.state |= QStyle::State_HasFocus;
+    option.widget = &view;
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    QImage image(200, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.paint(&painter, option, model.index(0, 0));
+    painter.end();
+    // The indicator's pixels sit about the middle of the cell, not at its left edge.
+    int left = 200;
+    int right = -1;
+    for (int x = 0; x < 200; ++x) {
+        for (int y = 0; y < 24; ++y) {
+            if (qGray(image.pixel(x, y)) < 200) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY(right >= 0);
+    QVERIFY2(qAbs((left + right) / 2 - 100) <= 6, qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
 }
 
 void TestItemViews::colorComboLists()
