@@ -101,6 +101,19 @@ void TestAttributeRows::lineEditEmitsOnlyChanges()
     QCOMPARE(changed.first().at(0).toString(), QStringLiteral("120.5"));
     QCOMPARE(changed.first().at(1).toBool(), true);
     QCOMPARE(item.value(), QStringLiteral("120.5"));
+
+    // The decimal comma is typed as a Brazilian user does and reported as a point.
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("12,75"));
+    QCOMPARE(edit->text(), QStringLiteral("12,75"));
+    other.setFocus();
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("12.75"));
+    // Letters never reach a numeric editor.
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("x"));
+    QCOMPARE(edit->text(), QStringLiteral("12,75"));
 }
 
 void TestAttributeRows::comboEmitsItemsAndPick()

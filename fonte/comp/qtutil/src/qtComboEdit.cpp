@@ -4,6 +4,7 @@
 #include <QDoubleValidator>
 #include <QEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -25,6 +26,26 @@ void comboEditSplit(const QStringList &values, QStringList &distinct, QString &f
         distinct.append(value);
     }
 }
+
+// Numbers in the C locale, with the decimal comma read as a point, so that "12,5" typed by a
+// Brazilian user is 12.5 and never a group separator.
+class ComboEditNumberValidator : public QDoubleValidator
+{
+public:
+    explicit ComboEditNumberValidator(QObject *parent)
+        : QDoubleValidator(parent)
+    {
+        setLocale(QLocale::c());
+        setNotation(QDoubleValidator::StandardNotation);
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString point = input;
+        point.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleValidator::validate(point, pos);
+    }
+};
 
 } // namespace
 
@@ -49,8 +70,7 @@ QtComboEdit::QtComboEdit(const QVariant &value, bool numeric, int decimals, QWid
     QLineEdit *edit = new QLineEdit(this);
     edit->setAlignment(Qt::AlignRight);
     if (numeric) {
-        m_validator = new QDoubleValidator(edit);
-        m_validator->setNotation(QDoubleValidator::StandardNotation);
+        m_validator = new ComboEditNumberValidator(edit);
         edit->setValidator(m_validator);
     }
     m_editor = edit;
@@ -112,7 +132,9 @@ void QtComboEdit::valueEdited()
     QLineEdit *edit = lineEdit();
     if (!edit)
         return;
-    const QString text = edit->text();
+    QString text = edit->text();
+    if (m_validator)
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
     if (text == m_value)
         return;
     m_value = text;
