@@ -132,6 +132,14 @@ public:
     {
         return setData(index, value, Qt::EditRole);
     }
+    bool canAddRows(QWidget *, const QModelIndex &index, int &count, QString &) override
+    {
+        // Rows join the family of the pasted cell (index is the view's, through the proxy).
+        QStandardItem *family = item(index.parent().row());
+        for (int i = 0; i < count; ++i)
+            family->appendRow({new QStandardItem(), new QStandardItem(), new QStandardItem()});
+        return true;
+    }
     QString cell(int family, int row, int column) const
     {
         return item(family)->child(row, column)->text();
@@ -163,6 +171,7 @@ private slots:
     void roomCheck();
     void declinedRowsStillPasteWhatFits();
     void lithoTreePaste();
+    void lithoTreePasteAddsRows();
     void lithoTreePasteAtTopLevelRefused();
     void treePasteDropsCellsOutsideParent();
     void treeCopyTakesTheChildrenOfEveryFamily();
@@ -431,6 +440,27 @@ void TestCopyPaste::lithoTreePaste()
     QCOMPARE(tree.cell(0, 1, 2), QStringLiteral("b"));
     QCOMPARE(tree.cell(0, 2, 1), QStringLiteral("c"));
     QCOMPARE(tree.cell(0, 2, 2), QString());
+}
+
+void TestCopyPaste::lithoTreePasteAddsRows()
+{
+    LithoTree tree;
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&tree);
+    QTreeView view;
+    view.setModel(&proxy);
+    view.selectionModel()->setCurrentIndex(proxy.index(2, 1, proxy.index(0, 0)), QItemSelectionModel::ClearAndSelect);
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\nc\td\ne\tf"));
+    ModalAnswerer answerer;
+    answerer.answers = {QMessageBox::Yes};
+    QtCopyPaste(&tree).doPaste(&view, true);
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Não há linhas suficientes...")});
+    QCOMPARE(tree.item(0)->rowCount(), 5);
+    const QStringList expected{"a", "b", "c", "d", "e", "f"};
+    QStringList written;
+    for (int r = 2; r < 5; ++r)
+        written << tree.cell(0, r, 1) << tree.cell(0, r, 2);
+    QCOMPARE(written, expected);
 }
 
 void TestCopyPaste::lithoTreePasteAtTopLevelRefused()
