@@ -1,0 +1,54 @@
+#ifndef QTCOLORCOMBOBOX_H
+#define QTCOLORCOMBOBOX_H
+
+#include <QComboBox>
+#include <QStyledItemDelegate>
+
+// A combo box of named colours with a last item "New color" that opens the colour dialog.
+// One table, shared by the process, names the standard colours and the custom ones met so far.
+class QtColorComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    QtColorComboBox(QWidget *parent = nullptr, const QString &colorName = QString(), bool addChosenColors = true);
+
+    void fillColors(const QString &colorName);
+    // The display name of a colour name (#rrggbb); a new colour joins the table as "Custom N".
+    static QString colorDisplayName(const QString &colorName);
+
+signals:
+    void notifyActivated(QtColorComboBox *combo);
+
+private slots:
+    void itemActivated(int index);
+
+private:
+    bool m_addChosenColors;
+};
+
+// Edits a colour cell with a QtColorComboBox; writes the colour's display name into the text
+// role and its name (#rrggbb) into the colour role.
+class QtColorDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    QtColorDelegate(QObject *parent, int textRole, int colorRole);
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+private slots:
+    void comboBoxActivated(QtColorComboBox *combo);
+
+private:
+    int m_textRole;
+    int m_colorRole;
+};
+
+#endif

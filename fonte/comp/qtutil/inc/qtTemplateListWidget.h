@@ -1,0 +1,31 @@
+#ifndef QTTEMPLATELISTWIDGET_H
+#define QTTEMPLATELISTWIDGET_H
+
+#include <QWidget>
+
+class QGroupBox;
+class QListView;
+class QVBoxLayout;
+
+namespace Ui {
+struct QtTemplateListWidget
+{
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QGroupBox *groupTemplates = nullptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QListView *listView = nullptr;
+
+    void setupUi(QWidget *widget);
+};
+} // namespace Ui
+
+// Templates as large icons; the users set their own model on listView.
+class QtTemplateListWidget : public QWidget, public Ui::QtTemplateListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit QtTemplateListWidget(QWidget *parent = nullptr);
+};
+
+#endif

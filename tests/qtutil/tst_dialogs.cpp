@@ -1,0 +1,246 @@
+#include "modalAnswerer.h"
+#include "qtColorPicker.h"
+#include "qtComboButton.h"
+#include "qtListSelectionDlg.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(QColor)
+
+// The list selection and log dialogs, the combo button, the text input dialog and the
+// colour picker.
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listSelection_data();
+    void listSelection();
+    void listSelectionDoubleClickAccepts();
+    void logCountsProblems();
+
+    void comboButton();
+
+    void textInput_data();
+    void textInput();
+
+    void colorPicker();
+};
+
+void TestDialogs::listSelection_data()
+{
+    QTest::addColumn<QString>("instruction");
+    QTest::addColumn<int>("select"); // row to select, -1 for none
+    QTest::addColumn<QStringList>("selected");
+    QTest::newRow("no instruction, nothing selected") << "" << -1 << QStringList{};
+    QTest::newRow("instruction, second sorted entry") << "Escolha a curva:" << 1 << QStringList{"GR"};
+}
+
+void TestDialogs::listSelection()
+{
+    QFETCH(QString, instruction);
+    QFETCH(int, select);
+    QFETCH(QStringList, selected);
+    QtListSelectionDlg dialog(QStringLiteral("Curvas"), {"RHOB", "GR", "DT"}, instruction);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Curvas"));
+    QCOMPARE(dialog.instructionLbl->isVisibleTo(&dialog), !instruction.isEmpty());
+    QStringList shown;
+    for (int i = 0; i < dialog.listWdg->count(); ++i)
+        shown << dialog.listWdg->item(i)->text();
+    QCOMPARE(shown, (QStringList{"DT", "GR", "RHOB"}));
+    if (select >= 0)
+        dialog.listWdg->setCurrentRow(select);
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.selectedItems(), selected);
+}
+
+void TestDialogs::listSelectionDoubleClickAccepts()
+{
+    QtListSelectionDlg dialog(QStringLiteral("Curvas"), {"B", "A"}, QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect rect = dialog.listWdg->visualItemRect(dialog.listWdg->item(1));
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QTest::mouseClick(dialog.listWdg->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseDClick(dialog.listWdg->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(dialog.selectedItems(), QStringList{"B"});
+}
+
+void TestDialogs::logCountsProblems()
+{
+    QtLogDlg log(QStringLiteral("Importação"));
+    QVERIFY(!log.logDescriptionLbl->isVisibleTo(&log));
+    log.setDescription(QStringLiteral("Resultado"));
+    QVERIFY(log.logDescriptionLbl->isVisibleTo(&log));
+    log.appendError(QStringLiteral("erro 1"));
+    log.appendWarning(QStringLiteral("aviso 1"));
+    log.appendInfo(QStringLiteral("info 1"));
+    log.appendInfo(QStringLiteral("info 2"));
+    QCOMPARE(log.problemCount(), 2);
+    // Every message ends its line, also when appended one after the other.
+    QCOMPARE(log.logTed->toPlainText().split('\n').mid(0, 4),
+             (QStringList{"erro 1", "aviso 1", "info 1", "info 2"}));
+    const QString html = log.logTed->toHtml();
+    QVERIFY(html.contains(QStringLiteral("#800000")));
+    QVERIFY(html.contains(QStringLiteral("#ff7828")));
+    QVERIFY(html.contains(QStringLiteral("#000080")));
+    QTimer::singleShot(0, &log, [&]() {
+        QCOMPARE(log.logTed->textCursor().position(), 0);
+        log.accept();
+    });
+    log.exec();
+}
+
+void TestDialogs::comboButton()
+{
+    QtComboButton zoom(nullptr, QStringLiteral("Zoom"), QStringLiteral("Zoom"), QStringLiteral("Zooms disponíveis"));
+    QSignalSpy disabled(&zoom, &QtComboButton::checkableDisabled);
+    zoom.trigger(); // nothing yet: nothing happens
+    QCOMPARE(disabled.count(), 0);
+
+    QAction box(QStringLiteral("Caixa"));
+    box.setCheckable(true);
+    box.setToolTip(QStringLiteral("Zoom por caixa"));
+    QAction all(QStringLiteral("Tudo"));
+    all.setToolTip(QStringLiteral("Zoom total"));
+    QSignalSpy boxTriggered(&box, &QAction::triggered);
+    zoom.addAction(&box);
+    zoom.addAction(&all);
+    QCOMPARE(zoom.currentAction(), &box);
+    QCOMPARE(zoom.toolTip(), QStringLiteral("Zoom por caixa"));
+    QVERIFY(zoom.isCheckable());
+    QCOMPARE(boxTriggered.count(), 0);
+    QCOMPARE(zoom.menu()->title(), QStringLiteral("Zoom"));
+
+    // Triggering the button repeats the current alternative and keeps it current.
+    zoom.trigger();
+    QCOMPARE(boxTriggered.count(), 1);
+    QCOMPARE(zoom.currentAction(), &box);
+
+    // Picking the current checkable alternative again: it ends unchecked, the button checked.
+    box.setChecked(true);
+    emit zoom.menu()->triggered(&box);
+    QVERIFY(!box.isChecked());
+    QVERIFY(zoom.isChecked());
+
+    emit zoom.menu()->triggered(&all);
+    QCOMPARE(zoom.currentAction(), &all);
+    QVERIFY(!zoom.isCheckable());
+    QCOMPARE(zoom.toolTip(), QStringLiteral("Zoom total"));
+    QCOMPARE(disabled.count(), 1);
+    QCOMPARE(disabled.first().first().toBool(), true);
+}
+
+void TestDialogs::textInput_data()
+{
+    QTest::addColumn<bool>("requireText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("okEnabled");
+    QTest::addColumn<bool>("pressOk");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("required, empty keeps Ok disabled") << true << "" << false << false << QString() << false;
+    QTest::newRow("required, blanks accepted as typed") << true << "  " << true << true << "  " << true;
+    QTest::newRow("not required, empty accepted") << false << "" << true << true << "" << true;
+    QTest::newRow("second button cancels") << false << "nome" << true << false << QString() << false;
+}
+
+void TestDialogs::textInput()
+{
+    QFETCH(bool, requireText);
+    QFETCH(QString, typed);
+    QFETCH(bool, okEnabled);
+    QFETCH(bool, pressOk);
+    QFETCH(QString, result);
+    QFETCH(bool, ok);
+    ModalAnswerer answerer;
+    bool okWasEnabled = false;
+    QString title;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        QtTextInputDialog *input = qobject_cast<QtTextInputDialog *>(dialog);
+        title = input->windowTitle();
+        QTest::keyClicks(input->lineEdit(), typed);
+        input->lineEdit()->setText(typed);
+        okWasEnabled = input->okButton()->isEnabled();
+        QCOMPARE(input->secondButton()->text(), QStringLiteral("Cancelar"));
+        (pressOk && okWasEnabled ? input->okButton() : input->secondButton())->click();
+    };
+    bool accepted = !ok;
+    const QString text = QtTextInputDialog::getText(nullptr, QStringLiteral("Nova composição"),
+                                                    QStringLiteral("Cancelar"), requireText, &accepted);
+    QCOMPARE(title, QStringLiteral("Nova composição"));
+    QCOMPARE(okWasEnabled, okEnabled);
+    QCOMPARE(accepted, ok);
+    QCOMPARE(text, result);
+    QCOMPARE(text.isNull(), result.isNull());
+}
+
+void TestDialogs::colorPicker()
+{
+    QtColorPicker picker(nullptr, -1, true);
+    picker.standardColors();
+    QCOMPARE(picker.colorCount(), 17);
+    picker.insertColor(Qt::red, QStringLiteral("Vermelho vivo"));
+    QCOMPARE(picker.colorCount(), 17);
+    picker.insertColor(QColor(0x12, 0x34, 0x56), QStringLiteral("Minha cor"), 0);
+    QCOMPARE(picker.color(0), QColor(0x12, 0x34, 0x56));
+
+    QSignalSpy changed(&picker, &QtColorPicker::colorChanged);
+    picker.setCurrentColor(Qt::blue);
+    QCOMPARE(changed.count(), 1);
+    picker.setCurrentColor(Qt::blue);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(picker.text(), QStringLiteral("Azul"));
+
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    picker.click();
+    QtColorPickerPopup *popup = picker.popup();
+    QVERIFY(popup);
+    QVERIFY(popup->isVisible());
+    QVERIFY(popup->moreButton());
+    // The grid as the user sees it.
+    popup->grab().save(QStringLiteral(ZORNA_BIN_DIR "/../qtutil_colorPickerPopup.png"));
+    // The swatch of red (position 3 after the inserted colour) chooses red and closes the grid.
+    popup->swatch(3)->click();
+    QCOMPARE(picker.currentColor(), QColor(Qt::red));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.last().first().value<QColor>(), QColor(Qt::red));
+    QCOMPARE(picker.text(), QStringLiteral("Vermelho vivo"));
+    QTRY_VERIFY(!picker.popup());
+
+    // "Mais..." opens the colour dialog; a chosen colour joins the grid and becomes current.
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *dialog) {
+        if (QColorDialog *colors = qobject_cast<QColorDialog *>(dialog)) {
+            colors->setCurrentColor(QColor(1, 2, 3));
+            colors->accept();
+        }
+    };
+    picker.click();
+    QVERIFY(picker.popup());
+    picker.popup()->moreButton()->click();
+    QTRY_COMPARE(picker.currentColor(), QColor(1, 2, 3));
+    QCOMPARE(picker.colorCount(), 19);
+
+    QtColorPicker noDialog(nullptr, 4, false);
+    noDialog.standardColors();
+    noDialog.show();
+    noDialog.click();
+    QVERIFY(noDialog.popup());
+    QVERIFY(!noDialog.popup()->moreButton());
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
