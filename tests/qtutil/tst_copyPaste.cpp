@@ -213,7 +213,8 @@ void TestCopyPaste::blockSize_data()
     QTest::newRow("empty") << "" << 0 << 0;
     QTest::newRow("one character") << "a" << 1 << 1;
     QTest::newRow("two lines") << "a\tb\nc" << 2 << 2;
-    QTest::newRow("final line feed") << "a\n" << 2 << 1;
+    QTest::newRow("final line feed ends the block") << "a\n" << 1 << 1;
+    QTest::newRow("final tab adds an empty field") << "a\t" << 1 << 2;
     QTest::newRow("quoted tab") << "\"x\ty\"\tz" << 1 << 2;
     QTest::newRow("quoted line feed") << "\"x\ny\"\tz\nw" << 2 << 2;
     QTest::newRow("doubled quote inside") << "\"a\"\"\tb\"\tc" << 1 << 2;
@@ -328,8 +329,10 @@ void TestCopyPaste::tablePaste_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("expected"); // the 4 x 3 table after the paste, row by row
-    QTest::newRow("lines ended by line feeds write an empty third row")
-        << "1\n2\n" << 0 << 1 << QStringList{"-", "1", "-", "-", "2", "-", "-", "", "-", "-", "-", "-"};
+    QTest::newRow("a final line feed leaves the row below the block alone")
+        << "1\n2\n" << 0 << 1 << QStringList{"-", "1", "-", "-", "2", "-", "-", "-", "-", "-", "-", "-"};
+    QTest::newRow("a final tab writes an empty value")
+        << "1\t" << 0 << 1 << QStringList{"-", "1", "", "-", "-", "-", "-", "-", "-", "-", "-", "-"};
     QTest::newRow("surplus fields dropped, next line at the start column")
         << "a\tb\tc\td\ne\tf" << 1 << 1 << QStringList{"-", "-", "-", "-", "a", "b", "-", "e", "f", "-", "-", "-"};
     QTest::newRow("quoted tab in one cell") << "\"x\ty\"\tz" << 0 << 0

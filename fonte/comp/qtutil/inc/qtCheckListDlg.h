@@ -2,6 +2,7 @@
 #define QTCHECKLISTDLG_H
 
 #include "qtCheckListItem.h"
+#include "qtTriCheckBox.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -13,19 +14,6 @@ class QTreeView;
 class QVBoxLayout;
 class QHBoxLayout;
 class QtCheckTreeModel;
-
-// The check-all box of the check-list dialog: a click turns Unchecked into Checked and
-// Checked or PartiallyChecked into Unchecked; only the program sets PartiallyChecked.
-class QtCheckListAllBox : public QCheckBox
-{
-    Q_OBJECT
-
-public:
-    explicit QtCheckListAllBox(QWidget *parent = nullptr);
-
-protected:
-    void nextCheckState() override;
-};
 
 namespace Ui {
 // The widgets of the check-list dialog, by the object names they carry.

@@ -40,8 +40,6 @@ public:
     void setValue(const QVariant &value);
     QString valueText(const QVariant &value) const;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 signals:
     void valueChanged(const QString &value, bool numeric);
 

@@ -13,18 +13,6 @@
 
 #include <algorithm>
 
-QtCheckListAllBox::QtCheckListAllBox(QWidget *parent)
-    : QCheckBox(parent)
-{
-    setTristate(true);
-}
-
-void QtCheckListAllBox::nextCheckState()
-{
-    QAbstractButton::nextCheckState();
-    QCheckBox::checkStateSet();
-}
-
 void Ui::QtCheckListDlg::setupUi(QDialog *dialog)
 {
     dialog->setObjectName(QStringLiteral("QtCheckListDlg"));
@@ -54,7 +42,7 @@ void Ui::QtCheckListDlg::setupUi(QDialog *dialog)
     treeView->setExpandsOnDoubleClick(false);
     verticalLayout_2->addWidget(treeView);
     verticalLayout->addWidget(groupBox);
-    checkAllCb = new QtCheckListAllBox(dialog);
+    checkAllCb = new QtTriCheckBox(dialog);
     checkAllCb->setObjectName(QStringLiteral("checkAllCb"));
     verticalLayout->addWidget(checkAllCb);
     horizontalLayout = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "qtComboEdit.h"
 
+#include "qtFocusEdit.h"
+
 #include <QComboBox>
 #include <QDoubleValidator>
 #include <QEvent>
@@ -67,7 +69,7 @@ QtComboEdit::QtComboEdit(const QVariant &value, bool numeric, int decimals, QWid
     : QWidget(parent)
     , m_decimals(decimals)
 {
-    QLineEdit *edit = new QLineEdit(this);
+    QtFocusLineEdit *edit = new QtFocusLineEdit(this);
     edit->setAlignment(Qt::AlignRight);
     if (numeric) {
         m_validator = new ComboEditNumberValidator(edit);
@@ -77,8 +79,7 @@ QtComboEdit::QtComboEdit(const QVariant &value, bool numeric, int decimals, QWid
     m_value = valueText(value);
     if (!m_value.isEmpty())
         edit->setText(m_value);
-    // The line edit tells its loss of focus through this filter.
-    edit->installEventFilter(this);
+    connect(edit, &QtFocusLineEdit::focusOut, this, &QtComboEdit::valueEdited);
 }
 
 QtComboEdit::QtComboEdit(const QStringList &values, QWidget *parent)
@@ -118,13 +119,6 @@ QString QtComboEdit::valueText(const QVariant &value) const
     bool ok = false;
     const double number = text.toDouble(&ok);
     return ok ? QString::number(number, 'f', m_decimals) : text;
-}
-
-bool QtComboEdit::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_editor && event->type() == QEvent::FocusOut)
-        valueEdited();
-    return QWidget::eventFilter(watched, event);
 }
 
 void QtComboEdit::valueEdited()

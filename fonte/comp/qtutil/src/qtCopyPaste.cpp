@@ -90,8 +90,15 @@ QList<QtCopyPaste::Field> QtCopyPaste::splitFields(const QString &text)
             fields.append({value, Field::EndOfText});
             break;
         }
-        fields.append({value, text.at(i) == QLatin1Char('\t') ? Field::Tab : Field::LineFeed});
+        const bool lineFeed = text.at(i) != QLatin1Char('\t');
         ++i;
+        // Spreadsheets end every line, the last one too, with a line feed: that ends the block
+        // instead of writing an empty value over the cell below it.
+        if (lineFeed && i >= n) {
+            fields.append({value, Field::EndOfText});
+            break;
+        }
+        fields.append({value, lineFeed ? Field::LineFeed : Field::Tab});
     }
     return fields;
 }
