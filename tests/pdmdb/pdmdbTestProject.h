@@ -13,6 +13,7 @@
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "pdmdb.h"
+#include "unitManager.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -22,6 +23,13 @@
 #include <QStringList>
 
 // A project with every kind the file keeps, and what of it the file keeps.
+
+inline bool pdmdbTestInitUnits(QString &error)
+{
+    return UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
+                                        QStringLiteral("udunits2.xml"),
+                                        QStringLiteral("pdmUnits.lua"), false, &error);
+}
 
 inline QByteArray fileHash(const QString &path)
 {

@@ -271,10 +271,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                              QStringLiteral("udunits2.xml"),
-                                              QStringLiteral("pdmUnits.lua"), false, &error),
-                 qPrintable(error));
+        QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
         QVERIFY(m_dir.isValid());
         // The fixture: two wells, written once by a full save.
         m_fixture = m_dir.filePath(QStringLiteral("fixture.zdb"));
@@ -458,6 +455,47 @@ private slots:
                     return;
             }
         }
+    }
+
+    // Save into a new file as the project storage runs it: afterwards every handle, those an
+    // undo command holds included, reads the new file, the old file can go, and the next
+    // ordinary save is incremental and complete.
+    void saveIntoNewFile()
+    {
+        Session s;
+        openCopy(s, true);
+        QRandomGenerator random(13);
+        QVERIFY(s.apply(RenameWell, random));
+        QVERIFY(s.apply(AddZone, random));
+        // The second well is deleted unread; its undo command holds it.
+        const PdmSharedWell second = s.project->wellById(s.project->wells().at(1).id());
+        QVERIFY(second);
+        s.stack.push(new PdmuDelWellCommand(s.dm.get(), s.project, second));
+        const QString oldFile = s.file;
+        s.file = m_dir.filePath(QStringLiteral("saved-as%1.zdb").arg(++m_files));
+        QString error;
+        {
+            std::unique_ptr<PdmDbSQLite> next(new PdmDbSQLite(s.file, s.dm.get()));
+            next->versionMap() = creationKeys();
+            QVERIFY2(next->createDatabase(error), qPrintable(error));
+            next->setProject(s.project);
+            next->copyDeletedIds(*s.db);
+            next->copyChangeTrackers(*s.db);
+            next->copySemanticManagerTracker(*s.db);
+            QVERIFY2(next->save(true, error), qPrintable(error));
+            next->installPersistenceServices();
+            next->updateBridges(*s.db);
+            QVERIFY(!s.dm->isModified());
+            s.db = std::move(next);
+        }
+        QVERIFY(QFile::remove(oldFile));
+        QCOMPARE(foreignKeyProblems(*s.db), QStringList());
+
+        // Undo brings the deleted well back; redo and undo again; everything still reads.
+        while (s.stack.canUndo())
+            s.stack.undo();
+        QVERIFY(s.apply(ChangeValue, random));
+        saveAndCompare(s);
     }
 
 private:

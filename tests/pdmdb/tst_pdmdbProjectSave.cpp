@@ -27,10 +27,7 @@ private slots:
     void initTestCase()
     {
         QString error;
-        QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                              QStringLiteral("udunits2.xml"),
-                                              QStringLiteral("pdmUnits.lua"), false, &error),
-                 qPrintable(error));
+        QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
         QVERIFY(m_dir.isValid());
     }
 

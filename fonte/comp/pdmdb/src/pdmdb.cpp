@@ -10,6 +10,7 @@
 #include "pdmdbIndexDAO.h"
 #include "pdmdbOriginDAO.h"
 #include "pdmdbProjectDAO.h"
+#include "pdmdbQuery.h"
 #include "pdmdbSectionDAO.h"
 #include "pdmdbSemanticDAO.h"
 #include "pdmdbTagIdSeriesDAO.h"
@@ -213,13 +214,15 @@ PdmDb::PdmDb(PdmDataManager *dataManager)
       m_trackerCreator(new PdmDbChangeTrackerCreator),
       m_semanticTracker(new PdmDbSemanticManagerTracker(
           dataManager ? dataManager->semanticManager() : nullptr)),
-      m_query(nullptr)
+      m_query(new PdmDbQuery(this))
 {
     CALL_STACK_SCOPE("PdmDb::PdmDb");
     if (!m_dataManager)
         return;
     if (!m_dataManager->deletedIds())
         m_dataManager->setDeletedIds(m_deletedIds);
+    if (!m_dataManager->queryExecutor())
+        m_dataManager->setQueryExecutor(m_query);
     if (!m_dataManager->persistanceCreator()) {
         m_dataManager->setPersistanceCreator(m_trackerCreator);
         attachTrackers();
@@ -230,7 +233,8 @@ PdmDb::~PdmDb()
 {
     CALL_STACK_SCOPE("PdmDb::~PdmDb");
     if (m_dataManager)
-        m_dataManager->releasePersistanceServices(m_trackerCreator, nullptr, m_deletedIds);
+        m_dataManager->releasePersistanceServices(m_trackerCreator, m_query, m_deletedIds);
+    delete m_query;
     delete m_semanticTracker;
     delete m_trackerCreator;
     qDeleteAll(m_adoptedBridges);
@@ -314,8 +318,7 @@ void PdmDb::installPersistenceServices()
     CALL_STACK_SCOPE("PdmDb::installPersistenceServices");
     if (!m_dataManager)
         return;
-    m_dataManager->installPersistanceServices(m_trackerCreator, m_dataManager->queryExecutor(),
-                                              m_deletedIds);
+    m_dataManager->installPersistanceServices(m_trackerCreator, m_query, m_deletedIds);
     attachTrackers();
 }
 
