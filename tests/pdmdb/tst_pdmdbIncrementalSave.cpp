@@ -6,6 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIdGenerator.h"
+#include "pdmQuery.h"
 #include "pdmuAddCommands.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuZoneCommands.h"
@@ -125,6 +126,24 @@ struct Session
 
     QString unique(const QString &stem) { return stem + QString::number(++counter); }
 
+    // A numeric curve of constant values over the group's rows, added by its command.
+    PdmSharedCurve addCurve(const PdmSharedCurveGroup &group, const QString &name, double value)
+    {
+        if (!group->loadData())
+            return PdmSharedCurve();
+        auto *raw = new PdmNumericCurve(name, dm.get());
+        PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData(nullptr);
+        int rows = 0;
+        if (const auto index = group->index().dynamicCast<PdmNumericIndex>())
+            rows = int(index->dataVector()->size());
+        else if (const auto interval = group->index().dynamicCast<PdmIntervalIndex>())
+            rows = int(interval->topVector()->size());
+        raw->insert(0, rows, value);
+        stack.push(new PdmuAddCurveCommand(dm.get(), group, curve));
+        return curve;
+    }
+
     bool apply(Edit edit, QRandomGenerator &random)
     {
         const QList<PdmWellHandle> wells = project->wells();
@@ -163,21 +182,8 @@ struct Session
             const PdmCurveGroup::CurveMap curves = group->curves();
             if (edit == AppendRows)
                 return group->appendRows(2, 5000.0 + counter++, QStringLiteral("x"));
-            if (edit == AddCurve) {
-                if (!group->loadData())
-                    return false;
-                auto *raw = new PdmNumericCurve(unique(QStringLiteral("n")), dm.get());
-                PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
-                curve->loadData(nullptr);
-                int rows = 0;
-                if (const auto index = group->index().dynamicCast<PdmNumericIndex>())
-                    rows = int(index->dataVector()->size());
-                else if (const auto interval = group->index().dynamicCast<PdmIntervalIndex>())
-                    rows = int(interval->topVector()->size());
-                raw->insert(0, rows, 1.5 * counter);
-                stack.push(new PdmuAddCurveCommand(dm.get(), group, curve));
-                return true;
-            }
+            if (edit == AddCurve)
+                return !addCurve(group, unique(QStringLiteral("n")), 1.5 * counter).isNull();
             if (curves.isEmpty())
                 return false;
             const PdmSharedCurve curve = curves.values().at(random.bounded(int(curves.size())));
@@ -496,6 +502,50 @@ private slots:
             s.stack.undo();
         QVERIFY(s.apply(ChangeValue, random));
         saveAndCompare(s);
+    }
+
+    // A curve moved to another group while a new curve takes its name in the old one; later
+    // the moved curve is deleted and the delete undone: every save goes through and the
+    // moved curve is never taken for a deleted one.
+    void moveCurveBetweenGroups()
+    {
+        Session s;
+        openCopy(s, false);
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedCurveGroup from = well->curveGroups().at(0).data();
+        const PdmSharedCurveGroup to = well->curveGroups().at(1).data();
+        QVERIFY(from && to);
+        const PdmSharedCurve moved = s.addCurve(from, QStringLiteral("gr"), 1.0);
+        QVERIFY(moved);
+        saveAndCompare(s, QStringLiteral("new curve"));
+
+        QVERIFY(from->removeCurveObject(moved));
+        QVERIFY(to->addCurve(moved, to));
+        QVERIFY(s.addCurve(from, QStringLiteral("gr"), 2.0));
+        saveAndCompare(s, QStringLiteral("moved, name taken again"));
+        QVERIFY(!s.db->deletedIds().contains(moved->id()));
+
+        s.stack.push(new PdmuDelCurveCommand(s.dm.get(), moved));
+        saveAndCompare(s, QStringLiteral("moved curve deleted"));
+        s.stack.undo();
+        saveAndCompare(s, QStringLiteral("delete undone"));
+    }
+
+    // A lookup by name does not return a group renamed since the last save under its old name.
+    void renamedGroupNotFoundUnderOldName()
+    {
+        Session s;
+        openCopy(s, true);
+        const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
+        const PdmSharedCurveGroup group = well->curveGroups().first().data();
+        const QString old = group->name();
+        group->setName(QStringLiteral("renomeado"));
+        QString error;
+        QVERIFY(!PdmQuery::findWellCurveGroup(well, s.dm.get(), old, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(PdmQuery::findWellCurveGroup(well, s.dm.get(), QStringLiteral("renomeado"),
+                                              &error),
+                 group);
     }
 
 private:

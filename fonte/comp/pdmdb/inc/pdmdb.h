@@ -293,6 +293,8 @@ private:
     PdmSharedProject m_project;
     bool m_newDatabase = false;
     QSet<PdmId> m_savedOrigins;
+    // Children attached since the last save that were stored elsewhere before.
+    QSet<PdmId> m_movedIn;
     // A full save over a file that holds data first walks the model only to load it.
     bool m_loadOnlyPass = false;
     QList<PdmSharedBaseObject> m_keptForSave;
