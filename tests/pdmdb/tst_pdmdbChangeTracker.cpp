@@ -1,0 +1,225 @@
+#include "pdmdbTestProject.h"
+
+#include "pdmdbChangeTracker.h"
+#include "pdmdbSQLite.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPdmDbChangeTracker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(pdmdbTestInitUnits(error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+    }
+
+    // Attach (a) and detach (r) events on one child, and what the map keeps.
+    void mapRules_data()
+    {
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("attached") << "a" << 1;
+        QTest::newRow("detached") << "r" << 2;
+        QTest::newRow("attached, detached") << "ar" << 0;
+        QTest::newRow("detached, attached") << "ra" << 0;
+        QTest::newRow("attached twice") << "aa" << 1;
+        QTest::newRow("detached twice") << "rr" << 2;
+        QTest::newRow("detached, attached, detached") << "rar" << 2;
+    }
+
+    void mapRules()
+    {
+        QFETCH(QString, events);
+        QFETCH(int, entry);
+        PdmDbChangeMap map;
+        for (QChar event : events) {
+            if (event == QLatin1Char('a'))
+                PdmDbChangeTrackerObjectAdded(PdmId(7), map);
+            else
+                PdmDbChangeTrackerObjectRemoved(PdmId(7), map);
+        }
+        QCOMPARE(map.value(PdmId(7), 0), entry);
+        QCOMPARE(map.contains(PdmId(7)), entry != 0);
+    }
+
+    // The trackers follow the model's signals: a curve moved between groups is detached in
+    // one map and attached in the other; a curve added and removed again leaves nothing.
+    void trackersFollowTheModel()
+    {
+        PdmDataManager dm;
+        PdmSharedProject project = buildProject(&dm);
+        PdmDbSQLite db(m_dir.filePath(QStringLiteral("follow.zdb")), &dm);
+        const PdmSharedWell well = project->wells().first().data();
+        const PdmSharedCurveGroup from = well->curveGroups().at(0).data();
+        const PdmSharedCurveGroup to = well->curveGroups().at(1).data();
+        auto *fromTracker = dynamic_cast<PdmDbCurveGroupChangeTracker *>(from->persistenceData());
+        auto *toTracker = dynamic_cast<PdmDbCurveGroupChangeTracker *>(to->persistenceData());
+        QVERIFY(fromTracker && toTracker);
+        QVERIFY(fromTracker->curveMap().isEmpty());
+
+        PdmSharedCurve passing =
+            dm.createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("x"), &dm));
+        QVERIFY(from->addCurve(passing, from));
+        QVERIFY(from->removeCurveObject(passing));
+        QVERIFY(fromTracker->curveMap().isEmpty());
+
+        const PdmSharedCurve moved = from->curve(QStringLiteral("b"));
+        QVERIFY(moved->setName(QStringLiteral("bb")));
+        QVERIFY(from->removeCurveObject(moved));
+        QVERIFY(to->addCurve(moved, to));
+        QCOMPARE(fromTracker->curveMap().value(moved->id()), 2);
+        QCOMPARE(toTracker->curveMap().value(moved->id()), 1);
+
+        // The project tracker sees wells come and go.
+        auto *projectTracker =
+            dynamic_cast<PdmDbProjectChangeTracker *>(project->persistenceData());
+        QVERIFY(projectTracker);
+        QVERIFY(project->removeWell(PdmWellHandle(well)));
+        QCOMPARE(projectTracker->wellMap().value(well->id()), 2);
+        project->addWell(PdmWellHandle(well));
+        QVERIFY(projectTracker->wellMap().isEmpty());
+    }
+
+    // The index of the last save stays the reference however often the index is replaced;
+    // a group that had none takes the first one set.
+    void indexReplacedTwice()
+    {
+        PdmDataManager dm;
+        PdmDbSQLite db(m_dir.filePath(QStringLiteral("index.zdb")), &dm);
+        PdmSharedCurveGroup group = pdmuTstMakeGroup(&dm, PdmuTstNumeric, 2);
+        auto *tracker = dynamic_cast<PdmDbCurveGroupChangeTracker *>(group->persistenceData());
+        QVERIFY(tracker);
+        const PdmId first = group->index()->id();
+        QCOMPARE(tracker->storedReferenceId(), first);
+        for (int i = 0; i < 2; ++i) {
+            PdmSharedIndex index =
+                dm.createShared<PdmIndex>(new PdmNumericIndex(QStringLiteral("D%1").arg(i), &dm));
+            index->loadData(nullptr);
+            qobject_cast<PdmNumericIndex *>(index.data())->dataVector()->insert(0, 2, 1.0 + i);
+            QVERIFY(group->setIndex(index, group));
+        }
+        QCOMPARE(tracker->storedReferenceId(), first);
+        group->maskState(0);
+        QCOMPARE(tracker->storedReferenceId(), group->index()->id());
+
+        PdmSharedCurveGroup bare = dm.createShared(new PdmCurveGroup(QStringLiteral("bare")));
+        auto *bareTracker = dynamic_cast<PdmDbCurveGroupChangeTracker *>(bare->persistenceData());
+        QVERIFY(bareTracker);
+        QVERIFY(bareTracker->storedReferenceId().isNull());
+        PdmSharedIndex index =
+            dm.createShared<PdmIndex>(new PdmNumericIndex(QStringLiteral("D"), &dm));
+        index->loadData(nullptr);
+        QVERIFY(bare->setIndex(index, bare));
+        QCOMPARE(bareTracker->storedReferenceId(), index->id());
+    }
+
+    // Which objects carry which persistence data, and the message for the wrong one.
+    void validatePersistanceData_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withTracker");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("origin") << "origin" << false << "";
+        QTest::newRow("data") << "data" << false << "";
+        QTest::newRow("origin with data")
+            << "origin" << true << "Objeto desconhecido %1 contém dados inválidos de persistência";
+        QTest::newRow("well") << "well" << true << "";
+        QTest::newRow("well without")
+            << "well" << false << "Poço %1 contém dados inválidos de persistência";
+        QTest::newRow("curve") << "curve" << true << "";
+        QTest::newRow("curve without")
+            << "curve" << false << "Objeto %1 contém dados inválidos de persistência";
+    }
+
+    void validatePersistanceData()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withTracker);
+        QFETCH(QString, message);
+        PdmDataManager dm;
+        PdmDbSQLite db(m_dir.filePath(QStringLiteral("validate.zdb")), &dm);
+        PdmSharedBaseObject object;
+        if (kind == QLatin1String("origin"))
+            object = dm.createShared<PdmBaseObject>(new PdmOrigin());
+        else if (kind == QLatin1String("data"))
+            object = dm.createShared<PdmBaseObject>(new PdmNumericData(QVector<double>(), false, 0.0));
+        else if (kind == QLatin1String("well"))
+            object = dm.createShared<PdmBaseObject>(new PdmWell(QStringLiteral("P")));
+        else
+            object = dm.createShared<PdmBaseObject>(new PdmNumericCurve(QStringLiteral("c"), &dm));
+        QCOMPARE(object->persistenceData() != nullptr, kind == "well" || kind == "curve");
+        PdmObject other;
+        if (!withTracker)
+            object->setPersistenceData(nullptr);
+        else if (!object->persistenceData())
+            object->setPersistenceData(new PdmDbObjectChangeTracker(&other));
+        QString error = QStringLiteral("antes");
+        const bool accepted = db.changeTrackerCreator()->validatePersistanceData(object, error);
+        QCOMPARE(accepted, message.isEmpty());
+        QCOMPARE(error, message.isEmpty() ? QStringLiteral("antes")
+                                          : message.arg(object->id().value()));
+    }
+
+    // Settling after a save: a well removed and saved is deleted, and an undo brings it back
+    // new; a failed save leaves every map and the list as they were.
+    void settling()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("settle.zdb"));
+        PdmDataManager dm;
+        PdmSharedProject project = buildProject(&dm);
+        PdmDbSQLite db(file, &dm);
+        db.versionMap() = creationKeys();
+        QString error;
+        QVERIFY2(db.createDatabase(error), qPrintable(error));
+        db.setProject(project);
+        QVERIFY2(db.save(false, error), qPrintable(error));
+
+        const PdmSharedWell well = project->wells().first().data();
+        QVERIFY(project->removeWell(PdmWellHandle(well), &dm));
+        auto *tracker = dynamic_cast<PdmDbProjectChangeTracker *>(project->persistenceData());
+        // A section with a clashing name makes the save fail.
+        PdmSharedSection twin = dm.createShared(new PdmSection(project, QStringLiteral("A-A'")));
+        project->addSection(PdmSectionHandle(twin));
+        const PdmDbChangeMap wells = tracker->wellMap();
+        QVERIFY(!db.save(false, error));
+        QCOMPARE(tracker->wellMap(), wells);
+        QVERIFY(!db.deletedIds().contains(well->id()));
+
+        twin->setName(QStringLiteral("B-B'"));
+        error.clear();
+        QVERIFY2(db.save(false, error), qPrintable(error));
+        QVERIFY(tracker->wellMap().isEmpty());
+        QVERIFY(db.deletedIds().contains(well->id()));
+        dm.resurrectObject(PdmSharedBaseObject(well), false);
+        QVERIFY(well->isNew());
+    }
+
+    // A catalogue made before the database counts as added.
+    void semanticsBeforeTheDatabase()
+    {
+        PdmDataManager dm;
+        const PdmSharedSemantic semantic =
+            dm.addSemantic(new PdmSemantic(QStringLiteral("Raios gama"), 2, QStringLiteral("gr"),
+                                           false, true, 0, PdmId()));
+        QVERIFY(semantic);
+        PdmDbSQLite db(m_dir.filePath(QStringLiteral("semantic.zdb")), &dm);
+        QCOMPARE(db.semanticManagerTracker()->semanticMap().value(semantic->id()), 1);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestPdmDbChangeTracker)
+#include "tst_pdmdbChangeTracker.moc"
