@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUndoStack>
 
@@ -529,6 +530,27 @@ private slots:
         saveAndCompare(s, QStringLiteral("moved curve deleted"));
         s.stack.undo();
         saveAndCompare(s, QStringLiteral("delete undone"));
+    }
+
+    // A change that reaches the model while a save runs (a timer served while the window is
+    // kept painted) rolls the save back with its message; the next save writes it all.
+    void changeDuringSaveIsRefused()
+    {
+        Session s;
+        openCopy(s, true);
+        const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
+        QVERIFY(well);
+        QTimer::singleShot(0, well.data(), [well]() { well->setName(QStringLiteral("no meio")); });
+        s.db->closeConnection();
+        const QByteArray hash = fileHash(s.file);
+        QString error;
+        QVERIFY(!s.db->save(true, error));
+        QVERIFY2(error.contains(QStringLiteral("alterado durante a gravação")), qPrintable(error));
+        s.db->closeConnection();
+        QCOMPARE(fileHash(s.file), hash);
+        QCOMPARE(well->name(), QStringLiteral("no meio"));
+        QVERIFY(well->state() != 0);
+        saveAndCompare(s);
     }
 
     // A lookup by name does not return a group renamed since the last save under its old name.

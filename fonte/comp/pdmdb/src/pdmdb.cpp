@@ -703,12 +703,27 @@ bool PdmDb::save(bool full, QString &error)
         return false;
     }
     m_saving = true;
-    const bool ok = updateSchemaVersion(connection, error)
-                    && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(),
-                                                    error)
-                    && ((m_newDatabase || full) ? saveFull(connection, error)
-                                                : saveUpdates(connection, error));
+    // A change of the model while the save runs (a timer or a queued signal served while the
+    // window is kept painted) may be half written and its marks would then be cleared: the
+    // save is rolled back instead, and the next one writes everything again.
+    bool changedDuringSave = false;
+    const auto watchChanges = [&changedDuringSave](PdmId) { changedDuringSave = true; };
+    const QMetaObject::Connection stateWatch =
+        connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
+    const QMetaObject::Connection objectWatch =
+        connect(m_dataManager, &PdmDataManager::objectChanged, this, watchChanges);
+    bool ok = updateSchemaVersion(connection, error)
+              && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(), error)
+              && ((m_newDatabase || full) ? saveFull(connection, error)
+                                          : saveUpdates(connection, error));
+    disconnect(stateWatch);
+    disconnect(objectWatch);
     m_saving = false;
+    if (ok && changedDuringSave) {
+        error = tr("Pdm: o projeto foi alterado durante a gravação; nada foi salvo. Salve "
+                   "novamente.");
+        ok = false;
+    }
     if (!ok) {
         transaction.setFailed(QString());
         transaction.finish();
