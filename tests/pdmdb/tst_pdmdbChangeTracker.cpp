@@ -205,6 +205,43 @@ private slots:
         QVERIFY(well->isNew());
     }
 
+    // A zone or curve group read after its attribute group left the well (since the last
+    // save) does not take the group back from the file.
+    void groupRemovedFromWellBeforeRead()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("removed-group.zdb"));
+        QString error;
+        {
+            PdmDataManager dm;
+            PdmSharedProject project = buildProject(&dm);
+            PdmDbSQLite db(file, &dm);
+            db.versionMap() = creationKeys();
+            QVERIFY2(db.createDatabase(error), qPrintable(error));
+            db.setProject(project);
+            QVERIFY2(db.save(false, error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        const PdmSharedProject project = db.loadDatabase(true, error);
+        QVERIFY2(project, qPrintable(error));
+        const PdmSharedWell well = project->wellById(project->wells().first().id());
+        QVERIFY(well);
+        const QList<PdmAttributeGroupHandle> groups = well->attributeGroups();
+        QCOMPARE(groups.size(), 1);
+        const PdmId removed = groups.first().id();
+        QVERIFY(well->removeAttributeGroup(groups.first()));
+
+        const QList<PdmZoneHandle> zones = well->zones();
+        const PdmSharedZone zone = zones.first().data();
+        QVERIFY2(zone, qPrintable(zones.first().loadError()));
+        QVERIFY(zone->attributeGroup().id().isNull());
+        const QList<PdmCurveGroupHandle> curveGroups = well->curveGroups();
+        const PdmSharedCurveGroup group = curveGroups.first().data();
+        QVERIFY2(group, qPrintable(curveGroups.first().loadError()));
+        QVERIFY(group->attributeGroup().id().isNull());
+        QVERIFY(!removed.isNull());
+    }
+
     // A catalogue made before the database counts as added.
     void semanticsBeforeTheDatabase()
     {
