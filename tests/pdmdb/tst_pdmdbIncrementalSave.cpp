@@ -109,6 +109,7 @@ enum Edit {
     DeleteZone,
     WellObjectAttribute,
     AppendRows,
+    ReplaceCurveData,
     Undo,
     Redo,
     EditCount
@@ -169,6 +170,7 @@ struct Session
             return true;
         }
         case ChangeValue:
+        case ReplaceCurveData:
         case AddCurve:
         case DeleteCurve:
         case RenameCurve:
@@ -201,6 +203,13 @@ struct Session
             }
             if (!numeric || !numeric->loadData(nullptr) || numeric->size() == 0)
                 return false;
+            if (edit == ReplaceCurveData) {
+                // A new carrier of the same length under a stored curve.
+                QVector<double> values(numeric->size(), 2.5 * ++counter);
+                numeric->setData(PdmNumericDataHandle(
+                    dm->createShared(new PdmNumericData(values, numeric->hasNa(), numeric->naValue()))));
+                return true;
+            }
             numeric->replace(random.bounded(int(numeric->size())),
                              random.generateDouble() * 100.0);
             return true;
@@ -320,6 +329,7 @@ private slots:
             {"delete zone", {DeleteZone}},
             {"object attribute", {WellObjectAttribute}},
             {"append rows", {AppendRows}},
+            {"replace curve data", {ReplaceCurveData}},
             {"delete curve then undo", {DeleteCurve, Undo}},
             {"delete well then undo", {DeleteWell, Undo}},
         };

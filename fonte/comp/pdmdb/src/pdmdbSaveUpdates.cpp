@@ -170,6 +170,18 @@ QList<PdmDbSaveUpdatesColumn> pdmdbSaveUpdatesCurveColumns(const PdmSharedCurve 
     return columns;
 }
 
+// A stored curve or index given a new data object must rewrite its rows to name it.
+bool pdmdbSaveUpdatesHasNewData(const QList<PdmDbSaveUpdatesColumn> &columns)
+{
+    CALL_STACK_SCOPE("pdmdbSaveUpdatesHasNewData");
+    for (const PdmDbSaveUpdatesColumn &column : columns) {
+        PdmSharedData data;
+        if (column.held(data) && data && data->isNew())
+            return true;
+    }
+    return false;
+}
+
 struct PdmDbSaveUpdatesDataLists
 {
     QList<PdmSharedData> newColumns;
@@ -731,7 +743,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
         || !saveOriginUpdates(connection, index->origin(), error))
         return false;
     const bool indexChanged = group->state() & PdmCurveGroup::IndexBit;
-    if (pdmdbSaveUpdatesChanged(index.data())) {
+    if (pdmdbSaveUpdatesChanged(index.data())
+        || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesIndexColumns(index))) {
         const bool ok = index->isNew() ? PdmDbIndexDAO::insert(connection, index, error)
                                        : PdmDbIndexDAO::update(connection, index, error);
         if (!ok)
@@ -773,7 +786,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
     for (const PdmSharedCurve &curve : curves) {
         if (!saveOriginUpdates(connection, curve->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn)) {
+        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn)
+            || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesCurveColumns(curve))) {
             ok = curve->isNew() ? PdmDbCurveDAO::insert(connection, curve, group->id(), error)
                                 : PdmDbCurveDAO::update(connection, curve, group->id(), error);
             if (!ok)
@@ -797,6 +811,10 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
 
     const bool indexReplaced = tracker && index && tracker->storedReferenceId() != index->id();
     const QList<PdmDbSaveUpdatesColumn> indexColumns = pdmdbSaveUpdatesIndexColumns(index);
+    // A stored index or curve that was given a new data object leaves the old object's column
+    // behind: the table is rebuilt without it.
+    bool dataReplaced = !group->isNew() && index && !index->isNew() && !indexReplaced
+                        && pdmdbSaveUpdatesHasNewData(indexColumns);
     for (const PdmDbSaveUpdatesColumn &column : indexColumns)
         pdmdbSaveUpdatesClassify(column, indexReplaced, lists);
     int total = indexColumns.size();
@@ -807,11 +825,14 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
         const QList<PdmDbSaveUpdatesColumn> columns = pdmdbSaveUpdatesCurveColumns(curve);
         for (const PdmDbSaveUpdatesColumn &column : columns)
             pdmdbSaveUpdatesClassify(column, attached, lists);
+        dataReplaced = dataReplaced
+                       || (!group->isNew() && !curve->isNew() && !attached
+                           && pdmdbSaveUpdatesHasNewData(columns));
         total += columns.size();
     }
     const bool curvesRemoved = std::any_of(changes.constBegin(), changes.constEnd(),
                                            [](int value) { return value == PdmDbChildRemoved; });
-    const bool rebuild = indexReplaced || curvesRemoved;
+    const bool rebuild = indexReplaced || curvesRemoved || dataReplaced;
     const PdmId groupId = group->id();
     const QList<PdmSharedData> written = lists.changedColumns + lists.newColumns;
     const bool all = written.size() == total;
