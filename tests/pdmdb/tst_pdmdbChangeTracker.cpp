@@ -242,6 +242,46 @@ private slots:
         QVERIFY(!removed.isNull());
     }
 
+    // Handles and bridges: a handle reads the file once while its object lives, a handle of a
+    // row that is not there reports the DAO's message, a null handle is no failure.
+    void handlesAndBridges()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("bridges.zdb"));
+        QString error;
+        PdmId wellId;
+        {
+            PdmDataManager dm;
+            PdmSharedProject project = buildProject(&dm);
+            wellId = project->wells().first().id();
+            PdmDbSQLite db(file, &dm);
+            db.versionMap() = creationKeys();
+            QVERIFY2(db.createDatabase(error), qPrintable(error));
+            db.setProject(project);
+            QVERIFY2(db.save(false, error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        QVERIFY2(db.loadDatabase(true, error), qPrintable(error));
+        const PdmWellHandle first(wellId, db.wellBridge());
+        const PdmWellHandle second(wellId, db.wellBridge());
+        const PdmSharedWell well = first.data();
+        QVERIFY(well);
+        QCOMPARE(second.data(), well);
+        QVERIFY(db.wellBridge()->lastError().isEmpty());
+
+        const PdmWellHandle missing(PdmId(999999), db.wellBridge());
+        QVERIFY(!missing.data());
+        QCOMPARE(missing.loadError(), QStringLiteral("Poço não encontrado (Id = 999999)."));
+        PdmSharedWell out;
+        QVERIFY(!PdmDbLoadHandle(missing, out, &error));
+        QCOMPARE(error, missing.loadError());
+
+        error.clear();
+        QVERIFY(PdmDbLoadHandle(PdmWellHandle(), out, &error));
+        QVERIFY(!out);
+        QVERIFY(error.isEmpty());
+    }
+
     // A catalogue made before the database counts as added.
     void semanticsBeforeTheDatabase()
     {

@@ -402,7 +402,18 @@ private slots:
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         const QStringList after = databaseDump(s.file);
         QVERIFY(!s.dm->isModified());
+        // Only the frame's rows (Version and TagIdSeries) are written again.
+        QSqlDatabase c = s.db->getConnection(error);
+        auto scalar = [&c](const char *sql) {
+            QSqlQuery q(c);
+            return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0).toInt() : -1;
+        };
+        const int frameRows = scalar("SELECT (SELECT count(*) FROM Version) + "
+                                     "(SELECT count(*) FROM TagIdSeries)");
+        const int changesBefore = scalar("SELECT total_changes()");
         QVERIFY2(s.db->save(false, error), qPrintable(error));
+        const int written = scalar("SELECT total_changes()") - changesBefore;
+        QVERIFY2(written <= 2 * frameRows, qPrintable(QString::number(written)));
         QCOMPARE(databaseDump(s.file), after);
     }
 
