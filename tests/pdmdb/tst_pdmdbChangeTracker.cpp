@@ -210,16 +210,8 @@ private slots:
     void groupRemovedFromWellBeforeRead()
     {
         const QString file = m_dir.filePath(QStringLiteral("removed-group.zdb"));
+        QVERIFY(!writeFixture(file).isNull());
         QString error;
-        {
-            PdmDataManager dm;
-            PdmSharedProject project = buildProject(&dm);
-            PdmDbSQLite db(file, &dm);
-            db.versionMap() = creationKeys();
-            QVERIFY2(db.createDatabase(error), qPrintable(error));
-            db.setProject(project);
-            QVERIFY2(db.save(false, error), qPrintable(error));
-        }
         PdmDataManager dm;
         PdmDbSQLite db(file, &dm);
         const PdmSharedProject project = db.loadDatabase(true, error);
@@ -247,18 +239,9 @@ private slots:
     void handlesAndBridges()
     {
         const QString file = m_dir.filePath(QStringLiteral("bridges.zdb"));
+        const PdmId wellId = writeFixture(file);
+        QVERIFY(!wellId.isNull());
         QString error;
-        PdmId wellId;
-        {
-            PdmDataManager dm;
-            PdmSharedProject project = buildProject(&dm);
-            wellId = project->wells().first().id();
-            PdmDbSQLite db(file, &dm);
-            db.versionMap() = creationKeys();
-            QVERIFY2(db.createDatabase(error), qPrintable(error));
-            db.setProject(project);
-            QVERIFY2(db.save(false, error), qPrintable(error));
-        }
         PdmDataManager dm;
         PdmDbSQLite db(file, &dm);
         QVERIFY2(db.loadDatabase(true, error), qPrintable(error));
@@ -295,6 +278,22 @@ private slots:
     }
 
 private:
+    // The fixture project saved whole into file; the id of its well.
+    static PdmId writeFixture(const QString &file)
+    {
+        PdmDataManager dm;
+        PdmSharedProject project = buildProject(&dm);
+        PdmDbSQLite db(file, &dm);
+        db.versionMap() = creationKeys();
+        QString error;
+        db.setProject(project);
+        if (!db.createDatabase(error) || !db.save(false, error)) {
+            qWarning("%s", qPrintable(error));
+            return PdmId();
+        }
+        return project->wells().first().id();
+    }
+
     QTemporaryDir m_dir;
 };
 
