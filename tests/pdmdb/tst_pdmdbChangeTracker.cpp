@@ -16,6 +16,9 @@ class TestPdmDbChangeTracker : public QObject
 {
     Q_OBJECT
 
+public slots:
+    void nameSeen(const QString &) { ++m_namesSeen; }
+
 private slots:
     void initTestCase()
     {
@@ -247,8 +250,14 @@ private slots:
         QVERIFY2(db.loadDatabase(true, error), qPrintable(error));
         const PdmWellHandle first(wellId, db.wellBridge());
         const PdmWellHandle second(wellId, db.wellBridge());
+        // A connection to the unloaded well waits in the data manager until the well loads.
+        QVERIFY(first.connect(SIGNAL(nameChanged(QString)), this, SLOT(nameSeen(QString))));
+        QCOMPARE(dm.pendingConnectionCount(wellId), 1);
         const PdmSharedWell well = first.data();
         QVERIFY(well);
+        QCOMPARE(dm.pendingConnectionCount(wellId), 0);
+        well->setName(QStringLiteral("outro"));
+        QCOMPARE(m_namesSeen, 1);
         QCOMPARE(second.data(), well);
         QVERIFY(db.wellBridge()->lastError().isEmpty());
 
@@ -295,6 +304,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    int m_namesSeen = 0;
 };
 
 QTEST_MAIN(TestPdmDbChangeTracker)
