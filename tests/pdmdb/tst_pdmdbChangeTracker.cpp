@@ -182,11 +182,8 @@ private slots:
         PdmDataManager dm;
         PdmSharedProject project = buildProject(&dm);
         PdmDbSQLite db(file, &dm);
-        db.versionMap() = creationKeys();
         QString error;
-        QVERIFY2(db.createDatabase(error), qPrintable(error));
-        db.setProject(project);
-        QVERIFY2(db.save(false, error), qPrintable(error));
+        QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
 
         const PdmSharedWell well = project->wells().first().data();
         QVERIFY(project->removeWell(PdmWellHandle(well), &dm));
@@ -293,10 +290,8 @@ private:
         PdmDataManager dm;
         PdmSharedProject project = buildProject(&dm);
         PdmDbSQLite db(file, &dm);
-        db.versionMap() = creationKeys();
         QString error;
-        db.setProject(project);
-        if (!db.createDatabase(error) || !db.save(false, error)) {
+        if (!pdmdbSaveNew(db, project, error)) {
             qWarning("%s", qPrintable(error));
             return PdmId();
         }

@@ -145,11 +145,8 @@ private slots:
             PdmDataManager dm;
             PdmSharedProject project = buildProject(&dm);
             PdmDbSQLite db(file, &dm);
-            db.versionMap() = creationKeys();
             QString error;
-            QVERIFY2(db.createDatabase(error), qPrintable(error));
-            db.setProject(project);
-            QVERIFY2(db.save(false, error), qPrintable(error));
+            QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
             QSqlDatabase c = db.getConnection(error);
             QVERIFY(QSqlQuery(c).exec("DROP TABLE TagIdSeries"));
         }
@@ -196,11 +193,8 @@ private slots:
             PdmDataManager dm;
             PdmSharedProject project = buildProject(&dm);
             PdmDbSQLite db(file, &dm);
-            db.versionMap() = creationKeys();
             QString error;
-            QVERIFY2(db.createDatabase(error), qPrintable(error));
-            db.setProject(project);
-            QVERIFY2(db.save(false, error), qPrintable(error));
+            QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
             QSqlDatabase c = db.getConnection(error);
             QVERIFY(QSqlQuery(c).exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
             QSqlQuery q(c);
