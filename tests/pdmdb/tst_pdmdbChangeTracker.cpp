@@ -10,6 +10,7 @@
 #include "pdmSemanticManager.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 class TestPdmDbChangeTracker : public QObject
@@ -269,6 +270,37 @@ private slots:
         QVERIFY(PdmDbLoadHandle(PdmWellHandle(), out, &error));
         QVERIFY(!out);
         QVERIFY(error.isEmpty());
+    }
+
+    // A handle asked for an object whose read is under way (an event served during the read)
+    // gets no second object under the same id; once the read is over it gets the first.
+    void loadDuringLoad()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("reentrant.zdb"));
+        const PdmId wellId = writeFixture(file);
+        QVERIFY(!wellId.isNull());
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        QString error;
+        QVERIFY2(db.loadDatabase(true, error), qPrintable(error));
+        const PdmWellHandle first(wellId, db.wellBridge());
+        const PdmWellHandle second(wellId, db.wellBridge());
+        PdmSharedWell during;
+        QString duringError;
+        bool served = false;
+        QTimer::singleShot(0, this, [&]() {
+            served = true;
+            during = second.data();
+            duringError = second.loadError();
+        });
+        const PdmSharedWell well = first.data();
+        QVERIFY(well);
+        // The read lets pending events run: the timer was served inside it.
+        QVERIFY(served);
+        QVERIFY(!during);
+        QCOMPARE(duringError,
+                 QStringLiteral("Pdm: o objeto %1 já está sendo carregado.").arg(wellId.value()));
+        QCOMPARE(second.data(), well);
     }
 
     // A catalogue made before the database counts as added.

@@ -175,6 +175,13 @@ void PdmDbTransaction::finish()
 
 namespace PdmDbPrivate {
 
+QString loadInProgressText(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDbPrivate::loadInProgressText");
+    return QCoreApplication::translate("PdmDb", "Pdm: o objeto %1 já está sendo carregado.")
+        .arg(id.value());
+}
+
 LoadScope::LoadScope(PdmDb *db) : m_progress(db->progressBar()), m_cursor(false)
 {
     CALL_STACK_SCOPE("PdmDbPrivate::LoadScope::LoadScope");
@@ -410,6 +417,21 @@ void PdmDb::copyDeletedIds(const PdmDb &other)
 {
     CALL_STACK_SCOPE("PdmDb::copyDeletedIds");
     m_deletedIds->setIds(other.deletedIds());
+}
+
+bool PdmDb::beginLoad(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDb::beginLoad");
+    if (m_loading.contains(id))
+        return false;
+    m_loading.insert(id);
+    return true;
+}
+
+void PdmDb::endLoad(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDb::endLoad");
+    m_loading.remove(id);
 }
 
 PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *PdmDb::originBridge() const
