@@ -1,5 +1,14 @@
 -- Lua side of the index objects.
-return {
+copyNumericVectorMethods(metatables.numericIndex.__index)
+
+local function setSemantic(index, tag)
+    return index:setSemanticByTag(tag, project:dm())
+end
+for _, name in ipairs({"numericIndex", "sequentialIndex", "intervalIndex"}) do
+    metatables[name].__index.setSemantic = setSemantic
+end
+
+local help = {
     name = "index",
     description = tr("Métodos disponíveis para operar sobre um índice \"i\"."),
     methods = {
@@ -10,5 +19,9 @@ return {
         {"i:size()", tr("Retorna o número de amostras do índice i.")},
         {"i:semantic()", tr("Retorna o tag da semântica do índice i.")},
         {"i:group()", tr("Retorna o grupo de curvas ao qual o índice i pertence.")},
+        {"i:find(value, mode)", tr("Retorna a posição do valor no índice i segundo o modo \"exact\", \"next\", \"prev\" ou \"nearest\".")},
+        {"i:unit()", tr("Retorna a unidade do índice i.")},
     },
 }
+addNumericVectorHelpDefinitions(help.methods, "i:")
+return help

@@ -34,6 +34,56 @@ protected:
     PdmSharedCurve m_curve;
 };
 
+class PdmLuaNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+};
+
+class PdmLuaTextCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+};
+
+class PdmLuaScriptedCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+};
+
+class PdmLuaMultipleNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int dimName(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+    int setDimName(PdmLuaCall &c);
+
+private:
+    // The 0-based dimension of argument 2, or -1 (the call has failed).
+    int dimensionArg(PdmLuaCall &c, const char *method);
+};
+
 // Indexes in Lua, likewise.
 class PdmLuaIndex : public PdmLuaObject
 {
@@ -62,6 +112,35 @@ public:
 
 protected:
     PdmSharedIndex m_index;
+};
+
+class PdmLuaNumericIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int spacing(PdmLuaCall &c);
+    int find(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+};
+
+class PdmLuaSequentialIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int setNumPoints(PdmLuaCall &c);
+};
+
+class PdmLuaIntervalIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
 };
 
 // Pushes the Lua object of the curve's (index's) kind; nil for null.

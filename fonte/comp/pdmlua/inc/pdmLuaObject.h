@@ -61,6 +61,9 @@ public:
     bool checkSameObjectKind(PdmId a, PdmId b);
     void markCreatedObject(PdmId id);
     void markCreatedKey(const QString &key);
+    // A registered object the script made leaves the registry when the run is undone and comes
+    // back on redo.
+    void recordCreation(const PdmSharedBaseObject &object);
     // Whether the object was made by this script (its changes need no undo).
     bool isCreatedByScript(PdmId id) const;
     bool isCreatedKey(const QString &key) const;
