@@ -4,7 +4,8 @@
 #include "pdmLuaUndo.h"
 #include "pdmuUndoManager.h"
 
-#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -120,6 +121,8 @@ private slots:
     void vectorCalls();
     void findAndWorkUnits_data();
     void findAndWorkUnits();
+    void petroAnalysisRun();
+    void postImportGroups();
 
 private:
     QList<TstWarning> m_warnings;
@@ -470,6 +473,74 @@ void tst_PdmLuaUndo::findAndWorkUnits()
     // The script's work unit never reaches the model's vector.
     auto *index = qobject_cast<PdmNumericIndex *>(model.run1->index().data());
     QCOMPARE(index->dataVector()->workUnit().symbol(), index->dataVector()->unit().symbol());
+}
+
+void tst_PdmLuaUndo::petroAnalysisRun()
+{
+    // The analysis dialog's contract: an environment script with pdmMain, the three globals,
+    // the run under "Script de análise" and one command named after the well.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("zornaEnvPetrophysics.lua")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("function pdmMain()\n"
+               "  local w = project:well(wellName)\n"
+               "  local g = w:curveGroup(inputCurveNames['b'])\n"
+               "  local vsh = createCurve('VSH', 'numeric')\n"
+               "  for i, v in g:curve('b'):values() do vsh:insert(v and v / 1000 or nil) end\n"
+               "  g:addCurve(vsh)\n"
+               "  g:curve('b'):setDescription(zoneNamesTable[1] .. ',' .. zoneNamesTable[2])\n"
+               "end\n"
+               "return {}\n");
+    file.close();
+    pdmLuaLibReset();
+    pdmLuaLibSetup(false, QString(), {dir.path()});
+    PdmLuaTstModel model;
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    LuaEnv env(0x133);
+    QString error;
+    {
+        LuaStackGuard guard(&env);
+        QVERIFY2(PdmLuaSetupEnvironment(&env, model.project, model.dm.get(), PDML_WRITE_ALL,
+                                        QStringLiteral("zornaEnvPetrophysics.lua"), PDML_UNDO_RECORD, &error),
+                 qPrintable(error));
+    }
+    const QMap<QString, PdmSharedCurve> inputs = {{QStringLiteral("GR"), model.run1->curve(QStringLiteral("b"))}};
+    auto *record = new PdmLuaUndoPetroAnalysis(model.project, model.dm.get(), QStringLiteral("zornaEnvPetrophysics.lua"),
+                                               PDML_WRITE_ALL, QStringLiteral("pdmMain()"), model.w1, inputs,
+                                               {QStringLiteral("Z1"), QStringLiteral("Z2")});
+    record->setScriptGlobals(&env);
+    record->attach(&env);
+    const bool ok = runLuaScriptWithProgress(&env, QStringLiteral("pdmMain()"), QString(),
+                                             QStringLiteral("Script de análise"), nullptr, &error);
+    pdmLuaLibReset();
+    QVERIFY2(ok, qPrintable(error));
+    LuaScriptCommand *command = runScriptAsUndoCommand(
+        &env, ok, nullptr, QStringLiteral("Execução de análise petrofísica em %1").arg(model.w1->name()), nullptr,
+        QStringLiteral("LUA_PETROANALYSIS_EXEC_UNDO_KEY"), record);
+    QVERIFY(command);
+    QVERIFY(model.run1->curve(QStringLiteral("VSH")));
+    QCOMPARE(model.run1->curve(QStringLiteral("b"))->description(), QStringLiteral("Z1,Z2"));
+    const QStringList after = pdmuSnapshot(model.dm.get(), model.project);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de análise petrofísica em W1"));
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    stack->redo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), after);
+}
+
+void tst_PdmLuaUndo::postImportGroups()
+{
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_WRITE_TEMP, 0x13b);
+    QVERIFY(t.ready);
+    PdmSharedCurveGroup imported(new PdmCurveGroup(QStringLiteral("Importado"), PdmId(PdmWorkingCopyId)));
+    PdmLuaUndoPostImport record(model.project, model.dm.get(), QStringLiteral("zornaProject.lua"), PDML_WRITE_TEMP,
+                                QStringLiteral("x"), {model.run1, imported});
+    record.setScriptGlobals(&t.env);
+    QCOMPARE(t.eval("local t = importedCurveGroupTable t[1]:setName('Novo') return t[0]:name(), t[1]:name(), #t"),
+             QStringLiteral("run1,Novo,1"));
+    QCOMPARE(imported->name(), QStringLiteral("Novo"));
 }
 
 QTEST_MAIN(tst_PdmLuaUndo)

@@ -4,7 +4,10 @@
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -56,6 +59,45 @@ private:
     // False while the model is in the state after the run (undo allowed), true after an undo.
     bool m_undone = false;
 };
+
+// The record of a petrophysical analysis run: the globals its script reads.
+class PdmLuaUndoPetroAnalysis : public PdmLuaUndo
+{
+public:
+    PdmLuaUndoPetroAnalysis(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
+                            const QString &script, const PdmSharedWell &well, const QMap<QString, PdmSharedCurve> &inputCurves,
+                            const QStringList &zoneNames);
+    ~PdmLuaUndoPetroAnalysis() override;
+    // wellName, inputCurveNames and zoneNamesTable.
+    void setScriptGlobals(LuaEnv *env) const;
+
+private:
+    PdmSharedWell m_well;
+    QMap<QString, PdmSharedCurve> m_inputCurves;
+    QStringList m_zoneNames;
+};
+
+// The record of a post-import script run over imported curve groups.
+class PdmLuaUndoPostImport : public PdmLuaUndo
+{
+public:
+    PdmLuaUndoPostImport(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
+                         const QString &script, const QList<PdmSharedCurveGroup> &importedGroups);
+    ~PdmLuaUndoPostImport() override;
+    // importedCurveGroupTable, when there are groups.
+    void setScriptGlobals(LuaEnv *env) const;
+
+private:
+    QList<PdmSharedCurveGroup> m_importedGroups;
+};
+
+// Globals given to particular scripts.
+void setWellNameGlobal(LuaEnv *env, const PdmSharedWell &well);
+// inputCurveNames[curve name] = the name of the curve's group, for the curves that have one.
+void setInputCurveNamesGlobal(LuaEnv *env, const QMap<QString, PdmSharedCurve> &inputCurves);
+void setZoneNamesTableGlobal(LuaEnv *env, const QStringList &zoneNames);
+// importedCurveGroupTable[i], i from 0, the Lua objects of the groups.
+void setImportedCurveGroupTableGlobal(LuaEnv *env, const QList<PdmSharedCurveGroup> &groups);
 
 // Where the script commands show their warnings (a message box in the program; tests catch it).
 typedef std::function<void(const QString &title, const QString &text, const QString &rememberKey)> PdmLuaWarningSink;

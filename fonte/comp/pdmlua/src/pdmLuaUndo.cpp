@@ -5,6 +5,10 @@
 #include "pdmLuaLib.h"
 #include "pdmLuaRecorder.h"
 #include "pdmuUndoManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmLuaCurveGroup.h"
+#include "pdmWell.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -207,4 +211,97 @@ LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusy
                                                           "para reverter o resultado da execução parcial do mesmo."),
                    messageKey);
     return command;
+}
+
+PdmLuaUndoPetroAnalysis::PdmLuaUndoPetroAnalysis(const PdmSharedProject &project, PdmDataManager *dm,
+                                                 const QString &envScript, int rights, const QString &script,
+                                                 const PdmSharedWell &well,
+                                                 const QMap<QString, PdmSharedCurve> &inputCurves,
+                                                 const QStringList &zoneNames)
+    : PdmLuaUndo(project, dm, envScript, rights, script), m_well(well), m_inputCurves(inputCurves),
+      m_zoneNames(zoneNames)
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPetroAnalysis::PdmLuaUndoPetroAnalysis");
+}
+
+PdmLuaUndoPetroAnalysis::~PdmLuaUndoPetroAnalysis()
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPetroAnalysis::~PdmLuaUndoPetroAnalysis");
+}
+
+void PdmLuaUndoPetroAnalysis::setScriptGlobals(LuaEnv *env) const
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPetroAnalysis::setScriptGlobals");
+    setWellNameGlobal(env, m_well);
+    setInputCurveNamesGlobal(env, m_inputCurves);
+    setZoneNamesTableGlobal(env, m_zoneNames);
+}
+
+PdmLuaUndoPostImport::PdmLuaUndoPostImport(const PdmSharedProject &project, PdmDataManager *dm,
+                                           const QString &envScript, int rights, const QString &script,
+                                           const QList<PdmSharedCurveGroup> &importedGroups)
+    : PdmLuaUndo(project, dm, envScript, rights, script), m_importedGroups(importedGroups)
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPostImport::PdmLuaUndoPostImport");
+}
+
+PdmLuaUndoPostImport::~PdmLuaUndoPostImport()
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPostImport::~PdmLuaUndoPostImport");
+}
+
+void PdmLuaUndoPostImport::setScriptGlobals(LuaEnv *env) const
+{
+    CALL_STACK_SCOPE("PdmLuaUndoPostImport::setScriptGlobals");
+    if (!m_importedGroups.isEmpty())
+        setImportedCurveGroupTableGlobal(env, m_importedGroups);
+}
+
+void setWellNameGlobal(LuaEnv *env, const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("setWellNameGlobal");
+    env->setGlobal("wellName", well ? well->name() : QString());
+}
+
+void setInputCurveNamesGlobal(LuaEnv *env, const QMap<QString, PdmSharedCurve> &inputCurves)
+{
+    CALL_STACK_SCOPE("setInputCurveNamesGlobal");
+    lua_State *L = env->state();
+    lua_newtable(L);
+    for (const PdmSharedCurve &curve : inputCurves) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        if (!group)
+            continue;
+        const QByteArray key = curve->name().toUtf8();
+        const QByteArray value = group->name().toUtf8();
+        lua_pushlstring(L, key.constData(), size_t(key.size()));
+        lua_pushlstring(L, value.constData(), size_t(value.size()));
+        lua_rawset(L, -3);
+    }
+    lua_setglobal(L, "inputCurveNames");
+}
+
+void setZoneNamesTableGlobal(LuaEnv *env, const QStringList &zoneNames)
+{
+    CALL_STACK_SCOPE("setZoneNamesTableGlobal");
+    lua_State *L = env->state();
+    lua_newtable(L);
+    for (int i = 0; i < int(zoneNames.size()); ++i) {
+        const QByteArray name = zoneNames.at(i).toUtf8();
+        lua_pushlstring(L, name.constData(), size_t(name.size()));
+        lua_rawseti(L, -2, i + 1);
+    }
+    lua_setglobal(L, "zoneNamesTable");
+}
+
+void setImportedCurveGroupTableGlobal(LuaEnv *env, const QList<PdmSharedCurveGroup> &groups)
+{
+    CALL_STACK_SCOPE("setImportedCurveGroupTableGlobal");
+    lua_State *L = env->state();
+    lua_newtable(L);
+    for (int i = 0; i < int(groups.size()); ++i) {
+        LuaProxy::push(L, new PdmLuaCurveGroup(PdmCurveGroupHandle(groups.at(i))));
+        lua_rawseti(L, -2, i);
+    }
+    lua_setglobal(L, "importedCurveGroupTable");
 }
