@@ -238,6 +238,8 @@ void tst_PdmLuaUndo::steps_data()
            "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
            "g:setWell(project:well(2)) g:beginUpdate() g:endUpdate()";
     QTest::newRow("clear rows") << "project:well(1):curveGroup(1):clearRows()";
+    QTest::newRow("new index on a group") << "local i = createIndex('N', 'numeric') i:insert(5) "
+                                             "project:curveGroup(1):setIndex(i)";
     QTest::newRow("curve properties")
         << "local g = project:well(1):curveGroup(1) local b = g:curve('b') b:setUnit('ft') b:setNaValue(-1) "
            "b:setDescription('d') b:setSemantic('phi') g:curve('a'):setNaValue(nil) "
@@ -355,6 +357,9 @@ void tst_PdmLuaUndo::vectorErrors_data()
     QTest::newRow("dimension") << "project:well(1):curveGroup(1):curve('c'):data(3)"
                                << "Dimensão inválida em chamada a data()";
     QTest::newRow("createCurve kind") << "createCurve('x', 'imagem')" << "Tipo inválido em chamada a createCurve()";
+    QTest::newRow("createIndex kind") << "createIndex('x', 'Sequential')" << "Tipo inválido em chamada a createIndex()";
+    QTest::newRow("negative points") << "createIndex('s', 'sequential'):setNumPoints(-1)"
+                                     << "Número de pontos inválido para chamada a setNumPoints()";
 }
 
 void tst_PdmLuaUndo::vectorErrors()
@@ -405,6 +410,13 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("types") << g + "return b:type(), g:curve('a'):type(), g:curve('c'):type(), "
                                   "createCurve('s', 'script'):type()"
                            << "numeric,text,multiple,script";
+    QTest::newRow("sequential index") << "local i = createIndex('s', 'sequential') i:setNumPoints(10) "
+                                         "local e = createIndex('e', 'sequential') e:setNumPoints(0) "
+                                         "return i:type(), i:size(), i:data():size(), i:data().replace, e:size()"
+                                      << "sequential,10,10,nil,0";
+    QTest::newRow("index kinds") << "return createIndex('n', 'numeric'):type(), createIndex('v', 'interval'):type(), "
+                                    "project:well(1):curveGroup(1):index():type()"
+                                 << "numeric,interval,numeric";
     QTest::newRow("read-only vector copies") << g + "return b:data().replace ~= nil" << "true";
 }
 

@@ -133,6 +133,7 @@ public:
     using PdmLuaIndex::PdmLuaIndex;
     const void *typeKey() const override;
     void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
     int setNumPoints(PdmLuaCall &c);
 };
 

@@ -281,7 +281,8 @@ const void *PdmLuaIndex::typeKey() const
 void PdmLuaIndex::registerMethods(lua_State *L, int metatableIndex, int rights)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::registerMethods");
-    pdmLuaRegisterClass<PdmLuaIndex>(L, metatableIndex, rights, pdmLuaIndexRead, pdmLuaIndexWrite);
+    pdmLuaRegisterClass<PdmLuaIndex>(L, metatableIndex, rights, pdmLuaIndexRead, pdmLuaIndexWrite, nullptr,
+                                     "createIndex", &PdmLuaIndex::create);
 }
 
 PdmSharedBaseObject PdmLuaIndex::object() const
@@ -319,7 +320,9 @@ int PdmLuaIndex::description(PdmLuaCall &c)
 int PdmLuaIndex::type(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaIndex::type");
-    lua_pushinteger(c.L, m_index->kind());
+    static const char *const names[] = {"numeric", "sequential", "interval"};
+    const int k = m_index->kind();
+    c.pushString(QString::fromLatin1(k >= 0 && k < 3 ? names[k] : ""));
     return 1;
 }
 
@@ -383,10 +386,45 @@ int PdmLuaIndex::setSemanticByTag(PdmLuaCall &c)
     return pdmLuaCurveSetSemantic(c, m_index, id());
 }
 
-int PdmLuaIndex::create(lua_State *)
+int PdmLuaIndex::create(lua_State *L)
 {
-    CALL_STACK_SCOPE("PdmLuaIndex::create");
-    return 0;
+    return pdmLuaProtect(L, 1, [](PdmLuaCall &c) -> int {
+        CALL_STACK_SCOPE("PdmLuaIndex::create");
+        QString name;
+        QString kind;
+        PdmDataManager *dm = nullptr;
+        if (!c.checkString(1, &name) || !c.checkString(2, &kind) || !c.checkDataManager(3, &dm))
+            return 0;
+        const bool temporary = c.rights() == PDML_WRITE_TEMP;
+        const PdmId tempId(PdmWorkingCopyId);
+        auto carrier = [tempId]() {
+            return PdmNumericDataHandle(PdmSharedNumericData(new PdmNumericData(true, PdmDefaultNaValue, tempId)));
+        };
+        PdmIndex *raw = nullptr;
+        if (kind == QLatin1String("numeric")) {
+            auto *index = temporary ? new PdmNumericIndex(name, tempId) : new PdmNumericIndex(name, dm);
+            if (temporary)
+                index->setData(carrier());
+            raw = index;
+        } else if (kind == QLatin1String("sequential")) {
+            raw = new PdmSequentialIndex(name, temporary ? tempId : PdmId());
+        } else if (kind == QLatin1String("interval")) {
+            auto *index = temporary ? new PdmIntervalIndex(name, tempId) : new PdmIntervalIndex(name, dm);
+            if (temporary)
+                index->setData(carrier(), carrier());
+            raw = index;
+        } else {
+            return c.fail(QObject::tr("Tipo inválido em chamada a createIndex()"));
+        }
+        const PdmSharedIndex index = temporary ? PdmSharedIndex(raw) : dm->createShared(raw);
+        if (!temporary) {
+            c.markCreatedObject(index->id());
+            c.markCreatedKey(QStringLiteral("%1:0").arg(pdmLuaIdText(index->id())));
+            c.recordCreation(index);
+        }
+        pdmLuaPushIndex(c, index);
+        return 1;
+    });
 }
 
 void pdmLuaPushCurve(PdmLuaCall &c, const PdmSharedCurve &curve)
@@ -496,7 +534,8 @@ const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexRead[] = {
     {"spacing", &PdmLuaNumericIndex::spacing}, {"find", &PdmLuaNumericIndex::find}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexWrite[] = {
     {"setUnit", &PdmLuaNumericIndex::setUnit}, {nullptr, nullptr}};
-const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialRead[] = {{nullptr, nullptr}};
+const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialRead[] = {
+    {"data", &PdmLuaSequentialIndex::data}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialWrite[] = {
     {"setNumPoints", &PdmLuaSequentialIndex::setNumPoints}, {nullptr, nullptr}};
 
@@ -878,6 +917,18 @@ void PdmLuaSequentialIndex::registerMethods(lua_State *L, int metatableIndex, in
                                                pdmLuaCurveSequentialWrite);
 }
 
+int PdmLuaSequentialIndex::data(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaSequentialIndex::data");
+    if (!pdmLuaCurveLoadIndex(c, m_index))
+        return 0;
+    // A copy of the row numbers: the index computes them, it holds no data vector.
+    const auto *index = static_cast<PdmSequentialIndex *>(m_index.data());
+    QSharedPointer<PdmNumericVector> rows(new PdmNumericVector(index->data(), false, 0.0));
+    c.pushProxy(new PdmLuaConstNumericVector(rows.data(), m_index, rows, 0));
+    return 1;
+}
+
 int PdmLuaSequentialIndex::setNumPoints(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaSequentialIndex::setNumPoints");
@@ -885,7 +936,7 @@ int PdmLuaSequentialIndex::setNumPoints(PdmLuaCall &c)
     if (!c.checkWriteAccess(id()) || !c.checkInteger(2, &n))
         return 0;
     if (n < 0)
-        return c.fail(QObject::tr("Número de pontos inválido em chamada a setNumPoints()"));
+        return c.fail(QObject::tr("Número de pontos inválido para chamada a setNumPoints()"));
     const QSharedPointer<PdmSequentialIndex> index = m_index.staticCast<PdmSequentialIndex>();
     const int old = index->numValues();
     index->setNumPoints(n);
