@@ -463,6 +463,17 @@ void tst_PdmLuaUndo::findAndWorkUnits_data()
     QTest::newRow("work unit shared by two views")
         << setup + "idx:setUnit('m') idx:data():setWorkUnit('ft') return string.format('%.3f', idx:data():at(1))"
         << "328.084";
+    QTest::newRow("measure datum by text")
+        << setup + "idx:setDatum('MeanSeaLevel') local a = idx:datum() idx:setDatum('') return a, idx:datum()"
+        << "meansealevel,no_datum";
+    QTest::newRow("work datum without a well")
+        << "local i = createIndex('n', 'numeric') i:insert(1) project:curveGroup(1):setIndex(i) "
+           "return i:setWorkDatum('meansealevel'), i:workDatum(), i:workTvd()"
+        << "false,no_datum,false";
+    QTest::newRow("work frame round trip")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('ft') return string.format('%.4f', idx:toWork(1)), "
+                   "idx:fromWork(idx:toWork(2)), string.format('%.3f', idx:max())"
+        << "3.2808,2,334.646";
     QTest::newRow("work unit unknown") << setup + "return idx:setWorkUnit('naoexiste')" << "false";
     QTest::newRow("replace in the work unit")
         << setup + "idx:setUnit('m') idx:setWorkUnit('ft') idx:replace(1, 3.280839895013123) "

@@ -4,6 +4,7 @@
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmLuaObject.h"
+#include "pdmWorkObject.h"
 
 // Curves in Lua: one class per curve kind, all holding the curve strongly.
 class PdmLuaCurve : public PdmLuaObject
@@ -114,6 +115,8 @@ protected:
     PdmSharedIndex m_index;
 };
 
+// The work frame of a numeric index (unit, datum, vertical depth) is a work view of this object's
+// own: the script's choices never reach the index that other readers see.
 class PdmLuaNumericIndex : public PdmLuaIndex
 {
 public:
@@ -121,10 +124,30 @@ public:
     const void *typeKey() const override;
     void registerMethods(lua_State *L, int metatableIndex, int rights) override;
     int data(PdmLuaCall &c);
+    int at(PdmLuaCall &c);
+    int min(PdmLuaCall &c);
+    int max(PdmLuaCall &c);
     int unit(PdmLuaCall &c);
     int spacing(PdmLuaCall &c);
     int find(PdmLuaCall &c);
+    int datum(PdmLuaCall &c);
+    int workDatum(PdmLuaCall &c);
+    int setWorkDatum(PdmLuaCall &c);
+    int workTvd(PdmLuaCall &c);
+    int setWorkTvd(PdmLuaCall &c);
+    int toWork(PdmLuaCall &c);
+    int fromWork(PdmLuaCall &c);
     int setUnit(PdmLuaCall &c);
+    int setDatum(PdmLuaCall &c);
+
+    // "no_datum", "burial", "meansealevel", "rotarytable"; kind 1 for any other text.
+    static QString datumKindText(int kind);
+    static int datumKindFromText(const QString &text);
+
+private:
+    // The view, loaded, with the script's work unit (and with datum when asked) applied.
+    PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
+    QSharedPointer<PdmWorkNumericIndex> m_view;
 };
 
 class PdmLuaSequentialIndex : public PdmLuaIndex

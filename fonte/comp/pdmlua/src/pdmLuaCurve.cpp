@@ -530,10 +530,41 @@ const PdmLuaMethod<PdmLuaMultipleNumericCurve> pdmLuaCurveMultipleWrite[] = {
     {"setNaValue", &PdmLuaMultipleNumericCurve::setNaValue}, {"setUnit", &PdmLuaMultipleNumericCurve::setUnit},
     {"setDimName", &PdmLuaMultipleNumericCurve::setDimName}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexRead[] = {
-    {"data", &PdmLuaNumericIndex::data}, {"unit", &PdmLuaNumericIndex::unit},
-    {"spacing", &PdmLuaNumericIndex::spacing}, {"find", &PdmLuaNumericIndex::find}, {nullptr, nullptr}};
+    {"data", &PdmLuaNumericIndex::data},           {"at", &PdmLuaNumericIndex::at},
+    {"min", &PdmLuaNumericIndex::min},             {"max", &PdmLuaNumericIndex::max},
+    {"unit", &PdmLuaNumericIndex::unit},           {"spacing", &PdmLuaNumericIndex::spacing},
+    {"find", &PdmLuaNumericIndex::find},           {"datum", &PdmLuaNumericIndex::datum},
+    {"workDatum", &PdmLuaNumericIndex::workDatum}, {"setWorkDatum", &PdmLuaNumericIndex::setWorkDatum},
+    {"workTvd", &PdmLuaNumericIndex::workTvd},     {"setWorkTvd", &PdmLuaNumericIndex::setWorkTvd},
+    {"toWork", &PdmLuaNumericIndex::toWork},       {"fromWork", &PdmLuaNumericIndex::fromWork},
+    {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexWrite[] = {
-    {"setUnit", &PdmLuaNumericIndex::setUnit}, {nullptr, nullptr}};
+    {"setUnit", &PdmLuaNumericIndex::setUnit}, {"setDatum", &PdmLuaNumericIndex::setDatum}, {nullptr, nullptr}};
+
+// The script's choice for the index in one of the _work tables; nil when none.
+void pdmLuaCurvePushWorkSetting(PdmLuaCall &c, const char *table, const QString &key)
+{
+    lua_getglobal(c.L, table);
+    if (!lua_istable(c.L, -1)) {
+        lua_pop(c.L, 1);
+        lua_pushnil(c.L);
+        return;
+    }
+    c.pushString(key);
+    lua_rawget(c.L, -2);
+    lua_remove(c.L, -2);
+}
+
+void pdmLuaCurveStoreWorkSetting(PdmLuaCall &c, const char *table, const QString &key, int valueArg)
+{
+    lua_getglobal(c.L, table);
+    if (lua_istable(c.L, -1)) {
+        c.pushString(key);
+        lua_pushvalue(c.L, valueArg);
+        lua_rawset(c.L, -3);
+    }
+    lua_pop(c.L, 1);
+}
 const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialRead[] = {
     {"data", &PdmLuaSequentialIndex::data}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaSequentialIndex> pdmLuaCurveSequentialWrite[] = {
@@ -900,6 +931,213 @@ int PdmLuaNumericIndex::setUnit(PdmLuaCall &c)
     const QString old = index->unit().symbol();
     index->setUnit(Unit(symbol));
     pdmLuaRecordProperty(c, id(), old, index->unit().symbol(), [index](const QString &s) { index->setUnit(Unit(s)); });
+    return 0;
+}
+
+QString PdmLuaNumericIndex::datumKindText(int kind)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::datumKindText");
+    switch (kind) {
+    case PdmDepthVisualizationMode::MeasuredData:
+        return QStringLiteral("no_datum");
+    case PdmDepthVisualizationMode::Burial:
+        return QStringLiteral("burial");
+    case PdmDepthVisualizationMode::SeaLevel:
+        return QStringLiteral("meansealevel");
+    case PdmDepthVisualizationMode::RotaryTable:
+        return QStringLiteral("rotarytable");
+    default:
+        return QString();
+    }
+}
+
+int PdmLuaNumericIndex::datumKindFromText(const QString &text)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::datumKindFromText");
+    const QString t = text.toLower();
+    if (t == QLatin1String("burial"))
+        return PdmDepthVisualizationMode::Burial;
+    if (t == QLatin1String("meansealevel"))
+        return PdmDepthVisualizationMode::SeaLevel;
+    if (t == QLatin1String("rotarytable"))
+        return PdmDepthVisualizationMode::RotaryTable;
+    return PdmDepthVisualizationMode::MeasuredData;
+}
+
+PdmWorkNumericIndex *PdmLuaNumericIndex::view(PdmLuaCall &c, bool withDatum)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::view");
+    if (!pdmLuaCurveLoadIndex(c, m_index))
+        return nullptr;
+    if (!m_view) {
+        m_view = PdmWorkNumericIndex::create(m_index.staticCast<PdmNumericIndex>());
+        QString error;
+        if (!m_view || !m_view->load(&error)) {
+            m_view.reset();
+            c.fail(QObject::tr("Erro carregando dados do índice %1:\n%2").arg(m_index->name(), error));
+            return nullptr;
+        }
+    }
+    const QString key = pdmLuaIdText(id());
+    // One work unit per index: the one its data vector's methods keep (find and spacing use it too).
+    pdmLuaCurvePushWorkSetting(c, "_workUnits", key + QStringLiteral(":0"));
+    if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
+        m_view->setWorkUnit(Unit(QString::fromUtf8(lua_tostring(c.L, -1))));
+    lua_pop(c.L, 1);
+    if (withDatum) {
+        pdmLuaCurvePushWorkSetting(c, "_workDatum", key);
+        const int kind = (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
+                             ? datumKindFromText(QString::fromUtf8(lua_tostring(c.L, -1)))
+                             : int(PdmDepthVisualizationMode::MeasuredData);
+        lua_pop(c.L, 1);
+        pdmLuaCurvePushWorkSetting(c, "_workTvd", key);
+        const bool tvd = lua_type(c.L, -1) == LUA_TBOOLEAN && lua_toboolean(c.L, -1);
+        lua_pop(c.L, 1);
+        m_view->setWorkDatum(PdmDepthVisualizationMode(kind, tvd));
+    }
+    return m_view.data();
+}
+
+int PdmLuaNumericIndex::at(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::at");
+    int pos = 0;
+    QString mode;
+    if (!c.checkInteger(2, &pos) || !c.optString(3, &mode))
+        return 0;
+    PdmWorkNumericIndex *work = view(c, true);
+    if (!work)
+        return 0;
+    const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    if (pos < 1 || pos > vector->size())
+        return 0;
+    if (vector->isNa(pos - 1))
+        lua_pushnil(c.L);
+    else
+        lua_pushnumber(c.L, mode == QLatin1String("baseUnit") ? vector->value(pos - 1) : work->toWork(vector->value(pos - 1)));
+    lua_pushboolean(c.L, vector->isValid(pos - 1));
+    return 2;
+}
+
+int PdmLuaNumericIndex::min(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::min");
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work || !work->hasLimits())
+        return 0;
+    lua_pushnumber(c.L, work->workMin());
+    return 1;
+}
+
+int PdmLuaNumericIndex::max(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::max");
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work || !work->hasLimits())
+        return 0;
+    lua_pushnumber(c.L, work->workMax());
+    return 1;
+}
+
+int PdmLuaNumericIndex::datum(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::datum");
+    c.pushString(datumKindText(m_index->measureDatum()));
+    return 1;
+}
+
+int PdmLuaNumericIndex::workDatum(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::workDatum");
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    c.pushString(datumKindText(work->workDatum().datum()));
+    return 1;
+}
+
+int PdmLuaNumericIndex::setWorkDatum(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::setWorkDatum");
+    QString text;
+    if (!c.checkString(2, &text))
+        return 0;
+    pdmLuaCurveStoreWorkSetting(c, "_workDatum", pdmLuaIdText(id()), 2);
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushboolean(c.L, work->setWorkDatum(PdmDepthVisualizationMode(datumKindFromText(text), work->workDatum().isVertical())));
+    return 1;
+}
+
+int PdmLuaNumericIndex::workTvd(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::workTvd");
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushboolean(c.L, work->workDatum().isVertical());
+    return 1;
+}
+
+int PdmLuaNumericIndex::setWorkTvd(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::setWorkTvd");
+    const bool tvd = lua_toboolean(c.L, 2);
+    if (c.top() < 2)
+        lua_settop(c.L, 2);
+    pdmLuaCurveStoreWorkSetting(c, "_workTvd", pdmLuaIdText(id()), 2);
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushboolean(c.L, work->setWorkDatum(PdmDepthVisualizationMode(work->workDatum().datum(), tvd)));
+    return 1;
+}
+
+int PdmLuaNumericIndex::toWork(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::toWork");
+    double value = 0.0;
+    if (!c.checkNumber(2, &value))
+        return 0;
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushnumber(c.L, work->toWork(value));
+    return 1;
+}
+
+int PdmLuaNumericIndex::fromWork(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::fromWork");
+    double value = 0.0;
+    if (!c.checkNumber(2, &value))
+        return 0;
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushnumber(c.L, work->fromWork(value));
+    return 1;
+}
+
+int PdmLuaNumericIndex::setDatum(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::setDatum");
+    QString text;
+    if (!c.checkWriteAccess(id()) || !c.checkString(2, &text))
+        return 0;
+    const QSharedPointer<PdmNumericIndex> index = m_index.staticCast<PdmNumericIndex>();
+    // The datum is a free attribute of the index: an absent one comes back absent.
+    const QVariant old = index->objectAttribute(PdmIndex::datumVerticalKey());
+    const int kind = datumKindFromText(text);
+    index->setMeasureDatum(kind);
+    const QVariant next = index->objectAttribute(PdmIndex::datumVerticalKey());
+    pdmLuaRecordProperty(c, id(), old, next, [index](const QVariant &v) {
+        if (v.isValid())
+            index->setMeasureDatum(v.toInt(), true);
+        else
+            index->removeObjectAttribute(PdmIndex::datumVerticalKey());
+    });
     return 0;
 }
 
