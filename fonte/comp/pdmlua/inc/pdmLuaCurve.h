@@ -147,6 +147,8 @@ public:
 private:
     // The view, loaded, with the script's work unit (and with datum when asked) applied.
     PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
+    // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it.
+    int pushWork(PdmLuaCall &c, int what);
     QSharedPointer<PdmWorkNumericIndex> m_view;
 };
 

@@ -1022,21 +1022,13 @@ int PdmLuaNumericIndex::at(PdmLuaCall &c)
 int PdmLuaNumericIndex::min(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::min");
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work || !work->hasLimits())
-        return 0;
-    lua_pushnumber(c.L, work->workMin());
-    return 1;
+    return pushWork(c, 0);
 }
 
 int PdmLuaNumericIndex::max(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::max");
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work || !work->hasLimits())
-        return 0;
-    lua_pushnumber(c.L, work->workMax());
-    return 1;
+    return pushWork(c, 1);
 }
 
 int PdmLuaNumericIndex::datum(PdmLuaCall &c)
@@ -1097,26 +1089,27 @@ int PdmLuaNumericIndex::setWorkTvd(PdmLuaCall &c)
 int PdmLuaNumericIndex::toWork(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::toWork");
-    double value = 0.0;
-    if (!c.checkNumber(2, &value))
-        return 0;
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work)
-        return 0;
-    lua_pushnumber(c.L, work->toWork(value));
-    return 1;
+    return pushWork(c, 2);
 }
 
 int PdmLuaNumericIndex::fromWork(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::fromWork");
+    return pushWork(c, 3);
+}
+
+int PdmLuaNumericIndex::pushWork(PdmLuaCall &c, int what)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::pushWork");
     double value = 0.0;
-    if (!c.checkNumber(2, &value))
+    if (what >= 2 && !c.checkNumber(2, &value))
         return 0;
     PdmWorkNumericIndex *work = view(c, false);
-    if (!work)
+    if (!work || (what < 2 && !work->hasLimits()))
         return 0;
-    lua_pushnumber(c.L, work->fromWork(value));
+    const double results[] = {what == 0 ? work->workMin() : 0.0, what == 1 ? work->workMax() : 0.0,
+                              what == 2 ? work->toWork(value) : 0.0, what == 3 ? work->fromWork(value) : 0.0};
+    lua_pushnumber(c.L, results[what]);
     return 1;
 }
 
