@@ -417,6 +417,10 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("index kinds") << "return createIndex('n', 'numeric'):type(), createIndex('v', 'interval'):type(), "
                                     "project:well(1):curveGroup(1):index():type()"
                                  << "numeric,interval,numeric";
+    QTest::newRow("a trap on the globals does not reach native code")
+        << g + "_workUnits = nil setmetatable(_G, {__index = function() error('armadilha') end}) "
+               "return b:at(1), b:data():min()"
+        << "100,100";
     QTest::newRow("read-only vector copies") << g + "return b:data().replace ~= nil" << "true";
 }
 

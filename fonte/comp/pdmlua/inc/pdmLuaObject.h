@@ -86,6 +86,14 @@ private:
     QByteArray m_message;
 };
 
+// Pushes a global without metamethods: a script's metatable on the globals must not run (and
+// raise) inside native code.
+inline void pdmLuaRawGlobal(lua_State *L, const char *name)
+{
+    lua_pushstring(L, name);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+}
+
 // Keeps the message of a failed call where no destructor is needed, and raises it.
 void pdmLuaKeepError(const QByteArray &message);
 int pdmLuaRaiseKeptError(lua_State *L);

@@ -544,7 +544,7 @@ const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexWrite[] = {
 // The script's choice for the index in one of the _work tables; nil when none.
 void pdmLuaCurvePushWorkSetting(PdmLuaCall &c, const char *table, const QString &key)
 {
-    lua_getglobal(c.L, table);
+    pdmLuaRawGlobal(c.L, table);
     if (!lua_istable(c.L, -1)) {
         lua_pop(c.L, 1);
         lua_pushnil(c.L);
@@ -557,7 +557,7 @@ void pdmLuaCurvePushWorkSetting(PdmLuaCall &c, const char *table, const QString 
 
 void pdmLuaCurveStoreWorkSetting(PdmLuaCall &c, const char *table, const QString &key, int valueArg)
 {
-    lua_getglobal(c.L, table);
+    pdmLuaRawGlobal(c.L, table);
     if (lua_istable(c.L, -1)) {
         c.pushString(key);
         lua_pushvalue(c.L, valueArg);

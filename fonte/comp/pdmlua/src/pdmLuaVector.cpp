@@ -255,10 +255,11 @@ void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::restoreWorkUnit");
     QString text;
-    lua_getglobal(c.L, "_workUnits");
+    pdmLuaRawGlobal(c.L, "_workUnits");
     if (lua_istable(c.L, -1)) {
         const QByteArray key = vectorId().toUtf8();
-        lua_getfield(c.L, -1, key.constData());
+        lua_pushlstring(c.L, key.constData(), size_t(key.size()));
+        lua_rawget(c.L, -2);
         if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER) {
             size_t len = 0;
             const char *s = lua_tolstring(c.L, -1, &len);
@@ -339,7 +340,7 @@ int PdmLuaConstNumericVector::setWorkUnit(PdmLuaCall &c)
     QString text;
     if (!c.checkString(2, &text))
         return 0;
-    lua_getglobal(c.L, "_workUnits");
+    pdmLuaRawGlobal(c.L, "_workUnits");
     if (lua_istable(c.L, -1)) {
         c.pushString(vectorId());
         lua_pushvalue(c.L, 2);
