@@ -1,0 +1,183 @@
+#ifndef PDMLUACURVE_H
+#define PDMLUACURVE_H
+
+#include "pdmCurve.h"
+#include "pdmIndex.h"
+#include "pdmLuaObject.h"
+#include "pdmWorkObject.h"
+
+// Curves in Lua: one class per curve kind, all holding the curve strongly.
+class PdmLuaCurve : public PdmLuaObject
+{
+public:
+    explicit PdmLuaCurve(const PdmSharedCurve &curve);
+    ~PdmLuaCurve() override;
+
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    PdmSharedBaseObject object() const override;
+    PdmId id() const override;
+    PdmSharedCurve curve() const;
+
+    int name(PdmLuaCall &c);
+    int description(PdmLuaCall &c);
+    int type(PdmLuaCall &c);
+    int semantic(PdmLuaCall &c);
+    int group(PdmLuaCall &c);
+    int dimensions(PdmLuaCall &c);
+    int setName(PdmLuaCall &c);
+    int setDescription(PdmLuaCall &c);
+    int setSemanticByTag(PdmLuaCall &c);
+
+    static int create(lua_State *L);
+
+protected:
+    PdmSharedCurve m_curve;
+};
+
+class PdmLuaNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+};
+
+class PdmLuaTextCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+};
+
+class PdmLuaScriptedCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+};
+
+class PdmLuaMultipleNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int dimName(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+    int setDimName(PdmLuaCall &c);
+
+private:
+    // The 0-based dimension of argument 2, or -1 (the call has failed).
+    int dimensionArg(PdmLuaCall &c, const char *method);
+};
+
+// Indexes in Lua, likewise.
+class PdmLuaIndex : public PdmLuaObject
+{
+public:
+    explicit PdmLuaIndex(const PdmSharedIndex &index);
+    ~PdmLuaIndex() override;
+
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    PdmSharedBaseObject object() const override;
+    PdmId id() const override;
+    PdmSharedIndex index() const;
+
+    int name(PdmLuaCall &c);
+    int description(PdmLuaCall &c);
+    int type(PdmLuaCall &c);
+    int limits(PdmLuaCall &c);
+    int size(PdmLuaCall &c);
+    int semantic(PdmLuaCall &c);
+    int group(PdmLuaCall &c);
+    int setName(PdmLuaCall &c);
+    int setDescription(PdmLuaCall &c);
+    int setSemanticByTag(PdmLuaCall &c);
+
+    static int create(lua_State *L);
+
+protected:
+    PdmSharedIndex m_index;
+};
+
+// The work frame of a numeric index (unit, datum, vertical depth) is a work view of this object's
+// own: the script's choices never reach the index that other readers see.
+class PdmLuaNumericIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int at(PdmLuaCall &c);
+    int min(PdmLuaCall &c);
+    int max(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int spacing(PdmLuaCall &c);
+    int find(PdmLuaCall &c);
+    int datum(PdmLuaCall &c);
+    int workDatum(PdmLuaCall &c);
+    int setWorkDatum(PdmLuaCall &c);
+    int workTvd(PdmLuaCall &c);
+    int setWorkTvd(PdmLuaCall &c);
+    int toWork(PdmLuaCall &c);
+    int fromWork(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+    int setDatum(PdmLuaCall &c);
+
+    // "no_datum", "burial", "meansealevel", "rotarytable"; kind 1 for any other text.
+    static QString datumKindText(int kind);
+    static int datumKindFromText(const QString &text);
+
+private:
+    // The view, loaded, with the script's work unit (and with datum when asked) applied.
+    PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
+    // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it.
+    int pushWork(PdmLuaCall &c, int what);
+    QSharedPointer<PdmWorkNumericIndex> m_view;
+};
+
+class PdmLuaSequentialIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int setNumPoints(PdmLuaCall &c);
+};
+
+class PdmLuaIntervalIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+};
+
+// Pushes the Lua object of the curve's (index's) kind; nil for null.
+void pdmLuaPushCurve(PdmLuaCall &c, const PdmSharedCurve &curve);
+void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index);
+// A new table 1..n of the curves' Lua objects.
+void pdmLuaPushCurveList(PdmLuaCall &c, const QList<PdmSharedCurve> &curves);
+// The curve or index of argument arg, or null.
+PdmLuaCurve *pdmLuaCurveArg(lua_State *L, int arg);
+PdmLuaIndex *pdmLuaIndexArg(lua_State *L, int arg);
+// One proxy of every curve and index class, for the class metatables of an environment.
+QList<LuaProxy::Base *> pdmLuaCurveMetatableSamples(QStringList *names);
+
+#endif

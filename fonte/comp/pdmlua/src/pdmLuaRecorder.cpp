@@ -1,0 +1,148 @@
+#include "pdmLuaRecorder.h"
+
+#include "callStack.h"
+#include "pdmObject.h"
+#include "pdmVector.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace {
+const char pdmLuaRecorderKey = 0;
+}
+
+PdmLuaRecorder::PdmLuaRecorder()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::PdmLuaRecorder");
+}
+
+PdmLuaRecorder::~PdmLuaRecorder()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::~PdmLuaRecorder");
+}
+
+PdmLuaRecorder *PdmLuaRecorder::of(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::of");
+    lua_pushlightuserdata(L, const_cast<char *>(&pdmLuaRecorderKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    PdmLuaRecorder *recorder = static_cast<PdmLuaRecorder *>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return recorder;
+}
+
+void PdmLuaRecorder::attach(lua_State *L, PdmLuaRecorder *recorder)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::attach");
+    lua_pushlightuserdata(L, const_cast<char *>(&pdmLuaRecorderKey));
+    if (recorder)
+        lua_pushlightuserdata(L, recorder);
+    else
+        lua_pushnil(L);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void PdmLuaRecorder::add(Action undo, Action redo, qint64 bytes)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::add");
+    finish();
+    m_steps.push_back(Step{std::move(undo), std::move(redo)});
+    m_bytes += bytes;
+    ++m_changes;
+}
+
+void PdmLuaRecorder::addBookkeeping(Action undo, Action redo)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::addBookkeeping");
+    finish();
+    m_steps.push_back(Step{std::move(undo), std::move(redo)});
+    m_bytes += 64;
+}
+
+template <class V>
+void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::openSegment");
+    if (!vector || m_openSegments.contains(vector))
+        return;
+    struct Segment
+    {
+        QSharedPointer<PdmBaseObject> owner;
+        V *vector;
+        std::unique_ptr<V> before;
+        std::unique_ptr<V> after;
+    };
+    auto segment = std::make_shared<Segment>();
+    segment->owner = owner;
+    segment->vector = vector;
+    segment->before.reset(new V(*vector));
+    m_steps.push_back(Step{[segment]() { *segment->vector = *segment->before; },
+                           [segment]() {
+                               if (segment->after)
+                                   *segment->vector = *segment->after;
+                           }});
+    m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
+    ++m_changes;
+    m_openSegments.insert(vector, [segment]() { segment->after.reset(new V(*segment->vector)); });
+}
+
+void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
+    openSegment(vector, owner);
+}
+
+void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
+    openSegment(vector, owner);
+}
+
+void PdmLuaRecorder::finish()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::finish");
+    if (m_openSegments.isEmpty())
+        return;
+    const QHash<const void *, Action> open = m_openSegments;
+    m_openSegments.clear();
+    for (const Action &close : open)
+        close();
+}
+
+bool PdmLuaRecorder::isEmpty() const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::isEmpty");
+    return m_changes == 0;
+}
+
+int PdmLuaRecorder::count() const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::count");
+    return int(m_steps.size());
+}
+
+qint64 PdmLuaRecorder::bytes() const
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::bytes");
+    return m_bytes;
+}
+
+void PdmLuaRecorder::undo()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::undo");
+    finish();
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
+        if (it->undo)
+            it->undo();
+    }
+}
+
+void PdmLuaRecorder::redo()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::redo");
+    finish();
+    for (Step &step : m_steps) {
+        if (step.redo)
+            step.redo();
+    }
+}
