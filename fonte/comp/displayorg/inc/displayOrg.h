@@ -1,0 +1,122 @@
+#ifndef DISPLAYORG_H
+#define DISPLAYORG_H
+
+// The display organiser as the main window reaches it. The displays themselves are not built
+// yet: pages of any display type show what they will hold.
+
+#include <QDockWidget>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTabWidget>
+#include <QVariantList>
+#include <QVariantMap>
+
+class QAction;
+class QToolBar;
+class QWidget;
+class DisplayOrgFloatDlg;
+class DisplayOrgPage;
+class DisplayOrgDisplay;
+
+class DisplayOrgManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgManager(QObject *parent = nullptr);
+    ~DisplayOrgManager() override;
+
+    void setupClipboard(QAction *cut, QAction *copy, QAction *paste);
+    // Reads the page templates; true when every file that exists was read.
+    bool loadTemplates(const QStringList &files, QString &message);
+    QStringList templateFiles() const;
+    QToolBar *pageToolBar(QWidget *parent);
+    bool canCloseAllPages();
+    bool canSaveAllPages();
+    void closeAllPages();
+    void setToolBarsEnabled(bool enabled);
+    void setTab(QTabWidget *tab);
+
+public slots:
+    void selectDisplay(QWidget *widget);
+
+signals:
+    void newFloatDialog(DisplayOrgFloatDlg *dlg);
+    void displayWidgetUpdated(DisplayOrgPage *page, DisplayOrgDisplay *display);
+
+private:
+    QPointer<QTabWidget> m_tab;
+    QPointer<QToolBar> m_pageToolBar;
+    QStringList m_templateFiles;
+};
+
+class DisplayOrgTab : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgTab(DisplayOrgManager *manager, QWidget *parent = nullptr);
+
+    // The page's display type, kept on the page widget.
+    static QString displayType(QWidget *page);
+
+public slots:
+    void addDisplayTab(const QString &displayType, const QVariantList &data, const QString &title,
+                       bool floating);
+    void setActionsEnabled(bool enabled);
+
+signals:
+    void toolBarChanged(QToolBar *toolbar);
+    void menuChanged(QMenu *newMenu);
+    void statusChanged(DisplayOrgPage *displayPage);
+
+private:
+    DisplayOrgManager *m_manager;
+};
+
+class DisplayOrgTypesDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgTypesDock(DisplayOrgManager *manager, QWidget *parent = nullptr);
+};
+
+// Keeps the project's display state (pages, window layout) between sessions.
+class SavedViewsManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    SavedViewsManager(DisplayOrgManager *manager, bool loadSavedState, bool clearSavedState,
+                      QObject *parent = nullptr);
+
+    bool setProject(QObject *project, QString &error);
+    // False without a text when loading of saved state is off or there is nothing to restore.
+    bool restoreProjectState(QString &error);
+    void saveProjectState();
+    bool loadSavedState() const;
+    bool clearSavedState() const;
+
+private:
+    DisplayOrgManager *m_manager;
+    QPointer<QObject> m_project;
+    bool m_loadSavedState;
+    bool m_clearSavedState;
+};
+
+class SavedViewsDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SavedViewsDock(SavedViewsManager *manager, QWidget *parent = nullptr);
+    void setProject(QObject *project);
+};
+
+// Says that a part of the window is still to come, in the user's language.
+QWidget *displayOrgPlaceholder(const QString &what, QWidget *parent);
+
+#endif
