@@ -16,9 +16,37 @@
 class QAction;
 class QToolBar;
 class QWidget;
-class DisplayOrgFloatDlg;
-class DisplayOrgPage;
-class DisplayOrgDisplay;
+
+// A page of displays in the tab widget.
+class DisplayOrgPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgPage(QWidget *parent = nullptr) : QWidget(parent) {}
+};
+
+// One display on a page, with its viewer widget.
+class DisplayOrgDisplay : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgDisplay(QObject *parent = nullptr) : QObject(parent) {}
+    QWidget *widget() const { return m_widget; }
+
+private:
+    QPointer<QWidget> m_widget;
+};
+
+// A page taken out of the tab widget into a window of its own.
+class DisplayOrgFloatDlg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayOrgFloatDlg(QWidget *parent = nullptr) : QWidget(parent, Qt::Window) {}
+};
 
 class DisplayOrgManager : public QObject
 {

@@ -1,6 +1,7 @@
 #include "luaEnv.h"
 
 #include "callStack.h"
+#include "luaEventSwitch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -226,7 +227,7 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     LuaEnv *env = fromState(L);
     if (!env || env->m_runDepth == 0)
         return;
-    if (env->m_processEvents && !env->isAborting() && QCoreApplication::instance())
+    if (env->m_processEvents && luaAllowEventProcessing() && !env->isAborting() && QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     env->m_instructionCount += kHookInterval;
     if (env->m_instructionLimit > 0 && env->m_instructionCount > env->m_instructionLimit)

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
 #include <QWeakPointer>
 
 class PdmIdGenerator;
@@ -44,7 +45,21 @@ public:
 class PdmQueryExecutor
 {
 public:
+    // Arguments, in order, and the one result: 0 project, name -> curve group; 1 well, name ->
+    // curve group; 2 well, name -> attribute group; 3 project, curve id -> curve.
+    enum QueryKind {
+        ProjectCurveGroupQuery = 0,
+        WellCurveGroupQuery = 1,
+        WellAttributeGroupQuery = 2,
+        CurveQuery = 3
+    };
+
     virtual ~PdmQueryExecutor();
+    // The base runs none.
+    virtual bool supportsQuery(int kind) const;
+    // True with one result appended; false when not found or failed (error then says why).
+    virtual bool executeQuery(int kind, PdmDataManager *manager, const QVariantList &arguments,
+                              QVariantList &results, QString *error);
 };
 
 // The ids whose stored rows were deleted since the last save.

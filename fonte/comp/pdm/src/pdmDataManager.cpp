@@ -85,6 +85,26 @@ PdmQueryExecutor::~PdmQueryExecutor()
     CALL_STACK_SCOPE("PdmQueryExecutor::~PdmQueryExecutor");
 }
 
+bool PdmQueryExecutor::supportsQuery(int kind) const
+{
+    CALL_STACK_SCOPE("PdmQueryExecutor::supportsQuery");
+    Q_UNUSED(kind)
+    return false;
+}
+
+bool PdmQueryExecutor::executeQuery(int kind, PdmDataManager *manager,
+                                    const QVariantList &arguments, QVariantList &results,
+                                    QString *error)
+{
+    CALL_STACK_SCOPE("PdmQueryExecutor::executeQuery");
+    Q_UNUSED(kind)
+    Q_UNUSED(manager)
+    Q_UNUSED(arguments)
+    Q_UNUSED(results)
+    Q_UNUSED(error)
+    return false;
+}
+
 PdmDeletedIds::~PdmDeletedIds()
 {
     CALL_STACK_SCOPE("PdmDeletedIds::~PdmDeletedIds");

@@ -31,6 +31,10 @@ class PdmDbAttributeGroupDAO;
 class PdmDbZoneDAO;
 class PdmDbSectionDAO;
 class PdmDbCurveGroupDAO;
+class PdmDbChangeTrackerCreator;
+class PdmDbSemanticManagerTracker;
+class PdmDbObjectChangeTracker;
+class PdmDbQuery;
 
 // Whether the database layer lets Qt process pending events (user input excluded) during
 // long operations. Process-wide, on at start; the project tree and the canvas turn it off.
@@ -62,18 +66,48 @@ public:
     const QSet<PdmId> &ids() const;
     void setIds(const QSet<PdmId> &ids);
 
+    // After a commit, before the change marks are cleared: children recorded as removed and
+    // no longer registered enter the list, those recorded as added leave it.
+    void recordSavedChanges(const PdmDbChangeTrackerCreator *creator,
+                            const PdmDbSemanticManagerTracker *semantics,
+                            PdmDataManager *dataManager);
+    // After the marks are cleared: the current attribute groups and indexes are not deleted.
+    void settleReferencedIds(const PdmDbChangeTrackerCreator *creator,
+                             PdmDataManager *dataManager);
+
 private:
     QSet<PdmId> m_ids;
+};
+
+// What every bridge offers its database whatever its kind.
+class PdmDbBridgeBase
+{
+public:
+    virtual ~PdmDbBridgeBase();
+    virtual PdmDb *database() const = 0;
+    // Handles holding this bridge load from db from now on.
+    virtual void setDatabase(PdmDb *db) = 0;
 };
 
 // What a handle of kind T calls to read its object from the database. DAO::load takes
 // (connection, database, lazy, id, error) and returns the registered object or null.
 template <class T, class DAO>
-class PdmDbBridge : public PdmDataManagerDaoBridge<T>
+class PdmDbBridge : public PdmDataManagerDaoBridge<T>, public PdmDbBridgeBase
 {
 public:
     explicit PdmDbBridge(PdmDb *db) : m_db(db) { CALL_STACK_SCOPE("PdmDbBridge::PdmDbBridge"); }
     ~PdmDbBridge() override { CALL_STACK_SCOPE("PdmDbBridge::~PdmDbBridge"); }
+
+    PdmDb *database() const override
+    {
+        CALL_STACK_SCOPE("PdmDbBridge::database");
+        return m_db;
+    }
+    void setDatabase(PdmDb *db) override
+    {
+        CALL_STACK_SCOPE("PdmDbBridge::setDatabase");
+        m_db = db;
+    }
 
     QSharedPointer<T> load(const PdmHandle<T> &handle) override;
     QString lastError() const override
@@ -152,6 +186,15 @@ public:
     PdmDbDeletedIds *deletedIdList() const;
     const QSet<PdmId> &deletedIds() const;
     void copyDeletedIds(const PdmDb &other);
+    PdmDbChangeTrackerCreator *changeTrackerCreator() const;
+    PdmDbSemanticManagerTracker *semanticManagerTracker() const;
+    PdmDbQuery *query() const;
+    // The trackers and the catalogue's change map of the database this one replaces.
+    void copyChangeTrackers(const PdmDb &other);
+    void copySemanticManagerTracker(const PdmDb &other);
+    // After the project was saved into this database's file: every handle that still loads
+    // through previous's bridges, wherever it is held (undo commands too), loads from here.
+    void updateBridges(PdmDb &previous);
 
     bool addSchemaVersion(QSqlDatabase &connection, QString &error);
     bool updateSchemaVersion(QSqlDatabase &connection, QString &error);
@@ -185,6 +228,38 @@ public:
                                       const QSharedPointer<PdmBaseObject> &object,
                                       const QString &tableName, QString &error);
 
+    // Only what changed since the last save, never loading anything for it.
+    bool saveUpdates(QSqlDatabase &connection, QString &error);
+    bool saveSemanticListUpdates(QSqlDatabase &connection, QString &error);
+    bool saveSemanticUpdates(QSqlDatabase &connection, const PdmSharedSemantic &semantic,
+                             QString &error);
+    bool saveProjectUpdates(QSqlDatabase &connection, const PdmSharedProject &project,
+                            QString &error);
+    bool saveWellUpdates(QSqlDatabase &connection, const PdmWellHandle &well,
+                         const PdmId &projectId, bool added, QString &error);
+    bool saveSectionUpdates(QSqlDatabase &connection, const PdmSectionHandle &section,
+                            const PdmId &projectId, bool added, QString &error);
+    bool saveZoneUpdates(QSqlDatabase &connection, const PdmZoneHandle &zone,
+                         const PdmId &wellId, bool added, QString &error);
+    bool saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupHandle &group,
+                               const PdmId &wellId, const PdmId &projectId, bool added,
+                               QString &error);
+    bool saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveGroup &group,
+                              QString &error);
+    bool saveAttributeGroupUpdates(QSqlDatabase &connection,
+                                   const PdmAttributeGroupHandle &group, const PdmId &wellId,
+                                   bool attached, QString &error);
+    bool saveOriginUpdates(QSqlDatabase &connection, const PdmHandle<PdmOrigin> &origin,
+                           QString &error);
+    bool saveObjectAttributeGroupUpdates(QSqlDatabase &connection,
+                                         const QSharedPointer<PdmObject> &object,
+                                         const QString &tableName, QString &error);
+    bool clearUniqueValues(QSqlDatabase &connection, const PdmIdList &ids, const QString &table,
+                           const QString &idColumn, const QString &uniqueColumn,
+                           QString &error);
+    bool dropOrphanGroupDataTables(QSqlDatabase &connection, QString &error);
+    bool removeUnusedOrigins(QSqlDatabase &connection, QString &error);
+
     PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *originBridge() const;
     PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *baseObjectBridge() const;
     PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO> *numericDataBridge() const;
@@ -200,6 +275,18 @@ protected:
 
 private:
     void keepForSave(const PdmSharedBaseObject &object);
+    void attachTrackers();
+    // Before the rows of a removed child are deleted: what of it was never read is read now,
+    // so that the undo that brings it back has everything to store again.
+    bool loadRemovedChild(QSqlDatabase &connection, const PdmDbObjectChangeTracker *tracker,
+                          PdmId id, QString &error);
+    bool isLive(PdmId id) const;
+    bool removeReplacedAttributeGroup(QSqlDatabase &connection,
+                                      const PdmDbObjectChangeTracker *tracker, bool changed,
+                                      PdmId current, QString &error);
+    bool saveCurveGroupListUpdates(QSqlDatabase &connection, const QMap<PdmId, int> &changes,
+                                   const QList<PdmCurveGroupHandle> &groups, const PdmId &wellId,
+                                   const PdmId &projectId, QString &error);
 
 private:
     PdmDataManager *m_dataManager;
@@ -219,6 +306,12 @@ private:
     PdmDbBridge<PdmSection, PdmDbSectionDAO> *m_sectionBridge;
     PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO> *m_curveGroupBridge;
     PdmDbDeletedIds *m_deletedIds;
+    PdmDbChangeTrackerCreator *m_trackerCreator;
+    PdmDbSemanticManagerTracker *m_semanticTracker;
+    PdmDbQuery *m_query;
+    // Bridges taken over from the databases this one replaced, retargeted here.
+    QList<PdmDbBridgeBase *> m_adoptedBridges;
+    bool m_saving = false;
     PdmDbProgress *m_progress = nullptr;
     QMap<QString, QString> m_versionMap;
 };

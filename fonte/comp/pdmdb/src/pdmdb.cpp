@@ -3,12 +3,14 @@
 #include "pdmdbAttributeDAO.h"
 #include "pdmdbAttributeGroupDAO.h"
 #include "pdmdbBaseObjectDAO.h"
+#include "pdmdbChangeTracker.h"
 #include "pdmdbCurveDAO.h"
 #include "pdmdbCurveGroupDAO.h"
 #include "pdmdbDataDAO.h"
 #include "pdmdbIndexDAO.h"
 #include "pdmdbOriginDAO.h"
 #include "pdmdbProjectDAO.h"
+#include "pdmdbQuery.h"
 #include "pdmdbSectionDAO.h"
 #include "pdmdbSemanticDAO.h"
 #include "pdmdbTagIdSeriesDAO.h"
@@ -61,6 +63,11 @@ void PdmDbProcessEvents()
     CALL_STACK_SCOPE("PdmDbProcessEvents");
     if (pdmdbProcessEventsSwitch && QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+PdmDbBridgeBase::~PdmDbBridgeBase()
+{
+    CALL_STACK_SCOPE("PdmDbBridgeBase::~PdmDbBridgeBase");
 }
 
 PdmDbProgress::~PdmDbProgress()
@@ -203,18 +210,34 @@ PdmDb::PdmDb(PdmDataManager *dataManager)
       m_zoneBridge(new PdmDbBridge<PdmZone, PdmDbZoneDAO>(this)),
       m_sectionBridge(new PdmDbBridge<PdmSection, PdmDbSectionDAO>(this)),
       m_curveGroupBridge(new PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO>(this)),
-      m_deletedIds(new PdmDbDeletedIds)
+      m_deletedIds(new PdmDbDeletedIds),
+      m_trackerCreator(new PdmDbChangeTrackerCreator),
+      m_semanticTracker(new PdmDbSemanticManagerTracker(
+          dataManager ? dataManager->semanticManager() : nullptr)),
+      m_query(new PdmDbQuery(this))
 {
     CALL_STACK_SCOPE("PdmDb::PdmDb");
-    if (m_dataManager && !m_dataManager->deletedIds())
+    if (!m_dataManager)
+        return;
+    if (!m_dataManager->deletedIds())
         m_dataManager->setDeletedIds(m_deletedIds);
+    if (!m_dataManager->queryExecutor())
+        m_dataManager->setQueryExecutor(m_query);
+    if (!m_dataManager->persistanceCreator()) {
+        m_dataManager->setPersistanceCreator(m_trackerCreator);
+        attachTrackers();
+    }
 }
 
 PdmDb::~PdmDb()
 {
     CALL_STACK_SCOPE("PdmDb::~PdmDb");
     if (m_dataManager)
-        m_dataManager->releasePersistanceServices(nullptr, nullptr, m_deletedIds);
+        m_dataManager->releasePersistanceServices(m_trackerCreator, m_query, m_deletedIds);
+    delete m_query;
+    delete m_semanticTracker;
+    delete m_trackerCreator;
+    qDeleteAll(m_adoptedBridges);
     delete m_deletedIds;
     delete m_originBridge;
     delete m_baseObjectBridge;
@@ -293,10 +316,82 @@ const QMap<QString, QString> &PdmDb::versionMap() const
 void PdmDb::installPersistenceServices()
 {
     CALL_STACK_SCOPE("PdmDb::installPersistenceServices");
-    if (m_dataManager) {
-        m_dataManager->installPersistanceServices(m_dataManager->persistanceCreator(),
-                                                  m_dataManager->queryExecutor(), m_deletedIds);
+    if (!m_dataManager)
+        return;
+    m_dataManager->installPersistanceServices(m_trackerCreator, m_query, m_deletedIds);
+    attachTrackers();
+}
+
+void PdmDb::attachTrackers()
+{
+    CALL_STACK_SCOPE("PdmDb::attachTrackers");
+    // Objects registered before the database existed (a project built in memory) get theirs
+    // now; those that have one keep it.
+    const PdmDataManager::Registry registry = m_dataManager->registry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it) {
+        const PdmSharedBaseObject object = it.value().toStrongRef();
+        if (object && it.key().isPersistent())
+            m_trackerCreator->addPersistenceData(object);
     }
+}
+
+PdmDbChangeTrackerCreator *PdmDb::changeTrackerCreator() const
+{
+    CALL_STACK_SCOPE("PdmDb::changeTrackerCreator");
+    return m_trackerCreator;
+}
+
+PdmDbSemanticManagerTracker *PdmDb::semanticManagerTracker() const
+{
+    CALL_STACK_SCOPE("PdmDb::semanticManagerTracker");
+    return m_semanticTracker;
+}
+
+PdmDbQuery *PdmDb::query() const
+{
+    CALL_STACK_SCOPE("PdmDb::query");
+    return m_query;
+}
+
+void PdmDb::copyChangeTrackers(const PdmDb &other)
+{
+    CALL_STACK_SCOPE("PdmDb::copyChangeTrackers");
+    m_trackerCreator->setTrackers(other.m_trackerCreator->trackers());
+}
+
+void PdmDb::copySemanticManagerTracker(const PdmDb &other)
+{
+    CALL_STACK_SCOPE("PdmDb::copySemanticManagerTracker");
+    m_semanticTracker->setSemanticMap(other.m_semanticTracker->semanticMap());
+}
+
+void PdmDb::updateBridges(PdmDb &previous)
+{
+    CALL_STACK_SCOPE("PdmDb::updateBridges");
+    if (&previous == this)
+        return;
+    // Handles keep plain pointers to bridges and may sit anywhere (the project, undo commands,
+    // views): the bridges themselves move here, so none is missed and nothing is loaded.
+    QList<PdmDbBridgeBase *> moved = previous.m_adoptedBridges;
+    previous.m_adoptedBridges.clear();
+    moved << previous.m_originBridge << previous.m_baseObjectBridge
+          << previous.m_numericDataBridge << previous.m_textDataBridge << previous.m_wellBridge
+          << previous.m_attributeGroupBridge << previous.m_zoneBridge
+          << previous.m_sectionBridge << previous.m_curveGroupBridge;
+    for (PdmDbBridgeBase *bridge : std::as_const(moved))
+        bridge->setDatabase(this);
+    m_adoptedBridges << moved;
+    previous.m_originBridge = new PdmDbBridge<PdmOrigin, PdmDbOriginDAO>(&previous);
+    previous.m_baseObjectBridge = new PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO>(&previous);
+    previous.m_numericDataBridge =
+        new PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO>(&previous);
+    previous.m_textDataBridge = new PdmDbBridge<PdmTextData, PdmDbTextDataDAO>(&previous);
+    previous.m_wellBridge = new PdmDbBridge<PdmWell, PdmDbWellDAO>(&previous);
+    previous.m_attributeGroupBridge =
+        new PdmDbBridge<PdmAttributeGroup, PdmDbAttributeGroupDAO>(&previous);
+    previous.m_zoneBridge = new PdmDbBridge<PdmZone, PdmDbZoneDAO>(&previous);
+    previous.m_sectionBridge = new PdmDbBridge<PdmSection, PdmDbSectionDAO>(&previous);
+    previous.m_curveGroupBridge = new PdmDbBridge<PdmCurveGroup, PdmDbCurveGroupDAO>(&previous);
 }
 
 PdmDbDeletedIds *PdmDb::deletedIdList() const
@@ -572,6 +667,7 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
     if (!PdmDbSemanticDAO::loadAll(connection, this, lazy, error))
         return PdmSharedProject();
     m_dataManager->semanticManager()->setModified(false);
+    m_semanticTracker->clear();
 
     PdmSharedProject project = PdmDbProjectDAO::load(connection, this, lazy, projectId, error);
     if (!project)
@@ -600,12 +696,19 @@ bool PdmDb::save(bool full, QString &error)
         transaction.finish();
         return false;
     }
-    // Until changes are tracked, every save writes the whole model: the result is the same.
-    Q_UNUSED(full)
+    // The events processed to keep the window painted must not change the model under the
+    // save: user input is excluded, and a save is refused while another one runs.
+    if (m_saving) {
+        error = tr("Erro salvando base de dados: outra gravação em andamento.");
+        return false;
+    }
+    m_saving = true;
     const bool ok = updateSchemaVersion(connection, error)
                     && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(),
                                                     error)
-                    && saveFull(connection, error);
+                    && ((m_newDatabase || full) ? saveFull(connection, error)
+                                                : saveUpdates(connection, error));
+    m_saving = false;
     if (!ok) {
         transaction.setFailed(QString());
         transaction.finish();
@@ -614,7 +717,10 @@ bool PdmDb::save(bool full, QString &error)
     transaction.finish();
     if (!error.isEmpty())
         return false;
+    m_deletedIds->recordSavedChanges(m_trackerCreator, m_semanticTracker, m_dataManager);
     m_dataManager->clearModifications();
+    m_deletedIds->settleReferencedIds(m_trackerCreator, m_dataManager);
+    m_semanticTracker->clear();
     m_dataManager->semanticManager()->setModified(false);
     m_newDatabase = false;
     return true;

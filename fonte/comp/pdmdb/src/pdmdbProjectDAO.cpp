@@ -182,20 +182,32 @@ PdmSharedProject PdmDbProjectDAO::load(QSqlDatabase &connection, PdmDb *db, bool
             return cleanupOnError(dataManager, project.get());
         project->addWell(PdmWellHandle(well));
     }
-    for (const PdmId sectionId : std::as_const(sectionIds)) {
-        if (lazy) {
+    if (lazy) {
+        for (const PdmId sectionId : std::as_const(sectionIds))
             project->addSection(PdmSectionHandle(sectionId, db->sectionBridge()));
-            continue;
-        }
+    }
+    project->maskState(0);
+    const PdmSharedProject shared = dataManager->createShared(project.release());
+    if (lazy)
+        return shared;
+    // A section follows the well removals of the project it finds registered: the project
+    // goes into the registry before its sections are read. Reading is no modification.
+    const bool wasLoading = dataManager->isLoading();
+    dataManager->setLoading(true);
+    for (const PdmId sectionId : std::as_const(sectionIds)) {
         const PdmSharedSection section =
             PdmDbSectionDAO::load(connection, db, false, sectionId, error);
-        if (!section)
-            return cleanupOnError(dataManager, project.get());
-        project->addSection(PdmSectionHandle(section));
+        if (!section) {
+            dataManager->setLoading(wasLoading);
+            cleanupOnError(dataManager, shared.data());
+            dataManager->removeObjectFromMap(shared->id());
+            return PdmSharedProject();
+        }
+        shared->addSection(PdmSectionHandle(section));
     }
-
-    project->maskState(0);
-    return dataManager->createShared(project.release());
+    shared->maskState(0);
+    dataManager->setLoading(wasLoading);
+    return shared;
 }
 
 PdmSharedProject PdmDbProjectDAO::cleanupOnError(PdmDataManager *dataManager,

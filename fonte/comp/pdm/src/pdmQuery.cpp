@@ -1,0 +1,102 @@
+#include "pdmQuery.h"
+
+#include "callStack.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+
+#include <QVariant>
+#include <QVariantList>
+
+namespace {
+
+template <class Result, class Owner>
+QSharedPointer<Result> pdmQueryFind(int kind, const QSharedPointer<Owner> &owner,
+                                    const QList<PdmHandle<Result>> &handles,
+                                    PdmDataManager *manager, const QString &name,
+                                    QString *error)
+{
+    CALL_STACK_SCOPE("pdmQueryFind");
+    if (error)
+        error->clear();
+    PdmQueryExecutor *executor = manager ? manager->queryExecutor() : nullptr;
+    if (executor && executor->supportsQuery(kind)) {
+        QVariantList results;
+        if (executor->executeQuery(kind, manager,
+                                   QVariantList() << QVariant::fromValue(owner) << name, results,
+                                   error)
+            && !results.isEmpty())
+            return results.first().value<QSharedPointer<Result>>();
+        return QSharedPointer<Result>();
+    }
+    // A const list shares the owner's handles: what loads here stays loaded in the owner.
+    for (const PdmHandle<Result> &handle : handles) {
+        const QSharedPointer<Result> object = handle.data();
+        if (!object) {
+            if (error)
+                *error = handle.loadError();
+            return QSharedPointer<Result>();
+        }
+        if (object->name() == name)
+            return object;
+    }
+    return QSharedPointer<Result>();
+}
+
+}
+
+PdmSharedCurveGroup PdmQuery::findProjectCurveGroup(const PdmSharedProject &project,
+                                                    PdmDataManager *manager,
+                                                    const QString &name, QString *error)
+{
+    CALL_STACK_SCOPE("PdmQuery::findProjectCurveGroup");
+    if (!project)
+        return PdmSharedCurveGroup();
+    const QList<PdmCurveGroupHandle> handles = project->curveGroups();
+    return pdmQueryFind(PdmQueryExecutor::ProjectCurveGroupQuery, project, handles, manager,
+                        name, error);
+}
+
+PdmSharedCurveGroup PdmQuery::findWellCurveGroup(const PdmSharedWell &well,
+                                                 PdmDataManager *manager, const QString &name,
+                                                 QString *error)
+{
+    CALL_STACK_SCOPE("PdmQuery::findWellCurveGroup");
+    if (!well)
+        return PdmSharedCurveGroup();
+    const QList<PdmCurveGroupHandle> handles = well->curveGroups();
+    return pdmQueryFind(PdmQueryExecutor::WellCurveGroupQuery, well, handles, manager, name,
+                        error);
+}
+
+PdmSharedAttributeGroup PdmQuery::findWellAttributeGroup(const PdmSharedWell &well,
+                                                         PdmDataManager *manager,
+                                                         const QString &name, QString *error)
+{
+    CALL_STACK_SCOPE("PdmQuery::findWellAttributeGroup");
+    if (!well)
+        return PdmSharedAttributeGroup();
+    const QList<PdmAttributeGroupHandle> handles = well->attributeGroups();
+    return pdmQueryFind(PdmQueryExecutor::WellAttributeGroupQuery, well, handles, manager, name,
+                        error);
+}
+
+PdmSharedCurve PdmQuery::findCurve(PdmId curve, const PdmSharedProject &project,
+                                   PdmDataManager *manager, QString *error)
+{
+    CALL_STACK_SCOPE("PdmQuery::findCurve");
+    PdmQueryExecutor *executor = manager ? manager->queryExecutor() : nullptr;
+    if (!executor || !executor->supportsQuery(PdmQueryExecutor::CurveQuery))
+        return PdmSharedCurve();
+    QVariantList results;
+    if (executor->executeQuery(PdmQueryExecutor::CurveQuery, manager,
+                               QVariantList() << QVariant::fromValue(project)
+                                              << QVariant::fromValue(curve),
+                               results, error)
+        && !results.isEmpty())
+        return results.first().value<PdmSharedCurve>();
+    return PdmSharedCurve();
+}

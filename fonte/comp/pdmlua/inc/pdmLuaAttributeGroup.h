@@ -1,0 +1,27 @@
+#ifndef PDMLUAATTRIBUTEGROUP_H
+#define PDMLUAATTRIBUTEGROUP_H
+
+#include "pdmAttributeGroup.h"
+#include "pdmLuaObject.h"
+
+class PdmLuaAttributeGroup : public PdmLuaHandle<PdmAttributeGroup>
+{
+public:
+    explicit PdmLuaAttributeGroup(const PdmAttributeGroupHandle &group);
+    ~PdmLuaAttributeGroup() override;
+
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+
+    int name(PdmLuaCall &c);
+    int attributeMap(PdmLuaCall &c);
+    int attribute(PdmLuaCall &c);
+    int findAttributeByTag(PdmLuaCall &c);
+    int setName(PdmLuaCall &c);
+    int addAttribute(PdmLuaCall &c);
+    int removeAttribute(PdmLuaCall &c);
+
+    static int create(lua_State *L);
+};
+
+#endif

@@ -1,0 +1,169 @@
+#include "pdmLuaAttributeGroup.h"
+
+#include "pdmDataManager.h"
+#include "pdmLuaAttribute.h"
+#include "pdmLuaHelpers.h"
+#include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
+#include "pdmSemanticManager.h"
+
+#include <QObject>
+
+namespace {
+
+const char pdmLuaAttributeGroupKey = 0;
+
+const PdmLuaMethod<PdmLuaAttributeGroup> pdmLuaAttributeGroupRead[] = {
+    {"name", &PdmLuaAttributeGroup::name},
+    {"attributeMap", &PdmLuaAttributeGroup::attributeMap},
+    {"attribute", &PdmLuaAttributeGroup::attribute},
+    {"findAttributeByTag", &PdmLuaAttributeGroup::findAttributeByTag},
+    {nullptr, nullptr}};
+
+const PdmLuaMethod<PdmLuaAttributeGroup> pdmLuaAttributeGroupWrite[] = {
+    {"setName", &PdmLuaAttributeGroup::setName},
+    {"addAttribute", &PdmLuaAttributeGroup::addAttribute},
+    {"removeAttribute", &PdmLuaAttributeGroup::removeAttribute},
+    {nullptr, nullptr}};
+
+} // namespace
+
+PdmLuaAttributeGroup::PdmLuaAttributeGroup(const PdmAttributeGroupHandle &group)
+    : PdmLuaHandle<PdmAttributeGroup>(group)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::PdmLuaAttributeGroup");
+}
+
+PdmLuaAttributeGroup::~PdmLuaAttributeGroup()
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::~PdmLuaAttributeGroup");
+}
+
+const void *PdmLuaAttributeGroup::typeKey() const
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::typeKey");
+    return &pdmLuaAttributeGroupKey;
+}
+
+void PdmLuaAttributeGroup::registerMethods(lua_State *L, int metatableIndex, int rights)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::registerMethods");
+    pdmLuaRegisterClass<PdmLuaAttributeGroup>(
+        L, metatableIndex, rights, pdmLuaAttributeGroupRead, pdmLuaAttributeGroupWrite,
+        &PdmLuaHandle<PdmAttributeGroup>::handleIndexMetamethod<PdmLuaAttributeGroup>, "createAttributeGroup",
+        &PdmLuaAttributeGroup::create);
+}
+
+int PdmLuaAttributeGroup::name(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::name");
+    c.pushString(data()->name());
+    return 1;
+}
+
+int PdmLuaAttributeGroup::attributeMap(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::attributeMap");
+    lua_newtable(c.L);
+    const PdmAttributeGroup::AttributeMap &map = data()->attributes();
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        c.pushString(it.key());
+        c.pushProxy(new PdmLuaAttribute(it.value()));
+        lua_rawset(c.L, -3);
+    }
+    return 1;
+}
+
+int PdmLuaAttributeGroup::attribute(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::attribute");
+    QString attributeName;
+    if (!c.checkString(2, &attributeName))
+        return 0;
+    const PdmSharedAttribute found = data()->attribute(attributeName);
+    if (!found)
+        return 0;
+    c.pushProxy(new PdmLuaAttribute(found));
+    return 1;
+}
+
+int PdmLuaAttributeGroup::findAttributeByTag(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::findAttributeByTag");
+    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
+    if (!semantic)
+        return 0;
+    QList<PdmSharedAttribute> found;
+    data()->findAttributesBySemantic(semantic, &found, false);
+    lua_createtable(c.L, int(found.size()), 0);
+    for (int i = 0; i < int(found.size()); ++i) {
+        c.pushProxy(new PdmLuaAttribute(found.at(i)));
+        lua_rawseti(c.L, -2, i + 1);
+    }
+    return 1;
+}
+
+int PdmLuaAttributeGroup::setName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::setName");
+    const auto owner = data();
+    return pdmLuaSetText(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+}
+
+int PdmLuaAttributeGroup::addAttribute(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::addAttribute");
+    PdmLuaAttribute *luaAttribute = dynamic_cast<PdmLuaAttribute *>(luaToProxyObject(c.L, 2));
+    if (!luaAttribute)
+        return c.fail(QObject::tr("addAttribute() chamada com atributo inválido"));
+    if (!c.checkWriteAccess(luaAttribute->id()) || !c.checkSameObjectKind(id(), luaAttribute->id()))
+        return 0;
+    const PdmSharedAttributeGroup group = data();
+    const PdmSharedAttribute added = luaAttribute->attribute();
+    if (group->attribute(added->name()) == added)
+        return 0;
+    if (!group->addAttribute(added))
+        return c.fail(QObject::tr("Erro adicionando atributo ao grupo de atributos %1.").arg(group->name()));
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        PdmDataManager *dm = c.dataManager();
+        recorder->add([group, added, dm]() { group->removeAttributeObject(added, dm); },
+                      [group, added, dm]() {
+                          if (dm && added->id().value() != PdmWorkingCopyId && !dm->isRegistered(added->id()))
+                              dm->resurrectObject(added, false);
+                          group->addAttribute(added);
+                      });
+    }
+    return 0;
+}
+
+int PdmLuaAttributeGroup::removeAttribute(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaAttributeGroup::removeAttribute");
+    PdmLuaAttribute *luaAttribute = dynamic_cast<PdmLuaAttribute *>(luaToProxyObject(c.L, 2));
+    if (!luaAttribute)
+        return c.fail(QObject::tr("removeAttribute() chamada com atributo inválido"));
+    PdmDataManager *dm = nullptr;
+    if (!c.checkDataManager(3, &dm) || !c.checkWriteAccess(luaAttribute->id()))
+        return 0;
+    const PdmSharedAttributeGroup group = data();
+    const PdmSharedAttribute removed = group->attribute(luaAttribute->attribute()->name());
+    if (!removed)
+        return 0;
+    group->removeAttributeObject(removed, dm);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        recorder->add(
+            [group, removed, dm]() {
+                if (dm && removed->id().value() != PdmWorkingCopyId && !dm->isRegistered(removed->id()))
+                    dm->resurrectObject(removed, false);
+                group->addAttribute(removed);
+            },
+            [group, removed, dm]() { group->removeAttributeObject(removed, dm); });
+    }
+    return 0;
+}
+
+int PdmLuaAttributeGroup::create(lua_State *L)
+{
+    return pdmLuaCreateHandleObject<PdmLuaAttributeGroup, PdmAttributeGroup>(L);
+}

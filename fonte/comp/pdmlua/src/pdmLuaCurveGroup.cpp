@@ -1,0 +1,403 @@
+#include "pdmLuaCurveGroup.h"
+
+#include "pdmDataManager.h"
+#include "pdmLuaAttributeGroup.h"
+#include "pdmLuaCurve.h"
+#include "pdmLuaHelpers.h"
+#include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
+#include "pdmLuaWell.h"
+#include "pdmSemanticManager.h"
+#include "pdmuCurveGroupCommands.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace {
+
+const char pdmLuaCurveGroupKey = 0;
+
+const PdmLuaMethod<PdmLuaCurveGroup> pdmLuaCurveGroupRead[] = {
+    {"name", &PdmLuaCurveGroup::name},
+    {"index", &PdmLuaCurveGroup::index},
+    {"curveMap", &PdmLuaCurveGroup::curveMap},
+    {"curve", &PdmLuaCurveGroup::curve},
+    {"findCurveByTag", &PdmLuaCurveGroup::findCurveByTag},
+    {"attributeGroup", &PdmLuaCurveGroup::attributeGroup},
+    {"well", &PdmLuaCurveGroup::well},
+    {nullptr, nullptr}};
+
+const PdmLuaMethod<PdmLuaCurveGroup> pdmLuaCurveGroupWrite[] = {
+    {"setName", &PdmLuaCurveGroup::setName},
+    {"setIndex", &PdmLuaCurveGroup::setIndex},
+    {"addCurve", &PdmLuaCurveGroup::addCurve},
+    {"removeCurve", &PdmLuaCurveGroup::removeCurve},
+    {"setAttributeGroup", &PdmLuaCurveGroup::setAttributeGroup},
+    {"setWell", &PdmLuaCurveGroup::setWell},
+    {"addRows", &PdmLuaCurveGroup::addRows},
+    {"removeRows", &PdmLuaCurveGroup::removeRows},
+    {"clearRows", &PdmLuaCurveGroup::clearRows},
+    {"beginUpdate", &PdmLuaCurveGroup::beginUpdate},
+    {"endUpdate", &PdmLuaCurveGroup::endUpdate},
+    {nullptr, nullptr}};
+
+// A row command applies when built; its undo and redo become one recorded step.
+void pdmLuaCurveGroupRecordCommand(PdmLuaRecorder *recorder, PdmuUndoCommand *command, qint64 bytes)
+{
+    std::shared_ptr<PdmuUndoCommand> shared(command);
+    shared->redo(); // the first redo of a command that applied when built does nothing
+    recorder->add([shared]() { shared->undo(); }, [shared]() { shared->redo(); }, bytes);
+}
+
+qint64 pdmLuaCurveGroupRowBytes(const PdmSharedCurveGroup &group, int rows)
+{
+    return qint64(rows) * 9 * (group->curveCount() + 2);
+}
+
+} // namespace
+
+PdmLuaCurveGroup::PdmLuaCurveGroup(const PdmCurveGroupHandle &group) : PdmLuaHandle<PdmCurveGroup>(group)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::PdmLuaCurveGroup");
+}
+
+PdmLuaCurveGroup::~PdmLuaCurveGroup()
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::~PdmLuaCurveGroup");
+    const PdmSharedCurveGroup group = m_handle.loadedObject();
+    if (group && group->updateDepth() > 0)
+        group->endUpdate(true);
+}
+
+const void *PdmLuaCurveGroup::typeKey() const
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::typeKey");
+    return &pdmLuaCurveGroupKey;
+}
+
+void PdmLuaCurveGroup::registerMethods(lua_State *L, int metatableIndex, int rights)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::registerMethods");
+    pdmLuaRegisterClass<PdmLuaCurveGroup>(L, metatableIndex, rights, pdmLuaCurveGroupRead, pdmLuaCurveGroupWrite,
+                                          &PdmLuaHandle<PdmCurveGroup>::handleIndexMetamethod<PdmLuaCurveGroup>,
+                                          "createCurveGroup", &PdmLuaCurveGroup::create);
+}
+
+bool PdmLuaCurveGroup::loadData(PdmLuaCall &c, const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::loadData");
+    QString error;
+    if (group->loadData(&error))
+        return true;
+    c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+    return false;
+}
+
+int PdmLuaCurveGroup::name(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::name");
+    c.pushString(data()->name());
+    return 1;
+}
+
+int PdmLuaCurveGroup::index(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::index");
+    const PdmSharedIndex idx = data()->index();
+    if (!idx)
+        return 0;
+    pdmLuaPushIndex(c, idx);
+    return 1;
+}
+
+int PdmLuaCurveGroup::curveMap(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::curveMap");
+    lua_newtable(c.L);
+    const PdmCurveGroup::CurveMap &curves = data()->curves();
+    for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
+        c.pushString(it.key());
+        pdmLuaPushCurve(c, it.value());
+        lua_rawset(c.L, -3);
+    }
+    return 1;
+}
+
+int PdmLuaCurveGroup::curve(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::curve");
+    QString curveName;
+    if (!c.checkString(2, &curveName))
+        return 0;
+    const PdmSharedCurve found = data()->curve(curveName);
+    if (!found)
+        return 0;
+    pdmLuaPushCurve(c, found);
+    return 1;
+}
+
+int PdmLuaCurveGroup::findCurveByTag(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::findCurveByTag");
+    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
+    if (!semantic)
+        return 0;
+    QList<PdmSharedCurve> curves;
+    data()->findCurvesBySemantic(semantic, &curves, false);
+    pdmLuaPushCurveList(c, curves);
+    return 1;
+}
+
+int PdmLuaCurveGroup::attributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::attributeGroup");
+    const PdmAttributeGroupHandle group = data()->attributeGroup();
+    if (group.id().isNull())
+        return 0;
+    c.pushProxy(new PdmLuaAttributeGroup(group));
+    return 1;
+}
+
+int PdmLuaCurveGroup::well(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::well");
+    const PdmSharedWell owner = data()->well();
+    if (!owner)
+        return 0;
+    c.pushProxy(new PdmLuaWell(PdmWellHandle(owner)));
+    return 1;
+}
+
+int PdmLuaCurveGroup::setName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::setName");
+    const auto owner = data();
+    return pdmLuaSetText(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+}
+
+int PdmLuaCurveGroup::setIndex(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::setIndex");
+    PdmLuaIndex *luaIndex = pdmLuaIndexArg(c.L, 2);
+    if (!luaIndex)
+        return c.fail(QObject::tr("setIndex() chamada com índice inválido"));
+    if (!c.checkWriteAccess(id()) || !c.checkSameObjectKind(id(), luaIndex->id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    const PdmSharedIndex next = luaIndex->index();
+    const PdmSharedIndex old = group->index();
+    if (old == next)
+        return 0;
+    QString error;
+    if (!group->setIndex(next, group, &error))
+        return c.fail(QObject::tr("Erro setando índice do grupo de curvas %1:\n%2").arg(group->name(), error));
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
+        recorder->add([group, old]() { group->setIndex(old, group); }, [group, next]() { group->setIndex(next, group); });
+    return 0;
+}
+
+int PdmLuaCurveGroup::addCurve(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::addCurve");
+    PdmLuaCurve *luaCurve = pdmLuaCurveArg(c.L, 2);
+    if (!luaCurve)
+        return c.fail(QObject::tr("addCurve() chamada com curva inválida"));
+    if (!c.checkWriteAccess(luaCurve->id()) || !c.checkSameObjectKind(id(), luaCurve->id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    const PdmSharedCurve added = luaCurve->curve();
+    if (group->curve(added->name()) == added)
+        return 0;
+    QString error;
+    if (!group->addCurve(added, group, &error)) {
+        if (error.isEmpty())
+            error = QObject::tr("O nome %1 já é usado por outra curva do grupo.").arg(added->name());
+        return c.fail(QObject::tr("Erro adicionando curva ao grupo de curvas %1:\n%2").arg(group->name(), error));
+    }
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        PdmDataManager *dm = c.dataManager();
+        recorder->add([group, added, dm]() { group->removeCurveObject(added, dm); },
+                      [group, added, dm]() {
+                          pdmLuaReturnToRegistry(added, dm);
+                          group->addCurve(added, group);
+                      });
+    }
+    return 0;
+}
+
+int PdmLuaCurveGroup::removeCurve(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::removeCurve");
+    PdmLuaCurve *luaCurve = pdmLuaCurveArg(c.L, 2);
+    if (!luaCurve)
+        return c.fail(QObject::tr("removeCurve() chamada com curva inválida"));
+    PdmDataManager *dm = nullptr;
+    if (!c.checkDataManager(3, &dm) || !c.checkWriteAccess(luaCurve->id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    const PdmSharedCurve removed = group->curve(luaCurve->curve()->name());
+    if (!removed)
+        return 0;
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        QString error;
+        // Its values go with it and must come back with it.
+        if (!removed->loadData(&error))
+            return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+        recorder->add(
+            [group, removed, dm]() {
+                pdmLuaReturnToRegistry(removed, dm);
+                group->addCurve(removed, group);
+            },
+            [group, removed, dm]() { group->removeCurveObject(removed, dm); });
+    }
+    group->removeCurveObject(removed, dm);
+    return 0;
+}
+
+int PdmLuaCurveGroup::setAttributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::setAttributeGroup");
+    const auto owner = data();
+    return pdmLuaSetAttributeGroupOf(
+        c, id(), QObject::tr("setAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->attributeGroup(); },
+        [owner](const PdmAttributeGroupHandle &h) { owner->setAttributeGroup(h); });
+}
+
+int PdmLuaCurveGroup::setWell(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::setWell");
+    PdmLuaWell *luaWell = dynamic_cast<PdmLuaWell *>(luaToProxyObject(c.L, 2));
+    if (!luaWell && !(c.top() >= 2 && lua_isnil(c.L, 2)))
+        return c.fail(QObject::tr("setWell() chamada com poço inválido"));
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    const PdmSharedWell next = luaWell ? luaWell->data() : PdmSharedWell();
+    const PdmSharedWell old = group->well();
+    if (old == next)
+        return 0;
+    group->setWell(next);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        const QWeakPointer<PdmWell> oldWeak = old;
+        const QWeakPointer<PdmWell> nextWeak = next;
+        recorder->add([group, oldWeak]() { group->setWell(oldWeak.toStrongRef()); },
+                      [group, nextWeak]() { group->setWell(nextWeak.toStrongRef()); });
+    }
+    return 0;
+}
+
+int PdmLuaCurveGroup::addRows(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::addRows");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    if (!loadData(c, group))
+        return 0;
+    const PdmSharedIndex idx = group->index();
+    const int n = idx ? idx->numValues() : 0;
+    int pos = 0;
+    int count = 0;
+    if (!c.optInteger(2, &pos, n + 1) || !c.optInteger(3, &count, 1))
+        return 0;
+    // A group without index has no rows to add to; no count means nothing to add.
+    if (!idx || pos < 1 || pos > n + 1 || count < 1)
+        return c.fail(QObject::tr("Índice inválido na chamada a addRows()"));
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()),
+                                      64);
+        return 0;
+    }
+    QString error;
+    if (!group->addRows(pos - 1, count, -99999.0, QString(), &error))
+        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+    return 0;
+}
+
+int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::removeRows");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    if (!loadData(c, group))
+        return 0;
+    const PdmSharedIndex idx = group->index();
+    const int n = idx ? idx->numValues() : 0;
+    int pos = 0;
+    int count = 0;
+    if (!c.checkInteger(2, &pos) || !c.optInteger(3, &count, 1))
+        return 0;
+    if (!idx || pos < 1 || pos > n || count < 1)
+        return c.fail(QObject::tr("Índice inválido na chamada a removeRows()"));
+    if (pos - 1 + count > n)
+        count = n - pos + 1;
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGRemRowsCommand(group, pos - 1, count),
+                                      pdmLuaCurveGroupRowBytes(group, count));
+        return 0;
+    }
+    QString error;
+    if (!group->removeRows(pos - 1, count, &error))
+        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+    return 0;
+}
+
+int PdmLuaCurveGroup::clearRows(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::clearRows");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    if (!loadData(c, group))
+        return 0;
+    const PdmSharedIndex idx = group->index();
+    const int n = idx ? idx->numValues() : 0;
+    PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
+    if (recorder && n > 0) {
+        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGRemRowsCommand(group, 0, n),
+                                      pdmLuaCurveGroupRowBytes(group, n));
+        return 0;
+    }
+    QString error;
+    if (!group->clearRows(&error) && idx)
+        return c.fail(QObject::tr("Erro carregando dados do grupo de curvas %1:\n%2").arg(group->name(), error));
+    return 0;
+}
+
+int PdmLuaCurveGroup::beginUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::beginUpdate");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    if (!loadData(c, group))
+        return 0;
+    group->beginUpdate();
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
+        recorder->add([group]() { group->endUpdate(); }, [group]() { group->beginUpdate(); });
+    return 0;
+}
+
+int PdmLuaCurveGroup::endUpdate(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaCurveGroup::endUpdate");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const PdmSharedCurveGroup group = data();
+    if (!loadData(c, group))
+        return 0;
+    if (group->updateDepth() == 0)
+        return 0;
+    group->endUpdate();
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id()))
+        recorder->add([group]() { group->beginUpdate(); }, [group]() { group->endUpdate(); });
+    return 0;
+}
+
+int PdmLuaCurveGroup::create(lua_State *L)
+{
+    return pdmLuaCreateHandleObject<PdmLuaCurveGroup, PdmCurveGroup>(L);
+}

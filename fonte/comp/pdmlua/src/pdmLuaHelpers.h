@@ -1,0 +1,103 @@
+#ifndef PDMLUAHELPERS_H
+#define PDMLUAHELPERS_H
+
+// Patterns shared by the native methods of several Lua classes.
+
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmLuaAttributeGroup.h"
+#include "pdmLuaObject.h"
+#include "pdmLuaRecorder.h"
+#include "pdmSemanticManager.h"
+
+#include <QObject>
+
+// The recorder for a change of the object with that id; none when the script made the object.
+inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
+{
+    return c.isCreatedByScript(id) ? nullptr : c.recorder();
+}
+
+// The semantic of the (tag, data manager) arguments at 2 and 3: null when they are wrong (the
+// call has failed) or the catalogue has no such tag (trimmed and lower-cased).
+inline PdmSharedSemantic pdmLuaTagArgs(PdmLuaCall &c)
+{
+    QString tag;
+    PdmDataManager *dm = nullptr;
+    if (!c.checkString(2, &tag) || !c.checkDataManager(3, &dm))
+        return PdmSharedSemantic();
+    return dm->semanticManager()->semanticByTag(tag.trimmed().toLower());
+}
+
+// The global creators of the handle classes: createWell(name, dm) and its siblings. Under the
+// temporary level the object is made outside the registry with the working-copy identity.
+template <class LuaClass, class Model>
+int pdmLuaCreateHandleObject(lua_State *L)
+{
+    return pdmLuaProtect(L, 1, [](PdmLuaCall &c) -> int {
+        CALL_STACK_SCOPE("pdmLuaCreateHandleObject");
+        QString name;
+        PdmDataManager *dm = nullptr;
+        if (!c.checkString(1, &name) || !c.checkDataManager(2, &dm))
+            return 0;
+        QSharedPointer<Model> object;
+        if (c.rights() == PDML_WRITE_TEMP)
+            object = QSharedPointer<Model>(new Model(name, PdmId(PdmWorkingCopyId)));
+        else
+            object = dm->createShared(new Model(name));
+        c.markCreatedObject(object->id());
+        c.pushProxy(new LuaClass(PdmHandle<Model>(object)));
+        return 1;
+    });
+}
+
+// setAttributeGroup(group or nil) of the project, curve groups and zones, and the well's global
+// group: get() and set(handle) reach the owner's handle.
+template <class Get, class Set>
+int pdmLuaSetAttributeGroupOf(PdmLuaCall &c, PdmId ownerId, const QString &message, Get get, Set set)
+{
+    PdmLuaAttributeGroup *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
+    if (!group && !(c.top() >= 2 && lua_isnil(c.L, 2)))
+        return c.fail(message);
+    if (!c.checkWriteAccess(ownerId))
+        return 0;
+    if (group && !c.checkSameObjectKind(ownerId, group->id()))
+        return 0;
+    const PdmAttributeGroupHandle next = group ? group->handle() : PdmAttributeGroupHandle();
+    const PdmAttributeGroupHandle old = get();
+    if (old.id() == next.id())
+        return 0;
+    set(next);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
+        recorder->add([set, old]() { set(old); }, [set, next]() { set(next); });
+    return 0;
+}
+
+// A plain property: set(next) after reading old; the step sets either back.
+template <class T, class Set>
+void pdmLuaRecordProperty(PdmLuaCall &c, PdmId ownerId, const T &old, const T &next, Set set)
+{
+    if (old == next)
+        return;
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, ownerId))
+        recorder->add([set, old]() { set(old); }, [set, next]() { set(next); });
+}
+
+// A text property set from argument 2 (setName, setDescription and the like).
+template <class Get, class Set>
+int pdmLuaSetText(PdmLuaCall &c, PdmId ownerId, Get get, Set set)
+{
+    if (!c.checkWriteAccess(ownerId))
+        return 0;
+    QString next;
+    if (!c.checkString(2, &next))
+        return 0;
+    const QString old = get();
+    if (old == next)
+        return 0;
+    set(next);
+    pdmLuaRecordProperty(c, ownerId, old, next, set);
+    return 0;
+}
+
+#endif

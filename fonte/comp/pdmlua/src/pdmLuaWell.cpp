@@ -1,0 +1,443 @@
+#include "pdmLuaWell.h"
+
+#include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmLuaAttributeGroup.h"
+#include "pdmLuaCurve.h"
+#include "pdmLuaCurveGroup.h"
+#include "pdmLuaHelpers.h"
+#include "pdmLuaRecorder.h"
+#include "pdmLuaRestore.h"
+#include "pdmLuaZone.h"
+#include "pdmSemanticManager.h"
+#include "pdmZone.h"
+
+#include <QObject>
+
+namespace {
+
+const char pdmLuaWellKey = 0;
+
+const PdmLuaMethod<PdmLuaWell> pdmLuaWellRead[] = {
+    {"name", &PdmLuaWell::name},
+    {"coord", &PdmLuaWell::coord},
+    {"pseudoWell", &PdmLuaWell::pseudoWell},
+    {"reclassification", &PdmLuaWell::reclassification},
+    {"numCurveGroups", &PdmLuaWell::numCurveGroups},
+    {"curveGroupByIndex", &PdmLuaWell::curveGroupByIndex},
+    {"curveGroupByName", &PdmLuaWell::curveGroupByName},
+    {"globalAttributeGroup", &PdmLuaWell::globalAttributeGroup},
+    {"numAttributeGroups", &PdmLuaWell::numAttributeGroups},
+    {"attributeGroupByIndex", &PdmLuaWell::attributeGroupByIndex},
+    {"attributeGroupByName", &PdmLuaWell::attributeGroupByName},
+    {"numZones", &PdmLuaWell::numZones},
+    {"zone", &PdmLuaWell::zone},
+    {"curve", &PdmLuaWell::curve},
+    {"findCurveByTag", &PdmLuaWell::findCurveByTag},
+    {nullptr, nullptr}};
+
+const PdmLuaMethod<PdmLuaWell> pdmLuaWellWrite[] = {
+    {"setName", &PdmLuaWell::setName},
+    {"setCoord", &PdmLuaWell::setCoord},
+    {"setPseudoWell", &PdmLuaWell::setPseudoWell},
+    {"setReclassification", &PdmLuaWell::setReclassification},
+    {"addCurveGroup", &PdmLuaWell::addCurveGroup},
+    {"setGlobalAttributeGroup", &PdmLuaWell::setGlobalAttributeGroup},
+    {"addAttributeGroup", &PdmLuaWell::addAttributeGroup},
+    {"addZone", &PdmLuaWell::addZone},
+    {"removeCurveGroup", &PdmLuaWell::removeCurveGroup},
+    {"removeAttributeGroup", &PdmLuaWell::removeAttributeGroup},
+    {"removeZone", &PdmLuaWell::removeZone},
+    {nullptr, nullptr}};
+
+// The i-th handle (1-based) as a new Lua object; no result outside the list.
+template <class LuaClass, class H>
+int pdmLuaWellPushAt(PdmLuaCall &c, const QList<H> &handles)
+{
+    int i = 0;
+    if (!c.checkInteger(2, &i))
+        return 0;
+    if (i < 1 || i > int(handles.size()))
+        return 0;
+    c.pushProxy(new LuaClass(handles.at(i - 1)));
+    return 1;
+}
+
+// The first loaded object of that exact name; a load failure ends the search with its error.
+template <class LuaClass, class H>
+int pdmLuaWellPushByName(PdmLuaCall &c, const QList<H> &handles, const QString &message)
+{
+    QString wanted;
+    PdmDataManager *dm = nullptr;
+    if (!c.checkString(2, &wanted) || !c.checkDataManager(3, &dm))
+        return 0;
+    for (const H &handle : handles) {
+        QString error;
+        typename H::Kind *raw = nullptr;
+        QSharedPointer<typename H::Kind> object;
+        if (!PdmDbLoadHandle(handle, object, &error))
+            return c.fail(message.arg(error));
+        raw = object.data();
+        if (raw && raw->name() == wanted) {
+            c.pushProxy(new LuaClass(handle));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// removeCurveGroup, removeAttributeGroup and removeZone: the object leaves the well (and, with a
+// data manager, the registry); the step puts it back at its position.
+template <class LuaClass, class Model>
+int pdmLuaWellRemove(PdmLuaCall &c, PdmLuaWell *self, const QString &message, bool dmOptional,
+                     QList<PdmHandle<Model>> (PdmWell::*list)() const,
+                     bool (PdmWell::*remove)(const PdmHandle<Model> &, PdmDataManager *),
+                     void (*restore)(const PdmSharedWell &, const QSharedPointer<Model> &, int, PdmDataManager *))
+{
+    LuaClass *item = dynamic_cast<LuaClass *>(luaToProxyObject(c.L, 2));
+    if (!item)
+        return c.fail(message);
+    PdmDataManager *dm = nullptr;
+    if ((!dmOptional || c.top() == 3) && !c.checkDataManager(3, &dm))
+        return 0;
+    if (!c.checkWriteAccess(item->id()))
+        return 0;
+    const PdmSharedWell well = self->data();
+    const PdmHandle<Model> handle = item->handle();
+    const int position = int(pdmHandleIndex(((*well).*list)(), handle.id()));
+    PdmLuaRecorder *recorder = position >= 0 ? pdmLuaRecorderFor(c, self->id()) : nullptr;
+    const QSharedPointer<Model> object = recorder ? handle.data() : QSharedPointer<Model>();
+    if (recorder && !object)
+        return c.fail(QObject::tr("Erro carregando dados do objeto %1\n%2.").arg(pdmLuaIdText(handle.id()), handle.loadError()));
+    if (!((*well).*remove)(handle, dm) || !recorder)
+        return 0;
+    recorder->add([well, object, position, dm, restore]() { restore(well, object, position, dm); },
+                  [well, object, dm, remove]() { ((*well).*remove)(PdmHandle<Model>(object), dm); });
+    return 0;
+}
+
+} // namespace
+
+PdmLuaWell::PdmLuaWell(const PdmWellHandle &well) : PdmLuaHandle<PdmWell>(well)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::PdmLuaWell");
+}
+
+PdmLuaWell::~PdmLuaWell()
+{
+    CALL_STACK_SCOPE("PdmLuaWell::~PdmLuaWell");
+}
+
+const void *PdmLuaWell::typeKey() const
+{
+    CALL_STACK_SCOPE("PdmLuaWell::typeKey");
+    return &pdmLuaWellKey;
+}
+
+void PdmLuaWell::registerMethods(lua_State *L, int metatableIndex, int rights)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::registerMethods");
+    pdmLuaRegisterClass<PdmLuaWell>(L, metatableIndex, rights, pdmLuaWellRead, pdmLuaWellWrite,
+                                    &PdmLuaHandle<PdmWell>::handleIndexMetamethod<PdmLuaWell>, "createWell",
+                                    &PdmLuaWell::create);
+}
+
+int PdmLuaWell::name(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::name");
+    c.pushString(data()->name());
+    return 1;
+}
+
+int PdmLuaWell::coord(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::coord");
+    const PdmSharedWell well = data();
+    lua_pushnumber(c.L, well->x());
+    lua_pushnumber(c.L, well->y());
+    c.pushString(well->projection());
+    return 3;
+}
+
+int PdmLuaWell::pseudoWell(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::pseudoWell");
+    lua_pushboolean(c.L, data()->isPseudoWell());
+    return 1;
+}
+
+int PdmLuaWell::reclassification(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::reclassification");
+    c.pushString(data()->reclassification());
+    return 1;
+}
+
+int PdmLuaWell::numCurveGroups(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::numCurveGroups");
+    lua_pushinteger(c.L, lua_Integer(data()->curveGroups().size()));
+    return 1;
+}
+
+int PdmLuaWell::curveGroupByIndex(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::curveGroupByIndex");
+    return pdmLuaWellPushAt<PdmLuaCurveGroup>(c, data()->curveGroups());
+}
+
+int PdmLuaWell::curveGroupByName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::curveGroupByName");
+    return pdmLuaWellPushByName<PdmLuaCurveGroup>(c, data()->curveGroups(),
+                                                  QObject::tr("Erro carregando grupo de curvas: %1"));
+}
+
+int PdmLuaWell::globalAttributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::globalAttributeGroup");
+    const PdmAttributeGroupHandle group = data()->globalAttributeGroup();
+    if (group.id().isNull())
+        return 0;
+    c.pushProxy(new PdmLuaAttributeGroup(group));
+    return 1;
+}
+
+int PdmLuaWell::numAttributeGroups(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::numAttributeGroups");
+    lua_pushinteger(c.L, lua_Integer(data()->attributeGroups().size()));
+    return 1;
+}
+
+int PdmLuaWell::attributeGroupByIndex(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::attributeGroupByIndex");
+    return pdmLuaWellPushAt<PdmLuaAttributeGroup>(c, data()->attributeGroups());
+}
+
+int PdmLuaWell::attributeGroupByName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::attributeGroupByName");
+    return pdmLuaWellPushByName<PdmLuaAttributeGroup>(c, data()->attributeGroups(),
+                                                      QObject::tr("Erro carregando grupo de atributos: %1"));
+}
+
+int PdmLuaWell::numZones(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::numZones");
+    lua_pushinteger(c.L, lua_Integer(data()->zones().size()));
+    return 1;
+}
+
+int PdmLuaWell::zone(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::zone");
+    return pdmLuaWellPushAt<PdmLuaZone>(c, data()->zones());
+}
+
+int PdmLuaWell::curve(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::curve");
+    QString curveName;
+    if (!c.checkString(2, &curveName))
+        return 0;
+    QList<PdmSharedCurve> curves;
+    data()->curve(curveName, &curves, false);
+    pdmLuaPushCurveList(c, curves);
+    return 1;
+}
+
+int PdmLuaWell::findCurveByTag(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::findCurveByTag");
+    const PdmSharedSemantic semantic = pdmLuaTagArgs(c);
+    if (!semantic)
+        return 0;
+    QList<PdmSharedCurve> curves;
+    data()->findCurvesBySemantic(semantic, &curves, false);
+    pdmLuaPushCurveList(c, curves);
+    return 1;
+}
+
+int PdmLuaWell::setName(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::setName");
+    const auto owner = data();
+    return pdmLuaSetText(
+        c, id(), [owner]() { return owner->name(); }, [owner](const QString &v) { owner->setName(v); });
+}
+
+int PdmLuaWell::setCoord(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::setCoord");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    double x = 0.0;
+    double y = 0.0;
+    if (!c.checkNumber(2, &x) || !c.checkNumber(3, &y))
+        return 0;
+    const bool withProjection = !c.isNoneOrNil(4);
+    QString projection;
+    if (withProjection && !c.checkString(4, &projection))
+        return 0;
+    const PdmSharedWell well = data();
+    const double oldX = well->x();
+    const double oldY = well->y();
+    const QString oldProjection = well->projection();
+    well->setPos(x, y);
+    if (withProjection)
+        well->setProjection(projection);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        recorder->add(
+            [well, oldX, oldY, oldProjection, withProjection]() {
+                well->setPos(oldX, oldY);
+                if (withProjection)
+                    well->setProjection(oldProjection);
+            },
+            [well, x, y, projection, withProjection]() {
+                well->setPos(x, y);
+                if (withProjection)
+                    well->setProjection(projection);
+            });
+    }
+    return 0;
+}
+
+int PdmLuaWell::setPseudoWell(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::setPseudoWell");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    const bool next = lua_toboolean(c.L, 2);
+    const PdmSharedWell well = data();
+    const bool old = well->isPseudoWell();
+    well->setPseudoWell(next);
+    if (PdmLuaRecorder *recorder = old != next ? pdmLuaRecorderFor(c, id()) : nullptr)
+        recorder->add([well, old]() { well->setPseudoWell(old); }, [well, next]() { well->setPseudoWell(next); });
+    return 0;
+}
+
+int PdmLuaWell::setReclassification(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::setReclassification");
+    const auto owner = data();
+    return pdmLuaSetText(
+        c, id(), [owner]() { return owner->reclassification(); }, [owner](const QString &v) { owner->setReclassification(v); });
+}
+
+int PdmLuaWell::addCurveGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::addCurveGroup");
+    PdmLuaCurveGroup *group = dynamic_cast<PdmLuaCurveGroup *>(luaToProxyObject(c.L, 2));
+    if (!group)
+        return c.fail(QObject::tr("addCurveGroup() chamada com grupo inválido"));
+    if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
+        return 0;
+    const PdmSharedWell well = data();
+    const PdmCurveGroupHandle handle = group->handle();
+    if (pdmHandleIndex(well->curveGroups(), handle.id()) >= 0)
+        return 0;
+    const PdmSharedCurveGroup object = handle.data();
+    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
+    well->addCurveGroup(handle, well);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        PdmDataManager *dm = c.dataManager();
+        recorder->add(
+            [well, handle, object, oldWell, dm]() {
+                well->removeCurveGroup(handle, dm);
+                if (object)
+                    object->setWell(oldWell);
+            },
+            [well, object, dm]() { pdmLuaRestoreWellCurveGroup(well, object, -1, dm); });
+    }
+    return 0;
+}
+
+int PdmLuaWell::setGlobalAttributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::setGlobalAttributeGroup");
+    const auto owner = data();
+    return pdmLuaSetAttributeGroupOf(
+        c, id(), QObject::tr("setGlobalAttributeGroup() chamada com grupo inválido"), [owner]() { return owner->globalAttributeGroup(); },
+        [owner](const PdmAttributeGroupHandle &h) { owner->setGlobalAttributeGroup(h); });
+}
+
+int PdmLuaWell::addAttributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::addAttributeGroup");
+    PdmLuaAttributeGroup *group = dynamic_cast<PdmLuaAttributeGroup *>(luaToProxyObject(c.L, 2));
+    if (!group)
+        return c.fail(QObject::tr("addAttributeGroup() chamada com grupo inválido"));
+    if (!c.checkWriteAccess(group->id()) || !c.checkSameObjectKind(id(), group->id()))
+        return 0;
+    const PdmSharedWell well = data();
+    const PdmAttributeGroupHandle handle = group->handle();
+    if (pdmHandleIndex(well->attributeGroups(), handle.id()) >= 0)
+        return 0;
+    well->addAttributeGroup(handle);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        PdmDataManager *dm = c.dataManager();
+        const PdmSharedAttributeGroup object = handle.data();
+        recorder->add([well, handle, dm]() { well->removeAttributeGroup(handle, dm); },
+                      [well, object, dm]() { pdmLuaRestoreAttributeGroup(well, object, -1, dm); });
+    }
+    return 0;
+}
+
+int PdmLuaWell::addZone(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::addZone");
+    PdmLuaZone *zone = dynamic_cast<PdmLuaZone *>(luaToProxyObject(c.L, 2));
+    if (!zone)
+        return c.fail(QObject::tr("addZone() chamada com zona inválida"));
+    if (!c.checkWriteAccess(zone->id()) || !c.checkSameObjectKind(id(), zone->id()))
+        return 0;
+    const PdmSharedWell well = data();
+    const PdmZoneHandle handle = zone->handle();
+    if (pdmHandleIndex(well->zones(), handle.id()) >= 0)
+        return 0;
+    const PdmSharedZone object = handle.data();
+    const PdmSharedWell oldWell = object ? object->well() : PdmSharedWell();
+    well->addZone(handle, well);
+    if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
+        PdmDataManager *dm = c.dataManager();
+        recorder->add(
+            [well, handle, object, oldWell, dm]() {
+                well->removeZone(handle, dm);
+                if (object)
+                    object->setWell(oldWell);
+            },
+            [well, object, dm]() { pdmLuaRestoreZone(well, object, -1, dm); });
+    }
+    return 0;
+}
+
+int PdmLuaWell::removeCurveGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::removeCurveGroup");
+    return pdmLuaWellRemove<PdmLuaCurveGroup, PdmCurveGroup>(c, this, QObject::tr("removeCurveGroup() chamada com grupo inválido"),
+                                                             true, &PdmWell::curveGroups, &PdmWell::removeCurveGroup,
+                                                             &pdmLuaRestoreWellCurveGroup);
+}
+
+int PdmLuaWell::removeAttributeGroup(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::removeAttributeGroup");
+    return pdmLuaWellRemove<PdmLuaAttributeGroup, PdmAttributeGroup>(
+        c, this, QObject::tr("removeAttributeGroup() chamada com grupo inválido"), false, &PdmWell::attributeGroups,
+        &PdmWell::removeAttributeGroup, &pdmLuaRestoreAttributeGroup);
+}
+
+int PdmLuaWell::removeZone(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaWell::removeZone");
+    return pdmLuaWellRemove<PdmLuaZone, PdmZone>(c, this, QObject::tr("removeZone() chamada com zona inválida"), false,
+                                                 &PdmWell::zones, &PdmWell::removeZone, &pdmLuaRestoreZone);
+}
+
+int PdmLuaWell::create(lua_State *L)
+{
+    return pdmLuaCreateHandleObject<PdmLuaWell, PdmWell>(L);
+}

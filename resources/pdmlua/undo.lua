@@ -1,0 +1,2 @@
+-- The changes of a run are recorded natively, step by step, by the write methods themselves
+-- (exact values, no generated text); nothing to wrap here.

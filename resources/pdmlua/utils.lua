@@ -1,0 +1,47 @@
+-- toUniqueName(name, iterator, set): name, or name followed by one more than the largest
+-- number that follows name in the names of the set when name itself is taken.
+function toUniqueName(name, objSetIterator, objSet)
+    local taken = false
+    local largest = 0
+    for _, object in objSetIterator(objSet) do
+        local other = object:name()
+        if other == name then
+            taken = true
+        elseif string.sub(other, 1, #name) == name then
+            local n = tonumber(string.sub(other, #name + 1))
+            if n and n >= largest then
+                largest = n
+            end
+        end
+    end
+    if not taken then
+        return name
+    end
+    return name .. string.format("%2d", largest + 1)
+end
+
+-- Used by the class scripts while they load; removed from the globals afterwards.
+-- An object already in the set is left alone (renaming it would only change its name).
+local function holds(iterator, set, object)
+    local id = object:id()
+    if id == nil or id == "-1" then
+        return false
+    end
+    for _, other in iterator(set) do
+        if other:id() == id then
+            return true
+        end
+    end
+    return false
+end
+
+function _pdmLuaMakeUnique(object, iterator, set)
+    if holds(iterator, set, object) then
+        return
+    end
+    local name = object:name()
+    local unique = toUniqueName(name, iterator, set)
+    if unique ~= name then
+        object:setName(unique)
+    end
+end

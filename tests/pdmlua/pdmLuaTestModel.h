@@ -1,0 +1,126 @@
+#ifndef PDMLUATESTMODEL_H
+#define PDMLUATESTMODEL_H
+
+// A small project for the Lua API tests (two wells, curve groups, attribute groups, a zone and
+// semantics) and a data-model environment around it that collects what the script prints.
+
+#include "../pdmu/pdmuTestGroup.h"
+#include "luaEnv.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "unitManager.h"
+
+#include <QString>
+
+#include <memory>
+
+inline bool pdmLuaTstInitUnits(QString *error)
+{
+    return UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                        QStringLiteral("pdmUnits.lua"), false, error);
+}
+
+struct PdmLuaTstModel
+{
+    std::unique_ptr<PdmDataManager> dm{new PdmDataManager};
+    PdmSharedProject project;
+    PdmSharedWell w1;
+    PdmSharedWell w2;
+    PdmSharedCurveGroup run1;    // in W1: index DEPT and curves a, b, c (pdmuTstMakeGroup)
+    PdmSharedCurveGroup tops;    // a project curve group
+    PdmSharedAttributeGroup info; // in W1, attributes A (1.5 m, semantic phi) and B ("x")
+    PdmSharedZone zone;          // in W1: 1000.2 .. 1000.5 m
+    PdmSharedSemantic phi;
+    PdmSharedSemantic gr;
+
+    explicit PdmLuaTstModel(int rows = 8)
+    {
+        phi = dm->addSemantic(new PdmSemantic(QStringLiteral("Porosidade"), 0, QStringLiteral("phi"), false, true, 0,
+                                              PdmId()));
+        gr = dm->addSemantic(new PdmSemantic(QStringLiteral("Raios gama"), 2, QStringLiteral("gr"), false, true, 0,
+                                             PdmId()));
+        project = dm->createShared(new PdmProject());
+        project->setName(QStringLiteral("Campo"));
+        w1 = dm->createShared(new PdmWell(QStringLiteral("W1")));
+        w2 = dm->createShared(new PdmWell(QStringLiteral("W2")));
+        w1->setPos(10.0, 20.0);
+        w1->setProjection(QStringLiteral("UTM 23S"));
+        project->addWell(PdmWellHandle(w1));
+        project->addWell(PdmWellHandle(w2));
+        run1 = pdmuTstMakeGroup(dm.get(), PdmuTstNumeric, rows);
+        run1->curve(QStringLiteral("b"))->setSemantic(gr);
+        w1->addCurveGroup(PdmCurveGroupHandle(run1), w1);
+        tops = dm->createShared(new PdmCurveGroup(QStringLiteral("Topos")));
+        project->addCurveGroup(PdmCurveGroupHandle(tops));
+        info = dm->createShared(new PdmAttributeGroup(QStringLiteral("Info")));
+        PdmSharedAttribute a =
+            dm->createShared(new PdmAttribute(QStringLiteral("A"), 1.5, Unit(QStringLiteral("m"))));
+        a->setSemantic(phi);
+        info->addAttribute(a);
+        info->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("B"), QStringLiteral("x"), Unit())));
+        w1->addAttributeGroup(PdmAttributeGroupHandle(info));
+        zone = dm->createShared(new PdmZone(QStringLiteral("Z1"), 1000.2, 1000.5));
+        w1->addZone(PdmZoneHandle(zone), w1);
+    }
+};
+
+inline void pdmLuaTstCollect(void *userData, const QString &text)
+{
+    *static_cast<QString *>(userData) += text;
+}
+
+// A data-model environment on the model.
+struct PdmLuaTstEnv
+{
+    LuaEnv env;
+    QString printed;
+    QString setupError;
+    bool ready = false;
+
+    PdmLuaTstEnv(PdmLuaTstModel &model, int rights, int libraries = 0x13f, int undoMode = PDML_NO_UNDO,
+                 const QString &userScript = QString())
+        : env(libraries)
+    {
+        env.redirectPrint(pdmLuaTstCollect, &printed, QStringLiteral("print"));
+        LuaStackGuard guard(&env);
+        ready = PdmLuaSetupEnvironment(&env, model.project, model.dm.get(), rights, userScript, undoMode,
+                                       &setupError);
+    }
+
+    // Empty on success, else the error text.
+    QString run(const QString &code)
+    {
+        LuaStackGuard guard(&env);
+        QString error;
+        if (!env.doString(code, QStringLiteral("Script do usuário"), &error))
+            return error.isEmpty() ? QStringLiteral("(erro sem texto)") : error;
+        return QString();
+    }
+
+    // The script's return value through tostring; an error text prefixed with "ERRO: ".
+    QString eval(const QString &code)
+    {
+        LuaStackGuard guard(&env);
+        QString error;
+        const QString wrapped = QStringLiteral("local function pack(...) return select('#', ...), {...} end\n"
+                                               "local n, r = pack((function() %1 end)())\n"
+                                               "local out = {}\n"
+                                               "for i = 1, n do out[#out + 1] = tostring(r[i]) end\n"
+                                               "return table.concat(out, ',')")
+                                    .arg(code);
+        if (!env.doString(wrapped, QStringLiteral("Script do usuário"), &error))
+            return QStringLiteral("ERRO: ") + error;
+        const QString result = env.toVariant(LuaEnv::PopValue).toString();
+        return result;
+    }
+};
+
+#endif
