@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QMessageBox>
+#include <QTimer>
 #include <QVector>
 #include <QWindow>
 
@@ -82,6 +84,15 @@ bool benchStartMakeProject(ProjectManager *manager, const QString &file, QString
 
 double benchStartWindow(ProjectManager *manager, PdmfmAppFolders *folders, const QString &file, bool &opened)
 {
+    // A box during the opening would stop the benchmark: report it and end it.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, []() {
+        if (QMessageBox *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            std::printf("box during start-up: %s: %s\n", qPrintable(box->windowTitle()), qPrintable(box->text()));
+            box->reject();
+        }
+    });
+    boxes.start(50);
     QElapsedTimer timer;
     timer.start();
     MainDlg *window = new MainDlg(manager, folders, file, true, false, false);
@@ -112,6 +123,7 @@ int main(int argc, char **argv)
     QElapsedTimer total;
     total.start();
     QApplication app(argc, argv);
+    const QString startDir = QDir::currentPath();
     QTemporaryDir temp;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, temp.path() + QStringLiteral("/settings"));
     QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
@@ -131,7 +143,10 @@ int main(int argc, char **argv)
         return 1;
     const double libraries = timer.nsecsElapsed() / 1e6;
 
-    const QString file = temp.path() + QStringLiteral("/Bench200.zrn");
+    // An optional folder keeps the project for a look at it afterwards.
+    const QString projectDir =
+        argc > 1 ? QDir(startDir).absoluteFilePath(QString::fromLocal8Bit(argv[1])) : temp.path();
+    const QString file = projectDir + QStringLiteral("/Bench200.zrn");
     QString message;
     timer.restart();
     if (!benchStartMakeProject(&manager, file, message)) {
@@ -152,7 +167,7 @@ int main(int argc, char **argv)
     std::printf("libraries and configuration (once): %.1f ms\n", libraries);
     std::printf("making and saving %d wells x %d groups x %d curves x %d rows: %.0f ms (database %.1f MB)\n",
                 benchStartWells, benchStartGroups, benchStartCurves, benchStartRows, making,
-                QFileInfo(temp.path() + QStringLiteral("/Bench200/Bench200.zdb")).size() / 1e6);
+                QFileInfo(projectDir + QStringLiteral("/Bench200/Bench200.zdb")).size() / 1e6);
     std::printf("window shown without a project: %.1f ms median of %d\n", benchStartMedian(empty), benchStartRounds);
     std::printf("window shown with the %d-well project from the command line: %.1f ms median of %d%s\n",
                 benchStartWells, benchStartMedian(full), benchStartRounds, allOpened ? "" : " (NOT OPENED)");

@@ -227,6 +227,7 @@ void TestMainDlg::newProjectThroughDialog()
     QVERIFY(!recent.isEmpty());
     recent.first()->trigger();
     QVERIFY(m_projectManager->project());
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Bacia"));
     window->projectCloseAct->trigger();
 }

@@ -110,6 +110,7 @@ void MainDlg::setupDisplayOrganizer()
     connect(m_displayOrgManager, &DisplayOrgManager::newFloatDialog, this, &MainDlg::setFloatDialogMenu);
     m_displayOrgManager->setupClipboard(editCutAct, editCopyAct, editPasteAct);
     m_displayTab = new DisplayOrgTab(m_displayOrgManager, centralwidget);
+    m_displayTab->setAboutPixmap(HelpAbout::aboutPicture());
     gridLayout->addWidget(m_displayTab, 0, 0, 1, 1);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
@@ -139,6 +140,7 @@ void MainDlg::setupDocks()
     CALL_STACK_SCOPE("MainDlg::setupDocks");
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
     m_projectTreeDock = new ProjectTreeDock(m_displayTab, this);
+    m_projectTreeDock->setMinimumWidth(200);
     addDockWidget(Qt::LeftDockWidgetArea, m_projectTreeDock);
     m_displayTypesDock = new DisplayOrgTypesDock(m_displayOrgManager, this);
     tabifyDockWidget(m_projectTreeDock, m_displayTypesDock);
@@ -199,6 +201,9 @@ void MainDlg::setupStatusBar()
     statusbar->addPermanentWidget(m_errorIcon, 0);
     m_warningIcon->hide();
     m_errorIcon->hide();
+    // Shown only while a long operation runs.
+    busyText->hide();
+    busyBar->hide();
     m_busyProgressBar = new QtBusyProgressBar(busyBar, busyText, this);
     m_projectManager->setProgressBar(m_busyProgressBar);
     m_projectTreeDock->setBusyProgressBar(m_busyProgressBar);

@@ -6,6 +6,7 @@
 
 #include <QDockWidget>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -87,6 +88,8 @@ class DisplayOrgTab : public QTabWidget
 public:
     explicit DisplayOrgTab(DisplayOrgManager *manager, QWidget *parent = nullptr);
 
+    // The picture of the page shown while no project is open.
+    void setAboutPixmap(const QPixmap &pixmap);
     // The page's display type, kept on the page widget.
     static QString displayType(QWidget *page);
 
@@ -102,6 +105,7 @@ signals:
 
 private:
     DisplayOrgManager *m_manager;
+    QPixmap m_aboutPixmap;
 };
 
 class DisplayOrgTypesDock : public QDockWidget

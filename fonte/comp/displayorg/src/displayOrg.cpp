@@ -130,6 +130,12 @@ DisplayOrgTab::DisplayOrgTab(DisplayOrgManager *manager, QWidget *parent)
         m_manager->setTab(this);
 }
 
+void DisplayOrgTab::setAboutPixmap(const QPixmap &pixmap)
+{
+    CALL_STACK_SCOPE("DisplayOrgTab::setAboutPixmap");
+    m_aboutPixmap = pixmap;
+}
+
 QString DisplayOrgTab::displayType(QWidget *page)
 {
     CALL_STACK_SCOPE("DisplayOrgTab::displayType");
@@ -151,7 +157,7 @@ void DisplayOrgTab::addDisplayTab(const QString &displayType, const QVariantList
         page = new QWidget(this);
         QVBoxLayout *layout = new QVBoxLayout(page);
         QLabel *logo = new QLabel(page);
-        logo->setPixmap(QPixmap(QStringLiteral(":/globals/icons/aboutLogo.png")));
+        logo->setPixmap(m_aboutPixmap.isNull() ? QPixmap(QStringLiteral(":/globals/icons/aboutLogo.png")) : m_aboutPixmap);
         logo->setAlignment(Qt::AlignCenter);
         layout->addStretch();
         layout->addWidget(logo);
