@@ -916,6 +916,15 @@ Versão obtida da base após scripts: %4</source>
         <source>Grupo de curvas não está associado a nenhum indice (Id = %1).</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Erro salvando base de dados: outra gravação em andamento.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro atualizando valores UNIQUE para tabela %1, coluna %2:
+%3</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>PdmDbAttributeDAO</name>
@@ -1456,6 +1465,28 @@ Versão obtida da base após scripts: %4</source>
     </message>
     <message>
         <source>Projeto não encontrado (Id = %1).</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>PdmDbQuery</name>
+    <message>
+        <source>Erro carregando dados do grupo de curvas:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando dados do grupo de atributos:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Objeto de id %1 encontrado, mas não corresponde a uma curva.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando curva:
+%1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2593,18 +2624,164 @@ Configurações atuais indicam que este não deve ser criado pelo sistema.</sour
     </message>
 </context>
 <context>
+    <name>ProjectDAO</name>
+    <message>
+        <source>A base de dados foi gerada por outro aplicativo (%1), incompatível com o sistema %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Formato inválido para número de versão.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A base de dados foi salva por uma versão do sistema mais recente
+do que a versão atual e não pode ser aberta.
+
+    Versão salva: %1 - %2 (s%3/m%4)
+    Versão atual: %5 - %6 (s%7/m%8)
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Conversão cancelada pelo usuário.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A base de dados do projeto selecionado foi salva em uma versão
+antiga do aplicativo e precisa ser atualizada.
+
+    Versão salva: %1 - %2 (s%3/m%4)
+    Versão atual: %5 - %6 (s%7/m%8)
+
+Deseja atualizar o projeto?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Na atualização nenhum dado será perdido e as mudanças serão
+efetivadas apenas ao salvar o projeto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Atualização da base necessária.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando configurações de atualização:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro executando updateScripts():
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro obtendo scripts de atualização:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Script de atualização [%1] não encontrado. Opções tentadas:%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro preparando ambiente de atualização:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro executando script %1:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>ProjectManager</name>
+    <message>
+        <source>Erro criando arquivo %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando arquivo de projeto:
+%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro obtendo tabela de parâmetros</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tipo de armazenamento inválido (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro instanciando objeto de armazenamento do tipo %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salvando arquivos:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando semânticas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Topos de formação</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zonas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intrusões magmáticas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo arquivo de projeto %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo arquivos
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo diretório %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Salvar como</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O projeto atual possui %1 referência(s) para arquivos ausentes.
+Recomenda-se que a operação atual seja cancelada e as referências ausentes corrigidas antes de prosseguir.  Para isto, utilize a opção de menu 'Projeto/Propriedades'
+
+Deseja criar uma cópia deste projeto mesmo assim?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operação cancelada pelo usuário.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>ProjectTreeDock</name>
     <message>
         <source>Projeto</source>
         <translation>Project</translation>
     </message>
     <message>
-        <source>Poços</source>
-        <translation>Wells</translation>
-    </message>
-    <message>
         <source>(demais dados: árvore do projeto ainda não disponível)</source>
         <translation>(other data: project tree not available yet)</translation>
+    </message>
+    <message>
+        <source>Poços (%1)</source>
+        <translation>Wells (%1)</translation>
     </message>
 </context>
 <context>
@@ -2875,6 +3052,204 @@ Configurações atuais indicam que este não deve ser criado pelo sistema.</sour
     </message>
     <message>
         <source>Remoção de Zona</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PdmLuaHandle index MM chamado sobre objeto incorreto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>__index metamethod: Objeto não possui metatable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando dados do objeto %1
+%2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setValue() chamada com valor inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>createAttribute() chamada com valor inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addAttribute() chamada com atributo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro adicionando atributo ao grupo de atributos %1.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeAttribute() chamada com atributo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro alterando o nome da curva %1 para %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando dados do índice %1:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando dados do grupo de curvas %1:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setIndex() chamada com índice inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro setando índice do grupo de curvas %1:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addCurve() chamada com curva inválida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O nome %1 já é usado por outra curva do grupo.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro adicionando curva ao grupo de curvas %1:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeCurve() chamada com curva inválida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setAttributeGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setWell() chamada com poço inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Índice inválido na chamada a addRows()</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Índice inválido na chamada a removeRows()</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Executando script:</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operação negada devido a nível insuficiente de acesso.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Hierarquia de objetos deve ser construída somente com objetos temporários ou somente com objetos cadastrados no projeto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando dados do grupo de atributos %1
+%2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Número inválido de parâmetros na chamada a setAttribute()</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setAttribute() chamada com valor inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao criar o grupo de atributos de objeto %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro ao remover o grupo de atributos de objeto %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PdmLuaObject garbage collector chamado sobre objeto incorreto.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Objetos não encontrados para comparação.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comparação de objetos não deve ser executada sobre objetos temporários (possuem identificador inválido).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando poço: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando grupo: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addWell() chamada com Poço inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addCurveGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeWell() chamada com Poço inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeCurveGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nextTagId() chamada com a tag inválida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando grupo de curvas: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro carregando grupo de atributos: %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setGlobalAttributeGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addAttributeGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>addZone() chamada com zona inválida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeAttributeGroup() chamada com grupo inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>removeZone() chamada com zona inválida</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>indexRange() chamada com índice inválido</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>setLimits() chamada com valores inválidos. Limite inicial deve ser menor que o final.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -3240,6 +3615,116 @@ Configurações atuais indicam que este não deve ser criado pelo sistema.</sour
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>SQLiteProjectDAO</name>
+    <message>
+        <source>Parâmetro dbFileName ausente.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parâmetro dbDir ausente.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Parâmetro dbDir/dbFileName contém paths relativos e projectBasePath ausente.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Criar projeto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>O arquivo %1 já existe e será apagado.
+Todos os dados nele contidos serão perdidos.
+
+Deseja apagá-lo?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Operação cancelada pelo usuário.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro criando diretório %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo arquivo anterior %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>
+
+Erro removendo estrutura de armazenamento criada: %1
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo base de dados %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro removendo diretório %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro criando cópia de segurança %1 antes da atualização:
+%2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Arquivo %1 não encontrado</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro salvando base de dados: nenhuma base aberta.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro: Base a ser criada não pode sobrescrever base de dados corrente.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Erro: a base de dados %1 já existe e não será sobrescrita.
+Escolha outro nome ou remova o projeto existente antes.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>SaveAsOptionsDlg</name>
+    <message>
+        <source>Salvar como</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>IconLabel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O projeto atual possui referências a %1.&lt;/p&gt;&lt;p&gt;Se desejado, estes arquivos &lt;span style=" font-weight:600;"&gt;podem ser incorporados no novo projeto&lt;/span&gt; a ser salvo, através das opções abaixo. Isto pode ser útil se o projeto for ser copiado para outro ambiente sem acesso aos arquivos referenciados pelo projeto atual. &lt;/p&gt;&lt;p&gt;Para consultar a lista dos arquivos referenciados, cancele a operação atual e utilize a opção de menu &lt;span style=" font-weight:600;"&gt;'Projeto/Propriedades'&lt;/span&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incluir arquivos ligados</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incluir arquivos presentes no diretório do usuário</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

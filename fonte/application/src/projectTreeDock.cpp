@@ -64,10 +64,12 @@ void ProjectTreeDock::setProject(Project *project)
     if (!project)
         return;
     QTreeWidgetItem *root = new QTreeWidgetItem(m_tree, QStringList(project->name()));
-    QTreeWidgetItem *wells = new QTreeWidgetItem(root, QStringList(tr("Poços")));
+    QTreeWidgetItem *wells = new QTreeWidgetItem(root);
     const PdmSharedProject pdm = project->pdmProject();
+    const QList<PdmWellHandle> wellHandles = pdm ? pdm->wells() : QList<PdmWellHandle>();
+    wells->setText(0, tr("Poços (%1)").arg(wellHandles.size()));
     if (pdm) {
-        for (const auto &handle : pdm->wells()) {
+        for (const auto &handle : wellHandles) {
             const PdmSharedWell well = handle.data();
             if (well)
                 new QTreeWidgetItem(wells, QStringList(well->name()));
