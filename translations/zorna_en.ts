@@ -3739,6 +3739,21 @@ Escolha outro nome ou remova o projeto existente antes.</source>
     </message>
 </context>
 <context>
+    <name>SavedViewsManager</name>
+    <message>
+        <source>Não foi possível apagar o estado do projeto atual.</source>
+        <translation>The state of the current project could not be deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o estado do projeto (%1).</source>
+        <translation>The project state could not be read (%1).</translation>
+    </message>
+    <message>
+        <source>O arquivo de estado do projeto está corrompido.</source>
+        <translation>The project state file is damaged.</translation>
+    </message>
+</context>
+<context>
     <name>SecurityDefinerDlg</name>
     <message>
         <source>Proteção</source>

@@ -36,6 +36,8 @@ private slots:
     void actionsFollowProject();
     void newProjectThroughDialog();
     void cancelledNewProject();
+    void savedState_data();
+    void savedState();
 
 private:
     MainDlg *makeWindow();
@@ -243,6 +245,63 @@ void TestMainDlg::cancelledNewProject()
     QCOMPARE(finished, 0);
     QVERIFY(!window->docManager()->pendingDialog());
     QCOMPARE(DisplayOrgTab::displayType(window->displayTab()->widget(0)), QStringLiteral("AboutDisplay"));
+}
+
+void TestMainDlg::savedState_data()
+{
+    QTest::addColumn<bool>("setting");   // the user setting "loadProjectState"
+    QTest::addColumn<bool>("loadFlag");  // not "-noSavedState"
+    QTest::addColumn<bool>("clearFlag"); // "-clearSavedState" or a confirmed safe mode
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("off by default: nothing written") << false << true << false << false << false;
+    QTest::newRow("on: pages and window come back") << true << true << false << true << true;
+    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false;
+    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false;
+}
+
+void TestMainDlg::savedState()
+{
+    QFETCH(bool, setting);
+    QFETCH(bool, loadFlag);
+    QFETCH(bool, clearFlag);
+    QFETCH(bool, written);
+    QFETCH(bool, restored);
+
+    QSettings().setValue(QStringLiteral("loadProjectState"), setting);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Estado.zrn");
+    const QString stateFile = dir.path() + QStringLiteral("/Estado/projectState.dat");
+    ModalAnswerer answerer;
+    {
+        std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+        window->show();
+        QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Estado"), answerer));
+        window->displayTab()->addDisplayTab(QStringLiteral("WellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+        window->resize(900, 700);
+        window->projectCloseAct->trigger();
+        QVERIFY(!m_projectManager->project());
+    }
+    QCOMPARE(QFileInfo::exists(stateFile), written);
+
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, loadFlag, clearFlag));
+    window->show();
+    QVERIFY(m_projectManager->project());
+    DisplayOrgTab *tab = window->displayTab();
+    if (restored) {
+        QCOMPARE(tab->count(), 2);
+        QCOMPARE(tab->tabText(1), QStringLiteral("Poço 1"));
+        QCOMPARE(DisplayOrgTab::displayType(tab->widget(1)), QStringLiteral("WellDisplay"));
+        QCOMPARE(window->width(), 900);
+    } else {
+        QCOMPARE(tab->count(), 1);
+        QCOMPARE(DisplayOrgTab::displayType(tab->widget(0)), QStringLiteral("GeoDisplay"));
+    }
+    if (clearFlag)
+        QVERIFY(!QFileInfo::exists(stateFile));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    window->projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
 }
 
 QTEST_MAIN(TestMainDlg)

@@ -7,6 +7,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "projectDAO.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
@@ -33,6 +34,11 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     setupDisplayOrganizer();
     loadSavedState = loadSavedState && loadProjectStateSetting();
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
+    m_savedViewsManager->setWindowState([this]() { return saveWindowState(); },
+                                        [this](const QVariantMap &state) {
+                                            restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                            restoreTreeState(state.value(QStringLiteral("Tree")).toString());
+                                        });
     setupDocks();
     setDataActionsOfDisplayTypes();
     setupViewMenu();
@@ -83,6 +89,9 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     connect(m_projectManager, &ProjectManager::projectOpened, this, &MainDlg::projectOpened);
     connect(m_projectManager, &ProjectManager::projectAboutToBeClosed, this, &MainDlg::projectAboutToBeClosed);
     connect(m_projectManager, &ProjectManager::projectSaved, this, &MainDlg::projectSaved);
+    // The display state is written with every save of the project.
+    connect(m_projectManager, &ProjectManager::projectAboutToBeSaved, m_savedViewsManager,
+            &SavedViewsManager::saveProjectState);
     connect(m_docManager, &QtDocumentManager::eventFinnished, this, &MainDlg::projectActionFinnished);
 
     setProjectActionsEnabled(false);
@@ -326,7 +335,8 @@ void MainDlg::projectOpened(Project *prj)
     CALL_STACK_SCOPE("MainDlg::projectOpened");
     setProjectActionsEnabled(true);
     QString error;
-    if (!m_savedViewsManager->setProject(prj, error)) {
+    const ProjectDAO *dao = m_projectManager->projectDAO();
+    if (!m_savedViewsManager->setProject(prj, dao ? dao->dataDir() : QString(), error)) {
         QtOptionalMessageBox::warning(nullptr, QStringLiteral("LOAD_SAVEDVIEWS_WARNING"), tr("Erro..."),
                                       tr("Erro carregando configuração de visões salvas.\nMensagem de erro: \n%1").arg(error),
                                       QMessageBox::Ok);

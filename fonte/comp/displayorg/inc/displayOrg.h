@@ -5,6 +5,7 @@
 // yet: pages of any display type show what they will hold.
 
 #include <QDockWidget>
+#include <functional>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -67,6 +68,7 @@ public:
     void closeAllPages();
     void setToolBarsEnabled(bool enabled);
     void setTab(QTabWidget *tab);
+    QTabWidget *tab() const;
 
 public slots:
     void selectDisplay(QWidget *widget);
@@ -116,27 +118,41 @@ public:
     explicit DisplayOrgTypesDock(DisplayOrgManager *manager, QWidget *parent = nullptr);
 };
 
-// Keeps the project's display state (pages, window layout) between sessions.
+// Keeps the project's display state (pages and the window's layout) in "projectState.dat" of
+// the project's folder between sessions.
 class SavedViewsManager : public QObject
 {
     Q_OBJECT
 
 public:
+    using WindowStateReader = std::function<QVariantMap()>;
+    using WindowStateWriter = std::function<void(const QVariantMap &)>;
+
     SavedViewsManager(DisplayOrgManager *manager, bool loadSavedState, bool clearSavedState,
                       QObject *parent = nullptr);
 
+    // The window whose layout goes into the state and comes back from it.
+    void setWindowState(const WindowStateReader &reader, const WindowStateWriter &writer);
+    // project: null when none; stateFolder: where the project keeps its state file.
+    bool setProject(QObject *project, const QString &stateFolder, QString &error);
     bool setProject(QObject *project, QString &error);
     // False without a text when loading of saved state is off or there is nothing to restore.
     bool restoreProjectState(QString &error);
-    void saveProjectState();
     bool loadSavedState() const;
     bool clearSavedState() const;
+    QString stateFile() const;
+
+public slots:
+    void saveProjectState();
 
 private:
     DisplayOrgManager *m_manager;
     QPointer<QObject> m_project;
+    QString m_stateFolder;
     bool m_loadSavedState;
     bool m_clearSavedState;
+    WindowStateReader m_readWindow;
+    WindowStateWriter m_writeWindow;
 };
 
 class SavedViewsDock : public QDockWidget
