@@ -172,6 +172,10 @@ Are you sure you want to run Zorna in safe mode?</translation>
         <source>%1: ainda não disponível.</source>
         <translation>%1: not available yet.</translation>
     </message>
+    <message>
+        <source>Controle de visualizadores</source>
+        <translation>Viewer control</translation>
+    </message>
 </context>
 <context>
     <name>DisplayOrgTab</name>

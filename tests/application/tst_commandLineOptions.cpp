@@ -53,6 +53,9 @@ void TestCommandLineOptions::parse_data()
                                       << QStringList() << QStringList();
     QTest::newRow("empty language keeps pt_BR") << QStringList{program, "-language="} << "pt_BR" << QString()
                                                 << QStringList() << QStringList{noLanguage};
+    QTest::newRow("language code outside letters and _ is refused")
+        << QStringList{program, "-language=../../tmp/x", "-language=pt BR"} << "pt_BR" << QString() << QStringList()
+        << QStringList{noLanguage, noLanguage};
     QTest::newRow("language without value") << QStringList{program, "-language"} << "pt_BR" << QString()
                                             << QStringList() << QStringList{noLanguage};
     QTest::newRow("capital suffix, other files, slashes and empty arguments are ignored")

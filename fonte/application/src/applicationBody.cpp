@@ -23,6 +23,7 @@
 #include <QTranslator>
 
 #include <clocale>
+#include <cstdlib>
 #include <cpl_conv.h>
 #include <exception>
 #include <memory>
@@ -170,6 +171,8 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     // Qt 6 reads source texts and translations as UTF-8 already.
     const CommandLineOptions options(arguments);
+    // Lua's math.random draws from the C generator.
+    std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
     // The folders object serves everything until the process ends.
     PdmfmAppFolders *folders = new PdmfmAppFolders(applicationDir);
     registerFileKinds(folders);

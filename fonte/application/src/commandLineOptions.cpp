@@ -3,6 +3,7 @@
 #include "callStack.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 CommandLineOptions::CommandLineOptions(const QStringList &arguments)
 {
@@ -47,7 +48,9 @@ CommandLineOptions::CommandLineOptions(const QStringList &arguments)
         if (arg.startsWith(QLatin1String("-language"))) {
             const int eq = arg.indexOf(QLatin1Char('='));
             const QString value = eq < 0 ? QString() : arg.mid(eq + 1).trimmed();
-            if (value.isEmpty())
+            // The code becomes part of a file pattern: letters and "_" only.
+            static const QRegularExpression code(QStringLiteral("^[A-Za-z_]{1,16}$"));
+            if (!code.match(value).hasMatch())
                 showCommandLineMessage(QStringLiteral("Linguagem desconhecida.\nUnknown language.\n\n"));
             else
                 language = value;

@@ -132,13 +132,20 @@ QMap<QString, QString> DocManager::newProjectParameters(const QString &projectFi
     CALL_STACK_SCOPE("DocManager::newProjectParameters");
     const QFileInfo info(projectFile);
     const QString base = info.completeBaseName();
-    const QString folder = info.path();
+    const QString folder = QDir::cleanPath(info.path());
     QString dir = dataDir;
-    // Relative only inside the project file's folder: a sibling whose name merely begins with
-    // that folder's name stays absolute.
-    if (dir.compare(folder, Qt::CaseInsensitive) == 0)
+    // Relative only inside the project file's folder, whole names compared: a sibling whose name
+    // merely begins with that folder's name stays absolute. Letter case counts where the file
+    // system's names do.
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    dir = QDir::cleanPath(dir);
+    if (dir.compare(folder, sensitivity) == 0)
         dir = QStringLiteral(".");
-    else if (dir.startsWith(folder + QLatin1Char('/'), Qt::CaseInsensitive))
+    else if (dir.startsWith(folder + QLatin1Char('/'), sensitivity))
         dir = QLatin1Char('.') + dir.mid(folder.size());
     QMap<QString, QString> parameters;
     parameters.insert(QStringLiteral("dbType"), QStringLiteral("SQLite"));

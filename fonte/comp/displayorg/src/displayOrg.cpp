@@ -65,7 +65,7 @@ QToolBar *DisplayOrgManager::pageToolBar(QWidget *parent)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::pageToolBar");
     if (!m_pageToolBar) {
-        m_pageToolBar = new QToolBar(tr("Organizar página"), parent);
+        m_pageToolBar = new QToolBar(tr("Controle de visualizadores"), parent);
         m_pageToolBar->setObjectName(QStringLiteral("displayOrgPageToolBar"));
         const QStringList names = {tr("Nova página"), tr("Lado a lado"), tr("Em cascata")};
         for (const QString &name : names) {
