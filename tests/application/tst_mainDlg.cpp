@@ -36,6 +36,7 @@ private slots:
     void actionsFollowProject();
     void newProjectThroughDialog();
     void cancelledNewProject();
+    void modifiedProject();
     void savedState_data();
     void savedState();
 
@@ -245,6 +246,43 @@ void TestMainDlg::cancelledNewProject()
     QCOMPARE(finished, 0);
     QVERIFY(!window->docManager()->pendingDialog());
     QCOMPARE(DisplayOrgTab::displayType(window->displayTab()->widget(0)), QStringLiteral("AboutDisplay"));
+}
+
+void TestMainDlg::modifiedProject()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Primeiro.zrn"), QStringLiteral("Primeiro"), answerer));
+    // A change of the model marks the project and the window modified.
+    emit m_projectManager->projectStateChanged();
+    QVERIFY(window->docManager()->isModified());
+    QVERIFY(window->projectSaveAct->isEnabled());
+
+    // Closing the window asks; Cancel keeps the window and the project.
+    answerer.answers << QMessageBox::Cancel;
+    QVERIFY(!window->close());
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
+    QVERIFY(m_projectManager->project());
+
+    // New asks before its dialog and, answered No, once more when the old project closes.
+    answerer.titles.clear();
+    answerer.answers << QMessageBox::No << QMessageBox::No;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Segundo.zrn"), QStringLiteral("Segundo"), answerer));
+    QCOMPARE(answerer.titles, (QStringList{QStringLiteral("Projeto modificado!"), QStringLiteral("Projeto modificado!")}));
+    QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Segundo"));
+    QVERIFY(!window->docManager()->isModified());
+    const QStringList history = window->docManager()->history();
+    QCOMPARE(history.value(0), dir.path() + QStringLiteral("/Segundo.zrn"));
+    QCOMPARE(history.value(1), dir.path() + QStringLiteral("/Primeiro.zrn"));
+
+    // Saving leaves the project clean.
+    emit m_projectManager->projectStateChanged();
+    window->projectSaveAct->trigger();
+    QVERIFY(!window->docManager()->isModified());
+    QVERIFY(answerer.titles.size() == 2);
+    window->projectCloseAct->trigger();
+    QVERIFY(!m_projectManager->project());
 }
 
 void TestMainDlg::savedState_data()
