@@ -6,6 +6,7 @@
 #include "helpAbout.h"
 #include "mainDlg.h"
 #include "pdmInit.h"
+#include "pdmLuaLib.h"
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
@@ -154,7 +155,11 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
                                       ApplicationBody::tr("%1: Avisos").arg(zorna), message, QMessageBox::Ok);
         message.clear();
     }
-    // The Lua library and the display library start here, in this order, once they exist.
+    const QStringList scriptFolders = options.noLuaRsrcs
+                                          ? QStringList(folders->path(QStringLiteral("defaultSystemScriptPath")))
+                                          : QStringList(QStringLiteral(":/scripts/"));
+    pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
+    // The display library starts here once it exists.
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());
     return true;
@@ -196,8 +201,10 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
             nullptr, tr("Aviso!"),
             tr("O Zorna será aberto em modo de segurança.\nNeste modo, o último estado salvo do projeto será apagado. Ao apagar o estado do projeto, todas as configurações visuais (como o tamanho e a posição da janela, os visualizadores que estavam abertos, entre outras...) serão perdidas, mas os dados do projeto (como curvas, litologias, poços e etc...) serão preservados. Portanto, utilize este modo se houver alguma dificuldade na carga do projeto.\n\nTem certeza, de que deseja executar o Zorna em modo de segurança?"),
             QMessageBox::Ok | QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok)
+        if (answer != QMessageBox::Ok) {
+            PdmClose();
             return 0;
+        }
         clearSavedState = true;
     }
     int result = 0;
