@@ -12,11 +12,11 @@ fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   cat >&2 <<MSG
 Zorna is built ($build/bin/zorna), but this machine has no display to show its window.
-Run it under a virtual X display:
+Run it under a virtual X display (arguments go to the program):
   xvfb-run -a -s '-screen 0 1280x800x24' $0 $*
-and take a picture of the screen from another shell with
-  DISPLAY=:99 import -window root zorna.png     (the display number that xvfb-run chose)
-or use a machine with a desktop session.
+To see what it shows there, take a picture of the display after a few seconds:
+  cd $top && xvfb-run -a -s '-screen 0 1280x800x24' \\
+    bash -c '$build/bin/zorna -noAutoLoad & sleep 8; import -window root zorna.png; kill \$!'
 MSG
   exit 1
 fi
