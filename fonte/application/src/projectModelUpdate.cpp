@@ -96,8 +96,9 @@ int projectModelUpdateRemoveMnemonic(lua_State *L)
         projectModelUpdateMnemonicTarget(L, "removeMnemonicInSemantic", &mnemonic, &message);
     if (!semantic)
         return projectModelUpdateError(L, message);
+    // The list holds mnemonics in their stored form.
     QStringList list = semantic->mnemOptions();
-    if (list.removeAll(mnemonic) > 0)
+    if (list.removeAll(PdmSemantic::normalizeMnemonic(mnemonic)) > 0)
         semantic->setMnemOptions(list);
     return 0;
 }
