@@ -32,6 +32,19 @@ QString projectManagerNative(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// Objects read on the way and released again leave dead entries until they are looked up;
+// they are no fault of a project that was just read.
+void projectManagerDropDeadEntries(PdmDataManager *dm)
+{
+    QList<PdmId> dead;
+    const PdmDataManager::Registry &registry = dm->registry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
+        if (!it.value().toStrongRef())
+            dead.append(it.key());
+    for (const PdmId &id : dead)
+        dm->object(id);
+}
+
 }
 
 ProjectManager::ProjectManager(PdmfmAppFolders *appFolders) : m_appFolders(appFolders)
@@ -242,6 +255,7 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
         discard(project, dao);
         return false;
     }
+    projectManagerDropDeadEntries(project->dataManager());
     project->validate(unchanged);
     connect(project, &Project::projectStateChanged, this, &ProjectManager::projectStateChanged);
     if (!unchanged)
