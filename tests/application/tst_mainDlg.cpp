@@ -37,6 +37,8 @@ private slots:
     void newProjectThroughDialog();
     void cancelledNewProject();
     void modifiedProject();
+    void autoLoad_data();
+    void autoLoad();
     void savedState_data();
     void savedState();
 
@@ -283,6 +285,39 @@ void TestMainDlg::modifiedProject()
     QVERIFY(answerer.titles.size() == 2);
     window->projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
+}
+
+void TestMainDlg::autoLoad_data()
+{
+    QTest::addColumn<bool>("noAutoLoad");
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("the last project comes back") << false << true;
+    QTest::newRow("-noAutoLoad") << true << false;
+}
+
+void TestMainDlg::autoLoad()
+{
+    QFETCH(bool, noAutoLoad);
+    QFETCH(bool, reopened);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Ultimo.zrn");
+    ModalAnswerer answerer;
+    {
+        std::unique_ptr<MainDlg> window(makeWindow());
+        QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Ultimo"), answerer));
+        // Leaving the program with the project open, as "Sair" does.
+        QVERIFY(window->close());
+        QVERIFY(!m_projectManager->project());
+    }
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), noAutoLoad, false, false));
+    window->show();
+    QCOMPARE(m_projectManager->project() != nullptr, reopened);
+    QCOMPARE(window->docManager()->currentFileName(), reopened ? file : QString());
+    QCOMPARE(DisplayOrgTab::displayType(window->displayTab()->widget(0)),
+             reopened ? QStringLiteral("GeoDisplay") : QStringLiteral("AboutDisplay"));
+    QVERIFY(answerer.titles.isEmpty());
+    if (reopened)
+        window->projectCloseAct->trigger();
 }
 
 void TestMainDlg::savedState_data()
