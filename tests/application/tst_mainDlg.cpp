@@ -9,6 +9,7 @@
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "qtBusyProgressBar.h"
 
 #include "../qtutil/modalAnswerer.h"
 
@@ -37,6 +38,7 @@ private slots:
     void newProjectThroughDialog();
     void cancelledNewProject();
     void modifiedProject();
+    void closeRefusedWhileBusy();
     void autoLoad_data();
     void autoLoad();
     void savedState_data();
@@ -285,6 +287,16 @@ void TestMainDlg::modifiedProject()
     QVERIFY(answerer.titles.size() == 2);
     window->projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
+}
+
+void TestMainDlg::closeRefusedWhileBusy()
+{
+    std::unique_ptr<MainDlg> window(makeWindow());
+    QVERIFY(window->busyProgressBar()->start(QStringLiteral("Carregando")));
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+    window->busyProgressBar()->stop();
+    QVERIFY(window->close());
 }
 
 void TestMainDlg::autoLoad_data()

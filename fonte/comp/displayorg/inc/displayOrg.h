@@ -25,7 +25,7 @@ class DisplayOrgPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit DisplayOrgPage(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit DisplayOrgPage(QWidget *parent = nullptr);
 };
 
 // One display on a page, with its viewer widget.
@@ -34,8 +34,8 @@ class DisplayOrgDisplay : public QObject
     Q_OBJECT
 
 public:
-    explicit DisplayOrgDisplay(QObject *parent = nullptr) : QObject(parent) {}
-    QWidget *widget() const { return m_widget; }
+    explicit DisplayOrgDisplay(QObject *parent = nullptr);
+    QWidget *widget() const;
 
 private:
     QPointer<QWidget> m_widget;
@@ -47,7 +47,7 @@ class DisplayOrgFloatDlg : public QWidget
     Q_OBJECT
 
 public:
-    explicit DisplayOrgFloatDlg(QWidget *parent = nullptr) : QWidget(parent, Qt::Window) {}
+    explicit DisplayOrgFloatDlg(QWidget *parent = nullptr);
 };
 
 class DisplayOrgManager : public QObject

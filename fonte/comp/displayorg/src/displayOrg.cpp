@@ -22,6 +22,27 @@ QWidget *displayOrgPlaceholder(const QString &what, QWidget *parent)
     return label;
 }
 
+DisplayOrgPage::DisplayOrgPage(QWidget *parent) : QWidget(parent)
+{
+    CALL_STACK_SCOPE("DisplayOrgPage::DisplayOrgPage");
+}
+
+DisplayOrgDisplay::DisplayOrgDisplay(QObject *parent) : QObject(parent)
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::DisplayOrgDisplay");
+}
+
+QWidget *DisplayOrgDisplay::widget() const
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::widget");
+    return m_widget;
+}
+
+DisplayOrgFloatDlg::DisplayOrgFloatDlg(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    CALL_STACK_SCOPE("DisplayOrgFloatDlg::DisplayOrgFloatDlg");
+}
+
 DisplayOrgManager::DisplayOrgManager(QObject *parent) : QObject(parent)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::DisplayOrgManager");
