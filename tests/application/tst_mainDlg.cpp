@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ private slots:
     void cancelledNewProject();
     void modifiedProject();
     void closeRefusedWhileBusy();
+    void saveAs();
     void autoLoad_data();
     void autoLoad();
     void savedState_data();
@@ -287,6 +289,35 @@ void TestMainDlg::modifiedProject()
     QVERIFY(answerer.titles.size() == 2);
     window->projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
+}
+
+void TestMainDlg::saveAs()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Antigo.zrn"), QStringLiteral("Antigo"), answerer));
+    const QString target = dir.path() + QStringLiteral("/Nova.zrn");
+    answerer.dialogHandler = [target](QDialog *dialog) {
+        if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(target);
+            QMetaObject::invokeMethod(files, "accept");
+        } else {
+            dialog->reject();
+        }
+    };
+    window->projectSaveAsAct->trigger();
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    // The copy lives beside its new project file, and becomes the open project.
+    QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/Nova.zdb")));
+    QFile projectFile(target);
+    QVERIFY(projectFile.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(projectFile.readAll()).contains(QStringLiteral("./Nova/Nova.zdb")));
+    QCOMPARE(window->docManager()->currentFileName(), target);
+    QCOMPARE(window->docManager()->history().value(0), target);
+    // The old project is still there.
+    QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Antigo/Antigo.zdb")));
+    window->projectCloseAct->trigger();
 }
 
 void TestMainDlg::closeRefusedWhileBusy()
