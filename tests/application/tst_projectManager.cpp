@@ -110,6 +110,8 @@ private slots:
     void saveAsFailures_data();
     void saveAsFailures();
     void saveAsOntoOwnFileIsSave();
+    void failedNewProjectLeavesNothing_data();
+    void failedNewProjectLeavesNothing();
     void newProjectOverExistingDatabase_data();
     void newProjectOverExistingDatabase();
 
@@ -595,6 +597,43 @@ void TstProjectManager::saveAsOntoOwnFileIsSave()
     QVERIFY(!second.createAndSave(dao, &error));
     QCOMPARE(error, QStringLiteral("Erro: Base a ser criada não pode sobrescrever base de dados corrente."));
     manager->closeProject(true);
+}
+
+// A project that cannot be created leaves no project file and no storage behind, and an
+// existing file of that name as it was.
+void TstProjectManager::failedNewProjectLeavesNothing_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("new file") << false;
+    QTest::newRow("existing file") << true;
+}
+
+void TstProjectManager::failedNewProjectLeavesNothing()
+{
+    QFETCH(bool, fileExists);
+    {
+        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file = m_dir->filePath(QStringLiteral("Novo.zrn"));
+    if (fileExists) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("-- old\n");
+    }
+    const QByteArray before = tstPmHash(file);
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto manager = makeManager();
+    QMap<QString, QString> params = tstPmParameters(QStringLiteral("Novo"));
+    params[QStringLiteral("dbDir")] = QStringLiteral("./blocker/Novo");
+    params[QStringLiteral("dbFileName")] = QStringLiteral("./blocker/Novo/Novo.zdb");
+    QString message;
+    QVERIFY(!manager->newProject(file, params, message));
+    QCOMPARE(message, QStringLiteral("Erro criando diretório %1")
+                          .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("blocker/Novo")))));
+    QVERIFY(!manager->project());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(tstPmHash(file), before);
 }
 
 // Creating over an existing database asks, every time, naming the file; only Yes replaces it.
