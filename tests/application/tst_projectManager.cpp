@@ -13,7 +13,13 @@
 
 #include "../qtutil/boxAnswerer.h"
 #include "../qtutil/settingsSandbox.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmZone.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
@@ -98,10 +104,14 @@ private slots:
     void projectFileErrors();
     void versionChecks_data();
     void versionChecks();
+    void modelUpdateConverts();
+    void modelUpdateStopsOnDataItCannotConvert();
     void saveAsSwitchesOnlyOnSuccess();
     void saveAsFailures_data();
     void saveAsFailures();
     void saveAsOntoOwnFileIsSave();
+    void failedNewProjectLeavesNothing_data();
+    void failedNewProjectLeavesNothing();
     void newProjectOverExistingDatabase_data();
     void newProjectOverExistingDatabase();
 
@@ -390,6 +400,83 @@ void TstProjectManager::versionChecks()
     manager->closeProject(true);
 }
 
+// From model 1.21: zone equations renamed, the wells' defaults reset, the dropped
+// parameters removed from both.
+void TstProjectManager::modelUpdateConverts()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Zonas.zrn"));
+    QString message;
+    // Lazily opened (the default): the zone's group is also its well's.
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Zonas")), message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+    PdmSharedAttributeGroup defaults = dm->createShared(new PdmAttributeGroup("petroPhysZoneDefParams"));
+    defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie"), Unit())));
+    defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("MFR"), 1.0, Unit())));
+    well->addAttributeGroup(PdmAttributeGroupHandle(defaults));
+    PdmSharedAttributeGroup params = dm->createShared(new PdmAttributeGroup("zona"));
+    params->addAttribute(dm->createShared(
+        new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie,Simandoux-Laminar,,Duas-Aguas"), Unit())));
+    params->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("RTMAX"), 2000.0, Unit())));
+    well->addAttributeGroup(PdmAttributeGroupHandle(params));
+    PdmSharedZone zone = dm->createShared(new PdmZone(QStringLiteral("Res"), 2000.0, 2100.0));
+    zone->setAttributeGroup(PdmAttributeGroupHandle(params));
+    well->addZone(PdmZoneHandle(zone), well);
+    manager->project()->pdmProject()->addWell(PdmWellHandle(well));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Zonas/Zonas.zdb")), {{"MODEL_VERSION", "1.21"}}, {}));
+
+    BoxAnswerer boxes;
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    const PdmSharedWell read = manager->project()->pdmProject()->wells().first().data();
+    QMap<QString, QStringList> groups;
+    for (const PdmAttributeGroupHandle &h : read->attributeGroups()) {
+        const PdmSharedAttributeGroup g = h.data();
+        for (const PdmSharedAttribute &a : g->attributes())
+            groups[g->name()] << a->name() + QLatin1Char('=') + a->value().toString();
+    }
+    QCOMPARE(groups.value("petroPhysZoneDefParams"),
+             QStringList({"SatEq=Archie,Simandoux,Laminar,Dual Water,Indonesia"}));
+    QCOMPARE(groups.value("zona"), QStringList({"SatEq=Archie,Laminar,,Dual Water"}));
+    manager->closeProject(true);
+}
+
+// Data that this program cannot convert yet stops the update: the project is not opened, the
+// file stays as it was and no backup is left over as if it had been converted.
+void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Imagens.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Imagens")), message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("ImageData")));
+    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("ID"), PdmId()));
+    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(QVector<double>{1.0}, false, 0.0))));
+    group->setIndex(index, group);
+    manager->project()->pdmProject()->addCurveGroup(PdmCurveGroupHandle(group));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    const QString dbFile = m_dir->filePath(QStringLiteral("Imagens/Imagens.zdb"));
+    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.25"}}, {}));
+    const QByteArray before = tstPmHash(dbFile);
+
+    BoxAnswerer boxes;
+    boxes.push(QMessageBox::Yes);
+    QVERIFY(!manager->openProject(file, message));
+    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.25_to_1.26.lua:\n")),
+             qPrintable(message));
+    QVERIFY(message.contains(QLatin1String("ImageData")));
+    QVERIFY(!manager->project());
+    QCOMPARE(tstPmHash(dbFile), before);
+}
+
 void TstProjectManager::saveAsSwitchesOnlyOnSuccess()
 {
     const QString file = makeProject(QStringLiteral("Bacia"));
@@ -510,6 +597,43 @@ void TstProjectManager::saveAsOntoOwnFileIsSave()
     QVERIFY(!second.createAndSave(dao, &error));
     QCOMPARE(error, QStringLiteral("Erro: Base a ser criada não pode sobrescrever base de dados corrente."));
     manager->closeProject(true);
+}
+
+// A project that cannot be created leaves no project file and no storage behind, and an
+// existing file of that name as it was.
+void TstProjectManager::failedNewProjectLeavesNothing_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("new file") << false;
+    QTest::newRow("existing file") << true;
+}
+
+void TstProjectManager::failedNewProjectLeavesNothing()
+{
+    QFETCH(bool, fileExists);
+    {
+        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file = m_dir->filePath(QStringLiteral("Novo.zrn"));
+    if (fileExists) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("-- old\n");
+    }
+    const QByteArray before = tstPmHash(file);
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto manager = makeManager();
+    QMap<QString, QString> params = tstPmParameters(QStringLiteral("Novo"));
+    params[QStringLiteral("dbDir")] = QStringLiteral("./blocker/Novo");
+    params[QStringLiteral("dbFileName")] = QStringLiteral("./blocker/Novo/Novo.zdb");
+    QString message;
+    QVERIFY(!manager->newProject(file, params, message));
+    QCOMPARE(message, QStringLiteral("Erro criando diretório %1")
+                          .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("blocker/Novo")))));
+    QVERIFY(!manager->project());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(tstPmHash(file), before);
 }
 
 // Creating over an existing database asks, every time, naming the file; only Yes replaces it.

@@ -69,6 +69,8 @@ private:
     QString dbDir;
     bool lazyMode = true;
     bool createdDir = false;
+    // A converted model is written whole at its first save.
+    bool m_fullSaveNeeded = false;
     QMap<QString, QString> m_parameters;
     PdmDbSQLiteWrapper *db = nullptr;
     SQLiteProjectDAOProgress *m_progress = nullptr;

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtDebug>
 
 // The database layer's busy indicator shown on the shell's progress bar.
@@ -83,6 +85,29 @@ bool sqliteProjectDAOCopyFile(const QString &source, const QString &target, QStr
         return false;
     }
     return true;
+}
+
+// The stored model version, read without opening the project; empty when there is none.
+QString sqliteProjectDAOStoredModel(const QString &file)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("SQLiteProjectDAO_peek_%1").arg(++counter);
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT value FROM Version WHERE name = ?"));
+            query.addBindValue(QStringLiteral("MODEL_VERSION"));
+            if (query.exec() && query.next())
+                version = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
 }
 
 }
@@ -351,8 +376,13 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
     delete db;
     db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
     db->setProgressBar(m_progress);
+    // A model to be converted is read whole: the scripts then meet every object once, whatever
+    // path they reach it by.
+    bool ok = false;
+    const bool older = ProjectVersion::compare(sqliteProjectDAOStoredModel(dbFileName), ProjectVersion::modelVersion(), &ok) < 0
+                       || !ok;
     QString dbError;
-    PdmSharedProject root = db->loadDatabase(lazyMode, dbError);
+    PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
     if (!root) {
         *error = dbError;
         return false;
@@ -376,6 +406,9 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
             QMessageBox::information(nullptr, tr("Aviso"), m_warnings.join(QString()), QMessageBox::Ok);
         }
         *unchanged = false;
+        // The scripts change objects in every way the model allows: the first save writes the
+        // whole model, so that nothing converted depends on change tracking.
+        m_fullSaveNeeded = true;
     }
     project->setProject(root);
     return true;
@@ -391,10 +424,11 @@ bool SQLiteProjectDAO::save(QString *error)
     }
     fillVersionAttributesMap(false, &db->versionMap());
     QString dbError;
-    if (!db->save(false, dbError)) {
+    if (!db->save(m_fullSaveNeeded, dbError)) {
         *error = dbError;
         return false;
     }
+    m_fullSaveNeeded = false;
     return true;
 }
 
