@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts Zorna.
+# Installs what is missing, builds and starts Zorna (arguments go to the program).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh"
 build=${ZORNA_BUILD_DIR:-$top/build}
-if [ -x "$build/bin/zorna" ]; then
-  exec "$build/bin/zorna" "$@"
+if [ ! -x "$build/bin/zorna" ]; then
+  echo "Build finished, but $build/bin/zorna is missing." >&2
+  exit 1
 fi
-echo "Build finished. The application shell is not built yet: there is no program to start."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<MSG
+Zorna is built ($build/bin/zorna), but this machine has no display to show its window.
+Run it under a virtual X display (arguments go to the program):
+  xvfb-run -a -s '-screen 0 1280x800x24' $0 $*
+To see what it shows there, take a picture of the display after a few seconds:
+  cd $top && xvfb-run -a -s '-screen 0 1280x800x24' \\
+    bash -c '$build/bin/zorna -noAutoLoad & sleep 8; import -window root zorna.png; kill \$!'
+MSG
+  exit 1
+fi
+# Run from the source folder: the program looks for its "config" folder here first.
+cd "$top"
+exec "$build/bin/zorna" "$@"

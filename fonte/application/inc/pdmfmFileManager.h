@@ -4,6 +4,7 @@
 #include "pdm.h"
 
 #include <QString>
+#include <QStringList>
 
 class PdmDataManager;
 class PdmfmAppFolders;
@@ -18,6 +19,10 @@ public:
 
     PdmSharedProject project() const;
     PdmDataManager *dataManager() const;
+    // The registered files that no longer exist, and those at a location ("linked", "user");
+    // none until the registry reads the project's file table.
+    QStringList missingFiles() const;
+    QStringList files(const QString &location) const;
 
     // Read directly by the dialogs of the project files.
     PdmfmAppFolders *appFolders;

@@ -26,3 +26,16 @@ PdmDataManager *PdmfmFileManager::dataManager() const
     CALL_STACK_SCOPE("PdmfmFileManager::dataManager");
     return m_dataManager;
 }
+
+QStringList PdmfmFileManager::missingFiles() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::missingFiles");
+    return QStringList();
+}
+
+QStringList PdmfmFileManager::files(const QString &location) const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::files");
+    Q_UNUSED(location)
+    return QStringList();
+}

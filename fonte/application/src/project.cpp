@@ -68,7 +68,10 @@ void Project::setProject(const PdmSharedProject &project)
     m_syncManager = new PdmSyncManager(m_project);
     delete m_bmiInstance;
     m_bmiInstance = new BmiInstance(m_project, m_geoData);
-    createAttributeGroup();
+    // A stored group stays in storage until someone reads it: loading it here through a copy
+    // of the handle would drop it at once and leave a dead entry in the registry.
+    if (m_project && m_project->attributeGroup().id().isNull())
+        createAttributeGroup();
     createOrigin();
 }
 

@@ -1,0 +1,204 @@
+// Open and save as of a large project through the project manager, and the whole model
+// update chain (1.00 to the current model) on a mid-size project.
+//   bench_projectStorage [wells=200] [curves=20] [samples=10000] [chainWells=50]
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
+#include "unitManager.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+namespace {
+
+long benchProjectStoragePeakRssMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void benchProjectStorageFill(Project *project, int wells, int curves, int samples)
+{
+    PdmDataManager *dm = project->dataManager();
+    QVector<double> depths(samples);
+    for (int i = 0; i < samples; ++i)
+        depths[i] = 1000.0 + 0.1524 * i;
+    for (int w = 0; w < wells; ++w) {
+        PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W-%1").arg(w)));
+        PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("run1")));
+        auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+        index->setUnit(Unit(QStringLiteral("m")));
+        index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(depths, false, 0.0))));
+        group->setIndex(index, group);
+        for (int c = 0; c < curves; ++c) {
+            QVector<double> values(samples);
+            for (int i = 0; i < samples; ++i)
+                values[i] = (i % 97 == 0) ? -99999.0 : 0.001 * (i * (c + 1) % 100000);
+            auto curve = dm->createShared(new PdmNumericCurve(QStringLiteral("C%1").arg(c)));
+            curve->setNaValue(true, -99999.0);
+            curve->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, true, -99999.0))));
+            group->addCurve(curve, group);
+        }
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+        // What the update scripts work on: zone parameters and the well's defaults.
+        PdmSharedAttributeGroup defaults = dm->createShared(new PdmAttributeGroup("petroPhysZoneDefParams"));
+        defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie"), Unit())));
+        defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("MFR"), 1.0, Unit())));
+        well->addAttributeGroup(PdmAttributeGroupHandle(defaults));
+        for (int z = 0; z < 5; ++z) {
+            PdmSharedZone zone = dm->createShared(new PdmZone(QStringLiteral("Z%1").arg(z), 1000.0 + 100 * z, 1100.0 + 100 * z));
+            PdmSharedAttributeGroup params = dm->createShared(new PdmAttributeGroup(QStringLiteral("zona%1").arg(z)));
+            params->addAttribute(dm->createShared(
+                new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie,Simandoux-Laminar,,Duas-Aguas"), Unit())));
+            params->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("RTMAX"), 2000.0, Unit())));
+            // The file keeps a zone's group among its well's groups.
+            well->addAttributeGroup(PdmAttributeGroupHandle(params));
+            zone->setAttributeGroup(PdmAttributeGroupHandle(params));
+            well->addZone(PdmZoneHandle(zone), well);
+        }
+        project->pdmProject()->addWell(PdmWellHandle(well));
+    }
+}
+
+QMap<QString, QString> benchProjectStorageParameters(const QString &base)
+{
+    return {{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+            {QStringLiteral("dbDir"), QStringLiteral("./") + base},
+            {QStringLiteral("dbFileName"), QStringLiteral("./%1/%1.zdb").arg(base)}};
+}
+
+bool benchProjectStorageMake(ProjectManager &manager, const QString &file, int wells, int curves, int samples,
+                             QTextStream &out)
+{
+    QString message;
+    QElapsedTimer timer;
+    if (!manager.newProject(file, benchProjectStorageParameters(QFileInfo(file).completeBaseName()), message)) {
+        out << message << "\n";
+        return false;
+    }
+    benchProjectStorageFill(manager.project(), wells, curves, samples);
+    timer.start();
+    if (!manager.saveProject(message)) {
+        out << message << "\n";
+        return false;
+    }
+    out << "first save of " << wells << " wells x " << curves << " curves x " << samples << ": "
+        << timer.elapsed() << " ms\n";
+    manager.closeProject(true);
+    return true;
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int wells = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int curves = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 20;
+    const int samples = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10000;
+    const int chainWells = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 50;
+    QTextStream out(stdout);
+    QString error;
+    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
+        out << error << "\n";
+        return 1;
+    }
+    // Every question is answered Yes, every notice closed.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            QAbstractButton *yes = box->button(QMessageBox::Yes);
+            (yes ? yes : box->buttons().first())->click();
+        }
+    });
+    answer.start(5);
+
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Grande.zrn"));
+    if (!benchProjectStorageMake(manager, file, wells, curves, samples, out))
+        return 1;
+    out << "file " << QFileInfo(dir.filePath(QStringLiteral("Grande/Grande.zdb"))).size() / (1024 * 1024) << " MB\n";
+
+    QString message;
+    QElapsedTimer timer;
+    timer.start();
+    if (!manager.openProject(file, message)) {
+        out << message << "\n";
+        return 1;
+    }
+    out << "open (lazy): " << timer.elapsed() << " ms\n";
+    timer.start();
+    if (!manager.saveProjectAs(dir.filePath(QStringLiteral("Copia.zrn")), benchProjectStorageParameters(QStringLiteral("Copia")),
+                               message)) {
+        out << message << "\n";
+        return 1;
+    }
+    out << "save as (whole model read and written): " << timer.elapsed() << " ms, peak RSS "
+        << benchProjectStoragePeakRssMb() << " MB\n";
+    manager.closeProject(true);
+
+    // The model update chain: a mid-size project taken back to model 1.00.
+    const QString chainFile = dir.filePath(QStringLiteral("Velho.zrn"));
+    if (!benchProjectStorageMake(manager, chainFile, chainWells, 5, 1000, out))
+        return 1;
+    const QString chainDb = dir.filePath(QStringLiteral("Velho/Velho.zdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchVersions"));
+        db.setDatabaseName(chainDb);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("UPDATE Version SET value = '1.00' WHERE name = 'MODEL_VERSION'"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchVersions"));
+    timer.start();
+    if (!manager.openProject(chainFile, message)) {
+        out << message << "\n";
+        return 1;
+    }
+    const qint64 withChain = timer.elapsed();
+    timer.start();
+    if (!manager.saveProject(message)) {
+        out << message << "\n";
+        return 1;
+    }
+    const qint64 saveAfter = timer.elapsed();
+    manager.closeProject(true);
+    timer.start();
+    if (!manager.openProject(chainFile, message)) {
+        out << message << "\n";
+        return 1;
+    }
+    const qint64 plain = timer.elapsed();
+    manager.closeProject(true);
+    out << "open of " << chainWells << " wells (5 zones each) at model 1.00 with the 28 update scripts: " << withChain
+        << " ms (the same open at the current model: " << plain << " ms); save of the converted model: " << saveAfter
+        << " ms\n";
+    return 0;
+}

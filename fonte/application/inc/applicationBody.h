@@ -1,0 +1,46 @@
+#ifndef APPLICATIONBODY_H
+#define APPLICATIONBODY_H
+
+#include <QCoreApplication>
+#include <QProxyStyle>
+#include <QString>
+#include <QStringList>
+
+class QApplication;
+class CommandLineOptions;
+class PdmfmAppFolders;
+class ProjectManager;
+
+// Tool-bar icons and small icons are 24 pixels whatever the platform style says.
+class ProxyApplicationStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    ProxyApplicationStyle();
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+};
+
+class ApplicationBody
+{
+    Q_DECLARE_TR_FUNCTIONS(ApplicationBody)
+
+public:
+    // "Zorna 1.1.3 - build 5783 (07 Oct 2016 - 12:29:40)"
+    static QByteArray crashLogBanner();
+    // Every step after the QApplication exists, with the application's arguments. A non-empty
+    // applicationDir replaces the program's folder (where config, translations and help are
+    // looked for after the current folder).
+    static int run(const QStringList &arguments, const QString &applicationDir = QString());
+    static void registerFileKinds(PdmfmAppFolders *folders);
+};
+
+int applicationBody(int argc, char **argv);
+void setCrashLogVersion(const QByteArray &version);
+void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language);
+bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options);
+void setupDatabaseTypes(ProjectManager *projectManager);
+bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options);
+
+#endif

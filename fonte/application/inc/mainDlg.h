@@ -1,0 +1,121 @@
+#ifndef MAINDLG_H
+#define MAINDLG_H
+
+#include "displayOrg.h"
+#include "qtDocumentManager.h"
+#include "ui_mainDlg.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QVariantMap>
+
+class QLabel;
+class QMenu;
+class QToolBar;
+class DocManager;
+class PdmfmAppFolders;
+class Project;
+class ProjectManager;
+class ProjectTreeDock;
+class QtBusyProgressBar;
+
+// The program's only top-level window: menus, docks, the pages of displays and the project's
+// life as the project manager announces it.
+class MainDlg : public QMainWindow, public Ui::MainDlg
+{
+    Q_OBJECT
+
+public:
+    MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
+            bool noAutoLoad, bool loadSavedState, bool clearSavedState, QWidget *parent = nullptr,
+            Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MainDlg() override;
+
+    QVariantMap saveWindowState() const;
+    bool restoreTreeState(const QString &state);
+    bool canCloseProject();
+    bool canSaveProject();
+    void setProjectActionsEnabled(bool enabled);
+
+    DocManager *docManager() const;
+    DisplayOrgTab *displayTab() const;
+    ProjectTreeDock *projectTreeDock() const;
+    QtBusyProgressBar *busyProgressBar() const;
+    QAction *runModelAction() const;
+    QMenu *recentMenu() const;
+    // The project commands that follow the project's state, in the order they are switched.
+    QList<QAction *> projectActions() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void projectProperties();
+    void projectImportTextFile();
+    void projectImportDLISFile();
+    void projectImportLISFile();
+    void projectImportLASFile();
+    void projectImportAGPFile();
+    void projectImportShapeFile();
+    void projectImportImageFile();
+    void projectImportFromProject();
+    void projectImportMasterBase();
+    void projectImportMapFile();
+    void analysisCreateMap();
+    void projectOpened(Project *prj);
+    void projectAboutToBeClosed(Project *prj);
+    void projectSaved(Project *prj);
+    void projectActionFinnished(QtDocumentManager::ActionTypes action);
+    void analysisExecScript();
+    void analysisExecPetrophysic();
+    void toolsSemanticManager();
+    void toolsLithologyManager();
+    void toolsKineticsManager();
+    void helpAbout();
+    void helpTutorial();
+    void helpManual();
+    void viewerToolBarChanged(QToolBar *toolbar);
+    void viewerMenuChanged(QMenu *newMenu);
+    void updateStatusBar(int tabIndex);
+    void updateStatusBar(DisplayOrgPage *displayPage);
+    void setFloatDialogMenu(DisplayOrgFloatDlg *dlg);
+    void displayAddedToPage(DisplayOrgPage *page, DisplayOrgDisplay *display);
+    void removeUselessCommands(QObject *destroyedObject);
+    void interpretLitoImage();
+    void analysisExecModeling();
+
+private:
+    void setupDisplayOrganizer();
+    void setupDocks();
+    void setDataActionsOfDisplayTypes();
+    void setupViewMenu();
+    void setupStatusBar();
+    void setupDocManager(ProjectManager *projectManager);
+    void addAboutPage();
+    // Says that the command's component is still to come.
+    void notAvailable(QAction *action);
+
+    PdmfmAppFolders *m_appFolders;
+    DisplayOrgManager *m_displayOrgManager = nullptr;
+    DocManager *m_docManager = nullptr;
+    ProjectManager *m_projectManager;
+    SavedViewsManager *m_savedViewsManager = nullptr;
+    QtBusyProgressBar *m_busyProgressBar = nullptr;
+    ProjectTreeDock *m_projectTreeDock = nullptr;
+    SavedViewsDock *m_savedViewsDock = nullptr;
+    DisplayOrgTypesDock *m_displayTypesDock = nullptr;
+    DisplayOrgTab *m_displayTab = nullptr;
+    QToolBar *m_viewerToolBar = nullptr;
+    QMenu *m_toolBarsMenu = nullptr;
+    QAction *m_viewerMenuAction = nullptr;
+    QToolBar *m_pageToolBar = nullptr;
+    QMenu *m_recentMenu = nullptr;
+    QLabel *m_errorIcon = nullptr;
+    QLabel *m_warningIcon = nullptr;
+    QLabel *m_verticalRefLabel = nullptr;
+    QLabel *m_positionLabel = nullptr;
+    QAction *m_runModelAct = nullptr;
+    bool m_undoActionsAdded = false;
+};
+
+#endif

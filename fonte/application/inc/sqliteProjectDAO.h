@@ -1,0 +1,81 @@
+#ifndef SQLITEPROJECTDAO_H
+#define SQLITEPROJECTDAO_H
+
+#include "pdmdbSQLite.h"
+#include "projectDAO.h"
+
+#include <QMap>
+#include <QString>
+
+class Project;
+class SQLiteProjectDAOProgress;
+
+// The project database that asks its storage for the schema upgrade scripts.
+class PdmDbSQLiteWrapper : public PdmDbSQLite
+{
+    Q_OBJECT
+
+public:
+    PdmDbSQLiteWrapper(ProjectDAO *dao, const QString &fileName, PdmDataManager *dataManager);
+    ~PdmDbSQLiteWrapper() override;
+    int updateScriptList(const QString &storedVersion, QStringList &scripts, QString &error) override;
+
+private:
+    ProjectDAO *dao;
+};
+
+// A project's model in one SQLite file inside a storage folder that also holds the project's
+// other files.
+class SQLiteProjectDAO : public ProjectDAO
+{
+    Q_OBJECT
+
+public:
+    explicit SQLiteProjectDAO(Project *project);
+    ~SQLiteProjectDAO() override;
+
+    QString dbType() const override;
+    bool setDbParameters(const QMap<QString, QString> &parameters, QString *error) override;
+    const QMap<QString, QString> &parameters() const override;
+    QMap<QString, QString> &versionAttributes() override;
+    bool create(QString *error) override;
+    bool load(bool *unchanged, QString *error) override;
+    bool save(QString *error) override;
+    bool createAndSave(ProjectDAO *current, QString *error) override;
+    QString dataDir() const override;
+    void copyPersistenceState(ProjectDAO *other) override;
+    void setProgressBar(QtBusyProgressBar *bar) override;
+    bool removeCreatedStorage(QString *error) override;
+
+    // Deletes what create made: the database and, with removeFolder, the storage folder.
+    bool removeNew(bool removeFolder, QString *error);
+
+    QString databaseFileName() const;
+    bool lazy() const;
+    PdmDbSQLiteWrapper *database() const;
+    // The copy of the file as it was before it was first converted, empty when none was made.
+    QString backupFileName() const;
+    // Called once the user agreed to convert the file: keeps a copy of it next to it.
+    bool backupBeforeUpdate(QString *error);
+
+    // The factory that the project manager registers under "SQLite".
+    static ProjectDAO *factory(Project *project);
+
+private:
+    bool createDatabaseFile(bool madeDir, QString *error);
+
+    Project *project;
+    QString dbFileName;
+    QString dbDir;
+    bool lazyMode = true;
+    bool createdDir = false;
+    // A converted model is written whole at its first save.
+    bool m_fullSaveNeeded = false;
+    QMap<QString, QString> m_parameters;
+    PdmDbSQLiteWrapper *db = nullptr;
+    SQLiteProjectDAOProgress *m_progress = nullptr;
+    QString m_backupFileName;
+    QMap<QString, QString> m_emptyVersions;
+};
+
+#endif

@@ -1,0 +1,237 @@
+#include "applicationBody.h"
+
+#include "callStack.h"
+#include "commandLineOptions.h"
+#include "crashLog.h"
+#include "helpAbout.h"
+#include "mainDlg.h"
+#include "pdmInit.h"
+#include "pdmLuaLib.h"
+#include "pdmStyleText.h"
+#include "pdmfmAppFolders.h"
+#include "projectManager.h"
+#include "qtOptionalMessageBox.h"
+#include "sqliteProjectDAO.h"
+#include "userConfig.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QIcon>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSet>
+#include <QTranslator>
+
+#include <clocale>
+#include <cstdlib>
+#include <cpl_conv.h>
+#include <exception>
+#include <memory>
+
+ProxyApplicationStyle::ProxyApplicationStyle() : QProxyStyle()
+{
+    CALL_STACK_SCOPE("ProxyApplicationStyle::ProxyApplicationStyle");
+}
+
+int ProxyApplicationStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == QStyle::PM_ToolBarIconSize || metric == QStyle::PM_SmallIconSize)
+        return 24;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QByteArray ApplicationBody::crashLogBanner()
+{
+    CALL_STACK_SCOPE("ApplicationBody::crashLogBanner");
+    return QStringLiteral("%1 %2 - build %3 (%4)")
+        .arg(QStringLiteral("Zorna"), QStringLiteral("1.1.3"), QString::fromLatin1(buildNumber()),
+             QString::fromLatin1(buildDate()))
+        .toLatin1();
+}
+
+void setCrashLogVersion(const QByteArray &version)
+{
+    CALL_STACK_SCOPE("setCrashLogVersion");
+    CrashLog::setProgramVersion(version);
+}
+
+void ApplicationBody::registerFileKinds(PdmfmAppFolders *folders)
+{
+    CALL_STACK_SCOPE("ApplicationBody::registerFileKinds");
+    struct Kind
+    {
+        const char *name;
+        const char *description;
+        const char *subFolder;
+        const char *key;
+        const char *icon;
+    };
+    static const Kind kinds[] = {
+        {"ShapeFile", QT_TR_NOOP("Arquivo Shape"), "GeoData", "defaultGeoDataLocation", ":/file/icons/fileTypeShape.png"},
+        {"MapFile", QT_TR_NOOP("Arquivo de Mapa"), "GeoData", "defaultGeoDataLocation", ":/file/icons/fileTypeMap.png"},
+        {"GridFile", QT_TR_NOOP("Grade numérica"), "GeoData", "defaultGeoDataLocation", ":/file/icons/fileTypeGrid.png"},
+        {"ImageFile", QT_TR_NOOP("Imagem"), "Image", "defaultImageLocation", ":/file/icons/fileTypeImage.png"},
+        {"UserIcon", QT_TR_NOOP("Ícone"), "Icons", "defaultUserIconLocation", ":/file/icons/fileTypeUserIcon.png"},
+        {"LitoPattern", QT_TR_NOOP("Padrão litológico"), "Patterns", "defaultLitoPatternLocation", ":/file/icons/fileTypeLitoPattern.png"},
+        {"SavedView", QT_TR_NOOP("Visão salva"), "Thumbnails", "", ":/file/icons/fileTypeSavedView.png"},
+        {"CurveGroupTemplate", QT_TR_NOOP("Template de grupo de curvas"), "Templates", "defaultTemplateLocation", ""},
+        {"WellTemplate", QT_TR_NOOP("Template de vis. de poço"), "Templates", "defaultTemplateLocation", ""},
+        {"WellTemplateThumb", QT_TR_NOOP("Thumb. de WellTemplate"), "Templates", "defaultTemplateLocation", ""},
+    };
+    for (const Kind &kind : kinds)
+        folders->registerFileType(QString::fromLatin1(kind.name), QString::fromUtf8(kind.description),
+                                  QString::fromLatin1(kind.subFolder), QString::fromLatin1(kind.key),
+                                  PdmfmAppFolders::ProjectLocation, QString::fromLatin1(kind.icon), QIcon());
+}
+
+void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language)
+{
+    CALL_STACK_SCOPE("setupTranslations");
+    QDirIterator files(folders->applicationDir() + QStringLiteral("/translations"),
+                       QStringList(QStringLiteral("*_%1.qm").arg(language)), QDir::Files);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        QTranslator *translator = new QTranslator(application);
+        if (translator->load(file))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}
+
+bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options)
+{
+    CALL_STACK_SCOPE("setupUserConfiguration");
+    const QString zorna = QStringLiteral("Zorna");
+    QString message;
+    if (!folders->findConfigDir(QStringLiteral("config"), message)) {
+        QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
+        return false;
+    }
+    if (!UserConfig::setupConfiguration(folders, options.clearSettings, message)) {
+        const auto answer = QtOptionalMessageBox::question(
+            nullptr, QStringLiteral("SETUP_USERCONFIG_ERR"), ApplicationBody::tr("%1: Erro").arg(zorna),
+            ApplicationBody::tr("%1\n\nDeseja continuar com a carga do sistema?").arg(message),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        message.clear();
+    }
+    if (!folders->setupUserDir(QSet<QString>{QStringLiteral("Templates"), QStringLiteral("Scripts")}, message)) {
+        QtOptionalMessageBox::warning(nullptr, QStringLiteral("SETUP_USERCONFIG_DIR_ERR"),
+                                      ApplicationBody::tr("%1: Aviso").arg(zorna), message, QMessageBox::Ok);
+    }
+    folders->registerPaths({QStringLiteral("helpPath"), QStringLiteral("defaultProjectPath"),
+                            QStringLiteral("defaultImportPath"), QStringLiteral("defaultTemplatePath"),
+                            QStringLiteral("defaultScriptPath"), QStringLiteral("defaultSystemScriptPath")});
+    folders->registerFiles({QStringLiteral("masterBasePath"), QStringLiteral("defaultPostImportScript"),
+                            QStringLiteral("defaultPostImportScriptDup")});
+    return true;
+}
+
+void setupDatabaseTypes(ProjectManager *projectManager)
+{
+    CALL_STACK_SCOPE("setupDatabaseTypes");
+    projectManager->registerDAOFactory(QStringLiteral("SQLite"), [](Project *project) -> ProjectDAO * {
+        return new SQLiteProjectDAO(project);
+    });
+}
+
+bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
+{
+    CALL_STACK_SCOPE("setupLibraries");
+    const QString zorna = QStringLiteral("Zorna");
+    // The well-log areas of the graphics toolkit start here once the toolkit exists.
+    static PdmStyleUtils::LuaEnvSetup styleSetup;
+    QString message;
+    if (!PdmInit(folders->libraryPath(QStringLiteral("PdmLib")), &styleSetup, options.checkUnitDb,
+                 options.checkSemanticDb, &message)) {
+        QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
+        return false;
+    }
+    if (!message.isEmpty()) {
+        QtOptionalMessageBox::warning(nullptr, QStringLiteral("SETUP_PDM_WARNING"),
+                                      ApplicationBody::tr("%1: Avisos").arg(zorna), message, QMessageBox::Ok);
+        message.clear();
+    }
+    const QStringList scriptFolders = options.noLuaRsrcs
+                                          ? QStringList(folders->path(QStringLiteral("defaultSystemScriptPath")))
+                                          : QStringList(QStringLiteral(":/scripts/"));
+    pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
+    // The display library starts here once it exists.
+    CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
+    CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());
+    return true;
+}
+
+int ApplicationBody::run(const QStringList &arguments, const QString &applicationDir)
+{
+    CALL_STACK_SCOPE("ApplicationBody::run");
+    std::setlocale(LC_NUMERIC, "C");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    std::setlocale(LC_NUMERIC, "C");
+    QCoreApplication::setOrganizationName(tr("Xelvo Sistemas"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
+    // Qt 6 reads source texts and translations as UTF-8 already.
+    const CommandLineOptions options(arguments);
+    // Lua's math.random draws from the C generator.
+    std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
+    // The folders object serves everything until the process ends.
+    PdmfmAppFolders *folders = new PdmfmAppFolders(applicationDir);
+    registerFileKinds(folders);
+    setupTranslations(QCoreApplication::instance(), folders, options.language);
+    if (options.help) {
+        showUsage();
+        return 0;
+    }
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(new ProxyApplicationStyle);
+    if (!setupUserConfiguration(folders, options))
+        return -1;
+    std::unique_ptr<ProjectManager> projectManager(new ProjectManager(folders));
+    setupDatabaseTypes(projectManager.get());
+    if (!setupLibraries(folders, options))
+        return -1;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/globals/icons/zornaIcon.ico")));
+    bool clearSavedState = options.clearSavedState;
+    if (options.safeMode) {
+        const auto answer = QMessageBox::warning(
+            nullptr, tr("Aviso!"),
+            tr("O Zorna será aberto em modo de segurança.\nNeste modo, o último estado salvo do projeto será apagado. Ao apagar o estado do projeto, todas as configurações visuais (como o tamanho e a posição da janela, os visualizadores que estavam abertos, entre outras...) serão perdidas, mas os dados do projeto (como curvas, litologias, poços e etc...) serão preservados. Portanto, utilize este modo se houver alguma dificuldade na carga do projeto.\n\nTem certeza, de que deseja executar o Zorna em modo de segurança?"),
+            QMessageBox::Ok | QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok) {
+            PdmClose();
+            return 0;
+        }
+        clearSavedState = true;
+    }
+    int result = 0;
+    {
+        std::unique_ptr<MainDlg> window(new MainDlg(projectManager.get(), folders, options.projectFile,
+                                                    options.noAutoLoad, !options.noSavedState, clearSavedState));
+        window->show();
+        result = QApplication::exec();
+        PdmClose();
+    }
+    projectManager.reset();
+    return result;
+}
+
+int applicationBody(int argc, char **argv)
+{
+    CALL_STACK_SCOPE("applicationBody");
+    std::unique_ptr<QApplication> application(new QApplication(argc, argv));
+    try {
+        return ApplicationBody::run(QCoreApplication::arguments());
+    } catch (const std::exception &e) {
+        qDebug("Excecao capturada na main: %s\n", e.what());
+        QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
+                              ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
+                              QMessageBox::Ok);
+        CrashLog::freeze();
+        CrashLog::write(e.what());
+        return -1;
+    }
+}

@@ -1,0 +1,601 @@
+#include "mainDlg.h"
+
+#include "callStack.h"
+#include "displayOrg.h"
+#include "docManager.h"
+#include "helpAbout.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "projectDAO.h"
+#include "projectManager.h"
+#include "projectTreeDock.h"
+#include "qtBusyProgressBar.h"
+#include "qtOptionalMessageBox.h"
+#include "qtParamAction.h"
+#include "userConfig.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
+                 bool noAutoLoad, bool loadSavedState, bool clearSavedState, QWidget *parent,
+                 Qt::WindowFlags flags)
+    : QMainWindow(parent, flags), m_appFolders(appFolders), m_projectManager(projectManager)
+{
+    CALL_STACK_SCOPE("MainDlg::MainDlg");
+    setupUi(this);
+    setupDisplayOrganizer();
+    loadSavedState = loadSavedState && loadProjectStateSetting();
+    m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
+    m_savedViewsManager->setWindowState([this]() { return saveWindowState(); },
+                                        [this](const QVariantMap &state) {
+                                            restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                            restoreTreeState(state.value(QStringLiteral("Tree")).toString());
+                                        });
+    setupDocks();
+    setDataActionsOfDisplayTypes();
+    setupViewMenu();
+    setupStatusBar();
+    setupDocManager(projectManager);
+
+    projectImportFromMasterBaseAct->setVisible(m_appFolders && !m_appFolders->file(QStringLiteral("masterBasePath")).isEmpty());
+
+    connect(projectPropertiesAct, &QAction::triggered, this, &MainDlg::projectProperties);
+    connect(projectImportTextFileAct, &QAction::triggered, this, &MainDlg::projectImportTextFile);
+    connect(projectImportDLISFileAct, &QAction::triggered, this, &MainDlg::projectImportDLISFile);
+    connect(projectImportLISFileAct, &QAction::triggered, this, &MainDlg::projectImportLISFile);
+    connect(projectImportLASFileAct, &QAction::triggered, this, &MainDlg::projectImportLASFile);
+    connect(projectImportAGPFileAct, &QAction::triggered, this, &MainDlg::projectImportAGPFile);
+    connect(projectImportShapeAct, &QAction::triggered, this, &MainDlg::projectImportShapeFile);
+    connect(projectImportMapAct, &QAction::triggered, this, &MainDlg::projectImportMapFile);
+    connect(projectImportImageAct, &QAction::triggered, this, &MainDlg::projectImportImageFile);
+    connect(projectImportFromProjectAct, &QAction::triggered, this, &MainDlg::projectImportFromProject);
+    connect(projectImportFromMasterBaseAct, &QAction::triggered, this, &MainDlg::projectImportMasterBase);
+    connect(analysisCreateMapAct, &QAction::triggered, this, &MainDlg::analysisCreateMap);
+    connect(analysisExecPetrophysicAct, &QAction::triggered, this, &MainDlg::analysisExecPetrophysic);
+    connect(analysisExecScriptAct, &QAction::triggered, this, &MainDlg::analysisExecScript);
+    connect(toolsSemanticManagerAct, &QAction::triggered, this, &MainDlg::toolsSemanticManager);
+    connect(toolsLithologyManagerAct, &QAction::triggered, this, &MainDlg::toolsLithologyManager);
+    connect(toolsKineticsManagerAct, &QAction::triggered, this, &MainDlg::toolsKineticsManager);
+    connect(interpretLitoImageAct, &QAction::triggered, this, &MainDlg::interpretLitoImage);
+    connect(helpAboutAct, &QAction::triggered, this, &MainDlg::helpAbout);
+    connect(helpTutorialAct, &QAction::triggered, this, &MainDlg::helpTutorial);
+    connect(helpManualAct, &QAction::triggered, this, &MainDlg::helpManual);
+    projectImportGeoDataMenu->addAction(projectImportMapAct);
+    analysisMenu->insertAction(analysisExecScriptAct, analysisCreateMapAct);
+    analysisMenu->insertAction(analysisExecScriptAct, analysisExecPetrophysicAct);
+    connect(projectExitAct, &QAction::triggered, this, &QWidget::close);
+
+    // The run-model entry looks like the project tree's own command and runs it.
+    DataActions *dataActions = m_projectTreeDock->dataActions();
+    QtParamActionBase *simulation = dataActions->paramAction(
+        dataActions->globalDataExecSimulationAct(), m_projectTreeDock,
+        SLOT(executeModelTriggered(QtActionData, bool)));
+    m_runModelAct = new QAction(this);
+    m_runModelAct->setObjectName(QStringLiteral("analysisExecModelingAct"));
+    copyActionProperties(m_runModelAct, simulation);
+    connect(m_runModelAct, &QAction::triggered, this, &MainDlg::analysisExecModeling);
+    analysisMenu->insertAction(analysisExecScriptAct, m_runModelAct);
+    toolsMenu->addAction(toolsKineticsManagerAct);
+    toolsMenu->addAction(interpretLitoImageAct);
+
+    connect(m_projectManager, &ProjectManager::projectOpened, this, &MainDlg::projectOpened);
+    connect(m_projectManager, &ProjectManager::projectAboutToBeClosed, this, &MainDlg::projectAboutToBeClosed);
+    connect(m_projectManager, &ProjectManager::projectSaved, this, &MainDlg::projectSaved);
+    // The display state is written with every save of the project.
+    connect(m_projectManager, &ProjectManager::projectAboutToBeSaved, m_savedViewsManager,
+            &SavedViewsManager::saveProjectState);
+    connect(m_docManager, &QtDocumentManager::eventFinnished, this, &MainDlg::projectActionFinnished);
+
+    setProjectActionsEnabled(false);
+    m_docManager->setAutoLoad(!noAutoLoad);
+    m_docManager->start(projectFile);
+    if (m_docManager->currentFileName().isEmpty())
+        addAboutPage();
+}
+
+MainDlg::~MainDlg()
+{
+    CALL_STACK_SCOPE("MainDlg::~MainDlg");
+}
+
+void MainDlg::addAboutPage()
+{
+    CALL_STACK_SCOPE("MainDlg::addAboutPage");
+    m_displayTab->addDisplayTab(QStringLiteral("AboutDisplay"), QVariantList(), QStringLiteral("Zorna"), false);
+}
+
+void MainDlg::setupDisplayOrganizer()
+{
+    CALL_STACK_SCOPE("MainDlg::setupDisplayOrganizer");
+    m_displayOrgManager = new DisplayOrgManager(this);
+    connect(m_displayOrgManager, &DisplayOrgManager::newFloatDialog, this, &MainDlg::setFloatDialogMenu);
+    m_displayOrgManager->setupClipboard(editCutAct, editCopyAct, editPasteAct);
+    m_displayTab = new DisplayOrgTab(m_displayOrgManager, centralwidget);
+    m_displayTab->setAboutPixmap(HelpAbout::aboutPicture());
+    gridLayout->addWidget(m_displayTab, 0, 0, 1, 1);
+
+    const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
+    const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
+                                   configDir + QStringLiteral("/displayTemplatesBm.lua"),
+                                   configDir + QStringLiteral("/displayTemplatesPA.lua")};
+    QString message;
+    if (!m_displayOrgManager->loadTemplates(templates, message)) {
+        QtOptionalMessageBox::warning(
+            nullptr, QStringLiteral("SETUP_DISPORG_WARNING"), tr("Erro..."),
+            tr("Erro carregando configuração de templates de visualizaçao.\nA execução do sistema irá continuar sem os dados default.\n\nMensagem de erro: \n%1")
+                .arg(message),
+            QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton);
+    }
+    m_pageToolBar = m_displayOrgManager->pageToolBar(this);
+    connect(m_displayTab, &DisplayOrgTab::toolBarChanged, this, &MainDlg::viewerToolBarChanged);
+    connect(m_displayTab, &DisplayOrgTab::menuChanged, this, &MainDlg::viewerMenuChanged);
+    connect(m_displayTab, &DisplayOrgTab::statusChanged, this,
+            qOverload<DisplayOrgPage *>(&MainDlg::updateStatusBar), Qt::UniqueConnection);
+    connect(PdmuUndoManager::instance(), &PdmuUndoManager::undoIndexChanged, m_displayOrgManager,
+            &DisplayOrgManager::selectDisplay);
+    connect(m_displayOrgManager, &DisplayOrgManager::displayWidgetUpdated, this, &MainDlg::displayAddedToPage);
+}
+
+void MainDlg::setupDocks()
+{
+    CALL_STACK_SCOPE("MainDlg::setupDocks");
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
+    m_projectTreeDock = new ProjectTreeDock(m_displayTab, this);
+    m_projectTreeDock->setMinimumWidth(200);
+    addDockWidget(Qt::LeftDockWidgetArea, m_projectTreeDock);
+    m_displayTypesDock = new DisplayOrgTypesDock(m_displayOrgManager, this);
+    tabifyDockWidget(m_projectTreeDock, m_displayTypesDock);
+    m_displayTypesDock->hide();
+    m_savedViewsDock = new SavedViewsDock(m_savedViewsManager, this);
+    tabifyDockWidget(m_projectTreeDock, m_savedViewsDock);
+    m_projectTreeDock->raise();
+    viewMenu->addAction(m_projectTreeDock->toggleViewAction());
+    viewMenu->addAction(m_displayTypesDock->toggleViewAction());
+    viewMenu->addAction(m_savedViewsDock->toggleViewAction());
+}
+
+void MainDlg::setDataActionsOfDisplayTypes()
+{
+    CALL_STACK_SCOPE("MainDlg::setDataActionsOfDisplayTypes");
+    // No display type is registered yet to receive the project tree's data actions.
+}
+
+void MainDlg::setupViewMenu()
+{
+    CALL_STACK_SCOPE("MainDlg::setupViewMenu");
+    addToolBar(Qt::RightToolBarArea, m_pageToolBar);
+    m_pageToolBar->hide();
+    viewMenu->addSeparator();
+    m_toolBarsMenu = viewMenu->addMenu(tr("Barras de ferramentas"));
+    m_toolBarsMenu->addAction(projectToolBar->toggleViewAction());
+    m_toolBarsMenu->addAction(editToolBar->toggleViewAction());
+    m_toolBarsMenu->addAction(m_pageToolBar->toggleViewAction());
+    QMenu *arrange = new QMenu(tr("Organizar página"), viewMenu);
+    viewMenu->addSeparator();
+    viewMenu->addMenu(arrange);
+    const QList<QAction *> pageActions = m_pageToolBar->actions();
+    for (int i = 0; i < pageActions.size(); ++i) {
+        if (i == 0)
+            viewMenu->addAction(pageActions.at(i));
+        else
+            arrange->addAction(pageActions.at(i));
+    }
+}
+
+void MainDlg::setupStatusBar()
+{
+    CALL_STACK_SCOPE("MainDlg::setupStatusBar");
+    QLabel *busyText = new QLabel(statusbar);
+    QProgressBar *busyBar = new QProgressBar(statusbar);
+    busyBar->setMaximumHeight(qMax(8, statusbar->height() - 14));
+    statusbar->addPermanentWidget(busyText, 0);
+    statusbar->addPermanentWidget(busyBar, 0);
+    m_positionLabel = new QLabel(statusbar);
+    m_verticalRefLabel = new QLabel(statusbar);
+    statusbar->addPermanentWidget(m_positionLabel, 0);
+    statusbar->addPermanentWidget(m_verticalRefLabel, 0);
+    m_warningIcon = new QLabel(statusbar);
+    m_warningIcon->setPixmap(QPixmap(QStringLiteral(":/status/warningIcon")));
+    m_errorIcon = new QLabel(statusbar);
+    m_errorIcon->setPixmap(QPixmap(QStringLiteral(":/status/errorIcon")));
+    statusbar->addPermanentWidget(m_warningIcon, 0);
+    statusbar->addPermanentWidget(m_errorIcon, 0);
+    m_warningIcon->hide();
+    m_errorIcon->hide();
+    // Shown only while a long operation runs.
+    busyText->hide();
+    busyBar->hide();
+    m_busyProgressBar = new QtBusyProgressBar(busyBar, busyText, this);
+    m_projectManager->setProgressBar(m_busyProgressBar);
+    m_projectTreeDock->setBusyProgressBar(m_busyProgressBar);
+}
+
+void MainDlg::setupDocManager(ProjectManager *projectManager)
+{
+    CALL_STACK_SCOPE("MainDlg::setupDocManager");
+    const QList<QAction *> actions = {projectNewAct, projectOpenAct, projectSaveAct, projectSaveAsAct,
+                                      projectCloseAct};
+    m_recentMenu = new QMenu(tr("Projetos recentes"), this);
+    m_recentMenu->setObjectName(QStringLiteral("projectRecentMenu"));
+    projectMenu->insertMenu(projectRecentAct, m_recentMenu);
+    projectMenu->removeAction(projectRecentAct);
+    m_docManager = new DocManager(projectManager, this, actions, m_recentMenu, this);
+}
+
+QList<QAction *> MainDlg::projectActions() const
+{
+    CALL_STACK_SCOPE("MainDlg::projectActions");
+    return {projectPropertiesAct,     projectImportTextFileAct,  projectImportDLISFileAct,
+            projectImportLISFileAct,  projectImportLASFileAct,   projectImportAGPFileAct,
+            projectImportShapeAct,    projectImportMapAct,       projectImportImageAct,
+            projectImportFromProjectAct, projectImportFromMasterBaseAct, analysisExecScriptAct,
+            analysisCreateMapAct,     analysisExecPetrophysicAct, m_runModelAct,
+            toolsSemanticManagerAct,  toolsLithologyManagerAct,  toolsKineticsManagerAct,
+            interpretLitoImageAct};
+}
+
+void MainDlg::setProjectActionsEnabled(bool enabled)
+{
+    CALL_STACK_SCOPE("MainDlg::setProjectActionsEnabled");
+    for (QAction *action : projectActions()) {
+        if (action)
+            action->setEnabled(enabled);
+    }
+    m_displayTab->setActionsEnabled(enabled);
+    m_displayOrgManager->setToolBarsEnabled(enabled);
+}
+
+QVariantMap MainDlg::saveWindowState() const
+{
+    CALL_STACK_SCOPE("MainDlg::saveWindowState");
+    QVariantMap state;
+    state.insert(QStringLiteral("Geo"), saveGeometry());
+    state.insert(QStringLiteral("State"), saveState(0));
+    state.insert(QStringLiteral("Tree"), m_projectTreeDock->treeState());
+    return state;
+}
+
+bool MainDlg::restoreTreeState(const QString &state)
+{
+    CALL_STACK_SCOPE("MainDlg::restoreTreeState");
+    return m_projectTreeDock->restoreTreeState(state);
+}
+
+bool MainDlg::canCloseProject()
+{
+    CALL_STACK_SCOPE("MainDlg::canCloseProject");
+    return m_displayOrgManager->canCloseAllPages();
+}
+
+bool MainDlg::canSaveProject()
+{
+    CALL_STACK_SCOPE("MainDlg::canSaveProject");
+    return m_displayOrgManager->canSaveAllPages();
+}
+
+DocManager *MainDlg::docManager() const
+{
+    CALL_STACK_SCOPE("MainDlg::docManager");
+    return m_docManager;
+}
+
+DisplayOrgTab *MainDlg::displayTab() const
+{
+    CALL_STACK_SCOPE("MainDlg::displayTab");
+    return m_displayTab;
+}
+
+ProjectTreeDock *MainDlg::projectTreeDock() const
+{
+    CALL_STACK_SCOPE("MainDlg::projectTreeDock");
+    return m_projectTreeDock;
+}
+
+QtBusyProgressBar *MainDlg::busyProgressBar() const
+{
+    CALL_STACK_SCOPE("MainDlg::busyProgressBar");
+    return m_busyProgressBar;
+}
+
+QAction *MainDlg::runModelAction() const
+{
+    CALL_STACK_SCOPE("MainDlg::runModelAction");
+    return m_runModelAct;
+}
+
+QMenu *MainDlg::recentMenu() const
+{
+    CALL_STACK_SCOPE("MainDlg::recentMenu");
+    return m_recentMenu;
+}
+
+void MainDlg::closeEvent(QCloseEvent *event)
+{
+    CALL_STACK_SCOPE("MainDlg::closeEvent");
+    if (m_busyProgressBar && m_busyProgressBar->count() != 0) {
+        event->ignore();
+        return;
+    }
+    if (m_docManager->closeForExit())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainDlg::projectOpened(Project *prj)
+{
+    CALL_STACK_SCOPE("MainDlg::projectOpened");
+    setProjectActionsEnabled(true);
+    QString error;
+    const ProjectDAO *dao = m_projectManager->projectDAO();
+    if (!m_savedViewsManager->setProject(prj, dao ? dao->dataDir() : QString(), error)) {
+        QtOptionalMessageBox::warning(nullptr, QStringLiteral("LOAD_SAVEDVIEWS_WARNING"), tr("Erro..."),
+                                      tr("Erro carregando configuração de visões salvas.\nMensagem de erro: \n%1").arg(error),
+                                      QMessageBox::Ok);
+    }
+    m_projectTreeDock->setProject(prj);
+    m_savedViewsDock->setProject(prj);
+    if (m_displayTab->count() > 0) {
+        QWidget *about = m_displayTab->widget(0);
+        m_displayTab->removeTab(0);
+        delete about;
+    }
+    error.clear();
+    if (!m_savedViewsManager->restoreProjectState(error)) {
+        if (!error.isEmpty())
+            QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
+        m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
+    }
+    if (!m_undoActionsAdded) {
+        m_undoActionsAdded = true;
+        QAction *undo = PdmuUndoManager::instance()->undoAction();
+        QAction *redo = PdmuUndoManager::instance()->redoAction();
+        editToolBar->addAction(undo);
+        editToolBar->addAction(redo);
+        editMenu->insertAction(editCutAct, undo);
+        editMenu->insertAction(editCutAct, redo);
+        editMenu->insertSeparator(editCutAct);
+    }
+}
+
+void MainDlg::projectAboutToBeClosed(Project *)
+{
+    CALL_STACK_SCOPE("MainDlg::projectAboutToBeClosed");
+    if (!m_docManager->isModified())
+        m_savedViewsManager->saveProjectState();
+    setProjectActionsEnabled(false);
+    m_displayTab->hide();
+    m_displayOrgManager->closeAllPages();
+    QString error;
+    m_savedViewsManager->setProject(nullptr, error);
+    m_projectTreeDock->setProject(nullptr);
+    m_savedViewsDock->setProject(nullptr);
+}
+
+void MainDlg::projectSaved(Project *)
+{
+    CALL_STACK_SCOPE("MainDlg::projectSaved");
+    PdmuUndoManager::instance()->clear();
+}
+
+void MainDlg::projectActionFinnished(QtDocumentManager::ActionTypes)
+{
+    CALL_STACK_SCOPE("MainDlg::projectActionFinnished");
+    if (!m_projectManager->project() && m_displayTab->count() == 0)
+        addAboutPage();
+    if (!m_displayTab->isVisible())
+        m_displayTab->show();
+}
+
+void MainDlg::notAvailable(QAction *action)
+{
+    CALL_STACK_SCOPE("MainDlg::notAvailable");
+    QString name = action ? action->text() : QString();
+    name.remove(QStringLiteral("..."));
+    QMessageBox::information(this, tr("Zorna"), tr("%1: ainda não disponível nesta versão.").arg(name));
+}
+
+void MainDlg::projectProperties()
+{
+    CALL_STACK_SCOPE("MainDlg::projectProperties");
+    notAvailable(projectPropertiesAct);
+}
+
+void MainDlg::projectImportTextFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportTextFile");
+    notAvailable(projectImportTextFileAct);
+}
+
+void MainDlg::projectImportDLISFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportDLISFile");
+    notAvailable(projectImportDLISFileAct);
+}
+
+void MainDlg::projectImportLISFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportLISFile");
+    notAvailable(projectImportLISFileAct);
+}
+
+void MainDlg::projectImportLASFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportLASFile");
+    notAvailable(projectImportLASFileAct);
+}
+
+void MainDlg::projectImportAGPFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportAGPFile");
+    notAvailable(projectImportAGPFileAct);
+}
+
+void MainDlg::projectImportShapeFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportShapeFile");
+    notAvailable(projectImportShapeAct);
+}
+
+void MainDlg::projectImportImageFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportImageFile");
+    notAvailable(projectImportImageAct);
+}
+
+void MainDlg::projectImportFromProject()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportFromProject");
+    notAvailable(projectImportFromProjectAct);
+}
+
+void MainDlg::projectImportMasterBase()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportMasterBase");
+    notAvailable(projectImportFromMasterBaseAct);
+}
+
+void MainDlg::projectImportMapFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportMapFile");
+    notAvailable(projectImportMapAct);
+}
+
+void MainDlg::analysisCreateMap()
+{
+    CALL_STACK_SCOPE("MainDlg::analysisCreateMap");
+    notAvailable(analysisCreateMapAct);
+}
+
+void MainDlg::analysisExecScript()
+{
+    CALL_STACK_SCOPE("MainDlg::analysisExecScript");
+    notAvailable(analysisExecScriptAct);
+}
+
+void MainDlg::analysisExecPetrophysic()
+{
+    CALL_STACK_SCOPE("MainDlg::analysisExecPetrophysic");
+    notAvailable(analysisExecPetrophysicAct);
+}
+
+void MainDlg::toolsSemanticManager()
+{
+    CALL_STACK_SCOPE("MainDlg::toolsSemanticManager");
+    notAvailable(toolsSemanticManagerAct);
+}
+
+void MainDlg::toolsLithologyManager()
+{
+    CALL_STACK_SCOPE("MainDlg::toolsLithologyManager");
+    notAvailable(toolsLithologyManagerAct);
+}
+
+void MainDlg::toolsKineticsManager()
+{
+    CALL_STACK_SCOPE("MainDlg::toolsKineticsManager");
+    notAvailable(toolsKineticsManagerAct);
+}
+
+void MainDlg::interpretLitoImage()
+{
+    CALL_STACK_SCOPE("MainDlg::interpretLitoImage");
+    notAvailable(interpretLitoImageAct);
+}
+
+void MainDlg::analysisExecModeling()
+{
+    CALL_STACK_SCOPE("MainDlg::analysisExecModeling");
+    DataActions *dataActions = m_projectTreeDock->dataActions();
+    QtParamActionBase *action = dataActions->paramAction(dataActions->globalDataExecSimulationAct(),
+                                                         m_projectTreeDock,
+                                                         SLOT(executeModelTriggered(QtActionData, bool)));
+    action->activate(QAction::Trigger);
+}
+
+void MainDlg::helpAbout()
+{
+    CALL_STACK_SCOPE("MainDlg::helpAbout");
+    showAboutBox();
+}
+
+void MainDlg::helpTutorial()
+{
+    CALL_STACK_SCOPE("MainDlg::helpTutorial");
+    openHelpDocument(m_appFolders, QStringLiteral("Tutorial.pdf"));
+}
+
+void MainDlg::helpManual()
+{
+    CALL_STACK_SCOPE("MainDlg::helpManual");
+    openHelpDocument(m_appFolders, QStringLiteral("Manual_Zorna.pdf"));
+}
+
+void MainDlg::viewerToolBarChanged(QToolBar *toolbar)
+{
+    CALL_STACK_SCOPE("MainDlg::viewerToolBarChanged");
+    if (m_viewerToolBar) {
+        removeToolBar(m_viewerToolBar);
+        m_toolBarsMenu->removeAction(m_viewerToolBar->toggleViewAction());
+    }
+    if (toolbar) {
+        addToolBar(Qt::TopToolBarArea, toolbar);
+        toolbar->show();
+        m_toolBarsMenu->addAction(toolbar->toggleViewAction());
+    }
+    m_viewerToolBar = toolbar;
+}
+
+void MainDlg::viewerMenuChanged(QMenu *newMenu)
+{
+    CALL_STACK_SCOPE("MainDlg::viewerMenuChanged");
+    if (m_viewerMenuAction && menubar->actions().contains(m_viewerMenuAction))
+        menubar->removeAction(m_viewerMenuAction);
+    if (newMenu) {
+        m_viewerMenuAction = menubar->insertMenu(editMenu->menuAction(), newMenu);
+        m_viewerMenuAction->setVisible(true);
+    } else {
+        m_viewerMenuAction = nullptr;
+    }
+}
+
+void MainDlg::updateStatusBar(int)
+{
+    CALL_STACK_SCOPE("MainDlg::updateStatusBar");
+    // No display reports a status yet.
+    updateStatusBar(static_cast<DisplayOrgPage *>(nullptr));
+}
+
+void MainDlg::updateStatusBar(DisplayOrgPage *)
+{
+    CALL_STACK_SCOPE("MainDlg::updateStatusBar");
+    m_verticalRefLabel->clear();
+    m_positionLabel->clear();
+    m_warningIcon->hide();
+    m_errorIcon->hide();
+    statusbar->clearMessage();
+}
+
+void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *)
+{
+    CALL_STACK_SCOPE("MainDlg::setFloatDialogMenu");
+}
+
+void MainDlg::displayAddedToPage(DisplayOrgPage *, DisplayOrgDisplay *)
+{
+    CALL_STACK_SCOPE("MainDlg::displayAddedToPage");
+}
+
+void MainDlg::removeUselessCommands(QObject *destroyedObject)
+{
+    CALL_STACK_SCOPE("MainDlg::removeUselessCommands");
+    PdmuUndoManager::instance()->removeCommands(destroyedObject, -1);
+}

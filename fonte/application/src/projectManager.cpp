@@ -1,0 +1,490 @@
+#include "projectManager.h"
+
+#include "callStack.h"
+#include "luaQuote.h"
+#include "luaSandbox.h"
+#include "luaVariant.h"
+#include "pdmDataManager.h"
+#include "pdmSemanticManager.h"
+#include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "projectComponents.h"
+#include "projectDAO.h"
+#include "qtBusyProgressBar.h"
+#include "qtOptionalMessageBox.h"
+#include "saveAsOptionsDlg.h"
+#include "securityDlg.h"
+#include "userConfig.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+namespace {
+
+QString projectManagerNative(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Objects read on the way and released again leave dead entries until they are looked up;
+// they are no fault of a project that was just read.
+void projectManagerDropDeadEntries(PdmDataManager *dm)
+{
+    QList<PdmId> dead;
+    const PdmDataManager::Registry &registry = dm->registry();
+    for (auto it = registry.constBegin(); it != registry.constEnd(); ++it)
+        if (!it.value().toStrongRef())
+            dead.append(it.key());
+    for (const PdmId &id : dead)
+        dm->object(id);
+}
+
+}
+
+ProjectManager::ProjectManager(PdmfmAppFolders *appFolders) : m_appFolders(appFolders)
+{
+    CALL_STACK_SCOPE("ProjectManager::ProjectManager");
+}
+
+ProjectManager::~ProjectManager()
+{
+    CALL_STACK_SCOPE("ProjectManager::~ProjectManager");
+}
+
+void ProjectManager::registerDAOFactory(const QString &typeName, const DAOFactory &factory)
+{
+    CALL_STACK_SCOPE("ProjectManager::registerDAOFactory");
+    m_factories.insert(typeName, factory);
+}
+
+void ProjectManager::setProgressBar(QtBusyProgressBar *bar)
+{
+    CALL_STACK_SCOPE("ProjectManager::setProgressBar");
+    m_progressBar = bar;
+}
+
+Project *ProjectManager::project() const
+{
+    CALL_STACK_SCOPE("ProjectManager::project");
+    return m_project;
+}
+
+ProjectDAO *ProjectManager::projectDAO() const
+{
+    CALL_STACK_SCOPE("ProjectManager::projectDAO");
+    return m_projectDAO;
+}
+
+QString ProjectManager::projectFile() const
+{
+    CALL_STACK_SCOPE("ProjectManager::projectFile");
+    return m_projectFile;
+}
+
+PdmfmAppFolders *ProjectManager::appFolders() const
+{
+    CALL_STACK_SCOPE("ProjectManager::appFolders");
+    return m_appFolders;
+}
+
+QString ProjectManager::canonicalPath(const QString &path)
+{
+    CALL_STACK_SCOPE("ProjectManager::canonicalPath");
+    if (path.isEmpty())
+        return QString();
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+QString ProjectManager::projectFileText(const QMap<QString, QString> &parameters)
+{
+    CALL_STACK_SCOPE("ProjectManager::projectFileText");
+    // Values are Lua string literals: any name, with quotes, backslashes or line breaks,
+    // reads back as it was written.
+    QString text = QStringLiteral("-- Zorna project file\n\n");
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it) {
+        if (it.key() == QLatin1String("projectBasePath"))
+            continue;
+        const QString quoted = LuaQuote::string(it.value());
+        // The plain form for plain values keeps the file as people know it.
+        const bool plain = !it.value().contains(QLatin1Char('\'')) && quoted.size() == it.value().size() + 2;
+        text += it.key() + QStringLiteral(" = ")
+                + (plain ? QLatin1Char('\'') + it.value() + QLatin1Char('\'') : quoted) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool ProjectManager::createProjectFile(const QString &file, const QMap<QString, QString> &parameters,
+                                       QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::createProjectFile");
+    QSaveFile out(file);
+    const QByteArray bytes = projectFileText(parameters).toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(file));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectManager::loadProjectFile(const QString &file, QMap<QString, QString> &parameters, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::loadProjectFile");
+    try {
+        SandboxedLuaEnv env(0);
+        QString error;
+        if (!env.doFile(file, QStringLiteral("parameters"), &error)) {
+            message = tr("Erro carregando arquivo de projeto:\n%1").arg(error);
+            return false;
+        }
+        const QVariant table = env.getGlobal("parameters");
+        if (!luaVariantIsTable(table)) {
+            message = tr("Erro obtendo tabela de parâmetros");
+            return false;
+        }
+        luaVariantToRef(table).forEachPair([&parameters](const QVariant &key, const QVariant &value) {
+            if (key.isNull() || value.isNull() || luaVariantIsTable(value) || luaVariantIsFunction(value))
+                return true;
+            if (!key.canConvert<QString>() || !value.canConvert<QString>())
+                return true;
+            parameters.insert(key.toString(), value.toString());
+            return true;
+        });
+    } catch (const std::bad_alloc &) {
+        message = tr("Erro carregando arquivo de projeto:\n%1").arg(QStringLiteral("not enough memory"));
+        return false;
+    }
+    return true;
+}
+
+ProjectDAO *ProjectManager::instanceProjectDAO(Project *project, const QString &projectFile,
+                                               QMap<QString, QString> &parameters, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::instanceProjectDAO");
+    const QString type = parameters.value(QStringLiteral("dbType"));
+    if (type.isEmpty() || !m_factories.contains(type)) {
+        message = tr("Tipo de armazenamento inválido (%1).").arg(type);
+        return nullptr;
+    }
+    if (!parameters.contains(QStringLiteral("projectBasePath")))
+        parameters.insert(QStringLiteral("projectBasePath"), QFileInfo(projectFile).absolutePath());
+    ProjectDAO *dao = m_factories.value(type)(project);
+    if (!dao) {
+        message = tr("Erro instanciando objeto de armazenamento do tipo %1.").arg(type);
+        return nullptr;
+    }
+    QString error;
+    if (!dao->setDbParameters(parameters, &error)) {
+        message = error;
+        delete dao;
+        return nullptr;
+    }
+    dao->setProgressBar(m_progressBar);
+    return dao;
+}
+
+void ProjectManager::discard(Project *project, ProjectDAO *dao)
+{
+    CALL_STACK_SCOPE("ProjectManager::discard");
+    delete dao;
+    delete project;
+}
+
+bool ProjectManager::newProject(const QString &projectFile, const QMap<QString, QString> &parameters,
+                                QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::newProject");
+    Project *project = new Project(m_appFolders, this);
+    QMap<QString, QString> params = parameters;
+    ProjectDAO *dao = instanceProjectDAO(project, projectFile, params, message);
+    if (!dao) {
+        delete project;
+        return false;
+    }
+    // The database first, the project file last: a failure leaves no project file pointing
+    // at nothing, and an existing project file is replaced only by a working project.
+    QString error;
+    if (!dao->create(&error)) {
+        message = error;
+        discard(project, dao);
+        return false;
+    }
+    if (!setupProjectComponents(project, dao, true, message)
+        || !createProjectFile(projectFile, params, message)) {
+        QString removeError;
+        if (!dao->removeCreatedStorage(&removeError))
+            message += QLatin1Char('\n') + removeError;
+        discard(project, dao);
+        return false;
+    }
+    m_project = project;
+    m_projectDAO = dao;
+    m_projectFile = projectFile;
+    connect(project, &Project::projectStateChanged, this, &ProjectManager::projectStateChanged);
+    emit projectOpened(project);
+    return true;
+}
+
+bool ProjectManager::openProject(const QString &projectFile, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::openProject");
+    QMap<QString, QString> params;
+    if (!loadProjectFile(projectFile, params, message))
+        return false;
+    Project *project = new Project(m_appFolders, this);
+    ProjectDAO *dao = instanceProjectDAO(project, projectFile, params, message);
+    if (!dao) {
+        delete project;
+        return false;
+    }
+    bool unchanged = true;
+    QString error;
+    if (!dao->load(&unchanged, &error)) {
+        message = error;
+        discard(project, dao);
+        return false;
+    }
+    projectManagerDropDeadEntries(project->dataManager());
+    project->validate(unchanged);
+    connect(project, &Project::projectStateChanged, this, &ProjectManager::projectStateChanged);
+    if (!unchanged)
+        emit projectStateChanged();
+    if (!setupProjectComponents(project, dao, false, message)) {
+        discard(project, dao);
+        return false;
+    }
+    if (!project->accessibility().isEmpty()) {
+        int result;
+        {
+            ArrowCursorGuard arrow;
+            SecurityDlg dialog(project, false);
+            result = dialog.exec();
+        }
+        if (result != QDialog::Accepted) {
+            discard(project, dao);
+            return false;
+        }
+    }
+    m_project = project;
+    m_projectDAO = dao;
+    m_projectFile = projectFile;
+    project->validate(false);
+    emit projectOpened(project);
+    return true;
+}
+
+bool ProjectManager::saveProject(QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::saveProject");
+    if (!m_project || !m_projectDAO)
+        return false;
+    if (!m_project->accessibility().isEmpty() && !m_project->isUnlocked()) {
+        int result;
+        {
+            ArrowCursorGuard arrow;
+            SecurityDlg dialog(m_project, true);
+            result = dialog.exec();
+        }
+        if (result != QDialog::Accepted)
+            return false;
+    }
+    emit projectAboutToBeSaved(m_project);
+    if (!m_project->checkOrigin(message))
+        return false;
+    m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
+    m_project->validate(false);
+    QString error;
+    if (!m_projectDAO->save(&error)) {
+        message = error;
+        return false;
+    }
+    m_project->validate(true);
+    emit projectSaved(m_project);
+    return true;
+}
+
+bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QString, QString> &parameters,
+                                   QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::saveProjectAs");
+    if (!m_project || !m_projectDAO)
+        return false;
+    // Onto the open project's own file: a plain save.
+    if (canonicalPath(projectFile) == canonicalPath(m_projectFile))
+        return saveProject(message);
+    bool includeLinked = false, includeUser = false;
+    if (!askSaveAsOptions(includeLinked, includeUser, message))
+        return false;
+    QMap<QString, QString> params = parameters;
+    ProjectDAO *dao = instanceProjectDAO(m_project, projectFile, params, message);
+    if (!dao)
+        return false;
+    // The new project file is written only once the new database is complete, and atomically:
+    // a failure leaves any file already at that place as it was.
+    QSaveFile projectOut(projectFile);
+    const QByteArray projectBytes = projectFileText(params).toUtf8();
+    if (!projectOut.open(QIODevice::WriteOnly) || projectOut.write(projectBytes) != projectBytes.size()) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        delete dao;
+        return false;
+    }
+    if (!m_project->checkOrigin(message)) {
+        delete dao;
+        return false;
+    }
+    m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
+    m_project->validate(false);
+    m_projectDAO->setProgressBar(nullptr);
+    QString error;
+    bool saved;
+    {
+        QtBusyProgressGuard busy(m_progressBar, tr("Salvando arquivos:"));
+        saved = dao->createAndSave(m_projectDAO, &error);
+    }
+    if (!saved) {
+        message = error;
+        m_projectDAO->setProgressBar(m_progressBar);
+        delete dao;
+        return false;
+    }
+    // The model now lives in the new database: the project follows it even when the project
+    // file cannot be put in place, and the message says where the data is.
+    const bool fileWritten = projectOut.commit();
+    delete m_projectDAO;
+    m_projectDAO = dao;
+    m_projectFile = projectFile;
+    m_project->validate(true);
+    // Listeners write the display state now, into the new project's folder.
+    emit projectAboutToBeSaved(m_project);
+    emit projectSaved(m_project);
+    if (!fileWritten) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        return false;
+    }
+    return true;
+}
+
+void ProjectManager::closeProject(bool clearUndo)
+{
+    CALL_STACK_SCOPE("ProjectManager::closeProject");
+    emit projectAboutToBeClosed(m_project);
+    delete m_projectDAO;
+    m_projectDAO = nullptr;
+    delete m_project;
+    m_project = nullptr;
+    if (clearUndo)
+        PdmuUndoManager::instance()->clear();
+    m_projectFile.clear();
+    emit projectClosed();
+}
+
+bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, bool newProject, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::setupProjectComponents");
+    if (PdmfmFileManager *files = project->fileManager())
+        files->projectDir = dao->dataDir();
+    if (newProject && !PdmSemanticManager::defaultCatalogFile().isEmpty()) {
+        QString error;
+        if (!project->dataManager()->semanticManager()->loadDefaultDatabase(false, &error)) {
+            message = error;
+            return false;
+        }
+        if (!error.isEmpty()) {
+            ArrowCursorGuard arrow;
+            QtOptionalMessageBox::warning(nullptr, QStringLiteral("setupPrjComp_loadDefDb"),
+                                          tr("Erro carregando semânticas"), error, QMessageBox::Ok);
+        }
+    }
+    if (PdmMarkerManager *markers = project->markerManager()) {
+        markers->addDefaultType(tr("Topos de formação"));
+        markers->addDefaultType(tr("Zonas"));
+        markers->addDefaultType(tr("Intrusões magmáticas"));
+    }
+    return true;
+}
+
+bool ProjectManager::removeProjectFile(const QString &file, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::removeProjectFile");
+    if (!QFile::remove(file)) {
+        message = tr("Erro removendo arquivo de projeto %1").arg(projectManagerNative(file));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectManager::removeFiles(const QString &folder, const QStringList &files, bool removeFolder,
+                                 QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::removeFiles");
+    bool ok = true;
+    for (const QString &file : files) {
+        if (!QFile::remove(file)) {
+            if (ok)
+                message += tr("Erro removendo arquivos\n");
+            ok = false;
+        }
+    }
+    if (!ok || !removeFolder)
+        return ok;
+    if (m_appFolders && !m_appFolders->removeSubfolders(folder, message))
+        return false;
+    if (!QDir().rmdir(folder)) {
+        message += tr("Erro removendo diretório %1").arg(projectManagerNative(folder));
+        return false;
+    }
+    return true;
+}
+
+bool ProjectManager::askSaveAsOptions(bool &includeLinked, bool &includeUser, QString &message)
+{
+    CALL_STACK_SCOPE("ProjectManager::askSaveAsOptions");
+    includeLinked = false;
+    includeUser = false;
+    PdmfmFileManager *files = m_project ? m_project->fileManager() : nullptr;
+    if (!files)
+        return true;
+    const QStringList missing = files->missingFiles();
+    if (!missing.isEmpty()) {
+        QMessageBox::StandardButton answer;
+        {
+            ArrowCursorGuard arrow;
+            answer = QMessageBox::question(
+                nullptr, tr("Salvar como"),
+                tr("O projeto atual possui %1 referência(s) para arquivos ausentes.\nRecomenda-se que a operação "
+                   "atual seja cancelada e as referências ausentes corrigidas antes de prosseguir.  Para isto, "
+                   "utilize a opção de menu 'Projeto/Propriedades'\n\nDeseja criar uma cópia deste projeto mesmo "
+                   "assim?")
+                    .arg(missing.size()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        }
+        if (answer != QMessageBox::Yes) {
+            message = tr("Operação cancelada pelo usuário.");
+            return false;
+        }
+    }
+    const bool hasLinked = !files->files(QStringLiteral("linked")).isEmpty();
+    const bool hasUser = !files->files(QStringLiteral("user")).isEmpty();
+    if (hasLinked || hasUser) {
+        ArrowCursorGuard arrow;
+        SaveAsOptionsDlg dialog(hasLinked, hasUser);
+        if (dialog.exec() != QDialog::Accepted) {
+            message = tr("Operação cancelada pelo usuário.");
+            return false;
+        }
+        includeLinked = dialog.linkedChk->isChecked();
+        includeUser = dialog.userChk->isChecked();
+    }
+    return true;
+}

@@ -1,0 +1,493 @@
+#include "sqliteProjectDAO.h"
+
+#include "callStack.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "qtBusyProgressBar.h"
+#include "qtOptionalMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtDebug>
+
+// The database layer's busy indicator shown on the shell's progress bar.
+class SQLiteProjectDAOProgress : public PdmDbProgress
+{
+public:
+    QtBusyProgressBar *bar = nullptr;
+    void start(const QString &label) override
+    {
+        if (bar)
+            bar->start(label);
+    }
+    void stop() override
+    {
+        if (bar)
+            bar->stop();
+    }
+};
+
+namespace {
+
+QString sqliteProjectDAONative(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Two spellings of one file (double slashes, "..", symbolic links) give one text; a file that
+// does not exist yet is named through its folder.
+QString sqliteProjectDAOCanonical(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return folder + QLatin1Char('/') + info.fileName();
+    return QDir::cleanPath(info.absoluteFilePath());
+}
+
+// Copies through a temporary file in the target's folder, renamed only once complete.
+bool sqliteProjectDAOCopyFile(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        *error = in.errorString();
+        return false;
+    }
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        *error = out.errorString();
+        return false;
+    }
+    QByteArray chunk;
+    while (!(chunk = in.read(4 * 1024 * 1024)).isEmpty()) {
+        if (out.write(chunk) != chunk.size()) {
+            *error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        *error = in.errorString();
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        *error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The stored model version, read without opening the project; empty when there is none.
+QString sqliteProjectDAOStoredModel(const QString &file)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("SQLiteProjectDAO_peek_%1").arg(++counter);
+    QString version;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT value FROM Version WHERE name = ?"));
+            query.addBindValue(QStringLiteral("MODEL_VERSION"));
+            if (query.exec() && query.next())
+                version = query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return version;
+}
+
+}
+
+PdmDbSQLiteWrapper::PdmDbSQLiteWrapper(ProjectDAO *dao, const QString &fileName, PdmDataManager *dataManager)
+    : PdmDbSQLite(fileName, dataManager), dao(dao)
+{
+    CALL_STACK_SCOPE("PdmDbSQLiteWrapper::PdmDbSQLiteWrapper");
+}
+
+PdmDbSQLiteWrapper::~PdmDbSQLiteWrapper()
+{
+    CALL_STACK_SCOPE("PdmDbSQLiteWrapper::~PdmDbSQLiteWrapper");
+}
+
+int PdmDbSQLiteWrapper::updateScriptList(const QString &storedVersion, QStringList &scripts, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLiteWrapper::updateScriptList");
+    Q_UNUSED(storedVersion)
+    dao->fillMissingVersionAttributes(&versionMap());
+    const int result = dao->getUpdateSchemaScripts(versionMap(), &scripts, &error);
+    // The scripts change the file in place: the user keeps the file as it was.
+    if (result == 2) {
+        if (auto *sqlite = qobject_cast<SQLiteProjectDAO *>(dao)) {
+            if (!sqlite->backupBeforeUpdate(&error))
+                return 0;
+        }
+    }
+    return result;
+}
+
+SQLiteProjectDAO::SQLiteProjectDAO(Project *project) : project(project), m_progress(new SQLiteProjectDAOProgress)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::SQLiteProjectDAO");
+}
+
+SQLiteProjectDAO::~SQLiteProjectDAO()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::~SQLiteProjectDAO");
+    delete db;
+    delete m_progress;
+}
+
+ProjectDAO *SQLiteProjectDAO::factory(Project *project)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::factory");
+    return new SQLiteProjectDAO(project);
+}
+
+QString SQLiteProjectDAO::dbType() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::dbType");
+    return QStringLiteral("SQLite");
+}
+
+const QMap<QString, QString> &SQLiteProjectDAO::parameters() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::parameters");
+    return m_parameters;
+}
+
+QMap<QString, QString> &SQLiteProjectDAO::versionAttributes()
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::versionAttributes");
+    return db ? db->versionMap() : m_emptyVersions;
+}
+
+QString SQLiteProjectDAO::dataDir() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::dataDir");
+    return dbDir;
+}
+
+QString SQLiteProjectDAO::databaseFileName() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::databaseFileName");
+    return dbFileName;
+}
+
+bool SQLiteProjectDAO::lazy() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::lazy");
+    return lazyMode;
+}
+
+PdmDbSQLiteWrapper *SQLiteProjectDAO::database() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::database");
+    return db;
+}
+
+QString SQLiteProjectDAO::backupFileName() const
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::backupFileName");
+    return m_backupFileName;
+}
+
+void SQLiteProjectDAO::setProgressBar(QtBusyProgressBar *bar)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::setProgressBar");
+    ProjectDAO::setProgressBar(bar);
+    m_progress->bar = bar;
+}
+
+bool SQLiteProjectDAO::setDbParameters(const QMap<QString, QString> &parameters, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::setDbParameters");
+    m_parameters = parameters;
+    dbFileName = parameters.value(QStringLiteral("dbFileName"));
+    if (dbFileName.isEmpty()) {
+        *error = tr("Parâmetro dbFileName ausente.");
+        return false;
+    }
+    dbDir = parameters.value(QStringLiteral("dbDir"));
+    if (dbDir.isEmpty()) {
+        *error = tr("Parâmetro dbDir ausente.");
+        return false;
+    }
+    if (parameters.value(QStringLiteral("lazyMode")) == QLatin1String("false"))
+        lazyMode = false;
+    if (QDir::isRelativePath(dbFileName) || QDir::isRelativePath(dbDir)) {
+        const QString base = parameters.value(QStringLiteral("projectBasePath"));
+        if (base.isEmpty()) {
+            *error = tr("Parâmetro dbDir/dbFileName contém paths relativos e projectBasePath ausente.");
+            return false;
+        }
+        if (QDir::isRelativePath(dbFileName))
+            dbFileName = QDir::cleanPath(base + QLatin1Char('/') + dbFileName);
+        if (QDir::isRelativePath(dbDir))
+            dbDir = QDir::cleanPath(base + QLatin1Char('/') + dbDir);
+    }
+    dbFileName = QDir::cleanPath(dbFileName);
+    dbDir = QDir::cleanPath(dbDir);
+    qDebug("dbFileName = %s\ndbDir = %s\nlazy=%d\n", dbFileName.toLocal8Bit().constData(),
+           dbDir.toLocal8Bit().constData(), lazyMode ? 1 : 0);
+    return true;
+}
+
+bool SQLiteProjectDAO::create(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::create");
+    qDebug("SqlProject::create(%s)\n", dbFileName.toLocal8Bit().constData());
+    if (QFileInfo::exists(dbFileName)) {
+        // Another project's data may be in that file: only an answer given now deletes it.
+        QMessageBox::StandardButton answer;
+        {
+            ArrowCursorGuard arrow;
+            answer = QMessageBox::warning(nullptr, tr("Criar projeto"),
+                                          tr("O arquivo %1 já existe e será apagado.\nTodos os dados nele "
+                                             "contidos serão perdidos.\n\nDeseja apagá-lo?")
+                                              .arg(sqliteProjectDAONative(dbFileName)),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        }
+        if (answer != QMessageBox::Yes) {
+            *error = tr("Operação cancelada pelo usuário.");
+            return false;
+        }
+    }
+    bool madeDir = false;
+    if (!QFileInfo(dbDir).isDir()) {
+        if (!QDir().mkpath(dbDir)) {
+            *error = tr("Erro criando diretório %1").arg(sqliteProjectDAONative(dbDir));
+            return false;
+        }
+        madeDir = true;
+    }
+    QString folderError;
+    if (project && project->appFolders() && !project->appFolders()->createSubfolders(dbDir, folderError)) {
+        *error = folderError;
+        if (madeDir)
+            QDir().rmdir(dbDir);
+        return false;
+    }
+    if (QFileInfo::exists(dbFileName) && !QFile::remove(dbFileName)) {
+        *error = tr("Erro removendo arquivo anterior %1").arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    return createDatabaseFile(madeDir, error);
+}
+
+bool SQLiteProjectDAO::createDatabaseFile(bool madeDir, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::createDatabaseFile");
+    delete db;
+    db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
+    db->setProgressBar(m_progress);
+    fillVersionAttributesMap(true, &db->versionMap());
+    QString dbError;
+    if (db->createDatabase(dbError)) {
+        PdmSharedProject root = project->pdmProject();
+        if (!root) {
+            root = project->dataManager()->createShared(new PdmProject());
+            project->setProject(root);
+        }
+        db->setProject(root);
+        createdDir = madeDir;
+        return true;
+    }
+    *error = dbError;
+    QString removeError;
+    if (!removeNew(madeDir, &removeError))
+        *error += tr("\n\nErro removendo estrutura de armazenamento criada: %1\n").arg(removeError);
+    return false;
+}
+
+bool SQLiteProjectDAO::removeNew(bool removeFolder, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::removeNew");
+    delete db;
+    db = nullptr;
+    if (QFileInfo::exists(dbFileName) && !QFile::remove(dbFileName)) {
+        *error = tr("Erro removendo base de dados %1").arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    if (removeFolder) {
+        if (project && project->appFolders() && !project->appFolders()->removeSubfolders(dbDir, *error))
+            return false;
+        if (!QDir().rmdir(dbDir)) {
+            *error = tr("Erro removendo diretório %1").arg(sqliteProjectDAONative(dbDir));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SQLiteProjectDAO::removeCreatedStorage(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::removeCreatedStorage");
+    return removeNew(createdDir, error);
+}
+
+bool SQLiteProjectDAO::backupBeforeUpdate(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::backupBeforeUpdate");
+    if (!m_backupFileName.isEmpty())
+        return true;
+    const QFileInfo info(dbFileName);
+    const QMap<QString, QString> versions = db ? db->versionMap() : QMap<QString, QString>();
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+                         + QStringLiteral(".backup-s%1-m%2")
+                               .arg(versions.value(QStringLiteral("SCHEMA_VERSION")),
+                                    versions.value(QStringLiteral("MODEL_VERSION")));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString target = stem + suffix;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = stem + QStringLiteral("-%1").arg(n) + suffix;
+    QString copyError;
+    if (!sqliteProjectDAOCopyFile(dbFileName, target, &copyError)) {
+        *error = tr("Erro criando cópia de segurança %1 antes da atualização:\n%2")
+                     .arg(sqliteProjectDAONative(target), copyError);
+        return false;
+    }
+    m_backupFileName = target;
+    return true;
+}
+
+bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::load");
+    *unchanged = true;
+    qDebug("SqlProject::load(%s)\n", dbFileName.toLocal8Bit().constData());
+    if (!QFileInfo::exists(dbFileName)) {
+        *error = tr("Arquivo %1 não encontrado").arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    delete db;
+    db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
+    db->setProgressBar(m_progress);
+    // A model to be converted is read whole: the scripts then meet every object once, whatever
+    // path they reach it by.
+    bool ok = false;
+    const bool older = ProjectVersion::compare(sqliteProjectDAOStoredModel(dbFileName), ProjectVersion::modelVersion(), &ok) < 0
+                       || !ok;
+    QString dbError;
+    PdmSharedProject root = db->loadDatabase(lazyMode && !older, dbError);
+    if (!root) {
+        *error = dbError;
+        return false;
+    }
+    QMap<QString, QString> &versions = db->versionMap();
+    fillMissingVersionAttributes(&versions);
+    if (!checkModelFamily(versions, error))
+        return false;
+    const int state = checkModelVersion(versions, error);
+    if (state == 0)
+        return false;
+    if (state == 1) {
+        if (!userWantsToUpdateProject(versions, true, error))
+            return false;
+        if (!backupBeforeUpdate(error))
+            return false;
+        if (!updateProjectModel(&versions, root, project->dataManager(), error))
+            return false;
+        if (!m_warnings.isEmpty()) {
+            ArrowCursorGuard arrow;
+            QMessageBox::information(nullptr, tr("Aviso"), m_warnings.join(QString()), QMessageBox::Ok);
+        }
+        *unchanged = false;
+        // The scripts change objects in every way the model allows: the first save writes the
+        // whole model, so that nothing converted depends on change tracking.
+        m_fullSaveNeeded = true;
+    }
+    project->setProject(root);
+    return true;
+}
+
+bool SQLiteProjectDAO::save(QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::save");
+    qDebug("SqlProject::save(%s)\n", dbFileName.toLocal8Bit().constData());
+    if (!db) {
+        *error = tr("Erro salvando base de dados: nenhuma base aberta.");
+        return false;
+    }
+    fillVersionAttributesMap(false, &db->versionMap());
+    QString dbError;
+    if (!db->save(m_fullSaveNeeded, dbError)) {
+        *error = dbError;
+        return false;
+    }
+    m_fullSaveNeeded = false;
+    return true;
+}
+
+bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSave");
+    qDebug("SqlProject::createAndSave(%s)\n", dbFileName.toLocal8Bit().constData());
+    auto *source = qobject_cast<SQLiteProjectDAO *>(current);
+    if (source && sqliteProjectDAOCanonical(source->dbFileName) == sqliteProjectDAOCanonical(dbFileName)) {
+        *error = tr("Erro: Base a ser criada não pode sobrescrever base de dados corrente.");
+        return false;
+    }
+    // A save as never replaces a database that is already there: it may be another project's.
+    if (QFileInfo::exists(dbFileName)) {
+        *error = tr("Erro: a base de dados %1 já existe e não será sobrescrita.\nEscolha outro nome ou remova o "
+                    "projeto existente antes.")
+                     .arg(sqliteProjectDAONative(dbFileName));
+        return false;
+    }
+    bool madeDir = false;
+    if (!QFileInfo(dbDir).isDir()) {
+        if (!QDir().mkpath(dbDir)) {
+            *error = tr("Erro criando diretório %1").arg(sqliteProjectDAONative(dbDir));
+            return false;
+        }
+        madeDir = true;
+    }
+    QString folderError;
+    if (project && project->appFolders() && !project->appFolders()->createSubfolders(dbDir, folderError)) {
+        *error = folderError;
+        QString ignored;
+        if (madeDir)
+            removeNew(true, &ignored);
+        return false;
+    }
+    if (!createDatabaseFile(madeDir, error))
+        return false;
+    copyPersistenceState(current);
+    QString dbError;
+    if (db->save(true, dbError)) {
+        db->installPersistenceServices();
+        if (source && source->db)
+            db->updateBridges(*source->db);
+        return true;
+    }
+    *error = dbError;
+    QString removeError;
+    if (!removeNew(createdDir, &removeError))
+        *error += tr("\n\nErro removendo estrutura de armazenamento criada: %1\n").arg(removeError);
+    return false;
+}
+
+void SQLiteProjectDAO::copyPersistenceState(ProjectDAO *other)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::copyPersistenceState");
+    auto *source = qobject_cast<SQLiteProjectDAO *>(other);
+    if (!source || !source->db || !db)
+        return;
+    db->copyDeletedIds(*source->db);
+    db->copyChangeTrackers(*source->db);
+    db->copySemanticManagerTracker(*source->db);
+}

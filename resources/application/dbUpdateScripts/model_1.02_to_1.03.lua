@@ -1,0 +1,6 @@
+-- Data model 1.02 to 1.03.
+local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
+print("model 1.02 -> 1.03")
+U.refuseGroup("geoData", "1.02")
+U.refuseGroup("MarkerData", "1.02")
+U.refuseGroup("LayerData", "1.02")

@@ -1,0 +1,18 @@
+-- Data model 1.05 to 1.06.
+local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
+print("model 1.05 -> 1.06")
+-- Datum codes of the wells' working datum.
+local map = { [-1] = 0, [0] = 1, [2] = 1, [4] = 2, [8] = 4, [16] = 8, [32] = 2, [64] = 4, [128] = 8, [256] = 0 }
+U.eachWell(function(w)
+    local g = w:globalAttributeGroup()
+    local a = g and g:attribute("workDatum")
+    if a then
+        local code = tonumber(a:value())
+        if code and map[code] then
+            a:setValue(map[code])
+        else
+            warnUser(string.format("Poço %s: código de datum %s não convertido.", w:name(), tostring(a:value())))
+        end
+    end
+end)
+U.refuseGroup("ImageData", "1.05")

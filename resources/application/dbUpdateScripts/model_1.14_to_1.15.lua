@@ -1,0 +1,12 @@
+-- Data model 1.14 to 1.15.
+local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
+print("model 1.14 -> 1.15")
+local dm = project:dm()
+insertNewSemantic(project, { tag = "microResistivity", title = "Micro Resistivity", mnem = { "MSFL" } }, dm)
+insertNewSemantic(project, { tag = "Bulk density correction", title = "Bulk density correction", mnem = { "DRHO" } }, dm)
+insertNewSemantic(project, { tag = "uranium:gr", title = "Uranium", mnem = { "URAN" } }, dm)
+insertNewSemantic(project, { tag = "thorium:gr", title = "Thorium", mnem = { "THOR" } }, dm)
+insertNewSemantic(project, { tag = "potassium:gr", title = "Potassium", mnem = { "POTA" } }, dm)
+insertNewSemantic(project, { tag = "Photoelectric factor", title = "Photoelectric factor", mnem = { "PEF" } }, dm)
+insertNewSemantic(project, { tag = "Permeability", title = "Permeability" }, dm)
+insertNewSemantic(project, { tag = "wtep", title = "wtep" }, dm)

@@ -1,0 +1,4 @@
+-- Data model 1.25 to 1.26.
+local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
+print("model 1.25 -> 1.26")
+U.refuseGroup("ImageData", "1.25")

@@ -1,0 +1,153 @@
+#include "applicationBody.h"
+
+#include "../qtutil/boxAnswerer.h"
+
+#include <QDir>
+#include <QMainWindow>
+#include <QSettings>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+// The start-up up to the main window: every way it ends before the window exists.
+class TestApplicationBody : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void endsBeforeWindow_data();
+    void endsBeforeWindow();
+    void englishUsage();
+    void iconSizes();
+
+private:
+    QTemporaryDir m_settings;
+    QString m_startDir;
+};
+
+void TestApplicationBody::initTestCase()
+{
+    QVERIFY(m_settings.isValid());
+    // Start-up names the real settings place; keep the tests' settings apart.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());
+    m_startDir = QDir::currentPath();
+}
+
+void TestApplicationBody::init()
+{
+    QDir::setCurrent(m_startDir);
+}
+
+void TestApplicationBody::cleanup()
+{
+    QDir::setCurrent(m_startDir);
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+void TestApplicationBody::endsBeforeWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("withConfig");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("textStarts");
+
+    const QString usage = QStringLiteral("<html><head/><body><pre>Uso: Zorna [-h|-?] [-language=xxx]");
+    QTest::newRow("-h shows the usage and ends with 0")
+        << QStringList{"zorna", "-h"} << true << QList<int>() << 0 << QStringList{"Zorna"} << QStringList{usage};
+    QTest::newRow("-h with -safeMode asks nothing")
+        << QStringList{"zorna", "-safeMode", "-h"} << true << QList<int>() << 0 << QStringList{"Zorna"}
+        << QStringList{usage};
+    QTest::newRow("unknown option is reported and start-up goes on")
+        << QStringList{"zorna", "-semJanela", "/?"} << true << QList<int>() << 0 << QStringList{"Zorna", "Zorna"}
+        << QStringList{"<html><head/><body><pre>Parametro '-semJanela' nao encontrado.\nUnknown parameter '-semJanela'.",
+                       usage};
+    QTest::newRow("no configuration folder")
+        << QStringList{"zorna"} << false << QList<int>() << -1 << QStringList{"Zorna: Erro"} << QStringList{QString()};
+    QTest::newRow("-safeMode declined ends with 0")
+        << QStringList{"zorna", "-safeMode"} << true << QList<int>{QMessageBox::Cancel} << 0
+        << QStringList{"Aviso!"} << QStringList{"O Zorna será aberto em modo de segurança.\nNeste modo"};
+}
+
+void TestApplicationBody::endsBeforeWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, withConfig);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, textStarts);
+
+    // The program's folder holds no configuration; the current folder does when asked for.
+    QTemporaryDir programDir;
+    QTemporaryDir workDir;
+    if (withConfig)
+        QVERIFY(QFile::link(QStringLiteral(ZORNA_CONFIG_DIR), workDir.path() + QStringLiteral("/config")));
+    QDir::setCurrent(workDir.path());
+
+    BoxAnswerer answerer;
+    for (int answer : answers)
+        answerer.push(answer);
+    QCOMPARE(ApplicationBody::run(arguments, programDir.path()), exitCode);
+
+    // Library warnings may come before the safe-mode question; only the boxes named count.
+    QStringList seenTitles;
+    QStringList seenTexts;
+    for (const BoxAnswerer::Seen &seen : answerer.seen()) {
+        if (seen.title.endsWith(QLatin1String(": Avisos")))
+            continue;
+        seenTitles << seen.title;
+        seenTexts << seen.text;
+    }
+    QCOMPARE(seenTitles, titles);
+    for (int i = 0; i < textStarts.size(); ++i)
+        QVERIFY2(seenTexts.at(i).startsWith(textStarts.at(i)), qPrintable(seenTexts.at(i)));
+    if (!withConfig)
+        QVERIFY2(seenTexts.first().contains(QLatin1String("config")), qPrintable(seenTexts.first()));
+    // No main window was made.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMainWindow *>(widget));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorna"));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Xelvo Sistemas"));
+}
+
+void TestApplicationBody::englishUsage()
+{
+    // The program's folder of the build holds translations/zorna_en.qm.
+    {
+        BoxAnswerer answerer;
+        QCOMPARE(ApplicationBody::run({"zorna", "-language=en", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY2(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Usage: Zorna [-h|-?]")),
+                 qPrintable(answerer.seen().first().text));
+        QVERIFY(answerer.seen().first().text.contains(QStringLiteral("  -safeMode        Starts Zorna in safe mode\n")));
+    }
+
+    // A language without files keeps the Portuguese texts, without a message.
+    cleanup();
+    BoxAnswerer second;
+    QCOMPARE(ApplicationBody::run({"zorna", "-language=xx", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
+    QCOMPARE(second.seen().size(), 1);
+    QVERIFY(second.seen().first().text.contains(QStringLiteral("Uso: Zorna")));
+}
+
+void TestApplicationBody::iconSizes()
+{
+    ProxyApplicationStyle style;
+    QCOMPARE(style.pixelMetric(QStyle::PM_ToolBarIconSize), 24);
+    QCOMPARE(style.pixelMetric(QStyle::PM_SmallIconSize), 24);
+    QCOMPARE(style.pixelMetric(QStyle::PM_ButtonMargin), QProxyStyle().pixelMetric(QStyle::PM_ButtonMargin));
+    QCOMPARE(ApplicationBody::crashLogBanner(), QByteArray("Zorna 1.1.3 - build 5783 (07 Oct 2016 - 12:29:40)"));
+}
+
+QTEST_MAIN(TestApplicationBody)
+#include "tst_applicationBody.moc"

@@ -1,0 +1,132 @@
+#include "commandLineOptions.h"
+
+#include "../qtutil/boxAnswerer.h"
+
+#include <QTest>
+
+class TestCommandLineOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void usageText();
+    void usageBox();
+};
+
+void TestCommandLineOptions::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("projectFile");
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QStringList>("boxes");
+
+    const QString program = QStringLiteral("/opt/zorna/bin/zorna");
+    const auto unknown = [](const QString &arg) {
+        return QStringLiteral("Parametro '%1' nao encontrado.\nUnknown parameter '%1'.\n\n").arg(arg);
+    };
+    const QString noLanguage = QStringLiteral("Linguagem desconhecida.\nUnknown language.\n\n");
+
+    QTest::newRow("program path only") << QStringList{program} << "pt_BR" << QString() << QStringList() << QStringList();
+    QTest::newRow("unknown parameter, then two projects: the second opens")
+        << QStringList{program, "-x", "/dados/a.zrn", "/dados/b.zrn"} << "pt_BR" << "/dados/b.zrn" << QStringList()
+        << QStringList{unknown("-x")};
+    QTest::newRow("every flag") << QStringList{program, "-noAutoLoad", "-clearSettings", "-checkUnitDb",
+                                               "-checkSemanticDb", "-noLuaRsrcs", "-noSavedState",
+                                               "-clearSavedState", "-safeMode"}
+                                << "pt_BR" << QString()
+                                << QStringList{"noAutoLoad", "clearSettings", "checkUnitDb", "checkSemanticDb",
+                                               "noLuaRsrcs", "noSavedState", "clearSavedState", "safeMode"}
+                                << QStringList();
+    QTest::newRow("-h") << QStringList{program, "-h"} << "pt_BR" << QString() << QStringList{"help"} << QStringList();
+    QTest::newRow("-?") << QStringList{program, "-?"} << "pt_BR" << QString() << QStringList{"help"} << QStringList();
+    QTest::newRow("/h") << QStringList{program, "/h"} << "pt_BR" << QString() << QStringList{"help"} << QStringList();
+    QTest::newRow("/?") << QStringList{program, "/?"} << "pt_BR" << QString() << QStringList{"help"} << QStringList();
+    QTest::newRow("-H is unknown: comparisons keep case")
+        << QStringList{program, "-H", "-safemode"} << "pt_BR" << QString() << QStringList()
+        << QStringList{unknown("-H"), unknown("-safemode")};
+    QTest::newRow("language en") << QStringList{program, "-language=en"} << "en" << QString() << QStringList()
+                                 << QStringList();
+    QTest::newRow("language trimmed") << QStringList{program, "-language=  en \t"} << "en" << QString()
+                                      << QStringList() << QStringList();
+    QTest::newRow("empty language keeps pt_BR") << QStringList{program, "-language="} << "pt_BR" << QString()
+                                                << QStringList() << QStringList{noLanguage};
+    QTest::newRow("language code outside letters and _ is refused")
+        << QStringList{program, "-language=../../tmp/x", "-language=pt BR"} << "pt_BR" << QString() << QStringList()
+        << QStringList{noLanguage, noLanguage};
+    QTest::newRow("language without value") << QStringList{program, "-language"} << "pt_BR" << QString()
+                                            << QStringList() << QStringList{noLanguage};
+    QTest::newRow("capital suffix, other files, slashes and empty arguments are ignored")
+        << QStringList{program, "/dados/A.ZRN", "notas.txt", "", "/x", "-"} << "pt_BR" << QString() << QStringList()
+        << QStringList{unknown("-")};
+    QTest::newRow("parameter with markup is shown as text")
+        << QStringList{program, "-<b>x</b>"} << "pt_BR" << QString() << QStringList()
+        << QStringList{unknown("-<b>x</b>")};
+}
+
+void TestCommandLineOptions::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, projectFile);
+    QFETCH(QStringList, flags);
+    QFETCH(QStringList, boxes);
+
+    BoxAnswerer answerer;
+    const CommandLineOptions options(arguments);
+    QCOMPARE(options.language, language);
+    QCOMPARE(options.projectFile, projectFile);
+    const QList<QPair<QString, bool>> actual = {
+        {"help", options.help},
+        {"noAutoLoad", options.noAutoLoad},
+        {"clearSettings", options.clearSettings},
+        {"checkUnitDb", options.checkUnitDb},
+        {"checkSemanticDb", options.checkSemanticDb},
+        {"noLuaRsrcs", options.noLuaRsrcs},
+        {"noSavedState", options.noSavedState},
+        {"clearSavedState", options.clearSavedState},
+        {"safeMode", options.safeMode},
+    };
+    for (const auto &flag : actual)
+        QVERIFY2(flag.second == flags.contains(flag.first), qPrintable(flag.first));
+
+    QCOMPARE(answerer.seen().size(), boxes.size());
+    for (int i = 0; i < boxes.size(); ++i) {
+        QCOMPARE(answerer.seen().at(i).title, QStringLiteral("Zorna"));
+        QCOMPARE(answerer.seen().at(i).text,
+                 QStringLiteral("<html><head/><body><pre>%1</pre></body></html>").arg(boxes.at(i).toHtmlEscaped()));
+    }
+}
+
+void TestCommandLineOptions::usageText()
+{
+    const QString text = CommandLineOptions::usageText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 15); // fourteen lines, the last one ended by "\n"
+    QVERIFY(lines.last().isEmpty());
+    QCOMPARE(lines.at(0), QStringLiteral("Uso: Zorna [-h|-?] [-language=xxx] [-noAutoLoad] [-checkUnitDb] [-checkSemanticDb] [-noSavedState] [-clearSavedState]"));
+    // The continuation lines up under the program name.
+    QCOMPARE(lines.at(1), QStringLiteral("           [-clearSettings] [-noLuaRsrcs] [projectFile.zrn]"));
+    QCOMPARE(lines.at(1).indexOf(QLatin1Char('[')), lines.at(0).indexOf(QLatin1Char('[')));
+    QCOMPARE(lines.at(11), QStringLiteral("  -safeMode        Inicializa o Zorna em modo de segurança"));
+    QCOMPARE(lines.at(13), QStringLiteral("  -noLuaRsrcs      Indica que scripts Lua devem ser lidos dos fontes e nao de recursos"));
+    // Every option of the command line is explained.
+    for (const char *option : {"-language=xxx", "-noAutoLoad", "-checkUnitDb", "-checkSemanticDb", "-noSavedState",
+                               "-clearSavedState", "-safeMode", "-clearSettings", "-noLuaRsrcs"})
+        QVERIFY2(text.contains(QStringLiteral("\n  ") + QLatin1String(option)), option);
+}
+
+void TestCommandLineOptions::usageBox()
+{
+    BoxAnswerer answerer;
+    showUsage();
+    QCOMPARE(answerer.seen().size(), 1);
+    QCOMPARE(answerer.seen().first().title, QStringLiteral("Zorna"));
+    QVERIFY(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Uso: Zorna [-h|-?]")));
+    QVERIFY(answerer.seen().first().text.endsWith(QStringLiteral("de recursos\n</pre></body></html>")));
+}
+
+QTEST_MAIN(TestCommandLineOptions)
+#include "tst_commandLineOptions.moc"

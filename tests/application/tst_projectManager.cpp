@@ -1,0 +1,680 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <unistd.h>
+
+#include "../qtutil/boxAnswerer.h"
+#include "../qtutil/settingsSandbox.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmZone.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectComponents.h"
+#include "projectDAO.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
+
+typedef QMap<QString, QString> TstPmMap;
+
+namespace {
+
+QByteArray tstPmHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QString tstPmRead(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+QMap<QString, QString> tstPmParameters(const QString &base)
+{
+    return {{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+            {QStringLiteral("dbDir"), QStringLiteral("./") + base},
+            {QStringLiteral("dbFileName"), QStringLiteral("./%1/%1.zdb").arg(base)}};
+}
+
+// Changes the version table of a closed project file.
+bool tstPmSetVersions(const QString &file, const QMap<QString, QString> &values, const QStringList &removed,
+                      const QStringList &extra = QStringList())
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstPmVersions"));
+        db.setDatabaseName(file);
+        ok = db.open();
+        for (auto it = values.constBegin(); ok && it != values.constEnd(); ++it) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("UPDATE Version SET value = ? WHERE name = ?"));
+            q.addBindValue(it.value());
+            q.addBindValue(it.key());
+            ok = q.exec() && q.numRowsAffected() == 1;
+        }
+        for (const QString &key : removed) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("DELETE FROM Version WHERE name = ?"));
+            q.addBindValue(key);
+            ok = ok && q.exec();
+        }
+        for (const QString &statement : extra) {
+            QSqlQuery q(db);
+            ok = ok && q.exec(statement);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstPmVersions"));
+    return ok;
+}
+
+}
+
+class TstProjectManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void lifecycle();
+    void projectFileReadsBack_data();
+    void projectFileReadsBack();
+    void projectFileErrors_data();
+    void projectFileErrors();
+    void versionChecks_data();
+    void versionChecks();
+    void modelUpdateConverts();
+    void modelUpdateStopsOnDataItCannotConvert();
+    void saveAsSwitchesOnlyOnSuccess();
+    void saveAsFailures_data();
+    void saveAsFailures();
+    void saveAsOntoOwnFileIsSave();
+    void failedNewProjectLeavesNothing_data();
+    void failedNewProjectLeavesNothing();
+    void newProjectOverExistingDatabase_data();
+    void newProjectOverExistingDatabase();
+
+private:
+    std::unique_ptr<ProjectManager> makeManager();
+    // A saved, closed project with one well at dir/name.zrn.
+    QString makeProject(const QString &name);
+
+    TestSettingsSandbox m_sandbox;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TstProjectManager::initTestCase()
+{
+    QVERIFY(m_sandbox.holdsStore());
+}
+
+void TstProjectManager::init()
+{
+    QSettings().clear();
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+}
+
+std::unique_ptr<ProjectManager> TstProjectManager::makeManager()
+{
+    auto manager = std::make_unique<ProjectManager>(&m_folders);
+    manager->registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    return manager;
+}
+
+QString TstProjectManager::makeProject(const QString &name)
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(name + QStringLiteral(".zrn"));
+    QString message;
+    if (!manager->newProject(file, tstPmParameters(name), message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    Project *project = manager->project();
+    PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    if (!manager->saveProject(message)) {
+        qWarning("%s", qPrintable(message));
+        return QString();
+    }
+    manager->closeProject(true);
+    return file;
+}
+
+// New, add a well, save, close, open: the file text and the signals of each step.
+void TstProjectManager::lifecycle()
+{
+    auto manager = makeManager();
+    BoxAnswerer boxes;
+    QStringList signalsSeen;
+    connect(manager.get(), &ProjectManager::projectOpened, this, [&] { signalsSeen << "opened"; });
+    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] { signalsSeen << "aboutToBeSaved"; });
+    connect(manager.get(), &ProjectManager::projectSaved, this, [&] { signalsSeen << "saved"; });
+    connect(manager.get(), &ProjectManager::projectAboutToBeClosed, this, [&] { signalsSeen << "aboutToBeClosed"; });
+    connect(manager.get(), &ProjectManager::projectClosed, this, [&] { signalsSeen << "closed"; });
+
+    const QString file = m_dir->filePath(QStringLiteral("Bacia.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message), qPrintable(message));
+    QCOMPARE(tstPmRead(file), QStringLiteral("-- Zorna project file\n\ndbDir = './Bacia'\n"
+                                             "dbFileName = './Bacia/Bacia.zdb'\ndbType = 'SQLite'\n"));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"))));
+    QCOMPARE(manager->projectDAO()->versionAttributes().value("MODEL_FAMILY"), QStringLiteral("Zorna"));
+
+    Project *project = manager->project();
+    PdmSharedWell well = project->dataManager()->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    QCOMPARE(boxes.seen().size(), 0);
+    manager->closeProject(true);
+    QVERIFY(!manager->project());
+    QVERIFY(manager->projectFile().isEmpty());
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    QCOMPARE(manager->project()->pdmProject()->wells().first().data()->name(), QStringLiteral("7-ABC-1"));
+    QCOMPARE(manager->projectDAO()->versionAttributes().value("CREATION_SOFTWARE_VERSION"),
+             QStringLiteral("1.1.3 - 07/10/2016"));
+    manager->closeProject(true);
+
+    QCOMPARE(signalsSeen, QStringList({"opened", "aboutToBeSaved", "saved", "aboutToBeClosed", "closed",
+                                       "opened", "aboutToBeClosed", "closed"}));
+    // No validation finding, no question.
+    for (const BoxAnswerer::Seen &seen : boxes.seen())
+        QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
+}
+
+// Whatever the names, the file gives back the parameters it was written with; and Lua that
+// assigns the same names the same texts reads the same.
+void TstProjectManager::projectFileReadsBack_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TstPmMap>("expected");
+    QTest::addColumn<bool>("writeFirst");
+
+    using Map = QMap<QString, QString>;
+    QTest::newRow("quote in the name") << QString() << Map{{"dbDir", "./Poço d'Água"}, {"dbType", "SQLite"}} << true;
+    QTest::newRow("backslash and line break")
+        << QString() << Map{{"dbFileName", "C:\\dados\\a\nb.zdb"}, {"dbType", "SQLite"}} << true;
+    QTest::newRow("double quote and bracket")
+        << QString() << Map{{"dbDir", "a\"b]]c"}, {"lazyMode", "false"}} << true;
+    QTest::newRow("extra lua")
+        << QStringLiteral("-- a comment\nlocal base = 'Bac' .. 'ia'\ndbDir = './' .. base\n"
+                          "dbFileName = dbDir .. '/' .. base .. '.zdb'\ndbType = 'SQLite'\nignored = { 1 }\n")
+        << Map{{"dbDir", "./Bacia"}, {"dbFileName", "./Bacia/Bacia.zdb"}, {"dbType", "SQLite"}} << false;
+    QTest::newRow("number and boolean as text")
+        << QStringLiteral("dbType = 'SQLite'\nlevel = 5\nlazyMode = false\n")
+        << Map{{"dbType", "SQLite"}, {"level", "5"}, {"lazyMode", "false"}} << false;
+}
+
+void TstProjectManager::projectFileReadsBack()
+{
+    QFETCH(QString, text);
+    QFETCH(TstPmMap, expected);
+    QFETCH(bool, writeFirst);
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("p.zrn"));
+    QString message;
+    if (writeFirst) {
+        QMap<QString, QString> written = expected;
+        written.insert(QStringLiteral("projectBasePath"), QStringLiteral("/never/written"));
+        QVERIFY2(manager->createProjectFile(file, written, message), qPrintable(message));
+        QVERIFY(!tstPmRead(file).contains(QLatin1String("projectBasePath")));
+        QVERIFY(tstPmRead(file).startsWith(QLatin1String("-- Zorna project file\n\n")));
+    } else {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+    }
+    QMap<QString, QString> read;
+    QVERIFY2(manager->loadProjectFile(file, read, message), qPrintable(message));
+    QCOMPARE(read, expected);
+}
+
+void TstProjectManager::projectFileErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no dbType") << QStringLiteral("dbDir = 'a'\ndbFileName = 'a/b.zdb'\n")
+                               << QStringLiteral("Tipo de armazenamento inválido ().");
+    QTest::newRow("unknown dbType") << QStringLiteral("dbType = 'Oracle'\ndbDir = 'a'\ndbFileName = 'a/b.zdb'\n")
+                                    << QStringLiteral("Tipo de armazenamento inválido (Oracle).");
+    QTest::newRow("missing database") << QStringLiteral("dbType = 'SQLite'\ndbDir = 'a'\ndbFileName = 'a/b.zdb'\n")
+                                      << QStringLiteral("Arquivo %1 não encontrado");
+    QTest::newRow("no dbFileName") << QStringLiteral("dbType = 'SQLite'\ndbDir = 'a'\n")
+                                   << QStringLiteral("Parâmetro dbFileName ausente.");
+    QTest::newRow("syntax error") << QStringLiteral("dbType = = 'SQLite'\n")
+                                  << QStringLiteral("Erro carregando arquivo de projeto:\n");
+    QTest::newRow("reaches the process") << QStringLiteral("os.execute('true')\n")
+                                         << QStringLiteral("Erro carregando arquivo de projeto:\n");
+    QTest::newRow("endless loop") << QStringLiteral("while true do end\n")
+                                  << QStringLiteral("Erro carregando arquivo de projeto:\n");
+}
+
+void TstProjectManager::projectFileErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("p.zrn"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text.toUtf8());
+    }
+    QString got;
+    QVERIFY(!manager->openProject(file, got));
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("a/b.zdb"))));
+    QVERIFY2(got.startsWith(message), qPrintable(got));
+    QVERIFY(!manager->project());
+}
+
+// Databases of another family or a newer version are refused and left byte for byte as they
+// were; older ones are converted after one question, keeping a copy of the file.
+void TstProjectManager::versionChecks_data()
+{
+    QTest::addColumn<TstPmMap>("versions");
+    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("questions");
+
+    using Map = QMap<QString, QString>;
+    const QString newer = QStringLiteral("A base de dados foi salva por uma versão do sistema mais recente\ndo que a "
+                                         "versão atual e não pode ser aberta.\n\n    Versão salva: Zorna - 1.1.3 - "
+                                         "07/10/2016 (s%1/m%2)\n    Versão atual: Zorna - 1.1.3 - 07/10/2016 "
+                                         "(s1.05/m1.28)\n");
+    const QString incompatible = QStringLiteral("Versão da base de dados incompatível.\nVersão esperada: 1.05\n"
+                                                "Versão obtida: %1\n\n%2");
+    QTest::newRow("newer schema") << Map{{"SCHEMA_VERSION", "1.06"}} << QStringList() << QStringList() << 0
+                                  << incompatible.arg("1.06", newer.arg("1.06", "1.28")) << 0;
+    QTest::newRow("newer model") << Map{{"MODEL_VERSION", "1.29"}} << QStringList() << QStringList() << 0
+                                 << newer.arg("1.05", "1.29") << 0;
+    QTest::newRow("newer model of more digits") << Map{{"MODEL_VERSION", "1.280"}} << QStringList() << QStringList()
+                                                << 0 << newer.arg("1.05", "1.280") << 0;
+    QTest::newRow("next major model") << Map{{"MODEL_VERSION", "2.1"}} << QStringList() << QStringList() << 0
+                                      << newer.arg("1.05", "2.1") << 0;
+    QTest::newRow("foreign family") << Map{{"MODEL_FAMILY", "Outro"}, {"CREATION_SOFTWARE", "Outro 2.0"}}
+                                    << QStringList() << QStringList() << 0
+                                    << QStringLiteral("A base de dados foi gerada por outro aplicativo (Outro 2.0), "
+                                                      "incompatível com o sistema Zorna.")
+                                    << 0;
+    QTest::newRow("decimal comma") << Map{{"MODEL_VERSION", "1,05"}} << QStringList() << QStringList() << 0
+                                   << QStringLiteral("Formato inválido para número de versão.") << 0;
+    QTest::newRow("empty model version") << Map{{"MODEL_VERSION", ""}} << QStringList() << QStringList() << 0
+                                         << QStringLiteral("Formato inválido para número de versão.") << 0;
+    QTest::newRow("old model, No") << Map{{"MODEL_VERSION", "1.27"}} << QStringList() << QStringList()
+                                   << int(QMessageBox::No) << QStringLiteral("Conversão cancelada pelo usuário.") << 1;
+    QTest::newRow("old model, Yes") << Map{{"MODEL_VERSION", "1.27"}} << QStringList() << QStringList()
+                                    << int(QMessageBox::Yes) << QString() << 1;
+    QTest::newRow("no family, no model: whole chain") << Map() << QStringList({"MODEL_FAMILY", "MODEL_VERSION"})
+                                                      << QStringList() << int(QMessageBox::Yes) << QString() << 1;
+    const QStringList schema104 = {QStringLiteral("ALTER TABLE SectionVertex DROP COLUMN projection")};
+    QTest::newRow("old schema and model, No") << Map{{"SCHEMA_VERSION", "1.04"}, {"MODEL_VERSION", "1.20"}}
+                                              << QStringList() << schema104 << int(QMessageBox::No)
+                                              << incompatible.arg("1.04", "Conversão cancelada pelo usuário.") << 1;
+    QTest::newRow("old schema and model, Yes") << Map{{"SCHEMA_VERSION", "1.04"}, {"MODEL_VERSION", "1.20"}}
+                                               << QStringList() << schema104 << int(QMessageBox::Yes) << QString()
+                                               << 1;
+}
+
+void TstProjectManager::versionChecks()
+{
+    QFETCH(TstPmMap, versions);
+    QFETCH(QStringList, removed);
+    QFETCH(QStringList, statements);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(int, questions);
+
+    const QString file = makeProject(QStringLiteral("Velho"));
+    QVERIFY(!file.isEmpty());
+    const QString dbFile = m_dir->filePath(QStringLiteral("Velho/Velho.zdb"));
+    QVERIFY(tstPmSetVersions(dbFile, versions, removed, statements));
+    const QByteArray before = tstPmHash(dbFile);
+
+    auto manager = makeManager();
+    BoxAnswerer boxes;
+    boxes.push(answer);
+    bool changed = false;
+    connect(manager.get(), &ProjectManager::projectStateChanged, this, [&] { changed = true; });
+    QString got;
+    const bool opened = manager->openProject(file, got);
+    int asked = 0;
+    for (const BoxAnswerer::Seen &seen : boxes.seen())
+        if (seen.title == QStringLiteral("Atualização da base necessária."))
+            ++asked;
+    QCOMPARE(asked, questions);
+    const QStringList backups = QDir(m_dir->filePath(QStringLiteral("Velho")))
+                                    .entryList({QStringLiteral("Velho.backup-*.zdb")}, QDir::Files);
+    if (!message.isEmpty()) {
+        QVERIFY(!opened);
+        QCOMPARE(got, message);
+        QVERIFY(!manager->project());
+        QCOMPARE(tstPmHash(dbFile), before);
+        QVERIFY(backups.isEmpty());
+        return;
+    }
+    QVERIFY2(opened, qPrintable(got));
+    QVERIFY(changed);
+    QCOMPARE(manager->projectDAO()->versionAttributes().value("MODEL_VERSION"), QStringLiteral("1.28"));
+    QCOMPARE(manager->projectDAO()->versionAttributes().value("SCHEMA_VERSION"), QStringLiteral("1.05"));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    QCOMPARE(backups.size(), 1);
+    auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
+    QCOMPARE(tstPmHash(dao->backupFileName()), before);
+    QVERIFY2(manager->saveProject(got), qPrintable(got));
+    for (const BoxAnswerer::Seen &seen : boxes.seen())
+        QVERIFY2(seen.title != QStringLiteral("Validação"), qPrintable(seen.text));
+    manager->closeProject(true);
+    // Saved once, the project opens without a question.
+    BoxAnswerer later;
+    QVERIFY2(manager->openProject(file, got), qPrintable(got));
+    for (const BoxAnswerer::Seen &seen : later.seen())
+        QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
+    manager->closeProject(true);
+}
+
+// From model 1.21: zone equations renamed, the wells' defaults reset, the dropped
+// parameters removed from both.
+void TstProjectManager::modelUpdateConverts()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Zonas.zrn"));
+    QString message;
+    // Lazily opened (the default): the zone's group is also its well's.
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Zonas")), message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("7-ABC-1")));
+    PdmSharedAttributeGroup defaults = dm->createShared(new PdmAttributeGroup("petroPhysZoneDefParams"));
+    defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie"), Unit())));
+    defaults->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("MFR"), 1.0, Unit())));
+    well->addAttributeGroup(PdmAttributeGroupHandle(defaults));
+    PdmSharedAttributeGroup params = dm->createShared(new PdmAttributeGroup("zona"));
+    params->addAttribute(dm->createShared(
+        new PdmAttribute(QStringLiteral("SatEq"), QStringLiteral("Archie,Simandoux-Laminar,,Duas-Aguas"), Unit())));
+    params->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("RTMAX"), 2000.0, Unit())));
+    well->addAttributeGroup(PdmAttributeGroupHandle(params));
+    PdmSharedZone zone = dm->createShared(new PdmZone(QStringLiteral("Res"), 2000.0, 2100.0));
+    zone->setAttributeGroup(PdmAttributeGroupHandle(params));
+    well->addZone(PdmZoneHandle(zone), well);
+    manager->project()->pdmProject()->addWell(PdmWellHandle(well));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Zonas/Zonas.zdb")), {{"MODEL_VERSION", "1.21"}}, {}));
+
+    BoxAnswerer boxes;
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    const PdmSharedWell read = manager->project()->pdmProject()->wells().first().data();
+    QMap<QString, QStringList> groups;
+    for (const PdmAttributeGroupHandle &h : read->attributeGroups()) {
+        const PdmSharedAttributeGroup g = h.data();
+        for (const PdmSharedAttribute &a : g->attributes())
+            groups[g->name()] << a->name() + QLatin1Char('=') + a->value().toString();
+    }
+    QCOMPARE(groups.value("petroPhysZoneDefParams"),
+             QStringList({"SatEq=Archie,Simandoux,Laminar,Dual Water,Indonesia"}));
+    QCOMPARE(groups.value("zona"), QStringList({"SatEq=Archie,Laminar,,Dual Water"}));
+    manager->closeProject(true);
+}
+
+// Data that this program cannot convert yet stops the update: the project is not opened, the
+// file stays as it was and no backup is left over as if it had been converted.
+void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Imagens.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Imagens")), message), qPrintable(message));
+    PdmDataManager *dm = manager->project()->dataManager();
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("ImageData")));
+    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("ID"), PdmId()));
+    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(QVector<double>{1.0}, false, 0.0))));
+    group->setIndex(index, group);
+    manager->project()->pdmProject()->addCurveGroup(PdmCurveGroupHandle(group));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    const QString dbFile = m_dir->filePath(QStringLiteral("Imagens/Imagens.zdb"));
+    QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.25"}}, {}));
+    const QByteArray before = tstPmHash(dbFile);
+
+    BoxAnswerer boxes;
+    boxes.push(QMessageBox::Yes);
+    QVERIFY(!manager->openProject(file, message));
+    QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.25_to_1.26.lua:\n")),
+             qPrintable(message));
+    QVERIFY(message.contains(QLatin1String("ImageData")));
+    QVERIFY(!manager->project());
+    QCOMPARE(tstPmHash(dbFile), before);
+}
+
+void TstProjectManager::saveAsSwitchesOnlyOnSuccess()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QByteArray oldDb = tstPmHash(m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb")));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QStringList signalsSeen;
+    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] { signalsSeen << "aboutToBeSaved"; });
+    connect(manager.get(), &ProjectManager::projectSaved, this, [&] { signalsSeen << "saved"; });
+
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    QCOMPARE(signalsSeen, QStringList({"aboutToBeSaved", "saved"}));
+    QCOMPARE(manager->projectFile(), copy);
+    QCOMPARE(tstPmRead(copy), QStringLiteral("-- Zorna project file\n\ndbDir = './Copia'\n"
+                                             "dbFileName = './Copia/Copia.zdb'\ndbType = 'SQLite'\n"));
+    // A new well goes into the new database only.
+    Project *project = manager->project();
+    project->pdmProject()->addWell(
+        PdmWellHandle(project->dataManager()->createShared(new PdmWell(QStringLiteral("9-NEW-2")))));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QCOMPARE(tstPmHash(m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"))), oldDb);
+    QVERIFY2(manager->openProject(copy, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 1);
+    manager->closeProject(true);
+}
+
+// A save as that cannot finish leaves the open project working on its own files and every
+// other file as it was.
+void TstProjectManager::saveAsFailures_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder under a regular file") << QStringLiteral("blocker/Novo")
+                                                 << QStringLiteral("Erro criando arquivo");
+    QTest::newRow("onto another project's files") << QStringLiteral("Outro")
+                                                  << QStringLiteral("Erro: a base de dados");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly/Novo") << QStringLiteral("Erro criando arquivo");
+}
+
+void TstProjectManager::saveAsFailures()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, message);
+    if (target.startsWith(QLatin1String("readonly")) && geteuid() == 0)
+        QSKIP("running as root, a read-only folder is still writable; the regular-file case covers it");
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    const QString other = makeProject(QStringLiteral("Outro"));
+    QVERIFY(!file.isEmpty() && !other.isEmpty());
+    {
+        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("readonly")));
+    QVERIFY(QFile::setPermissions(m_dir->filePath(QStringLiteral("readonly")),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QStringList watched = {file, m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb")), other,
+                                 m_dir->filePath(QStringLiteral("Outro/Outro.zdb"))};
+    QList<QByteArray> before;
+    for (const QString &path : watched)
+        before << tstPmHash(path);
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    auto manager = makeManager();
+    QString got;
+    QVERIFY2(manager->openProject(file, got), qPrintable(got));
+    const QString targetFile = m_dir->filePath(target + QStringLiteral(".zrn"));
+    const QString base = QFileInfo(targetFile).completeBaseName();
+    QMap<QString, QString> params = tstPmParameters(base);
+    QVERIFY(!manager->saveProjectAs(targetFile, params, got));
+    QVERIFY2(got.startsWith(message), qPrintable(got));
+    QCOMPARE(manager->projectFile(), file);
+    for (int i = 0; i < watched.size(); ++i)
+        QCOMPARE(tstPmHash(watched.at(i)), before.at(i));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    // Still usable: a change saves into the project's own database.
+    Project *project = manager->project();
+    project->pdmProject()->addWell(
+        PdmWellHandle(project->dataManager()->createShared(new PdmWell(QStringLiteral("9-NEW-2")))));
+    QVERIFY2(manager->saveProject(got), qPrintable(got));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, got), qPrintable(got));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+    manager->closeProject(true);
+    QCOMPARE(tstPmHash(watched.at(3)), before.at(3));
+    QFile::setPermissions(m_dir->filePath(QStringLiteral("readonly")), QFileDevice::ReadOwner
+                                                                           | QFileDevice::WriteOwner
+                                                                           | QFileDevice::ExeOwner);
+}
+
+// The open project's own file under another spelling is still its own file.
+void TstProjectManager::saveAsOntoOwnFileIsSave()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    ProjectDAO *dao = manager->projectDAO();
+    const QString spelled = m_dir->path() + QStringLiteral("//Bacia/../Bacia.zrn");
+    QVERIFY2(manager->saveProjectAs(spelled, tstPmParameters(QStringLiteral("Bacia")), message), qPrintable(message));
+    QCOMPARE(manager->projectDAO(), dao);
+    QCOMPARE(manager->projectFile(), file);
+
+    // The same database under another spelling is refused before anything is created.
+    SQLiteProjectDAO second(manager->project());
+    QMap<QString, QString> params = tstPmParameters(QStringLiteral("Bacia"));
+    params[QStringLiteral("dbFileName")] = QStringLiteral(".//Bacia/./Bacia.zdb");
+    params[QStringLiteral("projectBasePath")] = m_dir->path() + QStringLiteral("/Bacia/..");
+    QString error;
+    QVERIFY(second.setDbParameters(params, &error));
+    QVERIFY(!second.createAndSave(dao, &error));
+    QCOMPARE(error, QStringLiteral("Erro: Base a ser criada não pode sobrescrever base de dados corrente."));
+    manager->closeProject(true);
+}
+
+// A project that cannot be created leaves no project file and no storage behind, and an
+// existing file of that name as it was.
+void TstProjectManager::failedNewProjectLeavesNothing_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("new file") << false;
+    QTest::newRow("existing file") << true;
+}
+
+void TstProjectManager::failedNewProjectLeavesNothing()
+{
+    QFETCH(bool, fileExists);
+    {
+        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    const QString file = m_dir->filePath(QStringLiteral("Novo.zrn"));
+    if (fileExists) {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("-- old\n");
+    }
+    const QByteArray before = tstPmHash(file);
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto manager = makeManager();
+    QMap<QString, QString> params = tstPmParameters(QStringLiteral("Novo"));
+    params[QStringLiteral("dbDir")] = QStringLiteral("./blocker/Novo");
+    params[QStringLiteral("dbFileName")] = QStringLiteral("./blocker/Novo/Novo.zdb");
+    QString message;
+    QVERIFY(!manager->newProject(file, params, message));
+    QCOMPARE(message, QStringLiteral("Erro criando diretório %1")
+                          .arg(QDir::toNativeSeparators(m_dir->filePath(QStringLiteral("blocker/Novo")))));
+    QVERIFY(!manager->project());
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    QCOMPARE(tstPmHash(file), before);
+}
+
+// Creating over an existing database asks, every time, naming the file; only Yes replaces it.
+void TstProjectManager::newProjectOverExistingDatabase_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("No keeps the old project") << int(QMessageBox::No);
+    QTest::newRow("Yes replaces it") << int(QMessageBox::Yes);
+}
+
+void TstProjectManager::newProjectOverExistingDatabase()
+{
+    QFETCH(int, answer);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
+    const QByteArray oldDb = tstPmHash(dbFile);
+    const QByteArray oldFile = tstPmHash(file);
+    for (int round = 0; round < 2; ++round) {
+        auto manager = makeManager();
+        BoxAnswerer boxes;
+        boxes.push(QMessageBox::No, true);
+        QString message;
+        QVERIFY(!manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message));
+        QCOMPARE(boxes.seen().size(), 1);
+        QVERIFY(boxes.seen().first().text.contains(QDir::toNativeSeparators(dbFile)));
+        QVERIFY(boxes.seen().first().checkBoxText.isEmpty());
+        QCOMPARE(boxes.seen().first().defaultButtonText, QStringLiteral("&No"));
+        QCOMPARE(tstPmHash(dbFile), oldDb);
+        QCOMPARE(tstPmHash(file), oldFile);
+    }
+    if (answer != QMessageBox::Yes)
+        return;
+    auto manager = makeManager();
+    BoxAnswerer boxes;
+    boxes.push(QMessageBox::Yes);
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 0);
+    manager->closeProject(true);
+}
+
+QTEST_MAIN(TstProjectManager)
+#include "tst_projectManager.moc"
