@@ -1,5 +1,7 @@
 // Full save of a large project, then its eager and lazy loads.
 //   bench_pdmdbFullSave [wells=100] [curves=10] [samples=20000]
+#include "pdmdbBenchProject.h"
+
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -25,37 +27,6 @@ long peakRssMb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
-}
-
-PdmSharedProject buildProject(PdmDataManager *dm, int wells, int curves, int samples)
-{
-    PdmSharedProject project = dm->createShared(new PdmProject());
-    project->setName(QStringLiteral("bench"));
-    QVector<double> depths(samples);
-    for (int i = 0; i < samples; ++i)
-        depths[i] = 1000.0 + 0.1524 * i;
-    for (int w = 0; w < wells; ++w) {
-        PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W-%1").arg(w)));
-        PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("run1")));
-        auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
-        index->setUnit(Unit(QStringLiteral("m")));
-        index->setData(PdmNumericDataHandle(
-            dm->createShared(new PdmNumericData(depths, false, 0.0))));
-        group->setIndex(index, group);
-        for (int c = 0; c < curves; ++c) {
-            QVector<double> values(samples);
-            for (int i = 0; i < samples; ++i)
-                values[i] = (i % 97 == 0) ? -99999.0 : 0.001 * (i * (c + 1) % 100000);
-            auto curve = dm->createShared(new PdmNumericCurve(QStringLiteral("C%1").arg(c)));
-            curve->setNaValue(true, -99999.0);
-            curve->setData(PdmNumericDataHandle(
-                dm->createShared(new PdmNumericData(values, true, -99999.0))));
-            group->addCurve(curve, group);
-        }
-        well->addCurveGroup(PdmCurveGroupHandle(group), well);
-        project->addWell(PdmWellHandle(well));
-    }
-    return project;
 }
 
 }

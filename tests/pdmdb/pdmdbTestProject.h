@@ -139,4 +139,12 @@ inline QMap<QString, QString> creationKeys()
 
 
 
+// The project written whole into db's new file; false with the message.
+inline bool pdmdbSaveNew(PdmDb &db, const PdmSharedProject &project, QString &error)
+{
+    db.versionMap() = creationKeys();
+    db.setProject(project);
+    return db.createDatabase(error) && db.save(false, error);
+}
+
 #endif

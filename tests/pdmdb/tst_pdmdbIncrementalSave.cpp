@@ -6,6 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIdGenerator.h"
+#include "pdmQuery.h"
 #include "pdmuAddCommands.h"
 #include "pdmuDeleteCommands.h"
 #include "pdmuZoneCommands.h"
@@ -16,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QUndoStack>
 
@@ -107,6 +109,7 @@ enum Edit {
     DeleteZone,
     WellObjectAttribute,
     AppendRows,
+    ReplaceCurveData,
     Undo,
     Redo,
     EditCount
@@ -124,6 +127,24 @@ struct Session
     bool lazy = false;
 
     QString unique(const QString &stem) { return stem + QString::number(++counter); }
+
+    // A numeric curve of constant values over the group's rows, added by its command.
+    PdmSharedCurve addCurve(const PdmSharedCurveGroup &group, const QString &name, double value)
+    {
+        if (!group->loadData())
+            return PdmSharedCurve();
+        auto *raw = new PdmNumericCurve(name, dm.get());
+        PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData(nullptr);
+        int rows = 0;
+        if (const auto index = group->index().dynamicCast<PdmNumericIndex>())
+            rows = int(index->dataVector()->size());
+        else if (const auto interval = group->index().dynamicCast<PdmIntervalIndex>())
+            rows = int(interval->topVector()->size());
+        raw->insert(0, rows, value);
+        stack.push(new PdmuAddCurveCommand(dm.get(), group, curve));
+        return curve;
+    }
 
     bool apply(Edit edit, QRandomGenerator &random)
     {
@@ -149,6 +170,7 @@ struct Session
             return true;
         }
         case ChangeValue:
+        case ReplaceCurveData:
         case AddCurve:
         case DeleteCurve:
         case RenameCurve:
@@ -163,21 +185,8 @@ struct Session
             const PdmCurveGroup::CurveMap curves = group->curves();
             if (edit == AppendRows)
                 return group->appendRows(2, 5000.0 + counter++, QStringLiteral("x"));
-            if (edit == AddCurve) {
-                if (!group->loadData())
-                    return false;
-                auto *raw = new PdmNumericCurve(unique(QStringLiteral("n")), dm.get());
-                PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
-                curve->loadData(nullptr);
-                int rows = 0;
-                if (const auto index = group->index().dynamicCast<PdmNumericIndex>())
-                    rows = int(index->dataVector()->size());
-                else if (const auto interval = group->index().dynamicCast<PdmIntervalIndex>())
-                    rows = int(interval->topVector()->size());
-                raw->insert(0, rows, 1.5 * counter);
-                stack.push(new PdmuAddCurveCommand(dm.get(), group, curve));
-                return true;
-            }
+            if (edit == AddCurve)
+                return !addCurve(group, unique(QStringLiteral("n")), 1.5 * counter).isNull();
             if (curves.isEmpty())
                 return false;
             const PdmSharedCurve curve = curves.values().at(random.bounded(int(curves.size())));
@@ -194,6 +203,13 @@ struct Session
             }
             if (!numeric || !numeric->loadData(nullptr) || numeric->size() == 0)
                 return false;
+            if (edit == ReplaceCurveData) {
+                // A new carrier of the same length under a stored curve.
+                QVector<double> values(numeric->size(), 2.5 * ++counter);
+                numeric->setData(PdmNumericDataHandle(
+                    dm->createShared(new PdmNumericData(values, numeric->hasNa(), numeric->naValue()))));
+                return true;
+            }
             numeric->replace(random.bounded(int(numeric->size())),
                              random.generateDouble() * 100.0);
             return true;
@@ -313,6 +329,7 @@ private slots:
             {"delete zone", {DeleteZone}},
             {"object attribute", {WellObjectAttribute}},
             {"append rows", {AppendRows}},
+            {"replace curve data", {ReplaceCurveData}},
             {"delete curve then undo", {DeleteCurve, Undo}},
             {"delete well then undo", {DeleteWell, Undo}},
         };
@@ -385,7 +402,18 @@ private slots:
         QVERIFY2(s.db->save(false, error), qPrintable(error));
         const QStringList after = databaseDump(s.file);
         QVERIFY(!s.dm->isModified());
+        // Only the frame's rows (Version and TagIdSeries) are written again.
+        QSqlDatabase c = s.db->getConnection(error);
+        auto scalar = [&c](const char *sql) {
+            QSqlQuery q(c);
+            return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0).toInt() : -1;
+        };
+        const int frameRows = scalar("SELECT (SELECT count(*) FROM Version) + "
+                                     "(SELECT count(*) FROM TagIdSeries)");
+        const int changesBefore = scalar("SELECT total_changes()");
         QVERIFY2(s.db->save(false, error), qPrintable(error));
+        const int written = scalar("SELECT total_changes()") - changesBefore;
+        QVERIFY2(written <= 2 * frameRows, qPrintable(QString::number(written)));
         QCOMPARE(databaseDump(s.file), after);
     }
 
@@ -496,6 +524,71 @@ private slots:
             s.stack.undo();
         QVERIFY(s.apply(ChangeValue, random));
         saveAndCompare(s);
+    }
+
+    // A curve moved to another group while a new curve takes its name in the old one; later
+    // the moved curve is deleted and the delete undone: every save goes through and the
+    // moved curve is never taken for a deleted one.
+    void moveCurveBetweenGroups()
+    {
+        Session s;
+        openCopy(s, false);
+        const PdmSharedWell well = s.project->wells().first().data();
+        const PdmSharedCurveGroup from = well->curveGroups().at(0).data();
+        const PdmSharedCurveGroup to = well->curveGroups().at(1).data();
+        QVERIFY(from && to);
+        const PdmSharedCurve moved = s.addCurve(from, QStringLiteral("gr"), 1.0);
+        QVERIFY(moved);
+        saveAndCompare(s, QStringLiteral("new curve"));
+
+        QVERIFY(from->removeCurveObject(moved));
+        QVERIFY(to->addCurve(moved, to));
+        QVERIFY(s.addCurve(from, QStringLiteral("gr"), 2.0));
+        saveAndCompare(s, QStringLiteral("moved, name taken again"));
+        QVERIFY(!s.db->deletedIds().contains(moved->id()));
+
+        s.stack.push(new PdmuDelCurveCommand(s.dm.get(), moved));
+        saveAndCompare(s, QStringLiteral("moved curve deleted"));
+        s.stack.undo();
+        saveAndCompare(s, QStringLiteral("delete undone"));
+    }
+
+    // A change that reaches the model while a save runs (a timer served while the window is
+    // kept painted) rolls the save back with its message; the next save writes it all.
+    void changeDuringSaveIsRefused()
+    {
+        Session s;
+        openCopy(s, true);
+        const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
+        QVERIFY(well);
+        QTimer::singleShot(0, well.data(), [well]() { well->setName(QStringLiteral("no meio")); });
+        s.db->closeConnection();
+        const QByteArray hash = fileHash(s.file);
+        QString error;
+        QVERIFY(!s.db->save(true, error));
+        QVERIFY2(error.contains(QStringLiteral("alterado durante a gravação")), qPrintable(error));
+        s.db->closeConnection();
+        QCOMPARE(fileHash(s.file), hash);
+        QCOMPARE(well->name(), QStringLiteral("no meio"));
+        QVERIFY(well->state() != 0);
+        saveAndCompare(s);
+    }
+
+    // A lookup by name does not return a group renamed since the last save under its old name.
+    void renamedGroupNotFoundUnderOldName()
+    {
+        Session s;
+        openCopy(s, true);
+        const PdmSharedWell well = s.project->wellById(s.project->wells().first().id());
+        const PdmSharedCurveGroup group = well->curveGroups().first().data();
+        const QString old = group->name();
+        group->setName(QStringLiteral("renomeado"));
+        QString error;
+        QVERIFY(!PdmQuery::findWellCurveGroup(well, s.dm.get(), old, &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(PdmQuery::findWellCurveGroup(well, s.dm.get(), QStringLiteral("renomeado"),
+                                              &error),
+                 group);
     }
 
 private:

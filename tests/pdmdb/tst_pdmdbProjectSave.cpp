@@ -15,6 +15,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,11 +145,8 @@ private slots:
             PdmDataManager dm;
             PdmSharedProject project = buildProject(&dm);
             PdmDbSQLite db(file, &dm);
-            db.versionMap() = creationKeys();
             QString error;
-            QVERIFY2(db.createDatabase(error), qPrintable(error));
-            db.setProject(project);
-            QVERIFY2(db.save(false, error), qPrintable(error));
+            QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
             QSqlDatabase c = db.getConnection(error);
             QVERIFY(QSqlQuery(c).exec("DROP TABLE TagIdSeries"));
         }
@@ -162,7 +160,65 @@ private slots:
             QVERIFY(!qobject_cast<PdmProject *>(it.value().toStrongRef().data()));
     }
 
+    // Damaged files, eager and lazy: the load fails with the step's message and the registry
+    // holds what it held before (here: one object registered beforehand).
+    void loadFailureLeavesRegistry_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("lazy");
+        QTest::addColumn<QString>("message");
+        const QList<QStringList> cases = {
+            {"tag-id series", "DROP TABLE TagIdSeries", "TagIdSeries"},
+            {"schema version", "UPDATE Version SET value = '0.9' WHERE name = 'SCHEMA_VERSION'",
+             "Versão da base de dados incompatível"},
+            {"project row", "DELETE FROM Project", "Erro obtendo identificador do projeto"},
+            {"curve rows", "DROP TABLE NumericCurve", "NumericCurve"},
+        };
+        for (const QStringList &c : cases) {
+            QTest::newRow(qPrintable(c.at(0) + QStringLiteral(", eager"))) << c.at(1) << false
+                                                                           << c.at(2);
+            if (c.at(0) != QLatin1String("curve rows"))
+                QTest::newRow(qPrintable(c.at(0) + QStringLiteral(", lazy")))
+                    << c.at(1) << true << c.at(2);
+        }
+    }
+
+    void loadFailureLeavesRegistry()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, lazy);
+        QFETCH(QString, message);
+        const QString file = m_dir.filePath(QStringLiteral("damaged%1.zdb").arg(++m_files));
+        {
+            PdmDataManager dm;
+            PdmSharedProject project = buildProject(&dm);
+            PdmDbSQLite db(file, &dm);
+            QString error;
+            QVERIFY2(pdmdbSaveNew(db, project, error), qPrintable(error));
+            QSqlDatabase c = db.getConnection(error);
+            QVERIFY(QSqlQuery(c).exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+            QSqlQuery q(c);
+            QVERIFY2(q.exec(damage), qPrintable(q.lastError().text()));
+        }
+        PdmDataManager dm;
+        // An id the file does not use: a fresh generator would hand out the file's own ids.
+        const PdmSharedWell bystander =
+            dm.createShared(new PdmWell(QStringLiteral("antes"), PdmId(900000)));
+        const QList<PdmId> before = dm.registry().keys();
+        PdmDbSQLite db(file, &dm);
+        QString error;
+        QVERIFY(!db.loadDatabase(lazy, error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QList<PdmId> live;
+        for (auto it = dm.registry().constBegin(); it != dm.registry().constEnd(); ++it) {
+            if (!it.value().isNull())
+                live << it.key();
+        }
+        QCOMPARE(live, before);
+    }
+
 private:
+    int m_files = 0;
     QTemporaryDir m_dir;
 };
 

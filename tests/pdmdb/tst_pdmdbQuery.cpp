@@ -9,7 +9,10 @@
 #include "unitManager.h"
 
 #include <QTemporaryDir>
+#include <QtNumeric>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -186,6 +189,53 @@ private slots:
         QVERIFY(error.isEmpty());
         const PdmSharedCurve loaded = first->curve(QStringLiteral("b"));
         QVERIFY(!PdmQuery::findCurve(loaded->id(), project, &dm, &error));
+    }
+
+    // Offsets of two depth indexes: equal within the tolerance and in the same unit.
+    void sameUserOffsets_data()
+    {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<QString>("unitA");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<QString>("unitB");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("within tolerance") << 10.0 << "m" << 10.0000000001 << "m" << true;
+        QTest::newRow("other unit") << 10.0 << "m" << 10.0 << "ft" << false;
+        QTest::newRow("other value") << 10.0 << "m" << 10.1 << "m" << false;
+        QTest::newRow("only one") << 10.0 << "m" << qQNaN() << "" << false;
+        QTest::newRow("neither") << qQNaN() << "" << qQNaN() << "" << true;
+    }
+
+    void sameUserOffsets()
+    {
+        QFETCH(double, a);
+        QFETCH(QString, unitA);
+        QFETCH(double, b);
+        QFETCH(QString, unitB);
+        QFETCH(bool, same);
+        PdmDataManager dm;
+        auto make = [&dm](double value, const QString &unit) {
+            auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
+            if (!std::isnan(value))
+                numeric->setUserOffset(value, Unit(unit));
+            return dm.createShared<PdmIndex>(numeric);
+        };
+        QCOMPARE(sameUserOffset(make(a, unitA), make(b, unitB)), same);
+    }
+
+    void naValuesAndDatum()
+    {
+        PdmDataManager dm;
+        const PdmSharedCurveGroup group = pdmuTstMakeGroup(&dm, PdmuTstSequential, 2);
+        QVERIFY(curveHasNaValue(group->curve(QStringLiteral("b")), 0));
+        QVERIFY(curveHasNaValue(group->curve(QStringLiteral("c")), 0));
+        QVERIFY(!curveHasNaValue(group->curve(QStringLiteral("c")), 1));
+        QVERIFY(!curveHasNaValue(group->curve(QStringLiteral("c")), 2));
+        QVERIFY(!curveHasNaValue(PdmSharedCurve(), 0));
+        QCOMPARE(indexMeasureDatum(group->index()), 1);
+        double value = 5.0;
+        Unit unit;
+        QVERIFY(!indexUserOffset(group->index(), value, unit));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include <QString>
 
 class PdmDataManager;
+class Unit;
 
 // Finds model objects by name or id whether they are loaded or not: through the data
 // manager's query executor when it has one (which loads at most the match), else by walking
@@ -26,5 +27,15 @@ public:
     static PdmSharedCurve findCurve(PdmId curve, const PdmSharedProject &project,
                                     PdmDataManager *manager, QString *error);
 };
+
+// Whether the curve has an NA value: of its dimension for a multiple numeric curve; false for
+// a kind without one.
+bool curveHasNaValue(const PdmSharedCurve &curve, int dimension);
+// The vertical datum of a numeric or interval index; 1 (none) for any other.
+int indexMeasureDatum(const PdmSharedIndex &index);
+// The user offset of a numeric or interval index; false for any other.
+bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit);
+// Neither index has a user offset, or both have almost equal values in equal units.
+bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
 
 #endif

@@ -5,8 +5,11 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmMath.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "unit.h"
 
 #include <QVariant>
 #include <QVariantList>
@@ -99,4 +102,62 @@ PdmSharedCurve PdmQuery::findCurve(PdmId curve, const PdmSharedProject &project,
         && !results.isEmpty())
         return results.first().value<PdmSharedCurve>();
     return PdmSharedCurve();
+}
+
+bool curveHasNaValue(const PdmSharedCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("curveHasNaValue");
+    if (!curve)
+        return false;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+        return static_cast<const PdmNumericCurve *>(curve.data())->hasNa();
+    case PdmCurve::TextCurveType:
+        return static_cast<const PdmTextCurve *>(curve.data())->hasNa();
+    case PdmCurve::ScriptedNumericCurveType:
+        return static_cast<const PdmScriptedNumericCurve *>(curve.data())->hasNa();
+    case PdmCurve::MultipleNumericCurveType: {
+        const auto *multiple = static_cast<const PdmMultipleNumericCurve *>(curve.data());
+        return dimension >= 0 && dimension < multiple->dimensions() && multiple->hasNa(dimension);
+    }
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+bool pdmQueryHasDatumKind(const PdmSharedIndex &index)
+{
+    CALL_STACK_SCOPE("pdmQueryHasDatumKind");
+    return index && (qobject_cast<const PdmNumericIndex *>(index.data())
+                     || qobject_cast<const PdmIntervalIndex *>(index.data()));
+}
+
+}
+
+int indexMeasureDatum(const PdmSharedIndex &index)
+{
+    CALL_STACK_SCOPE("indexMeasureDatum");
+    return pdmQueryHasDatumKind(index) ? index->measureDatum() : 1;
+}
+
+bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit)
+{
+    CALL_STACK_SCOPE("indexUserOffset");
+    return pdmQueryHasDatumKind(index) && index->userOffset(&value, &unit);
+}
+
+bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b)
+{
+    CALL_STACK_SCOPE("sameUserOffset");
+    double valueA = 0.0;
+    double valueB = 0.0;
+    Unit unitA;
+    Unit unitB;
+    const bool hasA = indexUserOffset(a, valueA, unitA);
+    const bool hasB = indexUserOffset(b, valueB, unitB);
+    if (hasA != hasB)
+        return false;
+    return !hasA || (isAlmostEqual(valueA, valueB) && unitA == unitB);
 }

@@ -260,6 +260,10 @@ public:
     bool dropOrphanGroupDataTables(QSqlDatabase &connection, QString &error);
     bool removeUnusedOrigins(QSqlDatabase &connection, QString &error);
 
+    // Marks an id as being read by a bridge; false when it already is.
+    bool beginLoad(PdmId id);
+    void endLoad(PdmId id);
+
     PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *originBridge() const;
     PdmDbBridge<PdmBaseObject, PdmDbBaseObjectDAO> *baseObjectBridge() const;
     PdmDbBridge<PdmNumericData, PdmDbNumericDataDAO> *numericDataBridge() const;
@@ -293,6 +297,9 @@ private:
     PdmSharedProject m_project;
     bool m_newDatabase = false;
     QSet<PdmId> m_savedOrigins;
+    // Children attached since the last save that were stored elsewhere before.
+    QSet<PdmId> m_movedIn;
+    QSet<PdmId> m_loading;
     // A full save over a file that holds data first walks the model only to load it.
     bool m_loadOnlyPass = false;
     QList<PdmSharedBaseObject> m_keptForSave;
@@ -317,6 +324,8 @@ private:
 };
 
 namespace PdmDbPrivate {
+QString loadInProgressText(PdmId id);
+
 // Wait cursor and busy indicator around one bridge load.
 class LoadScope
 {
@@ -338,11 +347,21 @@ QSharedPointer<T> PdmDbBridge<T, DAO>::load(const PdmHandle<T> &handle)
     QSharedPointer<T> object = m_db->dataManager()->template typedObject<T>(handle.id());
     if (object)
         return object;
-    PdmDbPrivate::LoadScope scope(m_db);
-    QSqlDatabase connection = m_db->getConnection(m_lastError);
-    if (!connection.isValid())
+    // Events served during a load may ask for the same object again: a second read would
+    // register a second object under the id.
+    if (!m_db->beginLoad(handle.id())) {
+        m_lastError = PdmDbPrivate::loadInProgressText(handle.id());
         return QSharedPointer<T>();
-    return DAO::load(connection, m_db, true, handle.id(), m_lastError);
+    }
+    QSharedPointer<T> loaded;
+    {
+        PdmDbPrivate::LoadScope scope(m_db);
+        QSqlDatabase connection = m_db->getConnection(m_lastError);
+        if (connection.isValid())
+            loaded = DAO::load(connection, m_db, true, handle.id(), m_lastError);
+    }
+    m_db->endLoad(handle.id());
+    return loaded;
 }
 
 template <class T, class DAO>

@@ -24,6 +24,9 @@ enum PdmDbChange { PdmDbChildAdded = 1, PdmDbChildRemoved = 2 };
 
 void PdmDbChangeTrackerObjectAdded(PdmId id, PdmDbChangeMap &map);
 void PdmDbChangeTrackerObjectRemoved(PdmId id, PdmDbChangeMap &map);
+// Whether the well's tracker records that attribute group as removed since the last save: the
+// file still names it, the model no longer does.
+bool PdmDbAttributeGroupRemovedFromWell(const PdmBaseObject *well, PdmId group);
 
 // The child sets of one model object since the last save, following its signals. Owned by
 // the object (its persistence data). Removed children that are still alive somewhere (an undo

@@ -175,6 +175,13 @@ void PdmDbTransaction::finish()
 
 namespace PdmDbPrivate {
 
+QString loadInProgressText(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDbPrivate::loadInProgressText");
+    return QCoreApplication::translate("PdmDb", "Pdm: o objeto %1 já está sendo carregado.")
+        .arg(id.value());
+}
+
 LoadScope::LoadScope(PdmDb *db) : m_progress(db->progressBar()), m_cursor(false)
 {
     CALL_STACK_SCOPE("PdmDbPrivate::LoadScope::LoadScope");
@@ -410,6 +417,21 @@ void PdmDb::copyDeletedIds(const PdmDb &other)
 {
     CALL_STACK_SCOPE("PdmDb::copyDeletedIds");
     m_deletedIds->setIds(other.deletedIds());
+}
+
+bool PdmDb::beginLoad(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDb::beginLoad");
+    if (m_loading.contains(id))
+        return false;
+    m_loading.insert(id);
+    return true;
+}
+
+void PdmDb::endLoad(PdmId id)
+{
+    CALL_STACK_SCOPE("PdmDb::endLoad");
+    m_loading.remove(id);
 }
 
 PdmDbBridge<PdmOrigin, PdmDbOriginDAO> *PdmDb::originBridge() const
@@ -703,12 +725,27 @@ bool PdmDb::save(bool full, QString &error)
         return false;
     }
     m_saving = true;
-    const bool ok = updateSchemaVersion(connection, error)
-                    && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(),
-                                                    error)
-                    && ((m_newDatabase || full) ? saveFull(connection, error)
-                                                : saveUpdates(connection, error));
+    // A change of the model while the save runs (a timer or a queued signal served while the
+    // window is kept painted) may be half written and its marks would then be cleared: the
+    // save is rolled back instead, and the next one writes everything again.
+    bool changedDuringSave = false;
+    const auto watchChanges = [&changedDuringSave](PdmId) { changedDuringSave = true; };
+    const QMetaObject::Connection stateWatch =
+        connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
+    const QMetaObject::Connection objectWatch =
+        connect(m_dataManager, &PdmDataManager::objectChanged, this, watchChanges);
+    bool ok = updateSchemaVersion(connection, error)
+              && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(), error)
+              && ((m_newDatabase || full) ? saveFull(connection, error)
+                                          : saveUpdates(connection, error));
+    disconnect(stateWatch);
+    disconnect(objectWatch);
     m_saving = false;
+    if (ok && changedDuringSave) {
+        error = tr("Pdm: o projeto foi alterado durante a gravação; nada foi salvo. Salve "
+                   "novamente.");
+        ok = false;
+    }
     if (!ok) {
         transaction.setFailed(QString());
         transaction.finish();

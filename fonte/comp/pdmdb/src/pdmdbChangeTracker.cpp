@@ -35,6 +35,14 @@ void PdmDbChangeTrackerObjectRemoved(PdmId id, PdmDbChangeMap &map)
         map.insert(id, PdmDbChildRemoved);
 }
 
+bool PdmDbAttributeGroupRemovedFromWell(const PdmBaseObject *well, PdmId group)
+{
+    CALL_STACK_SCOPE("PdmDbAttributeGroupRemovedFromWell");
+    const auto *tracker =
+        well ? dynamic_cast<const PdmDbWellChangeTracker *>(well->persistenceData()) : nullptr;
+    return tracker && tracker->attributeGroupMap().value(group) == PdmDbChildRemoved;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 PdmDbObjectChangeTracker::PdmDbObjectChangeTracker(PdmObject *object) : m_ownerId(object->id())

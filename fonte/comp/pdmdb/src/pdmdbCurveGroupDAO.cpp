@@ -1,5 +1,7 @@
 #include "pdmdbCurveGroupDAO.h"
 
+#include "pdmdbChangeTracker.h"
+
 #include "callStack.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
@@ -428,11 +430,11 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
         return PdmSharedCurveGroup();
     };
 
-    if (!idWell.isNull()) {
-        // A well not in memory links its groups itself when it loads.
-        if (const PdmSharedWell well = dataManager->typedObject<PdmWell>(idWell))
-            group->setWell(well);
-    }
+    // A well not in memory links its groups itself when it loads.
+    const PdmSharedWell well =
+        idWell.isNull() ? PdmSharedWell() : dataManager->typedObject<PdmWell>(idWell);
+    if (well)
+        group->setWell(well);
 
     if (!PdmDbObjectDAO::load(connection, db, lazy, group.get(), idOrigin,
                               pdmdbCurveGroupDAOAttributeTable(), error)) {
@@ -440,7 +442,8 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
         return PdmSharedCurveGroup();
     }
 
-    if (!idAttributeGroup.isNull()) {
+    if (!idAttributeGroup.isNull()
+        && !PdmDbAttributeGroupRemovedFromWell(well.data(), idAttributeGroup)) {
         if (const PdmSharedAttributeGroup attributeGroup =
                 dataManager->typedObject<PdmAttributeGroup>(idAttributeGroup)) {
             group->setAttributeGroup(PdmAttributeGroupHandle(attributeGroup));

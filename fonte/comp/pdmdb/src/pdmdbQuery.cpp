@@ -84,6 +84,9 @@ bool pdmdbQueryGroup(PdmDb *db, PdmId ownerId, const QList<PdmHandle<T>> &handle
     QSharedPointer<T> object;
     if (!pdmdbQueryLoad(handles, PdmId(query.value(0).toUInt()), object, error))
         return false;
+    // The file keeps the name of the last save: a group renamed since is not a match.
+    if (object->name() != name)
+        return false;
     results.append(QVariant::fromValue(object));
     return true;
 }

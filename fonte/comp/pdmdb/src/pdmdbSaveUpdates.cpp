@@ -59,6 +59,13 @@ bool pdmdbSaveUpdatesChanged(const PdmBaseObject *object)
     return object->state() != 0;
 }
 
+// Changed, or moved in with a placeholder name that only the full update rewrites.
+bool pdmdbSaveUpdatesRewrite(const PdmBaseObject *object, const QSet<PdmId> &movedIn)
+{
+    CALL_STACK_SCOPE("pdmdbSaveUpdatesRewrite");
+    return object->state() != 0 || movedIn.contains(object->id());
+}
+
 // The handle's object from the registry only; null when it is not in memory.
 template <class T>
 QSharedPointer<T> pdmdbSaveUpdatesResolve(const PdmHandle<T> &handle)
@@ -163,6 +170,18 @@ QList<PdmDbSaveUpdatesColumn> pdmdbSaveUpdatesCurveColumns(const PdmSharedCurve 
     return columns;
 }
 
+// A stored curve or index given a new data object must rewrite its rows to name it.
+bool pdmdbSaveUpdatesHasNewData(const QList<PdmDbSaveUpdatesColumn> &columns)
+{
+    CALL_STACK_SCOPE("pdmdbSaveUpdatesHasNewData");
+    for (const PdmDbSaveUpdatesColumn &column : columns) {
+        PdmSharedData data;
+        if (column.held(data) && data && data->isNew())
+            return true;
+    }
+    return false;
+}
+
 struct PdmDbSaveUpdatesDataLists
 {
     QList<PdmSharedData> newColumns;
@@ -245,6 +264,42 @@ bool PdmDb::saveUpdates(QSqlDatabase &connection, QString &error)
                 }
             }
         }
+    }
+
+    // A child moved in from another parent may still hold its name there, where a new child
+    // may want it: it gets a placeholder first, and its full update writes the name again.
+    m_movedIn.clear();
+    QMap<QString, PdmIdList> placeholders;
+    for (QObject *object : trackers) {
+        const auto *tracker = qobject_cast<const PdmDbObjectChangeTracker *>(object);
+        if (!tracker)
+            continue;
+        QList<QPair<const PdmDbChangeMap *, QString>> maps;
+        if (const auto *g = qobject_cast<const PdmDbCurveGroupChangeTracker *>(object))
+            maps.append({&g->curveMap(), QStringLiteral("Curve")});
+        if (const auto *w = qobject_cast<const PdmDbWellChangeTracker *>(object)) {
+            maps.append({&w->curveGroupMap(), QStringLiteral("CurveGroup")});
+            maps.append({&w->zoneMap(), QStringLiteral("Zone")});
+        }
+        if (const auto *p = qobject_cast<const PdmDbProjectChangeTracker *>(object))
+            maps.append({&p->curveGroupMap(), QStringLiteral("CurveGroup")});
+        if (const auto *a = qobject_cast<const PdmDbAttributeGroupChangeTracker *>(object))
+            maps.append({&a->attributeMap(), QStringLiteral("Attribute")});
+        for (const auto &entry : std::as_const(maps)) {
+            for (auto it = entry.first->constBegin(); it != entry.first->constEnd(); ++it) {
+                const PdmSharedBaseObject child = m_dataManager->object(it.key());
+                if (it.value() == PdmDbChildAdded && child && !child->isNew()
+                    && !m_movedIn.contains(it.key())) {
+                    m_movedIn.insert(it.key());
+                    placeholders[entry.second].append(it.key());
+                }
+            }
+        }
+    }
+    for (auto it = placeholders.constBegin(); it != placeholders.constEnd(); ++it) {
+        if (!clearUniqueValues(connection, it.value(), it.key(), QStringLiteral("id"),
+                               QStringLiteral("name"), error))
+            return false;
     }
 
     m_savedOrigins.clear();
@@ -431,7 +486,7 @@ bool PdmDb::saveAttributeGroupUpdates(QSqlDatabase &connection,
     for (const PdmSharedAttribute &attribute : attributes) {
         if (!saveOriginUpdates(connection, attribute->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesChanged(attribute.data())) {
+        if (pdmdbSaveUpdatesRewrite(attribute.data(), m_movedIn)) {
             ok = attribute->isNew()
                      ? PdmDbAttributeDAO::insert(connection, attribute, group->id(), error)
                      : PdmDbAttributeDAO::update(connection, attribute, group->id(), error);
@@ -659,7 +714,7 @@ bool PdmDb::saveZoneUpdates(QSqlDatabase &connection, const PdmZoneHandle &handl
     if (!saveOriginUpdates(connection, zone->origin(), error))
         return false;
     bool ok = true;
-    if (pdmdbSaveUpdatesChanged(zone.data())) {
+    if (pdmdbSaveUpdatesRewrite(zone.data(), m_movedIn)) {
         ok = zone->isNew() ? PdmDbZoneDAO::insert(connection, zone, wellId, error)
                            : PdmDbZoneDAO::update(connection, zone, wellId, error);
     } else if (added) {
@@ -688,7 +743,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
         || !saveOriginUpdates(connection, index->origin(), error))
         return false;
     const bool indexChanged = group->state() & PdmCurveGroup::IndexBit;
-    if (pdmdbSaveUpdatesChanged(index.data())) {
+    if (pdmdbSaveUpdatesChanged(index.data())
+        || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesIndexColumns(index))) {
         const bool ok = index->isNew() ? PdmDbIndexDAO::insert(connection, index, error)
                                        : PdmDbIndexDAO::update(connection, index, error);
         if (!ok)
@@ -698,7 +754,7 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
                                          error))
         return false;
     bool ok = true;
-    if (pdmdbSaveUpdatesChanged(group.data())) {
+    if (pdmdbSaveUpdatesRewrite(group.data(), m_movedIn)) {
         ok = group->isNew()
                  ? PdmDbCurveGroupDAO::insert(connection, group, wellId, projectId, error)
                  : PdmDbCurveGroupDAO::update(connection, group, wellId, projectId, error);
@@ -730,7 +786,8 @@ bool PdmDb::saveCurveGroupUpdates(QSqlDatabase &connection, const PdmCurveGroupH
     for (const PdmSharedCurve &curve : curves) {
         if (!saveOriginUpdates(connection, curve->origin(), error))
             return false;
-        if (pdmdbSaveUpdatesChanged(curve.data())) {
+        if (pdmdbSaveUpdatesRewrite(curve.data(), m_movedIn)
+            || pdmdbSaveUpdatesHasNewData(pdmdbSaveUpdatesCurveColumns(curve))) {
             ok = curve->isNew() ? PdmDbCurveDAO::insert(connection, curve, group->id(), error)
                                 : PdmDbCurveDAO::update(connection, curve, group->id(), error);
             if (!ok)
@@ -754,6 +811,10 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
 
     const bool indexReplaced = tracker && index && tracker->storedReferenceId() != index->id();
     const QList<PdmDbSaveUpdatesColumn> indexColumns = pdmdbSaveUpdatesIndexColumns(index);
+    // A stored index or curve that was given a new data object leaves the old object's column
+    // behind: the table is rebuilt without it.
+    bool dataReplaced = !group->isNew() && index && !index->isNew() && !indexReplaced
+                        && pdmdbSaveUpdatesHasNewData(indexColumns);
     for (const PdmDbSaveUpdatesColumn &column : indexColumns)
         pdmdbSaveUpdatesClassify(column, indexReplaced, lists);
     int total = indexColumns.size();
@@ -764,16 +825,29 @@ bool PdmDb::saveCurveDataUpdates(QSqlDatabase &connection, const PdmSharedCurveG
         const QList<PdmDbSaveUpdatesColumn> columns = pdmdbSaveUpdatesCurveColumns(curve);
         for (const PdmDbSaveUpdatesColumn &column : columns)
             pdmdbSaveUpdatesClassify(column, attached, lists);
+        dataReplaced = dataReplaced
+                       || (!group->isNew() && !curve->isNew() && !attached
+                           && pdmdbSaveUpdatesHasNewData(columns));
         total += columns.size();
     }
     const bool curvesRemoved = std::any_of(changes.constBegin(), changes.constEnd(),
                                            [](int value) { return value == PdmDbChildRemoved; });
-    const bool rebuild = indexReplaced || curvesRemoved;
+    const bool rebuild = indexReplaced || curvesRemoved || dataReplaced;
     const PdmId groupId = group->id();
     const QList<PdmSharedData> written = lists.changedColumns + lists.newColumns;
     const bool all = written.size() == total;
 
     bool ok = true;
+    if (group->isNew() && !lists.keptColumns.isEmpty()) {
+        // The values of a new group can only come from memory: writing it without them would
+        // store a group that silently lost its columns.
+        error = tr("Pdm: o grupo de curvas %1 (Id = %2) é novo, mas %3 coluna(s) de dados "
+                   "não estão carregadas; nada foi salvo.")
+                    .arg(group->name())
+                    .arg(group->id().value())
+                    .arg(lists.keptColumns.size());
+        return false;
+    }
     if (group->isNew()) {
         ok = PdmDbDataDAO::createGroupDataTable(connection, groupId, lists.newColumns, error)
              && PdmDbDataDAO::insertGroupData(connection, groupId, lists.newColumns, error);

@@ -1,5 +1,7 @@
 #include "pdmdbZoneDAO.h"
 
+#include "pdmdbChangeTracker.h"
+
 #include "callStack.h"
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
@@ -210,14 +212,16 @@ PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
 
     PdmDataManager *dataManager = db->dataManager();
     // A well not in memory is not loaded here: its own load hangs the zone on it.
-    if (const PdmSharedWell well = dataManager->typedObject<PdmWell>(idWell))
+    const PdmSharedWell well = dataManager->typedObject<PdmWell>(idWell);
+    if (well)
         zone->setWell(well);
 
     if (!PdmDbObjectDAO::load(connection, db, lazy, zone.get(), idOrigin, pdmdbZoneDAOTable(),
                               error))
         return PdmSharedZone();
 
-    if (!idAttributeGroup.isNull()) {
+    if (!idAttributeGroup.isNull()
+        && !PdmDbAttributeGroupRemovedFromWell(well.data(), idAttributeGroup)) {
         if (const PdmSharedAttributeGroup group =
                 dataManager->typedObject<PdmAttributeGroup>(idAttributeGroup)) {
             zone->setAttributeGroup(PdmAttributeGroupHandle(group));
