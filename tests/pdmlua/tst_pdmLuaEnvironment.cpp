@@ -238,6 +238,9 @@ void tst_PdmLuaEnvironment::rights_data()
         << 4 << "local a, b = createWell('a'), createWell('b') return a == b"
         << "Comparação de objetos não deve ser executada sobre objetos temporários (possuem identificador inválido).";
     QTest::newRow("5 no level passes") << 5 << rename << denied;
+    QTest::newRow("2 foreign curve values") << 2 << "project:well(1):curveGroup(1):curve('b'):replace(1, 5)" << denied;
+    QTest::newRow("2 own curve values") << 2 << "local c = createCurve('c', 'numeric') c:insert(1) c:replace(1, 5)" << "";
+    QTest::newRow("4 foreign text values") << 4 << "project:well(1):curveGroup(1):curve('a'):insert('x')" << denied;
 }
 
 void tst_PdmLuaEnvironment::rights()

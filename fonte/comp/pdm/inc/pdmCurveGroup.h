@@ -120,6 +120,8 @@ public:
     // The first row with that id; -1 when none.
     int rowOfLine(int id) const;
     int nextLineId() const;
+    // Puts back ids and counter exactly as they were (undo of a change of rows).
+    void restoreLineIds(const QVector<int> &ids, int nextLineId);
 
 signals:
     void nameChanged(QString oldName);

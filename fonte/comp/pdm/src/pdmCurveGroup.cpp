@@ -726,6 +726,13 @@ int PdmCurveGroup::setLineIds(const QVector<int> &ids)
     return largest + 1;
 }
 
+void PdmCurveGroup::restoreLineIds(const QVector<int> &ids, int nextLineId)
+{
+    CALL_STACK_SCOPE("PdmCurveGroup::restoreLineIds");
+    m_lineIds = ids;
+    m_nextLineId = nextLineId;
+}
+
 const QVector<int> &PdmCurveGroup::lineIds() const
 {
     CALL_STACK_SCOPE("PdmCurveGroup::lineIds");

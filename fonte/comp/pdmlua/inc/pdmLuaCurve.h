@@ -4,6 +4,7 @@
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmLuaObject.h"
+#include "pdmWorkObject.h"
 
 // Curves in Lua: one class per curve kind, all holding the curve strongly.
 class PdmLuaCurve : public PdmLuaObject
@@ -34,6 +35,56 @@ protected:
     PdmSharedCurve m_curve;
 };
 
+class PdmLuaNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+};
+
+class PdmLuaTextCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+};
+
+class PdmLuaScriptedCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+};
+
+class PdmLuaMultipleNumericCurve : public PdmLuaCurve
+{
+public:
+    using PdmLuaCurve::PdmLuaCurve;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int naValue(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int dimName(PdmLuaCall &c);
+    int setNaValue(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+    int setDimName(PdmLuaCall &c);
+
+private:
+    // The 0-based dimension of argument 2, or -1 (the call has failed).
+    int dimensionArg(PdmLuaCall &c, const char *method);
+};
+
 // Indexes in Lua, likewise.
 class PdmLuaIndex : public PdmLuaObject
 {
@@ -62,6 +113,60 @@ public:
 
 protected:
     PdmSharedIndex m_index;
+};
+
+// The work frame of a numeric index (unit, datum, vertical depth) is a work view of this object's
+// own: the script's choices never reach the index that other readers see.
+class PdmLuaNumericIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int at(PdmLuaCall &c);
+    int min(PdmLuaCall &c);
+    int max(PdmLuaCall &c);
+    int unit(PdmLuaCall &c);
+    int spacing(PdmLuaCall &c);
+    int find(PdmLuaCall &c);
+    int datum(PdmLuaCall &c);
+    int workDatum(PdmLuaCall &c);
+    int setWorkDatum(PdmLuaCall &c);
+    int workTvd(PdmLuaCall &c);
+    int setWorkTvd(PdmLuaCall &c);
+    int toWork(PdmLuaCall &c);
+    int fromWork(PdmLuaCall &c);
+    int setUnit(PdmLuaCall &c);
+    int setDatum(PdmLuaCall &c);
+
+    // "no_datum", "burial", "meansealevel", "rotarytable"; kind 1 for any other text.
+    static QString datumKindText(int kind);
+    static int datumKindFromText(const QString &text);
+
+private:
+    // The view, loaded, with the script's work unit (and with datum when asked) applied.
+    PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
+    // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it.
+    int pushWork(PdmLuaCall &c, int what);
+    QSharedPointer<PdmWorkNumericIndex> m_view;
+};
+
+class PdmLuaSequentialIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
+    void registerMethods(lua_State *L, int metatableIndex, int rights) override;
+    int data(PdmLuaCall &c);
+    int setNumPoints(PdmLuaCall &c);
+};
+
+class PdmLuaIntervalIndex : public PdmLuaIndex
+{
+public:
+    using PdmLuaIndex::PdmLuaIndex;
+    const void *typeKey() const override;
 };
 
 // Pushes the Lua object of the curve's (index's) kind; nil for null.

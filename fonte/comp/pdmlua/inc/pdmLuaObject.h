@@ -61,6 +61,9 @@ public:
     bool checkSameObjectKind(PdmId a, PdmId b);
     void markCreatedObject(PdmId id);
     void markCreatedKey(const QString &key);
+    // A registered object the script made leaves the registry when the run is undone and comes
+    // back on redo.
+    void recordCreation(const PdmSharedBaseObject &object);
     // Whether the object was made by this script (its changes need no undo).
     bool isCreatedByScript(PdmId id) const;
     bool isCreatedKey(const QString &key) const;
@@ -82,6 +85,14 @@ private:
     bool m_failed = false;
     QByteArray m_message;
 };
+
+// Pushes a global without metamethods: a script's metatable on the globals must not run (and
+// raise) inside native code.
+inline void pdmLuaRawGlobal(lua_State *L, const char *name)
+{
+    lua_pushstring(L, name);
+    lua_rawget(L, LUA_GLOBALSINDEX);
+}
 
 // Keeps the message of a failed call where no destructor is needed, and raises it.
 void pdmLuaKeepError(const QByteArray &message);

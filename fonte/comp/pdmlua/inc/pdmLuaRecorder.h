@@ -3,10 +3,17 @@
 
 #include <lua.hpp>
 
+#include <QHash>
+#include <QSharedPointer>
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <vector>
+
+class PdmNumericVector;
+class PdmBaseObject;
+template <class T> class PdmVector;
 
 // What a script run changed in the model, kept as native steps: each step holds the exact
 // values (bit for bit) it needs to take its change back and to make it again, so that the run
@@ -29,6 +36,17 @@ public:
 
     // undo takes the change back, redo makes it again; bytes is the memory the step keeps.
     void add(Action undo, Action redo, qint64 bytes = 64);
+    // A step that only keeps the registry in line (an object the script made): alone it is
+    // nothing to undo.
+    void addBookkeeping(Action undo, Action redo);
+    // Before a write to a data vector: the first write since the last other step keeps the
+    // vector's whole content (values, validity flags and NA value, shared until the model
+    // changes it); the segment's later state is taken when another step comes or the run ends.
+    // Many value writes thus cost one copy, not one step each.
+    void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner);
+    void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
+    // Takes the state of the open vector segments (done by add, undo and redo too).
+    void finish();
     bool isEmpty() const;
     int count() const;
     // The memory the recorded values take (an estimate of the steps' own data).
@@ -45,8 +63,13 @@ private:
         Action undo;
         Action redo;
     };
+    template <class V>
+    void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner);
+
     std::vector<Step> m_steps;
+    QHash<const void *, Action> m_openSegments;
     qint64 m_bytes = 0;
+    int m_changes = 0;
 };
 
 #endif

@@ -267,6 +267,7 @@ int PdmLuaAttribute::create(lua_State *L)
         else
             attr = dm->createShared(new PdmAttribute(attributeName, value, unit));
         c.markCreatedObject(attr->id());
+        c.recordCreation(attr);
         c.pushProxy(new PdmLuaAttribute(attr));
         return 1;
     });

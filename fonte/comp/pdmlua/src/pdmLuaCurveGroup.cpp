@@ -42,12 +42,28 @@ const PdmLuaMethod<PdmLuaCurveGroup> pdmLuaCurveGroupWrite[] = {
     {"endUpdate", &PdmLuaCurveGroup::endUpdate},
     {nullptr, nullptr}};
 
-// A row command applies when built; its undo and redo become one recorded step.
-void pdmLuaCurveGroupRecordCommand(PdmLuaRecorder *recorder, PdmuUndoCommand *command, qint64 bytes)
+// A row command applies when built; its undo and redo become one recorded step, with the
+// group's line ids and their counter put back exactly (the command alone only raises the counter).
+template <class Make>
+void pdmLuaCurveGroupRecordCommand(PdmLuaRecorder *recorder, const PdmSharedCurveGroup &group, Make make,
+                                   qint64 bytes)
 {
-    std::shared_ptr<PdmuUndoCommand> shared(command);
+    const QVector<int> idsBefore = group->lineIds();
+    const int nextBefore = group->nextLineId();
+    std::shared_ptr<PdmuUndoCommand> shared(make());
     shared->redo(); // the first redo of a command that applied when built does nothing
-    recorder->add([shared]() { shared->undo(); }, [shared]() { shared->redo(); }, bytes);
+    const QVector<int> idsAfter = group->lineIds();
+    const int nextAfter = group->nextLineId();
+    recorder->add(
+        [shared, group, idsBefore, nextBefore]() {
+            shared->undo();
+            group->restoreLineIds(idsBefore, nextBefore);
+        },
+        [shared, group, idsAfter, nextAfter]() {
+            shared->redo();
+            group->restoreLineIds(idsAfter, nextAfter);
+        },
+        bytes);
 }
 
 qint64 pdmLuaCurveGroupRowBytes(const PdmSharedCurveGroup &group, int rows)
@@ -306,8 +322,9 @@ int PdmLuaCurveGroup::addRows(PdmLuaCall &c)
     if (!idx || pos < 1 || pos > n + 1 || count < 1)
         return c.fail(QObject::tr("Índice inválido na chamada a addRows()"));
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()),
-                                      64);
+        pdmLuaCurveGroupRecordCommand(
+            recorder, group, [&]() { return new PdmuUpdCGAddRowsCommand(group, pos - 1, count, -99999.0, QString()); },
+            64);
         return 0;
     }
     QString error;
@@ -335,8 +352,9 @@ int PdmLuaCurveGroup::removeRows(PdmLuaCall &c)
     if (pos - 1 + count > n)
         count = n - pos + 1;
     if (PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id())) {
-        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGRemRowsCommand(group, pos - 1, count),
-                                      pdmLuaCurveGroupRowBytes(group, count));
+        pdmLuaCurveGroupRecordCommand(
+            recorder, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, pos - 1, count); },
+            pdmLuaCurveGroupRowBytes(group, count));
         return 0;
     }
     QString error;
@@ -357,8 +375,8 @@ int PdmLuaCurveGroup::clearRows(PdmLuaCall &c)
     const int n = idx ? idx->numValues() : 0;
     PdmLuaRecorder *recorder = pdmLuaRecorderFor(c, id());
     if (recorder && n > 0) {
-        pdmLuaCurveGroupRecordCommand(recorder, new PdmuUpdCGRemRowsCommand(group, 0, n),
-                                      pdmLuaCurveGroupRowBytes(group, n));
+        pdmLuaCurveGroupRecordCommand(
+            recorder, group, [&]() { return new PdmuUpdCGRemRowsCommand(group, 0, n); }, pdmLuaCurveGroupRowBytes(group, n));
         return 0;
     }
     QString error;

@@ -46,6 +46,7 @@ int pdmLuaCreateHandleObject(lua_State *L)
         else
             object = dm->createShared(new Model(name));
         c.markCreatedObject(object->id());
+        c.recordCreation(object);
         c.pushProxy(new LuaClass(PdmHandle<Model>(object)));
         return 1;
     });

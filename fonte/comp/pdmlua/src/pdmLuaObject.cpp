@@ -271,6 +271,24 @@ void PdmLuaCall::markCreatedObject(PdmId id)
         markCreatedKey(pdmLuaIdText(id));
 }
 
+void PdmLuaCall::recordCreation(const PdmSharedBaseObject &object)
+{
+    CALL_STACK_SCOPE("PdmLuaCall::recordCreation");
+    PdmLuaRecorder *rec = recorder();
+    PdmDataManager *dm = dataManager();
+    if (!rec || !dm || !object || object->id().value() == PdmWorkingCopyId)
+        return;
+    rec->addBookkeeping(
+        [object, dm]() {
+            if (dm->isRegistered(object->id()))
+                dm->removeObject(object);
+        },
+        [object, dm]() {
+            if (!dm->isRegistered(object->id()))
+                dm->resurrectObject(object, false);
+        });
+}
+
 void PdmLuaCall::markCreatedKey(const QString &key)
 {
     CALL_STACK_SCOPE("PdmLuaCall::markCreatedKey");

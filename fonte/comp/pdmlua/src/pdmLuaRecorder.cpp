@@ -1,6 +1,11 @@
 #include "pdmLuaRecorder.h"
 
 #include "callStack.h"
+#include "pdmObject.h"
+#include "pdmVector.h"
+
+#include <memory>
+#include <type_traits>
 
 namespace {
 const char pdmLuaRecorderKey = 0;
@@ -40,14 +45,74 @@ void PdmLuaRecorder::attach(lua_State *L, PdmLuaRecorder *recorder)
 void PdmLuaRecorder::add(Action undo, Action redo, qint64 bytes)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::add");
+    finish();
     m_steps.push_back(Step{std::move(undo), std::move(redo)});
     m_bytes += bytes;
+    ++m_changes;
+}
+
+void PdmLuaRecorder::addBookkeeping(Action undo, Action redo)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::addBookkeeping");
+    finish();
+    m_steps.push_back(Step{std::move(undo), std::move(redo)});
+    m_bytes += 64;
+}
+
+template <class V>
+void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::openSegment");
+    if (!vector || m_openSegments.contains(vector))
+        return;
+    struct Segment
+    {
+        QSharedPointer<PdmBaseObject> owner;
+        V *vector;
+        std::unique_ptr<V> before;
+        std::unique_ptr<V> after;
+    };
+    auto segment = std::make_shared<Segment>();
+    segment->owner = owner;
+    segment->vector = vector;
+    segment->before.reset(new V(*vector));
+    m_steps.push_back(Step{[segment]() { *segment->vector = *segment->before; },
+                           [segment]() {
+                               if (segment->after)
+                                   *segment->vector = *segment->after;
+                           }});
+    m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
+    ++m_changes;
+    m_openSegments.insert(vector, [segment]() { segment->after.reset(new V(*segment->vector)); });
+}
+
+void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
+    openSegment(vector, owner);
+}
+
+void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner)
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");
+    openSegment(vector, owner);
+}
+
+void PdmLuaRecorder::finish()
+{
+    CALL_STACK_SCOPE("PdmLuaRecorder::finish");
+    if (m_openSegments.isEmpty())
+        return;
+    const QHash<const void *, Action> open = m_openSegments;
+    m_openSegments.clear();
+    for (const Action &close : open)
+        close();
 }
 
 bool PdmLuaRecorder::isEmpty() const
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::isEmpty");
-    return m_steps.empty();
+    return m_changes == 0;
 }
 
 int PdmLuaRecorder::count() const
@@ -65,6 +130,7 @@ qint64 PdmLuaRecorder::bytes() const
 void PdmLuaRecorder::undo()
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::undo");
+    finish();
     for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
         if (it->undo)
             it->undo();
@@ -74,6 +140,7 @@ void PdmLuaRecorder::undo()
 void PdmLuaRecorder::redo()
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::redo");
+    finish();
     for (Step &step : m_steps) {
         if (step.redo)
             step.redo();

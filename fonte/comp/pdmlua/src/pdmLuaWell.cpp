@@ -285,7 +285,8 @@ int PdmLuaWell::setCoord(PdmLuaCall &c)
     const PdmSharedWell well = data();
     const double oldX = well->x();
     const double oldY = well->y();
-    const QString oldProjection = well->projection();
+    // The projection is a free attribute: an absent one must come back absent.
+    const QVariant oldProjection = well->objectAttribute(PdmWell::projectionKey());
     well->setPos(x, y);
     if (withProjection)
         well->setProjection(projection);
@@ -293,8 +294,10 @@ int PdmLuaWell::setCoord(PdmLuaCall &c)
         recorder->add(
             [well, oldX, oldY, oldProjection, withProjection]() {
                 well->setPos(oldX, oldY);
-                if (withProjection)
-                    well->setProjection(oldProjection);
+                if (withProjection && oldProjection.isValid())
+                    well->setProjection(oldProjection.toString());
+                else if (withProjection)
+                    well->removeObjectAttribute(PdmWell::projectionKey());
             },
             [well, x, y, projection, withProjection]() {
                 well->setPos(x, y);

@@ -1,0 +1,111 @@
+// A script doubling every value of a 1,000,000-row curve, run as one undoable command: the run
+// with and without recording, the undo and the redo, and the memory the undo record keeps.
+// Usage: bench_pdmLuaScriptUndo [rows]
+#include "luaEnv.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmLuaLib.h"
+#include "pdmLuaObject.h"
+#include "pdmLuaUndo.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmuUndoManager.h"
+#include "unitManager.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+double benchPdmLuaMs(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    QString error;
+    UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                 QStringLiteral("pdmUnits.lua"), false, &error);
+
+    PdmDataManager dm;
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W")));
+    project->addWell(PdmWellHandle(well));
+    PdmSharedCurveGroup group = dm.createShared(new PdmCurveGroup(QStringLiteral("G")));
+    PdmSharedIndex index = dm.createShared<PdmIndex>(new PdmNumericIndex(QStringLiteral("DEPT"), &dm));
+    index->loadData(nullptr);
+    group->setIndex(index, group);
+    auto *raw = new PdmNumericCurve(QStringLiteral("GR"), &dm);
+    raw->setNaValue(true, -99999.0);
+    PdmSharedCurve curve = dm.createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    group->addCurve(curve, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    group->addRows(0, rows, 0.0, QString());
+    QVector<double> values(rows);
+    for (int i = 0; i < rows; ++i)
+        values[i] = 50.0 + std::sin(i * 0.001) * 30.0;
+    values[7] = std::numeric_limits<double>::infinity();
+    values[8] = std::nan("");
+    raw->setData(values);
+    const QVector<double> original = raw->data();
+
+    const QString script = QStringLiteral("local c = project:well(1):curveGroup(1):curve('GR') c:beginUpdate() "
+                                          "for i, v in c:values() do c:replace(i, v * 2) end c:endUpdate()");
+    double plainMs = 0.0;
+    {
+        LuaEnv env(0x13f);
+        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (!env.doString(script, QStringLiteral("Script do usuário"), &error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        plainMs = benchPdmLuaMs(t0);
+        raw->setData(original);
+    }
+
+    LuaEnv env(0x13f);
+    PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
+    auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+    record->attach(&env);
+    auto t0 = std::chrono::steady_clock::now();
+    const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
+    LuaScriptCommand *command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"),
+                                                       nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+    const double recordedMs = benchPdmLuaMs(t0);
+    const qint64 bytes = command ? command->record()->recordBytes() : 0;
+    const int steps = command ? command->record()->stepCount() : 0;
+    const QVector<double> doubled = raw->data();
+
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    t0 = std::chrono::steady_clock::now();
+    stack->undo();
+    const double undoMs = benchPdmLuaMs(t0);
+    const bool exact = std::memcmp(raw->data().constData(), original.constData(), sizeof(double) * size_t(rows)) == 0;
+    t0 = std::chrono::steady_clock::now();
+    stack->redo();
+    const double redoMs = benchPdmLuaMs(t0);
+    const bool redone = std::memcmp(raw->data().constData(), doubled.constData(), sizeof(double) * size_t(rows)) == 0;
+
+    std::printf("doubling %d values from a script\n", rows);
+    std::printf("  run without undo record:   %8.1f ms\n", plainMs);
+    std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);
+    std::printf("  undo:                       %8.1f ms (bit-exact: %s)\n", undoMs, exact ? "yes" : "NO");
+    std::printf("  redo:                       %8.1f ms (bit-exact: %s)\n", redoMs, redone ? "yes" : "NO");
+    std::printf("  undo record:                %d steps, %.1f MB\n", steps, bytes / (1024.0 * 1024.0));
+    PdmuUndoManager::destroyInstance();
+    return exact && redone ? 0 : 1;
+}

@@ -1,0 +1,120 @@
+#ifndef PDMLUAVECTOR_H
+#define PDMLUAVECTOR_H
+
+#include "luaProxy.h"
+#include "pdm.h"
+#include "unitConverter.h"
+
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+class PdmLuaCall;
+class PdmNumericVector;
+template <class T> class PdmVector;
+
+// Live views of the data vectors of curves and indexes, 1-based. The owner (a curve or an index)
+// and its data carrier are held strongly. The work unit a script chooses is kept per vector in
+// _workUnits and applied by this view's own converters: the model's vector is never given a work
+// unit, so no other reader sees the script's choice.
+class PdmLuaConstNumericVector : public LuaProxy::Base
+{
+public:
+    PdmLuaConstNumericVector(PdmNumericVector *vector, const PdmSharedBaseObject &owner,
+                             const QSharedPointer<QObject> &carrier, int dimension);
+    ~PdmLuaConstNumericVector() override;
+
+    const void *typeKey() const override;
+    void setupMetatable(lua_State *L, int metatableIndex) override;
+    PdmSharedBaseObject sharedObject() const;
+    PdmNumericVector *vector() const;
+    // "%1:%2": owner identity text and dimension.
+    QString vectorId() const;
+
+    int id(PdmLuaCall &c);
+    int size(PdmLuaCall &c);
+    int hasData(PdmLuaCall &c);
+    int workUnit(PdmLuaCall &c);
+    int setWorkUnit(PdmLuaCall &c);
+    int toWorkUnit(PdmLuaCall &c);
+    int fromWorkUnit(PdmLuaCall &c);
+    int at(PdmLuaCall &c);
+    int min(PdmLuaCall &c);
+    int max(PdmLuaCall &c);
+    int values(PdmLuaCall &c);
+    int replace(PdmLuaCall &c);
+    int insert(PdmLuaCall &c);
+    int remove(PdmLuaCall &c);
+    int setValid(PdmLuaCall &c);
+    int beginUpdate(PdmLuaCall &c);
+    int endUpdate(PdmLuaCall &c);
+
+    // Stored value to the script's work unit and back (NA passes unchanged).
+    double toWork(PdmLuaCall &c, double value);
+    double fromWork(PdmLuaCall &c, double value);
+    // The value at a 0-based position as values() yields it.
+    void pushIteratedValue(PdmLuaCall &c, qsizetype position);
+
+protected:
+    // Reads the script's choice from _workUnits and rebuilds the converters when it changed.
+    void restoreWorkUnit(PdmLuaCall &c);
+    bool writeAccess(PdmLuaCall &c);
+
+    PdmNumericVector *m_vector;
+    PdmSharedBaseObject m_owner;
+    QSharedPointer<QObject> m_carrier;
+    int m_dimension;
+    QString m_workText;
+    bool m_converting = false;
+    UnitConverter m_toWork;
+    UnitConverter m_fromWork;
+};
+
+class PdmLuaNumericVector : public PdmLuaConstNumericVector
+{
+public:
+    using PdmLuaConstNumericVector::PdmLuaConstNumericVector;
+    // Closes an update level left open on the vector.
+    ~PdmLuaNumericVector() override;
+    const void *typeKey() const override;
+    void setupMetatable(lua_State *L, int metatableIndex) override;
+};
+
+class PdmLuaTextVector : public LuaProxy::Base
+{
+public:
+    PdmLuaTextVector(PdmVector<QString> *vector, const PdmSharedBaseObject &owner,
+                     const QSharedPointer<QObject> &carrier);
+    ~PdmLuaTextVector() override;
+
+    const void *typeKey() const override;
+    void setupMetatable(lua_State *L, int metatableIndex) override;
+    PdmSharedBaseObject sharedObject() const;
+    PdmVector<QString> *vector() const;
+    // "%1:1": owner identity text.
+    QString vectorId() const;
+    void pushIteratedValue(PdmLuaCall &c, qsizetype position);
+
+    int id(PdmLuaCall &c);
+    int size(PdmLuaCall &c);
+    int at(PdmLuaCall &c);
+    int values(PdmLuaCall &c);
+    int replace(PdmLuaCall &c);
+    int insert(PdmLuaCall &c);
+    int remove(PdmLuaCall &c);
+    int setValid(PdmLuaCall &c);
+    int beginUpdate(PdmLuaCall &c);
+    int endUpdate(PdmLuaCall &c);
+
+private:
+    bool writeAccess(PdmLuaCall &c);
+
+    PdmVector<QString> *m_vector;
+    PdmSharedBaseObject m_owner;
+    QSharedPointer<QObject> m_carrier;
+};
+
+// The numeric vector view held by a variant made from its userdata, or null.
+PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value);
+
+#endif

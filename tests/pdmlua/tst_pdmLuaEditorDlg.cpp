@@ -1,0 +1,262 @@
+#include "pdmLuaTestModel.h"
+
+#include "luaSyntaxHighlighter.h"
+#include "pdmLuaEditorDlg.h"
+#include "pdmLuaUndo.h"
+#include "pdmuUndoManager.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+
+class tst_PdmLuaEditorDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void form();
+    void runs_data();
+    void runs();
+    void selectionOnly();
+    void consoleKeptWhenAsked();
+    void stopEndsLoopingScript();
+    void readWriteRunIsOneCommand();
+    void indentation();
+    void highlighting();
+    void showForScreenshot();
+
+private:
+    struct Ui
+    {
+        QTextEdit *script;
+        QTextEdit *console;
+        QToolButton *run;
+        QToolButton *stop;
+    };
+    static Ui ui(PdmLuaEditorDlg &dlg);
+};
+
+tst_PdmLuaEditorDlg::Ui tst_PdmLuaEditorDlg::ui(PdmLuaEditorDlg &dlg)
+{
+    return {dlg.findChild<QTextEdit *>("scriptTed"), dlg.findChild<QTextEdit *>("outputTed"),
+            dlg.findChild<QToolButton *>("scriptExecuteBtn"), dlg.findChild<QToolButton *>("scriptStopBtn")};
+}
+
+void tst_PdmLuaEditorDlg::initTestCase()
+{
+    QString error;
+    QVERIFY2(pdmLuaTstInitUnits(&error), qPrintable(error));
+    pdmLuaLibReset();
+    pdmLuaSetWarningSink([](const QString &, const QString &, const QString &) {});
+}
+
+void tst_PdmLuaEditorDlg::cleanupTestCase()
+{
+    pdmLuaSetWarningSink(PdmLuaWarningSink());
+    PdmuUndoManager::destroyInstance();
+    UnitManager::instance().reset();
+}
+
+void tst_PdmLuaEditorDlg::form()
+{
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Editor de Scripts"));
+    for (const char *name : {"scriptOpenBtn", "scriptSaveBtn", "scriptCommandBtn", "scriptFunctionsBtn",
+                             "scriptDataFunctionsBtn", "scriptIdentBtn", "scriptUnidentBtn", "scriptExecuteBtn",
+                             "scriptStopBtn", "outputSaveBtn", "outputClearBtn"})
+        QVERIFY2(dlg.findChild<QToolButton *>(name), name);
+    QVERIFY(dlg.findChild<QToolButton *>("scriptDataFunctionsBtn")->menu());
+    QVERIFY(!dlg.findChild<QToolButton *>("scriptStopBtn")->isEnabled());
+    QCOMPARE(dlg.executionMode(), 1);
+    dlg.findChild<QRadioButton *>("modeCreateRdb")->setChecked(true);
+    QCOMPARE(dlg.executionMode(), 2);
+    dlg.findChild<QRadioButton *>("modeReadWriteRdb")->setChecked(true);
+    QCOMPARE(dlg.executionMode(), 3);
+    QCOMPARE(dlg.findChild<QLabel *>("LinColLbl")->text(), QStringLiteral("(Lin x Col: 1 x 1)"));
+    QVERIFY(dlg.findChild<QCheckBox *>("consoleCleanChk")->isChecked());
+}
+
+void tst_PdmLuaEditorDlg::runs_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("consoleParts");
+
+    QTest::newRow("print joins with a tab") << "print('a', 1)" << QStringList{"a\t1\n"};
+    QTest::newRow("syntax error on line 3")
+        << "local a = 1\nlocal b = 2\nlocal = 3" << QStringList{"Erro executando o script:\n[string \"Script do usuário\"]:3:"};
+    QTest::newRow("read only refuses replace")
+        << "project:well(1):curveGroup(1):curve('b'):data():replace(1, 2)"
+        << QStringList{"attempt to call method 'replace' (a nil value)", "--- Execução finalizada. Tempo de execução: "};
+}
+
+void tst_PdmLuaEditorDlg::runs()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, consoleParts);
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    Ui u = ui(dlg);
+    u.script->setPlainText(script);
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    const QString console = u.console->toPlainText();
+    QVERIFY2(console.startsWith(QStringLiteral("--- Iniciando execução do script em '")), qPrintable(console));
+    for (const QString &part : consoleParts)
+        QVERIFY2(console.contains(part), qPrintable(console));
+    QVERIFY(console.contains(QStringLiteral("--- Execução finalizada. Tempo de execução: ")));
+    QCOMPARE(model.run1->curve(QStringLiteral("b"))->name(), QStringLiteral("b"));
+}
+
+void tst_PdmLuaEditorDlg::selectionOnly()
+{
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    Ui u = ui(dlg);
+    u.script->setPlainText(QStringLiteral("print('primeira')\nprint('segunda')"));
+    QTextCursor cursor = u.script->textCursor();
+    cursor.setPosition(0);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    u.script->setTextCursor(cursor);
+    QTest::keyClick(u.run, Qt::Key_F5);
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    const QString console = u.console->toPlainText();
+    QVERIFY(console.contains(QStringLiteral("primeira")));
+    QVERIFY(!console.contains(QStringLiteral("segunda")));
+}
+
+void tst_PdmLuaEditorDlg::consoleKeptWhenAsked()
+{
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    Ui u = ui(dlg);
+    dlg.findChild<QCheckBox *>("consoleCleanChk")->setChecked(false);
+    u.script->setPlainText(QStringLiteral("print('x')"));
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QCOMPARE(u.console->toPlainText().count(QStringLiteral("--- Iniciando execução")), 2);
+}
+
+void tst_PdmLuaEditorDlg::stopEndsLoopingScript()
+{
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    dlg.show();
+    Ui u = ui(dlg);
+    u.script->setPlainText(QStringLiteral("local n = 0\nwhile true do n = n + 1 end"));
+    bool stopWasEnabled = false;
+    QTimer::singleShot(300, &dlg, [&]() {
+        stopWasEnabled = u.stop->isEnabled();
+        QTest::mouseClick(u.stop, Qt::LeftButton);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(stopWasEnabled);
+    QVERIFY(!dlg.isRunning());
+    QVERIFY(!u.stop->isEnabled());
+    const QString console = u.console->toPlainText();
+    QVERIFY2(console.contains(QStringLiteral("Erro executando o script:\nScript interrompido pelo usuário.")),
+             qPrintable(console));
+    QVERIFY(console.contains(QStringLiteral("--- Execução finalizada.")));
+}
+
+void tst_PdmLuaEditorDlg::readWriteRunIsOneCommand()
+{
+    PdmuUndoManager::instance()->clear();
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), true, QString());
+    Ui u = ui(dlg);
+    dlg.findChild<QRadioButton *>("modeReadWriteRdb")->setChecked(true);
+    u.script->setPlainText(QStringLiteral("local w = project:well(1) w:setName('novo') w:setCoord(1, 2)"));
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(model.w1->name(), QStringLiteral("novo"));
+    stack->undo();
+    QCOMPARE(model.w1->name(), QStringLiteral("W1"));
+    QCOMPARE(model.w1->x(), 10.0);
+    // A read-only run makes no command.
+    dlg.findChild<QRadioButton *>("modeReadOnlyRdb")->setChecked(true);
+    u.script->setPlainText(QStringLiteral("print(project:name())"));
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QCOMPARE(stack->count(), 1);
+}
+
+void tst_PdmLuaEditorDlg::indentation()
+{
+    QTextEdit edit;
+    QToolButton in;
+    QToolButton out;
+    LuaSyntaxIdentBtn ident(&edit, &in, &out, nullptr);
+    edit.setPlainText(QStringLiteral("a\n b\nc"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    in.click();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("  a\n   b\nc"));
+    out.click();
+    out.click();
+    QCOMPARE(edit.toPlainText(), QStringLiteral("a\nb\nc"));
+}
+
+void tst_PdmLuaEditorDlg::highlighting()
+{
+    QTextDocument doc;
+    LuaSyntaxHighlighter highlighter(&doc, QStringList(), true);
+    doc.setPlainText(QStringLiteral("local x = 'texto' -- nota\n--[[ bloco\ncontinua ]] for <nome>"));
+    highlighter.rehighlight();
+    const QTextBlock first = doc.firstBlock();
+    auto formatAt = [](const QTextBlock &block, int position) {
+        for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+            if (position >= range.start && position < range.start + range.length)
+                return range.format;
+        }
+        return QTextCharFormat();
+    };
+    QCOMPARE(formatAt(first, 1).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(first, 11).foreground().color(), QColor(Qt::darkRed));
+    QCOMPARE(formatAt(first, 20).foreground().color(), QColor(Qt::darkGreen));
+    const QTextBlock third = first.next().next();
+    QCOMPARE(formatAt(third, 2).foreground().color(), QColor(Qt::darkGreen));
+    QCOMPARE(formatAt(third, 18).background().color(), QColor(Qt::yellow));
+}
+
+// ZORNA_SHOW_EDITOR=seconds keeps the dialog on screen after a run (for a screenshot).
+void tst_PdmLuaEditorDlg::showForScreenshot()
+{
+    const int seconds = qEnvironmentVariableIntValue("ZORNA_SHOW_EDITOR");
+    if (seconds <= 0)
+        QSKIP("only for screenshots");
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), true, QString());
+    Ui u = ui(dlg);
+    dlg.findChild<QRadioButton *>("modeReadWriteRdb")->setChecked(true);
+    u.script->setPlainText(QStringLiteral(
+        "-- Dobra os valores da curva b de cada grupo\n"
+        "for i, w in project:wells() do\n"
+        "  for j, g in w:curveGroups() do\n"
+        "    local c = g:curve('b')\n"
+        "    if c then\n"
+        "      for k, v in c:values('valid_not_na') do c:replace(k, v * 2) end\n"
+        "      print(w:name(), g:name(), c:min(), c:max())\n"
+        "    end\n"
+        "  end\n"
+        "end\n"));
+    dlg.show();
+    dlg.move(40, 30);
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QTest::qWait(seconds * 1000);
+}
+
+QTEST_MAIN(tst_PdmLuaEditorDlg)
+#include "tst_pdmLuaEditorDlg.moc"

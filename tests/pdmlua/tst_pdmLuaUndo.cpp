@@ -1,0 +1,574 @@
+#include "pdmLuaTestModel.h"
+
+#include "../pdmu/pdmuSnapshot.h"
+#include "pdmLuaUndo.h"
+#include "pdmuUndoManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+struct TstWarning
+{
+    QString title;
+    QString text;
+    QString key;
+};
+
+namespace {
+
+// The first lines where two snapshots differ (empty when equal).
+QString tstDiff(const QStringList &got, const QStringList &expected)
+{
+    if (got == expected)
+        return QString();
+    QStringList out;
+    QStringList a = got;
+    QStringList b = expected;
+    for (const QString &line : expected)
+        a.removeOne(line);
+    for (const QString &line : got)
+        b.removeOne(line);
+    out << QStringLiteral("only now:") << a.mid(0, 5) << QStringLiteral("only before:") << b.mid(0, 5);
+    return out.join(QLatin1Char('\n'));
+}
+
+#define TST_SAME(got, expected)                                                                            \
+    do {                                                                                                   \
+        const QString d = tstDiff(got, expected);                                                          \
+        QVERIFY2(d.isEmpty(), qPrintable(d));                                                              \
+    } while (false)
+
+// A group "big" of rows rows: index DEPT, numeric b (NA -99999), text a, two-dimension c,
+// line tracking on; values set in bulk.
+PdmSharedCurveGroup tstBigGroup(PdmDataManager *dm, int rows)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("big")));
+    PdmSharedIndex index = dm->createShared<PdmIndex>(new PdmNumericIndex(QStringLiteral("DEPT"), dm));
+    index->loadData(nullptr);
+    group->setIndex(index, group);
+    auto *b = new PdmNumericCurve(QStringLiteral("b"), dm);
+    b->setNaValue(true, PdmDefaultNaValue);
+    auto *a = new PdmTextCurve(QStringLiteral("a"), dm);
+    a->setNaValue(true, QStringLiteral("n/a"));
+    auto *c = new PdmMultipleNumericCurve(2, QStringLiteral("c"), dm);
+    for (PdmCurve *raw : {static_cast<PdmCurve *>(b), static_cast<PdmCurve *>(a), static_cast<PdmCurve *>(c)}) {
+        PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        curve->loadData(nullptr);
+        group->addCurve(curve, group);
+    }
+    group->addRows(0, rows, 0.0, QString());
+    QVector<double> depth(rows);
+    QVector<double> values(rows);
+    QVector<QString> texts(rows);
+    for (int i = 0; i < rows; ++i) {
+        depth[i] = 1000.0 + i * 0.1;
+        values[i] = 100.0 + i / 3.0;
+        texts[i] = QStringLiteral("t%1").arg(i % 97);
+    }
+    static_cast<PdmNumericIndex *>(index.data())->dataVector()->setData(depth);
+    b->setData(values);
+    b->setValid(1, false);
+    a->setData(texts);
+    c->setCurrentDimension(0);
+    c->setData(values);
+    c->setCurrentDimension(1);
+    c->setData(depth);
+    c->setCurrentDimension(0);
+    group->setLineTracking(true);
+    return group;
+}
+
+// A run as the script editor makes it: record attached, script run, command made.
+LuaScriptCommand *tstRunRecorded(PdmLuaTstModel &model, const QString &script, int rights, QString *runError,
+                                 bool *succeeded)
+{
+    PdmLuaTstEnv t(model, rights, 0x13f, PDML_UNDO_RECORD);
+    if (!t.ready) {
+        *runError = t.setupError;
+        return nullptr;
+    }
+    auto *record = new PdmLuaUndo(model.project, model.dm.get(), QStringLiteral("zornaEnvAll.lua"), rights, script);
+    record->attach(&t.env);
+    *runError = t.run(script);
+    *succeeded = runError->isEmpty();
+    return runScriptAsUndoCommand(&t.env, *succeeded, nullptr, QStringLiteral("Execução de script do usuário"),
+                                  nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+}
+
+} // namespace
+
+class tst_PdmLuaUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void wholeRunUndoneAndRedone();
+    void steps_data();
+    void steps();
+    void nothingToUndo_data();
+    void nothingToUndo();
+    void partialRunWarns();
+    void vectorErrors_data();
+    void vectorErrors();
+    void vectorCalls_data();
+    void vectorCalls();
+    void findAndWorkUnits_data();
+    void findAndWorkUnits();
+    void petroAnalysisRun();
+    void postImportGroups();
+
+private:
+    QList<TstWarning> m_warnings;
+};
+
+void tst_PdmLuaUndo::initTestCase()
+{
+    QString error;
+    QVERIFY2(pdmLuaTstInitUnits(&error), qPrintable(error));
+    pdmLuaLibReset();
+    pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &key) {
+        m_warnings.append({title, text, key});
+    });
+}
+
+void tst_PdmLuaUndo::cleanupTestCase()
+{
+    pdmLuaSetWarningSink(PdmLuaWarningSink());
+    PdmuUndoManager::destroyInstance();
+    UnitManager::instance().reset();
+}
+
+void tst_PdmLuaUndo::init()
+{
+    m_warnings.clear();
+    PdmuUndoManager::instance()->clear();
+}
+
+void tst_PdmLuaUndo::wholeRunUndoneAndRedone()
+{
+    PdmLuaTstModel model;
+    // A second attribute group, an object-attribute group and a big group of 300,010 rows.
+    PdmSharedAttributeGroup extra = model.dm->createShared(new PdmAttributeGroup(QStringLiteral("Extra")));
+    extra->addAttribute(model.dm->createShared(new PdmAttribute(QStringLiteral("E"), 7.0, Unit())));
+    model.w1->addAttributeGroup(PdmAttributeGroupHandle(extra));
+    PdmSharedBaseObject holder = model.dm->createShared(new PdmBaseObject());
+    holder->addObjectAttribute(QStringLiteral("q"), QStringLiteral("v"));
+    model.w1->addObjectAttributeGroup(QStringLiteral("grp"), PdmBaseObjectHandle(holder));
+    PdmSharedCurveGroup big = tstBigGroup(model.dm.get(), 300010);
+    model.w1->addCurveGroup(PdmCurveGroupHandle(big), model.w1);
+    // Values that text would not carry: NaN with a payload, infinities, a 17-digit number.
+    auto *b = qobject_cast<PdmNumericCurve *>(big->curve(QStringLiteral("b")).data());
+    b->replace(300005, std::numeric_limits<double>::infinity());
+    b->replace(300006, 0.1 + 0.2);
+    b->replace(300007, -std::numeric_limits<double>::quiet_NaN());
+
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    const QString script = QStringLiteral(R"(
+        local w = project:well('W1')
+        w:setName('W1 renomeado')
+        w:removeCurveGroup(w:curveGroup('run1'))
+        local big = w:curveGroup('big')
+        big:removeRows(1, 300000)
+        local info = w:attributeGroup('Info')
+        local a = info:attribute('A')
+        a:setValue(2.5) a:setUnit('ft') a:setDescription('novo') a:setSemantic('gr')
+        info:removeAttribute(info:attribute('B'))
+        info:addAttribute(createAttribute('C', 'texto'))
+        w:setAttribute('k', 1)
+        w:removeAttributeGroup(w:attributeGroup('Extra'))
+        w:removeObjAttributeGroup('grp')
+        local c = big:curve('b')
+        c:insert(1, 0/0)
+        c:insert(1, 1/0)
+        c:replace(3, 0.1 + 0.2)
+        c:setValid(4, false)
+        big:index():insert(1, 999.5)
+        big:curve('a'):insert(1, 'primeiro')
+        project:well(2):setCoord(1e300, -0.0, 'SAD69')
+    )");
+    QString error;
+    bool ok = false;
+    LuaScriptCommand *command = tstRunRecorded(model, script, PDML_WRITE_ALL, &error, &ok);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(command);
+    QVERIFY(m_warnings.isEmpty());
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de script do usuário"));
+    const QStringList after = pdmuSnapshot(model.dm.get(), model.project);
+    QVERIFY(after != before);
+    QCOMPARE(model.w1->name(), QStringLiteral("W1 renomeado"));
+    QCOMPARE(big->index()->numValues(), 11);
+    // The big removal is kept as values, not as text: its record is about the rows' bytes.
+    QVERIFY(command->record()->recordBytes() > 300000 * 8);
+
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    stack->redo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), after);
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_PdmLuaUndo::steps_data()
+{
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("well properties") << "local w = project:well(1) w:setName('X') w:setCoord(5, 6, 'P') "
+                                        "w:setPseudoWell(true) w:setReclassification('R')";
+    QTest::newRow("adds under the project") << "project:addWell(createWell('N')) local g = createCurveGroup('G') "
+                                               "project:addCurveGroup(g) project:setAttributeGroup(createAttributeGroup('P'))";
+    QTest::newRow("removals from the project keep positions")
+        << "project:removeWell(project:well(1)) project:removeCurveGroup(project:curveGroup(1))";
+    QTest::newRow("adds under a well")
+        << "local w = project:well(1) w:addCurveGroup(createCurveGroup('G')) w:addZone(createZone('Z')) "
+           "w:addAttributeGroup(createAttributeGroup('A')) w:setGlobalAttributeGroup(createAttributeGroup('GL'))";
+    QTest::newRow("zone edits") << "local z = project:well(1):zone(1) z:setName('Z9') z:setLimits(1, 2) z:setUnit('ft') "
+                                   "z:setAttributeGroup(createAttributeGroup('ZA'))";
+    QTest::newRow("group edits")
+        << "local g = project:well(1):curveGroup(1) g:setName('G2') g:addRows(1, 3) g:removeCurve(g:curve('a')) "
+           "local c = createCurve('novo', 'numeric') c:insert(1) g:addCurve(c) g:curve('b'):setName('b2') "
+           "g:setWell(project:well(2)) g:beginUpdate() g:endUpdate()";
+    QTest::newRow("clear rows") << "project:well(1):curveGroup(1):clearRows()";
+    QTest::newRow("new index on a group") << "local i = createIndex('N', 'numeric') i:insert(5) "
+                                             "project:curveGroup(1):setIndex(i)";
+    QTest::newRow("curve properties")
+        << "local g = project:well(1):curveGroup(1) local b = g:curve('b') b:setUnit('ft') b:setNaValue(-1) "
+           "b:setDescription('d') b:setSemantic('phi') g:curve('a'):setNaValue(nil) "
+           "local m = g:curve('c') m:setDimName(2, 'y') m:setUnit(1, 'm') m:setNaValue(2, 5)";
+    QTest::newRow("vector writes of every kind")
+        << "local g = project:well(1):curveGroup(1) local b = g:curve('b') b:replace(1, nil) b:remove(2) "
+           "b:insert(0/0) b:setValid(3, false) b:setWorkUnit('ft') b:replace(4, 3.5) "
+           "local a = g:curve('a') a:replace(1, 'x') a:remove() a:insert(1, nil) "
+           "local m = g:curve('c') m:replace(1, 2, 42) m:insert(2, 1, 1/0) g:index():replace(1, -1/0)";
+    QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
+                                          "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
+                                          "project:setAttribute('p', 2)";
+    QTest::newRow("index and sequential")
+        << "local i = project:well(1):curveGroup(1):index() i:setName('D2') i:setDescription('d') i:setUnit('ft') "
+           "i:setSemantic('phi')";
+}
+
+void tst_PdmLuaUndo::steps()
+{
+    QFETCH(QString, script);
+    PdmLuaTstModel model;
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    QString error;
+    bool ok = false;
+    LuaScriptCommand *command = tstRunRecorded(model, script, PDML_WRITE_ALL, &error, &ok);
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY(command);
+    const QStringList after = pdmuSnapshot(model.dm.get(), model.project);
+    QVERIFY(after != before);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    stack->redo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), after);
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+}
+
+void tst_PdmLuaUndo::nothingToUndo_data()
+{
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("reads only") << 3 << "local n = project:well(1):name()";
+    QTest::newRow("read-only rights") << 1 << "local n = project:numWells()";
+    QTest::newRow("own objects only") << 2 << "local w = createWell('N') w:setName('M') "
+                                             "local c = createCurve('c', 'numeric') c:insert(1) c:insert(2)";
+}
+
+void tst_PdmLuaUndo::nothingToUndo()
+{
+    QFETCH(int, rights);
+    QFETCH(QString, script);
+    PdmLuaTstModel model;
+    QString error;
+    bool ok = false;
+    QVERIFY(!tstRunRecorded(model, script, rights, &error, &ok));
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_PdmLuaUndo::partialRunWarns()
+{
+    PdmLuaTstModel model;
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    QString error;
+    bool ok = true;
+    LuaScriptCommand *command =
+        tstRunRecorded(model, QStringLiteral("project:well(1):setName('meio') error('parou')"), 3, &error, &ok);
+    QVERIFY(!ok);
+    QVERIFY(command);
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().key, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"));
+    QVERIFY(m_warnings.first().text.startsWith(QStringLiteral("O script não foi executado completamente")));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    // A second undo of the same record is refused with the message of the command, and the
+    // stack stays usable.
+    m_warnings.clear();
+    command->undo();
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(m_warnings.first().text, QStringLiteral("Erro ao executar Undo:\nScript de Undo indisponível.."));
+    PdmuUndoManager::instance()->undoStack()->redo();
+    QCOMPARE(model.w1->name(), QStringLiteral("meio"));
+}
+
+void tst_PdmLuaUndo::vectorErrors_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+
+    const QString b = QStringLiteral("local b = project:well(1):curveGroup(1):curve('b'):data() ");
+    const QString a = QStringLiteral("local a = project:well(1):curveGroup(1):curve('a'):data() ");
+    const QString noNa = QStringLiteral("local c = createCurve('x', 'numeric') c:setNaValue(nil) c:insert(1) "
+                                        "local v = c:data() ");
+    QTest::newRow("replace outside") << b + "b:replace(9, 1)" << "Índice inválido na chamada a replace()";
+    QTest::newRow("replace at zero") << b + "b:replace(0, 1)" << "Índice inválido na chamada a replace()";
+    QTest::newRow("replace NA without NA") << noNa + "v:replace(1, nil)" << "Valor NA é inválido em chamada a replace()";
+    QTest::newRow("insert without value") << b + "b:insert()" << "Número inválido de parâmetros na chamada a insert()";
+    QTest::newRow("insert with four") << b + "b:insert(1, 2, 'baseUnit', 4)"
+                                      << "Número inválido de parâmetros na chamada a insert()";
+    QTest::newRow("insert past the end") << b + "b:insert(10, 1)" << "Índice inválido na chamada a insert()";
+    QTest::newRow("insert NA without NA") << noNa + "v:insert(1, nil)" << "Valor NA é inválido em chamada a insert()";
+    QTest::newRow("remove at zero") << b + "b:remove(0)" << "Índice inválido na chamada a remove()";
+    QTest::newRow("setValid outside") << b + "b:setValid(9)" << "Índice inválido na chamada a setValid()";
+    QTest::newRow("strategy") << b + "b:values('todos')" << "Estratégia inválida para chamada a values()";
+    QTest::newRow("text replace outside") << a + "a:replace(9, 'x')" << "Índice inválido na chamada a replace()";
+    QTest::newRow("text insert past the end") << a + "a:insert(10, 'x')" << "Índice inválido na chamada a insert()";
+    QTest::newRow("text remove outside") << a + "a:remove(9)" << "Índice inválido na chamada a remove()";
+    QTest::newRow("text setValid outside") << a + "a:setValid(0, true)" << "Índice inválido na chamada a setValid()";
+    QTest::newRow("text strategy") << a + "a:values('x')" << "Estratégia inválida para chamada a values()";
+    QTest::newRow("redirector") << b + "local t = project:well(1):curveGroup(1):curve('a'):data() b.size(t)"
+                                << "Redirector for method size called on incorrect object type.";
+    QTest::newRow("dimension") << "project:well(1):curveGroup(1):curve('c'):data(3)"
+                               << "Dimensão inválida em chamada a data()";
+    QTest::newRow("createCurve kind") << "createCurve('x', 'imagem')" << "Tipo inválido em chamada a createCurve()";
+    QTest::newRow("createIndex kind") << "createIndex('x', 'Sequential')" << "Tipo inválido em chamada a createIndex()";
+    QTest::newRow("negative points") << "createIndex('s', 'sequential'):setNumPoints(-1)"
+                                     << "Número de pontos inválido para chamada a setNumPoints()";
+}
+
+void tst_PdmLuaUndo::vectorErrors()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY(t.ready);
+    const QString before = t.eval("local g = project:well(1):curveGroup(1) return g:curve('b'):size(), g:curve('a'):size()");
+    const QString got = t.run(code);
+    QVERIFY2(got.endsWith(message), qPrintable(got));
+    QCOMPARE(t.eval("local g = project:well(1):curveGroup(1) return g:curve('b'):size(), g:curve('a'):size()"), before);
+}
+
+void tst_PdmLuaUndo::vectorCalls_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    const QString g = QStringLiteral("local g = project:well(1):curveGroup(1) local b = g:curve('b') ");
+    QTest::newRow("at outside gives nothing") << g + "return select('#', b:at(0)), select('#', b:at(9))" << "0,0";
+    QTest::newRow("at of NA and validity") << g + "return b:at(2)" << "nil,false";
+    QTest::newRow("at of a value") << g + "return b:at(1)" << "100,true";
+    QTest::newRow("insert appends") << g + "b:insert(7) b:insert(0, 8) b:insert(11, 9) return b:size(), b:at(11)"
+                                    << "11,9,true";
+    QTest::newRow("remove the last") << g + "b:remove() return b:size()" << "7";
+    QTest::newRow("setValid without flag") << g + "b:setValid(1) return b:at(1)" << "100,false";
+    QTest::newRow("replace with nil stores the NA value")
+        << g + "b:replace(3, nil) return b:at(3, 'baseUnit'), b:data():at(3) == nil" << "nil,true";
+    QTest::newRow("values all") << g + "local s = '' for i, v in b:values() do s = s .. i .. '=' .. tostring(v) .. ' ' "
+                                       "end return s:sub(1, 18)"
+                                << "1=100 2=nil 3=100.";
+    QTest::newRow("values valid_not_na")
+        << "local c = createCurve('x', 'numeric') c:insert(1) c:insert(nil) c:insert(3) c:setValid(3, false) "
+           "local s = '' for i, v in c:values('valid_not_na') do s = s .. i end "
+           "local t = '' for i in c:values() do t = t .. i end return s, t"
+        << "1,123";
+    QTest::newRow("min max hasData") << g + "return b:min(), b:max() > 102, b:hasData(), "
+                                            "createCurve('e', 'numeric'):hasData(), createCurve('e', 'numeric'):min()"
+                                     << "100,true,true,false";
+    QTest::newRow("text vector") << "local a = project:well(1):curveGroup(1):curve('a') "
+                                    "return a:at(1), a:at(2), a:size(), a:data():id() == a:id() .. ':1'"
+                                 << "t0,nil,8,true";
+    QTest::newRow("multiple dims") << "local m = project:well(1):curveGroup(1):curve('c') "
+                                      "return m:dimensions(), m:at(1, 1), m:at(2, 1), m:data(2):id() == m:id() .. ':1'"
+                                   << "2,200,300,true";
+    QTest::newRow("types") << g + "return b:type(), g:curve('a'):type(), g:curve('c'):type(), "
+                                  "createCurve('s', 'script'):type()"
+                           << "numeric,text,multiple,script";
+    QTest::newRow("sequential index") << "local i = createIndex('s', 'sequential') i:setNumPoints(10) "
+                                         "local e = createIndex('e', 'sequential') e:setNumPoints(0) "
+                                         "return i:type(), i:size(), i:data():size(), i:data().replace, e:size()"
+                                      << "sequential,10,10,nil,0";
+    QTest::newRow("index kinds") << "return createIndex('n', 'numeric'):type(), createIndex('v', 'interval'):type(), "
+                                    "project:well(1):curveGroup(1):index():type()"
+                                 << "numeric,interval,numeric";
+    QTest::newRow("a trap on the globals does not reach native code")
+        << g + "_workUnits = nil setmetatable(_G, {__index = function() error('armadilha') end}) "
+               "return b:at(1), b:data():min()"
+        << "100,100";
+    QTest::newRow("read-only vector copies") << g + "return b:data().replace ~= nil" << "true";
+}
+
+void tst_PdmLuaUndo::vectorCalls()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY(t.ready);
+    QCOMPARE(t.eval(code), expected);
+    // Under read-only rights the vectors have no writers.
+    PdmLuaTstEnv r(model, PDML_READ_ONLY);
+    QCOMPARE(r.eval("local v = project:well(1):curveGroup(1):curve('b'):data() return v.replace, v.insert, v.remove, "
+                    "v.setValid, v.beginUpdate, v.endUpdate"),
+             QStringLiteral("nil,nil,nil,nil,nil,nil"));
+}
+
+void tst_PdmLuaUndo::findAndWorkUnits_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+
+    // An index of 100, 101, 102 m and a curve stored in m.
+    const QString setup = QStringLiteral(
+        "local g = createCurveGroup('F') local i = createIndex and nil "
+        "local w = project:well(1) local idx = w:curveGroup(1):index() "
+        "for k = idx:size(), 4, -1 do w:curveGroup(1):removeRows(k) end "
+        "idx:replace(1, 100) idx:replace(2, 101) idx:replace(3, 102) ");
+    QTest::newRow("exact miss") << setup + "return idx:find(101.7, 'exact')" << "";
+    QTest::newRow("next") << setup + "return idx:find(101.7, 'next')" << "3";
+    QTest::newRow("prev") << setup + "return idx:find(101.7, 'prev')" << "2";
+    QTest::newRow("nearest") << setup + "return idx:find(101.7, 'nearest')" << "3";
+    QTest::newRow("nearest halfway takes the lower") << setup + "return idx:find(101.5, 'nearest')" << "2";
+    QTest::newRow("exact within tolerance") << setup + "return idx:find(101.0000000001, 'exact')" << "2";
+    QTest::newRow("prev below") << setup + "return select('#', idx:find(99, 'prev')), idx:find(99, 'next')" << "0,1";
+    QTest::newRow("above") << setup + "return select('#', idx:find(103, 'next')), idx:find(103, 'nearest')" << "0,3";
+    QTest::newRow("unknown mode") << setup + "idx:find(1, 'closest')" << "ERRO: Modo inválido para chamada a find()";
+    QTest::newRow("work unit feet")
+        << setup + "idx:setUnit('m') local ok = idx:setWorkUnit('ft') "
+                   "return ok, string.format('%.5f', idx:at(1)), string.format('%.4f', idx:toWorkUnit(1)), "
+                   "idx:fromWorkUnit(idx:toWorkUnit(1)), idx:find(idx:toWorkUnit(101), 'exact')"
+        << "true,328.08399,3.2808,1,2";
+    QTest::newRow("work unit shared by two views")
+        << setup + "idx:setUnit('m') idx:data():setWorkUnit('ft') return string.format('%.3f', idx:data():at(1))"
+        << "328.084";
+    QTest::newRow("measure datum by text")
+        << setup + "idx:setDatum('MeanSeaLevel') local a = idx:datum() idx:setDatum('') return a, idx:datum()"
+        << "meansealevel,no_datum";
+    QTest::newRow("work datum without a well")
+        << "local i = createIndex('n', 'numeric') i:insert(1) project:curveGroup(1):setIndex(i) "
+           "return i:setWorkDatum('meansealevel'), i:workDatum(), i:workTvd()"
+        << "false,no_datum,false";
+    QTest::newRow("work frame round trip")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('ft') return string.format('%.4f', idx:toWork(1)), "
+                   "idx:fromWork(idx:toWork(2)), string.format('%.3f', idx:max())"
+        << "3.2808,2,334.646";
+    QTest::newRow("work unit unknown") << setup + "return idx:setWorkUnit('naoexiste')" << "false";
+    QTest::newRow("replace in the work unit")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('ft') idx:replace(1, 3.280839895013123) "
+                   "return string.format('%.6f', idx:at(1, 'baseUnit'))"
+        << "1.000000";
+}
+
+void tst_PdmLuaUndo::findAndWorkUnits()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY(t.ready);
+    QString got = t.eval(code);
+    if (got.startsWith(QLatin1String("ERRO: ")) && expected.startsWith(QLatin1String("ERRO: ")))
+        QVERIFY2(got.endsWith(expected.mid(6)), qPrintable(got));
+    else
+        QCOMPARE(got, expected);
+    // The script's work unit never reaches the model's vector.
+    auto *index = qobject_cast<PdmNumericIndex *>(model.run1->index().data());
+    QCOMPARE(index->dataVector()->workUnit().symbol(), index->dataVector()->unit().symbol());
+}
+
+void tst_PdmLuaUndo::petroAnalysisRun()
+{
+    // The analysis dialog's contract: an environment script with pdmMain, the three globals,
+    // the run under "Script de análise" and one command named after the well.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("zornaEnvPetrophysics.lua")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("function pdmMain()\n"
+               "  local w = project:well(wellName)\n"
+               "  local g = w:curveGroup(inputCurveNames['b'])\n"
+               "  local vsh = createCurve('VSH', 'numeric')\n"
+               "  for i, v in g:curve('b'):values() do vsh:insert(v and v / 1000 or nil) end\n"
+               "  g:addCurve(vsh)\n"
+               "  g:curve('b'):setDescription(zoneNamesTable[1] .. ',' .. zoneNamesTable[2])\n"
+               "end\n"
+               "return {}\n");
+    file.close();
+    pdmLuaLibReset();
+    pdmLuaLibSetup(false, QString(), {dir.path()});
+    PdmLuaTstModel model;
+    const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
+    LuaEnv env(0x133);
+    QString error;
+    {
+        LuaStackGuard guard(&env);
+        QVERIFY2(PdmLuaSetupEnvironment(&env, model.project, model.dm.get(), PDML_WRITE_ALL,
+                                        QStringLiteral("zornaEnvPetrophysics.lua"), PDML_UNDO_RECORD, &error),
+                 qPrintable(error));
+    }
+    const QMap<QString, PdmSharedCurve> inputs = {{QStringLiteral("GR"), model.run1->curve(QStringLiteral("b"))}};
+    auto *record = new PdmLuaUndoPetroAnalysis(model.project, model.dm.get(), QStringLiteral("zornaEnvPetrophysics.lua"),
+                                               PDML_WRITE_ALL, QStringLiteral("pdmMain()"), model.w1, inputs,
+                                               {QStringLiteral("Z1"), QStringLiteral("Z2")});
+    record->setScriptGlobals(&env);
+    record->attach(&env);
+    const bool ok = runLuaScriptWithProgress(&env, QStringLiteral("pdmMain()"), QString(),
+                                             QStringLiteral("Script de análise"), nullptr, &error);
+    pdmLuaLibReset();
+    QVERIFY2(ok, qPrintable(error));
+    LuaScriptCommand *command = runScriptAsUndoCommand(
+        &env, ok, nullptr, QStringLiteral("Execução de análise petrofísica em %1").arg(model.w1->name()), nullptr,
+        QStringLiteral("LUA_PETROANALYSIS_EXEC_UNDO_KEY"), record);
+    QVERIFY(command);
+    QVERIFY(model.run1->curve(QStringLiteral("VSH")));
+    QCOMPARE(model.run1->curve(QStringLiteral("b"))->description(), QStringLiteral("Z1,Z2"));
+    const QStringList after = pdmuSnapshot(model.dm.get(), model.project);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de análise petrofísica em W1"));
+    stack->undo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), before);
+    stack->redo();
+    TST_SAME(pdmuSnapshot(model.dm.get(), model.project), after);
+}
+
+void tst_PdmLuaUndo::postImportGroups()
+{
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_WRITE_TEMP, 0x13b);
+    QVERIFY(t.ready);
+    PdmSharedCurveGroup imported(new PdmCurveGroup(QStringLiteral("Importado"), PdmId(PdmWorkingCopyId)));
+    PdmLuaUndoPostImport record(model.project, model.dm.get(), QStringLiteral("zornaProject.lua"), PDML_WRITE_TEMP,
+                                QStringLiteral("x"), {model.run1, imported});
+    record.setScriptGlobals(&t.env);
+    QCOMPARE(t.eval("local t = importedCurveGroupTable t[1]:setName('Novo') return t[0]:name(), t[1]:name(), #t"),
+             QStringLiteral("run1,Novo,1"));
+    QCOMPARE(imported->name(), QStringLiteral("Novo"));
+}
+
+QTEST_MAIN(tst_PdmLuaUndo)
+#include "tst_pdmLuaUndo.moc"
