@@ -12,7 +12,15 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
+#include "luaEditorDlg.h"
 #include "postImportEnv.h"
+#include "qtBusyProgressBar.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
 #include "project.h"
 
 class TstPostImportEnv : public QObject
@@ -23,6 +31,7 @@ private slots:
     void init();
     void cleanup();
     void doubledCurveUndoneAndRedone();
+    void editorRunIsOneUndoStep();
     void refusals_data();
     void refusals();
 
@@ -92,6 +101,31 @@ void TstPostImportEnv::doubledCurveUndoneAndRedone()
     QCOMPARE(values(), QVector<double>({20, 41, -6}));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->count(), 1);
+    stack->undo();
+    QCOMPARE(values(), QVector<double>({10, 20.5, -3}));
+    stack->redo();
+    QCOMPARE(values(), QVector<double>({20, 41, -6}));
+}
+
+// A script of the editor that doubles a curve: one command, undone and redone; the project
+// functions of the environment are there.
+void TstPostImportEnv::editorRunIsOneUndoStep()
+{
+    QProgressBar bar;
+    QLabel label;
+    QtBusyProgressBar busy(&bar, &label);
+    LuaEditorDlg dialog(m_project.get(), &busy);
+    dialog.findChild<QRadioButton *>("modeReadWriteRdb")->setChecked(true);
+    dialog.findChild<QTextEdit *>("scriptTed")->setPlainText(QStringLiteral(
+        "assert(project:formationTops() == nil)\n"
+        "local c = project:well('7-ABC-1'):curveGroup('importado'):curve('GR')\n"
+        "for i = 1, c:size() do c:replace(i, c:at(i) * 2) end\n"));
+    dialog.findChild<QToolButton *>("scriptExecuteBtn")->click();
+    QTRY_VERIFY(!dialog.isRunning());
+    QCOMPARE(values(), QVector<double>({20, 41, -6}));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de script do usuário"));
     stack->undo();
     QCOMPARE(values(), QVector<double>({10, 20.5, -3}));
     stack->redo();
