@@ -7,7 +7,7 @@
 
 class Project;
 class QtBusyProgressBar;
-class LuaEditorDlgBusy;
+class ProjectLuaBusy;
 
 // The main window's script editor: every run on the open project is one undo step
 // ("Execução de script do usuário"), and a run that stopped half-way says so.
@@ -21,7 +21,7 @@ public:
     ~LuaEditorDlg() override;
 
 private:
-    std::unique_ptr<LuaEditorDlgBusy> m_busy;
+    std::unique_ptr<ProjectLuaBusy> m_busy;
     QtBusyProgressBar *progressBar;
     Project *project;
 };
