@@ -164,6 +164,20 @@ int main(int argc, char **argv)
         << benchProjectStoragePeakRssMb() << " MB\n";
     manager.closeProject(true);
 
+    // The read alone: the same file opened whole.
+    QMap<QString, QString> eager = benchProjectStorageParameters(QStringLiteral("Grande"));
+    eager.insert(QStringLiteral("lazyMode"), QStringLiteral("false"));
+    const QString eagerFile = dir.filePath(QStringLiteral("GrandeInteiro.zrn"));
+    if (!manager.createProjectFile(eagerFile, eager, message))
+        return 1;
+    timer.start();
+    if (!manager.openProject(eagerFile, message)) {
+        out << message << "\n";
+        return 1;
+    }
+    out << "open reading the whole model: " << timer.elapsed() << " ms\n";
+    manager.closeProject(true);
+
     // The model update chain: a mid-size project taken back to model 1.00.
     const QString chainFile = dir.filePath(QStringLiteral("Velho.zrn"));
     if (!benchProjectStorageMake(manager, chainFile, chainWells, 5, 1000, out))
