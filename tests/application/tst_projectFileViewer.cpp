@@ -73,6 +73,9 @@ private slots:
     void adjustButtonOnlyForOneMissingFile();
     void missingProjectFileRepointedToCopies();
     void missingFileRepointedInsideTypeFolder();
+    void failedCopyLeavesNoFileBehind();
+    void missingUserFileRepointed_data();
+    void missingUserFileRepointed();
 
 private:
     QTableView *table() { return m_table.get(); }
@@ -465,6 +468,82 @@ void TstProjectFileViewer::missingFileRepointedInsideTypeFolder()
     QCOMPARE(data.path, QStringLiteral("shapes/base2.shp"));
     // No copy was made.
     QCOMPARE(QDir(m_files->projectDir + QStringLiteral("/shapes")).entryList(QDir::Files).size(), 2);
+}
+
+void TstProjectFileViewer::failedCopyLeavesNoFileBehind()
+{
+    // The second file cannot be copied: the project folder already holds a file of its name.
+    const QString second = m_dir->path() + QStringLiteral("/outra/mapa.shp");
+    QVERIFY(tstViewerWrite(second));
+    const QString secondTag = m_files->addFile(QStringLiteral("Shape"), PdmfmAppFolders::LinkedLocation, second);
+    auto viewer = makeViewer();
+    for (int row = 0; row < table()->model()->rowCount(); ++row)
+        if (table()->model()->index(row, 2).data().toString() == QLatin1String("Ligado"))
+            table()->selectionModel()->select(table()->model()->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    BoxAnswerer answerer;
+    answerer.push(QMessageBox::Yes);
+    answerer.push(QMessageBox::Ok);
+    m_copyBtn->click();
+    QCOMPARE(answerer.seen().size(), 2);
+    QCOMPARE(answerer.seen().at(1).title, QStringLiteral("Erro"));
+    QVERIFY(!QFileInfo::exists(m_files->projectDir + QStringLiteral("/shapes/poco.shp")));
+    for (const QString &tag : {m_linkedTag, secondTag}) {
+        PdmfmFileManager::FileData data;
+        QVERIFY(m_files->fileData(tag, data));
+        QCOMPARE(data.location, int(PdmfmAppFolders::LinkedLocation));
+    }
+    QCOMPARE(table()->model()->rowCount(), 4);
+}
+
+void TstProjectFileViewer::missingUserFileRepointed_data()
+{
+    QTest::addColumn<QString>("chosen"); // under the temporary folder
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("result"); // under the temporary folder
+    QTest::addColumn<QString>("location");
+
+    QTest::newRow("copied to the user folder") << "fora/poco2.shp" << int(QMessageBox::Yes)
+                                               << "usuario/shapes/poco2.shp" << "Pasta do usuário";
+    QTest::newRow("left outside, linked") << "fora/poco2.shp" << int(QMessageBox::No) << "fora/poco2.shp" << "Ligado";
+    QTest::newRow("left in the project folder") << "Bacia/shapes/poco2.shp" << int(QMessageBox::No)
+                                                << "Bacia/shapes/poco2.shp" << "Projeto";
+    QTest::newRow("already in the user folder") << "usuario/shapes/poco2.shp" << 0 << "usuario/shapes/poco2.shp"
+                                                << "Pasta do usuário";
+}
+
+void TstProjectFileViewer::missingUserFileRepointed()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, answer);
+    QFETCH(QString, result);
+    QFETCH(QString, location);
+    const QString base = m_dir->path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(base + QStringLiteral("usuario")));
+    QSettings().setValue(QStringLiteral("userPath"), base + QStringLiteral("usuario"));
+    QString message;
+    QVERIFY2(m_folders->setupUserDir({}, message), qPrintable(message));
+    QVERIFY(tstViewerWrite(base + chosen));
+    const QString tag = m_files->addFile(QStringLiteral("Shape"), PdmfmAppFolders::UserLocation,
+                                         QStringLiteral("shapes/poco2.shp"));
+    m_files->removeFile(m_missingTag, false);
+    auto viewer = makeViewer();
+    viewer->answers = QStringList{base + chosen};
+    const int row = rowOf("poco2.shp");
+    selectRows({row});
+    BoxAnswerer answerer;
+    if (answer)
+        answerer.push(answer);
+    m_adjustBtn->setEnabled(true);
+    m_adjustBtn->click();
+    QCOMPARE(answerer.seen().size(), answer ? 1 : 0);
+    if (answer)
+        QCOMPARE(answerer.seen().first().title, QStringLiteral("Localização do arquivo"));
+    QCOMPARE(m_files->filePath(tag), base + result);
+    QCOMPARE(table()->model()->index(row, 4).data().toString(), QDir::toNativeSeparators(base + result));
+    PdmfmFileManager::FileData data;
+    QVERIFY(m_files->fileData(tag, data));
+    QCOMPARE(ProjectFileViewer::locationName(data.location), location);
 }
 
 QTEST_MAIN(TstProjectFileViewer)
