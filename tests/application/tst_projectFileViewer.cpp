@@ -59,6 +59,8 @@ private slots:
     void cleanup();
     void pathsCompareAsTheFileSystem_data();
     void pathsCompareAsTheFileSystem();
+    void registerFindsTheLocation_data();
+    void registerFindsTheLocation();
     void relocateRefusals_data();
     void relocateRefusals();
     void tableShowsTheThreeFiles();
@@ -188,6 +190,51 @@ void TstProjectFileViewer::pathsCompareAsTheFileSystem()
     QVERIFY(QFile::link(base + QStringLiteral("Bacia"), base + QStringLiteral("atalho")));
     QCOMPARE(PdmfmFileManager::relativeToFolder(base + path, base + folder), relative);
     QCOMPARE(PdmfmFileManager::isInsideFolder(base + path, base + folder), !relative.isEmpty());
+}
+
+void TstProjectFileViewer::registerFindsTheLocation_data()
+{
+    QTest::addColumn<QString>("path"); // under the temporary folder unless absolute
+    QTest::addColumn<int>("location"); // 0: refused
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("in the project folder") << "Bacia/shapes/novo.shp" << 1 << "shapes/novo.shp" << "";
+    QTest::newRow("in the user folder") << "usuario/novo.shp" << 2 << "novo.shp" << "";
+    QTest::newRow("elsewhere") << "fora/novo.shp" << 8 << "@fora/novo.shp" << "";
+    QTest::newRow("folder of other letter case") << "bacia/shapes/novo.shp" << 8 << "@bacia/shapes/novo.shp" << "";
+    QTest::newRow("registered already") << "Bacia/./shapes/mapa.shp" << 0 << ""
+                                        << "Arquivo (@Bacia/./shapes/mapa.shp) já se encontra cadastrado no projeto";
+    QTest::newRow("relative path") << "relativo.shp" << 0 << "" << "Nome de arquivo inválido (relativo.shp).";
+}
+
+void TstProjectFileViewer::registerFindsTheLocation()
+{
+    QFETCH(QString, path);
+    QFETCH(int, location);
+    QFETCH(QString, stored);
+    QFETCH(QString, error);
+    const QString base = m_dir->path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(base + QStringLiteral("usuario")));
+    QSettings().setValue(QStringLiteral("userPath"), base + QStringLiteral("usuario"));
+    QString message;
+    QVERIFY(m_folders->setupUserDir({}, message));
+    const QString full = path == QLatin1String("relativo.shp") ? path : base + path;
+    if (location)
+        QVERIFY(tstViewerWrite(full));
+    const int before = int(m_files->files(0, {}).size());
+    QString reason;
+    const QString tag = m_files->registerFile(full, QStringLiteral("Shape"), &reason);
+    QCOMPARE(reason, QString(error).replace(QLatin1Char('@'), base));
+    QCOMPARE(tag.isEmpty(), location == 0);
+    QCOMPARE(int(m_files->files(0, {}).size()), before + (location ? 1 : 0));
+    if (!location)
+        return;
+    PdmfmFileManager::FileData data;
+    QVERIFY(m_files->fileData(tag, data));
+    QCOMPARE(data.location, location);
+    QCOMPARE(data.path, QString(stored).replace(QLatin1Char('@'), base));
+    QCOMPARE(m_files->filePath(tag), full);
 }
 
 void TstProjectFileViewer::relocateRefusals_data()
