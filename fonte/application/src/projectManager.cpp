@@ -474,8 +474,8 @@ bool ProjectManager::askSaveAsOptions(bool &includeLinked, bool &includeUser, QS
             return false;
         }
     }
-    const bool hasLinked = !files->files(QStringLiteral("linked")).isEmpty();
-    const bool hasUser = !files->files(QStringLiteral("user")).isEmpty();
+    const bool hasLinked = !files->files(PdmfmAppFolders::LinkedLocation, QStringList()).isEmpty();
+    const bool hasUser = !files->files(PdmfmAppFolders::UserLocation, QStringList()).isEmpty();
     if (hasLinked || hasUser) {
         ArrowCursorGuard arrow;
         SaveAsOptionsDlg dialog(hasLinked, hasUser);
