@@ -576,6 +576,13 @@ void tst_PdmLuaUndo::deviatedWellFrame_data()
                    "idx:find(idx:toWorkUnit(idx:fromWork(idx:at(3))), 'exact'), "
                    "idx:find(idx:toWorkUnit(idx:fromWork(600)), 'next')"
         << "3,3,3" << untouched;
+    QTest::newRow("values while the loop shortens the index")
+        << setup + "idx:setWorkTvd(true) local t = {} for p, v in idx:values() do "
+                   "if p == 1 then idx:remove(4) idx:remove(3) end t[#t + 1] = string.format('%.3f', v) end "
+                   "return table.concat(t, ' ')"
+        << "50.000 195.493" << QVector<double>{50.0, 200.0};
+    QTest::newRow("values with an unknown strategy")
+        << setup + "idx:values('todos')" << "ERRO: Estratégia inválida para chamada a values()" << untouched;
     QTest::newRow("insert position past the end")
         << setup + "idx:insert(6, 1)" << "ERRO: Índice inválido na chamada a insert()" << untouched;
 }
