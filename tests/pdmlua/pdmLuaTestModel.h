@@ -10,11 +10,13 @@
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
+#include "pdmWellGeometry.h"
 #include "pdmZone.h"
 #include "unitManager.h"
 
@@ -71,6 +73,70 @@ struct PdmLuaTstModel
         w1->addZone(PdmZoneHandle(zone), w1);
     }
 };
+
+// Well W3 of the project: on land, rotary table 30 m and ground 10 m above sea level, with a
+// deviated survey (group "survey": MD 0..400 m, vertical to 100 m, built to 30 degrees at 200 m,
+// then straight) and a log group "perfil" whose index DEPT (semantic depth, measured from the
+// rotary table) holds 50, 200, 250 and 300 m. Null when the trajectory cannot be made.
+inline PdmSharedNumericIndex pdmLuaTstAddDeviatedWell(PdmLuaTstModel &model)
+{
+    PdmDataManager *dm = model.dm.get();
+    const PdmSharedSemantic depth = dm->addSemantic(
+        new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, true, 0, PdmId()));
+    const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W3")));
+    well->setIsLand(true);
+    well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
+    well->setGroundElevation(10.0, Unit(QStringLiteral("m")));
+    model.project->addWell(PdmWellHandle(well));
+
+    const auto makeIndex = [dm, &depth](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericIndex index = dm->createShared(new PdmNumericIndex(name, dm));
+        index->loadData();
+        index->setUnit(Unit(QStringLiteral("m")));
+        index->setData(values);
+        index->setSemantic(depth);
+        index->setMeasureDatum(PdmDepthVisualizationMode::RotaryTable);
+        return index;
+    };
+    const auto makeCurve = [dm](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(name, dm));
+        curve->loadData();
+        curve->setUnit(Unit(QStringLiteral("deg")));
+        curve->setData(values);
+        return curve;
+    };
+    const PdmSharedCurveGroup survey = dm->createShared(new PdmCurveGroup(QStringLiteral("survey")));
+    const PdmSharedNumericIndex md = makeIndex(QStringLiteral("MD"), {0.0, 100.0, 200.0, 300.0, 400.0});
+    survey->setIndex(md, survey);
+    const PdmSharedNumericCurve inc = makeCurve(QStringLiteral("INC"), {0.0, 0.0, 30.0, 30.0, 30.0});
+    const PdmSharedNumericCurve azi = makeCurve(QStringLiteral("AZI"), {0.0, 0.0, 45.0, 45.0, 45.0});
+    survey->addCurve(inc, survey);
+    survey->addCurve(azi, survey);
+    well->addCurveGroup(PdmCurveGroupHandle(survey), well);
+    well->setTrajectoryData({md, PdmSharedNumericCurve(), azi, inc});
+    PdmVerticalGeometryInput input;
+    input.verticalDepthName = QStringLiteral("TVD");
+    input.northName = QStringLiteral("NORTH");
+    input.eastName = QStringLiteral("EAST");
+    input.initialUnit = Unit(QStringLiteral("m"));
+    input.measuredDepthIndex = md;
+    input.azimuth = azi;
+    input.inclination = inc;
+    input.dataManager = dm;
+    const PdmWell::GeometryCurvesNamed geometry = generateVerticalGeometry(input);
+    if (!geometry.verticalDepth)
+        return PdmSharedNumericIndex();
+    survey->addCurve(geometry.verticalDepth, survey);
+    survey->addCurve(geometry.northing, survey);
+    survey->addCurve(geometry.easting, survey);
+    well->setVerticalGeometry(geometry);
+
+    const PdmSharedCurveGroup log = dm->createShared(new PdmCurveGroup(QStringLiteral("perfil")));
+    const PdmSharedNumericIndex dept = makeIndex(QStringLiteral("DEPT"), {50.0, 200.0, 250.0, 300.0});
+    log->setIndex(dept, log);
+    well->addCurveGroup(PdmCurveGroupHandle(log), well);
+    return dept;
+}
 
 inline void pdmLuaTstCollect(void *userData, const QString &text)
 {

@@ -121,6 +121,8 @@ private slots:
     void vectorCalls();
     void findAndWorkUnits_data();
     void findAndWorkUnits();
+    void deviatedWellFrame_data();
+    void deviatedWellFrame();
     void petroAnalysisRun();
     void postImportGroups();
 
@@ -252,6 +254,10 @@ void tst_PdmLuaUndo::steps_data()
     QTest::newRow("object attributes") << "local w = project:well(1) w:setAttribute('a', true) w:setAttribute('x', nil) "
                                           "w:createObjAttributeGroup('g') w:setAttribute('g', 'k', 'v') "
                                           "project:setAttribute('p', 2)";
+    QTest::newRow("index writes in vertical depth below sea level")
+        << "local i = project:well('W3'):curveGroup('perfil'):index() i:setWorkDatum('meansealevel') "
+           "i:setWorkTvd(true) i:setWorkUnit('ft') i:replace(2, 600) i:insert(1, 100) i:insert(700) "
+           "i:insert(2, 0.1 + 0.2, 'baseUnit') i:replace(4, 650.123456789)";
     QTest::newRow("index and sequential")
         << "local i = project:well(1):curveGroup(1):index() i:setName('D2') i:setDescription('d') i:setUnit('ft') "
            "i:setSemantic('phi')";
@@ -261,6 +267,7 @@ void tst_PdmLuaUndo::steps()
 {
     QFETCH(QString, script);
     PdmLuaTstModel model;
+    QVERIFY(pdmLuaTstAddDeviatedWell(model));
     const QStringList before = pdmuSnapshot(model.dm.get(), model.project);
     QString error;
     bool ok = false;
@@ -500,6 +507,109 @@ void tst_PdmLuaUndo::findAndWorkUnits()
     // The script's work unit never reaches the model's vector.
     auto *index = qobject_cast<PdmNumericIndex *>(model.run1->index().data());
     QCOMPARE(index->dataVector()->workUnit().symbol(), index->dataVector()->unit().symbol());
+}
+
+void tst_PdmLuaUndo::deviatedWellFrame_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QVector<double>>("stored");
+
+    // DEPT holds 50, 200, 250, 300 m below the rotary table (30 m above sea level, ground at
+    // 10 m); vertical to 100 m, then 30 degrees from 200 m: TVD 50, 195.49297, 238.79424,
+    // 282.09551 m.
+    const QString setup = QStringLiteral(
+        "local idx = project:well('W3'):curveGroup('perfil'):index() "
+        "local function all(i) local t = {} for _, v in i:values() do t[#t + 1] = string.format('%.4f', v) end "
+        "return table.concat(t, ' ') end ");
+    const QVector<double> untouched = {50.0, 200.0, 250.0, 300.0};
+    QTest::newRow("as measured without settings") << setup + "return idx:workDatum(), idx:workTvd(), all(idx)"
+                                                  << "no_datum,false,50.0000 200.0000 250.0000 300.0000" << untouched;
+    QTest::newRow("vertical depth below sea level")
+        << setup + "local a = idx:setWorkDatum('meansealevel') local b = idx:setWorkTvd(true) "
+                   "return a, b, idx:workDatum(), idx:workTvd(), all(idx)"
+        << "true,true,meansealevel,true,20.0000 165.4930 208.7942 252.0955" << untouched;
+    QTest::newRow("burial datum as measured")
+        << setup + "idx:setWorkDatum('burial') return all(idx), string.format('%.4f', idx:toWork(100))"
+        << "30.0000 180.0000 230.0000 280.0000,80.0000" << untouched;
+    QTest::newRow("feet, sea level and vertical depth")
+        << setup + "idx:setWorkUnit('ft') idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) "
+                   "return string.format('%.4f %.4f %.4f %.4f', idx:at(2), idx:min(), idx:max(), idx:at(2, 'baseUnit'))"
+        << "542.9559 65.6168 827.0850 200.0000" << untouched;
+    QTest::newRow("valid values skip invalid positions")
+        << setup + "idx:setValid(2, false) idx:setWorkTvd(true) local t = {} "
+                   "for p, v in idx:values('valid') do t[#t + 1] = p .. '=' .. string.format('%.3f', v) end "
+                   "return table.concat(t, ' ')"
+        << "1=50.000 3=238.794 4=282.096" << untouched;
+    // The settings live per index in the script: a second object of the index picks them up in
+    // at, while its own view (toWork) stays as measured until then.
+    QTest::newRow("a second object of the index")
+        << setup + "idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) "
+                   "local other = project:well('W3'):curveGroup('perfil'):index() "
+                   "local before = other:toWork(200) "
+                   "return before, string.format('%.4f', other:at(2)), string.format('%.4f', other:toWork(200))"
+        << "200,165.4930,165.4930" << untouched;
+    QTest::newRow("replace in vertical depth below sea level")
+        << setup + "idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) idx:replace(3, 200) "
+                   "return string.format('%.4f %.4f', idx:at(3, 'baseUnit'), idx:at(3))"
+        << "239.8453 200.0000" << QVector<double>{50.0, 200.0, 239.84529090494428, 300.0};
+    QTest::newRow("insert in vertical depth, before a position and at the end")
+        << setup + "idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) idx:insert(4, 240) idx:insert(300) "
+                   "idx:insert(0, 310, 'baseUnit') return idx:size()"
+        << "7" << QVector<double>{50.0, 200.0, 250.0, 286.03331244011434, 300.0, 355.31534474286946, 310.0};
+    QTest::newRow("replace in feet below sea level without vertical depth")
+        << setup + "idx:setWorkUnit('ft') idx:setWorkDatum('meansealevel') idx:replace(1, 100) return string.format('%.6f', idx:at(1))"
+        << "100.000000" << QVector<double>{100.0 * 0.3048 + 30.0, 200.0, 250.0, 300.0};
+    QTest::newRow("replace with no value stores -1 from the work frame")
+        << setup + "idx:setWorkDatum('meansealevel') idx:replace(1) return (idx:at(1, 'baseUnit'))"
+        << "29" << QVector<double>{29.0, 200.0, 250.0, 300.0};
+    QTest::newRow("vertical depth beyond the trajectory")
+        << setup + "idx:setWorkTvd(true) idx:replace(1, 5000)"
+        << "ERRO: Profundidade 5000 fora da trajetória do poço na chamada a replace()" << untouched;
+    QTest::newRow("insert beyond the trajectory leaves the index")
+        << setup + "idx:setWorkTvd(true) idx:insert(1, -50)"
+        << "ERRO: Profundidade -50 fora da trajetória do poço na chamada a insert()" << untouched;
+    // find searches measured depths in the work unit: a converted value goes back through fromWork.
+    QTest::newRow("find in the work frame")
+        << setup + "idx:setWorkUnit('ft') idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) "
+                   "return idx:find(idx:toWorkUnit(250), 'exact'), "
+                   "idx:find(idx:toWorkUnit(idx:fromWork(idx:at(3))), 'exact'), "
+                   "idx:find(idx:toWorkUnit(idx:fromWork(600)), 'next')"
+        << "3,3,3" << untouched;
+    QTest::newRow("values while the loop shortens the index")
+        << setup + "idx:setWorkTvd(true) local t = {} for p, v in idx:values() do "
+                   "if p == 1 then idx:remove(4) idx:remove(3) end t[#t + 1] = string.format('%.3f', v) end "
+                   "return table.concat(t, ' ')"
+        << "50.000 195.493" << QVector<double>{50.0, 200.0};
+    QTest::newRow("values with an unknown strategy")
+        << setup + "idx:values('todos')" << "ERRO: Estratégia inválida para chamada a values()" << untouched;
+    QTest::newRow("insert position past the end")
+        << setup + "idx:insert(6, 1)" << "ERRO: Índice inválido na chamada a insert()" << untouched;
+}
+
+void tst_PdmLuaUndo::deviatedWellFrame()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    QFETCH(QVector<double>, stored);
+    PdmLuaTstModel model;
+    const PdmSharedNumericIndex dept = pdmLuaTstAddDeviatedWell(model);
+    QVERIFY(dept);
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY(t.ready);
+    const QString got = t.eval(code);
+    if (got.startsWith(QLatin1String("ERRO: ")) && expected.startsWith(QLatin1String("ERRO: ")))
+        QVERIFY2(got.endsWith(expected.mid(6)), qPrintable(got));
+    else
+        QCOMPARE(got, expected);
+    const PdmNumericVector *vector = dept->dataVector();
+    QCOMPARE(int(vector->size()), stored.size());
+    // Measured depths from vertical ones are found along the trajectory to a few micrometres.
+    for (int i = 0; i < stored.size(); ++i)
+        QVERIFY2(qAbs(vector->value(i) - stored[i]) < 1e-5,
+                 qPrintable(QStringLiteral("%1: %2 != %3").arg(i).arg(vector->value(i), 0, 'g', 17).arg(stored[i])));
+    // The script's frame stays in its own views: the model's vector keeps no work unit.
+    QCOMPARE(vector->workUnit().symbol(), vector->unit().symbol());
 }
 
 void tst_PdmLuaUndo::petroAnalysisRun()

@@ -139,6 +139,12 @@ public:
     int fromWork(PdmLuaCall &c);
     int setUnit(PdmLuaCall &c);
     int setDatum(PdmLuaCall &c);
+    // In the work frame (unit, datum, vertical depth) of this object's view; "baseUnit" as stored.
+    int values(PdmLuaCall &c);
+    int replace(PdmLuaCall &c);
+    int insert(PdmLuaCall &c);
+    // The value of a 0-based position as values() yields it (NA as nil).
+    void pushIteratedValue(PdmLuaCall &c, int position);
 
     // "no_datum", "burial", "meansealevel", "rotarytable"; kind 1 for any other text.
     static QString datumKindText(int kind);
@@ -149,6 +155,10 @@ private:
     PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
     // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it.
     int pushWork(PdmLuaCall &c, int what);
+    // The stored value of a write: value as given with base, else from the work frame; false
+    // (the call has failed) when a work value has no measured depth on the well's trajectory.
+    bool storedValue(PdmLuaCall &c, PdmWorkNumericIndex *work, double value, bool base, const char *method,
+                     double *out);
     QSharedPointer<PdmWorkNumericIndex> m_view;
 };
 

@@ -114,6 +114,17 @@ private:
     QSharedPointer<QObject> m_carrier;
 };
 
+// Before a script writes a numeric vector of an object it did not make: the run's record keeps
+// the vector's content (key: the vector's identity text).
+void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
+                                  const QString &key);
+
+// The arguments of a numeric insert(): value; or pos, value; or pos, value, mode. pos is 0 (the
+// end) when not given; an absent value is fallback. False (the call has failed) on a wrong count
+// or type; valueArg receives the value's argument.
+bool pdmLuaNumericInsertArguments(PdmLuaCall &c, double fallback, int *pos, double *value, QString *mode,
+                                  int *valueArg);
+
 // The numeric vector view held by a variant made from its userdata, or null.
 PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value);
 

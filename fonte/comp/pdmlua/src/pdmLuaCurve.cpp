@@ -11,6 +11,8 @@
 
 #include <QObject>
 
+#include <cmath>
+
 namespace {
 
 const char pdmLuaCurveKey = 0;
@@ -537,9 +539,36 @@ const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexRead[] = {
     {"workDatum", &PdmLuaNumericIndex::workDatum}, {"setWorkDatum", &PdmLuaNumericIndex::setWorkDatum},
     {"workTvd", &PdmLuaNumericIndex::workTvd},     {"setWorkTvd", &PdmLuaNumericIndex::setWorkTvd},
     {"toWork", &PdmLuaNumericIndex::toWork},       {"fromWork", &PdmLuaNumericIndex::fromWork},
-    {nullptr, nullptr}};
+    {"values", &PdmLuaNumericIndex::values},       {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexWrite[] = {
-    {"setUnit", &PdmLuaNumericIndex::setUnit}, {"setDatum", &PdmLuaNumericIndex::setDatum}, {nullptr, nullptr}};
+    {"setUnit", &PdmLuaNumericIndex::setUnit}, {"setDatum", &PdmLuaNumericIndex::setDatum},
+    {"replace", &PdmLuaNumericIndex::replace}, {"insert", &PdmLuaNumericIndex::insert},
+    {nullptr, nullptr}};
+
+// The iterator of a numeric index's values(): upvalue 1 the index userdata (keeping its work view
+// alive while the loop runs), 2 the next position (0-based), 3 the strategy. The size is read at
+// every step, so a loop that changes the index never reads outside it.
+int pdmLuaCurveIterateIndex(lua_State *L)
+{
+    return pdmLuaProtect(L, 0, [](PdmLuaCall &c) -> int {
+        auto *self = dynamic_cast<PdmLuaNumericIndex *>(luaToProxyObject(c.L, lua_upvalueindex(1)));
+        if (!self)
+            return c.fail(QObject::tr("values_iterator() chamada com contexto inválido"));
+        const int strategy = int(lua_tointeger(c.L, lua_upvalueindex(3)));
+        const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(self->index().data())->dataVector();
+        int p = int(lua_tointeger(c.L, lua_upvalueindex(2)));
+        const int n = vector ? int(vector->size()) : 0;
+        while (p < n && ((strategy >= 1 && !vector->isValid(p)) || (strategy == 2 && vector->isNa(p))))
+            ++p;
+        if (p >= n)
+            return 0;
+        lua_pushinteger(c.L, lua_Integer(p + 1));
+        lua_replace(c.L, lua_upvalueindex(2));
+        lua_pushinteger(c.L, lua_Integer(p + 1));
+        self->pushIteratedValue(c, p);
+        return c.failed() ? 0 : 2;
+    });
+}
 
 // The script's choice for the index in one of the _work tables; nil when none.
 void pdmLuaCurvePushWorkSetting(PdmLuaCall &c, const char *table, const QString &key)
@@ -1111,6 +1140,106 @@ int PdmLuaNumericIndex::pushWork(PdmLuaCall &c, int what)
                               what == 2 ? work->toWork(value) : 0.0, what == 3 ? work->fromWork(value) : 0.0};
     lua_pushnumber(c.L, results[what]);
     return 1;
+}
+
+int PdmLuaNumericIndex::values(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::values");
+    QString text;
+    if (!c.optString(2, &text, QStringLiteral("all")))
+        return 0;
+    static const char *const strategies[] = {"all", "valid", "valid_not_na"};
+    int strategy = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (text == QLatin1String(strategies[i]))
+            strategy = i;
+    }
+    if (strategy < 0)
+        return c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
+    if (!view(c, false))
+        return 0;
+    lua_pushvalue(c.L, 1);
+    lua_pushinteger(c.L, 0);
+    lua_pushinteger(c.L, strategy);
+    lua_pushcclosure(c.L, &pdmLuaCurveIterateIndex, 3);
+    return 1;
+}
+
+void PdmLuaNumericIndex::pushIteratedValue(PdmLuaCall &c, int position)
+{
+    // Once per step of a loop: no call-stack scope.
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return;
+    const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    if (vector->isNa(position))
+        lua_pushnil(c.L);
+    else
+        lua_pushnumber(c.L, work->toWork(vector->value(position)));
+}
+
+bool PdmLuaNumericIndex::storedValue(PdmLuaCall &c, PdmWorkNumericIndex *work, double value, bool base,
+                                     const char *method, double *out)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::storedValue");
+    *out = base ? value : work->fromWork(value);
+    // A vertical depth the trajectory does not reach has no measured depth: never store NaN for it.
+    if (std::isnan(*out) && !std::isnan(value)) {
+        c.fail(QObject::tr("Profundidade %1 fora da trajetória do poço na chamada a %2()")
+                   .arg(value)
+                   .arg(QLatin1String(method)));
+        return false;
+    }
+    return true;
+}
+
+int PdmLuaNumericIndex::replace(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::replace");
+    int pos = 0;
+    double value = 0.0;
+    QString mode;
+    if (!c.checkWriteAccess(id()) || !c.checkInteger(2, &pos) || !c.optNumber(3, &value, -1.0) ||
+        !c.optString(4, &mode))
+        return 0;
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    if (pos < 1 || pos > vector->size())
+        return c.fail(QObject::tr("Índice inválido na chamada a replace()"));
+    double stored = 0.0;
+    if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "replace", &stored))
+        return 0;
+    pdmLuaNoteNumericVectorWrite(c, vector, m_index, pdmLuaIdText(id()) + QStringLiteral(":0"));
+    work->replace(pos - 1, stored);
+    return 0;
+}
+
+int PdmLuaNumericIndex::insert(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::insert");
+    if (!c.checkWriteAccess(id()))
+        return 0;
+    int pos = 0;
+    double value = 0.0;
+    QString mode;
+    int valueArg = 0;
+    if (!pdmLuaNumericInsertArguments(c, -1.0, &pos, &value, &mode, &valueArg))
+        return 0;
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
+    const int row = pos == 0 ? int(vector->size()) : pos - 1;
+    if (row < 0 || row > vector->size())
+        return c.fail(QObject::tr("Índice inválido na chamada a insert()"));
+    double stored = 0.0;
+    if (!storedValue(c, work, value, mode == QLatin1String("baseUnit"), "insert", &stored))
+        return 0;
+    pdmLuaNoteNumericVectorWrite(c, vector, m_index, pdmLuaIdText(id()) + QStringLiteral(":0"));
+    work->insert(row, stored);
+    return 0;
 }
 
 int PdmLuaNumericIndex::setDatum(PdmLuaCall &c)

@@ -208,6 +208,27 @@ int pdmLuaVectorSetValid(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &ow
 
 } // namespace
 
+void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
+                                  const QString &key)
+{
+    pdmLuaVectorNote(c, vector, owner, key);
+}
+
+bool pdmLuaNumericInsertArguments(PdmLuaCall &c, double fallback, int *pos, double *value, QString *mode,
+                                  int *valueArg)
+{
+    CALL_STACK_SCOPE("pdmLuaNumericInsertArguments");
+    const int n = c.top();
+    if (n < 2 || n > 4) {
+        c.fail(QObject::tr("Número inválido de parâmetros na chamada a insert()"));
+        return false;
+    }
+    *pos = 0;
+    *valueArg = n == 2 ? 2 : 3;
+    return (n == 2 || c.optInteger(2, pos, 0)) && c.optNumber(*valueArg, value, fallback) &&
+           (n < 4 || c.optString(4, mode));
+}
+
 PdmLuaConstNumericVector::PdmLuaConstNumericVector(PdmNumericVector *vector, const PdmSharedBaseObject &owner,
                                                    const QSharedPointer<QObject> &carrier, int dimension)
     : m_vector(vector), m_owner(owner), m_carrier(carrier), m_dimension(dimension)
@@ -447,14 +468,11 @@ int PdmLuaConstNumericVector::insert(PdmLuaCall &c)
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::insert");
     if (!writeAccess(c))
         return 0;
-    const int n = c.top();
-    if (n < 2 || n > 4)
-        return c.fail(QObject::tr("Número inválido de parâmetros na chamada a insert()"));
     int pos = 0;
     double value = 0.0;
     QString mode;
-    const int valueArg = n == 2 ? 2 : 3;
-    if ((n > 2 && !c.optInteger(2, &pos, 0)) || !c.optNumber(valueArg, &value, 0.0) || (n == 4 && !c.optString(4, &mode)))
+    int valueArg = 0;
+    if (!pdmLuaNumericInsertArguments(c, 0.0, &pos, &value, &mode, &valueArg))
         return 0;
     if (pos == 0)
         pos = int(m_vector->size()) + 1;
