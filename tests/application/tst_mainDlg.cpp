@@ -6,6 +6,7 @@
 #include "displayOrgClipboard.h"
 #include "docManager.h"
 #include "lithologyManagerDlg.h"
+#include "luaEditorDlg.h"
 #include "pdmDataManager.h"
 #include "projectComponents.h"
 #include "projectDAO.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -54,6 +57,7 @@ private slots:
     void commandTargets();
     void commandsWithoutRecorder();
     void lithologyManagerTakesClipboard();
+    void scriptEditorOfProject();
     void freeCurveGroupName_data();
     void freeCurveGroupName();
 
@@ -647,6 +651,56 @@ void TestMainDlg::lithologyManagerTakesClipboard()
     QCOMPARE(displays.operations, (QStringList{"cut", "copy", "paste"}));
     QVERIFY(answerer.titles.isEmpty());
     clipboard->setTarget(nullptr);
+    window->projectCloseAct->trigger();
+}
+
+// One script editor per project, kept with the user's text; its runs see the program's script
+// environment and become undo commands.
+void TestMainDlg::scriptEditorOfProject()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    QVERIFY(!window->scriptEditor());
+    window->analysisExecScriptAct->trigger();
+    QPointer<LuaEditorDlg> editor = window->scriptEditor();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->isModal());
+    QVERIFY(!editor->parentWidget());
+    QCOMPARE(editor->project(), m_projectManager->project());
+    QCOMPARE(editor->progressBar(), window->busyProgressBar());
+    QTextEdit *script = editor->findChild<QTextEdit *>(QStringLiteral("scriptTed"));
+    QTextEdit *output = editor->findChild<QTextEdit *>(QStringLiteral("outputTed"));
+    QToolButton *execute = editor->findChild<QToolButton *>(QStringLiteral("scriptExecuteBtn"));
+    QVERIFY(script && output && execute);
+    // The run sees the project through the program's script environment.
+    script->setPlainText(QStringLiteral("print('projeto ' .. project:name())"));
+    execute->click();
+    QTRY_VERIFY(!editor->isRunning());
+    QVERIFY2(output->toPlainText().contains(QStringLiteral("projeto Campo")), qPrintable(output->toPlainText()));
+    QVERIFY2(!output->toPlainText().contains(QStringLiteral("Erro")), qPrintable(output->toPlainText()));
+
+    editor->hide();
+    window->analysisExecScriptAct->trigger();
+    QCOMPARE(window->scriptEditor(), editor.data());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(script->toPlainText(), QStringLiteral("print('projeto ' .. project:name())"));
+    int editors = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        editors += qobject_cast<LuaEditorDlg *>(top) != nullptr;
+    QCOMPARE(editors, 1);
+
+    // A closed project takes its editor along; the next project gets an empty one.
+    window->projectCloseAct->trigger();
+    QVERIFY(!m_projectManager->project());
+    QVERIFY(!editor);
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Outro.zrn"), QStringLiteral("Outro"), answerer));
+    window->analysisExecScriptAct->trigger();
+    QVERIFY(window->scriptEditor());
+    QCOMPARE(window->scriptEditor()->project(), m_projectManager->project());
+    QVERIFY(window->scriptEditor()->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->toPlainText().isEmpty());
     window->projectCloseAct->trigger();
 }
 

@@ -6,6 +6,7 @@
 #include "ui_mainDlg.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -17,6 +18,7 @@ class QToolBar;
 class DisplayOrgClipboardManager;
 class DisplayOrgClipboardTarget;
 class DocManager;
+class LuaEditorDlg;
 class PdmfmAppFolders;
 class Project;
 class ProjectManager;
@@ -47,6 +49,8 @@ public:
     QtBusyProgressBar *busyProgressBar() const;
     QAction *runModelAction() const;
     QMenu *recentMenu() const;
+    // Null until "Executar script..." opens it; goes when the project closes.
+    LuaEditorDlg *scriptEditor() const;
     // The project commands that follow the project's state, in the order they are switched.
     QList<QAction *> projectActions() const;
 
@@ -137,6 +141,7 @@ private:
     QAction *m_runModelAct = nullptr;
     bool m_undoActionsAdded = false;
     CommandRecorder m_commandRecorder;
+    QPointer<LuaEditorDlg> m_scriptEditor;
 };
 
 #endif

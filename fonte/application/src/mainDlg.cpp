@@ -6,6 +6,7 @@
 #include "docManager.h"
 #include "helpAbout.h"
 #include "lithologyManagerDlg.h"
+#include "luaEditorDlg.h"
 #include "pdmDataManager.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
@@ -109,6 +110,8 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
 MainDlg::~MainDlg()
 {
     CALL_STACK_SCOPE("MainDlg::~MainDlg");
+    // Without a parent the editor would outlive the window.
+    delete m_scriptEditor;
 }
 
 void MainDlg::addAboutPage()
@@ -377,6 +380,8 @@ void MainDlg::projectAboutToBeClosed(Project *)
     if (!m_docManager->isModified())
         m_savedViewsManager->saveProjectState();
     setProjectActionsEnabled(false);
+    // The editor works on the closing project's model.
+    delete m_scriptEditor;
     m_displayTab->hide();
     m_displayOrgManager->closeAllPages();
     QString error;
@@ -548,11 +553,23 @@ void MainDlg::analysisExecScript()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(analysisExecScriptAct, QStringLiteral("LuaEditorDlg"),
-                  {{QStringLiteral("project"), mainDlgPointer(prj)},
-                   {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
-                   {QStringLiteral("parent"), mainDlgPointer(nullptr)},
-                   {QStringLiteral("flags"), 0}});
+    if (commandRecorded(QStringLiteral("LuaEditorDlg"), {{QStringLiteral("project"), mainDlgPointer(prj)},
+                                                         {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
+                                                         {QStringLiteral("parent"), mainDlgPointer(nullptr)},
+                                                         {QStringLiteral("flags"), 0}}))
+        return;
+    // One editor per project: later triggers bring back the same text.
+    if (!m_scriptEditor)
+        m_scriptEditor = new LuaEditorDlg(prj, m_busyProgressBar, nullptr, Qt::WindowFlags());
+    m_scriptEditor->show();
+    m_scriptEditor->raise();
+    m_scriptEditor->activateWindow();
+}
+
+LuaEditorDlg *MainDlg::scriptEditor() const
+{
+    CALL_STACK_SCOPE("MainDlg::scriptEditor");
+    return m_scriptEditor;
 }
 
 void MainDlg::analysisExecPetrophysic()

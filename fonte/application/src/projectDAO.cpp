@@ -1,6 +1,7 @@
 #include "projectDAO.h"
 
 #include "callStack.h"
+#include "luaBusyProgress.h"
 #include "luaEnv.h"
 #include "luaSandbox.h"
 #include "pdmDataManager.h"
@@ -337,29 +338,6 @@ void ProjectDAO::setupScriptEnvironment(LuaEnv *environment, const QString &scri
         environment->setGlobalFunction(it.key().toUtf8().constData(), it.value());
 }
 
-namespace {
-
-class ProjectDAOLuaBusy : public PdmLuaBusyIndicator
-{
-public:
-    explicit ProjectDAOLuaBusy(QtBusyProgressBar *bar) : m_bar(bar) {}
-    void start(const QString &text) override
-    {
-        if (m_bar)
-            m_bar->start(text);
-    }
-    void stop() override
-    {
-        if (m_bar)
-            m_bar->stop();
-    }
-
-private:
-    QtBusyProgressBar *m_bar;
-};
-
-}
-
 bool ProjectDAO::updateProjectModel(QMap<QString, QString> *map, PdmSharedProject project,
                                     PdmDataManager *dataManager, QString *error)
 {
@@ -368,7 +346,7 @@ bool ProjectDAO::updateProjectModel(QMap<QString, QString> *map, PdmSharedProjec
     if (!fillUpdateScriptList(true, map->value(QStringLiteral("MODEL_VERSION")), &scripts, error))
         return false;
     m_warnings.clear();
-    ProjectDAOLuaBusy busy(progressBar);
+    LuaBusyProgress busy(progressBar);
     for (const QString &script : scripts) {
         try {
             LuaEnv env(315);
