@@ -7,7 +7,9 @@
 #include "docManager.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmWell.h"
 #include "projectComponents.h"
 #include "projectDAO.h"
 #include "newProjectDlg.h"
@@ -60,6 +62,7 @@ private slots:
     void scriptEditorOfProject();
     void freeCurveGroupName_data();
     void freeCurveGroupName();
+    void interpretedCurveGroupJoinsWell();
 
 private:
     MainDlg *makeWindow();
@@ -723,6 +726,26 @@ void TestMainDlg::freeCurveGroupName()
     QFETCH(QStringList, taken);
     QFETCH(QString, expected);
     QCOMPARE(MainDlg::freeCurveGroupName(name, taken), expected);
+}
+
+void TestMainDlg::interpretedCurveGroupJoinsWell()
+{
+    PdmDataManager dm;
+    const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("P-1"), PdmId(1)));
+    for (const auto &[name, id] : {std::pair<QString, int>{"Litologia", 10}, {"Litologia_1", 11}, {"Perfis", 12}})
+        well->addCurveGroup(PdmCurveGroupHandle(dm.createShared(new PdmCurveGroup(name, PdmId(id)))), well);
+    const PdmSharedCurveGroup interpreted = dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(20)));
+
+    QVERIFY(!MainDlg::addInterpretedCurveGroup(PdmSharedWell(), interpreted));
+    QVERIFY(!MainDlg::addInterpretedCurveGroup(well, PdmSharedCurveGroup()));
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia"));
+    QCOMPARE(well->curveGroups().size(), 3);
+
+    QVERIFY(MainDlg::addInterpretedCurveGroup(well, interpreted));
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia_2"));
+    QCOMPARE(well->curveGroups().size(), 4);
+    QCOMPARE(well->curveGroups().last().data(), interpreted);
+    QCOMPARE(interpreted->well(), well);
 }
 
 QTEST_MAIN(TestMainDlg)

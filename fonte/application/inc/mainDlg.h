@@ -2,6 +2,7 @@
 #define MAINDLG_H
 
 #include "displayOrg.h"
+#include "pdm.h"
 #include "qtDocumentManager.h"
 #include "ui_mainDlg.h"
 
@@ -62,6 +63,9 @@ public:
 
     // name, or name_1, name_2, ... : the first that is not among the names taken.
     static QString freeCurveGroupName(const QString &name, const QStringList &taken);
+    // Gives the interpreted group a name free among the well's groups (loading them as needed)
+    // and adds it to the well, directly on the model. False when either is missing.
+    static bool addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -7,7 +7,9 @@
 #include "helpAbout.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -449,6 +451,21 @@ QString MainDlg::freeCurveGroupName(const QString &name, const QStringList &take
     for (int i = 1; names.contains(candidate); ++i)
         candidate = QStringLiteral("%1_%2").arg(name).arg(i);
     return candidate;
+}
+
+bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("MainDlg::addInterpretedCurveGroup");
+    if (!well || !group)
+        return false;
+    QStringList names;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        if (const PdmSharedCurveGroup existing = handle.data())
+            names << existing->name();
+    }
+    group->setName(freeCurveGroupName(group->name(), names));
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return true;
 }
 
 int MainDlg::execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target,
