@@ -12,6 +12,8 @@
 #include "pdmWell.h"
 #include "projectComponents.h"
 #include "projectDAO.h"
+#include "projectTreeDock.h"
+#include "qtParamAction.h"
 #include "newProjectDlg.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
@@ -28,6 +30,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -60,6 +63,7 @@ private slots:
     void commandsWithoutRecorder();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
+    void runModelCommand();
     void freeCurveGroupName_data();
     void freeCurveGroupName();
     void interpretedCurveGroupJoinsWell();
@@ -704,6 +708,32 @@ void TestMainDlg::scriptEditorOfProject()
     QVERIFY(window->scriptEditor());
     QCOMPARE(window->scriptEditor()->project(), m_projectManager->project());
     QVERIFY(window->scriptEditor()->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->toPlainText().isEmpty());
+    window->projectCloseAct->trigger();
+}
+
+// The run-model entry looks like the project tree's own command and triggers that command.
+void TestMainDlg::runModelCommand()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    DataActions *dataActions = window->projectTreeDock()->dataActions();
+    QtParamActionBase *treeAction = dataActions->paramAction(dataActions->globalDataExecSimulationAct(),
+                                                             window->projectTreeDock(),
+                                                             SLOT(executeModelTriggered(QtActionData, bool)));
+    QVERIFY(treeAction);
+    QAction *run = window->runModelAction();
+    QVERIFY(run && run != treeAction);
+    QVERIFY(!run->text().isEmpty());
+    QCOMPARE(run->text(), treeAction->text());
+    QCOMPARE(run->toolTip(), treeAction->toolTip());
+    const QList<QAction *> analysis = window->analysisMenu->actions();
+    QCOMPARE(analysis.indexOf(run) + 1, analysis.indexOf(window->analysisExecScriptAct));
+
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    QSignalSpy triggered(treeAction, &QAction::triggered);
+    run->trigger();
+    QCOMPARE(triggered.count(), 1);
     window->projectCloseAct->trigger();
 }
 
