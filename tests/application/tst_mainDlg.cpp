@@ -3,7 +3,17 @@
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "displayOrg.h"
+#include "displayOrgClipboard.h"
 #include "docManager.h"
+#include "lithologyManagerDlg.h"
+#include "luaEditorDlg.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmWell.h"
+#include "projectComponents.h"
+#include "projectDAO.h"
+#include "projectTreeDock.h"
+#include "qtParamAction.h"
 #include "newProjectDlg.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
@@ -20,7 +30,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <memory>
 
@@ -45,6 +58,15 @@ private slots:
     void autoLoad();
     void savedState_data();
     void savedState();
+    void commandTargets_data();
+    void commandTargets();
+    void commandsWithoutRecorder();
+    void lithologyManagerTakesClipboard();
+    void scriptEditorOfProject();
+    void runModelCommand();
+    void freeCurveGroupName_data();
+    void freeCurveGroupName();
+    void interpretedCurveGroupJoinsWell();
 
 private:
     MainDlg *makeWindow();
@@ -418,6 +440,342 @@ void TestMainDlg::savedState()
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     window->projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// Each command of the project, analysis and tools menus reaches its dialog with the arguments
+// it is built with. Values of the table that start with "@" name an object of the running
+// window or project.
+void TestMainDlg::commandTargets_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QVariantMap>("arguments");
+
+    const QVariantMap projectAndWindow{{"project", "@project"}, {"parent", "@window"}};
+    QTest::newRow("properties") << "projectPropertiesAct" << "ProjectPropertiesDlg"
+                                << QVariantMap{{"projectManager", "@projectManager"}, {"parent", "@null"}, {"flags", 0}};
+    QTest::newRow("text import") << "projectImportTextFileAct" << "ImportTextFileDlg" << projectAndWindow;
+    QTest::newRow("DLIS import") << "projectImportDLISFileAct" << "ImportDLISDlg" << projectAndWindow;
+    QTest::newRow("LIS import") << "projectImportLISFileAct" << "ImportLISDlg" << projectAndWindow;
+    QTest::newRow("LAS import") << "projectImportLASFileAct" << "ImportLASDlg" << projectAndWindow;
+    QTest::newRow("AGP import") << "projectImportAGPFileAct" << "ImportAGPDlg" << projectAndWindow;
+    QTest::newRow("shape import") << "projectImportShapeAct" << "ImportShape" << projectAndWindow;
+    QTest::newRow("map import") << "projectImportMapAct" << "ImportMap" << projectAndWindow;
+    QTest::newRow("image import") << "projectImportImageAct" << "ImportImage" << projectAndWindow;
+    QTest::newRow("project import") << "projectImportFromProjectAct" << "ImportFromProjectDlg"
+                                    << QVariantMap{{"project", "@project"}, {"parent", "@window"}, {"fromMasterBase", false}};
+    QTest::newRow("master base import")
+        << "projectImportFromMasterBaseAct" << "ImportFromProjectDlg"
+        << QVariantMap{{"project", "@project"}, {"parent", "@window"}, {"fromMasterBase", true}, {"masterBasePath", "@masterBase"}};
+    QTest::newRow("map creation") << "analysisCreateMapAct" << "MapCreationDlg"
+                                  << QVariantMap{{"project", "@project"}, {"parent", "@null"}};
+    QTest::newRow("petrophysics") << "analysisExecPetrophysicAct" << "PetroPhysicalAnalysisDlg"
+                                  << QVariantMap{{"project", "@project"}, {"envScript", "zornaEnvPetrophysics.lua"},
+                                                 {"progressBar", "@busy"}, {"parent", "@null"}};
+    QTest::newRow("script editor") << "analysisExecScriptAct" << "LuaEditorDlg"
+                                   << QVariantMap{{"project", "@project"}, {"progressBar", "@busy"}, {"parent", "@null"}, {"flags", 0}};
+    QTest::newRow("semantic catalogue")
+        << "toolsSemanticManagerAct" << "PdmStyleSemanticManagerDlg"
+        << QVariantMap{{"dataManager", "@dataManager"}, {"dataDir", "@dataDir"}, {"parent", "@window"}, {"flags", 0}};
+    QTest::newRow("lithology") << "toolsLithologyManagerAct" << "LithologyManagerDlg"
+                               << QVariantMap{{"lithologyManager", "@lithology"}, {"clipboardManager", "@clipboard"}, {"parent", "@window"}};
+    QTest::newRow("kinetics") << "toolsKineticsManagerAct" << "BmiKineticsManagerDlg"
+                              << QVariantMap{{"pdmProject", "@pdmProject"}, {"dataManager", "@dataManager"},
+                                             {"clipboardManager", "@clipboard"}, {"parent", "@window"}};
+    QTest::newRow("lithology image") << "interpretLitoImageAct" << "LiInputDlg"
+                                     << QVariantMap{{"dataManager", "@dataManager"}, {"imageManager", "@images"},
+                                                    {"lithologyManager", "@lithology"}, {"semanticManager", "@semantics"},
+                                                    {"parent", "@window"}};
+}
+
+void TestMainDlg::commandTargets()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, target);
+    QFETCH(QVariantMap, arguments);
+
+    QTemporaryDir dir;
+    const QString masterBase = dir.filePath(QStringLiteral("master.zrn"));
+    QFile master(masterBase);
+    QVERIFY(master.open(QIODevice::WriteOnly));
+    master.close();
+    QSettings().setValue(QStringLiteral("masterBasePath"), masterBase);
+    m_folders->registerFiles({QStringLiteral("masterBasePath")});
+    // The other tests run without a master base.
+    struct MasterBaseReset {
+        PdmfmAppFolders *folders;
+        ~MasterBaseReset()
+        {
+            QSettings().remove(QStringLiteral("masterBasePath"));
+            folders->registerFiles({QStringLiteral("masterBasePath")});
+        }
+    } masterBaseReset{m_folders};
+    std::unique_ptr<MainDlg> window(makeWindow());
+
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    QVERIFY(prj && prj->dataManager());
+    const auto pointer = [](const void *p) { return QVariant::fromValue(reinterpret_cast<quintptr>(p)); };
+    const QMap<QString, QVariant> objects{
+        {"@project", pointer(prj)},
+        {"@window", pointer(window.get())},
+        {"@null", pointer(nullptr)},
+        {"@projectManager", pointer(m_projectManager)},
+        {"@busy", pointer(window->busyProgressBar())},
+        {"@dataManager", pointer(prj->dataManager())},
+        {"@pdmProject", pointer(prj->pdmProject().data())},
+        {"@lithology", pointer(prj->lithologyManager())},
+        {"@images", pointer(prj->imageManager())},
+        {"@semantics", pointer(prj->dataManager()->semanticManager())},
+        {"@clipboard", pointer(window->displayTab()->manager()->clipboardManager())},
+        {"@dataDir", m_projectManager->projectDAO()->dataDir()},
+        {"@masterBase", masterBase}};
+    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
+        const QString name = it->toString();
+        if (it->typeId() == QMetaType::QString && name.startsWith(QLatin1Char('@'))) {
+            QVERIFY2(objects.contains(name), qPrintable(name));
+            QVERIFY2(!objects.value(name).isNull(), qPrintable(name));
+            *it = objects.value(name);
+        }
+    }
+    QVERIFY(!m_projectManager->projectDAO()->dataDir().isEmpty());
+
+    QStringList targets;
+    QList<QVariantMap> received;
+    window->setCommandRecorder([&](const QString &name, const QVariantMap &args) {
+        targets << name;
+        received << args;
+        return true;
+    });
+    QAction *trigger = window->findChild<QAction *>(action);
+    QVERIFY(trigger);
+    QVERIFY(trigger->isEnabled());
+    trigger->trigger();
+    QCOMPARE(targets, QStringList{target});
+    const QVariantMap got = received.value(0);
+    QCOMPARE(got.keys(), arguments.keys());
+    for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
+        QVERIFY2(got.value(it.key()) == it.value(), qPrintable(it.key() + QLatin1String(": ") + got.value(it.key()).toString()));
+    QVERIFY(answerer.titles.isEmpty());
+
+    window->projectCloseAct->trigger();
+}
+
+// Components still to come say so in the window's words, naming the command.
+void TestMainDlg::commandsWithoutRecorder()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const QString &, const QVariantMap &) { return false; });
+    window->projectImportLASFileAct->trigger();
+    window->toolsKineticsManagerAct->trigger();
+    QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
+    QCOMPARE(answerer.texts.size(), 2);
+    QVERIFY2(answerer.texts.at(0).endsWith(QStringLiteral(": ainda não disponível nesta versão.")), qPrintable(answerer.texts.at(0)));
+    QVERIFY(!answerer.texts.at(0).contains(QStringLiteral("...")));
+    window->projectCloseAct->trigger();
+
+    // Without a project no command but the properties (which report it themselves) reaches a
+    // dialog, even when called from code.
+    QStringList targets;
+    window->setCommandRecorder([&](const QString &name, const QVariantMap &) {
+        targets << name;
+        return true;
+    });
+    const char *const commandSlots[] = {"projectImportTextFile", "projectImportShapeFile", "projectImportMasterBase",
+                                        "analysisCreateMap", "analysisExecScript", "analysisExecPetrophysic",
+                                        "toolsSemanticManager", "toolsLithologyManager", "toolsKineticsManager",
+                                        "interpretLitoImage"};
+    for (const char *slot : commandSlots)
+        QVERIFY2(QMetaObject::invokeMethod(window.get(), slot), slot);
+    QCOMPARE(targets, QStringList());
+    QCOMPARE(answerer.titles.size(), 2);
+}
+
+namespace {
+
+// Records what the window's edit commands reach when the displays own the clipboard.
+class TstMainDlgDisplayTarget : public DisplayOrgClipboardTarget
+{
+public:
+    void cut() override { operations << QStringLiteral("cut"); }
+    void copy() override { operations << QStringLiteral("copy"); }
+    void paste() override { operations << QStringLiteral("paste"); }
+    QStringList operations;
+};
+
+} // namespace
+
+void TestMainDlg::lithologyManagerTakesClipboard()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    DisplayOrgClipboardManager *clipboard = window->displayTab()->manager()->clipboardManager();
+    QVERIFY(clipboard);
+    TstMainDlgDisplayTarget displays;
+    clipboard->setTarget(&displays);
+    // Actions that a dialog installs while it runs are replaced by the window's again.
+    QAction dialogCut;
+    QStringList inDialog;
+    bool enabledInDialog = false;
+    LithologyManager *manager = nullptr;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        LithologyManagerDlg *lithology = qobject_cast<LithologyManagerDlg *>(dialog);
+        if (!lithology) {
+            dialog->reject();
+            return;
+        }
+        manager = lithology->lithologyManager();
+        enabledInDialog = clipboard->enabledFlag();
+        QObject::connect(lithology, &LithologyManagerDlg::clipboardRequested, lithology,
+                         [&](const QString &operation) { inDialog << operation; });
+        window->editCopyAct->trigger();
+        window->editPasteAct->trigger();
+        clipboard->setActions(&dialogCut, window->editCopyAct, window->editPasteAct);
+        dialogCut.trigger();
+        window->editCutAct->trigger();
+        dialog->reject();
+    };
+    window->toolsLithologyManagerAct->trigger();
+    QCOMPARE(manager, m_projectManager->project()->lithologyManager());
+    QVERIFY(enabledInDialog);
+    QCOMPARE(inDialog, (QStringList{"copy", "paste", "cut"}));
+    QVERIFY(displays.operations.isEmpty());
+
+    // Afterwards the window's own actions reach the displays again.
+    QVERIFY(!clipboard->enabledFlag());
+    QCOMPARE(clipboard->cutAction(), window->editCutAct);
+    QCOMPARE(clipboard->target(), &displays);
+    dialogCut.trigger();
+    window->editCutAct->trigger();
+    window->editCopyAct->trigger();
+    window->editPasteAct->trigger();
+    QCOMPARE(displays.operations, (QStringList{"cut", "copy", "paste"}));
+    QVERIFY(answerer.titles.isEmpty());
+    clipboard->setTarget(nullptr);
+    window->projectCloseAct->trigger();
+}
+
+// One script editor per project, kept with the user's text; its runs see the program's script
+// environment and become undo commands.
+void TestMainDlg::scriptEditorOfProject()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    QVERIFY(!window->scriptEditor());
+    window->analysisExecScriptAct->trigger();
+    QPointer<LuaEditorDlg> editor = window->scriptEditor();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->isModal());
+    QVERIFY(!editor->parentWidget());
+    QCOMPARE(editor->project(), m_projectManager->project());
+    QCOMPARE(editor->progressBar(), window->busyProgressBar());
+    QTextEdit *script = editor->findChild<QTextEdit *>(QStringLiteral("scriptTed"));
+    QTextEdit *output = editor->findChild<QTextEdit *>(QStringLiteral("outputTed"));
+    QToolButton *execute = editor->findChild<QToolButton *>(QStringLiteral("scriptExecuteBtn"));
+    QVERIFY(script && output && execute);
+    // The run sees the project through the program's script environment.
+    script->setPlainText(QStringLiteral("print('projeto ' .. project:name())"));
+    execute->click();
+    QTRY_VERIFY(!editor->isRunning());
+    QVERIFY2(output->toPlainText().contains(QStringLiteral("projeto Campo")), qPrintable(output->toPlainText()));
+    QVERIFY2(!output->toPlainText().contains(QStringLiteral("Erro")), qPrintable(output->toPlainText()));
+
+    editor->hide();
+    window->analysisExecScriptAct->trigger();
+    QCOMPARE(window->scriptEditor(), editor.data());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(script->toPlainText(), QStringLiteral("print('projeto ' .. project:name())"));
+    int editors = 0;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        editors += qobject_cast<LuaEditorDlg *>(top) != nullptr;
+    QCOMPARE(editors, 1);
+
+    // A closed project takes its editor along; the next project gets an empty one.
+    window->projectCloseAct->trigger();
+    QVERIFY(!m_projectManager->project());
+    QVERIFY(!editor);
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Outro.zrn"), QStringLiteral("Outro"), answerer));
+    window->analysisExecScriptAct->trigger();
+    QVERIFY(window->scriptEditor());
+    QCOMPARE(window->scriptEditor()->project(), m_projectManager->project());
+    QVERIFY(window->scriptEditor()->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->toPlainText().isEmpty());
+    window->projectCloseAct->trigger();
+}
+
+// The run-model entry looks like the project tree's own command and triggers that command.
+void TestMainDlg::runModelCommand()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    DataActions *dataActions = window->projectTreeDock()->dataActions();
+    QtParamActionBase *treeAction = dataActions->paramAction(dataActions->globalDataExecSimulationAct(),
+                                                             window->projectTreeDock(),
+                                                             SLOT(executeModelTriggered(QtActionData, bool)));
+    QVERIFY(treeAction);
+    QAction *run = window->runModelAction();
+    QVERIFY(run && run != treeAction);
+    QVERIFY(!run->text().isEmpty());
+    QCOMPARE(run->text(), treeAction->text());
+    QCOMPARE(run->toolTip(), treeAction->toolTip());
+    const QList<QAction *> analysis = window->analysisMenu->actions();
+    QCOMPARE(analysis.indexOf(run) + 1, analysis.indexOf(window->analysisExecScriptAct));
+
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    QSignalSpy triggered(treeAction, &QAction::triggered);
+    run->trigger();
+    QCOMPARE(triggered.count(), 1);
+    window->projectCloseAct->trigger();
+}
+
+void TestMainDlg::freeCurveGroupName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << "Litologia" << QStringList{"Perfis"} << "Litologia";
+    QTest::newRow("taken") << "Litologia" << QStringList{"Litologia"} << "Litologia_1";
+    QTest::newRow("first gap") << "Litologia" << QStringList{"Litologia", "Litologia_1", "Litologia_3"} << "Litologia_2";
+    QTest::newRow("letter case counts") << "Litologia" << QStringList{"litologia"} << "Litologia";
+    QTest::newRow("numbered name taken") << "Lito_1" << QStringList{"Lito_1", "Lito_1_1"} << "Lito_1_2";
+    QTest::newRow("no wells' groups") << "Litologia" << QStringList() << "Litologia";
+}
+
+void TestMainDlg::freeCurveGroupName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, taken);
+    QFETCH(QString, expected);
+    QCOMPARE(MainDlg::freeCurveGroupName(name, taken), expected);
+}
+
+void TestMainDlg::interpretedCurveGroupJoinsWell()
+{
+    PdmDataManager dm;
+    const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("P-1"), PdmId(1)));
+    for (const auto &[name, id] : {std::pair<QString, int>{"Litologia", 10}, {"Litologia_1", 11}, {"Perfis", 12}})
+        well->addCurveGroup(PdmCurveGroupHandle(dm.createShared(new PdmCurveGroup(name, PdmId(id)))), well);
+    const PdmSharedCurveGroup interpreted = dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(20)));
+
+    QVERIFY(!MainDlg::addInterpretedCurveGroup(PdmSharedWell(), interpreted));
+    QVERIFY(!MainDlg::addInterpretedCurveGroup(well, PdmSharedCurveGroup()));
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia"));
+    QCOMPARE(well->curveGroups().size(), 3);
+
+    QVERIFY(MainDlg::addInterpretedCurveGroup(well, interpreted));
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia_2"));
+    QCOMPARE(well->curveGroups().size(), 4);
+    QCOMPARE(well->curveGroups().last().data(), interpreted);
+    QCOMPARE(interpreted->well(), well);
 }
 
 QTEST_MAIN(TestMainDlg)

@@ -1,16 +1,16 @@
 #ifndef LUAEDITORDLG_H
 #define LUAEDITORDLG_H
 
+#include "luaBusyProgress.h"
 #include "pdmLuaEditorDlg.h"
 
 #include <memory>
 
 class Project;
 class QtBusyProgressBar;
-class ProjectLuaBusy;
 
-// The main window's script editor: every run on the open project is one undo step
-// ("Execução de script do usuário"), and a run that stopped half-way says so.
+// The user script editor of the main window: every run on the open project becomes one undo
+// command, in the environment of the program's own script functions.
 class LuaEditorDlg : public PdmLuaEditorDlg
 {
     Q_OBJECT
@@ -20,10 +20,13 @@ public:
                  Qt::WindowFlags flags = Qt::WindowFlags());
     ~LuaEditorDlg() override;
 
+    Project *project() const;
+    QtBusyProgressBar *progressBar() const;
+
 private:
-    std::unique_ptr<ProjectLuaBusy> m_busy;
-    QtBusyProgressBar *progressBar;
-    Project *project;
+    QtBusyProgressBar *m_progressBar;
+    Project *m_project;
+    std::unique_ptr<LuaBusyProgress> m_busy;
 };
 
 #endif

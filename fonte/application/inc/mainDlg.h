@@ -2,17 +2,24 @@
 #define MAINDLG_H
 
 #include "displayOrg.h"
+#include "pdm.h"
 #include "qtDocumentManager.h"
 #include "ui_mainDlg.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class QLabel;
 class QMenu;
 class QToolBar;
+class DisplayOrgClipboardManager;
+class DisplayOrgClipboardTarget;
 class DocManager;
+class LuaEditorDlg;
 class PdmfmAppFolders;
 class Project;
 class ProjectManager;
@@ -43,8 +50,22 @@ public:
     QtBusyProgressBar *busyProgressBar() const;
     QAction *runModelAction() const;
     QMenu *recentMenu() const;
+    // Null until "Executar script..." opens it; goes when the project closes.
+    LuaEditorDlg *scriptEditor() const;
     // The project commands that follow the project's state, in the order they are switched.
     QList<QAction *> projectActions() const;
+
+    // Each command names the dialog it opens (its class) and the arguments it builds it with to
+    // the recorder first; when the recorder returns true it stands for the dialog (tests).
+    // Pointers go as quintptr.
+    using CommandRecorder = std::function<bool(const QString &target, const QVariantMap &arguments)>;
+    void setCommandRecorder(const CommandRecorder &recorder);
+
+    // name, or name_1, name_2, ... : the first that is not among the names taken.
+    static QString freeCurveGroupName(const QString &name, const QStringList &taken);
+    // Gives the interpreted group a name free among the well's groups (loading them as needed)
+    // and adds it to the well, directly on the model. False when either is missing.
+    static bool addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -94,6 +115,13 @@ private:
     void addAboutPage();
     // Says that the command's component is still to come.
     void notAvailable(QAction *action);
+    bool commandRecorded(const QString &target, const QVariantMap &arguments);
+    // The recorder, or else the stand-in of the component still to come.
+    void commandTarget(QAction *action, const QString &target, const QVariantMap &arguments);
+    // The project properties dialog, shown when it could load the project's data.
+    void projectPropertiesRequested();
+    // Runs the dialog modally with the window's cut, copy and paste sent to target.
+    int execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target, DisplayOrgClipboardManager *clipboard);
 
     PdmfmAppFolders *m_appFolders;
     DisplayOrgManager *m_displayOrgManager = nullptr;
@@ -116,6 +144,8 @@ private:
     QLabel *m_positionLabel = nullptr;
     QAction *m_runModelAct = nullptr;
     bool m_undoActionsAdded = false;
+    CommandRecorder m_commandRecorder;
+    QPointer<LuaEditorDlg> m_scriptEditor;
 };
 
 #endif

@@ -2,13 +2,22 @@
 
 #include "callStack.h"
 #include "displayOrg.h"
+#include "displayOrgClipboard.h"
+#include "projectDAO.h"
+#include "projectPropertiesDlg.h"
 #include "docManager.h"
 #include "helpAbout.h"
+#include "lithologyManagerDlg.h"
+#include "luaEditorDlg.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
+#include "projectComponents.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -21,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -104,6 +114,8 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
 MainDlg::~MainDlg()
 {
     CALL_STACK_SCOPE("MainDlg::~MainDlg");
+    // Without a parent the editor would outlive the window.
+    delete m_scriptEditor;
 }
 
 void MainDlg::addAboutPage()
@@ -372,6 +384,8 @@ void MainDlg::projectAboutToBeClosed(Project *)
     if (!m_docManager->isModified())
         m_savedViewsManager->saveProjectState();
     setProjectActionsEnabled(false);
+    // The editor works on the closing project's model.
+    delete m_scriptEditor;
     m_displayTab->hide();
     m_displayOrgManager->closeAllPages();
     QString error;
@@ -403,112 +417,263 @@ void MainDlg::notAvailable(QAction *action)
     QMessageBox::information(this, tr("Zorna"), tr("%1: ainda não disponível nesta versão.").arg(name));
 }
 
+namespace {
+
+QVariant mainDlgPointer(const void *pointer)
+{
+    return QVariant::fromValue(reinterpret_cast<quintptr>(pointer));
+}
+
+} // namespace
+
+void MainDlg::setCommandRecorder(const CommandRecorder &recorder)
+{
+    CALL_STACK_SCOPE("MainDlg::setCommandRecorder");
+    m_commandRecorder = recorder;
+}
+
+bool MainDlg::commandRecorded(const QString &target, const QVariantMap &arguments)
+{
+    CALL_STACK_SCOPE("MainDlg::commandRecorded");
+    return m_commandRecorder && m_commandRecorder(target, arguments);
+}
+
+void MainDlg::commandTarget(QAction *action, const QString &target, const QVariantMap &arguments)
+{
+    CALL_STACK_SCOPE("MainDlg::commandTarget");
+    if (!commandRecorded(target, arguments))
+        notAvailable(action);
+}
+
+QString MainDlg::freeCurveGroupName(const QString &name, const QStringList &taken)
+{
+    CALL_STACK_SCOPE("MainDlg::freeCurveGroupName");
+    const QSet<QString> names(taken.cbegin(), taken.cend());
+    QString candidate = name;
+    for (int i = 1; names.contains(candidate); ++i)
+        candidate = QStringLiteral("%1_%2").arg(name).arg(i);
+    return candidate;
+}
+
+bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("MainDlg::addInterpretedCurveGroup");
+    if (!well || !group)
+        return false;
+    QStringList names;
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        if (const PdmSharedCurveGroup existing = handle.data())
+            names << existing->name();
+    }
+    group->setName(freeCurveGroupName(group->name(), names));
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return true;
+}
+
+int MainDlg::execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target,
+                               DisplayOrgClipboardManager *clipboard)
+{
+    CALL_STACK_SCOPE("MainDlg::execWithClipboard");
+    if (!clipboard)
+        return dialog->exec();
+    QAction *cut = clipboard->cutAction();
+    QAction *copy = clipboard->copyAction();
+    QAction *paste = clipboard->pasteAction();
+    // The dialog's target goes with the dialog: the displays' target comes back after it.
+    DisplayOrgClipboardTarget *previous = clipboard->target();
+    clipboard->setTarget(target);
+    clipboard->setEnabledFlag(true);
+    const int result = dialog->exec();
+    clipboard->setActions(cut, copy, paste);
+    clipboard->setTarget(previous);
+    clipboard->setEnabledFlag(false);
+    return result;
+}
+
 void MainDlg::projectProperties()
 {
     CALL_STACK_SCOPE("MainDlg::projectProperties");
-    notAvailable(projectPropertiesAct);
+    projectPropertiesRequested();
 }
 
-void MainDlg::projectImportTextFile()
+void MainDlg::projectPropertiesRequested()
 {
-    CALL_STACK_SCOPE("MainDlg::projectImportTextFile");
-    notAvailable(projectImportTextFileAct);
+    CALL_STACK_SCOPE("MainDlg::projectPropertiesRequested");
+    const QVariantMap arguments{{QStringLiteral("projectManager"), mainDlgPointer(m_projectManager)},
+                                {QStringLiteral("parent"), mainDlgPointer(nullptr)},
+                                {QStringLiteral("flags"), 0}};
+    if (commandRecorded(QStringLiteral("ProjectPropertiesDlg"), arguments))
+        return;
+    Project *project = m_projectManager ? m_projectManager->project() : nullptr;
+    if (!project)
+        return;
+    ProjectStorageInfo storage;
+    storage.projectFile = m_projectManager->projectFile();
+    if (ProjectDAO *dao = m_projectManager->projectDAO()) {
+        storage.dataDir = dao->dataDir();
+        storage.parameters = dao->parameters();
+        storage.versionAttributes = dao->versionAttributes();
+    }
+    ProjectPropertiesDlg dialog(project, storage, this);
+    if (dialog.loadProjectData())
+        dialog.exec();
 }
 
-void MainDlg::projectImportDLISFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportDLISFile");
-    notAvailable(projectImportDLISFileAct);
-}
+#define MAINDLG_IMPORT_COMMAND(slot, action, target)                                                      \
+    void MainDlg::slot()                                                                                  \
+    {                                                                                                     \
+        CALL_STACK_SCOPE("MainDlg::" #slot);                                                              \
+        Project *prj = m_projectManager->project();                                                       \
+        if (!prj)                                                                                         \
+            return;                                                                                       \
+        commandTarget(action, QStringLiteral(target),                                                     \
+                      {{QStringLiteral("project"), mainDlgPointer(prj)},                                  \
+                       {QStringLiteral("parent"), mainDlgPointer(this)}});                                \
+    }
 
-void MainDlg::projectImportLISFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportLISFile");
-    notAvailable(projectImportLISFileAct);
-}
+MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
+MAINDLG_IMPORT_COMMAND(projectImportDLISFile, projectImportDLISFileAct, "ImportDLISDlg")
+MAINDLG_IMPORT_COMMAND(projectImportLISFile, projectImportLISFileAct, "ImportLISDlg")
+MAINDLG_IMPORT_COMMAND(projectImportLASFile, projectImportLASFileAct, "ImportLASDlg")
+MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
+MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
+MAINDLG_IMPORT_COMMAND(projectImportImageFile, projectImportImageAct, "ImportImage")
+MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
 
-void MainDlg::projectImportLASFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportLASFile");
-    notAvailable(projectImportLASFileAct);
-}
-
-void MainDlg::projectImportAGPFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportAGPFile");
-    notAvailable(projectImportAGPFileAct);
-}
-
-void MainDlg::projectImportShapeFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportShapeFile");
-    notAvailable(projectImportShapeAct);
-}
-
-void MainDlg::projectImportImageFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportImageFile");
-    notAvailable(projectImportImageAct);
-}
+#undef MAINDLG_IMPORT_COMMAND
 
 void MainDlg::projectImportFromProject()
 {
     CALL_STACK_SCOPE("MainDlg::projectImportFromProject");
-    notAvailable(projectImportFromProjectAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    commandTarget(projectImportFromProjectAct, QStringLiteral("ImportFromProjectDlg"),
+                  {{QStringLiteral("project"), mainDlgPointer(prj)},
+                   {QStringLiteral("parent"), mainDlgPointer(this)},
+                   {QStringLiteral("fromMasterBase"), false}});
 }
 
 void MainDlg::projectImportMasterBase()
 {
     CALL_STACK_SCOPE("MainDlg::projectImportMasterBase");
-    notAvailable(projectImportFromMasterBaseAct);
-}
-
-void MainDlg::projectImportMapFile()
-{
-    CALL_STACK_SCOPE("MainDlg::projectImportMapFile");
-    notAvailable(projectImportMapAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    const QString masterBase = m_appFolders ? m_appFolders->file(QStringLiteral("masterBasePath")) : QString();
+    commandTarget(projectImportFromMasterBaseAct, QStringLiteral("ImportFromProjectDlg"),
+                  {{QStringLiteral("project"), mainDlgPointer(prj)},
+                   {QStringLiteral("parent"), mainDlgPointer(this)},
+                   {QStringLiteral("fromMasterBase"), true},
+                   {QStringLiteral("masterBasePath"), masterBase}});
 }
 
 void MainDlg::analysisCreateMap()
 {
     CALL_STACK_SCOPE("MainDlg::analysisCreateMap");
-    notAvailable(analysisCreateMapAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    commandTarget(analysisCreateMapAct, QStringLiteral("MapCreationDlg"),
+                  {{QStringLiteral("project"), mainDlgPointer(prj)}, {QStringLiteral("parent"), mainDlgPointer(nullptr)}});
 }
 
 void MainDlg::analysisExecScript()
 {
     CALL_STACK_SCOPE("MainDlg::analysisExecScript");
-    notAvailable(analysisExecScriptAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    if (commandRecorded(QStringLiteral("LuaEditorDlg"), {{QStringLiteral("project"), mainDlgPointer(prj)},
+                                                         {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
+                                                         {QStringLiteral("parent"), mainDlgPointer(nullptr)},
+                                                         {QStringLiteral("flags"), 0}}))
+        return;
+    // One editor per project: later triggers bring back the same text.
+    if (!m_scriptEditor)
+        m_scriptEditor = new LuaEditorDlg(prj, m_busyProgressBar, nullptr, Qt::WindowFlags());
+    m_scriptEditor->show();
+    m_scriptEditor->raise();
+    m_scriptEditor->activateWindow();
+}
+
+LuaEditorDlg *MainDlg::scriptEditor() const
+{
+    CALL_STACK_SCOPE("MainDlg::scriptEditor");
+    return m_scriptEditor;
 }
 
 void MainDlg::analysisExecPetrophysic()
 {
     CALL_STACK_SCOPE("MainDlg::analysisExecPetrophysic");
-    notAvailable(analysisExecPetrophysicAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    commandTarget(analysisExecPetrophysicAct, QStringLiteral("PetroPhysicalAnalysisDlg"),
+                  {{QStringLiteral("project"), mainDlgPointer(prj)},
+                   {QStringLiteral("envScript"), QStringLiteral("zornaEnvPetrophysics.lua")},
+                   {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
+                   {QStringLiteral("parent"), mainDlgPointer(nullptr)}});
 }
 
 void MainDlg::toolsSemanticManager()
 {
     CALL_STACK_SCOPE("MainDlg::toolsSemanticManager");
-    notAvailable(toolsSemanticManagerAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    const ProjectDAO *dao = m_projectManager->projectDAO();
+    commandTarget(toolsSemanticManagerAct, QStringLiteral("PdmStyleSemanticManagerDlg"),
+                  {{QStringLiteral("dataManager"), mainDlgPointer(prj->dataManager())},
+                   {QStringLiteral("dataDir"), dao ? dao->dataDir() : QString()},
+                   {QStringLiteral("parent"), mainDlgPointer(this)},
+                   {QStringLiteral("flags"), 0}});
 }
 
 void MainDlg::toolsLithologyManager()
 {
     CALL_STACK_SCOPE("MainDlg::toolsLithologyManager");
-    notAvailable(toolsLithologyManagerAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    DisplayOrgClipboardManager *clipboard = m_displayTab->manager()->clipboardManager();
+    if (commandRecorded(QStringLiteral("LithologyManagerDlg"),
+                        {{QStringLiteral("lithologyManager"), mainDlgPointer(prj->lithologyManager())},
+                         {QStringLiteral("clipboardManager"), mainDlgPointer(clipboard)},
+                         {QStringLiteral("parent"), mainDlgPointer(this)}}))
+        return;
+    LithologyManagerDlg dialog(prj->lithologyManager(), clipboard, this);
+    LithologyClipboardInterface target(&dialog);
+    execWithClipboard(&dialog, &target, clipboard);
 }
 
 void MainDlg::toolsKineticsManager()
 {
     CALL_STACK_SCOPE("MainDlg::toolsKineticsManager");
-    notAvailable(toolsKineticsManagerAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    // The kinetics editor takes the clipboard like the lithology manager once it exists.
+    commandTarget(toolsKineticsManagerAct, QStringLiteral("BmiKineticsManagerDlg"),
+                  {{QStringLiteral("pdmProject"), mainDlgPointer(prj->pdmProject().data())},
+                   {QStringLiteral("dataManager"), mainDlgPointer(prj->dataManager())},
+                   {QStringLiteral("clipboardManager"), mainDlgPointer(m_displayOrgManager->clipboardManager())},
+                   {QStringLiteral("parent"), mainDlgPointer(this)}});
 }
 
 void MainDlg::interpretLitoImage()
 {
     CALL_STACK_SCOPE("MainDlg::interpretLitoImage");
-    notAvailable(interpretLitoImageAct);
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    PdmDataManager *dataManager = prj->dataManager();
+    commandTarget(interpretLitoImageAct, QStringLiteral("LiInputDlg"),
+                  {{QStringLiteral("dataManager"), mainDlgPointer(dataManager)},
+                   {QStringLiteral("imageManager"), mainDlgPointer(prj->imageManager())},
+                   {QStringLiteral("lithologyManager"), mainDlgPointer(prj->lithologyManager())},
+                   {QStringLiteral("semanticManager"), mainDlgPointer(dataManager ? dataManager->semanticManager() : nullptr)},
+                   {QStringLiteral("parent"), mainDlgPointer(this)}});
 }
 
 void MainDlg::analysisExecModeling()

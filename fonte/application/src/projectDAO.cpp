@@ -1,13 +1,13 @@
 #include "projectDAO.h"
 
 #include "callStack.h"
+#include "luaBusyProgress.h"
 #include "luaEnv.h"
 #include "luaSandbox.h"
 #include "pdmDataManager.h"
 #include "pdmLuaLib.h"
 #include "pdmdb.h"
 #include "platformUtils.h"
-#include "projectLuaBusy.h"
 #include "projectModelUpdate.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -346,7 +346,7 @@ bool ProjectDAO::updateProjectModel(QMap<QString, QString> *map, PdmSharedProjec
     if (!fillUpdateScriptList(true, map->value(QStringLiteral("MODEL_VERSION")), &scripts, error))
         return false;
     m_warnings.clear();
-    ProjectLuaBusy busy(progressBar);
+    LuaBusyProgress busy(progressBar);
     for (const QString &script : scripts) {
         try {
             LuaEnv env(315);

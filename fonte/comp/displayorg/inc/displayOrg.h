@@ -15,6 +15,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class DisplayOrgClipboardManager;
 class QAction;
 class QToolBar;
 class QWidget;
@@ -59,6 +60,8 @@ public:
     ~DisplayOrgManager() override;
 
     void setupClipboard(QAction *cut, QAction *copy, QAction *paste);
+    // Null before setupClipboard.
+    DisplayOrgClipboardManager *clipboardManager() const;
     // Reads the page templates; true when every file that exists was read.
     bool loadTemplates(const QStringList &files, QString &message);
     QStringList templateFiles() const;
@@ -80,6 +83,7 @@ signals:
 private:
     QPointer<QTabWidget> m_tab;
     QPointer<QToolBar> m_pageToolBar;
+    DisplayOrgClipboardManager *m_clipboardManager = nullptr;
     QStringList m_templateFiles;
 };
 
@@ -94,6 +98,7 @@ public:
     void setAboutPixmap(const QPixmap &pixmap);
     // The page's display type, kept on the page widget.
     static QString displayType(QWidget *page);
+    DisplayOrgManager *manager() const;
 
 public slots:
     void addDisplayTab(const QString &displayType, const QVariantList &data, const QString &title,

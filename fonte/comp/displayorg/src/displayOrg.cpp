@@ -1,4 +1,5 @@
 #include "displayOrg.h"
+#include "displayOrgClipboard.h"
 
 #include "callStack.h"
 
@@ -53,10 +54,18 @@ DisplayOrgManager::~DisplayOrgManager()
     CALL_STACK_SCOPE("DisplayOrgManager::~DisplayOrgManager");
 }
 
-void DisplayOrgManager::setupClipboard(QAction *, QAction *, QAction *)
+void DisplayOrgManager::setupClipboard(QAction *cut, QAction *copy, QAction *paste)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::setupClipboard");
-    // No display takes the clipboard yet.
+    // No display takes the clipboard yet: the manager starts without a target.
+    delete m_clipboardManager;
+    m_clipboardManager = new DisplayOrgClipboardManager(cut, copy, paste, this);
+}
+
+DisplayOrgClipboardManager *DisplayOrgManager::clipboardManager() const
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::clipboardManager");
+    return m_clipboardManager;
 }
 
 bool DisplayOrgManager::loadTemplates(const QStringList &files, QString &message)
@@ -148,6 +157,12 @@ QTabWidget *DisplayOrgManager::tab() const
 void DisplayOrgManager::selectDisplay(QWidget *)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::selectDisplay");
+}
+
+DisplayOrgManager *DisplayOrgTab::manager() const
+{
+    CALL_STACK_SCOPE("DisplayOrgTab::manager");
+    return m_manager;
 }
 
 DisplayOrgTab::DisplayOrgTab(DisplayOrgManager *manager, QWidget *parent)
