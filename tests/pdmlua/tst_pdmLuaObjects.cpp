@@ -15,6 +15,8 @@ private slots:
     void calls_data();
     void calls();
     void lazyLoadOnce();
+    void lazyGroupHeldByOwner_data();
+    void lazyGroupHeldByOwner();
     void unloadableHandle();
     void openBlockClosedOnCollect();
 };
@@ -245,6 +247,39 @@ void tst_PdmLuaObjects::lazyLoadOnce()
     const QList<PdmWellHandle> wells = project->wells();
     for (const PdmWellHandle &h : wells)
         QVERIFY(h.isLoaded());
+}
+
+void tst_PdmLuaObjects::lazyGroupHeldByOwner_data()
+{
+    // The script's call that reaches the group.
+    QTest::addColumn<QString>("path");
+    QTest::newRow("zone") << QStringLiteral("project:well(1):zone(1):attributeGroup()");
+    QTest::newRow("curve group") << QStringLiteral("project:well(1):curveGroup('run1'):attributeGroup()");
+}
+
+void tst_PdmLuaObjects::lazyGroupHeldByOwner()
+{
+    // A group still in storage, reached by a script through its owner: once the script's
+    // proxies are gone the owner's handle still holds it, so a change made by the script is
+    // neither dropped nor read afresh through the next path.
+    QFETCH(QString, path);
+    PdmLuaTstModel model;
+    FakeFactoryBridge<PdmAttributeGroup> bridge(model.dm.get(), [](PdmId id) {
+        return new PdmAttributeGroup(QStringLiteral("Stored"), id);
+    });
+    bridge.stored = {PdmId(601)};
+    model.zone->setAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
+    model.run1->setAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY2(t.ready, qPrintable(t.setupError));
+    QCOMPARE(t.run(path + QStringLiteral(":setName('Renamed') collectgarbage() collectgarbage()")), QString());
+    const QList<PdmAttributeGroupHandle> owners = {model.zone->attributeGroup(), model.run1->attributeGroup()};
+    const PdmSharedAttributeGroup held = model.dm->typedObject<PdmAttributeGroup>(PdmId(601));
+    QVERIFY(held);
+    QCOMPARE(held->name(), QStringLiteral("Renamed"));
+    // Every owner then finds that object, none reads its own.
+    for (const PdmAttributeGroupHandle &handle : owners)
+        QCOMPARE(handle.data().data(), held.data());
 }
 
 void tst_PdmLuaObjects::unloadableHandle()

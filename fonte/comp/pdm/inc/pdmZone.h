@@ -50,7 +50,8 @@ public:
     // carries its symbol); otherwise the whole unit is stored, the limits keep their numbers.
     void setUnit(const Unit &unit);
 
-    PdmAttributeGroupHandle attributeGroup() const;
+    // The zone's own handle: a group loaded through it stays held by the zone.
+    const PdmAttributeGroupHandle &attributeGroup() const;
     // Nothing when the id is the current one's; the old handle's change tracker goes.
     void setAttributeGroup(const PdmAttributeGroupHandle &group);
 

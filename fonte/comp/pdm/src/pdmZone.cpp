@@ -89,7 +89,7 @@ void PdmZone::setUnit(const Unit &unit)
     setChanged(UnitBit);
 }
 
-PdmAttributeGroupHandle PdmZone::attributeGroup() const
+const PdmAttributeGroupHandle &PdmZone::attributeGroup() const
 {
     CALL_STACK_SCOPE("PdmZone::attributeGroup");
     return m_attributeGroup;
