@@ -553,6 +553,63 @@ private slots:
         saveAndCompare(s, QStringLiteral("delete undone"));
     }
 
+    // A lazily opened well with its global group deleted and the delete undone, with saves in
+    // between: the stored group is never taken for deleted (nor inserted again), and a group
+    // whose rows the save did delete comes back whole.
+    void deleteWellUndoneKeepsGlobalGroup_data()
+    {
+        QTest::addColumn<bool>("otherFirst");
+        QTest::newRow("other well deleted and saved first") << true;
+        QTest::newRow("delete saved before the undo") << false;
+    }
+
+    void deleteWellUndoneKeepsGlobalGroup()
+    {
+        QFETCH(bool, otherFirst);
+        Session s;
+        openCopy(s, true);
+        PdmSharedWell well;
+        PdmSharedWell other;
+        for (const PdmWellHandle &handle : s.project->wells()) {
+            const PdmSharedWell candidate = handle.data();
+            QVERIFY(candidate);
+            (candidate->globalAttributeGroup().id().isNull() ? other : well) = candidate;
+        }
+        QVERIFY(well && other);
+        const PdmId global = well->globalAttributeGroup().id();
+        QVERIFY(!well->globalAttributeGroup().isLoaded());
+        if (otherFirst) {
+            s.stack.push(new PdmuDelWellCommand(s.dm.get(), s.project, other));
+            saveAndCompare(s, QStringLiteral("other well deleted"));
+            QVERIFY(!s.db->deletedIds().contains(global));
+            QVERIFY(!s.db->deletedIds().contains(s.project->attributeGroup().id()));
+            QVERIFY(well->globalAttributeGroup().data());
+            s.stack.push(new PdmuDelWellCommand(s.dm.get(), s.project, well));
+            s.stack.undo();
+            saveAndCompare(s, QStringLiteral("delete undone"));
+        } else {
+            s.stack.push(new PdmuDelWellCommand(s.dm.get(), s.project, well));
+            saveAndCompare(s, QStringLiteral("well deleted"));
+            QVERIFY(s.db->deletedIds().contains(global));
+            s.stack.undo();
+            saveAndCompare(s, QStringLiteral("delete undone"));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QString error;
+        PdmDataManager dm;
+        PdmDbSQLite reader(s.file, &dm);
+        const PdmSharedProject read = reader.loadDatabase(false, error);
+        QVERIFY2(read, qPrintable(error));
+        const PdmSharedWell back = read->wellById(well->id());
+        QVERIFY(back);
+        QCOMPARE(back->globalAttributeGroup().id(), global);
+        const PdmSharedAttributeGroup group = back->globalAttributeGroup().data();
+        QVERIFY(group);
+        QCOMPARE(group->attribute(QStringLiteral("campo"))->value().toString(),
+                 QStringLiteral("Norte"));
+    }
+
     // A change that reaches the model while a save runs (a timer served while the window is
     // kept painted) rolls the save back with its message; the next save writes it all.
     void changeDuringSaveIsRefused()

@@ -61,17 +61,11 @@ private slots:
 
             PdmSharedAttributeGroup viaZone;
             if (path == QLatin1String("script")) {
-                LuaEnv env(0x13f);
-                {
-                    LuaStackGuard guard(&env);
-                    QVERIFY2(PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(),
-                                                    PDML_NO_UNDO, &error),
-                             qPrintable(error));
-                }
-                QVERIFY2(env.doString(QStringLiteral("local g = project:well(1):zone(1):attributeGroup() "
-                                                     "g:attribute('rw'):setValue(0.07) "
-                                                     "g = nil collectgarbage() collectgarbage()"),
-                                      QStringLiteral("t"), &error),
+                QVERIFY2(runScript(project, &dm,
+                                   QStringLiteral("local g = project:well(1):zone(1):attributeGroup() "
+                                                  "g:attribute('rw'):setValue(0.07) "
+                                                  "g = nil collectgarbage() collectgarbage()"),
+                                   error),
                          qPrintable(error));
             } else {
                 viaZone = zone->attributeGroup().data();
@@ -100,7 +94,65 @@ private slots:
         QCOMPARE(zone->attributeGroup().data()->attribute(QStringLiteral("rw"))->value().toDouble(), 0.07);
     }
 
+    // A script reaching the well's global group or the project's group through a handle copy:
+    // once its proxy is collected the owner still holds the group, so the change is saved.
+    void scriptChangeThroughOwnerKept_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("attribute");
+        QTest::newRow("well's global group")
+            << QStringLiteral("project:well(1):globalAttributeGroup()") << QStringLiteral("campo");
+        QTest::newRow("project") << QStringLiteral("project:attributeGroup()")
+                                 << QStringLiteral("operador");
+    }
+
+    void scriptChangeThroughOwnerKept()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, attribute);
+        const QString file = m_dir.filePath(QStringLiteral("owner-%1.zdb").arg(attribute));
+        QVERIFY(QFile::copy(m_file, file));
+        QString error;
+        {
+            PdmDataManager dm;
+            PdmDbSQLite db(file, &dm);
+            const PdmSharedProject project = db.loadDatabase(true, error);
+            QVERIFY2(project, qPrintable(error));
+            QVERIFY2(runScript(project, &dm,
+                               QStringLiteral("local g = %1 g:attribute('%2'):setValue('novo') "
+                                              "g = nil collectgarbage() collectgarbage()")
+                                   .arg(call, attribute),
+                               error),
+                     qPrintable(error));
+            QVERIFY2(db.save(false, error), qPrintable(error));
+        }
+        PdmDataManager dm;
+        PdmDbSQLite db(file, &dm);
+        const PdmSharedProject project = db.loadDatabase(false, error);
+        QVERIFY2(project, qPrintable(error));
+        const PdmSharedAttributeGroup group =
+            call.startsWith(QLatin1String("project:well"))
+                ? project->wells().constFirst().data()->globalAttributeGroup().data()
+                : project->attributeGroup().data();
+        QVERIFY(group);
+        QCOMPARE(group->attribute(attribute)->value().toString(), QStringLiteral("novo"));
+    }
+
 private:
+    // Runs the code as a script with write access and no undo.
+    static bool runScript(const PdmSharedProject &project, PdmDataManager *dm, const QString &code,
+                          QString &error)
+    {
+        LuaEnv env(0x13f);
+        {
+            LuaStackGuard guard(&env);
+            if (!PdmLuaSetupEnvironment(&env, project, dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO,
+                                        &error))
+                return false;
+        }
+        return env.doString(code, QStringLiteral("t"), &error);
+    }
+
     QTemporaryDir m_dir;
     QString m_file;
 };

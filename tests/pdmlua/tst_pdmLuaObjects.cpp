@@ -255,6 +255,8 @@ void tst_PdmLuaObjects::lazyGroupHeldByOwner_data()
     QTest::addColumn<QString>("path");
     QTest::newRow("zone") << QStringLiteral("project:well(1):zone(1):attributeGroup()");
     QTest::newRow("curve group") << QStringLiteral("project:well(1):curveGroup('run1'):attributeGroup()");
+    QTest::newRow("well's global group") << QStringLiteral("project:well(1):globalAttributeGroup()");
+    QTest::newRow("project") << QStringLiteral("project:attributeGroup()");
 }
 
 void tst_PdmLuaObjects::lazyGroupHeldByOwner()
@@ -270,10 +272,14 @@ void tst_PdmLuaObjects::lazyGroupHeldByOwner()
     bridge.stored = {PdmId(601)};
     model.zone->setAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
     model.run1->setAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
+    model.w1->setGlobalAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
+    model.project->setAttributeGroup(PdmAttributeGroupHandle(PdmId(601), &bridge));
     PdmLuaTstEnv t(model, PDML_WRITE_ALL);
     QVERIFY2(t.ready, qPrintable(t.setupError));
     QCOMPARE(t.run(path + QStringLiteral(":setName('Renamed') collectgarbage() collectgarbage()")), QString());
-    const QList<PdmAttributeGroupHandle> owners = {model.zone->attributeGroup(), model.run1->attributeGroup()};
+    const QList<PdmAttributeGroupHandle> owners = {model.zone->attributeGroup(), model.run1->attributeGroup(),
+                                                   model.w1->globalAttributeGroup(),
+                                                   model.project->attributeGroup()};
     const PdmSharedAttributeGroup held = model.dm->typedObject<PdmAttributeGroup>(PdmId(601));
     QVERIFY(held);
     QCOMPARE(held->name(), QStringLiteral("Renamed"));

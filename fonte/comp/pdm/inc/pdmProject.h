@@ -35,7 +35,8 @@ public:
     void setName(const QString &name);
     QString description() const;
     void setDescription(const QString &description);
-    PdmAttributeGroupHandle attributeGroup() const;
+    // The project's own handle: a group loaded through it stays held by the project.
+    const PdmAttributeGroupHandle &attributeGroup() const;
     void setAttributeGroup(const PdmAttributeGroupHandle &group);
 
     QList<PdmWellHandle> wells() const;

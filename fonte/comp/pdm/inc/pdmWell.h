@@ -182,7 +182,8 @@ public:
     int geometryType() const;
 
     // Attribute groups, curve groups and zones.
-    PdmAttributeGroupHandle globalAttributeGroup() const;
+    // The well's own handle: a group loaded through it stays held by the well.
+    const PdmAttributeGroupHandle &globalAttributeGroup() const;
     void setGlobalAttributeGroup(const PdmAttributeGroupHandle &group);
     QList<PdmAttributeGroupHandle> attributeGroups() const;
     void addAttributeGroup(const PdmAttributeGroupHandle &group);

@@ -48,7 +48,7 @@ void PdmProject::setDescription(const QString &description)
     setChanged(DescriptionBit);
 }
 
-PdmAttributeGroupHandle PdmProject::attributeGroup() const
+const PdmAttributeGroupHandle &PdmProject::attributeGroup() const
 {
     CALL_STACK_SCOPE("PdmProject::attributeGroup");
     return m_attributeGroup;

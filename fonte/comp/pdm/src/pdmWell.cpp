@@ -823,7 +823,7 @@ int PdmWell::geometryType() const
     return m_geometryType;
 }
 
-PdmAttributeGroupHandle PdmWell::globalAttributeGroup() const
+const PdmAttributeGroupHandle &PdmWell::globalAttributeGroup() const
 {
     CALL_STACK_SCOPE("PdmWell::globalAttributeGroup");
     return m_globalAttributeGroup;

@@ -51,6 +51,8 @@ public:
     // The stored reference id (attribute group or index) of the kinds that keep one.
     virtual bool hasStoredReference() const;
     virtual PdmId storedReferenceId() const;
+    // The id the owner refers to now; null for the kinds that keep none.
+    virtual PdmId referenceOf(const PdmBaseObject *owner) const;
 
 public slots:
     void objectAttributeGroupAdded(const QString &name, const PdmBaseObjectHandle &group);
@@ -77,6 +79,7 @@ public:
     QList<const PdmDbChangeMap *> changeMaps() const override;
     bool hasStoredReference() const override;
     PdmId storedReferenceId() const override;
+    PdmId referenceOf(const PdmBaseObject *owner) const override;
 
     const PdmDbChangeMap &wellMap() const;
     const PdmDbChangeMap &sectionMap() const;
@@ -107,6 +110,7 @@ public:
     QList<const PdmDbChangeMap *> changeMaps() const override;
     bool hasStoredReference() const override;
     PdmId storedReferenceId() const override;
+    PdmId referenceOf(const PdmBaseObject *owner) const override;
 
     const PdmDbChangeMap &attributeGroupMap() const;
     const PdmDbChangeMap &curveGroupMap() const;
@@ -136,6 +140,7 @@ public:
     void clear(PdmBaseObject *object) override;
     bool hasStoredReference() const override;
     PdmId storedReferenceId() const override;
+    PdmId referenceOf(const PdmBaseObject *owner) const override;
 
 private:
     PdmId m_storedReference;
@@ -170,6 +175,7 @@ public:
     QList<const PdmDbChangeMap *> changeMaps() const override;
     bool hasStoredReference() const override;
     PdmId storedReferenceId() const override;
+    PdmId referenceOf(const PdmBaseObject *owner) const override;
 
     const PdmDbChangeMap &curveMap() const;
 

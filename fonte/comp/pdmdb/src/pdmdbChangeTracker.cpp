@@ -103,6 +103,13 @@ PdmId PdmDbObjectChangeTracker::storedReferenceId() const
     return PdmId();
 }
 
+PdmId PdmDbObjectChangeTracker::referenceOf(const PdmBaseObject *owner) const
+{
+    CALL_STACK_SCOPE("PdmDbObjectChangeTracker::referenceOf");
+    Q_UNUSED(owner)
+    return PdmId();
+}
+
 void PdmDbObjectChangeTracker::objectAttributeGroupAdded(const QString &name,
                                                          const PdmBaseObjectHandle &group)
 {
@@ -166,8 +173,8 @@ PdmDbProjectChangeTracker::PdmDbProjectChangeTracker(PdmProject *project)
 void PdmDbProjectChangeTracker::clear(PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDbProjectChangeTracker::clear");
-    if (const PdmProject *project = qobject_cast<const PdmProject *>(object))
-        m_storedReference = project->attributeGroup().id();
+    if (qobject_cast<const PdmProject *>(object))
+        m_storedReference = referenceOf(object);
     m_wells.clear();
     m_sections.clear();
     m_curveGroups.clear();
@@ -190,6 +197,13 @@ PdmId PdmDbProjectChangeTracker::storedReferenceId() const
 {
     CALL_STACK_SCOPE("PdmDbProjectChangeTracker::storedReferenceId");
     return m_storedReference;
+}
+
+PdmId PdmDbProjectChangeTracker::referenceOf(const PdmBaseObject *owner) const
+{
+    CALL_STACK_SCOPE("PdmDbProjectChangeTracker::referenceOf");
+    const auto *project = qobject_cast<const PdmProject *>(owner);
+    return project ? project->attributeGroup().id() : PdmId();
 }
 
 const PdmDbChangeMap &PdmDbProjectChangeTracker::wellMap() const
@@ -265,8 +279,8 @@ PdmDbWellChangeTracker::PdmDbWellChangeTracker(PdmWell *well) : PdmDbObjectChang
 void PdmDbWellChangeTracker::clear(PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDbWellChangeTracker::clear");
-    if (const PdmWell *well = qobject_cast<const PdmWell *>(object))
-        m_storedReference = well->globalAttributeGroup().id();
+    if (qobject_cast<const PdmWell *>(object))
+        m_storedReference = referenceOf(object);
     m_attributeGroups.clear();
     m_curveGroups.clear();
     m_zones.clear();
@@ -290,6 +304,13 @@ PdmId PdmDbWellChangeTracker::storedReferenceId() const
 {
     CALL_STACK_SCOPE("PdmDbWellChangeTracker::storedReferenceId");
     return m_storedReference;
+}
+
+PdmId PdmDbWellChangeTracker::referenceOf(const PdmBaseObject *owner) const
+{
+    CALL_STACK_SCOPE("PdmDbWellChangeTracker::referenceOf");
+    const auto *well = qobject_cast<const PdmWell *>(owner);
+    return well ? well->globalAttributeGroup().id() : PdmId();
 }
 
 const PdmDbChangeMap &PdmDbWellChangeTracker::attributeGroupMap() const
@@ -358,8 +379,8 @@ PdmDbSectionChangeTracker::PdmDbSectionChangeTracker(PdmSection *section)
 void PdmDbSectionChangeTracker::clear(PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDbSectionChangeTracker::clear");
-    if (const PdmSection *section = qobject_cast<const PdmSection *>(object))
-        m_storedReference = section->attributeGroup().id();
+    if (qobject_cast<const PdmSection *>(object))
+        m_storedReference = referenceOf(object);
     PdmDbObjectChangeTracker::clear(object);
 }
 
@@ -373,6 +394,13 @@ PdmId PdmDbSectionChangeTracker::storedReferenceId() const
 {
     CALL_STACK_SCOPE("PdmDbSectionChangeTracker::storedReferenceId");
     return m_storedReference;
+}
+
+PdmId PdmDbSectionChangeTracker::referenceOf(const PdmBaseObject *owner) const
+{
+    CALL_STACK_SCOPE("PdmDbSectionChangeTracker::referenceOf");
+    const auto *section = qobject_cast<const PdmSection *>(owner);
+    return section ? section->attributeGroup().id() : PdmId();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -442,10 +470,8 @@ PdmDbCurveGroupChangeTracker::PdmDbCurveGroupChangeTracker(PdmCurveGroup *group)
 void PdmDbCurveGroupChangeTracker::clear(PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupChangeTracker::clear");
-    if (const PdmCurveGroup *group = qobject_cast<const PdmCurveGroup *>(object)) {
-        const PdmSharedIndex index = group->index();
-        m_storedReference = index ? index->id() : PdmId();
-    }
+    if (qobject_cast<const PdmCurveGroup *>(object))
+        m_storedReference = referenceOf(object);
     m_curves.clear();
     PdmDbObjectChangeTracker::clear(object);
 }
@@ -466,6 +492,14 @@ PdmId PdmDbCurveGroupChangeTracker::storedReferenceId() const
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupChangeTracker::storedReferenceId");
     return m_storedReference;
+}
+
+PdmId PdmDbCurveGroupChangeTracker::referenceOf(const PdmBaseObject *owner) const
+{
+    CALL_STACK_SCOPE("PdmDbCurveGroupChangeTracker::referenceOf");
+    const auto *group = qobject_cast<const PdmCurveGroup *>(owner);
+    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+    return index ? index->id() : PdmId();
 }
 
 const PdmDbChangeMap &PdmDbCurveGroupChangeTracker::curveMap() const
@@ -666,6 +700,23 @@ void pdmdbChangeTrackerSettle(PdmDbDeletedIds *ids, PdmId id, PdmDataManager *da
         ids->insert(id);
 }
 
+// The reference a live owner still points at keeps its row, read into memory or not (a lazy
+// handle); any other is settled by whether the object is still registered.
+void pdmdbChangeTrackerSettleReference(PdmDbDeletedIds *ids, const PdmDbObjectChangeTracker *tracker,
+                                       PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("pdmdbChangeTrackerSettleReference");
+    const PdmId id = tracker->storedReferenceId();
+    if (id.isNull())
+        return;
+    const PdmSharedBaseObject owner = dataManager->object(tracker->ownerId());
+    if (owner && tracker->referenceOf(owner.data()) == id) {
+        ids->remove(id);
+        return;
+    }
+    pdmdbChangeTrackerSettle(ids, id, dataManager);
+}
+
 // A removed child that is still registered was moved to another parent: its row stays, so it
 // is not taken for deleted, whatever order the trackers are walked in.
 void pdmdbChangeTrackerApply(PdmDbDeletedIds *ids, const PdmDbChangeMap &map,
@@ -705,7 +756,7 @@ void PdmDbDeletedIds::recordSavedChanges(const PdmDbChangeTrackerCreator *creato
     if (creator) {
         for (PdmDbObjectChangeTracker *tracker : pdmdbChangeTrackerSorted(creator)) {
             if (tracker->hasStoredReference())
-                pdmdbChangeTrackerSettle(this, tracker->storedReferenceId(), dataManager);
+                pdmdbChangeTrackerSettleReference(this, tracker, dataManager);
             for (const PdmDbChangeMap *map : tracker->changeMaps())
                 pdmdbChangeTrackerApply(this, *map, dataManager);
         }
@@ -722,6 +773,6 @@ void PdmDbDeletedIds::settleReferencedIds(const PdmDbChangeTrackerCreator *creat
         return;
     for (PdmDbObjectChangeTracker *tracker : pdmdbChangeTrackerSorted(creator)) {
         if (tracker->hasStoredReference())
-            pdmdbChangeTrackerSettle(this, tracker->storedReferenceId(), dataManager);
+            pdmdbChangeTrackerSettleReference(this, tracker, dataManager);
     }
 }

@@ -119,20 +119,20 @@ bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error)
         return true;
     bool ok = pdmuDeleteCommandsLoadNamedGroups(well.data(), error);
     QString message;
-    // The lists are walked without a copy of their elements (they share the well's own), so
-    // the well's handles hold what loads. The global group's handle is a copy: its object lands
-    // in the registry, from which the well's removal takes it into its own handle.
-    const QList<PdmAttributeGroupHandle> globalGroup{well->globalAttributeGroup()};
+    // The well's own handles, never copies (the list shares the well's elements): what a copy
+    // loads dies with it before the removal could take it, and an undo after a save would then
+    // find the group's rows gone.
+    QList<const PdmAttributeGroupHandle *> handles{&well->globalAttributeGroup()};
     const QList<PdmAttributeGroupHandle> attributeGroups = well->attributeGroups();
-    for (const QList<PdmAttributeGroupHandle> *list : {&globalGroup, &attributeGroups}) {
-        for (const PdmAttributeGroupHandle &handle : *list) {
-            PdmSharedAttributeGroup group;
-            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(handle, &group, &message),
+    for (const PdmAttributeGroupHandle &handle : attributeGroups)
+        handles << &handle;
+    for (const PdmAttributeGroupHandle *handle : std::as_const(handles)) {
+        PdmSharedAttributeGroup group;
+        pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadHandle(*handle, &group, &message), message,
+                               &ok, error);
+        if (group)
+            pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(group.data(), &message),
                                    message, &ok, error);
-            if (group)
-                pdmuDeleteCommandsKeep(pdmuDeleteCommandsLoadNamedGroups(group.data(), &message),
-                                       message, &ok, error);
-        }
     }
     const QList<PdmZoneHandle> zones = well->zones();
     for (const PdmZoneHandle &handle : zones) {
