@@ -24,4 +24,10 @@ public:
     static int create(lua_State *L);
 };
 
+// Pushes the attribute group an object holds, or nothing when it holds none. The proxy is
+// built on the owner's own handle, not a copy: its load is passed on to that handle, so the
+// group outlives the proxy and is not read again through another path. The caller keeps the
+// owner alive for the call.
+int pdmLuaPushOwnedAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group);
+
 #endif

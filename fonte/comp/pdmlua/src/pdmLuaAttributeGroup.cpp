@@ -167,3 +167,12 @@ int PdmLuaAttributeGroup::create(lua_State *L)
 {
     return pdmLuaCreateHandleObject<PdmLuaAttributeGroup, PdmAttributeGroup>(L);
 }
+
+int pdmLuaPushOwnedAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group)
+{
+    CALL_STACK_SCOPE("pdmLuaPushOwnedAttributeGroup");
+    if (group.id().isNull())
+        return 0;
+    c.pushProxy(new PdmLuaAttributeGroup(group));
+    return 1;
+}

@@ -168,14 +168,8 @@ int PdmLuaCurveGroup::findCurveByTag(PdmLuaCall &c)
 int PdmLuaCurveGroup::attributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaCurveGroup::attributeGroup");
-    // The owner's own handle, not a copy: the proxy's load is passed on to it, so the group
-    // outlives the proxy and is not read again through another path.
     const PdmSharedCurveGroup owner = data();
-    const PdmAttributeGroupHandle &group = owner->attributeGroup();
-    if (group.id().isNull())
-        return 0;
-    c.pushProxy(new PdmLuaAttributeGroup(group));
-    return 1;
+    return pdmLuaPushOwnedAttributeGroup(c, owner->attributeGroup());
 }
 
 int PdmLuaCurveGroup::well(PdmLuaCall &c)

@@ -172,13 +172,7 @@ int PdmLuaProject::curveGroupByName(PdmLuaCall &c)
 int PdmLuaProject::attributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaProject::attributeGroup");
-    // The owner's own handle, not a copy: the proxy's load is passed on to it, so the group
-    // outlives the proxy and is not read again through another path.
-    const PdmAttributeGroupHandle &group = m_project->attributeGroup();
-    if (group.id().isNull())
-        return 0;
-    c.pushProxy(new PdmLuaAttributeGroup(group));
-    return 1;
+    return pdmLuaPushOwnedAttributeGroup(c, m_project->attributeGroup());
 }
 
 int PdmLuaProject::dm(PdmLuaCall &c)

@@ -197,14 +197,8 @@ int PdmLuaWell::curveGroupByName(PdmLuaCall &c)
 int PdmLuaWell::globalAttributeGroup(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaWell::globalAttributeGroup");
-    // The owner's own handle, not a copy: the proxy's load is passed on to it, so the group
-    // outlives the proxy and is not read again through another path.
     const PdmSharedWell owner = data();
-    const PdmAttributeGroupHandle &group = owner->globalAttributeGroup();
-    if (group.id().isNull())
-        return 0;
-    c.pushProxy(new PdmLuaAttributeGroup(group));
-    return 1;
+    return pdmLuaPushOwnedAttributeGroup(c, owner->globalAttributeGroup());
 }
 
 int PdmLuaWell::numAttributeGroups(PdmLuaCall &c)
