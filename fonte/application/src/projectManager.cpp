@@ -96,15 +96,7 @@ PdmfmAppFolders *ProjectManager::appFolders() const
 QString ProjectManager::canonicalPath(const QString &path)
 {
     CALL_STACK_SCOPE("ProjectManager::canonicalPath");
-    if (path.isEmpty())
-        return QString();
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty())
-        return folder + QLatin1Char('/') + info.fileName();
-    return QDir::cleanPath(info.absoluteFilePath());
+    return PdmfmFileManager::canonicalPath(path);
 }
 
 QString ProjectManager::projectFileText(const QMap<QString, QString> &parameters)

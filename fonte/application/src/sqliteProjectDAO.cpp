@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
 #include "project.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -39,19 +40,6 @@ namespace {
 QString sqliteProjectDAONative(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-// Two spellings of one file (double slashes, "..", symbolic links) give one text; a file that
-// does not exist yet is named through its folder.
-QString sqliteProjectDAOCanonical(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.canonicalFilePath();
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (!folder.isEmpty())
-        return folder + QLatin1Char('/') + info.fileName();
-    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 // Copies through a temporary file in the target's folder, renamed only once complete.
@@ -437,7 +425,7 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSave");
     qDebug("SqlProject::createAndSave(%s)\n", dbFileName.toLocal8Bit().constData());
     auto *source = qobject_cast<SQLiteProjectDAO *>(current);
-    if (source && sqliteProjectDAOCanonical(source->dbFileName) == sqliteProjectDAOCanonical(dbFileName)) {
+    if (source && PdmfmFileManager::canonicalPath(source->dbFileName) == PdmfmFileManager::canonicalPath(dbFileName)) {
         *error = tr("Erro: Base a ser criada não pode sobrescrever base de dados corrente.");
         return false;
     }
