@@ -1,8 +1,14 @@
-# zorna_component(<target> DEPENDS <libs...>)
+include(GenerateExportHeader)
+
+# zorna_component(<target> [PUBLIC <libs...>] [PRIVATE <libs...>] [DEPENDS <libs...>])
 # One library per component directory: inc/ holds the headers, src/ the sources.
 # Files are globbed so that adding a class needs no edit here.
+# PUBLIC: what the public headers need; PRIVATE: what only the sources need.
+# DEPENDS is the old spelling of PUBLIC.
+# Each library gets an export header <target>Export.h with the macro <TARGET>_EXPORT
+# (for example pdmExport.h and PDM_EXPORT); symbols are hidden unless exported.
 function(zorna_component target)
-  cmake_parse_arguments(ZC "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ZC "" "" "DEPENDS;PUBLIC;PRIVATE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
   file(GLOB _inc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/inc/*.h ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
   if(NOT _src)
@@ -10,11 +16,46 @@ function(zorna_component target)
     return()
   endif()
   add_library(${target} ${_src} ${_inc})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/inc PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
-  target_link_libraries(${target} PUBLIC ${ZC_DEPENDS})
+  string(TOUPPER ${target} _upper)
+  set(_export_dir ${CMAKE_CURRENT_BINARY_DIR}/export)
+  generate_export_header(${target}
+    BASE_NAME ${target}
+    EXPORT_MACRO_NAME ${_upper}_EXPORT
+    EXPORT_FILE_NAME ${_export_dir}/${target}Export.h)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET ${ZORNA_VISIBILITY}
+    C_VISIBILITY_PRESET ${ZORNA_VISIBILITY}
+    VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/inc ${_export_dir}
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ZC_DEPENDS} ${ZC_PUBLIC} PRIVATE ${ZC_PRIVATE})
 endfunction()
 
-# zorna_tests(<component> LIBS <libs...>): one executable per tst_*.cpp in the current directory.
+# zorna_translations(<target> <name>): translations/<name>_en.ts holds the English texts of the
+# target's sources; the .qm goes beside the program, where start-up loads "translations/*_<lang>.qm".
+function(zorna_translations target name)
+  set(_ts ${PROJECT_SOURCE_DIR}/translations/${name}_en.ts)
+  if(NOT EXISTS ${_ts})
+    return()
+  endif()
+  get_target_property(_sources ${target} SOURCES)
+  get_target_property(_dir ${target} SOURCE_DIR)
+  set(_abs)
+  foreach(_s ${_sources})
+    if(IS_ABSOLUTE ${_s})
+      list(APPEND _abs ${_s})
+    elseif(EXISTS ${_dir}/${_s})
+      list(APPEND _abs ${_dir}/${_s})
+    endif()
+  endforeach()
+  set_source_files_properties(${_ts} PROPERTIES OUTPUT_LOCATION ${PROJECT_BINARY_DIR}/bin/translations)
+  qt_add_translations(${target} TS_FILES ${_ts} SOURCES ${_abs}
+                      QM_FILES_OUTPUT_VARIABLE _qm LUPDATE_OPTIONS -no-obsolete)
+endfunction()
+
+# zorna_tests(<component> LIBS <libs...>): one executable per tst_*.cpp in the current directory,
+# each linked with the test-support library.
 function(zorna_tests component)
   cmake_parse_arguments(ZT "" "" "LIBS" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -26,10 +67,13 @@ function(zorna_tests component)
     set(_exe ${component}_${_name})
     add_executable(${_exe} ${_t})
     target_link_libraries(${_exe} PRIVATE Qt6::Test ${ZT_LIBS})
+    if(TARGET zornatestsupport)
+      target_link_libraries(${_exe} PRIVATE zornatestsupport)
+    endif()
     target_compile_definitions(${_exe} PRIVATE
-      ZORNA_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-      ZORNA_CONFIG_DIR="${CMAKE_SOURCE_DIR}/config"
-      ZORNA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+      ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+      ZORNA_CONFIG_DIR="${PROJECT_SOURCE_DIR}/config"
+      ZORNA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
     add_test(NAME ${_exe} COMMAND ${_exe})
     set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
   endforeach()

@@ -7,6 +7,7 @@
 #include "mainDlg.h"
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
+#include "pdmLuaUndo.h"
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
@@ -159,6 +160,13 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
                                           ? QStringList(folders->path(QStringLiteral("defaultSystemScriptPath")))
                                           : QStringList(QStringLiteral(":/scripts/"));
     pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
+    // The Lua API has no widgets: its warnings reach the user through this sink.
+    pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &rememberKey) {
+        if (rememberKey.isEmpty())
+            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        else
+            QtOptionalMessageBox::warning(nullptr, rememberKey, title, text, QMessageBox::Ok);
+    });
     // The display library starts here once it exists.
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());

@@ -11,7 +11,7 @@
 #include "pdmWell.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
+#include <QDebug>
 
 namespace {
 
@@ -36,7 +36,8 @@ void pdmLuaWarn(const QString &title, const QString &text, const QString &rememb
         pdmLuaUndoSink()(title, text, rememberKey);
         return;
     }
-    QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+    // No sink installed (a program without a user interface): the warning goes to the log.
+    qWarning().noquote() << title << ":" << text;
 }
 
 PdmLuaUndo::PdmLuaUndo(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
