@@ -3,6 +3,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
+# Components include only what docs/ARCHITECTURE.md allows them.
+python3 "$top/scripts/check_layering.py"
 start=$(date +%s)
 "$top/scripts/build.sh"
 built=$(date +%s)

@@ -1,6 +1,6 @@
 #include "applicationBody.h"
 
-#include "../qtutil/boxAnswerer.h"
+#include "modalAnswerer.h"
 
 #include <QDir>
 #include <QMainWindow>
@@ -94,7 +94,7 @@ void TestApplicationBody::endsBeforeWindow()
         QVERIFY(QFile::link(QStringLiteral(ZORNA_CONFIG_DIR), workDir.path() + QStringLiteral("/config")));
     QDir::setCurrent(workDir.path());
 
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     for (int answer : answers)
         answerer.push(answer);
     QCOMPARE(ApplicationBody::run(arguments, programDir.path()), exitCode);
@@ -102,7 +102,7 @@ void TestApplicationBody::endsBeforeWindow()
     // Library warnings may come before the safe-mode question; only the boxes named count.
     QStringList seenTitles;
     QStringList seenTexts;
-    for (const BoxAnswerer::Seen &seen : answerer.seen()) {
+    for (const ModalAnswerer::Seen &seen : answerer.seen()) {
         if (seen.title.endsWith(QLatin1String(": Avisos")))
             continue;
         seenTitles << seen.title;
@@ -124,7 +124,7 @@ void TestApplicationBody::englishUsage()
 {
     // The program's folder of the build holds translations/zorna_en.qm.
     {
-        BoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         QCOMPARE(ApplicationBody::run({"zorna", "-language=en", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
         QCOMPARE(answerer.seen().size(), 1);
         QVERIFY2(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Usage: Zorna [-h|-?]")),
@@ -134,7 +134,7 @@ void TestApplicationBody::englishUsage()
 
     // A language without files keeps the Portuguese texts, without a message.
     cleanup();
-    BoxAnswerer second;
+    ModalAnswerer second(ModalAnswerer::LeaveDialogs);
     QCOMPARE(ApplicationBody::run({"zorna", "-language=xx", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
     QCOMPARE(second.seen().size(), 1);
     QVERIFY(second.seen().first().text.contains(QStringLiteral("Uso: Zorna")));

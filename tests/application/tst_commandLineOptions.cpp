@@ -1,6 +1,6 @@
 #include "commandLineOptions.h"
 
-#include "../qtutil/boxAnswerer.h"
+#include "modalAnswerer.h"
 
 #include <QTest>
 
@@ -74,7 +74,7 @@ void TestCommandLineOptions::parse()
     QFETCH(QStringList, flags);
     QFETCH(QStringList, boxes);
 
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     const CommandLineOptions options(arguments);
     QCOMPARE(options.language, language);
     QCOMPARE(options.projectFile, projectFile);
@@ -120,7 +120,7 @@ void TestCommandLineOptions::usageText()
 
 void TestCommandLineOptions::usageBox()
 {
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     showUsage();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Zorna"));

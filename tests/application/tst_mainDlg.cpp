@@ -10,7 +10,11 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
-#include "projectComponents.h"
+#include "bmiInstance.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmfmImageManager.h"
 #include "projectDAO.h"
 #include "projectTreeDock.h"
 #include "qtParamAction.h"
@@ -21,7 +25,7 @@
 #include "projectManager.h"
 #include "qtBusyProgressBar.h"
 
-#include "../qtutil/modalAnswerer.h"
+#include "modalAnswerer.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,9 +117,9 @@ MainDlg *TestMainDlg::makeWindow()
 
 QList<QAction *> TestMainDlg::alwaysEnabled(MainDlg *window) const
 {
-    return {window->projectExitAct, window->editCutAct,    window->editCopyAct,
-            window->editPasteAct,   window->helpAboutAct,  window->helpTutorialAct,
-            window->helpManualAct,  window->projectNewAct, window->projectOpenAct};
+    return {window->form().projectExitAct, window->form().editCutAct,    window->form().editCopyAct,
+            window->form().editPasteAct,   window->form().helpAboutAct,  window->form().helpTutorialAct,
+            window->form().helpManualAct,  window->form().projectNewAct, window->form().projectOpenAct};
 }
 
 bool TestMainDlg::createThroughDialog(MainDlg *window, const QString &file, const QString &name,
@@ -134,7 +138,7 @@ bool TestMainDlg::createThroughDialog(MainDlg *window, const QString &file, cons
         newProject->projectFileChosen(file);
         newProject->okBtn->click();
     };
-    window->projectNewAct->trigger();
+    window->form().projectNewAct->trigger();
     return m_projectManager->project() != nullptr;
 }
 
@@ -144,26 +148,26 @@ void TestMainDlg::formAndMenus()
     QCOMPARE(window->objectName(), QStringLiteral("MainDlg"));
     QCOMPARE(window->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Zorna"));
     QStringList bar;
-    for (QAction *action : window->menubar->actions())
+    for (QAction *action : window->form().menubar->actions())
         bar << action->text();
     QCOMPARE(bar, (QStringList{"&Projeto", "Exibir", "Editar", "Análise", "Ferramentas", "Ajuda"}));
     // The recent-projects submenu stands where the form's placeholder was.
-    const QList<QAction *> project = window->projectMenu->actions();
-    QVERIFY(!project.contains(window->projectRecentAct));
+    const QList<QAction *> project = window->form().projectMenu->actions();
+    QVERIFY(!project.contains(window->form().projectRecentAct));
     QCOMPARE(project.at(2)->menu(), window->recentMenu());
     QCOMPARE(project.at(2)->text(), QStringLiteral("Projetos recentes"));
     QStringList analysis;
-    for (QAction *action : window->analysisMenu->actions())
+    for (QAction *action : window->form().analysisMenu->actions())
         if (!action->isSeparator())
             analysis << action->text();
     QCOMPARE(analysis.size(), 4);
     QCOMPARE(analysis.first(), QStringLiteral("Criar Mapa..."));
     QCOMPARE(analysis.last(), QStringLiteral("Executar script..."));
-    QVERIFY(window->projectImportGeoDataMenu->actions().contains(window->projectImportMapAct));
-    QCOMPARE(window->toolsMenu->actions().size(), 4);
+    QVERIFY(window->form().projectImportGeoDataMenu->actions().contains(window->form().projectImportMapAct));
+    QCOMPARE(window->form().toolsMenu->actions().size(), 4);
     // Without a master base the entry is hidden.
-    QVERIFY(!window->projectImportFromMasterBaseAct->isVisible());
-    QCOMPARE(window->helpTutorialAct->text(), QStringLiteral("Tutorial.."));
+    QVERIFY(!window->form().projectImportFromMasterBaseAct->isVisible());
+    QCOMPARE(window->form().helpTutorialAct->text(), QStringLiteral("Tutorial.."));
     // Without a project: one page, the about page titled "Zorna".
     QCOMPARE(window->displayTab()->count(), 1);
     QCOMPARE(window->displayTab()->tabText(0), QStringLiteral("Zorna"));
@@ -178,39 +182,39 @@ void TestMainDlg::actionsFollowProject()
     QCOMPARE(projectActions.size(), 19);
     for (QAction *action : projectActions)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    QVERIFY(!window->projectSaveAct->isEnabled());
-    QVERIFY(!window->projectCloseAct->isEnabled());
+    QVERIFY(!window->form().projectSaveAct->isEnabled());
+    QVERIFY(!window->form().projectCloseAct->isEnabled());
     for (QAction *action : alwaysEnabled(window.get()))
         QVERIFY2(action->isEnabled(), qPrintable(action->objectName()));
-    const int editEntries = window->editMenu->actions().size();
+    const int editEntries = window->form().editMenu->actions().size();
 
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     // A hidden action counts as disabled in Qt: the master base entry is hidden here.
     for (QAction *action : projectActions)
-        QVERIFY2(action->isEnabled() == (action != window->projectImportFromMasterBaseAct), qPrintable(action->objectName()));
-    QVERIFY(window->projectCloseAct->isEnabled());
-    QVERIFY(window->projectSaveAsAct->isEnabled());
+        QVERIFY2(action->isEnabled() == (action != window->form().projectImportFromMasterBaseAct), qPrintable(action->objectName()));
+    QVERIFY(window->form().projectCloseAct->isEnabled());
+    QVERIFY(window->form().projectSaveAsAct->isEnabled());
     for (QAction *action : alwaysEnabled(window.get()))
         QVERIFY(action->isEnabled());
     // The about page gives way to a map page; undo and redo join the edit menu once.
     QCOMPARE(window->displayTab()->count(), 1);
     QCOMPARE(DisplayOrgTab::displayType(window->displayTab()->widget(0)), QStringLiteral("GeoDisplay"));
-    QCOMPARE(window->editMenu->actions().size(), editEntries + 3);
+    QCOMPARE(window->form().editMenu->actions().size(), editEntries + 3);
 
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
     for (QAction *action : projectActions)
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
-    QVERIFY(!window->projectCloseAct->isEnabled());
+    QVERIFY(!window->form().projectCloseAct->isEnabled());
     QCOMPARE(window->displayTab()->count(), 1);
     QCOMPARE(DisplayOrgTab::displayType(window->displayTab()->widget(0)), QStringLiteral("AboutDisplay"));
     QVERIFY(window->displayTab()->isVisible());
 
     // A second project adds no second undo and redo.
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Outro.zrn"), QStringLiteral("Outro"), answerer));
-    QCOMPARE(window->editMenu->actions().size(), editEntries + 3);
-    window->projectCloseAct->trigger();
+    QCOMPARE(window->form().editMenu->actions().size(), editEntries + 3);
+    window->form().projectCloseAct->trigger();
     QVERIFY(answerer.titles.isEmpty());
 }
 
@@ -250,7 +254,7 @@ void TestMainDlg::newProjectThroughDialog()
         inMenu = inMenu || action->text().contains(QStringLiteral("Bacia.zrn"));
     QVERIFY(inMenu);
 
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
     // The recent entry survives the close and reopens the project.
     QCOMPARE(window->docManager()->history().value(0), file);
@@ -260,7 +264,7 @@ void TestMainDlg::newProjectThroughDialog()
     QVERIFY(m_projectManager->project());
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     QCOMPARE(m_projectManager->project()->name(), QStringLiteral("Bacia"));
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::cancelledNewProject()
@@ -269,7 +273,7 @@ void TestMainDlg::cancelledNewProject()
     int finished = 0;
     connect(window->docManager(), &QtDocumentManager::eventFinnished, this, [&finished]() { ++finished; });
     ModalAnswerer answerer; // rejects the dialog
-    window->projectNewAct->trigger();
+    window->form().projectNewAct->trigger();
     QVERIFY(!m_projectManager->project());
     QCOMPARE(finished, 0);
     QVERIFY(!window->docManager()->pendingDialog());
@@ -285,7 +289,7 @@ void TestMainDlg::modifiedProject()
     // A change of the model marks the project and the window modified.
     emit m_projectManager->projectStateChanged();
     QVERIFY(window->docManager()->isModified());
-    QVERIFY(window->projectSaveAct->isEnabled());
+    QVERIFY(window->form().projectSaveAct->isEnabled());
 
     // Closing the window asks; Cancel keeps the window and the project.
     answerer.answers << QMessageBox::Cancel;
@@ -306,10 +310,10 @@ void TestMainDlg::modifiedProject()
 
     // Saving leaves the project clean.
     emit m_projectManager->projectStateChanged();
-    window->projectSaveAct->trigger();
+    window->form().projectSaveAct->trigger();
     QVERIFY(!window->docManager()->isModified());
     QVERIFY(answerer.titles.size() == 2);
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
 }
 
@@ -328,7 +332,7 @@ void TestMainDlg::saveAs()
             dialog->reject();
         }
     };
-    window->projectSaveAsAct->trigger();
+    window->form().projectSaveAsAct->trigger();
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     // The copy lives beside its new project file, and becomes the open project.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/Nova.zdb")));
@@ -339,7 +343,7 @@ void TestMainDlg::saveAs()
     QCOMPARE(window->docManager()->history().value(0), target);
     // The old project is still there.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Antigo/Antigo.zdb")));
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::closeRefusedWhileBusy()
@@ -382,7 +386,7 @@ void TestMainDlg::autoLoad()
              reopened ? QStringLiteral("GeoDisplay") : QStringLiteral("AboutDisplay"));
     QVERIFY(answerer.titles.isEmpty());
     if (reopened)
-        window->projectCloseAct->trigger();
+        window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::savedState_data()
@@ -417,7 +421,7 @@ void TestMainDlg::savedState()
         QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Estado"), answerer));
         window->displayTab()->addDisplayTab(QStringLiteral("WellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
         window->resize(900, 700);
-        window->projectCloseAct->trigger();
+        window->form().projectCloseAct->trigger();
         QVERIFY(!m_projectManager->project());
     }
     QCOMPARE(QFileInfo::exists(stateFile), written);
@@ -438,22 +442,22 @@ void TestMainDlg::savedState()
     if (clearFlag)
         QVERIFY(!QFileInfo::exists(stateFile));
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }
 
-// Each command of the project, analysis and tools menus reaches its dialog with the arguments
-// it is built with. Values of the table that start with "@" name an object of the running
-// window or project.
+// Each command of the project, analysis and tools menus reaches its dialog with what it is built
+// with. The table names the fields a command sets; values that start with "@" name an object of
+// the running window or project. Every other field must stay unset.
 void TestMainDlg::commandTargets_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("target");
-    QTest::addColumn<QVariantMap>("arguments");
+    QTest::addColumn<QVariantMap>("fields");
 
     const QVariantMap projectAndWindow{{"project", "@project"}, {"parent", "@window"}};
     QTest::newRow("properties") << "projectPropertiesAct" << "ProjectPropertiesDlg"
-                                << QVariantMap{{"projectManager", "@projectManager"}, {"parent", "@null"}, {"flags", 0}};
+                                << QVariantMap{{"projectManager", "@projectManager"}};
     QTest::newRow("text import") << "projectImportTextFileAct" << "ImportTextFileDlg" << projectAndWindow;
     QTest::newRow("DLIS import") << "projectImportDLISFileAct" << "ImportDLISDlg" << projectAndWindow;
     QTest::newRow("LIS import") << "projectImportLISFileAct" << "ImportLISDlg" << projectAndWindow;
@@ -462,21 +466,18 @@ void TestMainDlg::commandTargets_data()
     QTest::newRow("shape import") << "projectImportShapeAct" << "ImportShape" << projectAndWindow;
     QTest::newRow("map import") << "projectImportMapAct" << "ImportMap" << projectAndWindow;
     QTest::newRow("image import") << "projectImportImageAct" << "ImportImage" << projectAndWindow;
-    QTest::newRow("project import") << "projectImportFromProjectAct" << "ImportFromProjectDlg"
-                                    << QVariantMap{{"project", "@project"}, {"parent", "@window"}, {"fromMasterBase", false}};
+    QTest::newRow("project import") << "projectImportFromProjectAct" << "ImportFromProjectDlg" << projectAndWindow;
     QTest::newRow("master base import")
         << "projectImportFromMasterBaseAct" << "ImportFromProjectDlg"
         << QVariantMap{{"project", "@project"}, {"parent", "@window"}, {"fromMasterBase", true}, {"masterBasePath", "@masterBase"}};
-    QTest::newRow("map creation") << "analysisCreateMapAct" << "MapCreationDlg"
-                                  << QVariantMap{{"project", "@project"}, {"parent", "@null"}};
+    QTest::newRow("map creation") << "analysisCreateMapAct" << "MapCreationDlg" << QVariantMap{{"project", "@project"}};
     QTest::newRow("petrophysics") << "analysisExecPetrophysicAct" << "PetroPhysicalAnalysisDlg"
                                   << QVariantMap{{"project", "@project"}, {"envScript", "zornaEnvPetrophysics.lua"},
-                                                 {"progressBar", "@busy"}, {"parent", "@null"}};
+                                                 {"progressBar", "@busy"}};
     QTest::newRow("script editor") << "analysisExecScriptAct" << "LuaEditorDlg"
-                                   << QVariantMap{{"project", "@project"}, {"progressBar", "@busy"}, {"parent", "@null"}, {"flags", 0}};
-    QTest::newRow("semantic catalogue")
-        << "toolsSemanticManagerAct" << "PdmStyleSemanticManagerDlg"
-        << QVariantMap{{"dataManager", "@dataManager"}, {"dataDir", "@dataDir"}, {"parent", "@window"}, {"flags", 0}};
+                                   << QVariantMap{{"project", "@project"}, {"progressBar", "@busy"}};
+    QTest::newRow("semantic catalogue") << "toolsSemanticManagerAct" << "PdmStyleSemanticManagerDlg"
+                                        << QVariantMap{{"dataManager", "@dataManager"}, {"dataDir", "@dataDir"}, {"parent", "@window"}};
     QTest::newRow("lithology") << "toolsLithologyManagerAct" << "LithologyManagerDlg"
                                << QVariantMap{{"lithologyManager", "@lithology"}, {"clipboardManager", "@clipboard"}, {"parent", "@window"}};
     QTest::newRow("kinetics") << "toolsKineticsManagerAct" << "BmiKineticsManagerDlg"
@@ -492,7 +493,7 @@ void TestMainDlg::commandTargets()
 {
     QFETCH(QString, action);
     QFETCH(QString, target);
-    QFETCH(QVariantMap, arguments);
+    QFETCH(QVariantMap, fields);
 
     QTemporaryDir dir;
     const QString masterBase = dir.filePath(QStringLiteral("master.zrn"));
@@ -516,50 +517,49 @@ void TestMainDlg::commandTargets()
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     Project *prj = m_projectManager->project();
     QVERIFY(prj && prj->dataManager());
-    const auto pointer = [](const void *p) { return QVariant::fromValue(reinterpret_cast<quintptr>(p)); };
-    const QMap<QString, QVariant> objects{
-        {"@project", pointer(prj)},
-        {"@window", pointer(window.get())},
-        {"@null", pointer(nullptr)},
-        {"@projectManager", pointer(m_projectManager)},
-        {"@busy", pointer(window->busyProgressBar())},
-        {"@dataManager", pointer(prj->dataManager())},
-        {"@pdmProject", pointer(prj->pdmProject().data())},
-        {"@lithology", pointer(prj->lithologyManager())},
-        {"@images", pointer(prj->imageManager())},
-        {"@semantics", pointer(prj->dataManager()->semanticManager())},
-        {"@clipboard", pointer(window->displayTab()->manager()->clipboardManager())},
-        {"@dataDir", m_projectManager->projectDAO()->dataDir()},
-        {"@masterBase", masterBase}};
-    for (auto it = arguments.begin(); it != arguments.end(); ++it) {
-        const QString name = it->toString();
-        if (it->typeId() == QMetaType::QString && name.startsWith(QLatin1Char('@'))) {
-            QVERIFY2(objects.contains(name), qPrintable(name));
-            QVERIFY2(!objects.value(name).isNull(), qPrintable(name));
-            *it = objects.value(name);
-        }
-    }
     QVERIFY(!m_projectManager->projectDAO()->dataDir().isEmpty());
 
-    QStringList targets;
-    QList<QVariantMap> received;
-    window->setCommandRecorder([&](const QString &name, const QVariantMap &args) {
-        targets << name;
-        received << args;
+    MainDlgCommand expected;
+    expected.target = target;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        const QString &field = it.key();
+        const QString value = it->toString();
+        if (field == "project" && value == "@project") expected.project = prj;
+        else if (field == "parent" && value == "@window") expected.parent = window.get();
+        else if (field == "projectManager" && value == "@projectManager") expected.projectManager = m_projectManager;
+        else if (field == "progressBar" && value == "@busy") expected.progressBar = window->busyProgressBar();
+        else if (field == "dataManager" && value == "@dataManager") expected.dataManager = prj->dataManager();
+        else if (field == "pdmProject" && value == "@pdmProject") expected.pdmProject = prj->pdmProject().data();
+        else if (field == "lithologyManager" && value == "@lithology") expected.lithologyManager = prj->lithologyManager();
+        else if (field == "imageManager" && value == "@images") expected.imageManager = prj->imageManager();
+        else if (field == "semanticManager" && value == "@semantics") expected.semanticManager = prj->dataManager()->semanticManager();
+        else if (field == "clipboardManager" && value == "@clipboard") expected.clipboardManager = window->displayTab()->manager()->clipboardManager();
+        else if (field == "dataDir" && value == "@dataDir") expected.dataDir = m_projectManager->projectDAO()->dataDir();
+        else if (field == "masterBasePath" && value == "@masterBase") expected.masterBasePath = masterBase;
+        else if (field == "envScript") expected.envScript = value;
+        else if (field == "fromMasterBase") expected.fromMasterBase = it->toBool();
+        else QFAIL(qPrintable(QStringLiteral("unknown field %1=%2").arg(field, value)));
+    }
+    // Every object the command refers to exists.
+    QVERIFY(!fields.contains("lithologyManager") || expected.lithologyManager);
+    QVERIFY(!fields.contains("imageManager") || expected.imageManager);
+    QVERIFY(!fields.contains("clipboardManager") || expected.clipboardManager);
+
+    QList<MainDlgCommand> received;
+    window->setCommandRecorder([&](const MainDlgCommand &command) {
+        received << command;
         return true;
     });
     QAction *trigger = window->findChild<QAction *>(action);
     QVERIFY(trigger);
     QVERIFY(trigger->isEnabled());
     trigger->trigger();
-    QCOMPARE(targets, QStringList{target});
-    const QVariantMap got = received.value(0);
-    QCOMPARE(got.keys(), arguments.keys());
-    for (auto it = arguments.cbegin(); it != arguments.cend(); ++it)
-        QVERIFY2(got.value(it.key()) == it.value(), qPrintable(it.key() + QLatin1String(": ") + got.value(it.key()).toString()));
+    QCOMPARE(received.size(), 1);
+    QVERIFY2(received.first() == expected,
+             qPrintable(QStringLiteral("got %1\nwanted %2").arg(received.first().describe(), expected.describe())));
     QVERIFY(answerer.titles.isEmpty());
 
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 // Components still to come say so in the window's words, naming the command.
@@ -569,20 +569,20 @@ void TestMainDlg::commandsWithoutRecorder()
     std::unique_ptr<MainDlg> window(makeWindow());
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
-    window->setCommandRecorder([](const QString &, const QVariantMap &) { return false; });
-    window->projectImportLASFileAct->trigger();
-    window->toolsKineticsManagerAct->trigger();
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    window->form().projectImportLASFileAct->trigger();
+    window->form().toolsKineticsManagerAct->trigger();
     QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
     QCOMPARE(answerer.texts.size(), 2);
     QVERIFY2(answerer.texts.at(0).endsWith(QStringLiteral(": ainda não disponível nesta versão.")), qPrintable(answerer.texts.at(0)));
     QVERIFY(!answerer.texts.at(0).contains(QStringLiteral("...")));
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 
     // Without a project no command but the properties (which report it themselves) reaches a
     // dialog, even when called from code.
     QStringList targets;
-    window->setCommandRecorder([&](const QString &name, const QVariantMap &) {
-        targets << name;
+    window->setCommandRecorder([&](const MainDlgCommand &command) {
+        targets << command.target;
         return true;
     });
     const char *const commandSlots[] = {"projectImportTextFile", "projectImportShapeFile", "projectImportMasterBase",
@@ -634,14 +634,14 @@ void TestMainDlg::lithologyManagerTakesClipboard()
         enabledInDialog = clipboard->enabledFlag();
         QObject::connect(lithology, &LithologyManagerDlg::clipboardRequested, lithology,
                          [&](const QString &operation) { inDialog << operation; });
-        window->editCopyAct->trigger();
-        window->editPasteAct->trigger();
-        clipboard->setActions(&dialogCut, window->editCopyAct, window->editPasteAct);
+        window->form().editCopyAct->trigger();
+        window->form().editPasteAct->trigger();
+        clipboard->setActions(&dialogCut, window->form().editCopyAct, window->form().editPasteAct);
         dialogCut.trigger();
-        window->editCutAct->trigger();
+        window->form().editCutAct->trigger();
         dialog->reject();
     };
-    window->toolsLithologyManagerAct->trigger();
+    window->form().toolsLithologyManagerAct->trigger();
     QCOMPARE(manager, m_projectManager->project()->lithologyManager());
     QVERIFY(enabledInDialog);
     QCOMPARE(inDialog, (QStringList{"copy", "paste", "cut"}));
@@ -649,16 +649,16 @@ void TestMainDlg::lithologyManagerTakesClipboard()
 
     // Afterwards the window's own actions reach the displays again.
     QVERIFY(!clipboard->enabledFlag());
-    QCOMPARE(clipboard->cutAction(), window->editCutAct);
+    QCOMPARE(clipboard->cutAction(), window->form().editCutAct);
     QCOMPARE(clipboard->target(), &displays);
     dialogCut.trigger();
-    window->editCutAct->trigger();
-    window->editCopyAct->trigger();
-    window->editPasteAct->trigger();
+    window->form().editCutAct->trigger();
+    window->form().editCopyAct->trigger();
+    window->form().editPasteAct->trigger();
     QCOMPARE(displays.operations, (QStringList{"cut", "copy", "paste"}));
     QVERIFY(answerer.titles.isEmpty());
     clipboard->setTarget(nullptr);
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 // One script editor per project, kept with the user's text; its runs see the program's script
@@ -670,7 +670,7 @@ void TestMainDlg::scriptEditorOfProject()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     QVERIFY(!window->scriptEditor());
-    window->analysisExecScriptAct->trigger();
+    window->form().analysisExecScriptAct->trigger();
     QPointer<LuaEditorDlg> editor = window->scriptEditor();
     QVERIFY(editor);
     QVERIFY(editor->isVisible());
@@ -690,7 +690,7 @@ void TestMainDlg::scriptEditorOfProject()
     QVERIFY2(!output->toPlainText().contains(QStringLiteral("Erro")), qPrintable(output->toPlainText()));
 
     editor->hide();
-    window->analysisExecScriptAct->trigger();
+    window->form().analysisExecScriptAct->trigger();
     QCOMPARE(window->scriptEditor(), editor.data());
     QVERIFY(editor->isVisible());
     QCOMPARE(script->toPlainText(), QStringLiteral("print('projeto ' .. project:name())"));
@@ -700,15 +700,15 @@ void TestMainDlg::scriptEditorOfProject()
     QCOMPARE(editors, 1);
 
     // A closed project takes its editor along; the next project gets an empty one.
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QVERIFY(!m_projectManager->project());
     QVERIFY(!editor);
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Outro.zrn"), QStringLiteral("Outro"), answerer));
-    window->analysisExecScriptAct->trigger();
+    window->form().analysisExecScriptAct->trigger();
     QVERIFY(window->scriptEditor());
     QCOMPARE(window->scriptEditor()->project(), m_projectManager->project());
     QVERIFY(window->scriptEditor()->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->toPlainText().isEmpty());
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 // The run-model entry looks like the project tree's own command and triggers that command.
@@ -726,15 +726,15 @@ void TestMainDlg::runModelCommand()
     QVERIFY(!run->text().isEmpty());
     QCOMPARE(run->text(), treeAction->text());
     QCOMPARE(run->toolTip(), treeAction->toolTip());
-    const QList<QAction *> analysis = window->analysisMenu->actions();
-    QCOMPARE(analysis.indexOf(run) + 1, analysis.indexOf(window->analysisExecScriptAct));
+    const QList<QAction *> analysis = window->form().analysisMenu->actions();
+    QCOMPARE(analysis.indexOf(run) + 1, analysis.indexOf(window->form().analysisExecScriptAct));
 
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     QSignalSpy triggered(treeAction, &QAction::triggered);
     run->trigger();
     QCOMPARE(triggered.count(), 1);
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::freeCurveGroupName_data()

@@ -3,7 +3,7 @@
 #include "geoDataCoordEditorWidget.h"
 #include "qtOptionalMessageBox.h"
 
-#include "../qtutil/modalAnswerer.h"
+#include "modalAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>

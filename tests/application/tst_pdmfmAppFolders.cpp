@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../qtutil/settingsSandbox.h"
+#include "settingsSandbox.h"
 #include "pdmfmAppFolders.h"
 
 class TstPdmfmAppFolders : public QObject

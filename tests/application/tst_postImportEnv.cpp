@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "../qtutil/boxAnswerer.h"
+#include "modalAnswerer.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -153,7 +153,7 @@ void TstPostImportEnv::refusals()
     if (withGroup)
         env.addCurveGroup(m_group);
     const QString path = script.isNull() ? m_dir->filePath(QStringLiteral("nenhum.lua")) : writeScript(script);
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     QString error;
     QCOMPARE(env.runPostImportScript(path, nullptr, &error), message.isEmpty());
     if (message.contains(QLatin1String("%1")))

@@ -8,16 +8,21 @@
 
 #include <memory>
 
-#include "../qtutil/boxAnswerer.h"
-#include "../qtutil/settingsSandbox.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
+#include "applicationBody.h"
 #include "project.h"
-#include "projectComponents.h"
+#include "bmiInstance.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmfmImageManager.h"
 #include "projectPassword.h"
 #include "securityDefinerDlg.h"
 #include "securityDlg.h"
@@ -59,6 +64,7 @@ private:
 
 void TstProject::initTestCase()
 {
+    installWarningSinks();
     QVERIFY(m_sandbox.holdsStore());
 }
 
@@ -162,7 +168,7 @@ void TstProject::creationParametersKeepCleanOrigin()
 void TstProject::validationReportsModifiedInCleanCopy()
 {
     auto project = makeProject();
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     project->validate(false);
     QCOMPARE(answerer.seen().size(), 0);
     // A new project's objects are all unsaved: a clean copy must not have any.
@@ -271,7 +277,7 @@ void TstProject::oldDigestOpensAndRefuses()
     QVERIFY(project->hasPassword());
 
     SecurityDlg dialog(project.get(), false);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.findChild<QLineEdit *>(QStringLiteral("pswdLEd"))->setText(QStringLiteral("ABC"));
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     QCOMPARE(answerer.seen().size(), 1);
@@ -366,7 +372,7 @@ void TstProject::definerValidation()
     dialog.findChild<QCheckBox *>(QStringLiteral("readOnlyChkBox"))->setChecked(readOnly);
     protection->setChecked(protect);
     QCOMPARE(passwordEdit->isEnabled(), protect);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     if (warning.isEmpty()) {
         QCOMPARE(answerer.seen().size(), 0);

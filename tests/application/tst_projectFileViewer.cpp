@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "../qtutil/boxAnswerer.h"
-#include "../qtutil/settingsSandbox.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
 #include "dialogScript.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -376,7 +376,7 @@ void TstProjectFileViewer::filterDialogChoices()
         allBox->click();
         QCOMPARE(allBox->checkState(), wasUnchecked ? Qt::Checked : Qt::Unchecked);
     }
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
     QCOMPARE(dialog.locations, resultLocations);
@@ -404,7 +404,7 @@ void TstProjectFileViewer::copyNeedsAValidOutsideFile()
     for (const QString &name : names)
         rows.append(rowOf(name));
     selectRows(rows);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     m_copyBtn->click();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Erro..."));
@@ -419,7 +419,7 @@ void TstProjectFileViewer::copyLinkedFileIntoProject()
     selectRows({rowOf("poco.shp"), rowOf("base.shp")});
     {
         // "No" copies nothing.
-        BoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         answerer.push(QMessageBox::No);
         m_copyBtn->click();
         QCOMPARE(answerer.seen().size(), 1);
@@ -428,7 +428,7 @@ void TstProjectFileViewer::copyLinkedFileIntoProject()
         QCOMPARE(answerer.seen().first().defaultButtonText, QStringLiteral("&No"));
         QCOMPARE(table()->model()->index(rowOf("poco.shp"), 2).data().toString(), QStringLiteral("Ligado"));
     }
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Yes);
     m_copyBtn->click();
     QCOMPARE(answerer.seen().size(), 1);
@@ -481,7 +481,7 @@ void TstProjectFileViewer::missingProjectFileRepointedToCopies()
         selectRows({row});
         QMetaObject::invokeMethod(viewer.get(), "verifySelection", Q_ARG(QModelIndex, table()->model()->index(row, 0)));
         QVERIFY(m_adjustBtn->isEnabled());
-        BoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         m_adjustBtn->click();
         QCOMPARE(answerer.seen().size(), 0);
         const QString now = m_files->filePath(m_missingTag);
@@ -528,7 +528,7 @@ void TstProjectFileViewer::failedCopyLeavesNoFileBehind()
         if (table()->model()->index(row, 2).data().toString() == QLatin1String("Ligado"))
             table()->selectionModel()->select(table()->model()->index(row, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Yes);
     answerer.push(QMessageBox::Ok);
     m_copyBtn->click();
@@ -578,7 +578,7 @@ void TstProjectFileViewer::missingUserFileRepointed()
     viewer->answers = QStringList{base + chosen};
     const int row = rowOf("poco2.shp");
     selectRows({row});
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     if (answer)
         answerer.push(answer);
     m_adjustBtn->setEnabled(true);

@@ -11,8 +11,8 @@
 #include <memory>
 #include <unistd.h>
 
-#include "../qtutil/boxAnswerer.h"
-#include "../qtutil/settingsSandbox.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurveGroup.h"
@@ -23,8 +23,13 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "applicationBody.h"
 #include "project.h"
-#include "projectComponents.h"
+#include "bmiInstance.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmfmImageManager.h"
 #include "projectDAO.h"
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
@@ -127,6 +132,7 @@ private:
 
 void TstProjectManager::initTestCase()
 {
+    installWarningSinks();
     QVERIFY(m_sandbox.holdsStore());
 }
 
@@ -168,7 +174,7 @@ QString TstProjectManager::makeProject(const QString &name)
 void TstProjectManager::lifecycle()
 {
     auto manager = makeManager();
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     QStringList signalsSeen;
     connect(manager.get(), &ProjectManager::projectOpened, this, [&] { signalsSeen << "opened"; });
     connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] { signalsSeen << "aboutToBeSaved"; });
@@ -203,7 +209,7 @@ void TstProjectManager::lifecycle()
     QCOMPARE(signalsSeen, QStringList({"opened", "aboutToBeSaved", "saved", "aboutToBeClosed", "closed",
                                        "opened", "aboutToBeClosed", "closed"}));
     // No validation finding, no question.
-    for (const BoxAnswerer::Seen &seen : boxes.seen())
+    for (const ModalAnswerer::Seen &seen : boxes.seen())
         QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
 }
 
@@ -359,14 +365,14 @@ void TstProjectManager::versionChecks()
     const QByteArray before = tstPmHash(dbFile);
 
     auto manager = makeManager();
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(answer);
     bool changed = false;
     connect(manager.get(), &ProjectManager::projectStateChanged, this, [&] { changed = true; });
     QString got;
     const bool opened = manager->openProject(file, got);
     int asked = 0;
-    for (const BoxAnswerer::Seen &seen : boxes.seen())
+    for (const ModalAnswerer::Seen &seen : boxes.seen())
         if (seen.title == QStringLiteral("Atualização da base necessária."))
             ++asked;
     QCOMPARE(asked, questions);
@@ -389,13 +395,13 @@ void TstProjectManager::versionChecks()
     auto *dao = qobject_cast<SQLiteProjectDAO *>(manager->projectDAO());
     QCOMPARE(tstPmHash(dao->backupFileName()), before);
     QVERIFY2(manager->saveProject(got), qPrintable(got));
-    for (const BoxAnswerer::Seen &seen : boxes.seen())
+    for (const ModalAnswerer::Seen &seen : boxes.seen())
         QVERIFY2(seen.title != QStringLiteral("Validação"), qPrintable(seen.text));
     manager->closeProject(true);
     // Saved once, the project opens without a question.
-    BoxAnswerer later;
+    ModalAnswerer later(ModalAnswerer::LeaveDialogs);
     QVERIFY2(manager->openProject(file, got), qPrintable(got));
-    for (const BoxAnswerer::Seen &seen : later.seen())
+    for (const ModalAnswerer::Seen &seen : later.seen())
         QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
     manager->closeProject(true);
 }
@@ -428,7 +434,7 @@ void TstProjectManager::modelUpdateConverts()
     manager->closeProject(true);
     QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Zonas/Zonas.zdb")), {{"MODEL_VERSION", "1.21"}}, {}));
 
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(QMessageBox::Yes);
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     QVERIFY2(manager->saveProject(message), qPrintable(message));
@@ -467,7 +473,7 @@ void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
     QVERIFY(tstPmSetVersions(dbFile, {{"MODEL_VERSION", "1.25"}}, {}));
     const QByteArray before = tstPmHash(dbFile);
 
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(QMessageBox::Yes);
     QVERIFY(!manager->openProject(file, message));
     QVERIFY2(message.startsWith(QStringLiteral("Erro executando script dbUpdateScripts/model_1.25_to_1.26.lua:\n")),
@@ -654,7 +660,7 @@ void TstProjectManager::newProjectOverExistingDatabase()
     const QByteArray oldFile = tstPmHash(file);
     for (int round = 0; round < 2; ++round) {
         auto manager = makeManager();
-        BoxAnswerer boxes;
+        ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
         boxes.push(QMessageBox::No, true);
         QString message;
         QVERIFY(!manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message));
@@ -668,7 +674,7 @@ void TstProjectManager::newProjectOverExistingDatabase()
     if (answer != QMessageBox::Yes)
         return;
     auto manager = makeManager();
-    BoxAnswerer boxes;
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
     boxes.push(QMessageBox::Yes);
     QString message;
     QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message), qPrintable(message));

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "../pdmu/pdmuSnapshot.h"
-#include "../qtutil/boxAnswerer.h"
-#include "../qtutil/settingsSandbox.h"
+#include "modalAnswerer.h"
+#include "settingsSandbox.h"
 #include "dialogScript.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -226,7 +226,7 @@ void TstProjectProperties::missingFieldsAreRefused()
     QVERIFY(dialog.loadProjectData());
     dialog.findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(name);
     dialog.findChild<QLineEdit *>(QStringLiteral("creationAuthorLed"))->setText(author);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
     QCOMPARE(answerer.seen().size(), 1);
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Erro validando dados."));
@@ -285,7 +285,7 @@ void TstProjectProperties::protectionOfReadOnlyProjectAsksPasswordFirst()
     {
         // A wrong password is refused and asked again; the right one opens the definition.
         DialogScript script;
-        BoxAnswerer answerer;
+        ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
         script.push([](QDialog *d) { tstPropertiesSetPassword(d, QStringLiteral("ABC")); });
         script.push([](QDialog *d) { tstPropertiesSetPassword(d, QStringLiteral("abc")); });
         script.push([](QDialog *d) { tstPropertiesDefine(d, true, QStringLiteral("n0va"), false); });

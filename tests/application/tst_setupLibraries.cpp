@@ -4,7 +4,7 @@
 #include "pdmLuaLib.h"
 #include "pdmfmAppFolders.h"
 
-#include "../qtutil/boxAnswerer.h"
+#include "modalAnswerer.h"
 
 #include <QTest>
 
@@ -25,7 +25,7 @@ void TestSetupLibraries::startsInOrder()
     QString message;
     QVERIFY2(folders.findConfigDir(QStringLiteral("config"), message), qPrintable(message));
     const CommandLineOptions options({QStringLiteral("zorna"), QStringLiteral("-noLuaRsrcs"), QStringLiteral("-checkUnitDb")});
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     const bool started = setupLibraries(&folders, options);
     QVERIFY2(started, qPrintable(answerer.seen().isEmpty() ? QString() : answerer.seen().first().text));
     // -noLuaRsrcs: the Lua library reads its scripts from the system script folder.

@@ -2,7 +2,7 @@
 
 #include <QSettings>
 
-#include "../qtutil/settingsSandbox.h"
+#include "settingsSandbox.h"
 #include "pdmfmAppFolders.h"
 #include "platformUtils.h"
 #include "qtDocumentManager.h"

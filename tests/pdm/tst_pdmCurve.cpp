@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -172,9 +173,7 @@ private slots:
 void tst_PdmCurve::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 
@@ -527,9 +526,7 @@ void tst_PdmCurve::unitWithSameSymbolAndOtherHandle()
     // A database read again parses the symbol into a new handle.
     QString error;
     UnitManager::instance().reset();
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     const Unit metres(QStringLiteral("m"));
     QVERIFY(metres.isKnown());

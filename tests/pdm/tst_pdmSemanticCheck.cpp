@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmDataManager.h"
 #include "pdmSemanticManager.h"
 #include "unitManager.h"
@@ -45,8 +46,7 @@ private slots:
 void TestPdmSemanticCheck::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "luaEnv.h"
 #include "pdmDataManager.h"
 #include "pdmSemanticManager.h"
@@ -183,8 +184,7 @@ private:
 void TestPdmSemanticFile::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     QVERIFY(m_dir.isValid());
 }

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -147,9 +148,7 @@ private slots:
 void tst_PdmSignals::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     PdmRegisterMetaTypes();
     PdmResetTemporaryIdCounter();

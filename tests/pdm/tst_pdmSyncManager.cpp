@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -164,9 +165,7 @@ void tst_PdmSyncManager::initTestCase()
     qRegisterMetaType<PdmSharedCurve>("PdmSharedCurve");
     qRegisterMetaType<PdmSharedCurveGroup>("PdmSharedCurveGroup");
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "luaEnv.h"
 #include "pdmDataManager.h"
 #include "pdmSemanticManager.h"
@@ -52,8 +53,7 @@ private:
 void TestPdmUnitAdjust::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     QVERIFY2(PdmSemanticManager::init(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, &error), qPrintable(error));
     m_shipped.reset(new PdmDataManager);

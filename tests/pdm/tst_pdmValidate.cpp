@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "fakePersistence.h"
 
 #include "pdm.h"
@@ -240,9 +241,7 @@ private slots:
 void TestPdmValidate::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

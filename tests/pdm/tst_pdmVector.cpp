@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmMath.h"
 #include "pdmVector.h"
 #include "unit.h"
@@ -215,8 +216,7 @@ private slots:
 void tst_PdmVector::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "fakePersistence.h"
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
@@ -181,9 +182,7 @@ private slots:
 void TestPdmWell::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     PdmRegisterWellMetaTypes();
 }

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -76,9 +77,7 @@ private:
 void tst_PdmWellGeometry::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "fakePersistence.h"
 #include "pdm.h"
 #include "pdmAttribute.h"
@@ -123,9 +124,7 @@ private:
 void tst_PdmWorkObject::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "fakePersistence.h"
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
@@ -57,9 +58,7 @@ void tst_PdmZone::initTestCase()
 {
     m_unparsedMetre = Unit(QStringLiteral("m"));
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
     QVERIFY(!m_unparsedMetre.isKnown());
 }

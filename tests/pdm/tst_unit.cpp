@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "unit.h"
 #include "unitConverter.h"
 #include "unitManager.h"
@@ -33,8 +34,7 @@ private slots:
 void TestUnit::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

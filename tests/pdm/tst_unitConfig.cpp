@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "unit.h"
 #include "unitManager.h"
 
@@ -45,8 +46,7 @@ private:
 void TestUnitConfig::initTestCase()
 {
     QString error;
-    QVERIFY2(m_manager.init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                            QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(m_zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

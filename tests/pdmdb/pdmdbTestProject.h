@@ -14,6 +14,7 @@
 #include "pdmZone.h"
 #include "pdmdb.h"
 #include "unitManager.h"
+#include "zornaTestUnits.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -26,9 +27,7 @@
 
 inline bool pdmdbTestInitUnits(QString &error)
 {
-    return UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                        QStringLiteral("udunits2.xml"),
-                                        QStringLiteral("pdmUnits.lua"), false, &error);
+    return zornaTestInitUnits(&error);
 }
 
 inline QByteArray fileHash(const QString &path)

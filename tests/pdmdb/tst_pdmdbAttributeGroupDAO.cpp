@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -75,9 +76,7 @@ void tst_PdmDbAttributeGroupDAO::initTestCase()
 {
     PdmRegisterIdMetaType();
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmData.h"
@@ -161,9 +162,7 @@ private:
 void tst_PdmDbDataDAO::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

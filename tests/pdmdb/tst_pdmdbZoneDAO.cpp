@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
 #include "pdmDataManager.h"
@@ -72,9 +73,7 @@ void tst_PdmDbZoneDAO::initTestCase()
 {
     PdmRegisterIdMetaType();
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

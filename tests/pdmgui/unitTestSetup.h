@@ -4,6 +4,7 @@
 // The shipped unit database for the widget tests, and its categories by name.
 
 #include "unitManager.h"
+#include "zornaTestUnits.h"
 
 #include <QString>
 #include <QTest>
@@ -14,8 +15,7 @@ inline bool setUpUnitDatabase()
     if (manager.isInitialised())
         return true;
     QString error;
-    const bool ok = manager.init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                 QStringLiteral("pdmUnits.lua"), false, &error);
+    const bool ok = zornaTestInitUnits(&error);
     if (!ok)
         qWarning("%s", qPrintable(error));
     return ok;

@@ -19,6 +19,7 @@
 #include "pdmWellGeometry.h"
 #include "pdmZone.h"
 #include "unitManager.h"
+#include "zornaTestUnits.h"
 
 #include <QString>
 
@@ -26,8 +27,7 @@
 
 inline bool pdmLuaTstInitUnits(QString *error)
 {
-    return UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                        QStringLiteral("pdmUnits.lua"), false, error);
+    return zornaTestInitUnits(error);
 }
 
 struct PdmLuaTstModel

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
@@ -95,9 +96,7 @@ private slots:
 void tst_PdmuAttributeCommands::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

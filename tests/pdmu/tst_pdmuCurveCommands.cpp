@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuCurveCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuTestGroup.h"
@@ -154,9 +155,7 @@ private slots:
 void tst_PdmuCurveCommands::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuTestGroup.h"
 
 #include "pdmuCurveDataValidCommands.h"
@@ -66,9 +67,7 @@ private:
 void tst_PdmuDataCommands::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuEventChartCommand.h"
 #include "pdmuTexts.h"
 #include "pdmuUndoManager.h"
@@ -99,9 +100,7 @@ private slots:
 void tst_PdmuEventChartAndTexts::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

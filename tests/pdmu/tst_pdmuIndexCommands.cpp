@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuIndexCommands.h"
 #include "pdmuSnapshot.h"
 #include "pdmuTestGroup.h"
@@ -117,9 +118,7 @@ private slots:
 void tst_PdmuIndexCommands::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

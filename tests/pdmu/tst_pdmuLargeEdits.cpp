@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuBigGroup.h"
 #include "pdmuSnapshot.h"
 
@@ -39,9 +40,7 @@ private:
 void tst_PdmuLargeEdits::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuSnapshot.h"
 
 #include "pdmuMergeSemanticManagers.h"
@@ -119,9 +120,7 @@ private slots:
 void tst_PdmuMergeSemanticManagers::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuObjectCopier.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
@@ -139,9 +140,7 @@ private slots:
 void tst_PdmuObjectCopier::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,3 +1,4 @@
+#include "zornaTestUnits.h"
 #include "pdmuSemanticCommands.h"
 #include "pdmuUndoManager.h"
 
@@ -168,9 +169,7 @@ private slots:
 void tst_PdmuSemanticCommands::initTestCase()
 {
     QString error;
-    QVERIFY2(UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR),
-                                          QStringLiteral("udunits2.xml"),
-                                          QStringLiteral("pdmUnits.lua"), false, &error),
+    QVERIFY2(zornaTestInitUnits(&error),
              qPrintable(error));
 }
 

@@ -1,4 +1,5 @@
 #include "pdmuWellSymbol.h"
+#include "wellSymbolComboBox.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,7 +107,7 @@ void tst_PdmuWellSymbol::comboBox()
 {
     QComboBox box;
     box.addItem(QStringLiteral("velho"));
-    PdmuWellSymbol::fillComboBox(&box);
+    wellSymbolFillComboBox(&box);
     QCOMPARE(box.count(), 29);
     QCOMPARE(box.iconSize(), QSize(22, 22));
     QCOMPARE(box.itemText(18), QStringLiteral("LOCACAO"));

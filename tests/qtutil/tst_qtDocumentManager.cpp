@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "boxAnswerer.h"
+#include "modalAnswerer.h"
 #include "qtDocumentManager.h"
 #include "settingsSandbox.h"
 
@@ -235,7 +235,7 @@ void TstQtDocumentManager::recentEntryMissingFile()
     auto manager = makeManager(true);
     manager->existing = {QStringLiteral("/a.txt")};
     manager->start(QStringLiteral("/a.txt"));
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Ok);
     m_menu->actions().at(1)->trigger();
     QCOMPARE(manager->calls.mid(1), (QStringList{"close", "open /gone.txt"}));
@@ -252,7 +252,7 @@ void TstQtDocumentManager::declineThenCancelOpenKeepsDocument()
     manager->existing = {QStringLiteral("/a.txt")};
     manager->start(QStringLiteral("/a.txt"));
     manager->setDocumentChanged();
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::No);
     manager->openAnswer.clear();
     m_actions.at(1)->trigger();
@@ -297,7 +297,7 @@ void TstQtDocumentManager::startUp()
     auto manager = makeManager(true);
     const bool failing = QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("failed"));
     manager->existing = failing ? QStringList() : QStringList{"/last.txt", "/other.txt"};
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     manager->start(commandLine);
     QCOMPARE(manager->currentFileName(), expected);
     if (failing) {

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "boxAnswerer.h"
+#include "modalAnswerer.h"
 #include "qtOptionalMessageBox.h"
 #include "settingsSandbox.h"
 
@@ -78,7 +78,7 @@ void TstQtOptionalMessageBox::answeredFromStore()
     QtOptionalMessageBox box(kKey, QMessageBox::Question, QStringLiteral("Título"), QStringLiteral("Texto"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     QPushButton *own = box.addButton(QStringLiteral("Sempre"), QMessageBox::AcceptRole);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::No);
     QCOMPARE(box.exec(), expected);
     QCOMPARE(answerer.seen().size(), shown ? 1 : 0);
@@ -128,7 +128,7 @@ void TstQtOptionalMessageBox::storingAnswers()
     QtOptionalMessageBox box(kKey, QMessageBox::Question, QStringLiteral("Título"), QStringLiteral("Texto"),
                              QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(cancelButton));
     box.addButton(QStringLiteral("Sempre"), QMessageBox::AcceptRole);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(press, tick, QStringLiteral("Sempre"));
     QCOMPARE(box.exec(), expected);
     QCOMPARE(answerer.seen().size(), 1);
@@ -183,7 +183,7 @@ void TstQtOptionalMessageBox::checkBoxTexts()
                              QMessageBox::StandardButtons(buttons), QMessageBox::StandardButton(cancelButton));
     if (!ownText.isEmpty())
         box.setCheckBoxText(ownText);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Yes);
     box.exec();
     QCOMPARE(answerer.seen().size(), 1);
@@ -208,7 +208,7 @@ void TstQtOptionalMessageBox::defaultButton()
     QFETCH(int, buttons);
     QFETCH(int, defaultButton);
     QFETCH(QString, expected);
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Yes);
     QtOptionalMessageBox::question(nullptr, kKey, QStringLiteral("Título"), QStringLiteral("Texto"),
                                    QMessageBox::StandardButtons(buttons), QMessageBox::NoButton,
@@ -227,7 +227,7 @@ void TstQtOptionalMessageBox::resetMessage()
     QVERIFY(!settings.contains(QStringLiteral("dismissed_messages/A")));
     QVERIFY(settings.contains(QStringLiteral("dismissed_messages/B")));
 
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Ok);
     QCOMPARE(QtOptionalMessageBox::warning(nullptr, QStringLiteral("B"), QStringLiteral("Aviso:"), QStringLiteral("x")),
              QMessageBox::Ok);
@@ -243,7 +243,7 @@ void TstQtOptionalMessageBox::settingsGroupChangesKeys()
 {
     QtOptionalMessageBox::setSettingsGroup(QStringLiteral("outro_grupo"));
     QSettings().setValue(QStringLiteral("dismissed_messages/") + kKey, QStringLiteral("N16384"));
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::No);
     QCOMPARE(QtOptionalMessageBox::question(nullptr, kKey, QStringLiteral("T"), QStringLiteral("x")), QMessageBox::No);
     QCOMPARE(answerer.seen().size(), 1);
@@ -267,7 +267,7 @@ void TstQtOptionalMessageBox::hiddenCheckBoxStoresNothing()
     QtOptionalMessageBox box(kKey, QMessageBox::Question, QStringLiteral("Título"), QStringLiteral("Texto"),
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     box.hideCheckBox();
-    BoxAnswerer answerer;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     answerer.push(QMessageBox::Yes, true);
     QCOMPARE(box.exec(), int(QMessageBox::Yes));
     QCOMPARE(answerer.seen().size(), 1);

@@ -1,6 +1,8 @@
 #ifndef APPLICATIONBODY_H
 #define APPLICATIONBODY_H
 
+#include "zornaappExport.h"
+
 #include <QCoreApplication>
 #include <QProxyStyle>
 #include <QString>
@@ -12,7 +14,7 @@ class PdmfmAppFolders;
 class ProjectManager;
 
 // Tool-bar icons and small icons are 24 pixels whatever the platform style says.
-class ProxyApplicationStyle : public QProxyStyle
+class ZORNAAPP_EXPORT ProxyApplicationStyle : public QProxyStyle
 {
     Q_OBJECT
 
@@ -22,7 +24,7 @@ public:
                     const QWidget *widget = nullptr) const override;
 };
 
-class ApplicationBody
+class ZORNAAPP_EXPORT ApplicationBody
 {
     Q_DECLARE_TR_FUNCTIONS(ApplicationBody)
 
@@ -36,11 +38,14 @@ public:
     static void registerFileKinds(PdmfmAppFolders *folders);
 };
 
-int applicationBody(int argc, char **argv);
-void setCrashLogVersion(const QByteArray &version);
-void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language);
-bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options);
-void setupDatabaseTypes(ProjectManager *projectManager);
-bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options);
+ZORNAAPP_EXPORT int applicationBody(int argc, char **argv);
+ZORNAAPP_EXPORT void setCrashLogVersion(const QByteArray &version);
+ZORNAAPP_EXPORT void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language);
+ZORNAAPP_EXPORT bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options);
+ZORNAAPP_EXPORT void setupDatabaseTypes(ProjectManager *projectManager);
+// The libraries below the shell have no widgets: their warnings reach the user through the
+// message boxes these sinks show.
+ZORNAAPP_EXPORT void installWarningSinks();
+ZORNAAPP_EXPORT bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options);
 
 #endif

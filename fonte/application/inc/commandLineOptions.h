@@ -1,13 +1,15 @@
 #ifndef COMMANDLINEOPTIONS_H
 #define COMMANDLINEOPTIONS_H
 
+#include "zornaappExport.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // The program's command line. Unknown parameters and an empty language are reported at once
 // in a box and otherwise ignored.
-class CommandLineOptions
+class ZORNAAPP_EXPORT CommandLineOptions
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLineOptions)
 
@@ -30,7 +32,7 @@ public:
     static QString usageText();
 };
 
-void showCommandLineMessage(const QString &text);
-void showUsage();
+ZORNAAPP_EXPORT void showCommandLineMessage(const QString &text);
+ZORNAAPP_EXPORT void showUsage();
 
 #endif

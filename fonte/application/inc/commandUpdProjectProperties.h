@@ -1,6 +1,8 @@
 #ifndef COMMANDUPDPROJECTPROPERTIES_H
 #define COMMANDUPDPROJECTPROPERTIES_H
 
+#include "zornaappExport.h"
+
 #include "pdmuUndoCommand.h"
 
 #include <QByteArray>
@@ -15,7 +17,7 @@ class Project;
 // a root attribute that was absent before is absent again.
 namespace CommandUpdProjectProperties {
 
-class SetGlobalParameters : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetGlobalParameters : public PdmuUndoCommand
 {
 public:
     SetGlobalParameters(Project *project, const QString &name, const QString &description,
@@ -29,7 +31,7 @@ private:
     QString m_oldName, m_oldDescription, m_newName, m_newDescription;
 };
 
-class SetCreationAuthor : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetCreationAuthor : public PdmuUndoCommand
 {
 public:
     SetCreationAuthor(Project *project, const QString &author, PdmuUndoCommand *parent);
@@ -42,7 +44,7 @@ private:
     QString m_oldAuthor, m_newAuthor;
 };
 
-class SetChangeAuthor : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetChangeAuthor : public PdmuUndoCommand
 {
 public:
     SetChangeAuthor(Project *project, const QString &author, PdmuUndoCommand *parent);
@@ -56,13 +58,13 @@ private:
 };
 
 // One root attribute as it was: absent, or its value.
-struct RootAttributeState
+struct ZORNAAPP_EXPORT RootAttributeState
 {
     bool existed = false;
     QVariant value;
 };
 
-class SetSecurity : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetSecurity : public PdmuUndoCommand
 {
 public:
     SetSecurity(Project *project, const QByteArray &digest, bool readOnlyWithoutPassword,
@@ -78,7 +80,7 @@ private:
     bool m_newReadOnly;
 };
 
-class SetProjection : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetProjection : public PdmuUndoCommand
 {
 public:
     SetProjection(Project *project, const QString &wkt, PdmuUndoCommand *parent);
@@ -92,7 +94,7 @@ private:
     QString m_newWkt;
 };
 
-class SetDefaultHemisphere : public PdmuUndoCommand
+class ZORNAAPP_EXPORT SetDefaultHemisphere : public PdmuUndoCommand
 {
 public:
     SetDefaultHemisphere(Project *project, bool north, PdmuUndoCommand *parent);

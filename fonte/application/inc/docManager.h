@@ -1,6 +1,8 @@
 #ifndef DOCMANAGER_H
 #define DOCMANAGER_H
 
+#include "zornaappExport.h"
+
 #include "qtDocumentManager.h"
 
 #include <QMap>
@@ -12,7 +14,7 @@ class NewProjectDlg;
 class ProjectManager;
 
 // Sets the wait cursor for a long operation; a nested one ends with the enclosing one's cursor.
-class WaitCursor
+class ZORNAAPP_EXPORT WaitCursor
 {
 public:
     WaitCursor();
@@ -23,7 +25,7 @@ public:
 
 // The document manager of projects: New, Open, Save, Save as and Close through the project
 // manager, with the new-project dialog and the display pages' vetoes.
-class DocManager : public QtDocumentManager
+class ZORNAAPP_EXPORT DocManager : public QtDocumentManager
 {
     Q_OBJECT
 

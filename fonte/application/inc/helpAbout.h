@@ -1,6 +1,8 @@
 #ifndef HELPABOUT_H
 #define HELPABOUT_H
 
+#include "zornaappExport.h"
+
 #include <QCoreApplication>
 #include <QPixmap>
 #include <QString>
@@ -8,10 +10,10 @@
 
 class PdmfmAppFolders;
 
-const char *buildNumber();
-const char *buildDate();
+ZORNAAPP_EXPORT const char *buildNumber();
+ZORNAAPP_EXPORT const char *buildDate();
 
-class HelpAbout
+class ZORNAAPP_EXPORT HelpAbout
 {
     Q_DECLARE_TR_FUNCTIONS(HelpAbout)
 
@@ -23,7 +25,7 @@ public:
     static QUrl helpDocumentUrl(PdmfmAppFolders *appFolders, const QString &fileName);
 };
 
-void showAboutBox();
-void openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName);
+ZORNAAPP_EXPORT void showAboutBox();
+ZORNAAPP_EXPORT void openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName);
 
 #endif

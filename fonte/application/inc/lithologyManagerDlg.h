@@ -1,6 +1,8 @@
 #ifndef LITHOLOGYMANAGERDLG_H
 #define LITHOLOGYMANAGERDLG_H
 
+#include "zornaappExport.h"
+
 #include "displayOrgClipboard.h"
 
 #include <QDialog>
@@ -10,7 +12,7 @@ class LithologyManager;
 
 // The editor of the project's lithology catalogue. The catalogue holds no data yet, so the
 // dialog only says so; it already takes the window's cut, copy and paste while it runs.
-class LithologyManagerDlg : public QDialog
+class ZORNAAPP_EXPORT LithologyManagerDlg : public QDialog
 {
     Q_OBJECT
 
@@ -35,7 +37,7 @@ private:
 };
 
 // Sends the window's cut, copy and paste to a lithology manager dialog.
-class LithologyClipboardInterface : public DisplayOrgClipboardTarget
+class ZORNAAPP_EXPORT LithologyClipboardInterface : public DisplayOrgClipboardTarget
 {
 public:
     explicit LithologyClipboardInterface(LithologyManagerDlg *dialog);

@@ -1,12 +1,14 @@
 #ifndef LUABUSYPROGRESS_H
 #define LUABUSYPROGRESS_H
 
+#include "zornaappExport.h"
+
 #include "pdmLuaLib.h"
 
 class QtBusyProgressBar;
 
 // The window's busy bar as the Lua library's busy indicator; a null bar shows nothing.
-class LuaBusyProgress : public PdmLuaBusyIndicator
+class ZORNAAPP_EXPORT LuaBusyProgress : public PdmLuaBusyIndicator
 {
 public:
     explicit LuaBusyProgress(QtBusyProgressBar *bar);

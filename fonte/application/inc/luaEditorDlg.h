@@ -1,6 +1,8 @@
 #ifndef LUAEDITORDLG_H
 #define LUAEDITORDLG_H
 
+#include "zornaappExport.h"
+
 #include "luaBusyProgress.h"
 #include "pdmLuaEditorDlg.h"
 
@@ -11,7 +13,7 @@ class QtBusyProgressBar;
 
 // The user script editor of the main window: every run on the open project becomes one undo
 // command, in the environment of the program's own script functions.
-class LuaEditorDlg : public PdmLuaEditorDlg
+class ZORNAAPP_EXPORT LuaEditorDlg : public PdmLuaEditorDlg
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef MAINDLG_H
 #define MAINDLG_H
 
+#include "zornaappExport.h"
+
 #include "displayOrg.h"
 #include "pdm.h"
 #include "qtDocumentManager.h"
@@ -10,6 +12,8 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include "mainDlgCommand.h"
 
 #include <functional>
 
@@ -28,11 +32,14 @@ class QtBusyProgressBar;
 
 // The program's only top-level window: menus, docks, the pages of displays and the project's
 // life as the project manager announces it.
-class MainDlg : public QMainWindow, public Ui::MainDlg
+class ZORNAAPP_EXPORT MainDlg : public QMainWindow, private Ui::MainDlg
 {
     Q_OBJECT
 
 public:
+    // The window's form: its actions, menus and docks by their object names.
+    const Ui::MainDlg &form() const { return *this; }
+
     MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
             bool noAutoLoad, bool loadSavedState, bool clearSavedState, QWidget *parent = nullptr,
             Qt::WindowFlags flags = Qt::WindowFlags());
@@ -55,10 +62,9 @@ public:
     // The project commands that follow the project's state, in the order they are switched.
     QList<QAction *> projectActions() const;
 
-    // Each command names the dialog it opens (its class) and the arguments it builds it with to
-    // the recorder first; when the recorder returns true it stands for the dialog (tests).
-    // Pointers go as quintptr.
-    using CommandRecorder = std::function<bool(const QString &target, const QVariantMap &arguments)>;
+    // Each command gives the dialog it opens and what it builds it with to the recorder first;
+    // when the recorder returns true it stands for the dialog (tests).
+    using CommandRecorder = std::function<bool(const MainDlgCommand &command)>;
     void setCommandRecorder(const CommandRecorder &recorder);
 
     // name, or name_1, name_2, ... : the first that is not among the names taken.
@@ -115,9 +121,9 @@ private:
     void addAboutPage();
     // Says that the command's component is still to come.
     void notAvailable(QAction *action);
-    bool commandRecorded(const QString &target, const QVariantMap &arguments);
+    bool commandRecorded(const MainDlgCommand &command);
     // The recorder, or else the stand-in of the component still to come.
-    void commandTarget(QAction *action, const QString &target, const QVariantMap &arguments);
+    void commandTarget(QAction *action, const MainDlgCommand &command);
     // The project properties dialog, shown when it could load the project's data.
     void projectPropertiesRequested();
     // Runs the dialog modally with the window's cut, copy and paste sent to target.

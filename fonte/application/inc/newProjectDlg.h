@@ -1,6 +1,8 @@
 #ifndef NEWPROJECTDLG_H
 #define NEWPROJECTDLG_H
 
+#include "zornaappExport.h"
+
 #include "ui_newProjectDlg.h"
 
 #include <QByteArray>
@@ -12,7 +14,7 @@ class PdmfmAppFolders;
 class SecurityDefinerDlg;
 
 // Describes a project before it is created; creates nothing itself.
-class NewProjectDlg : public QDialog, public Ui::NewProjectDlg
+class ZORNAAPP_EXPORT NewProjectDlg : public QDialog, public Ui::NewProjectDlg
 {
     Q_OBJECT
 
@@ -60,6 +62,6 @@ private:
 };
 
 // True when the folder may serve as a project's data folder; asks or reports otherwise.
-bool checkDataDir(const QString &folder, QWidget *parent);
+ZORNAAPP_EXPORT bool checkDataDir(const QString &folder, QWidget *parent);
 
 #endif

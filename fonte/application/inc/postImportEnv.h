@@ -1,6 +1,8 @@
 #ifndef POSTIMPORTENV_H
 #define POSTIMPORTENV_H
 
+#include "zornaappExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -12,7 +14,7 @@ class PdmuUndoCommand;
 
 // Runs the user's script over the curve groups a text import made; when they are registered
 // model objects the run becomes part of the import's undo command.
-class PostImportEnv
+class ZORNAAPP_EXPORT PostImportEnv
 {
 public:
     explicit PostImportEnv(Project *project);

@@ -1,6 +1,8 @@
 #ifndef PROJECTDAO_H
 #define PROJECTDAO_H
 
+#include "zornaappExport.h"
+
 #include "pdm.h"
 
 #include <QMap>
@@ -14,21 +16,21 @@ class QtBusyProgressBar;
 
 // The version texts of this program as databases record them.
 namespace ProjectVersion {
-QString schemaVersion();          // "1.05"
-QString modelVersion();           // "1.28"
-QString defaultModelVersion();    // assumed when a database records none
-QString family();                 // application family and name written into databases
-QString softwareVersion();        // "1.1.3 - 07/10/2016"
-QString softwareRevision();       // "5783 - 07 Oct 2016 - 12:29:40"
+ZORNAAPP_EXPORT QString schemaVersion();          // "1.05"
+ZORNAAPP_EXPORT QString modelVersion();           // "1.28"
+ZORNAAPP_EXPORT QString defaultModelVersion();    // assumed when a database records none
+ZORNAAPP_EXPORT QString family();                 // application family and name written into databases
+ZORNAAPP_EXPORT QString softwareVersion();        // "1.1.3 - 07/10/2016"
+ZORNAAPP_EXPORT QString softwareRevision();       // "5783 - 07 Oct 2016 - 12:29:40"
 // Compares "major.minor" texts by their integer parts: -1, 0 or 1; false in *ok when a text
 // is not two groups of digits.
-int compare(const QString &a, const QString &b, bool *ok);
+ZORNAAPP_EXPORT int compare(const QString &a, const QString &b, bool *ok);
 }
 
 // The storage of one open project's model: its version attributes, the checks that decide
 // whether this program may open a database, the one question before an old database is
 // converted, and the update scripts of the schema and of the model.
-class ProjectDAO : public QObject
+class ZORNAAPP_EXPORT ProjectDAO : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PROJECTFILEFILTERSDLG_H
 #define PROJECTFILEFILTERSDLG_H
 
+#include "zornaappExport.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
@@ -15,7 +17,7 @@ class QCheckBox;
 // "Filtrar arquivos visíveis": which of the project's files the file table lists, by kind,
 // location (1 project, 2 user, 8 linked) and state (0 valid, 1 missing, 2 both). The members
 // hold the choice after an accepted exec.
-class ProjectFileFiltersDlg : public QDialog, protected Ui::ProjectFileFiltersDlg
+class ZORNAAPP_EXPORT ProjectFileFiltersDlg : public QDialog, protected Ui::ProjectFileFiltersDlg
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PROJECTFILEVIEWER_H
 #define PROJECTFILEVIEWER_H
 
+#include "zornaappExport.h"
+
 #include <QIcon>
 #include <QModelIndex>
 #include <QObject>
@@ -17,7 +19,7 @@ class QWidget;
 // Drives the files page of the project properties: the table of the registered files with
 // their state, its filter, copying outside files into the project folder and pointing a
 // missing file to another one. Works on widgets the properties dialog owns.
-class ProjectFileViewer : public QObject
+class ZORNAAPP_EXPORT ProjectFileViewer : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PROJECTMANAGER_H
 #define PROJECTMANAGER_H
 
+#include "zornaappExport.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -16,7 +18,7 @@ class QtBusyProgressBar;
 // Creates, opens, saves, saves under another name and closes the one open project, and
 // announces each step. A project is a project file of Lua text naming a storage type and its
 // parameters; the storage object registered for the type does the database work.
-class ProjectManager : public QObject
+class ZORNAAPP_EXPORT ProjectManager : public QObject
 {
     Q_OBJECT
 

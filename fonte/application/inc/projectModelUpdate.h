@@ -1,6 +1,8 @@
 #ifndef PROJECTMODELUPDATE_H
 #define PROJECTMODELUPDATE_H
 
+#include "zornaappExport.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,9 @@ typedef int (*lua_CFunction)(lua_State *L);
 
 // The native functions that only one model update script gets, by the script's file name;
 // null for a script that gets none.
-const QMap<QString, lua_CFunction> *ProjectDAOModelVersionUpdateGetPrivateScriptFunctions(const QString &fileName);
+ZORNAAPP_EXPORT const QMap<QString, lua_CFunction> *ProjectDAOModelVersionUpdateGetPrivateScriptFunctions(const QString &fileName);
 
 // Where the update tables and scripts are looked for, in order.
-QStringList projectUpdateScriptFolders();
+ZORNAAPP_EXPORT QStringList projectUpdateScriptFolders();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PROJECTPASSWORD_H
 #define PROJECTPASSWORD_H
 
+#include "zornaappExport.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,7 +10,7 @@
 // "pbkdf2-sha256$<iterations>$<salt>$<hash>" (PBKDF2-HMAC-SHA256 of the UTF-8 bytes, random
 // 16-byte salt, both in base64); projects written before keep the 32 lower-case hexadecimal
 // characters of the MD5 of the Latin-1 bytes, which still verify.
-class ProjectPassword
+class ZORNAAPP_EXPORT ProjectPassword
 {
 public:
     static constexpr int kIterations = 100000;

@@ -1,6 +1,8 @@
 #ifndef PROJECTPROPERTIESDLG_H
 #define PROJECTPROPERTIESDLG_H
 
+#include "zornaappExport.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QMap>
@@ -16,7 +18,7 @@ class QPlainTextEdit;
 class SecurityDefinerDlg;
 
 // Where and how the open project is stored, as the properties show it.
-struct ProjectStorageInfo
+struct ZORNAAPP_EXPORT ProjectStorageInfo
 {
     QString projectFile;
     QString dataDir;
@@ -27,7 +29,7 @@ struct ProjectStorageInfo
 // "Propriedades": reads and changes the open project's identification, default hemisphere,
 // projection and password protection, shows its storage and its files. Every change confirmed
 // with "Ok" is a child of one undoable command; nothing is pushed when nothing changed.
-class ProjectPropertiesDlg : public QDialog, protected Ui::ProjectPropertiesDlg
+class ZORNAAPP_EXPORT ProjectPropertiesDlg : public QDialog, protected Ui::ProjectPropertiesDlg
 {
     Q_OBJECT
 

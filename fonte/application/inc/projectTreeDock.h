@@ -1,6 +1,8 @@
 #ifndef PROJECTTREEDOCK_H
 #define PROJECTTREEDOCK_H
 
+#include "zornaappExport.h"
+
 #include "qtParamAction.h"
 
 #include <QDockWidget>
@@ -19,7 +21,7 @@ class ProjectTreeDock;
 
 // Performs the data operations that the project tree and the displays request through their
 // parametrised actions.
-class DataActions : public QObject
+class ZORNAAPP_EXPORT DataActions : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ private:
 };
 
 // The project as a tree: for now its name and its wells.
-class ProjectTreeDock : public QDockWidget
+class ZORNAAPP_EXPORT ProjectTreeDock : public QDockWidget
 {
     Q_OBJECT
 

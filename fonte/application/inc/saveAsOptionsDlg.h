@@ -1,13 +1,15 @@
 #ifndef SAVEASOPTIONSDLG_H
 #define SAVEASOPTIONSDLG_H
 
+#include "zornaappExport.h"
+
 #include <QDialog>
 
 #include "ui_saveAsOptionsDlg.h"
 
 // Before a save as: whether the linked files and the files of the user folder that the project
 // refers to are to be copied into the new project. Only the kinds present are offered.
-class SaveAsOptionsDlg : public QDialog, public Ui::SaveAsOptionsDlg
+class ZORNAAPP_EXPORT SaveAsOptionsDlg : public QDialog, public Ui::SaveAsOptionsDlg
 {
     Q_OBJECT
 

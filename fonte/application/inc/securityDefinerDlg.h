@@ -1,6 +1,8 @@
 #ifndef SECURITYDEFINERDLG_H
 #define SECURITYDEFINERDLG_H
 
+#include "zornaappExport.h"
+
 #include <QByteArray>
 #include <QDialog>
 
@@ -11,7 +13,7 @@ class Project;
 // "Proteção": switches a project's password protection on or off, takes a new password with its
 // confirmation and whether read-only access is allowed without it. The readers give what the
 // last accepted validation decided.
-class SecurityDefinerDlg : public QDialog, protected Ui::SecurityDefinerDlg
+class ZORNAAPP_EXPORT SecurityDefinerDlg : public QDialog, protected Ui::SecurityDefinerDlg
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef SECURITYDLG_H
 #define SECURITYDLG_H
 
+#include "zornaappExport.h"
+
 #include <QDialog>
 
 #include "ui_securityDlg.h"
@@ -10,7 +12,7 @@ class Project;
 // "Operação bloqueada...": asks for the password of a protected project. Accepted with the
 // right password (the project is then unlocked), or, when the project allows read-only access
 // and cancelRejects is false, by "Cancelar" (the project stays locked).
-class SecurityDlg : public QDialog, protected Ui::SecurityDlg
+class ZORNAAPP_EXPORT SecurityDlg : public QDialog, protected Ui::SecurityDlg
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef SQLITEPROJECTDAO_H
 #define SQLITEPROJECTDAO_H
 
+#include "zornaappExport.h"
+
 #include "pdmdbSQLite.h"
 #include "projectDAO.h"
 
@@ -11,7 +13,7 @@ class Project;
 class SQLiteProjectDAOProgress;
 
 // The project database that asks its storage for the schema upgrade scripts.
-class PdmDbSQLiteWrapper : public PdmDbSQLite
+class ZORNAAPP_EXPORT PdmDbSQLiteWrapper : public PdmDbSQLite
 {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ private:
 
 // A project's model in one SQLite file inside a storage folder that also holds the project's
 // other files.
-class SQLiteProjectDAO : public ProjectDAO
+class ZORNAAPP_EXPORT SQLiteProjectDAO : public ProjectDAO
 {
     Q_OBJECT
 

@@ -1,6 +1,10 @@
 #ifndef USERCONFIG_H
 #define USERCONFIG_H
 
+#include "zornaappExport.h"
+
+#include "defaultUserName.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QVariant>
@@ -9,7 +13,7 @@ class PdmfmAppFolders;
 
 // The user configuration: Qt's settings store with defaults from "userSettings.lua" of the
 // configuration folder, written only for keys the store does not hold yet.
-class UserConfig
+class ZORNAAPP_EXPORT UserConfig
 {
     Q_DECLARE_TR_FUNCTIONS(UserConfig)
 
@@ -26,11 +30,9 @@ public:
     static bool applyDefault(const QVariant &key, const QVariant &value);
 };
 
-// The author of project origins and changes: the setting "defUserName", else the system's user.
-QString defaultUserName();
 // The QDateTime format of dates shown in the project dialogs and the About box.
-QString dateTimeDisplayFormat();
+ZORNAAPP_EXPORT QString dateTimeDisplayFormat();
 // Whether the main window restores the project's saved state ("loadProjectState").
-bool loadProjectStateSetting();
+ZORNAAPP_EXPORT bool loadProjectStateSetting();
 
 #endif

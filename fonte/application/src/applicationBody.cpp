@@ -11,6 +11,7 @@
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
+#include "projectWarning.h"
 #include "qtOptionalMessageBox.h"
 #include "sqliteProjectDAO.h"
 #include "userConfig.h"
@@ -139,6 +140,22 @@ void setupDatabaseTypes(ProjectManager *projectManager)
     });
 }
 
+void installWarningSinks()
+{
+    CALL_STACK_SCOPE("installWarningSinks");
+    // The libraries below the shell have no widgets: their warnings reach the user through sinks.
+    projectSetWarningSink([](const QString &title, const QString &text) {
+        ArrowCursorGuard arrow;
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+    });
+    pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &rememberKey) {
+        if (rememberKey.isEmpty())
+            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        else
+            QtOptionalMessageBox::warning(nullptr, rememberKey, title, text, QMessageBox::Ok);
+    });
+}
+
 bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
 {
     CALL_STACK_SCOPE("setupLibraries");
@@ -160,13 +177,7 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
                                           ? QStringList(folders->path(QStringLiteral("defaultSystemScriptPath")))
                                           : QStringList(QStringLiteral(":/scripts/"));
     pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
-    // The Lua API has no widgets: its warnings reach the user through this sink.
-    pdmLuaSetWarningSink([](const QString &title, const QString &text, const QString &rememberKey) {
-        if (rememberKey.isEmpty())
-            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
-        else
-            QtOptionalMessageBox::warning(nullptr, rememberKey, title, text, QMessageBox::Ok);
-    });
+    installWarningSinks();
     // The display library starts here once it exists.
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());

@@ -17,7 +17,11 @@
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
-#include "projectComponents.h"
+#include "bmiInstance.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmfmImageManager.h"
 #include "projectTreeDock.h"
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
@@ -419,9 +423,13 @@ void MainDlg::notAvailable(QAction *action)
 
 namespace {
 
-QVariant mainDlgPointer(const void *pointer)
+MainDlgCommand mainDlgCommand(const QString &target, Project *project, QWidget *parent)
 {
-    return QVariant::fromValue(reinterpret_cast<quintptr>(pointer));
+    MainDlgCommand command;
+    command.target = target;
+    command.project = project;
+    command.parent = parent;
+    return command;
 }
 
 } // namespace
@@ -432,16 +440,16 @@ void MainDlg::setCommandRecorder(const CommandRecorder &recorder)
     m_commandRecorder = recorder;
 }
 
-bool MainDlg::commandRecorded(const QString &target, const QVariantMap &arguments)
+bool MainDlg::commandRecorded(const MainDlgCommand &command)
 {
     CALL_STACK_SCOPE("MainDlg::commandRecorded");
-    return m_commandRecorder && m_commandRecorder(target, arguments);
+    return m_commandRecorder && m_commandRecorder(command);
 }
 
-void MainDlg::commandTarget(QAction *action, const QString &target, const QVariantMap &arguments)
+void MainDlg::commandTarget(QAction *action, const MainDlgCommand &command)
 {
     CALL_STACK_SCOPE("MainDlg::commandTarget");
-    if (!commandRecorded(target, arguments))
+    if (!commandRecorded(command))
         notAvailable(action);
 }
 
@@ -499,10 +507,9 @@ void MainDlg::projectProperties()
 void MainDlg::projectPropertiesRequested()
 {
     CALL_STACK_SCOPE("MainDlg::projectPropertiesRequested");
-    const QVariantMap arguments{{QStringLiteral("projectManager"), mainDlgPointer(m_projectManager)},
-                                {QStringLiteral("parent"), mainDlgPointer(nullptr)},
-                                {QStringLiteral("flags"), 0}};
-    if (commandRecorded(QStringLiteral("ProjectPropertiesDlg"), arguments))
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("ProjectPropertiesDlg"), nullptr, nullptr);
+    command.projectManager = m_projectManager;
+    if (commandRecorded(command))
         return;
     Project *project = m_projectManager ? m_projectManager->project() : nullptr;
     if (!project)
@@ -526,9 +533,7 @@ void MainDlg::projectPropertiesRequested()
         Project *prj = m_projectManager->project();                                                       \
         if (!prj)                                                                                         \
             return;                                                                                       \
-        commandTarget(action, QStringLiteral(target),                                                     \
-                      {{QStringLiteral("project"), mainDlgPointer(prj)},                                  \
-                       {QStringLiteral("parent"), mainDlgPointer(this)}});                                \
+        commandTarget(action, mainDlgCommand(QStringLiteral(target), prj, this));                         \
     }
 
 MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
@@ -548,10 +553,7 @@ void MainDlg::projectImportFromProject()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(projectImportFromProjectAct, QStringLiteral("ImportFromProjectDlg"),
-                  {{QStringLiteral("project"), mainDlgPointer(prj)},
-                   {QStringLiteral("parent"), mainDlgPointer(this)},
-                   {QStringLiteral("fromMasterBase"), false}});
+    commandTarget(projectImportFromProjectAct, mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this));
 }
 
 void MainDlg::projectImportMasterBase()
@@ -561,11 +563,10 @@ void MainDlg::projectImportMasterBase()
     if (!prj)
         return;
     const QString masterBase = m_appFolders ? m_appFolders->file(QStringLiteral("masterBasePath")) : QString();
-    commandTarget(projectImportFromMasterBaseAct, QStringLiteral("ImportFromProjectDlg"),
-                  {{QStringLiteral("project"), mainDlgPointer(prj)},
-                   {QStringLiteral("parent"), mainDlgPointer(this)},
-                   {QStringLiteral("fromMasterBase"), true},
-                   {QStringLiteral("masterBasePath"), masterBase}});
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("ImportFromProjectDlg"), prj, this);
+    command.fromMasterBase = true;
+    command.masterBasePath = masterBase;
+    commandTarget(projectImportFromMasterBaseAct, command);
 }
 
 void MainDlg::analysisCreateMap()
@@ -574,8 +575,7 @@ void MainDlg::analysisCreateMap()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(analysisCreateMapAct, QStringLiteral("MapCreationDlg"),
-                  {{QStringLiteral("project"), mainDlgPointer(prj)}, {QStringLiteral("parent"), mainDlgPointer(nullptr)}});
+    commandTarget(analysisCreateMapAct, mainDlgCommand(QStringLiteral("MapCreationDlg"), prj, nullptr));
 }
 
 void MainDlg::analysisExecScript()
@@ -584,10 +584,9 @@ void MainDlg::analysisExecScript()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    if (commandRecorded(QStringLiteral("LuaEditorDlg"), {{QStringLiteral("project"), mainDlgPointer(prj)},
-                                                         {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
-                                                         {QStringLiteral("parent"), mainDlgPointer(nullptr)},
-                                                         {QStringLiteral("flags"), 0}}))
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("LuaEditorDlg"), prj, nullptr);
+    command.progressBar = m_busyProgressBar;
+    if (commandRecorded(command))
         return;
     // One editor per project: later triggers bring back the same text.
     if (!m_scriptEditor)
@@ -609,11 +608,10 @@ void MainDlg::analysisExecPetrophysic()
     Project *prj = m_projectManager->project();
     if (!prj)
         return;
-    commandTarget(analysisExecPetrophysicAct, QStringLiteral("PetroPhysicalAnalysisDlg"),
-                  {{QStringLiteral("project"), mainDlgPointer(prj)},
-                   {QStringLiteral("envScript"), QStringLiteral("zornaEnvPetrophysics.lua")},
-                   {QStringLiteral("progressBar"), mainDlgPointer(m_busyProgressBar)},
-                   {QStringLiteral("parent"), mainDlgPointer(nullptr)}});
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("PetroPhysicalAnalysisDlg"), prj, nullptr);
+    command.envScript = QStringLiteral("zornaEnvPetrophysics.lua");
+    command.progressBar = m_busyProgressBar;
+    commandTarget(analysisExecPetrophysicAct, command);
 }
 
 void MainDlg::toolsSemanticManager()
@@ -623,11 +621,10 @@ void MainDlg::toolsSemanticManager()
     if (!prj)
         return;
     const ProjectDAO *dao = m_projectManager->projectDAO();
-    commandTarget(toolsSemanticManagerAct, QStringLiteral("PdmStyleSemanticManagerDlg"),
-                  {{QStringLiteral("dataManager"), mainDlgPointer(prj->dataManager())},
-                   {QStringLiteral("dataDir"), dao ? dao->dataDir() : QString()},
-                   {QStringLiteral("parent"), mainDlgPointer(this)},
-                   {QStringLiteral("flags"), 0}});
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("PdmStyleSemanticManagerDlg"), nullptr, this);
+    command.dataManager = prj->dataManager();
+    command.dataDir = dao ? dao->dataDir() : QString();
+    commandTarget(toolsSemanticManagerAct, command);
 }
 
 void MainDlg::toolsLithologyManager()
@@ -637,10 +634,10 @@ void MainDlg::toolsLithologyManager()
     if (!prj)
         return;
     DisplayOrgClipboardManager *clipboard = m_displayTab->manager()->clipboardManager();
-    if (commandRecorded(QStringLiteral("LithologyManagerDlg"),
-                        {{QStringLiteral("lithologyManager"), mainDlgPointer(prj->lithologyManager())},
-                         {QStringLiteral("clipboardManager"), mainDlgPointer(clipboard)},
-                         {QStringLiteral("parent"), mainDlgPointer(this)}}))
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("LithologyManagerDlg"), nullptr, this);
+    command.lithologyManager = prj->lithologyManager();
+    command.clipboardManager = clipboard;
+    if (commandRecorded(command))
         return;
     LithologyManagerDlg dialog(prj->lithologyManager(), clipboard, this);
     LithologyClipboardInterface target(&dialog);
@@ -654,11 +651,11 @@ void MainDlg::toolsKineticsManager()
     if (!prj)
         return;
     // The kinetics editor takes the clipboard like the lithology manager once it exists.
-    commandTarget(toolsKineticsManagerAct, QStringLiteral("BmiKineticsManagerDlg"),
-                  {{QStringLiteral("pdmProject"), mainDlgPointer(prj->pdmProject().data())},
-                   {QStringLiteral("dataManager"), mainDlgPointer(prj->dataManager())},
-                   {QStringLiteral("clipboardManager"), mainDlgPointer(m_displayOrgManager->clipboardManager())},
-                   {QStringLiteral("parent"), mainDlgPointer(this)}});
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("BmiKineticsManagerDlg"), nullptr, this);
+    command.pdmProject = prj->pdmProject().data();
+    command.dataManager = prj->dataManager();
+    command.clipboardManager = m_displayOrgManager->clipboardManager();
+    commandTarget(toolsKineticsManagerAct, command);
 }
 
 void MainDlg::interpretLitoImage()
@@ -668,12 +665,12 @@ void MainDlg::interpretLitoImage()
     if (!prj)
         return;
     PdmDataManager *dataManager = prj->dataManager();
-    commandTarget(interpretLitoImageAct, QStringLiteral("LiInputDlg"),
-                  {{QStringLiteral("dataManager"), mainDlgPointer(dataManager)},
-                   {QStringLiteral("imageManager"), mainDlgPointer(prj->imageManager())},
-                   {QStringLiteral("lithologyManager"), mainDlgPointer(prj->lithologyManager())},
-                   {QStringLiteral("semanticManager"), mainDlgPointer(dataManager ? dataManager->semanticManager() : nullptr)},
-                   {QStringLiteral("parent"), mainDlgPointer(this)}});
+    MainDlgCommand command = mainDlgCommand(QStringLiteral("LiInputDlg"), nullptr, this);
+    command.dataManager = dataManager;
+    command.imageManager = prj->imageManager();
+    command.lithologyManager = prj->lithologyManager();
+    command.semanticManager = dataManager ? dataManager->semanticManager() : nullptr;
+    commandTarget(interpretLitoImageAct, command);
 }
 
 void MainDlg::analysisExecModeling()

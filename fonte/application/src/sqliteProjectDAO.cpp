@@ -12,13 +12,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtDebug>
 
-// The database layer's busy indicator shown on the shell's progress bar.
+// The database layer's busy indicator shown on the shell's progress bar, with the wait cursor.
 class SQLiteProjectDAOProgress : public PdmDbProgress
 {
 public:
@@ -27,9 +29,11 @@ public:
     {
         if (bar)
             bar->start(label);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     void stop() override
     {
+        QGuiApplication::restoreOverrideCursor();
         if (bar)
             bar->stop();
     }

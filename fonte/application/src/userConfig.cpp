@@ -70,13 +70,6 @@ bool UserConfig::setupConfiguration(PdmfmAppFolders *appFolders, bool clear, QSt
     return true;
 }
 
-QString defaultUserName()
-{
-    CALL_STACK_SCOPE("defaultUserName");
-    const QString name = QSettings().value(QStringLiteral("defUserName")).toString();
-    return name.isEmpty() ? currentUserName() : name;
-}
-
 QString dateTimeDisplayFormat()
 {
     CALL_STACK_SCOPE("dateTimeDisplayFormat");

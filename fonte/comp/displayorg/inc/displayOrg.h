@@ -1,6 +1,8 @@
 #ifndef DISPLAYORG_H
 #define DISPLAYORG_H
 
+#include "displayorgExport.h"
+
 // The display organiser as the main window reaches it. The displays themselves are not built
 // yet: pages of any display type show what they will hold.
 
@@ -21,7 +23,7 @@ class QToolBar;
 class QWidget;
 
 // A page of displays in the tab widget.
-class DisplayOrgPage : public QWidget
+class DISPLAYORG_EXPORT DisplayOrgPage : public QWidget
 {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ public:
 };
 
 // One display on a page, with its viewer widget.
-class DisplayOrgDisplay : public QObject
+class DISPLAYORG_EXPORT DisplayOrgDisplay : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ private:
 };
 
 // A page taken out of the tab widget into a window of its own.
-class DisplayOrgFloatDlg : public QWidget
+class DISPLAYORG_EXPORT DisplayOrgFloatDlg : public QWidget
 {
     Q_OBJECT
 
@@ -51,7 +53,7 @@ public:
     explicit DisplayOrgFloatDlg(QWidget *parent = nullptr);
 };
 
-class DisplayOrgManager : public QObject
+class DISPLAYORG_EXPORT DisplayOrgManager : public QObject
 {
     Q_OBJECT
 
@@ -87,7 +89,7 @@ private:
     QStringList m_templateFiles;
 };
 
-class DisplayOrgTab : public QTabWidget
+class DISPLAYORG_EXPORT DisplayOrgTab : public QTabWidget
 {
     Q_OBJECT
 
@@ -115,7 +117,7 @@ private:
     QPixmap m_aboutPixmap;
 };
 
-class DisplayOrgTypesDock : public QDockWidget
+class DISPLAYORG_EXPORT DisplayOrgTypesDock : public QDockWidget
 {
     Q_OBJECT
 
@@ -125,7 +127,7 @@ public:
 
 // Keeps the project's display state (pages and the window's layout) in "projectState.dat" of
 // the project's folder between sessions.
-class SavedViewsManager : public QObject
+class DISPLAYORG_EXPORT SavedViewsManager : public QObject
 {
     Q_OBJECT
 
@@ -160,7 +162,7 @@ private:
     WindowStateWriter m_writeWindow;
 };
 
-class SavedViewsDock : public QDockWidget
+class DISPLAYORG_EXPORT SavedViewsDock : public QDockWidget
 {
     Q_OBJECT
 
@@ -170,6 +172,6 @@ public:
 };
 
 // Says that a part of the window is still to come, in the user's language.
-QWidget *displayOrgPlaceholder(const QString &what, QWidget *parent);
+DISPLAYORG_EXPORT QWidget *displayOrgPlaceholder(const QString &what, QWidget *parent);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef DISPLAYORGCLIPBOARD_H
 #define DISPLAYORGCLIPBOARD_H
 
+#include "displayorgExport.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -8,7 +10,7 @@ class QAction;
 
 // What the edit commands cut, copy and paste on: the selected display, or a dialog that takes
 // the clipboard over while it runs.
-class DisplayOrgClipboardTarget
+class DISPLAYORG_EXPORT DisplayOrgClipboardTarget
 {
 public:
     virtual ~DisplayOrgClipboardTarget();
@@ -18,7 +20,7 @@ public:
 };
 
 // Holds the current cut, copy and paste actions and sends them to the current target.
-class DisplayOrgClipboardManager : public QObject
+class DISPLAYORG_EXPORT DisplayOrgClipboardManager : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef LUAENV_H
 #define LUAENV_H
 
+#include "luaenvExport.h"
+
 #include <lua.hpp>
 
 #include <QByteArray>
@@ -21,14 +23,14 @@ typedef void (*LuaPrintHandler)(void *userData, const QString &text);
 
 // Shared by an environment and the values that point into it, so that they can tell when the
 // state they came from is gone.
-struct LuaEnvLife
+struct LUAENV_EXPORT LuaEnvLife
 {
     LuaEnv *env = nullptr;
     lua_State *state = nullptr;
 };
 
 // The program's wrapper of one Lua 5.1 state. Neither copied nor moved: the state points back at it.
-class LuaEnv
+class LUAENV_EXPORT LuaEnv
 {
 public:
     // Library bits of the constructor, newState and openLibs.
@@ -178,7 +180,7 @@ private:
 };
 
 // Restores the stack top of an environment when the scope ends.
-class LuaStackGuard
+class LUAENV_EXPORT LuaStackGuard
 {
 public:
     explicit LuaStackGuard(LuaEnv *env);

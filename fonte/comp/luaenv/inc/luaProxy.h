@@ -1,6 +1,8 @@
 #ifndef LUAPROXY_H
 #define LUAPROXY_H
 
+#include "luaenvExport.h"
+
 #include <lua.hpp>
 
 #include "callStack.h"
@@ -12,7 +14,7 @@
 // full userdata that owns it; its metatable is the one metatable of its class.
 namespace LuaProxy {
 
-class Base
+class LUAENV_EXPORT Base
 {
 public:
     virtual ~Base();
@@ -23,31 +25,31 @@ public:
 };
 
 // Pushes the class metatable of the proxy, creating it on first use.
-void pushMetatable(lua_State *L, Base *proxy);
+LUAENV_EXPORT void pushMetatable(lua_State *L, Base *proxy);
 // Pushes the userdata that owns proxy; creates it (taking ownership) when the proxy has none yet,
 // so that one proxy never gets two owners.
-void push(lua_State *L, Base *proxy);
+LUAENV_EXPORT void push(lua_State *L, Base *proxy);
 // Pushes the userdata that already owns proxy; pushes nothing and returns false when there is none.
-bool pushExisting(lua_State *L, Base *proxy);
+LUAENV_EXPORT bool pushExisting(lua_State *L, Base *proxy);
 // A full userdata whose metatable carries the proxy marker.
-bool isProxy(lua_State *L, int index);
+LUAENV_EXPORT bool isProxy(lua_State *L, int index);
 // Takes the proxy out of its userdata (for "__gc"): later reads of that userdata give null.
-Base *release(lua_State *L, int index);
+LUAENV_EXPORT Base *release(lua_State *L, int index);
 
 } // namespace LuaProxy
 
 // The proxy of the userdata at index, or null when the value is not (or no longer) a proxy.
-LuaProxy::Base *luaToProxyObject(lua_State *L, int index);
+LUAENV_EXPORT LuaProxy::Base *luaToProxyObject(lua_State *L, int index);
 
 // A new proxy to hand to Lua: pushing the variant gives the proxy to its userdata.
-struct LuaNewProxy
+struct LUAENV_EXPORT LuaNewProxy
 {
     LuaProxy::Base *proxy = nullptr;
 };
 Q_DECLARE_METATYPE(LuaNewProxy)
 
 // Wraps a newly allocated proxy for LuaEnv::pushVariant (which passes ownership to Lua).
-QVariant proxyToVariant(LuaProxy::Base *proxy);
+LUAENV_EXPORT QVariant proxyToVariant(LuaProxy::Base *proxy);
 
 // A proxy that only holds a value of type T (byte arrays, iteration states).
 template <typename T>

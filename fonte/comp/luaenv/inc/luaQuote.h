@@ -1,11 +1,13 @@
 #ifndef LUAQUOTE_H
 #define LUAQUOTE_H
 
+#include "luaenvExport.h"
+
 #include <QByteArray>
 #include <QString>
 
 // Writes values into generated Lua text so that they read back exactly.
-class LuaQuote
+class LUAENV_EXPORT LuaQuote
 {
 public:
     // A double-quoted Lua string literal of the text's UTF-8 bytes; control characters, quotes

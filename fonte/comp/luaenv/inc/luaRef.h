@@ -1,6 +1,8 @@
 #ifndef LUAREF_H
 #define LUAREF_H
 
+#include "luaenvExport.h"
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ struct LuaEnvLife;
 // alive until released) or a stack reference (valid while its stack slot holds the value).
 // A reference whose environment was closed or destroyed becomes empty: every access then does
 // nothing and reads give an invalid variant.
-class LuaRef
+class LUAENV_EXPORT LuaRef
 {
 public:
     LuaRef();
@@ -110,6 +112,6 @@ Q_DECLARE_METATYPE(LuaRef)
 
 // Calls the function below the nArgs arguments on top of the stack in protected mode. On an error
 // the message is popped into errorText and the result is false.
-bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
+LUAENV_EXPORT bool luaProtectedCall(LuaEnv *env, int nArgs, int nResults, QString *errorText);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef LUASANDBOX_H
 #define LUASANDBOX_H
 
+#include "luaenvExport.h"
+
 #include "luaEnv.h"
 
 #include <cstddef>
@@ -21,7 +23,7 @@ enum class LuaSandboxProfile {
 // A LuaEnv whose state has the dangerous functions removed before any script runs.
 // Mode 0: project files and user settings; mode 1: the same with a resource dofile (update
 // tables); any other mode is a plain library set.
-class SandboxedLuaEnv : public LuaEnv
+class LUAENV_EXPORT SandboxedLuaEnv : public LuaEnv
 {
 public:
     static constexpr qint64 kDefaultInstructionLimit = 200000000;

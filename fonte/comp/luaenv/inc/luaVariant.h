@@ -1,6 +1,8 @@
 #ifndef LUAVARIANT_H
 #define LUAVARIANT_H
 
+#include "luaenvExport.h"
+
 #include "luaRef.h"
 
 #include <QMetaType>
@@ -13,21 +15,21 @@ struct LuaEnvLife;
 
 // The value of a "LuaTable" variant. A distinct type from LuaFunction, so a variant tells them
 // apart; both convert to LuaRef (qvariant_cast<LuaRef> works on either).
-struct LuaTable : public LuaRef
+struct LUAENV_EXPORT LuaTable : public LuaRef
 {
     LuaTable() = default;
     explicit LuaTable(const LuaRef &ref) : LuaRef(ref) {}
 };
 
 // The value of a "LuaFunction" variant.
-struct LuaFunction : public LuaRef
+struct LUAENV_EXPORT LuaFunction : public LuaRef
 {
     LuaFunction() = default;
     explicit LuaFunction(const LuaRef &ref) : LuaRef(ref) {}
 };
 
 // The value of a "LuaLightUserdata" variant: the environment and the raw pointer.
-class LuaLightUserdata
+class LUAENV_EXPORT LuaLightUserdata
 {
 public:
     LuaLightUserdata();
@@ -49,7 +51,7 @@ private:
 
 // The value of a "ToluaUserdata" variant: an object of the graphics toolkit's bindings. Conversion
 // to and from Lua belongs to those bindings; here it is only carried.
-struct ToluaUserdata
+struct LUAENV_EXPORT ToluaUserdata
 {
     LuaEnv *env = nullptr;
     void *object = nullptr;
@@ -62,12 +64,12 @@ Q_DECLARE_METATYPE(LuaLightUserdata)
 Q_DECLARE_METATYPE(ToluaUserdata)
 
 // Registers the Lua meta-types and their conversions to LuaRef (done by every LuaEnv; harmless twice).
-void luaRegisterMetaTypes();
+LUAENV_EXPORT void luaRegisterMetaTypes();
 
 // Helpers for callers that hold a variant.
-bool luaVariantIsTable(const QVariant &value);
-bool luaVariantIsFunction(const QVariant &value);
+LUAENV_EXPORT bool luaVariantIsTable(const QVariant &value);
+LUAENV_EXPORT bool luaVariantIsFunction(const QVariant &value);
 // The reference held by a "LuaTable" or "LuaFunction" variant; empty otherwise.
-LuaRef luaVariantToRef(const QVariant &value);
+LUAENV_EXPORT LuaRef luaVariantToRef(const QVariant &value);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef GEODATACOORDEDITORWIDGET_H
 #define GEODATACOORDEDITORWIDGET_H
 
+#include "mapsExport.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,7 +13,7 @@ class PdmfmAppFolders;
 
 // Chooses the projection in which geographic data are shown. Offers the usual systems of
 // Brazilian basins by their EPSG codes; coordinate pairs are not edited here yet.
-class GeoDataCoordEditorWidget : public QWidget
+class MAPS_EXPORT GeoDataCoordEditorWidget : public QWidget
 {
     Q_OBJECT
 

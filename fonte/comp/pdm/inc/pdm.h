@@ -1,6 +1,8 @@
 #ifndef PDM_H
 #define PDM_H
 
+#include "pdmExport.h"
+
 #include <QHashFunctions>
 #include <QList>
 #include <QMetaType>
@@ -11,7 +13,7 @@ class QDataStream;
 
 // Identity of a model object. A thin strong type over quint32 so that the meta-type "PdmId"
 // has its own stream form (decimal text) instead of being an alias of uint.
-class PdmId
+class PDM_EXPORT PdmId
 {
 public:
     constexpr PdmId() noexcept : m_value(0) {}
@@ -46,26 +48,26 @@ inline size_t qHash(PdmId id, size_t seed = 0) noexcept
 }
 
 // Ids joined with ";" (no trailing separator); an empty list gives an empty text.
-QString PdmIdListToString(const PdmIdList &ids);
+PDM_EXPORT QString PdmIdListToString(const PdmIdList &ids);
 // Split at ";" keeping empty parts (each giving 0); an empty text gives an empty list.
-PdmIdList PdmIdListFromString(const QString &text);
+PDM_EXPORT PdmIdList PdmIdListFromString(const QString &text);
 
 // Stream form: the decimal text as a QString.
-QDataStream &operator<<(QDataStream &stream, const PdmId &id);
-QDataStream &operator>>(QDataStream &stream, PdmId &id);
+PDM_EXPORT QDataStream &operator<<(QDataStream &stream, const PdmId &id);
+PDM_EXPORT QDataStream &operator>>(QDataStream &stream, PdmId &id);
 
 // The temporary id counter: one process-wide variable, starting at 0xFFFFFFFE and counting
 // down. GUI thread only.
-PdmId PdmTemporaryIdCounter();
+PDM_EXPORT PdmId PdmTemporaryIdCounter();
 // Returns the counter's current value as a new temporary id and lowers the counter by one.
-PdmId PdmTakeTemporaryId();
+PDM_EXPORT PdmId PdmTakeTemporaryId();
 // Puts the counter back to its start value (tests, program start).
-void PdmResetTemporaryIdCounter();
+PDM_EXPORT void PdmResetTemporaryIdCounter();
 // id <= temporary id counter.
-bool PdmIsPersistentId(PdmId id);
+PDM_EXPORT bool PdmIsPersistentId(PdmId id);
 
 // Registers "PdmId" with the meta-type system (stream operators included).
-void PdmRegisterIdMetaType();
+PDM_EXPORT void PdmRegisterIdMetaType();
 
 Q_DECLARE_METATYPE(PdmId)
 

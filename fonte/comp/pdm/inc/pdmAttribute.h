@@ -1,6 +1,8 @@
 #ifndef PDMATTRIBUTE_H
 #define PDMATTRIBUTE_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmObject.h"
 #include "pdmSemantic.h"
@@ -14,7 +16,7 @@
 // A named value with a unit, a description and an optional semantic. While it carries a
 // semantic and lives in the registry of loaded objects it holds one count of the semantic's
 // reference count.
-class PdmAttribute : public PdmObject
+class PDM_EXPORT PdmAttribute : public PdmObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMATTRIBUTEGROUP_H
 #define PDMATTRIBUTEGROUP_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmObject.h"
@@ -15,7 +17,7 @@ class PdmDataManager;
 
 // A named set of attributes keyed by their current names, in name order. Re-emits every change
 // of a member as attributeChanged().
-class PdmAttributeGroup : public PdmObject
+class PDM_EXPORT PdmAttributeGroup : public PdmObject
 {
     Q_OBJECT
 

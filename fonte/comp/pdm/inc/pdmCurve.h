@@ -1,6 +1,8 @@
 #ifndef PDMCURVE_H
 #define PDMCURVE_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmData.h"
@@ -34,7 +36,7 @@ class PdmDataManager;
 
 // One column of a curve group, sampled at the rows of the group's index. The kind is fixed at
 // construction; the values live in data carriers behind handles and load on first use.
-class PdmCurve : public PdmObject
+class PDM_EXPORT PdmCurve : public PdmObject
 {
     Q_OBJECT
 
@@ -116,7 +118,7 @@ private:
 };
 
 // Numbers with a unit and an optional NA value, in one PdmNumericData.
-class PdmNumericCurve : public PdmCurve, public PdmNumericVectorInterface
+class PDM_EXPORT PdmNumericCurve : public PdmCurve, public PdmNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmNumericVectorInterface)
@@ -163,7 +165,7 @@ private:
 };
 
 // Texts with an optional NA text, in one PdmTextData.
-class PdmTextCurve : public PdmCurve, public PdmTextVectorInterface
+class PDM_EXPORT PdmTextCurve : public PdmCurve, public PdmTextVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmTextVectorInterface)
@@ -198,7 +200,7 @@ private:
 
 // A fixed number of numeric dimensions per row, each with its own name, unit, NA value and
 // carrier. Dimension numbers are the caller's to keep in range (0 <= d < dimensions()).
-class PdmMultipleNumericCurve : public PdmCurve, public PdmNumericVectorInterface
+class PDM_EXPORT PdmMultipleNumericCurve : public PdmCurve, public PdmNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmNumericVectorInterface)
@@ -262,7 +264,7 @@ private:
 
 // One symbol of a scripted curve's expression: the bound curve or attribute and the unit in
 // which the expression sees its values (empty: as stored).
-struct PdmScriptSymbol
+struct PDM_EXPORT PdmScriptSymbol
 {
     PdmId id;
     Unit unit;
@@ -272,7 +274,7 @@ typedef QMap<QString, PdmScriptSymbol> PdmScriptSymbolMap;
 
 // A numeric curve whose values a Lua expression computes from other curves of its group and
 // attributes of the group's attribute group. The values live in a vector the curve owns.
-class PdmScriptedNumericCurve : public PdmCurve, public PdmConstNumericVectorInterface
+class PDM_EXPORT PdmScriptedNumericCurve : public PdmCurve, public PdmConstNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmConstNumericVectorInterface)
@@ -381,17 +383,17 @@ private:
 };
 
 // Numeric kinds (numeric or scripted) can feed a scripted curve.
-bool isNumericCurve(const PdmSharedCurve &curve);
+PDM_EXPORT bool isNumericCurve(const PdmSharedCurve &curve);
 // Not null and its value converts to a double.
-bool isNumericAttribute(const PdmSharedAttribute &attribute);
+PDM_EXPORT bool isNumericAttribute(const PdmSharedAttribute &attribute);
 // Whether a symbol may read the object's values in symbolUnit; message (optional) says why not.
-bool checkSymbolUnit(const Unit &symbolUnit, const Unit &objectUnit, QString *message = nullptr);
+PDM_EXPORT bool checkSymbolUnit(const Unit &symbolUnit, const Unit &objectUnit, QString *message = nullptr);
 
 // Holds back the data signals of a curve's vectors for its lifetime: an update block on the
 // vector of a numeric or text curve, on every dimension of a multiple curve (whose current
 // vector is its last dimension afterwards), nothing on a scripted curve. The values must be
 // loaded before.
-class PdmCurveChangeGuard
+class PDM_EXPORT PdmCurveChangeGuard
 {
 public:
     explicit PdmCurveChangeGuard(const PdmSharedCurve &curve);
@@ -411,16 +413,16 @@ private:
 // numeric or text curve, each of the source's dimensions of a multiple curve. A scripted
 // destination is left alone. False with a message when the kinds differ, a carrier cannot be
 // loaded or the destination has fewer dimensions.
-bool copyCurveData(const PdmSharedCurve &source, const PdmSharedCurve &destination,
+PDM_EXPORT bool copyCurveData(const PdmSharedCurve &source, const PdmSharedCurve &destination,
                    QString *error = nullptr);
 
 // The registry steps of a curve for undo, by kind: the loaded data carriers, the semantic
 // reference, then the curve itself. The data manager dispatches to them.
-bool PdmCurveRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedCurve &curve);
-void PdmCurveResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedCurve &curve,
+PDM_EXPORT bool PdmCurveRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedCurve &curve);
+PDM_EXPORT void PdmCurveResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedCurve &curve,
                                  bool asNew);
 
 // Registers "PdmSharedCurve" with the meta-type system.
-void PdmRegisterCurveMetaType();
+PDM_EXPORT void PdmRegisterCurveMetaType();
 
 #endif

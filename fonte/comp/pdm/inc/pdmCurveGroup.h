@@ -1,6 +1,8 @@
 #ifndef PDMCURVEGROUP_H
 #define PDMCURVEGROUP_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 // The index, curves and well travel in the signals by shared pointer: moc and every connect to
 // them need the complete classes.
@@ -27,7 +29,7 @@ class PdmVectorBase;
 // and curves keyed by name (loops run in name order) holding one value per row. Rows change
 // together in the index and in every curve, inside update blocks, so that each vector reports
 // once at the end. The group relays the change signals of its index and curves.
-class PdmCurveGroup : public PdmObject
+class PDM_EXPORT PdmCurveGroup : public PdmObject
 {
     Q_OBJECT
 
@@ -182,7 +184,7 @@ private:
 
 // Keeps a curve group in an update block for its lifetime: beginUpdate on construction, the
 // non-forced endUpdate on destruction.
-class PdmCurveGroupUpdateBlock
+class PDM_EXPORT PdmCurveGroupUpdateBlock
 {
 public:
     explicit PdmCurveGroupUpdateBlock(const PdmSharedCurveGroup &group);
@@ -198,17 +200,17 @@ private:
 
 // The registry steps of a curve group for undo: its index, each curve in name order, then the
 // group itself. The data manager dispatches to them by kind.
-bool PdmCurveGroupRemoveFromRegistry(PdmDataManager *dataManager,
+PDM_EXPORT bool PdmCurveGroupRemoveFromRegistry(PdmDataManager *dataManager,
                                      const PdmSharedCurveGroup &group);
-void PdmCurveGroupResurrectInRegistry(PdmDataManager *dataManager,
+PDM_EXPORT void PdmCurveGroupResurrectInRegistry(PdmDataManager *dataManager,
                                       const PdmSharedCurveGroup &group, bool asNew);
 
 // Registers "PdmSharedCurveGroup" with the meta-type system.
-void PdmRegisterCurveGroupMetaType();
+PDM_EXPORT void PdmRegisterCurveGroupMetaType();
 
 // The curves of a semantic over a list of groups, loading each group on first use; with
 // firstOnly it stops after the first group that has one. Wells and the project share it.
-void PdmFindCurvesBySemantic(const QList<PdmCurveGroupHandle> &groups,
+PDM_EXPORT void PdmFindCurvesBySemantic(const QList<PdmCurveGroupHandle> &groups,
                              const PdmSharedSemantic &semantic, QList<PdmSharedCurve> *curves,
                              bool firstOnly);
 

@@ -1,6 +1,8 @@
 #ifndef PDMDATA_H
 #define PDMDATA_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmObject.h"
 #include "pdmVector.h"
@@ -11,7 +13,7 @@
 // Base of the persistent data carriers: a base object that owns one data vector and turns the
 // vector's two signals into its own state bits, so that every change of the values or of their
 // validity reaches the model as objectChanged().
-class PdmData : public PdmBaseObject
+class PDM_EXPORT PdmData : public PdmBaseObject
 {
     Q_OBJECT
 
@@ -43,7 +45,7 @@ private:
 
 // The values of a numeric index, of an interval index's tops or bases, of a numeric curve or
 // of one dimension of a multiple curve.
-class PdmNumericData : public PdmData
+class PDM_EXPORT PdmNumericData : public PdmData
 {
     Q_OBJECT
 
@@ -63,7 +65,7 @@ private:
 };
 
 // The values of a text curve.
-class PdmTextData : public PdmData
+class PDM_EXPORT PdmTextData : public PdmData
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMDATAMANAGER_H
 #define PDMDATAMANAGER_H
 
+#include "pdmExport.h"
+
 #include "callStack.h"
 #include "pdm.h"
 #include "pdmHandle.h"
@@ -20,7 +22,7 @@ class PdmIdGenerator;
 class PdmSemanticManager;
 
 // Attaches change trackers to registered objects; implemented by the project database.
-class PdmPersistanceCreator
+class PDM_EXPORT PdmPersistanceCreator
 {
 public:
     // The kinds that carry their own tracker, in the order validatePersistanceData tests them.
@@ -42,7 +44,7 @@ public:
 };
 
 // Runs the queries of the well data model; implemented by the project database.
-class PdmQueryExecutor
+class PDM_EXPORT PdmQueryExecutor
 {
 public:
     // Arguments, in order, and the one result: 0 project, name -> curve group; 1 well, name ->
@@ -63,7 +65,7 @@ public:
 };
 
 // The ids whose stored rows were deleted since the last save.
-class PdmDeletedIds
+class PDM_EXPORT PdmDeletedIds
 {
 public:
     virtual ~PdmDeletedIds();
@@ -71,7 +73,7 @@ public:
 };
 
 // One connection waiting for its sender to be registered.
-class PdmDataManagerSignalInfo : public QObject
+class PDM_EXPORT PdmDataManagerSignalInfo : public QObject
 {
     Q_OBJECT
 
@@ -102,7 +104,7 @@ private:
 // The registry of the model objects loaded in memory (weak references by id), the modified
 // state of the model, its semantic catalogue and id generator, and the connections waiting
 // for objects not loaded yet. GUI thread only.
-class PdmDataManager : public QObject
+class PDM_EXPORT PdmDataManager : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMGEODATALIST_H
 #define PDMGEODATALIST_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmGroupIndexRef.h"
 
@@ -12,7 +14,7 @@
 // it (with projections as GDAL objects of its own); here a projection is its WKT text, so the
 // commands need no header of that component. Entries are addressed by row position or by row
 // reference; a layer's identity stays with it while others are added or removed.
-class PdmGeoDataList : public QObject
+class PDM_EXPORT PdmGeoDataList : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +61,7 @@ signals:
 
 // The registry of the files copied into a project, as the undo commands see it; the project
 // files component implements it.
-class PdmFileRegistry
+class PDM_EXPORT PdmFileRegistry
 {
 public:
     virtual ~PdmFileRegistry();

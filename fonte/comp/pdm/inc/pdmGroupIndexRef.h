@@ -1,6 +1,8 @@
 #ifndef PDMGROUPINDEXREF_H
 #define PDMGROUPINDEXREF_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmObject.h"
 
@@ -10,7 +12,7 @@
 // row's stable line id. A temporary object: its id comes from the temporary id counter and it
 // is never stored. It keeps the group alive and switches the group's line tracking on (and
 // leaves it on).
-class PdmGroupIndexRef : public PdmBaseObject
+class PDM_EXPORT PdmGroupIndexRef : public PdmBaseObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMHANDLE_H
 #define PDMHANDLE_H
 
+#include "pdmExport.h"
+
 #include "callStack.h"
 #include "pdm.h"
 
@@ -14,7 +16,7 @@
 
 template <class T> class PdmHandle;
 
-class PdmDataManagerDaoBridgeBase
+class PDM_EXPORT PdmDataManagerDaoBridgeBase
 {
 public:
     virtual ~PdmDataManagerDaoBridgeBase();
@@ -37,7 +39,7 @@ public:
 
 // Lets copies of a handle follow its load: connect handleLoaded() of one tracker to
 // dataLoadedSlot() of another.
-class PdmHandleChangeTrackerBase : public QObject
+class PDM_EXPORT PdmHandleChangeTrackerBase : public QObject
 {
     Q_OBJECT
 
@@ -84,14 +86,14 @@ private:
 // What the handle templates need of the data manager, kept out of line so this header does
 // not need the data manager's.
 namespace PdmHandlePrivate {
-QSharedPointer<PdmBaseObject> registeredObject(PdmDataManager *dataManager, PdmId id);
+PDM_EXPORT QSharedPointer<PdmBaseObject> registeredObject(PdmDataManager *dataManager, PdmId id);
 // False when there is no data manager to keep the connection.
-bool delayedConnect(PdmDataManager *dataManager, PdmId id, const char *signal,
+PDM_EXPORT bool delayedConnect(PdmDataManager *dataManager, PdmId id, const char *signal,
                     const QObject *receiver, const char *method);
-void delayedDisconnect(PdmDataManager *dataManager, PdmId id);
-bool connectObject(const QObject *sender, const char *signal, const QObject *receiver,
+PDM_EXPORT void delayedDisconnect(PdmDataManager *dataManager, PdmId id);
+PDM_EXPORT bool connectObject(const QObject *sender, const char *signal, const QObject *receiver,
                    const char *method);
-bool disconnectObject(const QObject *sender, const QObject *receiver);
+PDM_EXPORT bool disconnectObject(const QObject *sender, const QObject *receiver);
 }
 
 // A reference to an object of kind T that may still lie unloaded in the project database.

@@ -1,6 +1,8 @@
 #ifndef PDMIDGENERATOR_H
 #define PDMIDGENERATOR_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 
 #include <QMap>
@@ -9,7 +11,7 @@
 
 // Issues the persistent ids of new objects from one global counter and keeps named counters
 // for per-project numbers that are not model objects (saved views, displays, gradients...).
-class PdmIdGenerator
+class PDM_EXPORT PdmIdGenerator
 {
 public:
     virtual ~PdmIdGenerator();
@@ -28,7 +30,7 @@ public:
     virtual int current(const QString &key) const = 0;
 };
 
-class PdmSimpleIdGenerator : public PdmIdGenerator
+class PDM_EXPORT PdmSimpleIdGenerator : public PdmIdGenerator
 {
 public:
     PdmSimpleIdGenerator();

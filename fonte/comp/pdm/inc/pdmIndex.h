@@ -1,6 +1,8 @@
 #ifndef PDMINDEX_H
 #define PDMINDEX_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmData.h"
 #include "pdmHandle.h"
@@ -20,7 +22,7 @@ class PdmDataManager;
 // The row axis of a curve group: a depth or time per row (numeric), a numbered row
 // (sequential) or a depth interval per row (interval). The limits are cached so that they can be
 // shown and stored without loading the values.
-class PdmIndex : public PdmObject
+class PDM_EXPORT PdmIndex : public PdmObject
 {
     Q_OBJECT
     // The group travels in groupChanged(): moc needs the complete type.
@@ -154,7 +156,7 @@ private:
 };
 
 // One depth or time value per row, ascending, behind a data handle loaded on first use.
-class PdmNumericIndex : public PdmIndex, public PdmNumericVectorInterface
+class PDM_EXPORT PdmNumericIndex : public PdmIndex, public PdmNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmNumericVectorInterface)
@@ -218,7 +220,7 @@ private:
 };
 
 // Rows numbered 0 to n-1; only the count is stored.
-class PdmSequentialIndex : public PdmIndex, public PdmConstNumericVectorInterface
+class PDM_EXPORT PdmSequentialIndex : public PdmIndex, public PdmConstNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmConstNumericVectorInterface)
@@ -250,7 +252,7 @@ private:
 
 // One depth interval per row: a top vector and a base vector of equal length, each behind its
 // own data handle. The searches assume that the tops ascend.
-class PdmIntervalIndex : public PdmIndex, public PdmNumericVectorInterface
+class PDM_EXPORT PdmIntervalIndex : public PdmIndex, public PdmNumericVectorInterface
 {
     Q_OBJECT
     Q_INTERFACES(PdmNumericVectorInterface)
@@ -319,7 +321,7 @@ private:
 // Holds back the data signals of an index's vectors for its lifetime, for code that changes
 // the values in many steps. Only the blocks it opened are closed again; a sequential index that
 // was already blocked (by its group) stays blocked.
-class PdmIndexChangeGuard
+class PDM_EXPORT PdmIndexChangeGuard
 {
 public:
     explicit PdmIndexChangeGuard(const PdmSharedIndex &index);
@@ -336,8 +338,8 @@ private:
 
 // The registry steps of an index for undo (its data carriers when loaded, its semantic
 // reference, the index itself). The data manager dispatches to them by kind.
-bool PdmIndexRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedIndex &index);
-void PdmIndexResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedIndex &index,
+PDM_EXPORT bool PdmIndexRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedIndex &index);
+PDM_EXPORT void PdmIndexResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedIndex &index,
                                  bool asNew);
 
 #endif

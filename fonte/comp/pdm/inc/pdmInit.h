@@ -1,6 +1,8 @@
 #ifndef PDMINIT_H
 #define PDMINIT_H
 
+#include "pdmExport.h"
+
 #include "pdmSemanticManager.h"
 
 #include <QString>
@@ -10,28 +12,28 @@
 // and registers the semantic catalogue "pdmSemantics.lua" with envSetup (may be null), then
 // the model's meta-types. False with the reason in errorMessage; with checkSemantics the
 // catalogue may also leave warnings there on success.
-bool PdmInit(const QString &configDir, PdmSemanticManager::LuaEnvSetup *envSetup, bool checkUnits,
+PDM_EXPORT bool PdmInit(const QString &configDir, PdmSemanticManager::LuaEnvSetup *envSetup, bool checkUnits,
              bool checkSemantics, QString *errorMessage);
 // Marks the end of the library's use, after the event loop has ended.
-void PdmClose();
+PDM_EXPORT void PdmClose();
 
 // Registers the model's meta-types under their names: "PdmId", the shared pointers
 // ("PdmSharedProject", "PdmSharedWell", "PdmSharedCurveGroup", "PdmSharedCurve",
 // "PdmSharedIndex", "PdmSharedSemantic", "PdmSharedAttribute", "PdmSharedAttributeGroup" ...),
 // the handles and value types carried by signals, and the unit ("PdmUnit"). PdmInit calls it;
 // harmless twice.
-void PdmRegisterMetaTypes();
+PDM_EXPORT void PdmRegisterMetaTypes();
 
 // Reserved semantic tags, compared with PdmSemantic::tag.
-QString depthTag();
-QString verticalDepthTag();
-QString lithologyInternalCodeTag();
-QString lithologyExternalDataTag();
+PDM_EXPORT QString depthTag();
+PDM_EXPORT QString verticalDepthTag();
+PDM_EXPORT QString lithologyInternalCodeTag();
+PDM_EXPORT QString lithologyExternalDataTag();
 
 // Keys of free object attributes: the projection and default hemisphere of a project, the
 // projection of a well.
-const QString &PdmProjectProjectionKey();
-const QString &PdmProjectDefaultHemisphereKey();
-const QString &PdmWellProjectionKey();
+PDM_EXPORT const QString &PdmProjectProjectionKey();
+PDM_EXPORT const QString &PdmProjectDefaultHemisphereKey();
+PDM_EXPORT const QString &PdmWellProjectionKey();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMOBJECT_H
 #define PDMOBJECT_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 
@@ -11,7 +13,7 @@
 #include <QVariant>
 
 // A change tracker of the persistence layer, attached to and owned by one object.
-class PdmPersistanceData
+class PDM_EXPORT PdmPersistanceData
 {
 public:
     virtual ~PdmPersistanceData();
@@ -21,7 +23,7 @@ public:
 
 // Base of every persistent item of a project: identity, state word of unsaved changes,
 // attached persistence data and free object attributes.
-class PdmBaseObject : public QObject
+class PDM_EXPORT PdmBaseObject : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +82,7 @@ private:
 };
 
 // A model object with an origin record and named attribute groups.
-class PdmObject : public PdmBaseObject
+class PDM_EXPORT PdmObject : public PdmBaseObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMORIGIN_H
 #define PDMORIGIN_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
@@ -10,7 +12,7 @@
 
 // Where a piece of data came from: the kind of source, who brought it in and when, whether it
 // was modified since, and the origin it was derived from.
-class PdmOrigin : public PdmBaseObject
+class PDM_EXPORT PdmOrigin : public PdmBaseObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMPROJECT_H
 #define PDMPROJECT_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
@@ -14,7 +16,7 @@ class PdmDataManager;
 
 // The root of a project's model: its name, description and attribute group, and its wells,
 // sections and project-level curve groups by handle, so that none needs loading before use.
-class PdmProject : public PdmObject
+class PDM_EXPORT PdmProject : public PdmObject
 {
     Q_OBJECT
 
@@ -94,9 +96,9 @@ private:
 };
 
 // Registry removal of the project with everything loaded below it (a project has no undo).
-bool PdmProjectRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedProject &project);
+PDM_EXPORT bool PdmProjectRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedProject &project);
 
 // Registers "PdmSharedProject" by name.
-void PdmRegisterProjectMetaTypes();
+PDM_EXPORT void PdmRegisterProjectMetaTypes();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMQUERY_H
 #define PDMQUERY_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 
 #include <QString>
@@ -11,7 +13,7 @@ class Unit;
 // Finds model objects by name or id whether they are loaded or not: through the data
 // manager's query executor when it has one (which loads at most the match), else by walking
 // the owner's handles. Names match exactly. Null when nothing is found.
-class PdmQuery
+class PDM_EXPORT PdmQuery
 {
 public:
     static PdmSharedCurveGroup findProjectCurveGroup(const PdmSharedProject &project,
@@ -30,12 +32,12 @@ public:
 
 // Whether the curve has an NA value: of its dimension for a multiple numeric curve; false for
 // a kind without one.
-bool curveHasNaValue(const PdmSharedCurve &curve, int dimension);
+PDM_EXPORT bool curveHasNaValue(const PdmSharedCurve &curve, int dimension);
 // The vertical datum of a numeric or interval index; 1 (none) for any other.
-int indexMeasureDatum(const PdmSharedIndex &index);
+PDM_EXPORT int indexMeasureDatum(const PdmSharedIndex &index);
 // The user offset of a numeric or interval index; false for any other.
-bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit);
+PDM_EXPORT bool indexUserOffset(const PdmSharedIndex &index, double &value, Unit &unit);
 // Neither index has a user offset, or both have almost equal values in equal units.
-bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
+PDM_EXPORT bool sameUserOffset(const PdmSharedIndex &a, const PdmSharedIndex &b);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMSECTION_H
 #define PDMSECTION_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
@@ -14,7 +16,7 @@
 class PdmDataManager;
 
 // One vertex of a section line; a vertex on a well (well id not 0) follows that well.
-class PdmSectionVertex
+class PDM_EXPORT PdmSectionVertex
 {
 public:
     PdmSectionVertex();
@@ -37,7 +39,7 @@ typedef QList<PdmSectionVertex> PdmSectionVertexList;
 Q_DECLARE_METATYPE(PdmSectionVertex)
 
 // A cross-section line of a project: vertices on the map in drawing order.
-class PdmSection : public PdmObject
+class PDM_EXPORT PdmSection : public PdmObject
 {
     Q_OBJECT
 
@@ -108,11 +110,11 @@ private:
 };
 
 // The registry steps of a section for undo: its loaded attribute group, then the section.
-bool PdmSectionRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedSection &section);
-void PdmSectionResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedSection &section,
+PDM_EXPORT bool PdmSectionRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedSection &section);
+PDM_EXPORT void PdmSectionResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedSection &section,
                                    bool asNew);
 
 // Registers "PdmSectionVertex", its list and "PdmSharedSection" by name.
-void PdmRegisterSectionMetaTypes();
+PDM_EXPORT void PdmRegisterSectionMetaTypes();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMSEMANTIC_H
 #define PDMSEMANTIC_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmObject.h"
 #include "unit.h"
@@ -16,7 +18,7 @@ class PdmSemanticManager;
 
 // One entry of the semantic catalogue: what a kind of data is (name, data type, unit category
 // and default unit, mnemonics, father in the tree, unit-adjust script).
-class PdmSemantic : public PdmObject
+class PDM_EXPORT PdmSemantic : public PdmObject
 {
     Q_OBJECT
 
@@ -125,12 +127,12 @@ private:
 };
 
 // Whether the value may be stored for data of the type (0 undefined, 1 text, 2 number, 3 date).
-bool PdmIsValueOfType(int dataType, const QVariant &value);
+PDM_EXPORT bool PdmIsValueOfType(int dataType, const QVariant &value);
 // Whether data in the unit can be given to the semantic.
-bool PdmSemanticFitsUnit(const PdmSharedSemantic &semantic, const QString &unitText);
+PDM_EXPORT bool PdmSemanticFitsUnit(const PdmSharedSemantic &semantic, const QString &unitText);
 // Whether a curve of the type (0 numeric, 1 text, 2 scripted, 3 multiple) may carry the semantic.
-bool PdmSemanticFitsCurveType(const PdmSharedSemantic &semantic, int curveType);
+PDM_EXPORT bool PdmSemanticFitsCurveType(const PdmSharedSemantic &semantic, int curveType);
 // Whether the unit belongs to the category given by its SI base expression.
-bool PdmUnitFitsCategory(const QString &unitCategory, const Unit &unit);
+PDM_EXPORT bool PdmUnitFitsCategory(const QString &unitCategory, const Unit &unit);
 
 #endif

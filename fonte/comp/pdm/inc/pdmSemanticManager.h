@@ -1,6 +1,8 @@
 #ifndef PDMSEMANTICMANAGER_H
 #define PDMSEMANTICMANAGER_H
 
+#include "pdmExport.h"
+
 #include "pdmSemantic.h"
 
 #include <QList>
@@ -25,7 +27,7 @@ struct lua_State;
 
 // The semantic catalogue of one data manager: the tree of semantics, indexed by tag and by
 // mnemonic. Lives on the GUI thread; the semantics reach it by direct connections.
-class PdmSemanticManager : public QObject
+class PDM_EXPORT PdmSemanticManager : public QObject
 {
     Q_OBJECT
 
@@ -201,7 +203,7 @@ private:
 };
 
 // The reader state of one catalogue file, the upvalue of its Lua function "Semantic".
-class PdmSemanticManagerAux
+class PDM_EXPORT PdmSemanticManagerAux
 {
 public:
     PdmSemanticManager *manager = nullptr;

@@ -1,6 +1,8 @@
 #ifndef PDMSYNCMANAGER_H
 #define PDMSYNCMANAGER_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 
@@ -37,7 +39,7 @@ enum PdmSyncFlag : int {
 
 // What is kept of a synchronisation whose curve or master left the model, so that adding the
 // curve back (undo) makes it again.
-struct PdmSyncRecord
+struct PDM_EXPORT PdmSyncRecord
 {
     QWeakPointer<PdmCurve> curve;
     QWeakPointer<PdmCurve> master;
@@ -46,7 +48,7 @@ struct PdmSyncRecord
 
 // What the undo layer may register to hear of the manager's changes. The data model cannot
 // include the undo commands, so the manager calls out through this interface.
-class PdmSyncCommandHook
+class PDM_EXPORT PdmSyncCommandHook
 {
 public:
     virtual ~PdmSyncCommandHook() = default;
@@ -66,7 +68,7 @@ public:
 // groups: the group's rows follow the master index, the curve gets the master's values in its
 // unit with its NA value. One manager per open project; the registrations live in memory only.
 // GUI thread only.
-class PdmSyncManager : public QObject
+class PDM_EXPORT PdmSyncManager : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMVALIDATE_H
 #define PDMVALIDATE_H
 
+#include "pdmExport.h"
+
 // Consistency check of the loaded data model of one open project. Every finding is one line of
 // text appended to a report; nothing in the model, the registry or the counters is written and
 // nothing is read from storage.
@@ -16,7 +18,7 @@
 #include <QString>
 
 // The state of one run, made by PdmValidate and handed to every check.
-class PdmValidationContext
+class PDM_EXPORT PdmValidationContext
 {
 public:
     explicit PdmValidationContext(PdmDataManager *dataManager, bool clean);
@@ -42,16 +44,16 @@ public:
 };
 
 // Runs the whole check; true when the report is empty at the end.
-bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report);
+PDM_EXPORT bool PdmValidate(PdmDataManager *dm, PdmSharedProject project, bool clean, QString *report);
 
 // Texts of the numbers that fill the placeholders of the findings.
-QString PdmValidateIdText(PdmId id);
-QString PdmValidateCountText(qint64 count);
-QString PdmValidateDoubleText(double value);
+PDM_EXPORT QString PdmValidateIdText(PdmId id);
+PDM_EXPORT QString PdmValidateCountText(qint64 count);
+PDM_EXPORT QString PdmValidateDoubleText(double value);
 
 // The part of the base check that does not depend on the kind; sameKind tells whether the
 // registered object is of the expected kind.
-void PdmValidateBaseObjectChecks(QString *report, const char *kind, PdmValidationContext &context,
+PDM_EXPORT void PdmValidateBaseObjectChecks(QString *report, const char *kind, PdmValidationContext &context,
                                  const PdmSharedBaseObject &object, bool allowRepeat,
                                  bool (*sameKind)(const PdmBaseObject *));
 
@@ -73,7 +75,7 @@ void PdmValidateBaseObject(QString *report, const char *kind, PdmValidationConte
 }
 
 // The check of one handle: id, bridge and held object. Never loads.
-void PdmValidateHandleChecks(PdmId id, const PdmBaseObject *held, bool hasBridge,
+PDM_EXPORT void PdmValidateHandleChecks(PdmId id, const PdmBaseObject *held, bool hasBridge,
                              PdmDataManager *bridgeDataManager, QString *report,
                              PdmValidationContext &context);
 
@@ -89,11 +91,11 @@ void PdmValidateHandle(const PdmHandle<T> &handle, QString *report, PdmValidatio
 
 // The origin and the chain of its loaded fathers; a chain that returns to an origin already on
 // it is reported and ends there.
-void PdmValidateOrigin(PdmValidationContext &context, const PdmHandle<PdmOrigin> &origin,
+PDM_EXPORT void PdmValidateOrigin(PdmValidationContext &context, const PdmHandle<PdmOrigin> &origin,
                        QString *report);
 
 // The origin and the loaded named attribute groups of an object.
-void PdmValidateObjectParts(const PdmSharedObject &object, QString *report,
+PDM_EXPORT void PdmValidateObjectParts(const PdmSharedObject &object, QString *report,
                             PdmValidationContext &context);
 
 // The check of one PdmObject: the base check, its origin and its named attribute groups.
@@ -107,19 +109,19 @@ void PdmValidateObject(const QSharedPointer<T> &object, const char *kind, QStrin
 }
 
 // Rules of the project hierarchy.
-void PdmValidateSemantics(PdmValidationContext &context, QString *report);
-void PdmValidateProject(PdmValidationContext &context, PdmSharedProject project, QString *report);
-void PdmValidateWell(const PdmWellHandle &well, PdmValidationContext &context, QString *report);
-void PdmValidateZone(const PdmZoneHandle &zone, PdmValidationContext &context, PdmSharedWell well,
+PDM_EXPORT void PdmValidateSemantics(PdmValidationContext &context, QString *report);
+PDM_EXPORT void PdmValidateProject(PdmValidationContext &context, PdmSharedProject project, QString *report);
+PDM_EXPORT void PdmValidateWell(const PdmWellHandle &well, PdmValidationContext &context, QString *report);
+PDM_EXPORT void PdmValidateZone(const PdmZoneHandle &zone, PdmValidationContext &context, PdmSharedWell well,
                      QString *report);
-void PdmValidateSection(const PdmSectionHandle &section, PdmValidationContext &context,
+PDM_EXPORT void PdmValidateSection(const PdmSectionHandle &section, PdmValidationContext &context,
                         PdmSharedProject project, QString *report);
-void PdmValidateAttributeGroup(QString *report, const PdmAttributeGroupHandle &group,
+PDM_EXPORT void PdmValidateAttributeGroup(QString *report, const PdmAttributeGroupHandle &group,
                                PdmValidationContext &context);
 
 // Rules of one curve group, its index and its curves; well is the well whose list holds the
 // handle, null for a curve group of the project.
-void PdmValidateCurveGroup(QString *report, const PdmCurveGroupHandle &group,
+PDM_EXPORT void PdmValidateCurveGroup(QString *report, const PdmCurveGroupHandle &group,
                            PdmValidationContext &context, PdmSharedWell well);
 
 #endif

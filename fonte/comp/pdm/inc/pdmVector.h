@@ -1,6 +1,8 @@
 #ifndef PDMVECTOR_H
 #define PDMVECTOR_H
 
+#include "pdmExport.h"
+
 #include "callStack.h"
 #include "pdmMath.h"
 #include "unit.h"
@@ -24,7 +26,7 @@ constexpr double PdmDefaultNaValue = -99999.0;
 
 // The signals of every data vector and its update blocks. In Qt's meta system every vector is
 // a PdmVectorBase: the templates and the numeric vector declare no meta-object of their own.
-class PdmVectorBase : public QObject
+class PDM_EXPORT PdmVectorBase : public QObject
 {
     Q_OBJECT
 
@@ -217,12 +219,12 @@ PdmVectorIterator<T> PdmVector<T>::begin(IterationStrategy strategy) const
     return PdmVectorIterator<T>(this, strategy);
 }
 
-extern template class PdmVector<double>;
-extern template class PdmVector<QString>;
+extern template class PDM_EXPORT PdmVector<double>;
+extern template class PDM_EXPORT PdmVector<QString>;
 
 // A numeric column: adds the storage unit, an optional work unit with converters both ways,
 // and the limits of the usable samples (valid and not NA), kept up to date incrementally.
-class PdmNumericVector : public PdmVector<double>
+class PDM_EXPORT PdmNumericVector : public PdmVector<double>
 {
 public:
     PdmNumericVector(bool hasNa, double naValue, QObject *parent = nullptr);
@@ -292,7 +294,7 @@ private:
 
 // Closes one update block of a vector when it goes out of scope. It does not open one: the code
 // that holds it has called beginUpdate.
-class PdmVectorChangeGuard
+class PDM_EXPORT PdmVectorChangeGuard
 {
 public:
     explicit PdmVectorChangeGuard(PdmVectorBase *vector);
@@ -495,7 +497,7 @@ protected:
 typedef PdmVectorInterface<QString> PdmTextVectorInterface;
 
 // Numeric read and write access: numeric indexes, interval indexes, numeric and multiple curves.
-class PdmNumericVectorInterface : public PdmVectorInterface<double>
+class PDM_EXPORT PdmNumericVectorInterface : public PdmVectorInterface<double>
 {
 public:
     // Forwards to the current vector; false without one.
@@ -519,7 +521,7 @@ protected:
 };
 
 // Read-only numeric access: the sequential index and the scripted curve.
-class PdmConstNumericVectorInterface : public PdmConstVectorInterface<double>
+class PDM_EXPORT PdmConstNumericVectorInterface : public PdmConstVectorInterface<double>
 {
 public:
     double min() const;

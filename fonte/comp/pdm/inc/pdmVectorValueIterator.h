@@ -1,6 +1,8 @@
 #ifndef PDMVECTORVALUEITERATOR_H
 #define PDMVECTORVALUEITERATOR_H
 
+#include "pdmExport.h"
+
 #include "pdmVector.h"
 
 class PdmConstWorkNumericObject;
@@ -11,7 +13,7 @@ class PdmConstWorkNumericObject;
 // view it came from, so that value() reads as that view shows. The vector and the view must
 // outlive the iterator and the vector must not change during the walk.
 // No call-stack scope in next(), row(), atEnd() and the value reads: they run once per sample.
-class PdmVectorValueIterator
+class PDM_EXPORT PdmVectorValueIterator
 {
 public:
     enum Strategy { AllRows = 0, ValidRows = 1, ValidNotNaRows = 2 };

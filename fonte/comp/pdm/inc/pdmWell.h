@@ -1,6 +1,8 @@
 #ifndef PDMWELL_H
 #define PDMWELL_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
@@ -15,7 +17,7 @@ class QDataStream;
 class PdmDataManager;
 
 // A depth reference: the datum kind and whether depths are shown as vertical depths.
-class PdmDepthVisualizationMode
+class PDM_EXPORT PdmDepthVisualizationMode
 {
 public:
     enum Datum : qint32 {
@@ -42,22 +44,22 @@ private:
 };
 
 // The datum kind (32-bit signed) then the vertical flag; the reader normalises the kind.
-QDataStream &operator<<(QDataStream &stream, const PdmDepthVisualizationMode &mode);
-QDataStream &operator>>(QDataStream &stream, PdmDepthVisualizationMode &mode);
+PDM_EXPORT QDataStream &operator<<(QDataStream &stream, const PdmDepthVisualizationMode &mode);
+PDM_EXPORT QDataStream &operator>>(QDataStream &stream, PdmDepthVisualizationMode &mode);
 
 // 0, 2, 4 and 8 unchanged; any other kind becomes 1.
-qint32 normalizeDatumKind(qint32 kind);
+PDM_EXPORT qint32 normalizeDatumKind(qint32 kind);
 // The user's name of a datum kind (1, 2, 4 or 8); empty for any other kind.
-QString datumName(qint32 kind);
+PDM_EXPORT QString datumName(qint32 kind);
 // The datum's name, followed by the vertical-depth remark when verticalised.
-QString datumDescription(qint32 kind, bool verticalised);
+PDM_EXPORT QString datumDescription(qint32 kind, bool verticalised);
 
 Q_DECLARE_METATYPE(PdmDepthVisualizationMode)
 
 // One well of a project: identity, map position, the handles of its curve groups, zones and
 // attribute groups, and, as free object attributes, its projection, vertical datum and the
 // curves that describe its geometry.
-class PdmWell : public PdmObject
+class PDM_EXPORT PdmWell : public PdmObject
 {
     Q_OBJECT
 
@@ -240,12 +242,12 @@ private:
 // The registry steps of a well for undo: its loaded global attribute group, its attribute
 // groups (loaded or registered), curve groups and zones, then the well itself. The data
 // manager dispatches to them by kind.
-bool PdmWellRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedWell &well);
-void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell &well,
+PDM_EXPORT bool PdmWellRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedWell &well);
+PDM_EXPORT void PdmWellResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedWell &well,
                                 bool asNew);
 
 // Registers "PdmSharedWell", "PdmSharedZone", "PdmDepthVisualizationMode" and the handle types
 // of the well's signals by name.
-void PdmRegisterWellMetaTypes();
+PDM_EXPORT void PdmRegisterWellMetaTypes();
 
 #endif

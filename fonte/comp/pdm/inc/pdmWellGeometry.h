@@ -1,6 +1,8 @@
 #ifndef PDMWELLGEOMETRY_H
 #define PDMWELLGEOMETRY_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmVector.h"
 #include "pdmWell.h"
@@ -28,7 +30,7 @@ class PdmDataManager;
 // Three doubles and a text. As a survey station: x inclination, y azimuth (radians), z measured
 // depth (m). As a position: x north, y east, z TVD (m, or the caller's unit). As a result: the
 // same, with the messages gathered on the way in text (empty on success).
-struct WellGeometryPoint
+struct PDM_EXPORT WellGeometryPoint
 {
     WellGeometryPoint() = default;
     WellGeometryPoint(double px, double py, double pz, const QString &message = QString())
@@ -43,21 +45,21 @@ struct WellGeometryPoint
 };
 
 // The angle (radians) between the directions of two stations.
-double doglegAngle(const WellGeometryPoint &station1, const WellGeometryPoint &station2);
+PDM_EXPORT double doglegAngle(const WellGeometryPoint &station1, const WellGeometryPoint &station2);
 // tan(x/2)/(x/2), by its series below 0.02.
-double ratioFactor(double angle);
+PDM_EXPORT double ratioFactor(double angle);
 // sin(a*b)/a by its series (for small a).
-double sinRatioSeries(double a, double b);
+PDM_EXPORT double sinRatioSeries(double a, double b);
 // Unit vector (north, east, down) of a direction.
-WellGeometryPoint surveyDirection(double inclination, double azimuth);
+PDM_EXPORT WellGeometryPoint surveyDirection(double inclination, double azimuth);
 // The position at station2 from the position at station1.
-WellGeometryPoint minimumCurvatureStep(const WellGeometryPoint &previous,
+PDM_EXPORT WellGeometryPoint minimumCurvatureStep(const WellGeometryPoint &previous,
                                        const WellGeometryPoint &station1,
                                        const WellGeometryPoint &station2);
 
 // What generateVerticalGeometry needs. The measured depth comes from the index when one is
 // given, else from the curve.
-struct PdmVerticalGeometryInput
+struct PDM_EXPORT PdmVerticalGeometryInput
 {
     QString verticalDepthName;
     QString northName;
@@ -78,45 +80,45 @@ struct PdmVerticalGeometryInput
 // of its three values) gets NA in the three curves and the next step continues from the last
 // good station; the initial position belongs to the first good station. On failure the curves are null and name holds the message; name is empty on
 // success.
-PdmWell::GeometryCurvesNamed generateVerticalGeometry(const PdmVerticalGeometryInput &input);
+PDM_EXPORT PdmWell::GeometryCurvesNamed generateVerticalGeometry(const PdmVerticalGeometryInput &input);
 
 // One row of a trajectory well (geometry kind 1): position (north, east, TVD) and station
 // (inclination, azimuth, MD) in m and rad. False when a source is missing or does not load, its
 // message appended to text.
-bool readGeometryRow(int row, const PdmSharedWell &well, WellGeometryPoint *position,
+PDM_EXPORT bool readGeometryRow(int row, const PdmSharedWell &well, WellGeometryPoint *position,
                      WellGeometryPoint *station, QString *text);
 // Geometry kind 2: TVD in position.z, MD in station.z, both in m.
-bool readDepthRow(int row, const PdmSharedWell &well, WellGeometryPoint *position,
+PDM_EXPORT bool readDepthRow(int row, const PdmSharedWell &well, WellGeometryPoint *position,
                   WellGeometryPoint *station, QString *text);
 
 // The first valid, non-NA row whose value is at or past depth (within the index tolerance);
 // -1 with a message appended to text when none is, or when it is the first row. lastGoodRow
 // (optional) receives the last valid, non-NA row the walk passed before the found row, -1 when
 // none.
-int locateDepth(double depth, const PdmConstVectorInterface<double> &data, bool *exact,
+PDM_EXPORT int locateDepth(double depth, const PdmConstVectorInterface<double> &data, bool *exact,
                 QString *text, int *lastGoodRow = nullptr);
 
 // Finds the survey rows around a depth given in m. Exact: the row in position1/station1. Else
 // the last good row before in position1/station1 and the found row in position2/station2.
-bool locateMeasuredDepth(double depth, const PdmSharedWell &well, WellGeometryPoint *position1,
+PDM_EXPORT bool locateMeasuredDepth(double depth, const PdmSharedWell &well, WellGeometryPoint *position1,
                          WellGeometryPoint *position2, WellGeometryPoint *station1,
                          WellGeometryPoint *station2, bool *exact, QString *text);
-bool locateVerticalDepth(double depth, const PdmSharedWell &well, WellGeometryPoint *position1,
+PDM_EXPORT bool locateVerticalDepth(double depth, const PdmSharedWell &well, WellGeometryPoint *position1,
                          WellGeometryPoint *position2, WellGeometryPoint *station1,
                          WellGeometryPoint *station2, bool *exact, QString *text);
 
 // (north, east, TVD) in unit at a measured depth given in unit. A depth the survey does not
 // cover, or a well without geometry, gives NaN in the three values (with the messages in text).
-WellGeometryPoint positionAtMeasuredDepth(double measuredDepth, const Unit &unit,
+PDM_EXPORT WellGeometryPoint positionAtMeasuredDepth(double measuredDepth, const Unit &unit,
                                           const PdmSharedWell &well);
 // z: the measured depth in unit at a TVD given in unit; x and y 0. NaN when the survey does not
 // cover the depth.
-WellGeometryPoint measuredDepthAtVerticalDepth(double verticalDepth, const Unit &unit,
+PDM_EXPORT WellGeometryPoint measuredDepthAtVerticalDepth(double verticalDepth, const Unit &unit,
                                                const PdmSharedWell &well);
 
 // The survey of one well read once, for many conversions. Same results as the two functions
 // above; the rows of a trajectory well whose station or position is invalid or NA are left out.
-class PdmWellTrajectory
+class PDM_EXPORT PdmWellTrajectory
 {
 public:
     PdmWellTrajectory();

@@ -1,6 +1,8 @@
 #ifndef PDMWORKOBJECT_H
 #define PDMWORKOBJECT_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmData.h"
 #include "pdmVector.h"
@@ -40,7 +42,7 @@ typedef QSharedPointer<PdmWorkScriptedCurve> PdmSharedWorkScriptedCurve;
 
 // Lets a work view (a plain class) take part in Qt connections. It belongs to the view and
 // calls back into it; the view detaches it before it goes away.
-class QObjectDelegate : public QObject
+class PDM_EXPORT QObjectDelegate : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +78,7 @@ private:
 //
 // value() of a depth index on a well with geometry converts along the trajectory. Code that
 // reads the survey itself takes stored values through toWorkUnit, which never verticalises.
-class PdmConstWorkNumericObject : public PdmConstVectorInterface<double>
+class PDM_EXPORT PdmConstWorkNumericObject : public PdmConstVectorInterface<double>
 {
 public:
     virtual ~PdmConstWorkNumericObject();
@@ -195,7 +197,7 @@ private:
 
 // The writable view: edits go to the current vector of the viewed object (which signals them
 // itself); the ...Work forms take values as the view shows them.
-class PdmWorkNumericObject : public virtual PdmConstWorkNumericObject
+class PDM_EXPORT PdmWorkNumericObject : public virtual PdmConstWorkNumericObject
 {
 public:
     ~PdmWorkNumericObject() override;
@@ -224,7 +226,7 @@ protected:
 };
 
 // The view of the index of a curve group.
-class PdmWorkIndex : public PdmWorkNumericObject
+class PDM_EXPORT PdmWorkIndex : public PdmWorkNumericObject
 {
 public:
     // By the index type: numeric (vector ignored) or interval (0 tops, 1 bases); null for a
@@ -266,7 +268,7 @@ protected:
     PdmSharedIndex m_index;
 };
 
-class PdmWorkNumericIndex : public PdmWorkIndex
+class PDM_EXPORT PdmWorkNumericIndex : public PdmWorkIndex
 {
 public:
     static PdmSharedWorkNumericIndex create(const PdmSharedNumericIndex &index);
@@ -302,7 +304,7 @@ private:
 
 // Tops at vector 0, bases at vector 1. The vector-numbered reads take the asked vector from
 // the view's table: neither the view's current vector nor the index's own selection changes.
-class PdmWorkIntervalIndex : public PdmWorkIndex
+class PDM_EXPORT PdmWorkIntervalIndex : public PdmWorkIndex
 {
 public:
     static PdmSharedWorkIntervalIndex create(const PdmSharedIntervalIndex &index, int vector);
@@ -337,7 +339,7 @@ private:
 
 // What the curve views share. Curves are values, not depths: no datum offset, no
 // verticalisation, only units.
-class PdmConstWorkCurve : public virtual PdmConstWorkNumericObject
+class PDM_EXPORT PdmConstWorkCurve : public virtual PdmConstWorkNumericObject
 {
 public:
     // By the curve type: numeric and multiple numeric (with dimension) as writable views,
@@ -367,7 +369,7 @@ protected:
     PdmSharedCurve m_curve;
 };
 
-class PdmWorkCurve : public PdmWorkNumericObject, public PdmConstWorkCurve
+class PDM_EXPORT PdmWorkCurve : public PdmWorkNumericObject, public PdmConstWorkCurve
 {
 public:
     // Numeric and multiple numeric curves (with dimension); null for text and scripted
@@ -393,7 +395,7 @@ protected:
     void followCurve();
 };
 
-class PdmWorkNumericCurve : public PdmWorkCurve
+class PDM_EXPORT PdmWorkNumericCurve : public PdmWorkCurve
 {
 public:
     static PdmSharedWorkNumericCurve create(const PdmSharedNumericCurve &curve);
@@ -414,7 +416,7 @@ private:
 };
 
 // One dimension of a multiple numeric curve at a time; the view's vectors are the dimensions.
-class PdmWorkMultipleNumericCurve : public PdmWorkCurve
+class PDM_EXPORT PdmWorkMultipleNumericCurve : public PdmWorkCurve
 {
 public:
     // Null for a dimension outside the curve's.
@@ -443,7 +445,7 @@ private:
 };
 
 // A computed curve: read-only except for its unit and NA value.
-class PdmWorkScriptedCurve : public PdmConstWorkCurve
+class PDM_EXPORT PdmWorkScriptedCurve : public PdmConstWorkCurve
 {
 public:
     static PdmSharedWorkScriptedCurve create(const PdmSharedScriptedNumericCurve &curve);

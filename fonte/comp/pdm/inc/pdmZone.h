@@ -1,6 +1,8 @@
 #ifndef PDMZONE_H
 #define PDMZONE_H
 
+#include "pdmExport.h"
+
 #include "pdm.h"
 #include "pdmHandle.h"
 #include "pdmObject.h"
@@ -17,7 +19,7 @@ class PdmDataManager;
 // attribute group. The limits are two independent numbers: nothing orders them and a change of
 // unit does not convert them. The zone only points back to its well; the well holds the zone by
 // handle.
-class PdmZone : public PdmObject
+class PDM_EXPORT PdmZone : public PdmObject
 {
     Q_OBJECT
 
@@ -83,8 +85,8 @@ private:
 };
 
 // The registry steps of a zone for undo (it has no subtree of its own).
-bool PdmZoneRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedZone &zone);
-void PdmZoneResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedZone &zone,
+PDM_EXPORT bool PdmZoneRemoveFromRegistry(PdmDataManager *dataManager, const PdmSharedZone &zone);
+PDM_EXPORT void PdmZoneResurrectInRegistry(PdmDataManager *dataManager, const PdmSharedZone &zone,
                                 bool asNew);
 
 #endif

@@ -1,12 +1,14 @@
 #ifndef PDMVEVENTCHARTITEM_H
 #define PDMVEVENTCHARTITEM_H
 
+#include "pdmExport.h"
+
 #include <QString>
 
 // One bar of the petroleum-system event chart, held by value. The chart display builds and
 // draws them; the undo command that rewrites the chart's curve group only reads them, so the
 // value type lives below both.
-class PdmvEventChartItem
+class PDM_EXPORT PdmvEventChartItem
 {
 public:
     PdmvEventChartItem(int id = 0, const QString &name = QString(), int element = 0,

@@ -1,6 +1,8 @@
 #ifndef UNIT_H
 #define UNIT_H
 
+#include "pdmExport.h"
+
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
@@ -10,7 +12,7 @@ struct UnitHandle;
 
 // A unit of measure made from its symbol through the unit database (UnitManager).
 // A plain value: copies share the parsed unit and never parse or format again.
-class Unit
+class PDM_EXPORT Unit
 {
 public:
     // The empty unit: no handle, category 0, empty symbol and definition.

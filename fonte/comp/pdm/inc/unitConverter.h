@@ -1,6 +1,8 @@
 #ifndef UNITCONVERTER_H
 #define UNITCONVERTER_H
 
+#include "pdmExport.h"
+
 #include "unit.h"
 
 #include <QSharedPointer>
@@ -9,7 +11,7 @@ struct UnitConverterHandle;
 
 // Converts numbers from one unit to another. Callers converting many values build one
 // converter and reuse it: convert() is one call into UDUNITS-2 with no lookup.
-class UnitConverter
+class PDM_EXPORT UnitConverter
 {
 public:
     // Two empty units and no converter.

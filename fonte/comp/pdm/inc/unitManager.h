@@ -1,6 +1,8 @@
 #ifndef UNITMANAGER_H
 #define UNITMANAGER_H
 
+#include "pdmExport.h"
+
 #include "unit.h"
 #include "unitConverter.h"
 
@@ -14,7 +16,7 @@
 struct UnitSystemHandle;
 
 // One entry of the categories table of the unit configuration file.
-struct UnitCategory
+struct PDM_EXPORT UnitCategory
 {
     QString name;
     QStringList symbols;
@@ -22,7 +24,7 @@ struct UnitCategory
 
 // The process-wide unit database: a UDUNITS-2 system, the unit categories and the caches
 // of units by symbol and of converters by pair. GUI thread only; nothing is locked.
-class UnitManager
+class PDM_EXPORT UnitManager
 {
 public:
     // The process's unit database, constructed empty on first call.

@@ -1,6 +1,8 @@
 #ifndef PDMDB_H
 #define PDMDB_H
 
+#include "pdmdbExport.h"
+
 #include "callStack.h"
 #include "pdm.h"
 #include "pdmDataManager.h"
@@ -38,14 +40,14 @@ class PdmDbQuery;
 
 // Whether the database layer lets Qt process pending events (user input excluded) during
 // long operations. Process-wide, on at start; the project tree and the canvas turn it off.
-bool PdmDbProcessEventsAllowed();
-void PdmDbSetProcessEventsAllowed(bool allowed);
+PDMDB_EXPORT bool PdmDbProcessEventsAllowed();
+PDMDB_EXPORT void PdmDbSetProcessEventsAllowed(bool allowed);
 // Processes pending events, user input excluded, when the switch is on.
-void PdmDbProcessEvents();
+PDMDB_EXPORT void PdmDbProcessEvents();
 
 // A busy indicator shown while a load or a save runs; the shell adapts its progress bar.
 // start() calls nest: the indicator hides when the last one stops.
-class PdmDbProgress
+class PDMDB_EXPORT PdmDbProgress
 {
 public:
     virtual ~PdmDbProgress();
@@ -54,7 +56,7 @@ public:
 };
 
 // The ids whose stored rows were deleted and not written again since.
-class PdmDbDeletedIds : public PdmDeletedIds
+class PDMDB_EXPORT PdmDbDeletedIds : public PdmDeletedIds
 {
 public:
     PdmDbDeletedIds();
@@ -80,7 +82,7 @@ private:
 };
 
 // What every bridge offers its database whatever its kind.
-class PdmDbBridgeBase
+class PDMDB_EXPORT PdmDbBridgeBase
 {
 public:
     virtual ~PdmDbBridgeBase();
@@ -124,7 +126,7 @@ private:
 
 // Scope of one transaction on a connection. The caller's error text is the verdict: finish()
 // commits when it is empty and rolls back otherwise. Going out of scope unfinished rolls back.
-class PdmDbTransaction
+class PDMDB_EXPORT PdmDbTransaction
 {
 public:
     PdmDbTransaction(QSqlDatabase &connection, QString &error);
@@ -146,7 +148,7 @@ private:
 
 // The open project's database: creates a file from the embedded schema, checks and upgrades
 // its schema, and keeps the services the data model calls while the project is open.
-class PdmDb : public QObject
+class PDMDB_EXPORT PdmDb : public QObject
 {
     Q_OBJECT
 
@@ -324,10 +326,10 @@ private:
 };
 
 namespace PdmDbPrivate {
-QString loadInProgressText(PdmId id);
+PDMDB_EXPORT QString loadInProgressText(PdmId id);
 
 // Wait cursor and busy indicator around one bridge load.
-class LoadScope
+class PDMDB_EXPORT LoadScope
 {
 public:
     explicit LoadScope(PdmDb *db);
@@ -335,7 +337,6 @@ public:
 
 private:
     PdmDbProgress *m_progress;
-    bool m_cursor;
 };
 }
 

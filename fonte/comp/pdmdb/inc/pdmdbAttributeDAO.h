@@ -1,6 +1,8 @@
 #ifndef PDMDBATTRIBUTEDAO_H
 #define PDMDBATTRIBUTEDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -12,7 +14,7 @@ class QSqlQuery;
 
 // Attributes of attribute groups in table Attribute, their free attributes in
 // AttributeObjectAttribute. An attribute is always loaded with its group: no bridge.
-class PdmDbAttributeDAO
+class PDMDB_EXPORT PdmDbAttributeDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedAttribute &attribute,

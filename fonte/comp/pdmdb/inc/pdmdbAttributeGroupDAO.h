@@ -1,6 +1,8 @@
 #ifndef PDMDBATTRIBUTEGROUPDAO_H
 #define PDMDBATTRIBUTEGROUPDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -12,7 +14,7 @@ class PdmDb;
 // AttributeGroupObjectAttribute; the attributes go through PdmDbAttributeDAO. idWell names
 // the well of a group in a well's list; 0 (NULL) for a project's, a section's or a well's
 // global group.
-class PdmDbAttributeGroupDAO
+class PDMDB_EXPORT PdmDbAttributeGroupDAO
 {
 public:
     // The group's row and free attributes only; the attributes are written by the caller.

@@ -1,6 +1,8 @@
 #ifndef PDMDBBASEOBJECTDAO_H
 #define PDMDBBASEOBJECTDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@ class PdmDb;
 // Object-attribute groups: one ObjectAttributeGroup row per group (its id, the owner, its
 // name under the owner and the free-attribute table of the owner's kind), the group's pairs
 // in that table under the group's own id.
-class PdmDbBaseObjectDAO
+class PDMDB_EXPORT PdmDbBaseObjectDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedBaseObject &group,

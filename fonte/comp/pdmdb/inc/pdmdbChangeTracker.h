@@ -1,6 +1,8 @@
 #ifndef PDMDBCHANGETRACKER_H
 #define PDMDBCHANGETRACKER_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 #include "pdmDataManager.h"
 #include "pdmHandle.h"
@@ -22,17 +24,17 @@ typedef QMap<PdmId, int> PdmDbChangeMap;
 
 enum PdmDbChange { PdmDbChildAdded = 1, PdmDbChildRemoved = 2 };
 
-void PdmDbChangeTrackerObjectAdded(PdmId id, PdmDbChangeMap &map);
-void PdmDbChangeTrackerObjectRemoved(PdmId id, PdmDbChangeMap &map);
+PDMDB_EXPORT void PdmDbChangeTrackerObjectAdded(PdmId id, PdmDbChangeMap &map);
+PDMDB_EXPORT void PdmDbChangeTrackerObjectRemoved(PdmId id, PdmDbChangeMap &map);
 // Whether the well's tracker records that attribute group as removed since the last save: the
 // file still names it, the model no longer does.
-bool PdmDbAttributeGroupRemovedFromWell(const PdmBaseObject *well, PdmId group);
+PDMDB_EXPORT bool PdmDbAttributeGroupRemovedFromWell(const PdmBaseObject *well, PdmId group);
 
 // The child sets of one model object since the last save, following its signals. Owned by
 // the object (its persistence data). Removed children that are still alive somewhere (an undo
 // command) are remembered weakly, so that a save that deletes their rows can first read in
 // what of them was never loaded.
-class PdmDbObjectChangeTracker : public QObject, public PdmPersistanceData
+class PDMDB_EXPORT PdmDbObjectChangeTracker : public QObject, public PdmPersistanceData
 {
     Q_OBJECT
 
@@ -69,7 +71,7 @@ private:
     QHash<PdmId, QWeakPointer<PdmBaseObject>> m_removedObjects;
 };
 
-class PdmDbProjectChangeTracker : public PdmDbObjectChangeTracker
+class PDMDB_EXPORT PdmDbProjectChangeTracker : public PdmDbObjectChangeTracker
 {
     Q_OBJECT
 
@@ -100,7 +102,7 @@ private:
     PdmDbChangeMap m_curveGroups;
 };
 
-class PdmDbWellChangeTracker : public PdmDbObjectChangeTracker
+class PDMDB_EXPORT PdmDbWellChangeTracker : public PdmDbObjectChangeTracker
 {
     Q_OBJECT
 
@@ -131,7 +133,7 @@ private:
     PdmDbChangeMap m_zones;
 };
 
-class PdmDbSectionChangeTracker : public PdmDbObjectChangeTracker
+class PDMDB_EXPORT PdmDbSectionChangeTracker : public PdmDbObjectChangeTracker
 {
     Q_OBJECT
 
@@ -146,7 +148,7 @@ private:
     PdmId m_storedReference;
 };
 
-class PdmDbAttributeGroupChangeTracker : public PdmDbObjectChangeTracker
+class PDMDB_EXPORT PdmDbAttributeGroupChangeTracker : public PdmDbObjectChangeTracker
 {
     Q_OBJECT
 
@@ -165,7 +167,7 @@ private:
     PdmDbChangeMap m_attributes;
 };
 
-class PdmDbCurveGroupChangeTracker : public PdmDbObjectChangeTracker
+class PDMDB_EXPORT PdmDbCurveGroupChangeTracker : public PdmDbObjectChangeTracker
 {
     Q_OBJECT
 
@@ -190,7 +192,7 @@ private:
 };
 
 // Gives every registered model object the tracker of its kind.
-class PdmDbChangeTrackerCreator : public QObject, public PdmPersistanceCreator
+class PDMDB_EXPORT PdmDbChangeTrackerCreator : public QObject, public PdmPersistanceCreator
 {
     Q_OBJECT
 
@@ -214,7 +216,7 @@ private:
 };
 
 // The semantics added to and removed from the catalogue since the last save.
-class PdmDbSemanticManagerTracker : public QObject
+class PDMDB_EXPORT PdmDbSemanticManagerTracker : public QObject
 {
     Q_OBJECT
 

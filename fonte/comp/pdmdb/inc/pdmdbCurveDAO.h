@@ -1,6 +1,8 @@
 #ifndef PDMDBCURVEDAO_H
 #define PDMDBCURVEDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -15,7 +17,7 @@ class PdmDb;
 // and one CurveIndexData row per data object tying it to the curve and its group. The values
 // are the data DAO's; a scripted curve keeps only its script. Free attributes go to
 // CurveObjectAttribute.
-class PdmDbCurveDAO
+class PDMDB_EXPORT PdmDbCurveDAO
 {
 public:
     // The group's row must already be stored.

@@ -1,6 +1,8 @@
 #ifndef PDMDBCURVEGROUPDAO_H
 #define PDMDBCURVEGROUPDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -12,7 +14,7 @@ class PdmDb;
 // Curve groups in table CurveGroup, owned by a well (idWell) or by the project (idProject),
 // their free attributes in CurveGroupObjectAttribute. The index rows, the curve rows and the
 // group data table have DAOs of their own; this one ties them together.
-class PdmDbCurveGroupDAO
+class PDMDB_EXPORT PdmDbCurveGroupDAO
 {
 public:
     // An owner identity 0 is written as NULL.

@@ -1,6 +1,8 @@
 #ifndef PDMDBDATADAO_H
 #define PDMDBDATADAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -22,7 +24,7 @@ typedef QList<PdmDbDataColumn> PdmDbDataColumnList;
 // DataObjectAttribute. Table and column names are built only from ids; every value is bound.
 // A NaN is stored as NULL and a NULL in a numeric column reads back as NaN.
 // Data objects passed together belong to one group and have the same number of values.
-class PdmDbDataDAO
+class PDMDB_EXPORT PdmDbDataDAO
 {
 public:
     static bool createGroupDataTable(QSqlDatabase &connection, PdmId groupId,
@@ -75,7 +77,7 @@ public:
 };
 
 // The typed loads of the data bridges.
-class PdmDbNumericDataDAO
+class PDMDB_EXPORT PdmDbNumericDataDAO
 {
 public:
     // Null also when the id names text data.
@@ -83,7 +85,7 @@ public:
                                                PdmId id, QString &error);
 };
 
-class PdmDbTextDataDAO
+class PDMDB_EXPORT PdmDbTextDataDAO
 {
 public:
     // Null also when the id names numeric data.

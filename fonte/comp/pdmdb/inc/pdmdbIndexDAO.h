@@ -1,6 +1,8 @@
 #ifndef PDMDBINDEXDAO_H
 #define PDMDBINDEXDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -13,7 +15,7 @@ class PdmDb;
 // Records the ids that a load registers, so that a failed load can take them all out of the
 // registry again (data objects, object-attribute groups and origins loaded on the way, the
 // objects themselves). Registrations made while processEvents() runs are not the load's.
-class PdmDbLoadRecord
+class PDMDB_EXPORT PdmDbLoadRecord
 {
 public:
     explicit PdmDbLoadRecord(PdmDataManager *dataManager);
@@ -38,7 +40,7 @@ private:
 // NumericIndex or IntervalIndex row with the ids of its data objects, and one CurveIndexData
 // row per data object tying it to the index and to the index's curve group. The values are
 // the data DAO's; free attributes go to IndexObjectAttribute.
-class PdmDbIndexDAO
+class PDMDB_EXPORT PdmDbIndexDAO
 {
 public:
     // The index's curve group (group()) must be stored in the same transaction.

@@ -1,6 +1,8 @@
 #ifndef PDMDBOBJECTATTRIBUTESDAO_H
 #define PDMDBOBJECTATTRIBUTESDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSharedPointer>
@@ -12,7 +14,7 @@
 // The free object attributes of any stored kind, one name/value row each in the table of
 // the kind ("WellObjectAttribute" and the like) under the owner's id. A table name must be
 // one of the twelve fixed names; any other is refused before a statement is built.
-class PdmDbObjectAttributesDAO
+class PDMDB_EXPORT PdmDbObjectAttributesDAO
 {
 public:
     // Adds every stored pair to the object (which marks its attributes changed: the calling

@@ -1,6 +1,8 @@
 #ifndef PDMDBOBJECTDAO_H
 #define PDMDBOBJECTDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -10,7 +12,7 @@ class PdmDb;
 
 // What every object load does for an object derived from PdmObject: its free attributes,
 // its object-attribute groups and its origin.
-class PdmDbObjectDAO
+class PDMDB_EXPORT PdmDbObjectDAO
 {
 public:
     // The object is built but not registered yet. With lazy the groups and the origin stay

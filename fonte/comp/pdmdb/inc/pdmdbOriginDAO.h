@@ -1,6 +1,8 @@
 #ifndef PDMDBORIGINDAO_H
 #define PDMDBORIGINDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@ class PdmDb;
 
 // Origins in table Origin, their free attributes in OriginObjectAttribute. A father's row
 // must be written before a row that names it.
-class PdmDbOriginDAO
+class PDMDB_EXPORT PdmDbOriginDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedOrigin &origin, QString &error);

@@ -1,6 +1,8 @@
 #ifndef PDMDBPROJECTDAO_H
 #define PDMDBPROJECTDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@ class PdmDataManager;
 
 // The project root in table Project, its free attributes in ProjectObjectAttribute. Wells,
 // sections and curve groups are written by their own storages; the load hangs them on.
-class PdmDbProjectDAO
+class PDMDB_EXPORT PdmDbProjectDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedProject &project,

@@ -1,6 +1,8 @@
 #ifndef PDMDBQUERY_H
 #define PDMDBQUERY_H
 
+#include "pdmdbExport.h"
+
 #include "pdmDataManager.h"
 
 #include <QSqlDatabase>
@@ -12,7 +14,7 @@ class PdmDb;
 // The model's lookups answered with the database's help: names of loaded objects are compared
 // in memory, and the file is asked only when candidates are still unloaded, so that at most
 // the match is loaded.
-class PdmDbQuery : public PdmQueryExecutor
+class PDMDB_EXPORT PdmDbQuery : public PdmQueryExecutor
 {
 public:
     explicit PdmDbQuery(PdmDb *db);

@@ -1,13 +1,15 @@
 #ifndef PDMDBSQLITE_H
 #define PDMDBSQLITE_H
 
+#include "pdmdbExport.h"
+
 #include "pdmdb.h"
 
 #include <QString>
 
 // The project database in one SQLite file, through Qt's "QSQLITE" driver. Each object has a
 // connection of its own, named "PdmDbSQLite_<n>" with a number never reused in the process.
-class PdmDbSQLite : public PdmDb
+class PDMDB_EXPORT PdmDbSQLite : public PdmDb
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMDBSECTIONDAO_H
 #define PDMDBSECTIONDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -10,7 +12,7 @@ class PdmDb;
 
 // Sections in table Section, tied to their project by idProject; their vertices in
 // SectionVertex numbered by position from 0; their free attributes in SectionObjectAttribute.
-class PdmDbSectionDAO
+class PDMDB_EXPORT PdmDbSectionDAO
 {
 public:
     // The row, the vertices and the free attributes.

@@ -1,6 +1,8 @@
 #ifndef PDMDBSEMANTICDAO_H
 #define PDMDBSEMANTICDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -10,7 +12,7 @@ class PdmDb;
 
 // The semantic catalogue: table Semantic, mnemonics in SemanticMnem, free attributes in
 // SemanticObjectAttribute. Fathers must be written before their children.
-class PdmDbSemanticDAO
+class PDMDB_EXPORT PdmDbSemanticDAO
 {
 public:
     // Builds every stored semantic, registers them all, then links the fathers. On failure

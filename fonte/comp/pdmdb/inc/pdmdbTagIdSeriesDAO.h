@@ -1,6 +1,8 @@
 #ifndef PDMDBTAGIDSERIESDAO_H
 #define PDMDBTAGIDSERIESDAO_H
 
+#include "pdmdbExport.h"
+
 #include <QSharedPointer>
 #include <QSqlDatabase>
 #include <QString>
@@ -8,7 +10,7 @@
 class PdmIdGenerator;
 
 // The named counters of the id generator, one (name, value) row each in table TagIdSeries.
-class PdmDbTagIdSeriesDAO
+class PDMDB_EXPORT PdmDbTagIdSeriesDAO
 {
 public:
     // Sets each stored counter; keys absent from the table keep theirs.

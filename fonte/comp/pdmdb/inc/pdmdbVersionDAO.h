@@ -1,12 +1,14 @@
 #ifndef PDMDBVERSIONDAO_H
 #define PDMDBVERSIONDAO_H
 
+#include "pdmdbExport.h"
+
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 
 // The Version table: one name/value row per version key.
-class PdmDbVersionDAO
+class PDMDB_EXPORT PdmDbVersionDAO
 {
 public:
     // SCHEMA_VERSION with schemaVersion first, then every other key of the map in key order.

@@ -1,6 +1,8 @@
 #ifndef PDMDBWELLDAO_H
 #define PDMDBWELLDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -11,7 +13,7 @@ class PdmDataManager;
 
 // Wells in table Well, their project memberships in ProjectWell, their free attributes in
 // WellObjectAttribute. Removing the Well row takes the rest of the well with it (schema).
-class PdmDbWellDAO
+class PDMDB_EXPORT PdmDbWellDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedWell &well, QString &error);

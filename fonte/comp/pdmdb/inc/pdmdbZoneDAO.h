@@ -1,6 +1,8 @@
 #ifndef PDMDBZONEDAO_H
 #define PDMDBZONEDAO_H
 
+#include "pdmdbExport.h"
+
 #include "pdm.h"
 
 #include <QSqlDatabase>
@@ -10,7 +12,7 @@ class PdmDb;
 
 // Zones of wells in table Zone, their free attributes in ZoneObjectAttribute. A zone only
 // names its attribute group (one of its well's), which is stored with the well.
-class PdmDbZoneDAO
+class PDMDB_EXPORT PdmDbZoneDAO
 {
 public:
     static bool insert(QSqlDatabase &connection, const PdmSharedZone &zone, PdmId idWell,

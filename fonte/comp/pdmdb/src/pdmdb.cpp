@@ -35,10 +35,8 @@
 #include "pdmZone.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEventLoop>
 #include <QFile>
-#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -182,22 +180,18 @@ QString loadInProgressText(PdmId id)
         .arg(id.value());
 }
 
-LoadScope::LoadScope(PdmDb *db) : m_progress(db->progressBar()), m_cursor(false)
+// The busy indicator (the shell's adapter also shows the wait cursor) is the only feedback:
+// the database layer has no user interface of its own.
+LoadScope::LoadScope(PdmDb *db) : m_progress(db->progressBar())
 {
     CALL_STACK_SCOPE("PdmDbPrivate::LoadScope::LoadScope");
     if (m_progress)
         m_progress->start(QCoreApplication::translate("PdmDb", "Carregando dados:"));
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        m_cursor = true;
-    }
 }
 
 LoadScope::~LoadScope()
 {
     CALL_STACK_SCOPE("PdmDbPrivate::LoadScope::~LoadScope");
-    if (m_cursor)
-        QGuiApplication::restoreOverrideCursor();
     if (m_progress)
         m_progress->stop();
 }

@@ -1,6 +1,8 @@
 #ifndef QTATTRIBUTEITEM_H
 #define QTATTRIBUTEITEM_H
 
+#include "pdmguiExport.h"
+
 #include "unit.h"
 
 #include <QGridLayout>
@@ -19,7 +21,7 @@ class UnitComboBox;
 
 // One row of a form that shows and edits a numeric attribute: a label, a value editor and,
 // when the attribute has a unit of the unit database, an editable combo box of units.
-class QtAttributeItem : public QObject
+class PDMGUI_EXPORT QtAttributeItem : public QObject
 {
     Q_OBJECT
 
@@ -61,7 +63,7 @@ private:
 
 // A grid of attribute rows: label, editor and unit in columns 0, 1 and 2, optionally in named
 // groups each under a bold title row. Items are added group by group.
-class QtAttributeLayout : public QGridLayout
+class PDMGUI_EXPORT QtAttributeLayout : public QGridLayout
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef UNITCOMBOBOX_H
 #define UNITCOMBOBOX_H
 
+#include "pdmguiExport.h"
+
 #include "unit.h"
 
 #include <QObject>
@@ -15,7 +17,7 @@ class QtTreeComboBox;
 // Drives an existing combo box as a unit chooser: the units of one category, or (category 0)
 // the tree of all categories and their units. Typed text is coloured by whether it names a
 // usable unit.
-class UnitComboBox : public QObject
+class PDMGUI_EXPORT UnitComboBox : public QObject
 {
     Q_OBJECT
 
@@ -45,9 +47,9 @@ private:
 
 // Sets widget's style sheet by the text: normalStyle when empty or a unit of category (any
 // category for 0), "color: maroon" for a unit of another category, "color: red" when unknown.
-void setUnitTextStyle(QWidget *widget, const QString &text, int category, const QString &normalStyle);
+PDMGUI_EXPORT void setUnitTextStyle(QWidget *widget, const QString &text, int category, const QString &normalStyle);
 
 // The tree of categories and units that every tree-style unit combo shares; built on first use.
-QAbstractItemModel *sharedUnitTreeModel();
+PDMGUI_EXPORT QAbstractItemModel *sharedUnitTreeModel();
 
 #endif

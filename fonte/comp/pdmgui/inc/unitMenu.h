@@ -1,6 +1,8 @@
 #ifndef UNITMENU_H
 #define UNITMENU_H
 
+#include "pdmguiExport.h"
+
 #include "unit.h"
 
 #include <QObject>
@@ -11,7 +13,7 @@ class QMenu;
 // Fills an existing menu with checkable units of one category: the main unit (the default
 // entry), the second unit, a separator, the other units and, last, the current unit when it
 // is none of them. Reports the unit the user chooses.
-class UnitMenu : public QObject
+class PDMGUI_EXPORT UnitMenu : public QObject
 {
     Q_OBJECT
 

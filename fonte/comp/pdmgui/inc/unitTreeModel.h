@@ -1,6 +1,8 @@
 #ifndef UNITTREEMODEL_H
 #define UNITTREEMODEL_H
 
+#include "pdmguiExport.h"
+
 #include <QObject>
 #include <QString>
 
@@ -8,7 +10,7 @@ class QStandardItemModel;
 
 // The categories of the unit database, sorted by name, each holding its units in the
 // category's order. Categories group units and cannot be chosen.
-class UnitTreeModel : public QObject
+class PDMGUI_EXPORT UnitTreeModel : public QObject
 {
     Q_OBJECT
 

@@ -1,11 +1,13 @@
 #ifndef PDMLUAATTRIBUTE_H
 #define PDMLUAATTRIBUTE_H
 
+#include "pdmluaExport.h"
+
 #include "pdmAttribute.h"
 #include "pdmLuaObject.h"
 #include "pdmSemantic.h"
 
-class PdmLuaAttribute : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaAttribute : public PdmLuaObject
 {
 public:
     explicit PdmLuaAttribute(const PdmSharedAttribute &attribute);
@@ -34,7 +36,7 @@ private:
     PdmSharedAttribute m_attribute;
 };
 
-class PdmLuaSemantic : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaSemantic : public PdmLuaObject
 {
 public:
     explicit PdmLuaSemantic(const PdmSharedSemantic &semantic);

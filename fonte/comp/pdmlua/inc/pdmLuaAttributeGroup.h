@@ -1,10 +1,12 @@
 #ifndef PDMLUAATTRIBUTEGROUP_H
 #define PDMLUAATTRIBUTEGROUP_H
 
+#include "pdmluaExport.h"
+
 #include "pdmAttributeGroup.h"
 #include "pdmLuaObject.h"
 
-class PdmLuaAttributeGroup : public PdmLuaHandle<PdmAttributeGroup>
+class PDMLUA_EXPORT PdmLuaAttributeGroup : public PdmLuaHandle<PdmAttributeGroup>
 {
 public:
     explicit PdmLuaAttributeGroup(const PdmAttributeGroupHandle &group);
@@ -28,6 +30,6 @@ public:
 // built on the owner's own handle, not a copy: its load is passed on to that handle, so the
 // group outlives the proxy and is not read again through another path. The caller keeps the
 // owner alive for the call.
-int pdmLuaPushOwnedAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group);
+PDMLUA_EXPORT int pdmLuaPushOwnedAttributeGroup(PdmLuaCall &c, const PdmAttributeGroupHandle &group);
 
 #endif

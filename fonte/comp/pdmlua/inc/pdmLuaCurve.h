@@ -1,13 +1,15 @@
 #ifndef PDMLUACURVE_H
 #define PDMLUACURVE_H
 
+#include "pdmluaExport.h"
+
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmLuaObject.h"
 #include "pdmWorkObject.h"
 
 // Curves in Lua: one class per curve kind, all holding the curve strongly.
-class PdmLuaCurve : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaCurve : public PdmLuaObject
 {
 public:
     explicit PdmLuaCurve(const PdmSharedCurve &curve);
@@ -35,7 +37,7 @@ protected:
     PdmSharedCurve m_curve;
 };
 
-class PdmLuaNumericCurve : public PdmLuaCurve
+class PDMLUA_EXPORT PdmLuaNumericCurve : public PdmLuaCurve
 {
 public:
     using PdmLuaCurve::PdmLuaCurve;
@@ -48,7 +50,7 @@ public:
     int setUnit(PdmLuaCall &c);
 };
 
-class PdmLuaTextCurve : public PdmLuaCurve
+class PDMLUA_EXPORT PdmLuaTextCurve : public PdmLuaCurve
 {
 public:
     using PdmLuaCurve::PdmLuaCurve;
@@ -59,14 +61,14 @@ public:
     int setNaValue(PdmLuaCall &c);
 };
 
-class PdmLuaScriptedCurve : public PdmLuaCurve
+class PDMLUA_EXPORT PdmLuaScriptedCurve : public PdmLuaCurve
 {
 public:
     using PdmLuaCurve::PdmLuaCurve;
     const void *typeKey() const override;
 };
 
-class PdmLuaMultipleNumericCurve : public PdmLuaCurve
+class PDMLUA_EXPORT PdmLuaMultipleNumericCurve : public PdmLuaCurve
 {
 public:
     using PdmLuaCurve::PdmLuaCurve;
@@ -86,7 +88,7 @@ private:
 };
 
 // Indexes in Lua, likewise.
-class PdmLuaIndex : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaIndex : public PdmLuaObject
 {
 public:
     explicit PdmLuaIndex(const PdmSharedIndex &index);
@@ -117,7 +119,7 @@ protected:
 
 // The work frame of a numeric index (unit, datum, vertical depth) is a work view of this object's
 // own: the script's choices never reach the index that other readers see.
-class PdmLuaNumericIndex : public PdmLuaIndex
+class PDMLUA_EXPORT PdmLuaNumericIndex : public PdmLuaIndex
 {
 public:
     using PdmLuaIndex::PdmLuaIndex;
@@ -162,7 +164,7 @@ private:
     QSharedPointer<PdmWorkNumericIndex> m_view;
 };
 
-class PdmLuaSequentialIndex : public PdmLuaIndex
+class PDMLUA_EXPORT PdmLuaSequentialIndex : public PdmLuaIndex
 {
 public:
     using PdmLuaIndex::PdmLuaIndex;
@@ -172,7 +174,7 @@ public:
     int setNumPoints(PdmLuaCall &c);
 };
 
-class PdmLuaIntervalIndex : public PdmLuaIndex
+class PDMLUA_EXPORT PdmLuaIntervalIndex : public PdmLuaIndex
 {
 public:
     using PdmLuaIndex::PdmLuaIndex;
@@ -180,14 +182,14 @@ public:
 };
 
 // Pushes the Lua object of the curve's (index's) kind; nil for null.
-void pdmLuaPushCurve(PdmLuaCall &c, const PdmSharedCurve &curve);
-void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index);
+PDMLUA_EXPORT void pdmLuaPushCurve(PdmLuaCall &c, const PdmSharedCurve &curve);
+PDMLUA_EXPORT void pdmLuaPushIndex(PdmLuaCall &c, const PdmSharedIndex &index);
 // A new table 1..n of the curves' Lua objects.
-void pdmLuaPushCurveList(PdmLuaCall &c, const QList<PdmSharedCurve> &curves);
+PDMLUA_EXPORT void pdmLuaPushCurveList(PdmLuaCall &c, const QList<PdmSharedCurve> &curves);
 // The curve or index of argument arg, or null.
-PdmLuaCurve *pdmLuaCurveArg(lua_State *L, int arg);
-PdmLuaIndex *pdmLuaIndexArg(lua_State *L, int arg);
+PDMLUA_EXPORT PdmLuaCurve *pdmLuaCurveArg(lua_State *L, int arg);
+PDMLUA_EXPORT PdmLuaIndex *pdmLuaIndexArg(lua_State *L, int arg);
 // One proxy of every curve and index class, for the class metatables of an environment.
-QList<LuaProxy::Base *> pdmLuaCurveMetatableSamples(QStringList *names);
+PDMLUA_EXPORT QList<LuaProxy::Base *> pdmLuaCurveMetatableSamples(QStringList *names);
 
 #endif

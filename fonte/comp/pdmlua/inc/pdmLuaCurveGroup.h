@@ -1,10 +1,12 @@
 #ifndef PDMLUACURVEGROUP_H
 #define PDMLUACURVEGROUP_H
 
+#include "pdmluaExport.h"
+
 #include "pdmCurveGroup.h"
 #include "pdmLuaObject.h"
 
-class PdmLuaCurveGroup : public PdmLuaHandle<PdmCurveGroup>
+class PDMLUA_EXPORT PdmLuaCurveGroup : public PdmLuaHandle<PdmCurveGroup>
 {
 public:
     explicit PdmLuaCurveGroup(const PdmCurveGroupHandle &group);

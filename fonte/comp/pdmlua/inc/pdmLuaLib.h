@@ -1,6 +1,8 @@
 #ifndef PDMLUALIB_H
 #define PDMLUALIB_H
 
+#include "pdmluaExport.h"
+
 #include "pdm.h"
 
 #include <QString>
@@ -11,7 +13,7 @@ class PdmDataManager;
 struct lua_State;
 
 // What shows that a script is running (a busy bar); the run starts it and stops it.
-class PdmLuaBusyIndicator
+class PDMLUA_EXPORT PdmLuaBusyIndicator
 {
 public:
     virtual ~PdmLuaBusyIndicator();
@@ -20,37 +22,37 @@ public:
 };
 
 // Where the library's scripts are found; set once at start-up ("PdmLuaLib").
-void pdmLuaLibSetup(bool replaceScriptPath, const QString &scriptPath, const QStringList &searchPaths);
-QString pdmLuaScriptPath();
-QStringList pdmLuaSearchPaths();
+PDMLUA_EXPORT void pdmLuaLibSetup(bool replaceScriptPath, const QString &scriptPath, const QStringList &searchPaths);
+PDMLUA_EXPORT QString pdmLuaScriptPath();
+PDMLUA_EXPORT QStringList pdmLuaSearchPaths();
 // Back to ":/pdmLua/" and no search paths (tests).
-void pdmLuaLibReset();
+PDMLUA_EXPORT void pdmLuaLibReset();
 
 // The resource dofile and the search paths of the library.
-void pdmLuaPrepareEnv(LuaEnv *env);
+PDMLUA_EXPORT void pdmLuaPrepareEnv(LuaEnv *env);
 
 // Makes env a data-model environment for the project with the access level and undo mode:
 // the class metatables, the library scripts (globalDefs.lua and the ones it loads, and the
 // optional userScript), the global project. False with the error when a script fails. The
 // help table returned by globalDefs.lua stays on the stack above the top found at entry.
-bool PdmLuaSetupEnvironment(LuaEnv *env, const PdmSharedProject &project, PdmDataManager *dm, int rights,
+PDMLUA_EXPORT bool PdmLuaSetupEnvironment(LuaEnv *env, const PdmSharedProject &project, PdmDataManager *dm, int rights,
                             const QString &userScript, int undoMode, QString *errorText);
 
 // Stores the class metatables by name into the table at tableIndex.
-void registerMetatables(lua_State *L, int tableIndex);
+PDMLUA_EXPORT void registerMetatables(lua_State *L, int tableIndex);
 
 // Runs a chunk (a resource script) under the busy indicator with the count hook letting the
 // window repaint; the chunk's results stay on the stack.
-bool runLuaScriptWithProgress(LuaEnv *env, const QString &code, const QString &envName, const QString &chunkName,
+PDMLUA_EXPORT bool runLuaScriptWithProgress(LuaEnv *env, const QString &code, const QString &envName, const QString &chunkName,
                               PdmLuaBusyIndicator *bar, QString *errorText);
-bool runLuaResourceWithProgress(LuaEnv *env, const QString &resourceName, const QString &envName,
+PDMLUA_EXPORT bool runLuaResourceWithProgress(LuaEnv *env, const QString &resourceName, const QString &envName,
                                 PdmLuaBusyIndicator *bar, QString *errorText);
 // On: the count hook processes pending non-input events (when allowed); off: it does not. The
 // hook itself stays, so that a stop request still ends the script.
-void setResponsiveHook(LuaEnv *env, bool on);
+PDMLUA_EXPORT void setResponsiveHook(LuaEnv *env, bool on);
 
 // Turns the responsive hook off when the scope ends.
-class LuaHookGuard
+class PDMLUA_EXPORT LuaHookGuard
 {
 public:
     explicit LuaHookGuard(LuaEnv *env);

@@ -1,6 +1,8 @@
 #ifndef PDMLUAOBJECT_H
 #define PDMLUAOBJECT_H
 
+#include "pdmluaExport.h"
+
 #include <lua.hpp>
 
 #include "callStack.h"
@@ -25,12 +27,12 @@ enum PdmLuaRights { PDML_READ_ONLY = 1, PDML_WRITE_OWN = 2, PDML_WRITE_ALL = 3, 
 enum PdmLuaUndoMode { PDML_NO_UNDO = 1, PDML_UNDO_RECORD = 2, PDML_UNDO_EXEC = 3 };
 
 // The identity text of a model object in Lua: the PdmId read as a signed 32-bit integer.
-QString pdmLuaIdText(PdmId id);
+PDMLUA_EXPORT QString pdmLuaIdText(PdmId id);
 
 // One native call from Lua. Lua raises errors by longjmp, which skips C++ destructors: the
 // native code reports misuse through fail() and the argument checks here, and the entry point
 // (pdmLuaProtect) raises the Lua error once every C++ object of the call is gone.
-class PdmLuaCall
+class PDMLUA_EXPORT PdmLuaCall
 {
 public:
     // rightsUpvalue: the upvalue holding scriptRights (2 in write methods, 1 in creators, 0 none).
@@ -95,8 +97,8 @@ inline void pdmLuaRawGlobal(lua_State *L, const char *name)
 }
 
 // Keeps the message of a failed call where no destructor is needed, and raises it.
-void pdmLuaKeepError(const QByteArray &message);
-int pdmLuaRaiseKeptError(lua_State *L);
+PDMLUA_EXPORT void pdmLuaKeepError(const QByteArray &message);
+PDMLUA_EXPORT int pdmLuaRaiseKeptError(lua_State *L);
 
 // Runs body(PdmLuaCall&) and raises its failure as a Lua error after the call's scope closed.
 template <class F>
@@ -132,7 +134,7 @@ struct PdmLuaMethod
 };
 
 // Base of the Lua classes of the data model.
-class PdmLuaObject : public LuaProxy::Base
+class PDMLUA_EXPORT PdmLuaObject : public LuaProxy::Base
 {
 public:
     PdmLuaObject();
@@ -165,14 +167,14 @@ private:
                                bool *absent);
 };
 
-int pdmLuaObjectGc(lua_State *L);
-int pdmLuaObjectEq(lua_State *L);
+PDMLUA_EXPORT int pdmLuaObjectGc(lua_State *L);
+PDMLUA_EXPORT int pdmLuaObjectEq(lua_State *L);
 // Pushes the globals scriptRights and scriptObjIds; returns 2.
-int pushAccessUpvalues(lua_State *L);
+PDMLUA_EXPORT int pushAccessUpvalues(lua_State *L);
 // The PdmLuaObject held by a variant made from a proxy userdata, or null.
-PdmLuaObject *luaObjectFromVariant(const QVariant &value);
+PDMLUA_EXPORT PdmLuaObject *luaObjectFromVariant(const QVariant &value);
 // The PdmLuaObject of argument arg, or null.
-PdmLuaObject *pdmLuaObjectArg(lua_State *L, int arg);
+PDMLUA_EXPORT PdmLuaObject *pdmLuaObjectArg(lua_State *L, int arg);
 
 template <class C>
 int pdmLuaMethodRedirector(lua_State *L)

@@ -1,12 +1,14 @@
 #ifndef PDMLUAPROJECT_H
 #define PDMLUAPROJECT_H
 
+#include "pdmluaExport.h"
+
 #include "pdmLuaObject.h"
 
 class PdmDataManager;
 
 // The global "project" of a data-model script.
-class PdmLuaProject : public PdmLuaObject
+class PDMLUA_EXPORT PdmLuaProject : public PdmLuaObject
 {
 public:
     PdmLuaProject(const PdmSharedProject &project, PdmDataManager *dataManager);

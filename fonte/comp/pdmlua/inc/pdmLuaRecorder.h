@@ -1,6 +1,8 @@
 #ifndef PDMLUARECORDER_H
 #define PDMLUARECORDER_H
 
+#include "pdmluaExport.h"
+
 #include <lua.hpp>
 
 #include <QHash>
@@ -19,7 +21,7 @@ template <class T> class PdmVector;
 // values (bit for bit) it needs to take its change back and to make it again, so that the run
 // can be undone and redone as one command without generating Lua text. Steps on objects the
 // script created itself are not recorded (the objects carry their final state).
-class PdmLuaRecorder
+class PDMLUA_EXPORT PdmLuaRecorder
 {
 public:
     typedef std::function<void()> Action;

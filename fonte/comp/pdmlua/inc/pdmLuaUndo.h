@@ -1,6 +1,8 @@
 #ifndef PDMLUAUNDO_H
 #define PDMLUAUNDO_H
 
+#include "pdmluaExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
@@ -22,7 +24,7 @@ class PdmLuaRecorder;
 // the run it is taken over by the command that undoes and redoes the run as one step. Redo
 // re-applies the recorded changes themselves, so the same objects come back under the same
 // identities whatever the script would do on a second run.
-class PdmLuaUndo
+class PDMLUA_EXPORT PdmLuaUndo
 {
 public:
     PdmLuaUndo(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
@@ -61,7 +63,7 @@ private:
 };
 
 // The record of a petrophysical analysis run: the globals its script reads.
-class PdmLuaUndoPetroAnalysis : public PdmLuaUndo
+class PDMLUA_EXPORT PdmLuaUndoPetroAnalysis : public PdmLuaUndo
 {
 public:
     PdmLuaUndoPetroAnalysis(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
@@ -78,7 +80,7 @@ private:
 };
 
 // The record of a post-import script run over imported curve groups.
-class PdmLuaUndoPostImport : public PdmLuaUndo
+class PDMLUA_EXPORT PdmLuaUndoPostImport : public PdmLuaUndo
 {
 public:
     PdmLuaUndoPostImport(const PdmSharedProject &project, PdmDataManager *dm, const QString &envScript, int rights,
@@ -92,20 +94,20 @@ private:
 };
 
 // Globals given to particular scripts.
-void setWellNameGlobal(LuaEnv *env, const PdmSharedWell &well);
+PDMLUA_EXPORT void setWellNameGlobal(LuaEnv *env, const PdmSharedWell &well);
 // inputCurveNames[curve name] = the name of the curve's group, for the curves that have one.
-void setInputCurveNamesGlobal(LuaEnv *env, const QMap<QString, PdmSharedCurve> &inputCurves);
-void setZoneNamesTableGlobal(LuaEnv *env, const QStringList &zoneNames);
+PDMLUA_EXPORT void setInputCurveNamesGlobal(LuaEnv *env, const QMap<QString, PdmSharedCurve> &inputCurves);
+PDMLUA_EXPORT void setZoneNamesTableGlobal(LuaEnv *env, const QStringList &zoneNames);
 // importedCurveGroupTable[i], i from 0, the Lua objects of the groups.
-void setImportedCurveGroupTableGlobal(LuaEnv *env, const QList<PdmSharedCurveGroup> &groups);
+PDMLUA_EXPORT void setImportedCurveGroupTableGlobal(LuaEnv *env, const QList<PdmSharedCurveGroup> &groups);
 
 // Where the script commands show their warnings (a message box in the program; tests catch it).
 typedef std::function<void(const QString &title, const QString &text, const QString &rememberKey)> PdmLuaWarningSink;
-void pdmLuaSetWarningSink(const PdmLuaWarningSink &sink);
-void pdmLuaWarn(const QString &title, const QString &text, const QString &rememberKey = QString());
+PDMLUA_EXPORT void pdmLuaSetWarningSink(const PdmLuaWarningSink &sink);
+PDMLUA_EXPORT void pdmLuaWarn(const QString &title, const QString &text, const QString &rememberKey = QString());
 
 // One script run as one undo command; owns the record.
-class LuaScriptCommand : public PdmuUndoCommand
+class PDMLUA_EXPORT LuaScriptCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -124,7 +126,7 @@ private:
 // After a run: the record becomes a command (pushed on the undo manager when there is no
 // parent); a run that failed half-way gets the remembered warning. Without anything to undo
 // the record is deleted and no command is made. Returns the command, or null.
-LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusyIndicator *bar, const QString &text,
+PDMLUA_EXPORT LuaScriptCommand *runScriptAsUndoCommand(LuaEnv *env, bool succeeded, PdmLuaBusyIndicator *bar, const QString &text,
                                          PdmuUndoCommand *parent, const QString &messageKey, PdmLuaUndo *record);
 
 #endif

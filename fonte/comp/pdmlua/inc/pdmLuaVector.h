@@ -1,6 +1,8 @@
 #ifndef PDMLUAVECTOR_H
 #define PDMLUAVECTOR_H
 
+#include "pdmluaExport.h"
+
 #include "luaProxy.h"
 #include "pdm.h"
 #include "unitConverter.h"
@@ -17,7 +19,7 @@ template <class T> class PdmVector;
 // and its data carrier are held strongly. The work unit a script chooses is kept per vector in
 // _workUnits and applied by this view's own converters: the model's vector is never given a work
 // unit, so no other reader sees the script's choice.
-class PdmLuaConstNumericVector : public LuaProxy::Base
+class PDMLUA_EXPORT PdmLuaConstNumericVector : public LuaProxy::Base
 {
 public:
     PdmLuaConstNumericVector(PdmNumericVector *vector, const PdmSharedBaseObject &owner,
@@ -70,7 +72,7 @@ protected:
     UnitConverter m_fromWork;
 };
 
-class PdmLuaNumericVector : public PdmLuaConstNumericVector
+class PDMLUA_EXPORT PdmLuaNumericVector : public PdmLuaConstNumericVector
 {
 public:
     using PdmLuaConstNumericVector::PdmLuaConstNumericVector;
@@ -80,7 +82,7 @@ public:
     void setupMetatable(lua_State *L, int metatableIndex) override;
 };
 
-class PdmLuaTextVector : public LuaProxy::Base
+class PDMLUA_EXPORT PdmLuaTextVector : public LuaProxy::Base
 {
 public:
     PdmLuaTextVector(PdmVector<QString> *vector, const PdmSharedBaseObject &owner,
@@ -116,16 +118,16 @@ private:
 
 // Before a script writes a numeric vector of an object it did not make: the run's record keeps
 // the vector's content (key: the vector's identity text).
-void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
+PDMLUA_EXPORT void pdmLuaNoteNumericVectorWrite(PdmLuaCall &c, PdmNumericVector *vector, const PdmSharedBaseObject &owner,
                                   const QString &key);
 
 // The arguments of a numeric insert(): value; or pos, value; or pos, value, mode. pos is 0 (the
 // end) when not given; an absent value is fallback. False (the call has failed) on a wrong count
 // or type; valueArg receives the value's argument.
-bool pdmLuaNumericInsertArguments(PdmLuaCall &c, double fallback, int *pos, double *value, QString *mode,
+PDMLUA_EXPORT bool pdmLuaNumericInsertArguments(PdmLuaCall &c, double fallback, int *pos, double *value, QString *mode,
                                   int *valueArg);
 
 // The numeric vector view held by a variant made from its userdata, or null.
-PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value);
+PDMLUA_EXPORT PdmLuaConstNumericVector *luaVectorFromVariant(const QVariant &value);
 
 #endif

@@ -1,10 +1,12 @@
 #ifndef PDMLUAWELL_H
 #define PDMLUAWELL_H
 
+#include "pdmluaExport.h"
+
 #include "pdmLuaObject.h"
 #include "pdmWell.h"
 
-class PdmLuaWell : public PdmLuaHandle<PdmWell>
+class PDMLUA_EXPORT PdmLuaWell : public PdmLuaHandle<PdmWell>
 {
 public:
     explicit PdmLuaWell(const PdmWellHandle &well);

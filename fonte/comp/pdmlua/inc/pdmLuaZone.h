@@ -1,10 +1,12 @@
 #ifndef PDMLUAZONE_H
 #define PDMLUAZONE_H
 
+#include "pdmluaExport.h"
+
 #include "pdmLuaObject.h"
 #include "pdmZone.h"
 
-class PdmLuaZone : public PdmLuaHandle<PdmZone>
+class PDMLUA_EXPORT PdmLuaZone : public PdmLuaHandle<PdmZone>
 {
 public:
     explicit PdmLuaZone(const PdmZoneHandle &zone);

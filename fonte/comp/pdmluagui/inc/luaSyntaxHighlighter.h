@@ -1,6 +1,8 @@
 #ifndef LUASYNTAXHIGHLIGHTER_H
 #define LUASYNTAXHIGHLIGHTER_H
 
+#include "pdmluaguiExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QRegularExpression>
@@ -14,7 +16,7 @@ class QToolButton;
 
 // Colours Lua text: keywords, library names, numbers, strings, comments (a block comment may
 // span lines), and the placeholders of inserted templates on a yellow background.
-class LuaSyntaxHighlighter : public QSyntaxHighlighter
+class PDMLUAGUI_EXPORT LuaSyntaxHighlighter : public QSyntaxHighlighter
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ private:
 };
 
 // Shifts the selected lines (or the cursor's line) of an editor by two blanks.
-class LuaSyntaxIdentBtn : public QObject
+class PDMLUAGUI_EXPORT LuaSyntaxIdentBtn : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef LUASYNTAXMENU_H
 #define LUASYNTAXMENU_H
 
+#include "pdmluaguiExport.h"
+
 #include "pdm.h"
 
 #include <QList>
@@ -15,7 +17,7 @@ class QToolButton;
 // A menu whose actions insert a text into an editor at its cursor. Entries are (label, text);
 // the label "---" makes a separator and "_SUBMENU_" opens a sub-menu named by the text, closed
 // by an entry with an empty label.
-class LuaSyntaxMenu : public QMenu
+class PDMLUAGUI_EXPORT LuaSyntaxMenu : public QMenu
 {
     Q_OBJECT
 
@@ -36,12 +38,12 @@ private:
 };
 
 // Lua statements.
-LuaSyntaxMenu::Entries luaCommandSyntaxEntries();
+PDMLUAGUI_EXPORT LuaSyntaxMenu::Entries luaCommandSyntaxEntries();
 // Functions of the Lua libraries an editor script has.
-LuaSyntaxMenu::Entries luaFunctionSyntaxEntries();
+PDMLUAGUI_EXPORT LuaSyntaxMenu::Entries luaFunctionSyntaxEntries();
 // The data-access functions, from the help topics of a data-model environment (empty when the
 // environment cannot be prepared).
-LuaSyntaxMenu::Entries luaEnvFunctionSyntaxEntries(const PdmSharedProject &project, PdmDataManager *dm,
+PDMLUAGUI_EXPORT LuaSyntaxMenu::Entries luaEnvFunctionSyntaxEntries(const PdmSharedProject &project, PdmDataManager *dm,
                                                    const QString &envScript);
 
 #endif

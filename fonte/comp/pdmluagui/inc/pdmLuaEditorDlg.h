@@ -1,6 +1,8 @@
 #ifndef PDMLUAEDITORDLG_H
 #define PDMLUAEDITORDLG_H
 
+#include "pdmluaguiExport.h"
+
 #include "pdm.h"
 
 #include <QDialog>
@@ -24,7 +26,7 @@ class QToolButton;
 // a console for its output. Each run gets a fresh environment. While a script runs the window
 // repaints and the Stop button (and only it) takes clicks: Stop ends the script with an error.
 // With recordUndo the run becomes one undo command.
-class PdmLuaEditorDlg : public QDialog
+class PDMLUAGUI_EXPORT PdmLuaEditorDlg : public QDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMSTYLETEXT_H
 #define PDMSTYLETEXT_H
 
+#include "pdmstyleExport.h"
+
 #include "pdmSemanticManager.h"
 
 #include <QByteArray>
@@ -26,27 +28,27 @@ struct lua_State;
 namespace PdmStyleUtils {
 
 // The version of every style byte array: the layout that projects have always stored.
-int styleStreamVersion();
+PDMSTYLE_EXPORT int styleStreamVersion();
 
-QByteArray penToBytes(const QPen &pen);
-QByteArray brushToBytes(const QBrush &brush);
-QByteArray fontToBytes(const QFont &font);
-QByteArray colorToBytes(const QColor &color);
+PDMSTYLE_EXPORT QByteArray penToBytes(const QPen &pen);
+PDMSTYLE_EXPORT QByteArray brushToBytes(const QBrush &brush);
+PDMSTYLE_EXPORT QByteArray fontToBytes(const QFont &font);
+PDMSTYLE_EXPORT QByteArray colorToBytes(const QColor &color);
 // False (out untouched) when the bytes do not hold a value of the kind.
-bool penFromBytes(const QByteArray &bytes, QPen *pen);
-bool brushFromBytes(const QByteArray &bytes, QBrush *brush);
-bool fontFromBytes(const QByteArray &bytes, QFont *font);
-bool colorFromBytes(const QByteArray &bytes, QColor *color);
+PDMSTYLE_EXPORT bool penFromBytes(const QByteArray &bytes, QPen *pen);
+PDMSTYLE_EXPORT bool brushFromBytes(const QByteArray &bytes, QBrush *brush);
+PDMSTYLE_EXPORT bool fontFromBytes(const QByteArray &bytes, QFont *font);
+PDMSTYLE_EXPORT bool colorFromBytes(const QByteArray &bytes, QColor *color);
 
 // The Lua names of the pen line styles: "solid", "dash", "dot", "dashdot", "dashdotdot"
 // (Qt::SolidLine to Qt::DashDotDotLine), then "none" (Qt::NoPen).
-QStringList penStyleNames();
+PDMSTYLE_EXPORT QStringList penStyleNames();
 // "{r, g, b}", or "{r, g, b, a}" when the colour is not opaque.
-QString colorText(const QColor &color);
+PDMSTYLE_EXPORT QString colorText(const QColor &color);
 
 // Writes the pen, brush, font and colour attributes of a semantic as Lua calls. The value may
 // be the stored byte array or the Qt object itself.
-class StyleTextGen : public PdmSemanticManager::AttrTextGen
+class PDMSTYLE_EXPORT StyleTextGen : public PdmSemanticManager::AttrTextGen
 {
 public:
     // The keys of the style attributes of that kind.
@@ -81,7 +83,7 @@ private:
 // Registers "pen", "brush", "font" and "color" in a Lua state; each returns the value's byte
 // array (carried as luaenv's byte-array user data). Needs no state of its own: one object
 // serves the whole process.
-class LuaEnvSetup : public PdmSemanticManager::LuaEnvSetup
+class PDMSTYLE_EXPORT LuaEnvSetup : public PdmSemanticManager::LuaEnvSetup
 {
 public:
     LuaEnvSetup();

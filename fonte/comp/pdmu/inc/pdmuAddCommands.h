@@ -1,11 +1,13 @@
 #ifndef PDMUADDCOMMANDS_H
 #define PDMUADDCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
 class PdmDataManager;
-class QWidget;
+
 
 // Each command puts a new object into its owner while it is built. Undo takes it out of the
 // owner and, with everything below it, out of the data manager's registry; a later redo
@@ -13,14 +15,14 @@ class QWidget;
 // the object alive while it is out of the model. An object that its owner held already, or
 // that the owner refused, is not added, and undo then leaves the owner as it is.
 
-class PdmuAddCurveGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddCurveGroupCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuAddCurveGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                              const PdmSharedCurveGroup &group, PdmuUndoCommand *parent = nullptr,
-                             QWidget *widget = nullptr);
+                             QObject *widget = nullptr);
     ~PdmuAddCurveGroupCommand() override;
 
     void undo() override;
@@ -38,14 +40,14 @@ private:
     bool m_taken = false;
 };
 
-class PdmuAddCurveCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddCurveCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuAddCurveCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
                         const PdmSharedCurve &curve, PdmuUndoCommand *parent = nullptr,
-                        QWidget *widget = nullptr);
+                        QObject *widget = nullptr);
     ~PdmuAddCurveCommand() override;
 
     void undo() override;
@@ -63,14 +65,14 @@ private:
     bool m_taken = false;
 };
 
-class PdmuAddSectionCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddSectionCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuAddSectionCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                           const PdmSharedSection &section, PdmuUndoCommand *parent = nullptr,
-                          QWidget *widget = nullptr);
+                          QObject *widget = nullptr);
     ~PdmuAddSectionCommand() override;
 
     void undo() override;
@@ -88,14 +90,14 @@ private:
     bool m_taken = false;
 };
 
-class PdmuAddWellCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddWellCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuAddWellCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                        const PdmSharedWell &well, PdmuUndoCommand *parent = nullptr,
-                       QWidget *widget = nullptr);
+                       QObject *widget = nullptr);
     ~PdmuAddWellCommand() override;
 
     void undo() override;

@@ -1,6 +1,8 @@
 #ifndef PDMUATTRIBUTECOMMANDS_H
 #define PDMUATTRIBUTECOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -11,17 +13,17 @@
 #include <QVariant>
 
 class PdmDataManager;
-class QWidget;
+
 
 // Adds an attribute to a group while built; undo takes it out of the group and of the registry
 // of loaded objects, a later redo brings it back under the same identity. When the group
 // already holds the attribute, or another one of that name, nothing happens now or later.
-class PdmuAddAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddAttributeCommand : public PdmuUndoCommand
 {
 public:
     PdmuAddAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
                             const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
-                            QWidget *widget = nullptr);
+                            QObject *widget = nullptr);
     ~PdmuAddAttributeCommand() override;
 
     void undo() override;
@@ -36,12 +38,12 @@ private:
 
 // The mirror of the add: removes the attribute from its group and the registry while built;
 // undo returns the same object. An attribute the group does not hold changes nothing.
-class PdmuDelAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelAttributeCommand : public PdmuUndoCommand
 {
 public:
     PdmuDelAttributeCommand(PdmDataManager *dataManager, const PdmSharedAttributeGroup &group,
                             const PdmSharedAttribute &attribute, PdmuUndoCommand *parent = nullptr,
-                            QWidget *widget = nullptr);
+                            QObject *widget = nullptr);
     ~PdmuDelAttributeCommand() override;
 
     void undo() override;
@@ -56,7 +58,7 @@ private:
 
 // One command per edited property of an attribute. Each reads the old value and writes the new
 // one while built; the attribute's setters ignore an equal value.
-class PdmuUpdAttrPropertiesCommand
+class PDMU_EXPORT PdmuUpdAttrPropertiesCommand
 {
 public:
     class SetName : public PdmuUndoCommand

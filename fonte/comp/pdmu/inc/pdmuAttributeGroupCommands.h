@@ -1,6 +1,8 @@
 #ifndef PDMUATTRIBUTEGROUPCOMMANDS_H
 #define PDMUATTRIBUTEGROUPCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmAttributeGroup.h"
 #include "pdmWell.h"
@@ -11,17 +13,17 @@
 #include <QString>
 
 class PdmDataManager;
-class QWidget;
+
 
 // Gives a well one more attribute group while built; undo takes it from the well and from the
 // registry of loaded objects, a later redo returns it to the registry first. A group the well
 // already holds changes nothing.
-class PdmuAddAttrGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddAttrGroupCommand : public PdmuUndoCommand
 {
 public:
     PdmuAddAttrGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                             const PdmSharedAttributeGroup &group,
-                            PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuAddAttrGroupCommand() override;
 
     void undo() override;
@@ -35,12 +37,12 @@ private:
 };
 
 // The mirror of the add; undo gives the same group, with its attributes, back to the well.
-class PdmuDelAttrGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelAttrGroupCommand : public PdmuUndoCommand
 {
 public:
     PdmuDelAttrGroupCommand(PdmDataManager *dataManager, const PdmSharedWell &well,
                             const PdmSharedAttributeGroup &group,
-                            PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuDelAttrGroupCommand() override;
 
     void undo() override;
@@ -54,7 +56,7 @@ private:
 };
 
 // One lithology of the catalogue, as the undo commands keep it.
-struct PdmuLithology
+struct PDMU_EXPORT PdmuLithology
 {
     int id = -1;
     // -1 for a top-level lithology.
@@ -70,7 +72,7 @@ struct PdmuLithology
 // The lithology catalogue as the undo commands change it; the lithology component gives the
 // project's catalogue through it. Both operations go through the catalogue's tree model, so
 // that its views see the rows come and go.
-class PdmuLithologyCatalogue
+class PDMU_EXPORT PdmuLithologyCatalogue
 {
 public:
     virtual ~PdmuLithologyCatalogue();
@@ -85,11 +87,11 @@ public:
 
 // Inserts a copy of the lithology into the catalogue while built; undo removes it by its id,
 // a later redo inserts the copy again. A lithology the catalogue refused changes nothing.
-class PdmuAddLithologyCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddLithologyCommand : public PdmuUndoCommand
 {
 public:
     PdmuAddLithologyCommand(const PdmuLithology &lithology, PdmuLithologyCatalogue *catalogue,
-                            PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuAddLithologyCommand() override;
 
     void undo() override;

@@ -1,6 +1,8 @@
 #ifndef PDMUCURVECOMMANDS_H
 #define PDMUCURVECOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmuUndoCommand.h"
@@ -13,7 +15,7 @@ class PdmDataManager;
 // One command per edited property of a curve. The constructors only record the old and the new
 // value; every redo, the push's included, writes the new value and undo the old one, so a
 // command that is never pushed changes nothing.
-class PdmuUpdCurvePropertiesCommand
+class PDMU_EXPORT PdmuUpdCurvePropertiesCommand
 {
 public:
     class SetCurveSemantic : public PdmuUndoCommand
@@ -234,7 +236,7 @@ public:
 // the new curve). Every redo, the push's included, takes the old curve out of the group and of
 // the registry and puts the new one in; undo brings the old curve object back under its own
 // identity. Nothing happens while the two curves' names differ.
-class PdmuUpdCurveTypeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdCurveTypeCommand : public PdmuUndoCommand
 {
 public:
     PdmuUpdCurveTypeCommand(PdmDataManager *dataManager, const PdmSharedCurve &oldCurve,

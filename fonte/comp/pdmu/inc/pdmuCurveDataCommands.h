@@ -1,18 +1,20 @@
 #ifndef PDMUCURVEDATACOMMANDS_H
 #define PDMUCURVEDATACOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmuUndoCommand.h"
 
 #include <QString>
 
-class QWidget;
+
 
 // Replaces one stored sample of a curve (in the vector's own unit) and writes the old one back
 // on undo. The old value is read once: while built with applyNow (which also writes the new
 // one), else at the first redo. A row or dimension outside the curve changes nothing.
-class PdmuUpdCurveDataValueCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdCurveDataValueCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -21,7 +23,7 @@ public:
 
 protected:
     PdmuUpdCurveDataValueCommand(const PdmSharedCurve &curve, int row, PdmuUndoCommand *parent,
-                                 QWidget *widget, bool applyNow);
+                                 QObject *widget, bool applyNow);
 
     int m_row;
     bool m_applyNow;
@@ -29,13 +31,13 @@ protected:
     bool m_oldKept = false;
 };
 
-class PdmuUpdNumCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+class PDMU_EXPORT PdmuUpdNumCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdNumCurveDataValueCommand(const PdmSharedNumericCurve &curve, double value, int row,
-                                    PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr,
+                                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
                                     bool applyNow = true);
     ~PdmuUpdNumCurveDataValueCommand() override;
 
@@ -51,14 +53,14 @@ private:
     double m_newValue;
 };
 
-class PdmuUpdTextCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+class PDMU_EXPORT PdmuUpdTextCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdTextCurveDataValueCommand(const PdmSharedTextCurve &curve, const QString &value,
                                      int row, PdmuUndoCommand *parent = nullptr,
-                                     QWidget *widget = nullptr, bool applyNow = true);
+                                     QObject *widget = nullptr, bool applyNow = true);
     ~PdmuUpdTextCurveDataValueCommand() override;
 
     void undo() override;
@@ -74,14 +76,14 @@ private:
 };
 
 // The sample of one dimension; the curve's current dimension is left as it was.
-class PdmuUpdMultCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
+class PDMU_EXPORT PdmuUpdMultCurveDataValueCommand : public PdmuUpdCurveDataValueCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdMultCurveDataValueCommand(const PdmSharedMultipleNumericCurve &curve, double value,
                                      int row, int dimension, PdmuUndoCommand *parent = nullptr,
-                                     QWidget *widget = nullptr, bool applyNow = true);
+                                     QObject *widget = nullptr, bool applyNow = true);
     ~PdmuUpdMultCurveDataValueCommand() override;
 
     void undo() override;

@@ -1,6 +1,8 @@
 #ifndef PDMUCURVEDATAVALIDCOMMANDS_H
 #define PDMUCURVEDATAVALIDCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmCurve.h"
 #include "pdmuUndoCommand.h"
@@ -8,7 +10,7 @@
 // Sets or clears the invalid flag of one sample. Nothing changes while the command is built:
 // the push applies it. The old flag is read when built; undo writes it back only when it was
 // read (the row existed then), so a row that did not exist is never given a made-up flag.
-class PdmuUpdCurveDataValidCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdCurveDataValidCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -33,7 +35,7 @@ protected:
     bool m_oldKnown = false;
 };
 
-class PdmuUpdNumCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
+class PDMU_EXPORT PdmuUpdNumCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
 {
     Q_OBJECT
 
@@ -52,7 +54,7 @@ private:
     PdmSharedNumericCurve m_curve;
 };
 
-class PdmuUpdTextCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
+class PDMU_EXPORT PdmuUpdTextCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
 {
     Q_OBJECT
 
@@ -72,7 +74,7 @@ private:
 };
 
 // The flag of one dimension; the curve's current dimension is left as it was.
-class PdmuUpdMultCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
+class PDMU_EXPORT PdmuUpdMultCurveDataValidCommand : public PdmuUpdCurveDataValidCommand
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMUCURVEGROUPCOMMANDS_H
 #define PDMUCURVEGROUPCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmCurveGroup.h"
 #include "pdmuUndoCommand.h"
@@ -10,7 +12,7 @@
 #include <QString>
 #include <QVector>
 
-class QWidget;
+
 
 // With applyNow the command makes its change while built and its first redo does nothing;
 // without, nothing happens until the first redo (the push of the command or of its macro).
@@ -18,7 +20,7 @@ class QWidget;
 // Opens one level of the group's update block inside a macro; undo closes it. Bracketing the
 // edits of a macro with a begin and an end command makes its redo and its undo each run in
 // one block, so that every vector of the group reports once.
-class PdmuBeginCGUpdateCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuBeginCGUpdateCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -37,7 +39,7 @@ private:
 };
 
 // Closes one level of the group's update block; undo opens it again.
-class PdmuEndCGUpdateCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuEndCGUpdateCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -57,14 +59,14 @@ private:
 // Inserts count rows before row into the index and every curve of a group: numeric samples
 // and index values take fillValue (a curve's own NA value when it has one), texts fillText.
 // Undo removes them.
-class PdmuUpdCGAddRowsCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdCGAddRowsCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdCGAddRowsCommand(const PdmSharedCurveGroup &group, int row, int count,
                             double fillValue, const QString &fillText,
-                            PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr,
+                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
                             bool applyNow = true);
     ~PdmuUpdCGAddRowsCommand() override;
 
@@ -89,13 +91,13 @@ private:
 // Removes count rows from firstRow on from the index and every curve of a group and puts them
 // back on undo exactly: values, invalid flags and line ids. A run outside the group changes
 // nothing.
-class PdmuUpdCGRemRowsCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdCGRemRowsCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdCGRemRowsCommand(const PdmSharedCurveGroup &group, int firstRow, int rowCount,
-                            PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr,
+                            PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
                             bool applyNow = true);
     ~PdmuUpdCGRemRowsCommand() override;
 

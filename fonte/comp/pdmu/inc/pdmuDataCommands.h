@@ -1,24 +1,26 @@
 #ifndef PDMUDATACOMMANDS_H
 #define PDMUDATACOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmData.h"
 #include "pdmuUndoCommand.h"
 
-class QWidget;
+
 
 // Replace the whole vector of one data carrier (values, invalid flags, NA settings, units).
 // Nothing changes while built; every redo, the push's included, writes the new vector and undo
 // the one the carrier had when the command was built. Both copies live in private carriers
 // outside the project, so the caller may change or drop its vector afterwards. A null carrier
 // makes a command that changes nothing.
-class PdmuUpdNumDataCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdNumDataCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdNumDataCommand(const PdmSharedNumericData &data, const PdmNumericVector &values,
-                          PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                          PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuUpdNumDataCommand() override;
 
     void undo() override;
@@ -30,13 +32,13 @@ private:
     PdmSharedNumericData m_newData;
 };
 
-class PdmuUpdTextDataCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdTextDataCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdTextDataCommand(const PdmSharedTextData &data, const PdmVector<QString> &values,
-                           PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                           PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuUpdTextDataCommand() override;
 
     void undo() override;

@@ -1,6 +1,8 @@
 #ifndef PDMUDELETECOMMANDS_H
 #define PDMUDELETECOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
@@ -8,24 +10,24 @@
 #include <QString>
 
 class PdmDataManager;
-class QWidget;
+
 
 // Brings into memory everything below the object that a later save would need to write it
 // again: handles of groups, zones and attribute groups, named attribute groups, and the stored
 // values of indexes and curves (scripted curves compute theirs and are not run). Goes on past
 // a failure; false with the first load error. An object taken out of the model and brought
 // back after a save is then written whole.
-bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error = nullptr);
-bool pdmuLoadSubtree(const PdmSharedCurveGroup &group, QString *error = nullptr);
-bool pdmuLoadSubtree(const PdmSharedCurve &curve, QString *error = nullptr);
-bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedWell &well, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedCurveGroup &group, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedCurve &curve, QString *error = nullptr);
+PDMU_EXPORT bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error = nullptr);
 
 // Each command records its object when built and takes it out of its owner on every redo, the
 // push's included, so nothing changes before the push. The subtree is loaded first; what fails
 // to load is reported by loadError and the removal goes ahead. Undo returns the object to the
 // data manager's registry under its old identity and puts it back into the owner it had when
 // the command was built. Without a data manager, owner or object the command does nothing.
-class PdmuDelCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -37,7 +39,7 @@ public:
 
 protected:
     PdmuDelCommand(const QString &text, PdmDataManager *dataManager, PdmuUndoCommand *parent,
-                   QWidget *widget);
+                   QObject *widget);
 
     PdmDataManager *m_dataManager;
     QString m_loadError;
@@ -45,14 +47,14 @@ protected:
     bool m_removed = false;
 };
 
-class PdmuDelSectionCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelSectionCommand : public PdmuDelCommand
 {
     Q_OBJECT
 
 public:
     PdmuDelSectionCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                           const PdmSharedSection &section, PdmuUndoCommand *parent = nullptr,
-                          QWidget *widget = nullptr);
+                          QObject *widget = nullptr);
     ~PdmuDelSectionCommand() override;
 
     void undo() override;
@@ -63,14 +65,14 @@ private:
     PdmSharedSection m_section;
 };
 
-class PdmuDelCurveCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelCurveCommand : public PdmuDelCommand
 {
     Q_OBJECT
 
 public:
     // The curve's group is read now: undo puts the curve back there.
     PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
-                        PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                        PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuDelCurveCommand() override;
 
     void undo() override;
@@ -81,14 +83,14 @@ private:
     PdmSharedCurve m_curve;
 };
 
-class PdmuDelCurveGroupCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelCurveGroupCommand : public PdmuDelCommand
 {
     Q_OBJECT
 
 public:
     // The group's well is read now: undo puts the group back there.
     PdmuDelCurveGroupCommand(PdmDataManager *dataManager, const PdmSharedCurveGroup &group,
-                             PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                             PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuDelCurveGroupCommand() override;
 
     void undo() override;
@@ -100,14 +102,14 @@ private:
 };
 
 // Also puts back the well's vertex in each section that held one, at the position it had.
-class PdmuDelWellCommand : public PdmuDelCommand
+class PDMU_EXPORT PdmuDelWellCommand : public PdmuDelCommand
 {
     Q_OBJECT
 
 public:
     PdmuDelWellCommand(PdmDataManager *dataManager, const PdmSharedProject &project,
                        const PdmSharedWell &well, PdmuUndoCommand *parent = nullptr,
-                       QWidget *widget = nullptr);
+                       QObject *widget = nullptr);
     ~PdmuDelWellCommand() override;
 
     void undo() override;

@@ -1,6 +1,8 @@
 #ifndef PDMUEVENTCHARTCOMMAND_H
 #define PDMUEVENTCHARTCOMMAND_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 #include "pdmvEventChartItem.h"
@@ -8,14 +10,14 @@
 #include <QString>
 #include <QVector>
 
-class QWidget;
+
 
 // Rewrites the curve group of the petroleum-system event chart with a new list of bars: one
 // row per bar in the curves "Id", "Name", "Element", "Age Begin", "Age End", "Style" and
 // "Config" over a sequential index. The bars held now are read while built, the new ones are
 // written then (whatever applyNow is); undo writes the old bars back. Rows whose element is
 // negative hold no bar and are not kept.
-class PdmuUpdEventChartCurveGroupCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdEventChartCurveGroupCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -23,7 +25,7 @@ public:
     PdmuUpdEventChartCurveGroupCommand(const PdmSharedCurveGroup &group,
                                        const QVector<PdmvEventChartItem *> &items,
                                        PdmuUndoCommand *parent = nullptr,
-                                       QWidget *widget = nullptr, bool applyNow = true,
+                                       QObject *widget = nullptr, bool applyNow = true,
                                        int fillValue = -99999,
                                        const QString &fillText = QString());
     ~PdmuUpdEventChartCurveGroupCommand() override;

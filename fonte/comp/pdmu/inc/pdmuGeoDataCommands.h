@@ -1,6 +1,8 @@
 #ifndef PDMUGEODATACOMMANDS_H
 #define PDMUGEODATACOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
@@ -15,7 +17,7 @@ class PdmGeoDataList;
 // applies its change while built; the push does nothing more.
 namespace PdmUndoUpdGeoDataCommand
 {
-    class SetName : public PdmuUndoCommand
+    class PDMU_EXPORT SetName : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -38,7 +40,7 @@ namespace PdmUndoUpdGeoDataCommand
     };
 
     // The projection as WKT text.
-    class SetProjection : public PdmuUndoCommand
+    class PDMU_EXPORT SetProjection : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -60,7 +62,7 @@ namespace PdmUndoUpdGeoDataCommand
     };
 
     // Always a command of its own.
-    class SetDrawingStyle : public PdmuUndoCommand
+    class PDMU_EXPORT SetDrawingStyle : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -85,7 +87,7 @@ namespace PdmUndoUpdGeoDataCommand
 // What the add and remove commands keep of a layer to build it again: every field and the full
 // paths of its files. A layer that comes back registers its files anew (new tags) under its old
 // identity. Neither the list nor the registry is owned.
-class PdmUndoGeoDataBaseCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmUndoGeoDataBaseCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -122,7 +124,7 @@ protected:
     QString m_registrationErrors;
 };
 
-class PdmUndoAddGeoDataCommand : public PdmUndoGeoDataBaseCommand
+class PDMU_EXPORT PdmUndoAddGeoDataCommand : public PdmUndoGeoDataBaseCommand
 {
     Q_OBJECT
 
@@ -138,7 +140,7 @@ public:
     void doRedo(bool firstTime) override;
 };
 
-class PdmUndoDelGeoDataCommand : public PdmUndoGeoDataBaseCommand
+class PDMU_EXPORT PdmUndoDelGeoDataCommand : public PdmUndoGeoDataBaseCommand
 {
     Q_OBJECT
 

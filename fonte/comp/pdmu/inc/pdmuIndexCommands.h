@@ -1,6 +1,8 @@
 #ifndef PDMUINDEXCOMMANDS_H
 #define PDMUINDEXCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmIndex.h"
 #include "pdmuUndoCommand.h"
@@ -10,7 +12,7 @@
 #include <QString>
 #include <QVariant>
 
-class QWidget;
+
 
 // One command per edited property of a curve group's index. The constructors only record the
 // old and the new value; every redo, the push's included, writes the new value and undo the old
@@ -18,7 +20,7 @@ class QWidget;
 // cannot handle a meta-object class nested in a class.
 namespace PdmuUpdIndexPropertiesCommand
 {
-    class SetDescription : public PdmuUndoCommand
+    class PDMU_EXPORT SetDescription : public PdmuUndoCommand
     {
     public:
         SetDescription(const PdmSharedIndex &index, const QString &description,
@@ -33,7 +35,7 @@ namespace PdmuUpdIndexPropertiesCommand
         QString m_newDescription;
     };
 
-    class SetSemantic : public PdmuUndoCommand
+    class PDMU_EXPORT SetSemantic : public PdmuUndoCommand
     {
     public:
         SetSemantic(const PdmSharedIndex &index, const PdmSharedSemantic &semantic,
@@ -48,7 +50,7 @@ namespace PdmuUpdIndexPropertiesCommand
         PdmSharedSemantic m_newSemantic;
     };
 
-    class SetNumIndexUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetNumIndexUnit : public PdmuUndoCommand
     {
     public:
         SetNumIndexUnit(const PdmSharedNumericIndex &index, const Unit &unit,
@@ -63,7 +65,7 @@ namespace PdmuUpdIndexPropertiesCommand
         Unit m_newUnit;
     };
 
-    class SetIntIndexUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetIntIndexUnit : public PdmuUndoCommand
     {
     public:
         SetIntIndexUnit(const PdmSharedIntervalIndex &index, const Unit &unit,
@@ -80,7 +82,7 @@ namespace PdmuUpdIndexPropertiesCommand
 
     // The user offset of the vertical datum ("userOffset" and "userOffsetUnit"). Applies on
     // every redo itself. An index that had no offset before gets none back on undo.
-    class setUserOffset : public PdmuUndoCommand
+    class PDMU_EXPORT setUserOffset : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -111,11 +113,11 @@ namespace PdmuUpdIndexPropertiesCommand
 
 // The vertical measure datum ("datumVertical") of a numeric index. Without force an equal kind
 // is not written again. An index that had no datum before gets none back on undo.
-class PdmuUpdNumIndexDatum : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdNumIndexDatum : public PdmuUndoCommand
 {
 public:
     PdmuUpdNumIndexDatum(const PdmSharedNumericIndex &index, const int &datum, const bool &force,
-                         PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuUpdNumIndexDatum() override;
     void undo() override;
     void doRedo(bool firstTime) override;
@@ -130,11 +132,11 @@ private:
 };
 
 // The same for an interval index.
-class PdmuUpdIntIndexDatum : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdIntIndexDatum : public PdmuUndoCommand
 {
 public:
     PdmuUpdIntIndexDatum(const PdmSharedIntervalIndex &index, const int &datum, const bool &force,
-                         PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                         PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuUpdIntIndexDatum() override;
     void undo() override;
     void doRedo(bool firstTime) override;

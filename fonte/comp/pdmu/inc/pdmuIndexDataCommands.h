@@ -1,6 +1,8 @@
 #ifndef PDMUINDEXDATACOMMANDS_H
 #define PDMUINDEXDATACOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
@@ -8,14 +10,14 @@
 
 #include <QVector>
 
-class QWidget;
+
 
 // Replace every value of a group's index (the row count of a sequential index) together with
 // the group's line ids. The old state is taken while built; with applyNow the new one is
 // written then and the push does nothing more, else the push writes it. Line ids are written
 // only while the group still tracks lines; the values come back in any case, so rows are never
 // lost because tracking was switched off in between.
-class PdmuUpdIndexDataCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdIndexDataCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ protected:
     QVector<int> m_newLineIds;
 };
 
-class PdmuUpdSeqIndexSizeCommand : public PdmuUpdIndexDataCommand
+class PDMU_EXPORT PdmuUpdSeqIndexSizeCommand : public PdmuUpdIndexDataCommand
 {
     Q_OBJECT
 
@@ -59,7 +61,7 @@ private:
     int m_newSize;
 };
 
-class PdmuUpdNumIndexDataCommand : public PdmuUpdIndexDataCommand
+class PDMU_EXPORT PdmuUpdNumIndexDataCommand : public PdmuUpdIndexDataCommand
 {
     Q_OBJECT
 
@@ -78,7 +80,7 @@ private:
     PdmSharedNumericData m_newValues;
 };
 
-class PdmuUpdIntIndexDataCommand : public PdmuUpdIndexDataCommand
+class PDMU_EXPORT PdmuUpdIntIndexDataCommand : public PdmuUpdIndexDataCommand
 {
     Q_OBJECT
 
@@ -102,7 +104,7 @@ private:
 
 // One value of an index row. The old value is the one found at the first write (while built
 // with applyNow, else at the push). A row or vector outside the index changes nothing.
-class PdmuUpdIndexDataValueCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdIndexDataValueCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -114,7 +116,7 @@ public:
 
 protected:
     PdmuUpdIndexDataValueCommand(const PdmSharedIndex &index, double value, int row,
-                                 PdmuUndoCommand *parent, QWidget *widget, bool applyNow);
+                                 PdmuUndoCommand *parent, QObject *widget, bool applyNow);
 
     // The vector written, selected; null when the row is outside it.
     virtual PdmNumericVector *target() const = 0;
@@ -127,13 +129,13 @@ protected:
     bool m_oldKept = false;
 };
 
-class PdmuUpdNumIndexDataValueCommand : public PdmuUpdIndexDataValueCommand
+class PDMU_EXPORT PdmuUpdNumIndexDataValueCommand : public PdmuUpdIndexDataValueCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdNumIndexDataValueCommand(const PdmSharedNumericIndex &index, double value, int row,
-                                    PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr,
+                                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr,
                                     bool applyNow = true);
     ~PdmuUpdNumIndexDataValueCommand() override;
 
@@ -145,14 +147,14 @@ private:
 };
 
 // vectorNo 0 writes the tops, 1 the bases; that vector stays selected afterwards.
-class PdmuUpdIntIndexDataValueCommand : public PdmuUpdIndexDataValueCommand
+class PDMU_EXPORT PdmuUpdIntIndexDataValueCommand : public PdmuUpdIndexDataValueCommand
 {
     Q_OBJECT
 
 public:
     PdmuUpdIntIndexDataValueCommand(const PdmSharedIntervalIndex &index, double value, int row,
                                     int vectorNo, PdmuUndoCommand *parent = nullptr,
-                                    QWidget *widget = nullptr, bool applyNow = true);
+                                    QObject *widget = nullptr, bool applyNow = true);
     ~PdmuUpdIntIndexDataValueCommand() override;
 
 protected:
@@ -165,7 +167,7 @@ private:
 
 // The invalid flag of one index row; the push applies it. An interval index row gets the same
 // flag on its top and its base, and undo gives each back its own old flag.
-class PdmuUpdIndexDataValidCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuUpdIndexDataValidCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
@@ -191,7 +193,7 @@ protected:
     bool m_newValid;
 };
 
-class PdmuUpdNumIndexDataValidCommand : public PdmuUpdIndexDataValidCommand
+class PDMU_EXPORT PdmuUpdNumIndexDataValidCommand : public PdmuUpdIndexDataValidCommand
 {
     Q_OBJECT
 
@@ -208,7 +210,7 @@ private:
     PdmSharedNumericIndex m_index;
 };
 
-class PdmuUpdIntIndexDataValidCommand : public PdmuUpdIndexDataValidCommand
+class PDMU_EXPORT PdmuUpdIntIndexDataValidCommand : public PdmuUpdIndexDataValidCommand
 {
     Q_OBJECT
 

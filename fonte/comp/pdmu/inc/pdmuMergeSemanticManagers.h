@@ -1,6 +1,8 @@
 #ifndef PDMUMERGESEMANTICMANAGERS_H
 #define PDMUMERGESEMANTICMANAGERS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 
 #include <QObject>
@@ -15,7 +17,7 @@ class PdmuUndoCommand;
 // is a child command of it (the caller pushes the parent as one step); without, the model's
 // setters are called and nothing is recorded. Refused changes are reported and never stop the
 // walk; what was changed before stays changed.
-class PdmuMergeSemanticManagers : public QObject
+class PDMU_EXPORT PdmuMergeSemanticManagers : public QObject
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef PDMUOBJECTATTRIBUTECOMMANDS_H
 #define PDMUOBJECTATTRIBUTECOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmuUndoCommand.h"
 
@@ -10,7 +12,7 @@
 // Sets one free attribute of a model object (adding it or replacing its value) when built.
 // Undo gives back the old value, or removes the attribute when it did not exist before. No
 // text of its own: it is meant as a child of a command that names the user's step.
-class PdmuAddObjectAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddObjectAttributeCommand : public PdmuUndoCommand
 {
 public:
     PdmuAddObjectAttributeCommand(const PdmSharedBaseObject &object, const QString &name,
@@ -30,7 +32,7 @@ private:
 
 // Removes one free attribute of a model object when built. Undo puts the old value back, and
 // only when the attribute existed: removing an absent attribute undoes to an absent one.
-class PdmuDelObjectAttributeCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelObjectAttributeCommand : public PdmuUndoCommand
 {
 public:
     PdmuDelObjectAttributeCommand(const PdmSharedBaseObject &object, const QString &name,

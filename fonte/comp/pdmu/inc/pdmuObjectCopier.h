@@ -1,6 +1,8 @@
 #ifndef PDMUOBJECTCOPIER_H
 #define PDMUOBJECTCOPIER_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 
 #include <QMap>
@@ -16,7 +18,7 @@ class PdmuUndoCommand;
 // identity. Semantics are matched by tag: a known one is reused, a missing one is copied into
 // the destination catalogue with its missing ancestors. No name is checked: the caller adds
 // the results with the add commands and makes names unique.
-class PdmuObjectCopier
+class PDMU_EXPORT PdmuObjectCopier
 {
 public:
     // Values to give a copied numeric curve instead of its source's, by source curve.

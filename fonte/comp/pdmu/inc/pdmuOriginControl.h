@@ -1,6 +1,8 @@
 #ifndef PDMUORIGINCONTROL_H
 #define PDMUORIGINCONTROL_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmOrigin.h"
 #include "pdmuUndoCommand.h"
@@ -16,7 +18,7 @@ class PdmDataManager;
 // a derived one (its father a root) lists in "LastOperations" what was done to it since.
 // The commands are children of the group that creates or changes the object and attach the
 // origin only when that group is pushed.
-class PdmuOriginControl
+class PDMU_EXPORT PdmuOriginControl
 {
 public:
     // Extra attributes given to a new or updated origin, set in list order.

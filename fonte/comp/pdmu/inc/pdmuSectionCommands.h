@@ -1,6 +1,8 @@
 #ifndef PDMUSECTIONCOMMANDS_H
 #define PDMUSECTIONCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmSection.h"
 #include "pdmuUndoCommand.h"
@@ -12,7 +14,7 @@
 // class: moc cannot handle a meta-object class nested in a class.
 namespace PdmuUpdSectionPropertiesCommand
 {
-    class SetSectionDescription : public PdmuUndoCommand
+    class PDMU_EXPORT SetSectionDescription : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -32,7 +34,7 @@ namespace PdmuUpdSectionPropertiesCommand
 
     // The style is the section's object attribute "style"; a section that had none has none
     // again after undo.
-    class SetSectionStyle : public PdmuUndoCommand
+    class PDMU_EXPORT SetSectionStyle : public PdmuUndoCommand
     {
         Q_OBJECT
 
@@ -51,7 +53,7 @@ namespace PdmuUpdSectionPropertiesCommand
         QString m_newStyle;
     };
 
-    class SetSectionVertexList : public PdmuUndoCommand
+    class PDMU_EXPORT SetSectionVertexList : public PdmuUndoCommand
     {
         Q_OBJECT
 

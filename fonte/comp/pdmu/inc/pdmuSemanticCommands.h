@@ -1,6 +1,8 @@
 #ifndef PDMUSEMANTICCOMMANDS_H
 #define PDMUSEMANTICCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmSemantic.h"
 #include "pdmuUndoCommand.h"
@@ -18,7 +20,7 @@ class PdmDataManager;
 
 // Records a semantic that was just added to the catalogue, and its father. Undo takes it out;
 // a later redo puts it back under that father.
-class PdmuAddSemanticCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddSemanticCommand : public PdmuUndoCommand
 {
 public:
     PdmuAddSemanticCommand(PdmDataManager *manager, const PdmSharedSemantic &semantic,
@@ -38,7 +40,7 @@ private:
 // Takes a semantic out of the catalogue (its children move up to its father). Undo puts it back
 // under its father with its children below it again. A semantic outside the catalogue changes
 // nothing, now or later.
-class PdmuDelSemanticCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelSemanticCommand : public PdmuUndoCommand
 {
 public:
     PdmuDelSemanticCommand(PdmDataManager *manager, const PdmSharedSemantic &semantic,
@@ -57,7 +59,7 @@ private:
 
 // One command per edited property of a semantic. The semantic's refusals (data type or unit
 // category of a semantic in use, a default unit outside the category) leave it unchanged.
-class PdmuUpdSemanticPropertiesCommand
+class PDMU_EXPORT PdmuUpdSemanticPropertiesCommand
 {
 public:
     class SetName : public PdmuUndoCommand

@@ -1,6 +1,8 @@
 #ifndef PDMUSYNCCOMMANDS_H
 #define PDMUSYNCCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmVector.h"
 #include "pdmuUndoCommand.h"
@@ -10,7 +12,7 @@
 #include <QVector>
 
 class PdmSyncManager;
-class QWidget;
+
 
 // Synchronises each curve with its master (resampling its group onto the master's index) at
 // every redo, the push's included. Each redo first keeps a copy of every vector of the groups
@@ -18,14 +20,14 @@ class QWidget;
 // curve followed before. Undo ends the new synchronisations, gives the curves their former
 // masters back and then writes every saved vector back whole, so rows, values, flags and units
 // come back as they were. The manager is not owned and must outlive the command.
-class PdmuSynchronizeCurvesCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuSynchronizeCurvesCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuSynchronizeCurvesCommand(PdmSyncManager *syncManager, const QList<PdmSharedCurve> &curves,
                                  const QList<PdmSharedCurve> &masters, int options,
-                                 PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                                 PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuSynchronizeCurvesCommand() override;
 
     void undo() override;
@@ -68,14 +70,14 @@ private:
 
 // Ends the synchronisation of each curve at every redo; undo synchronises them again with the
 // masters and options they had when the command was built.
-class PdmuDesynchronizeCurvesCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDesynchronizeCurvesCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuDesynchronizeCurvesCommand(PdmSyncManager *syncManager,
                                    const QList<PdmSharedCurve> &curves,
-                                   PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                                   PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuDesynchronizeCurvesCommand() override;
 
     void undo() override;

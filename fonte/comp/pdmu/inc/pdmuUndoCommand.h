@@ -1,17 +1,19 @@
 #ifndef PDMUUNDOCOMMAND_H
 #define PDMUUNDOCOMMAND_H
 
+#include "pdmuExport.h"
+
 #include <QObject>
 #include <QString>
 #include <QUndoCommand>
 
-class QWidget;
+
 
 // Base of every change of the model that the user can undo. A command applies its change
 // while it is built, so the redo that the stack runs on the push does nothing; later redos
 // apply it again (doRedo with firstTime false). A bare command is a container: its children
 // are the changes of one user step, redone in order and undone last first.
-class PdmuUndoCommand : public QObject, public QUndoCommand
+class PDMU_EXPORT PdmuUndoCommand : public QObject, public QUndoCommand
 {
     Q_OBJECT
 
@@ -19,7 +21,7 @@ public:
     // The text is shown as "- " and text. A non-zero tag marks a command that belongs to its
     // widget (the table viewers use 2).
     explicit PdmuUndoCommand(const QString &text, PdmuUndoCommand *parent = nullptr,
-                             QWidget *widget = nullptr, int tag = 0);
+                             QObject *widget = nullptr, int tag = 0);
     ~PdmuUndoCommand() override;
 
     // With children: redoes them; otherwise doRedo(firstTime). Afterwards firstTime is false.
@@ -30,7 +32,7 @@ public:
     // True until the first redo has returned.
     bool isFirstTime() const;
     // Null when none was given or it has been destroyed.
-    QWidget *widget() const;
+    QObject *widget() const;
     int tag() const;
     // Set when the widget of a tagged command has been destroyed.
     bool isWidgetDestroyed() const;
@@ -42,13 +44,13 @@ private slots:
 
 private:
     bool m_firstTime = true;
-    QWidget *m_widget = nullptr;
+    QObject *m_widget = nullptr;
     int m_tag = 0;
     bool m_widgetDestroyed = false;
 };
 
 // The tag of a command on an object edited in a data table outside the project (working-copy
 // identity): such commands are removed with the table.
-int pdmuWorkingCopyTag(quint32 id);
+PDMU_EXPORT int pdmuWorkingCopyTag(quint32 id);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMUUNDOMANAGER_H
 #define PDMUUNDOMANAGER_H
 
+#include "pdmuExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -8,13 +10,13 @@
 class PdmuUndoCommand;
 class QAction;
 class QUndoCommand;
-class QWidget;
+
 
 // The application's undo stack. It behaves like QUndoStack for what the program uses (push,
 // undo, redo, setIndex, clear, count, index, command, the texts, the two action factories and
 // the same signals) and can also take single commands off the stack (removeCommands), which
 // QUndoStack cannot. No macros, merges, clean state or undo limit.
-class PdmuUndoStack : public QObject
+class PDMU_EXPORT PdmuUndoStack : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +81,7 @@ private:
 
 // The one undo stack of the application, its undo and redo actions, and the widget of each
 // command undone or redone, so that its display can come to the front.
-class PdmuUndoManager : public QObject
+class PDMU_EXPORT PdmuUndoManager : public QObject
 {
     Q_OBJECT
 
@@ -112,7 +114,7 @@ public:
 
 signals:
     // After each undo or redo, with the widget of the command concerned (null when none).
-    void undoIndexChanged(QWidget *widget);
+    void undoIndexChanged(QObject *widget);
 
 private slots:
     void internalIdxChanged(int nextCmdIndex);

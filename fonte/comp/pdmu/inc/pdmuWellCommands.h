@@ -1,6 +1,8 @@
 #ifndef PDMUWELLCOMMANDS_H
 #define PDMUWELLCOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmWell.h"
 #include "pdmuUndoCommand.h"
@@ -9,12 +11,12 @@
 #include <QString>
 
 class PdmDataManager;
-class QWidget;
+
 
 // One command per vertical-datum value of a well. The constructor only reads the old value;
 // every redo (the push's included) writes the new one and every undo the old one. A value the
 // well did not have is taken away again by undo, not stored as 0 or as an empty unit.
-class PdmuUpdWellDatum
+class PDMU_EXPORT PdmuUpdWellDatum
 {
 public:
     // What the datum commands share: the well, the attribute key and whether it was present.
@@ -27,7 +29,7 @@ public:
 
     protected:
         Base(const PdmSharedWell &well, const QString &key, PdmuUndoCommand *parent,
-             QWidget *widget);
+             QObject *widget);
         virtual void write(bool newValue) = 0;
 
         PdmSharedWell m_well;
@@ -41,7 +43,7 @@ public:
     {
     public:
         IsLand(const PdmSharedWell &well, const bool &isLand, PdmuUndoCommand *parent = nullptr,
-               QWidget *widget = nullptr);
+               QObject *widget = nullptr);
         ~IsLand() override;
 
     protected:
@@ -56,7 +58,7 @@ public:
     {
     public:
         rotaryTable(const PdmSharedWell &well, const double &height,
-                    PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~rotaryTable() override;
 
     protected:
@@ -71,7 +73,7 @@ public:
     {
     public:
         bathymetry(const PdmSharedWell &well, const double &depth,
-                   PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                   PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~bathymetry() override;
 
     protected:
@@ -86,7 +88,7 @@ public:
     {
     public:
         groundLevel(const PdmSharedWell &well, const double &elevation,
-                    PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                    PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~groundLevel() override;
 
     protected:
@@ -101,7 +103,7 @@ public:
     {
     public:
         workDatum(const PdmSharedWell &well, const PdmDepthVisualizationMode &mode,
-                  PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                  PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~workDatum() override;
 
     protected:
@@ -116,7 +118,7 @@ public:
     {
     public:
         rotaryTableUnit(const PdmSharedWell &well, const Unit &unit,
-                        PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                        PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~rotaryTableUnit() override;
 
     protected:
@@ -131,7 +133,7 @@ public:
     {
     public:
         bathymetryUnit(const PdmSharedWell &well, const Unit &unit,
-                       PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                       PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~bathymetryUnit() override;
 
     protected:
@@ -146,7 +148,7 @@ public:
     {
     public:
         groundLevelUnit(const PdmSharedWell &well, const Unit &unit,
-                        PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                        PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~groundLevelUnit() override;
 
     protected:
@@ -160,7 +162,7 @@ public:
 
 // One command per other property of a well, meant as children of a command with the user's
 // text. The constructor reads the old value; every redo (the push's included) writes the new.
-class PdmuUpdWellPropertiesCommand
+class PDMU_EXPORT PdmuUpdWellPropertiesCommand
 {
 public:
     class SetReclassification : public PdmuUndoCommand

@@ -1,6 +1,8 @@
 #ifndef PDMUZONECOMMANDS_H
 #define PDMUZONECOMMANDS_H
 
+#include "pdmuExport.h"
+
 #include "pdm.h"
 #include "pdmZone.h"
 #include "pdmuUndoCommand.h"
@@ -10,19 +12,19 @@
 #include <QSharedPointer>
 
 class PdmDataManager;
-class QWidget;
+
 
 // Adds a zone to a well while built (the zone's well and attribute group are set too); undo
 // takes it out of the well and of the registry of loaded objects, a later redo brings it back
 // under the same identity. A zone the well already holds changes nothing, now or later.
-class PdmuAddZoneCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuAddZoneCommand : public PdmuUndoCommand
 {
     Q_OBJECT
 
 public:
     PdmuAddZoneCommand(const QSharedPointer<PdmZone> &zone, const PdmSharedWell &well,
                        const PdmSharedAttributeGroup &group, PdmDataManager *manager,
-                       PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                       PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuAddZoneCommand() override;
     void undo() override;
     void doRedo(bool firstTime) override;
@@ -38,11 +40,11 @@ private:
 // Removes a zone from its well (and the registry) while built; undo returns the same object to
 // the registry and to the well. A zone without a well, or one its well does not hold, changes
 // nothing.
-class PdmuDelZoneCommand : public PdmuUndoCommand
+class PDMU_EXPORT PdmuDelZoneCommand : public PdmuUndoCommand
 {
 public:
     PdmuDelZoneCommand(PdmDataManager *manager, const QSharedPointer<PdmZone> &zone,
-                       PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                       PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
     ~PdmuDelZoneCommand() override;
     void undo() override;
     void doRedo(bool firstTime) override;
@@ -58,13 +60,13 @@ private:
 // of the limits. A namespace: moc cannot handle meta-object classes nested in a class.
 namespace PdmuUpdZonePropertiesCommand
 {
-    class SetLimits : public PdmuUndoCommand
+    class PDMU_EXPORT SetLimits : public PdmuUndoCommand
     {
         Q_OBJECT
 
     public:
         SetLimits(const QSharedPointer<PdmZone> &zone, double first, double last,
-                  PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                  PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~SetLimits() override;
         void undo() override;
         void doRedo(bool firstTime) override;
@@ -77,13 +79,13 @@ namespace PdmuUpdZonePropertiesCommand
         double m_newLast;
     };
 
-    class SetUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetUnit : public PdmuUndoCommand
     {
         Q_OBJECT
 
     public:
         SetUnit(const QSharedPointer<PdmZone> &zone, const Unit &unit,
-                PdmuUndoCommand *parent = nullptr, QWidget *widget = nullptr);
+                PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
         ~SetUnit() override;
         void undo() override;
         void doRedo(bool firstTime) override;

@@ -19,7 +19,7 @@
 PdmuAddCurveGroupCommand::PdmuAddCurveGroupCommand(PdmDataManager *dataManager,
                                                    const PdmSharedWell &well,
                                                    const PdmSharedCurveGroup &group,
-                                                   PdmuUndoCommand *parent, QWidget *widget)
+                                                   PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de grupo de curvas"), parent,
                       widget, 0),
       m_dataManager(dataManager),
@@ -70,7 +70,7 @@ void PdmuAddCurveGroupCommand::doRedo(bool firstTime)
 PdmuAddCurveCommand::PdmuAddCurveCommand(PdmDataManager *dataManager,
                                          const PdmSharedCurveGroup &group,
                                          const PdmSharedCurve &curve, PdmuUndoCommand *parent,
-                                         QWidget *widget)
+                                         QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de curva"), parent, widget, 0),
       m_dataManager(dataManager),
       m_group(group),
@@ -120,7 +120,7 @@ void PdmuAddCurveCommand::doRedo(bool firstTime)
 PdmuAddSectionCommand::PdmuAddSectionCommand(PdmDataManager *dataManager,
                                              const PdmSharedProject &project,
                                              const PdmSharedSection &section,
-                                             PdmuUndoCommand *parent, QWidget *widget)
+                                             PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de seção"), parent, widget, 0),
       m_dataManager(dataManager),
       m_project(project),
@@ -169,7 +169,7 @@ void PdmuAddSectionCommand::doRedo(bool firstTime)
 
 PdmuAddWellCommand::PdmuAddWellCommand(PdmDataManager *dataManager,
                                        const PdmSharedProject &project, const PdmSharedWell &well,
-                                       PdmuUndoCommand *parent, QWidget *widget)
+                                       PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de poço"), parent, widget, 0),
       m_dataManager(dataManager),
       m_project(project),

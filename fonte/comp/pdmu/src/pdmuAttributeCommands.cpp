@@ -8,7 +8,7 @@
 PdmuAddAttributeCommand::PdmuAddAttributeCommand(PdmDataManager *dataManager,
                                                  const PdmSharedAttributeGroup &group,
                                                  const PdmSharedAttribute &attribute,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Adição de atributo"), parent, widget, 0),
       m_dataManager(dataManager),
       m_group(group),
@@ -48,7 +48,7 @@ void PdmuAddAttributeCommand::doRedo(bool firstTime)
 PdmuDelAttributeCommand::PdmuDelAttributeCommand(PdmDataManager *dataManager,
                                                  const PdmSharedAttributeGroup &group,
                                                  const PdmSharedAttribute &attribute,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Remoção de atributo"), parent, widget, 0),
       m_dataManager(dataManager),
       m_group(group),

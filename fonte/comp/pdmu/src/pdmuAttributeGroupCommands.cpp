@@ -8,7 +8,7 @@
 PdmuAddAttrGroupCommand::PdmuAddAttrGroupCommand(PdmDataManager *dataManager,
                                                  const PdmSharedWell &well,
                                                  const PdmSharedAttributeGroup &group,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Adição de grupo de atributos"), parent, widget, 0),
       m_dataManager(dataManager),
       m_well(well),
@@ -52,7 +52,7 @@ void PdmuAddAttrGroupCommand::doRedo(bool firstTime)
 PdmuDelAttrGroupCommand::PdmuDelAttrGroupCommand(PdmDataManager *dataManager,
                                                  const PdmSharedWell &well,
                                                  const PdmSharedAttributeGroup &group,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Remoção de grupo de atributos"), parent, widget, 0),
       m_dataManager(dataManager),
       m_well(well),
@@ -93,7 +93,7 @@ PdmuLithologyCatalogue::~PdmuLithologyCatalogue()
 
 PdmuAddLithologyCommand::PdmuAddLithologyCommand(const PdmuLithology &lithology,
                                                  PdmuLithologyCatalogue *catalogue,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Adição de litologia"), parent, widget, 0),
       m_lithology(lithology),
       m_catalogue(catalogue)

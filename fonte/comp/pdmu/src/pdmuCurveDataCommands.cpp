@@ -17,7 +17,7 @@ int pdmuCurveDataCommandsTag(const PdmSharedCurve &curve)
 
 PdmuUpdCurveDataValueCommand::PdmuUpdCurveDataValueCommand(const PdmSharedCurve &curve, int row,
                                                            PdmuUndoCommand *parent,
-                                                           QWidget *widget, bool applyNow)
+                                                           QObject *widget, bool applyNow)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização no vetor de dados da curva"),
                       parent, widget, pdmuCurveDataCommandsTag(curve)),
       m_row(row),
@@ -38,7 +38,7 @@ PdmuUpdCurveDataValueCommand::~PdmuUpdCurveDataValueCommand()
 
 PdmuUpdNumCurveDataValueCommand::PdmuUpdNumCurveDataValueCommand(
     const PdmSharedNumericCurve &curve, double value, int row, PdmuUndoCommand *parent,
-    QWidget *widget, bool applyNow)
+    QObject *widget, bool applyNow)
     : PdmuUpdCurveDataValueCommand(curve, row, parent, widget, applyNow),
       m_curve(curve),
       m_newValue(value)
@@ -88,7 +88,7 @@ void PdmuUpdNumCurveDataValueCommand::undo()
 
 PdmuUpdTextCurveDataValueCommand::PdmuUpdTextCurveDataValueCommand(
     const PdmSharedTextCurve &curve, const QString &value, int row, PdmuUndoCommand *parent,
-    QWidget *widget, bool applyNow)
+    QObject *widget, bool applyNow)
     : PdmuUpdCurveDataValueCommand(curve, row, parent, widget, applyNow),
       m_curve(curve),
       m_newText(value)
@@ -138,7 +138,7 @@ void PdmuUpdTextCurveDataValueCommand::undo()
 
 PdmuUpdMultCurveDataValueCommand::PdmuUpdMultCurveDataValueCommand(
     const PdmSharedMultipleNumericCurve &curve, double value, int row, int dimension,
-    PdmuUndoCommand *parent, QWidget *widget, bool applyNow)
+    PdmuUndoCommand *parent, QObject *widget, bool applyNow)
     : PdmuUpdCurveDataValueCommand(curve, row, parent, widget, applyNow),
       m_curve(curve),
       m_dimension(dimension),

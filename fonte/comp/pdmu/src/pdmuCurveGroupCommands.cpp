@@ -120,7 +120,7 @@ void PdmuEndCGUpdateCommand::doRedo(bool firstTime)
 PdmuUpdCGAddRowsCommand::PdmuUpdCGAddRowsCommand(const PdmSharedCurveGroup &group, int row,
                                                  int count, double fillValue,
                                                  const QString &fillText,
-                                                 PdmuUndoCommand *parent, QWidget *widget,
+                                                 PdmuUndoCommand *parent, QObject *widget,
                                                  bool applyNow)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Adição de linhas em grupo de curvas"),
                       parent, widget, pdmuCurveGroupCommandsGroupTag(group)),
@@ -183,7 +183,7 @@ void PdmuUpdCGAddRowsCommand::doRedo(bool firstTime)
 
 PdmuUpdCGRemRowsCommand::PdmuUpdCGRemRowsCommand(const PdmSharedCurveGroup &group, int firstRow,
                                                  int rowCount, PdmuUndoCommand *parent,
-                                                 QWidget *widget, bool applyNow)
+                                                 QObject *widget, bool applyNow)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Remoção de linhas em grupo de curvas"),
                       parent, widget, pdmuCurveGroupCommandsGroupTag(group)),
       m_applyNow(applyNow),

@@ -27,7 +27,7 @@ PdmSharedTextData pdmuDataCommandsTextCopy(const PdmVector<QString> &values)
 
 PdmuUpdNumDataCommand::PdmuUpdNumDataCommand(const PdmSharedNumericData &data,
                                              const PdmNumericVector &values,
-                                             PdmuUndoCommand *parent, QWidget *widget)
+                                             PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização no vetor de dados"),
                       parent, widget, 0),
       m_data(data)
@@ -61,7 +61,7 @@ void PdmuUpdNumDataCommand::undo()
 
 PdmuUpdTextDataCommand::PdmuUpdTextDataCommand(const PdmSharedTextData &data,
                                                const PdmVector<QString> &values,
-                                               PdmuUndoCommand *parent, QWidget *widget)
+                                               PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização no vetor de dados"),
                       parent, widget, 0),
       m_data(data)

@@ -167,7 +167,7 @@ bool pdmuLoadSubtree(const PdmSharedSection &section, QString *error)
 // ---- PdmuDelCommand
 
 PdmuDelCommand::PdmuDelCommand(const QString &text, PdmDataManager *dataManager,
-                               PdmuUndoCommand *parent, QWidget *widget)
+                               PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(text, parent, widget, 0), m_dataManager(dataManager)
 {
     CALL_STACK_SCOPE("PdmuDelCommand::PdmuDelCommand");
@@ -189,7 +189,7 @@ QString PdmuDelCommand::loadError() const
 PdmuDelSectionCommand::PdmuDelSectionCommand(PdmDataManager *dataManager,
                                              const PdmSharedProject &project,
                                              const PdmSharedSection &section,
-                                             PdmuUndoCommand *parent, QWidget *widget)
+                                             PdmuUndoCommand *parent, QObject *widget)
     : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Seção"), dataManager,
                      parent, widget),
       m_project(project),
@@ -227,7 +227,7 @@ void PdmuDelSectionCommand::undo()
 // ---- PdmuDelCurveCommand
 
 PdmuDelCurveCommand::PdmuDelCurveCommand(PdmDataManager *dataManager, const PdmSharedCurve &curve,
-                                         PdmuUndoCommand *parent, QWidget *widget)
+                                         PdmuUndoCommand *parent, QObject *widget)
     : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Curva"), dataManager,
                      parent, widget),
       m_group(curve ? curve->group() : PdmSharedCurveGroup()),
@@ -266,7 +266,7 @@ void PdmuDelCurveCommand::undo()
 
 PdmuDelCurveGroupCommand::PdmuDelCurveGroupCommand(PdmDataManager *dataManager,
                                                    const PdmSharedCurveGroup &group,
-                                                   PdmuUndoCommand *parent, QWidget *widget)
+                                                   PdmuUndoCommand *parent, QObject *widget)
     : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Grupo de Curvas"),
                      dataManager, parent, widget),
       m_well(group ? group->well() : PdmSharedWell()),
@@ -305,7 +305,7 @@ void PdmuDelCurveGroupCommand::undo()
 
 PdmuDelWellCommand::PdmuDelWellCommand(PdmDataManager *dataManager,
                                        const PdmSharedProject &project, const PdmSharedWell &well,
-                                       PdmuUndoCommand *parent, QWidget *widget)
+                                       PdmuUndoCommand *parent, QObject *widget)
     : PdmuDelCommand(QCoreApplication::translate("QObject", "Remoção de Poço"), dataManager,
                      parent, widget),
       m_project(project),

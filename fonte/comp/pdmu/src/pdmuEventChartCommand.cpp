@@ -48,7 +48,7 @@ PdmuEventChartCurves pdmuEventChartCommandCurves(const PdmSharedCurveGroup &grou
 
 PdmuUpdEventChartCurveGroupCommand::PdmuUpdEventChartCurveGroupCommand(
     const PdmSharedCurveGroup &group, const QVector<PdmvEventChartItem *> &items,
-    PdmuUndoCommand *parent, QWidget *widget, bool applyNow, int fillValue,
+    PdmuUndoCommand *parent, QObject *widget, bool applyNow, int fillValue,
     const QString &fillText)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Alteração da Carta de Eventos"),
                       parent, widget, 0),

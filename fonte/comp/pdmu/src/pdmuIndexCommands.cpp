@@ -232,7 +232,7 @@ void PdmuUpdIndexPropertiesCommand::setUserOffset::redo()
 
 PdmuUpdNumIndexDatum::PdmuUpdNumIndexDatum(const PdmSharedNumericIndex &index, const int &datum,
                                            const bool &force, PdmuUndoCommand *parent,
-                                           QWidget *widget)
+                                           QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Ateração de datum"), parent, widget,
                       0),
       m_index(index),
@@ -272,7 +272,7 @@ void PdmuUpdNumIndexDatum::doRedo(bool firstTime)
 
 PdmuUpdIntIndexDatum::PdmuUpdIntIndexDatum(const PdmSharedIntervalIndex &index, const int &datum,
                                            const bool &force, PdmuUndoCommand *parent,
-                                           QWidget *widget)
+                                           QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Ateração de datum"), parent, widget,
                       0),
       m_index(index),

@@ -181,7 +181,7 @@ void PdmuUpdIntIndexDataCommand::writeValues(bool newState)
 PdmuUpdIndexDataValueCommand::PdmuUpdIndexDataValueCommand(const PdmSharedIndex &index,
                                                            double value, int row,
                                                            PdmuUndoCommand *parent,
-                                                           QWidget *widget, bool applyNow)
+                                                           QObject *widget, bool applyNow)
     : PdmuUndoCommand(pdmuIndexDataCommandsText(), parent, widget,
                       pdmuIndexDataCommandsTag(index)),
       m_row(row),
@@ -231,7 +231,7 @@ void PdmuUpdIndexDataValueCommand::undo()
 
 PdmuUpdNumIndexDataValueCommand::PdmuUpdNumIndexDataValueCommand(
     const PdmSharedNumericIndex &index, double value, int row, PdmuUndoCommand *parent,
-    QWidget *widget, bool applyNow)
+    QObject *widget, bool applyNow)
     : PdmuUpdIndexDataValueCommand(index, value, row, parent, widget, applyNow),
       m_index(index)
 {
@@ -256,7 +256,7 @@ PdmNumericVector *PdmuUpdNumIndexDataValueCommand::target() const
 
 PdmuUpdIntIndexDataValueCommand::PdmuUpdIntIndexDataValueCommand(
     const PdmSharedIntervalIndex &index, double value, int row, int vectorNo,
-    PdmuUndoCommand *parent, QWidget *widget, bool applyNow)
+    PdmuUndoCommand *parent, QObject *widget, bool applyNow)
     : PdmuUpdIndexDataValueCommand(index, value, row, parent, widget, applyNow),
       m_index(index),
       m_vectorNo(vectorNo)

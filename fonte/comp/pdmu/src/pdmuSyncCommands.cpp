@@ -39,7 +39,7 @@ PdmuSynchronizeCurvesCommand::PdmuSynchronizeCurvesCommand(PdmSyncManager *syncM
                                                            const QList<PdmSharedCurve> &curves,
                                                            const QList<PdmSharedCurve> &masters,
                                                            int options, PdmuUndoCommand *parent,
-                                                           QWidget *widget)
+                                                           QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("PdmuSynchronizeCurvesCommand",
                                                   "Sincronização de curvas"),
                       parent, widget, 0),
@@ -186,7 +186,7 @@ void PdmuSynchronizeCurvesCommand::restoreGroups()
 PdmuDesynchronizeCurvesCommand::PdmuDesynchronizeCurvesCommand(PdmSyncManager *syncManager,
                                                                const QList<PdmSharedCurve> &curves,
                                                                PdmuUndoCommand *parent,
-                                                               QWidget *widget)
+                                                               QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("PdmuDesynchronizeCurvesCommand",
                                                   "Dessincronização de curvas"),
                       parent, widget, 0),

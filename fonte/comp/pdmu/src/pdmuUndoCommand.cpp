@@ -3,9 +3,9 @@
 #include "callStack.h"
 #include "pdm.h"
 
-#include <QWidget>
+#include <QObject>
 
-PdmuUndoCommand::PdmuUndoCommand(const QString &text, PdmuUndoCommand *parent, QWidget *widget,
+PdmuUndoCommand::PdmuUndoCommand(const QString &text, PdmuUndoCommand *parent, QObject *widget,
                                  int tag)
     : QObject(nullptr),
       QUndoCommand(QStringLiteral("- ") + text, parent),
@@ -44,7 +44,7 @@ bool PdmuUndoCommand::isFirstTime() const
     return m_firstTime;
 }
 
-QWidget *PdmuUndoCommand::widget() const
+QObject *PdmuUndoCommand::widget() const
 {
     CALL_STACK_SCOPE("PdmuUndoCommand::widget");
     return m_widget;

@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QUndoCommand>
-#include <QWidget>
+#include <QObject>
 
 #include <algorithm>
 
@@ -263,7 +263,7 @@ PdmuUndoManager::PdmuUndoManager()
 {
     CALL_STACK_SCOPE("PdmuUndoManager::PdmuUndoManager");
     // Receivers may queue the widget of undoIndexChanged.
-    qRegisterMetaType<QWidget *>();
+    qRegisterMetaType<QObject *>();
     m_lastIndex = -1;
     m_stack = new PdmuUndoStack();
     m_undoAction = m_stack->createUndoAction(this, QCoreApplication::translate("QObject", "Desfazer"));

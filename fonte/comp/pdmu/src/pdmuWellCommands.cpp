@@ -7,7 +7,7 @@
 #include <QObject>
 
 PdmuUpdWellDatum::Base::Base(const PdmSharedWell &well, const QString &key,
-                             PdmuUndoCommand *parent, QWidget *widget)
+                             PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QObject::tr("Ateração de datum do poço"), parent, widget, 0),
       m_well(well),
       m_key(key),
@@ -48,7 +48,7 @@ void PdmuUpdWellDatum::Base::undo()
 }
 
 PdmuUpdWellDatum::IsLand::IsLand(const PdmSharedWell &well, const bool &isLand,
-                                 PdmuUndoCommand *parent, QWidget *widget)
+                                 PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::isLandKey(), parent, widget),
       m_new(isLand),
       m_old(well ? well->isLand() : false)
@@ -91,7 +91,7 @@ Unit pdmuWellCommandsUnit(const PdmSharedWell &well, bool (PdmWell::*read)(doubl
 } // namespace
 
 PdmuUpdWellDatum::rotaryTable::rotaryTable(const PdmSharedWell &well, const double &height,
-                                           PdmuUndoCommand *parent, QWidget *widget)
+                                           PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::rotaryTableKey(), parent, widget),
       m_new(height),
       m_old(pdmuWellCommandsHeight(well, &PdmWell::rotaryTable))
@@ -111,7 +111,7 @@ void PdmuUpdWellDatum::rotaryTable::write(bool newValue)
 }
 
 PdmuUpdWellDatum::bathymetry::bathymetry(const PdmSharedWell &well, const double &depth,
-                                         PdmuUndoCommand *parent, QWidget *widget)
+                                         PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::bathymetryKey(), parent, widget),
       m_new(depth),
       m_old(pdmuWellCommandsHeight(well, &PdmWell::bathymetry))
@@ -131,7 +131,7 @@ void PdmuUpdWellDatum::bathymetry::write(bool newValue)
 }
 
 PdmuUpdWellDatum::groundLevel::groundLevel(const PdmSharedWell &well, const double &elevation,
-                                           PdmuUndoCommand *parent, QWidget *widget)
+                                           PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::groundElevationKey(), parent, widget),
       m_new(elevation),
       m_old(pdmuWellCommandsHeight(well, &PdmWell::groundElevation))
@@ -152,7 +152,7 @@ void PdmuUpdWellDatum::groundLevel::write(bool newValue)
 
 PdmuUpdWellDatum::workDatum::workDatum(const PdmSharedWell &well,
                                        const PdmDepthVisualizationMode &mode,
-                                       PdmuUndoCommand *parent, QWidget *widget)
+                                       PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::workDatumKey(), parent, widget),
       m_new(mode)
 {
@@ -173,7 +173,7 @@ void PdmuUpdWellDatum::workDatum::write(bool newValue)
 }
 
 PdmuUpdWellDatum::rotaryTableUnit::rotaryTableUnit(const PdmSharedWell &well, const Unit &unit,
-                                                   PdmuUndoCommand *parent, QWidget *widget)
+                                                   PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::rotaryTableUnitKey(), parent, widget),
       m_new(unit),
       m_old(pdmuWellCommandsUnit(well, &PdmWell::rotaryTable))
@@ -193,7 +193,7 @@ void PdmuUpdWellDatum::rotaryTableUnit::write(bool newValue)
 }
 
 PdmuUpdWellDatum::bathymetryUnit::bathymetryUnit(const PdmSharedWell &well, const Unit &unit,
-                                                 PdmuUndoCommand *parent, QWidget *widget)
+                                                 PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::bathymetryUnitKey(), parent, widget),
       m_new(unit),
       m_old(pdmuWellCommandsUnit(well, &PdmWell::bathymetry))
@@ -213,7 +213,7 @@ void PdmuUpdWellDatum::bathymetryUnit::write(bool newValue)
 }
 
 PdmuUpdWellDatum::groundLevelUnit::groundLevelUnit(const PdmSharedWell &well, const Unit &unit,
-                                                   PdmuUndoCommand *parent, QWidget *widget)
+                                                   PdmuUndoCommand *parent, QObject *widget)
     : Base(well, PdmWell::groundElevationUnitKey(), parent, widget),
       m_new(unit),
       m_old(pdmuWellCommandsUnit(well, &PdmWell::groundElevation))

@@ -3,7 +3,6 @@
 #include "callStack.h"
 
 #include <QBrush>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
@@ -195,17 +194,6 @@ QPixmap pixmapForName(const QString &name, const QColor &colour, int size)
 {
     CALL_STACK_SCOPE("PdmuWellSymbol::pixmapForName");
     return pixmap(symbolIndex(name), colour, size);
-}
-
-void fillComboBox(QComboBox *box)
-{
-    CALL_STACK_SCOPE("PdmuWellSymbol::fillComboBox");
-    if (!box)
-        return;
-    box->clear();
-    box->setIconSize(QSize(22, 22));
-    for (int i = 0; i < pdmuWellSymbolCount; ++i)
-        box->addItem(QIcon(pixmap(i, QColor(Qt::black), 22)), symbolName(i));
 }
 
 } // namespace PdmuWellSymbol

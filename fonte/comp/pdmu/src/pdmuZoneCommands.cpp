@@ -29,7 +29,7 @@ PdmuAddZoneCommand::PdmuAddZoneCommand(const QSharedPointer<PdmZone> &zone,
                                        const PdmSharedWell &well,
                                        const PdmSharedAttributeGroup &group,
                                        PdmDataManager *manager, PdmuUndoCommand *parent,
-                                       QWidget *widget)
+                                       QObject *widget)
     : PdmuUndoCommand(tr("Adição de zona"), parent, widget, 0),
       m_manager(manager),
       m_zone(zone),
@@ -72,7 +72,7 @@ void PdmuAddZoneCommand::doRedo(bool firstTime)
 
 PdmuDelZoneCommand::PdmuDelZoneCommand(PdmDataManager *manager,
                                        const QSharedPointer<PdmZone> &zone,
-                                       PdmuUndoCommand *parent, QWidget *widget)
+                                       PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(QCoreApplication::translate("QObject", "Remoção de Zona"), parent, widget,
                       0),
       m_manager(manager),
@@ -111,7 +111,7 @@ void PdmuDelZoneCommand::doRedo(bool firstTime)
 
 PdmuUpdZonePropertiesCommand::SetLimits::SetLimits(const QSharedPointer<PdmZone> &zone,
                                                    double first, double last,
-                                                   PdmuUndoCommand *parent, QWidget *widget)
+                                                   PdmuUndoCommand *parent, QObject *widget)
     : PdmuUndoCommand(tr("Ajuste dos limites de zona"), parent, widget, 0),
       m_zone(zone),
       m_newFirst(first),
@@ -148,7 +148,7 @@ void PdmuUpdZonePropertiesCommand::SetLimits::doRedo(bool firstTime)
 
 PdmuUpdZonePropertiesCommand::SetUnit::SetUnit(const QSharedPointer<PdmZone> &zone,
                                                const Unit &unit, PdmuUndoCommand *parent,
-                                               QWidget *widget)
+                                               QObject *widget)
     : PdmuUndoCommand(tr("Ajuste de unidade de zona"), parent, widget, 0),
       m_zone(zone),
       m_newUnit(unit)

@@ -1,11 +1,13 @@
 #ifndef CALLSTACK_H
 #define CALLSTACK_H
 
+#include "platformExport.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 
 // One recorded method. The texts are string literals: an entry owns nothing.
-struct CallStackEntry
+struct PLATFORM_EXPORT CallStackEntry
 {
     const char *file = nullptr;
     int line = 0;
@@ -13,7 +15,7 @@ struct CallStackEntry
 };
 
 // The stack of one thread: the first kMaxEntries levels are stored, deeper ones only counted.
-struct CallStack
+struct PLATFORM_EXPORT CallStack
 {
     static constexpr int kMaxEntries = 50;
     QByteArray threadName;
@@ -34,21 +36,21 @@ struct CallStack
 
 namespace CallStackPrivate {
 // The calling thread's stack, null until its first scope.
-extern CALL_STACK_TLS CallStack *t_stack;
+extern PLATFORM_EXPORT CALL_STACK_TLS CallStack *t_stack;
 // Makes (and, unless frozen, registers) the calling thread's stack. Null once the thread's
 // storage has been torn down at thread end.
-CallStack *attachThread();
+PLATFORM_EXPORT CallStack *attachThread();
 inline CallStack *currentStack()
 {
     CallStack *s = t_stack;
     return Q_LIKELY(s) ? s : attachThread();
 }
 // Set once a fatal error has been caught; stacks no longer change afterwards.
-extern QAtomicInt frozen;
+extern PLATFORM_EXPORT QAtomicInt frozen;
 }
 
 // Opened as the first statement of every method of our own classes (see CALL_STACK_SCOPE).
-class CallStackScope
+class PLATFORM_EXPORT CallStackScope
 {
 public:
     CallStackScope(const char *file, int line, const char *function)

@@ -1,12 +1,14 @@
 #ifndef CRASHLOG_H
 #define CRASHLOG_H
 
+#include "platformExport.h"
+
 #include <QByteArray>
 #include <QString>
 
 // The crash log: a file written when the process meets a fatal error, listing the methods open
 // on every thread at that moment. One process-wide state; all operations are static.
-class CrashLog
+class PLATFORM_EXPORT CrashLog
 {
 public:
     using Body = int (*)(int argc, char **argv);

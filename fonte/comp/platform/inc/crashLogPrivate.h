@@ -1,6 +1,8 @@
 #ifndef CRASHLOGPRIVATE_H
 #define CRASHLOGPRIVATE_H
 
+#include "platformExport.h"
+
 #include <cstddef>
 #include <ctime>
 
@@ -33,19 +35,19 @@ enum ExceptionCode : unsigned int {
 };
 
 // The name written for a code, or null for a code outside the table.
-const char *exceptionName(unsigned int code);
+PLATFORM_EXPORT const char *exceptionName(unsigned int code);
 
 // "0x" and the address in hexadecimal, as thread headings and thread lines show a thread
 // without a name; buf holds at least kThreadAddressSize bytes.
 constexpr std::size_t kThreadAddressSize = 2 + 2 * sizeof(void *) + 1;
-void formatThreadAddress(char *buf, const void *threadObject);
+PLATFORM_EXPORT void formatThreadAddress(char *buf, const void *threadObject);
 
 // The crash-log file name for the local time t, from the path given to CrashLog::setLogFile;
 // cut to size - 1 bytes. Returns false when no path is set.
-bool logFileName(char *buf, std::size_t size, const std::tm &t);
+PLATFORM_EXPORT bool logFileName(char *buf, std::size_t size, const std::tm &t);
 // "Oct,07,2016 - 12h29m40s\n" for the local time t; buf holds at least kDateLineSize bytes.
 constexpr std::size_t kDateLineSize = 64;
-void formatDateLine(char *buf, const std::tm &t);
+PLATFORM_EXPORT void formatDateLine(char *buf, const std::tm &t);
 
 }
 

@@ -1,24 +1,26 @@
 #ifndef PLATFORMUTILS_H
 #define PLATFORMUTILS_H
 
+#include "platformExport.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The name of the user logged on to the system (at most 256 characters); empty when unknown.
-QString currentUserName();
+PLATFORM_EXPORT QString currentUserName();
 // An XDG base folder: the variable's value when it is an absolute path (a relative one is
 // ignored, as the XDG rules say), else $HOME joined with homeRelative; empty without a home.
-QString xdgBaseFolder(const char *variable, const QString &homeRelative);
+PLATFORM_EXPORT QString xdgBaseFolder(const char *variable, const QString &homeRelative);
 // The folder of the user settings store of an organisation (<XDG config>/<organisation>), where
 // a default-constructed QSettings keeps "<application>.conf".
-QString userSettingsFolder(const QString &organisation);
+PLATFORM_EXPORT QString userSettingsFolder(const QString &organisation);
 // The user's data folder of an application (<XDG data>/<organisation>/<application>).
-QString userDataFolder(const QString &organisation, const QString &application);
+PLATFORM_EXPORT QString userDataFolder(const QString &organisation, const QString &application);
 
 // The elements separated by one character; an empty list gives an empty text.
-QString joinStrings(const QStringList &list, QChar separator);
-QString joinNumbers(const QList<int> &list, QChar separator);
+PLATFORM_EXPORT QString joinStrings(const QStringList &list, QChar separator);
+PLATFORM_EXPORT QString joinNumbers(const QList<int> &list, QChar separator);
 
 #endif

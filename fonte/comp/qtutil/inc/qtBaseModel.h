@@ -1,6 +1,8 @@
 #ifndef QTBASEMODEL_H
 #define QTBASEMODEL_H
 
+#include "qtutilExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -14,7 +16,7 @@ class QWidget;
 
 // What an item model implements to take part in the cut, copy and paste of QtCopyPaste.
 // The model also derives from a Qt model class; this interface holds no Qt object.
-class QtBaseModel
+class QTUTIL_EXPORT QtBaseModel
 {
 public:
     QtBaseModel() = default;

@@ -1,6 +1,8 @@
 #ifndef QTBUSYPROGRESSBAR_H
 #define QTBUSYPROGRESSBAR_H
 
+#include "qtutilExport.h"
+
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -10,7 +12,7 @@ class QProgressBar;
 
 // Drives a status-bar progress bar (and its label) for long operations on the GUI thread.
 // Nested operations share one display: a busy indicator or a ranged progress, never both.
-class QtBusyProgressBar : public QObject
+class QTUTIL_EXPORT QtBusyProgressBar : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +43,7 @@ private:
 };
 
 // Runs a busy indicator for the lifetime of the scope; a null bar does nothing.
-class QtBusyProgressGuard
+class QTUTIL_EXPORT QtBusyProgressGuard
 {
 public:
     QtBusyProgressGuard(QtBusyProgressBar *bar, const QString &text);

@@ -1,6 +1,8 @@
 #ifndef QTCHECKLISTDLG_H
 #define QTCHECKLISTDLG_H
 
+#include "qtutilExport.h"
+
 #include "qtCheckListItem.h"
 #include "qtTriCheckBox.h"
 
@@ -17,7 +19,7 @@ class QtCheckTreeModel;
 
 namespace Ui {
 // The widgets of the check-list dialog, by the object names they carry.
-struct QtCheckListDlg
+struct QTUTIL_EXPORT QtCheckListDlg
 {
     QVBoxLayout *verticalLayout = nullptr;
     QGroupBox *groupBox = nullptr;
@@ -34,7 +36,7 @@ struct QtCheckListDlg
 } // namespace Ui
 
 // Lets the user tick a subset of named things.
-class QtCheckListDlg : public QDialog, public Ui::QtCheckListDlg
+class QTUTIL_EXPORT QtCheckListDlg : public QDialog, public Ui::QtCheckListDlg
 {
     Q_OBJECT
 

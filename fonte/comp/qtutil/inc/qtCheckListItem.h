@@ -1,6 +1,8 @@
 #ifndef QTCHECKLISTITEM_H
 #define QTCHECKLISTITEM_H
 
+#include "qtutilExport.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -9,7 +11,7 @@
 #include <Qt>
 
 // One cell of a check-list item: its data by role and its flags.
-struct QtCheckListColumn
+struct QTUTIL_EXPORT QtCheckListColumn
 {
     QMap<int, QVariant> roles;
     Qt::ItemFlags flags = Qt::ItemIsUserCheckable;
@@ -34,23 +36,23 @@ enum QtCheckListFilter {
     QtCheckListPartial = 16
 };
 
-void insertColumn(QtCheckListItem &item, int position);
-void addColumns(QtCheckListItem &item, int count);
+QTUTIL_EXPORT void insertColumn(QtCheckListItem &item, int position);
+QTUTIL_EXPORT void addColumns(QtCheckListItem &item, int count);
 
-QVariant itemValue(const QtCheckListItem &item, int role, int column = 0);
-QString itemText(const QtCheckListItem &item, int column = 0);
-int itemCheckState(const QtCheckListItem &item);
+QTUTIL_EXPORT QVariant itemValue(const QtCheckListItem &item, int role, int column = 0);
+QTUTIL_EXPORT QString itemText(const QtCheckListItem &item, int column = 0);
+QTUTIL_EXPORT int itemCheckState(const QtCheckListItem &item);
 
-void setRowValue(QtCheckListItem &item, const QVariant &value, int role, int column = 0);
-void setItemText(QtCheckListItem &item, const QString &text, int column = 0);
-void setItemCheckState(QtCheckListItem &item, int state);
-void setColumnFlags(QtCheckListItem &item, Qt::ItemFlags flags, int column = 0);
-void setItemEnabled(QtCheckListItem &item, bool enabled, int column = 0);
+QTUTIL_EXPORT void setRowValue(QtCheckListItem &item, const QVariant &value, int role, int column = 0);
+QTUTIL_EXPORT void setItemText(QtCheckListItem &item, const QString &text, int column = 0);
+QTUTIL_EXPORT void setItemCheckState(QtCheckListItem &item, int state);
+QTUTIL_EXPORT void setColumnFlags(QtCheckListItem &item, Qt::ItemFlags flags, int column = 0);
+QTUTIL_EXPORT void setItemEnabled(QtCheckListItem &item, bool enabled, int column = 0);
 
-bool itemMatches(const QtCheckListItem &item, int filter);
-QList<QtCheckListItem> filterItems(const QList<QtCheckListItem> &items, int filter);
+QTUTIL_EXPORT bool itemMatches(const QtCheckListItem &item, int filter);
+QTUTIL_EXPORT QList<QtCheckListItem> filterItems(const QList<QtCheckListItem> &items, int filter);
 // The first item at or after from whose column-0 value under role equals value; -1 when none.
 // A negative from counts from the end.
-int indexOfItem(const QList<QtCheckListItem> &items, const QVariant &value, int role, int from = 0);
+QTUTIL_EXPORT int indexOfItem(const QList<QtCheckListItem> &items, const QVariant &value, int role, int from = 0);
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef QTCHECKLISTMODEL_H
 #define QTCHECKLISTMODEL_H
 
+#include "qtutilExport.h"
+
 #include "qtCheckListItem.h"
 
 #include <QAbstractTableModel>
@@ -8,7 +10,7 @@
 
 // A flat list of check-list items; role 33 (Qt::UserRole + 1) reads and sets whether an item
 // is checked, so that two proxies can show one list as ticked and not ticked.
-class QtCheckListModel : public QAbstractTableModel
+class QTUTIL_EXPORT QtCheckListModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -30,7 +32,7 @@ private:
 };
 
 // Shows the checked items of a QtCheckListModel (mode 1) or the unchecked ones (any other mode).
-class QtCheckListProxyModel : public QSortFilterProxyModel
+class QTUTIL_EXPORT QtCheckListProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTCHECKTREEMODEL_H
 #define QTCHECKTREEMODEL_H
 
+#include "qtutilExport.h"
+
 #include "qtCheckListItem.h"
 
 #include <QAbstractItemModel>
@@ -9,7 +11,7 @@
 
 // A tree of check-list items. Unchecking a node disables its whole subtree (the states below
 // are kept); checking it enables the subtree again.
-class QtCheckTreeModel : public QAbstractItemModel
+class QTUTIL_EXPORT QtCheckTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 
@@ -50,7 +52,7 @@ private:
 };
 
 // Toggles a check box on a mouse release anywhere on the cell, or on Space and Select.
-class QtCheckTreeEditorEvent : public QStyledItemDelegate
+class QTUTIL_EXPORT QtCheckTreeEditorEvent : public QStyledItemDelegate
 {
     Q_OBJECT
 

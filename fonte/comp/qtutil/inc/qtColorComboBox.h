@@ -1,12 +1,14 @@
 #ifndef QTCOLORCOMBOBOX_H
 #define QTCOLORCOMBOBOX_H
 
+#include "qtutilExport.h"
+
 #include <QComboBox>
 #include <QStyledItemDelegate>
 
 // A combo box of named colours with a last item "New color" that opens the colour dialog.
 // One table, shared by the process, names the standard colours and the custom ones met so far.
-class QtColorComboBox : public QComboBox
+class QTUTIL_EXPORT QtColorComboBox : public QComboBox
 {
     Q_OBJECT
 
@@ -29,7 +31,7 @@ private:
 
 // Edits a colour cell with a QtColorComboBox; writes the colour's display name into the text
 // role and its name (#rrggbb) into the colour role.
-class QtColorDelegate : public QStyledItemDelegate
+class QTUTIL_EXPORT QtColorDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTCOLORPICKER_H
 #define QTCOLORPICKER_H
 
+#include "qtutilExport.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QList>
@@ -13,7 +15,7 @@ class QToolButton;
 
 // The popup grid of a QtColorPicker: one swatch per colour, then "Mais..." when the colour
 // dialog is enabled.
-class QtColorPickerPopup : public QFrame
+class QTUTIL_EXPORT QtColorPickerPopup : public QFrame
 {
     Q_OBJECT
 
@@ -34,7 +36,7 @@ private:
 };
 
 // A push button showing a colour; a click opens a grid of colours to choose from.
-class QtColorPicker : public QPushButton
+class QTUTIL_EXPORT QtColorPicker : public QPushButton
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTCOMBOBUTTON_H
 #define QTCOMBOBUTTON_H
 
+#include "qtutilExport.h"
+
 #include <QAction>
 #include <QDialog>
 #include <QString>
@@ -12,7 +14,7 @@ class QPushButton;
 
 // An action with a menu of alternatives; triggering the action repeats the alternative last
 // chosen from the menu, whose icon and tool tip it shows.
-class QtComboButton : public QAction
+class QTUTIL_EXPORT QtComboButton : public QAction
 {
     Q_OBJECT
 
@@ -38,7 +40,7 @@ private:
 };
 
 // Asks for a name on one line, with Ok and a second button of the caller's.
-class QtTextInputDialog : public QDialog
+class QTUTIL_EXPORT QtTextInputDialog : public QDialog
 {
     Q_OBJECT
 

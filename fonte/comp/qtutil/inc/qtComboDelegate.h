@@ -1,6 +1,8 @@
 #ifndef QTCOMBODELEGATE_H
 #define QTCOMBODELEGATE_H
 
+#include "qtutilExport.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -10,7 +12,7 @@
 
 // Edits a cell with a combo box of fixed choices (text and value). Texts match exactly and
 // case-sensitively.
-class QtComboDelegate : public QStyledItemDelegate
+class QTUTIL_EXPORT QtComboDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 

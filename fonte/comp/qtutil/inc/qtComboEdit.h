@@ -1,6 +1,8 @@
 #ifndef QTCOMBOEDIT_H
 #define QTCOMBOEDIT_H
 
+#include "qtutilExport.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,7 +15,7 @@ class QDoubleValidator;
 class QLineEdit;
 
 // Keeps the mouse wheel away from the widget it is made on (and any other it watches).
-class QtWheelEventFilter : public QObject
+class QTUTIL_EXPORT QtWheelEventFilter : public QObject
 {
     Q_OBJECT
 
@@ -25,7 +27,7 @@ public:
 
 // The value editor of an attribute row: a numeric line edit for one value, or a combo box for
 // a list of several values. The object itself is never shown; its editor widget is.
-class QtComboEdit : public QWidget
+class QTUTIL_EXPORT QtComboEdit : public QWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTCOPYPASTE_H
 #define QTCOPYPASTE_H
 
+#include "qtutilExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -22,7 +24,7 @@ class QtBaseModel;
 // Cells travel as tab-separated text: a field holding a tab, a line break, a double quote or
 // surrounding blanks is wrapped in double quotes with inner quotes doubled, and a paste undoes
 // exactly that, so that any cell text comes back as it was copied.
-class QtCopyPaste
+class QTUTIL_EXPORT QtCopyPaste
 {
 public:
     // One field of pasted text and what ended it.

@@ -1,6 +1,8 @@
 #ifndef QTDIALOGDELEGATE_H
 #define QTDIALOGDELEGATE_H
 
+#include "qtutilExport.h"
+
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
@@ -10,11 +12,11 @@ class QEventLoop;
 
 // Moves widget to the first placement of size around anchor (global coordinates) that lies
 // inside screen: below right, above right, below left; else above left. Neither resizes nor shows.
-void placePopup(QWidget *widget, const QRect &screen, const QPoint &anchor, const QSize &size);
+QTUTIL_EXPORT void placePopup(QWidget *widget, const QRect &screen, const QPoint &anchor, const QSize &size);
 
 // A frameless popup dialog opened next to a point of the screen; it runs its own event loop
 // and ends with 0 when the user presses a mouse button outside it.
-class QtDialogDelegate : public QDialog
+class QTUTIL_EXPORT QtDialogDelegate : public QDialog
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTDOCUMENTMANAGER_H
 #define QTDOCUMENTMANAGER_H
 
+#include "qtutilExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -14,7 +16,7 @@ class QWidget;
 // commands, the save question, the file dialogs and error boxes, the window title and the
 // enabled actions, and a list of recent documents kept in the settings when a menu shows it.
 // A subclass says what a document is through doNew, doOpen, doSave and doClose.
-class QtDocumentManager : public QObject
+class QTUTIL_EXPORT QtDocumentManager : public QObject
 {
     Q_OBJECT
 

@@ -1,11 +1,13 @@
 #ifndef QTFOCUSEDIT_H
 #define QTFOCUSEDIT_H
 
+#include "qtutilExport.h"
+
 #include <QLineEdit>
 #include <QTextEdit>
 
 // A line edit that signals the loss of focus.
-class QtFocusLineEdit : public QLineEdit
+class QTUTIL_EXPORT QtFocusLineEdit : public QLineEdit
 {
     Q_OBJECT
 
@@ -20,7 +22,7 @@ protected:
 };
 
 // A text edit that signals the loss of focus.
-class QtFocusTextEdit : public QTextEdit
+class QTUTIL_EXPORT QtFocusTextEdit : public QTextEdit
 {
     Q_OBJECT
 

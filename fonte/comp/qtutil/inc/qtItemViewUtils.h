@@ -1,6 +1,8 @@
 #ifndef QTITEMVIEWUTILS_H
 #define QTITEMVIEWUTILS_H
 
+#include "qtutilExport.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -11,12 +13,12 @@ class QItemSelectionModel;
 
 // The filter of a file dialog for images, from the formats the Qt image reader supports;
 // built on the first call and kept.
-QString imageFileFilter(bool withAllImages, bool withAllFiles);
+QTUTIL_EXPORT QString imageFileFilter(bool withAllImages, bool withAllFiles);
 // The same from a given list of format names, as the reader would list them.
-QString imageFileFilterFor(const QList<QByteArray> &formats, bool withAllImages, bool withAllFiles);
+QTUTIL_EXPORT QString imageFileFilterFor(const QList<QByteArray> &formats, bool withAllImages, bool withAllFiles);
 
 // The selected rows as sorted, merged ranges (first, last); the source model's rows when the
 // view shows its model through proxy.
-QList<QPair<int, int>> selectedRowRanges(QItemSelectionModel *selection, QAbstractProxyModel *proxy);
+QTUTIL_EXPORT QList<QPair<int, int>> selectedRowRanges(QItemSelectionModel *selection, QAbstractProxyModel *proxy);
 
 #endif

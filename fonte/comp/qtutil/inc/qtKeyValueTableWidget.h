@@ -1,6 +1,8 @@
 #ifndef QTKEYVALUETABLEWIDGET_H
 #define QTKEYVALUETABLEWIDGET_H
 
+#include "qtutilExport.h"
+
 #include <QAbstractTableModel>
 #include <QChar>
 #include <QDialog>
@@ -24,7 +26,7 @@ typedef QMap<QString, QString> QtKeyValueMap;
 
 // The attribute maps of one or several objects as a table of names and values. It holds every
 // rule on names and values; the maps belong to the widget.
-class QtKeyValueTableModel : public QAbstractTableModel
+class QTUTIL_EXPORT QtKeyValueTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 
@@ -64,7 +66,7 @@ private:
 };
 
 namespace Ui {
-struct QtNewKeyValueDlg
+struct QTUTIL_EXPORT QtNewKeyValueDlg
 {
     QGridLayout *gridLayout = nullptr;
     QLabel *label = nullptr;
@@ -79,7 +81,7 @@ struct QtNewKeyValueDlg
     void setupUi(QDialog *dialog);
 };
 
-struct QtKeyValueTableWidget
+struct QTUTIL_EXPORT QtKeyValueTableWidget
 {
     QGridLayout *gridLayout_2 = nullptr;
     QTableView *keyValueTbl = nullptr;
@@ -99,7 +101,7 @@ struct QtKeyValueTableWidget
 } // namespace Ui
 
 // Asks for the name and value of a new attribute.
-class QtNewKeyValueDlg : public QDialog, public Ui::QtNewKeyValueDlg
+class QTUTIL_EXPORT QtNewKeyValueDlg : public QDialog, public Ui::QtNewKeyValueDlg
 {
     Q_OBJECT
 
@@ -111,7 +113,7 @@ public:
 };
 
 // Edits the free attributes of one or several objects at once.
-class QtKeyValueTableWidget : public QWidget, public Ui::QtKeyValueTableWidget
+class QTUTIL_EXPORT QtKeyValueTableWidget : public QWidget, public Ui::QtKeyValueTableWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTLISTSELECTIONDLG_H
 #define QTLISTSELECTIONDLG_H
 
+#include "qtutilExport.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QModelIndex>
@@ -14,7 +16,7 @@ class QTextEdit;
 class QVBoxLayout;
 
 namespace Ui {
-struct QtListSelectionDlg
+struct QTUTIL_EXPORT QtListSelectionDlg
 {
     QGridLayout *gridLayout = nullptr;
     QListWidget *listWdg = nullptr;
@@ -24,7 +26,7 @@ struct QtListSelectionDlg
     void setupUi(QDialog *dialog);
 };
 
-struct QtLogDlg
+struct QTUTIL_EXPORT QtLogDlg
 {
     QVBoxLayout *verticalLayout = nullptr;
     QLabel *logDescriptionLbl = nullptr;
@@ -35,7 +37,7 @@ struct QtLogDlg
 } // namespace Ui
 
 // Lets the user pick one entry of a sorted list of strings.
-class QtListSelectionDlg : public QDialog, public Ui::QtListSelectionDlg
+class QTUTIL_EXPORT QtListSelectionDlg : public QDialog, public Ui::QtListSelectionDlg
 {
     Q_OBJECT
 
@@ -50,7 +52,7 @@ private slots:
 };
 
 // A coloured report of errors, warnings and information lines.
-class QtLogDlg : public QDialog, public Ui::QtLogDlg
+class QTUTIL_EXPORT QtLogDlg : public QDialog, public Ui::QtLogDlg
 {
 public:
     explicit QtLogDlg(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -1,6 +1,8 @@
 #ifndef QTOPTIONALMESSAGEBOX_H
 #define QTOPTIONALMESSAGEBOX_H
 
+#include "qtutilExport.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QCheckBox;
 // A message box the user may silence: a ticked check box stores the answer under the caller's
 // key in the user settings, and later calls return that answer without showing anything.
 // Stored values: "N<standard button number>" or "T<text of a button of the caller's>".
-class QtOptionalMessageBox : public QMessageBox
+class QTUTIL_EXPORT QtOptionalMessageBox : public QMessageBox
 {
     Q_OBJECT
 
@@ -70,7 +72,7 @@ private:
 };
 
 // Shows the arrow cursor while a dialog waits for the user inside a long operation.
-class ArrowCursorGuard
+class QTUTIL_EXPORT ArrowCursorGuard
 {
 public:
     ArrowCursorGuard();

@@ -1,6 +1,8 @@
 #ifndef QTPARAMACTION_H
 #define QTPARAMACTION_H
 
+#include "qtutilExport.h"
+
 #include <QAction>
 #include <QList>
 #include <QMetaType>
@@ -8,7 +10,7 @@
 
 // What a parametrised action acts for: the source object (null: nothing to act on), whether
 // the receiver may write its result back, and the owner's parameters.
-struct QtActionData
+struct QTUTIL_EXPORT QtActionData
 {
     QObject *source = nullptr;
     bool updatable = false;
@@ -18,10 +20,10 @@ Q_DECLARE_METATYPE(QtActionData)
 
 // Copies what makes an action look and respond like another one; the enabled state,
 // visibility, data and menu role stay the target's own.
-void copyActionProperties(QAction *target, const QAction *source);
+QTUTIL_EXPORT void copyActionProperties(QAction *target, const QAction *source);
 
 // An action that asks its owner for its data when triggered and emits it with the trigger.
-class QtParamActionBase : public QAction
+class QTUTIL_EXPORT QtParamActionBase : public QAction
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTTEMPLATELISTWIDGET_H
 #define QTTEMPLATELISTWIDGET_H
 
+#include "qtutilExport.h"
+
 #include <QWidget>
 
 class QGroupBox;
@@ -8,7 +10,7 @@ class QListView;
 class QVBoxLayout;
 
 namespace Ui {
-struct QtTemplateListWidget
+struct QTUTIL_EXPORT QtTemplateListWidget
 {
     QVBoxLayout *verticalLayout_2 = nullptr;
     QGroupBox *groupTemplates = nullptr;
@@ -20,7 +22,7 @@ struct QtTemplateListWidget
 } // namespace Ui
 
 // Templates as large icons; the users set their own model on listView.
-class QtTemplateListWidget : public QWidget, public Ui::QtTemplateListWidget
+class QTUTIL_EXPORT QtTemplateListWidget : public QWidget, public Ui::QtTemplateListWidget
 {
     Q_OBJECT
 

@@ -1,6 +1,8 @@
 #ifndef QTTREECOMBOBOX_H
 #define QTTREECOMBOBOX_H
 
+#include "qtutilExport.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +12,7 @@ class QComboBox;
 
 // Turns a QComboBox into a combo over a tree model with a tree popup; entries of the second
 // and deeper levels are chosen, top-level entries only group them.
-class QtTreeComboBox : public QObject
+class QTUTIL_EXPORT QtTreeComboBox : public QObject
 {
     Q_OBJECT
 

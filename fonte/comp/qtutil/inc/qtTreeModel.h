@@ -1,13 +1,15 @@
 #ifndef QTTREEMODEL_H
 #define QTTREEMODEL_H
 
+#include "qtutilExport.h"
+
 #include <QAbstractItemModel>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 // An item of a QtTreeModel; owns its children.
-class QtTreeItem : public QObject
+class QTUTIL_EXPORT QtTreeItem : public QObject
 {
 public:
     explicit QtTreeItem(QtTreeItem *parent = nullptr);
@@ -28,7 +30,7 @@ private:
 };
 
 // An abstract tree model over a tree of owned items; the root item is never shown.
-class QtTreeModel : public QAbstractItemModel
+class QTUTIL_EXPORT QtTreeModel : public QAbstractItemModel
 {
 public:
     explicit QtTreeModel(QObject *parent = nullptr);

@@ -1,6 +1,8 @@
 #ifndef QTTREETABLEVIEW_H
 #define QTTREETABLEVIEW_H
 
+#include "qtutilExport.h"
+
 #include <QStyledItemDelegate>
 #include <QTreeView>
 
@@ -9,7 +11,7 @@ class QTableWidget;
 
 // A tree view that the keyboard moves through like a table: Tab and the arrow keys go along
 // the row's visible columns, Return goes down, any key starts editing.
-class QtTreeTableView : public QTreeView
+class QTUTIL_EXPORT QtTreeTableView : public QTreeView
 {
     Q_OBJECT
 
@@ -26,7 +28,7 @@ private:
 };
 
 // Draws a cell's check indicator centred in the cell.
-class QtCenteredCheckBoxItemDelegate : public QStyledItemDelegate
+class QTUTIL_EXPORT QtCenteredCheckBoxItemDelegate : public QStyledItemDelegate
 {
 public:
     explicit QtCenteredCheckBoxItemDelegate(QObject *parent = nullptr);
@@ -35,12 +37,12 @@ public:
 };
 
 // Check boxes centred in the cells of a table, named "row:column" after their cell.
-void addCellCheckBox(QTableWidget *table, int row, int column, bool checked, QObject *receiver = nullptr,
+QTUTIL_EXPORT void addCellCheckBox(QTableWidget *table, int row, int column, bool checked, QObject *receiver = nullptr,
                      const char *slot = nullptr);
-QCheckBox *cellCheckBox(QTableWidget *table, int row, int column);
-bool isCellCheckBoxChecked(QTableWidget *table, int row, int column);
-void setCellCheckBox(QTableWidget *table, int row, int column, bool checked);
+QTUTIL_EXPORT QCheckBox *cellCheckBox(QTableWidget *table, int row, int column);
+QTUTIL_EXPORT bool isCellCheckBoxChecked(QTableWidget *table, int row, int column);
+QTUTIL_EXPORT void setCellCheckBox(QTableWidget *table, int row, int column, bool checked);
 // The cell of a check box made by addCellCheckBox (or of the widget that holds it).
-void cellOfCheckBox(QWidget *widget, int &row, int &column);
+QTUTIL_EXPORT void cellOfCheckBox(QWidget *widget, int &row, int &column);
 
 #endif

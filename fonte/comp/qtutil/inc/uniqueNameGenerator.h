@@ -1,13 +1,15 @@
 #ifndef UNIQUENAMEGENERATOR_H
 #define UNIQUENAMEGENERATOR_H
 
+#include "qtutilExport.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 
 // Makes names unique among names already taken by appending a numbered suffix; a number is
 // never handed out twice for one base name.
-class UniqueNameGenerator
+class QTUTIL_EXPORT UniqueNameGenerator
 {
 public:
     // suffixPattern holds %1, the number ("(%1)" style: " (%1)", "_%1").

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-// Plays the steps of a test on the modal dialogs (not message boxes: BoxAnswerer answers
+// Plays the steps of a test on the modal dialogs (not message boxes: ModalAnswerer answers
 // those) as each comes to the top; a dialog that comes back to the top after a message box
 // gets the next step. Records the class of every dialog it saw.
 class DialogScript

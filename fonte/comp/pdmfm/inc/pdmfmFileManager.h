@@ -1,6 +1,8 @@
 #ifndef PDMFMFILEMANAGER_H
 #define PDMFMFILEMANAGER_H
 
+#include "pdmfmExport.h"
+
 #include "pdm.h"
 #include "pdmGeoDataList.h"
 
@@ -16,7 +18,7 @@ class PdmfmAppFolders;
 // (project folder, user folder, system folder or linked anywhere) and a path relative to that
 // location's folder (a linked file keeps its full path). Paths are compared as the file system
 // does: cleaned, canonical where the file exists, case-sensitive, folder names whole.
-class PdmfmFileManager : public PdmFileRegistry
+class PDMFM_EXPORT PdmfmFileManager : public PdmFileRegistry
 {
     Q_DECLARE_TR_FUNCTIONS(PdmfmFileManager)
 

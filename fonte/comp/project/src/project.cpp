@@ -8,11 +8,14 @@
 #include "pdmSyncManager.h"
 #include "pdmValidate.h"
 #include "pdmfmFileManager.h"
-#include "projectComponents.h"
-#include "qtOptionalMessageBox.h"
-#include "userConfig.h"
+#include "bmiInstance.h"
+#include "defaultUserName.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmfmImageManager.h"
+#include "projectWarning.h"
 
-#include <QMessageBox>
 
 namespace {
 const QString kProjectChangeAuthor = QStringLiteral("ChangeAuthor");
@@ -250,10 +253,8 @@ void Project::validate(bool cleanCopy)
     QString report;
     if (PdmValidate(m_dataManager, m_project, cleanCopy, &report))
         return;
-    ArrowCursorGuard arrow;
-    QMessageBox::warning(nullptr, tr("Validação"),
-                         tr("Foram encontrados erros no processo de validação dos dados do projeto:\n\n%1").arg(report),
-                         QMessageBox::Ok);
+    projectWarn(tr("Validação"),
+                tr("Foram encontrados erros no processo de validação dos dados do projeto:\n\n%1").arg(report));
 }
 
 bool Project::checkOrigin(QString &message)

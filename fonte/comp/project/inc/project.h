@@ -1,6 +1,8 @@
 #ifndef PROJECT_H
 #define PROJECT_H
 
+#include "projectExport.h"
+
 #include "pdm.h"
 
 #include <QByteArray>
@@ -22,7 +24,7 @@ class ProjectManager;
 // The open project as the application sees it: the model's root, the services that work on
 // one project, its identity (kept in the root's origin), its access protection and whether the
 // password was given since it was opened.
-class Project : public QObject
+class PROJECT_EXPORT Project : public QObject
 {
     Q_OBJECT
 
@@ -95,8 +97,8 @@ private:
 };
 
 // The root attribute holding the password digest.
-QString accessibilityKey();
+PROJECT_EXPORT QString accessibilityKey();
 // The root attribute allowing read-only opening without the password.
-QString readOnlyKey();
+PROJECT_EXPORT QString readOnlyKey();
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef PDMFMAPPFOLDERS_H
 #define PDMFMAPPFOLDERS_H
 
+#include "pdmfmExport.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
@@ -13,7 +15,7 @@
 // the library folders, from the user settings with "$HOME", "$USER", "$APPCONFIG" and "$APP"
 // expanded) and the registry of the kinds of files a project keeps, each with its sub-folder
 // and default location. Created once at start-up.
-class PdmfmAppFolders
+class PDMFM_EXPORT PdmfmAppFolders
 {
     Q_DECLARE_TR_FUNCTIONS(PdmfmAppFolders)
 
