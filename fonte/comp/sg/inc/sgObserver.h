@@ -42,6 +42,9 @@ public:
 
     virtual void observedChanged(SgObserver *subject, int kind, int value);
     virtual void observedEvent(SgObserver *subject, int kind, void *data);
+    // Called on each observer while a subject it observes is destroyed, so that it can forget
+    // pointers it keeps to it. The subject is only an address by then: compare, never call.
+    virtual void observedDestroyed(SgObserver *subject);
 
     // Called on the observer: registers (once) in the subject's list for that kind.
     void observe(SgObserver *subject, int kind);

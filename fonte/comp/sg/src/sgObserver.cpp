@@ -19,7 +19,8 @@ SgObserver::~SgObserver()
     for (const auto &link : subjects)
         if (link.first != this)
             link.first->removeFromList(link.second, this);
-    // Clear the links that observers keep to this subject.
+    // Clear the links that observers keep to this subject, then tell each observer once.
+    std::vector<SgObserver *> told;
     for (int kind = 0; kind < kNumKinds; ++kind) {
         std::vector<SgObserver *> *list = m_lists[kind];
         if (!list)
@@ -29,10 +30,18 @@ SgObserver::~SgObserver()
                 continue;
             auto &s = o->m_subjects;
             s.erase(std::remove(s.begin(), s.end(), std::make_pair(this, kind)), s.end());
+            if (std::find(told.begin(), told.end(), o) == told.end())
+                told.push_back(o);
         }
         delete list;
         m_lists[kind] = nullptr;
     }
+    for (SgObserver *o : told)
+        o->observedDestroyed(this);
+}
+
+void SgObserver::observedDestroyed(SgObserver *)
+{
 }
 
 void SgObserver::observedChanged(SgObserver *, int, int)
