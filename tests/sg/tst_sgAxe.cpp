@@ -1,5 +1,6 @@
 #include "sgAxe.h"
 #include "sgNumericScale.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTestSeries.h"
 
@@ -270,7 +271,7 @@ void TstSgAxe::changeText()
     axe.majorStyle()->pen()->setWidth(0.25, 1);
     std::ostringstream out;
     axe.writeChanges(out);
-    const std::string expected = "depth:setShowMinor(true)\n"
+    const std::string expected = "\ndepth:setShowMinor(true)\n"
                                  "depth:setLimits(1000, 3456.789)\n"
                                  "depth:setTextDrawBounds(nil)\n"
                                  "depth:setFormat(\"%M \\\"m\\\"\\\\\")\n"

@@ -6,6 +6,7 @@
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTaskManager.h"
 #include "sgTestArea.h"

@@ -5,6 +5,9 @@
 #include "sgGuideline.h"
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTransformation.h"
 
@@ -12,8 +15,8 @@ SgArea::SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, S
                SgGuideline *bottom, SgGuideline *top)
     : SgObject(name, true, 0), m_left(left), m_right(right), m_bottom(bottom), m_top(top),
       m_transformation(new SgTransformation()),
-      m_style(new SgStyle(new SgPen(SgColor(0, 0, 0), 0, 0.1, 1), new SgBrush(0, SgColor(255, 255, 255)),
-                          new SgFont("Arial", 12, SgColor(0, 0, 0), 1, 8, 0))),
+      m_style(new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                          new SgFont("Arial", 12, SgColor::black, TS_PLAIN, CENTER, 0))),
       m_graphic(graphic)
 {
     CALL_STACK_SCOPE("SgArea::SgArea");

@@ -5,23 +5,26 @@
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
 #include "sgSeries.h"
+#include "sgFont.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTextBox.h"
 #include "sgTransformation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 SgFont *sgAxeDefaultFont(int alignment)
 {
-    return new SgFont("Arial", 12, SgColor(0, 0, 0), 1, alignment, 0);
+    return new SgFont("Arial", 12, SgColor::black, TS_PLAIN, alignment, 0);
 }
 
 SgPen *sgAxeDefaultPen()
 {
-    return new SgPen(SgColor(0, 0, 0), 1, 0.1, 1);
+    return new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM);
 }
 
 bool sgAxeNear(double a, double b)
@@ -972,7 +975,7 @@ void SgAxe::drawLabels(SgPainter *painter)
     double min = m_min, max = m_max;
     SgTransformation linear;
     if (isLog) {
-        linear.copyDeviceRect(m_axeTransformation);
+        linear.copyDeviceRect(*m_axeTransformation);
         if (m_direction == VERTICAL)
             linear.setWorldWindow(0, 1, m_min, m_max, false, false);
         else
@@ -1023,7 +1026,7 @@ void SgAxe::drawLabels(SgPainter *painter)
     double end = m_textNoWrap ? min : min - (max - min) / 2;
     double limit = m_textNoWrap ? max : max + (max - min) / 2;
     const int savedAlignment = font ? font->alignment() : 0;
-    const bool savedIgnore = false;
+    const bool savedIgnore = font ? font->ignoreChanges() : false;
     // The end of the axis that lies low on the screen (bottom or left) keeps its text above or
     // right of the anchor; the high end below or left of it.
     auto endAlignment = [this](bool lowEnd) {
@@ -1073,7 +1076,7 @@ void SgAxe::draw(SgPainter *painter)
         return;
     updateLimits();
     SgTransformation *current = painter->transformation();
-    m_axeTransformation->copyDeviceRect(current);
+    m_axeTransformation->copyDeviceRect(*current);
     m_axeTransformation->setClip(current->clip());
     const bool isLog = m_scale->log();
     if (m_direction == VERTICAL)

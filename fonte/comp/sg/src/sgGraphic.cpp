@@ -7,6 +7,8 @@
 #include "sgPainter.h"
 #include "sgPainterBuffer.h"
 #include "sgLayerBuffer.h"
+#include "sgBrush.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTaskManager.h"
 #include "sgTransformation.h"
@@ -20,7 +22,8 @@
 
 SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
     : m_painter(new SgPainter(widget)),
-      m_style(new SgStyle(new SgPen(SgColor(0, 0, 0), 1, 0.1, 1), new SgBrush(1, SgColor(229, 226, 195)),
+      m_style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM),
+                          new SgBrush(FS_SOLID, SgColor(229, 226, 195)),
                           nullptr)),
       m_transformation(new SgTransformation()), m_name(name)
 {
@@ -566,11 +569,28 @@ void SgGraphic::setLuaEnv(SgLuaEnv *env)
     m_luaEnv = env;
 }
 
+namespace {
+SgLayerBuffer::State sgGraphicLayerState(SgPainter *painter, int vw, int vh, int ox, int oy, bool fromTop)
+{
+    SgLayerBuffer::State s;
+    painter->deviceSize(&s.deviceWidth, &s.deviceHeight);
+    s.virtualWidth = vw;
+    s.virtualHeight = vh;
+    s.originX = ox;
+    s.originY = oy;
+    s.originFromTop = fromTop;
+    return s;
+}
+} // namespace
+
 bool SgGraphic::sameLayerState(const SgLayerBuffer *layer) const
 {
-    return false;
+    return layer->isCurrent(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX,
+                                                m_originY, m_originFromTop));
 }
 
 void SgGraphic::recordLayerState(SgLayerBuffer *layer) const
 {
+    layer->setDrawn(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX, m_originY,
+                                        m_originFromTop));
 }

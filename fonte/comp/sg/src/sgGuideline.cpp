@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
+#include "sgFont.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 
 SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos)
@@ -56,7 +58,9 @@ SgStyle *SgGuideline::classStyle(SgStyle **slot, int r, int g, int b, int lineSt
 {
     CALL_STACK_SCOPE("SgGuideline::classStyle");
     if (!*slot)
-        *slot = new SgStyle(new SgPen(SgColor(r, g, b), lineStyle, 0.1, 1), nullptr, nullptr);
+        // The label font is only used by horizontal guidelines that have a name extension.
+        *slot = new SgStyle(new SgPen(SgColor(r, g, b), lineStyle, 0.1, MM), nullptr,
+                            new SgFont("Arial", 12, SgColor::black, TS_PLAIN, BASE_LEFT, 0));
     return *slot;
 }
 
@@ -80,10 +84,6 @@ void SgGuideline::draw(SgPainter *painter)
     painter->drawWorldLine(0, m_pos, 1, m_pos);
     if (nameExt().empty())
         return;
-    if (!s->font()) {
-        s->setFont(new SgFont("Arial", 12, SgColor(0, 0, 0), 1, 9, 0));
-        painter->setStyle(s);
-    }
     std::string text = nameExt();
     if (m_labelNumber > 0)
         text += "-" + std::to_string(m_labelNumber);

@@ -1,7 +1,7 @@
 #include "sgObject.h"
 
 #include "callStack.h"
-#include "luaQuote.h"
+#include "sgLuaText.h"
 #include "sgStyle.h"
 
 #include <cstring>
@@ -25,13 +25,13 @@ bool SgObject::sameClassName(const char *name, const char *className)
 
 std::string SgObject::luaString(const std::string &text)
 {
-    return LuaQuote::string(QString::fromStdString(text)).toStdString();
+    return SgLuaText::string(text);
 }
 
 std::string SgObject::luaNumber(double value)
 {
     // Round-trip precision, so that running the change text gives back the same value.
-    return LuaQuote::number(value).toStdString();
+    return SgLuaText::number(value);
 }
 
 const char *SgObject::luaBool(bool value)

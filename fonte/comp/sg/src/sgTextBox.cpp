@@ -2,8 +2,10 @@
 
 #include "callStack.h"
 #include "sgPainter.h"
+#include "sgFont.h"
 #include "sgStyle.h"
 
+#include <algorithm>
 #include <cmath>
 
 SgTextBox::SgTextBox(const std::string &text, double width, double height, SgStyle *style)
@@ -94,9 +96,10 @@ int SgTextBox::adjustFont(SgPainter *painter)
     if (m_desiredTextSize == 0)
         return font->size();
     if (m_desiredTextSize <= m_minimumTextSize) {
+        const bool ignoring = font->ignoreChanges();
         font->setIgnoreChanges(true);
         font->setSize(m_desiredTextSize);
-        font->setIgnoreChanges(false);
+        font->setIgnoreChanges(ignoring);
         return m_desiredTextSize;
     }
     int w = 0, h = 0;
@@ -109,12 +112,14 @@ int SgTextBox::adjustFont(SgPainter *painter)
         + std::to_string(m_desiredTextSize) + '\n' + std::to_string(m_minimumTextSize);
     if (!m_layoutOutOfDate && w == m_fitWidth && h == m_fitHeight && key == m_fitKey) {
         if (font->size() != m_fitSize) {
+            const bool ignoring = font->ignoreChanges();
             font->setIgnoreChanges(true);
             font->setSize(m_fitSize);
-            font->setIgnoreChanges(false);
+            font->setIgnoreChanges(ignoring);
         }
         return m_fitSize;
     }
+    const bool ignoring = font->ignoreChanges();
     font->setIgnoreChanges(true);
     int lo = m_minimumTextSize, hi = m_desiredTextSize, best = m_minimumTextSize;
     if (fitsAt(painter, hi, w, h)) {
@@ -134,7 +139,7 @@ int SgTextBox::adjustFont(SgPainter *painter)
     }
     font->setSize(best);
     painter->setFont(font);
-    font->setIgnoreChanges(false);
+    font->setIgnoreChanges(ignoring);
     m_layoutOutOfDate = false;
     m_fitWidth = w;
     m_fitHeight = h;
