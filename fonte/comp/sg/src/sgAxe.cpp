@@ -1027,8 +1027,8 @@ void SgAxe::drawLabels(SgPainter *painter)
     double limit = m_textNoWrap ? max : max + (max - min) / 2;
     const int savedAlignment = font ? font->alignment() : 0;
     const bool savedIgnore = font ? font->ignoreChanges() : false;
-    // The end of the axis that lies low on the screen (bottom or left) keeps its text above or
-    // right of the anchor; the high end below or left of it.
+    // Alignments that keep the end labels inside the axis: min sits at the bottom or left end,
+    // max at the top or right end, inverted or not.
     auto endAlignment = [this](bool lowEnd) {
         if (m_direction == VERTICAL) {
             if (m_axeInvScale)
@@ -1044,14 +1044,14 @@ void SgAxe::drawLabels(SgPainter *painter)
         font->setIgnoreChanges(true);
     if (wantMin) {
         if (font && m_textNoWrap) {
-            font->setAlignment(endAlignment(!inverted));
+            font->setAlignment(endAlignment(true));
             painter->setFont(font);
         }
         drawLabel(painter, &end, &limit, 1, m, min + g, cEnd, m_scale->formatNumber(m_min), inverted);
     }
     if (wantMax) {
         if (font && m_textNoWrap) {
-            font->setAlignment(endAlignment(inverted));
+            font->setAlignment(endAlignment(false));
             painter->setFont(font);
         }
         maxDrawn = drawLabel(painter, &end, &limit, 2, m, max - g, cEnd, m_scale->formatNumber(m_max), inverted);

@@ -1,0 +1,152 @@
+#include "goldenImage.h"
+#include "sgAxeScenes.h"
+#include "sgNumericScale.h"
+
+#include <QFontInfo>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Rows (from the top) where a column holds dark ink.
+QList<int> tstInkRows(const QImage &img, int column)
+{
+    QList<int> rows;
+    // The first and last rows hold the graphic's frame.
+    for (int y = 1; y < img.height() - 1; ++y)
+        if (qGray(img.pixel(column, y)) < 128)
+            rows << y;
+    return rows;
+}
+
+// Columns (from the left) where a row holds dark ink.
+QList<int> tstInkColumns(const QImage &img, int row)
+{
+    QList<int> cols;
+    for (int x = 1; x < img.width() - 1; ++x)
+        if (qGray(img.pixel(x, row)) < 128)
+            cols << x;
+    return cols;
+}
+
+} // namespace
+
+class TstSgAxeRender : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void goldens_data();
+    void goldens();
+    void depthTicks();
+    void logTicks();
+    void overlappingMaxLabelDropsInnerLabels();
+};
+
+void TstSgAxeRender::initTestCase()
+{
+    const QFontInfo info(QFont("Arial"));
+    if (!info.family().contains("Liberation") && info.family() != "Arial")
+        QSKIP("Arial has no metric-compatible face here (install fonts-liberation2)");
+}
+
+void TstSgAxeRender::goldens_data()
+{
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("depthaxis") << "depthaxis";
+    QTest::newRow("logaxis") << "logaxis";
+}
+
+void TstSgAxeRender::goldens()
+{
+    QFETCH(QString, scene);
+    SgAxeScene s = scene == "depthaxis" ? sgDepthAxisScene() : sgLogAxisScene();
+    const QImage img = s.render();
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(img, QString(ZORNA_TEST_DATA) + "/sg/" + scene + ".png", &message),
+             qPrintable(message));
+}
+
+void TstSgAxeRender::depthTicks()
+{
+    SgAxeScene s = sgDepthAxisScene();
+    const QImage img = s.render();
+    auto *scale = s.axe->scale();
+    QCOMPARE(scale->minorStep(), -25.0);
+    QCOMPARE(scale->majorStep(), -100.0);
+    QCOMPARE(scale->numMajorMarks(), 11);
+    QCOMPARE(scale->numMinorMarks(), 41);
+    // The axis line stands at the right of the area; minor ticks (1 mm) reach 3 px to its left,
+    // major ticks (3 mm) 11 px: a column 2 px left of the line crosses every tick, one 8 px left
+    // only the major ones.
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    s.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int H = img.height() - 1;
+    const QList<int> minor = tstInkRows(img, x2 - 2);
+    const QList<int> major = tstInkRows(img, x2 - 8);
+    QCOMPARE(minor.size(), 41);
+    QCOMPARE(major.size(), 11);
+    // 1000 at the top (device y2), 2000 at the bottom (device y1), every 25 m = 9.45 px.
+    QCOMPARE(major.first(), H - y2);
+    QCOMPARE(major.last(), H - y1);
+    for (int i = 1; i < minor.size(); ++i)
+        QVERIFY(qAbs((minor[i] - minor[i - 1]) - 9.45) <= 1.0);
+}
+
+void TstSgAxeRender::logTicks()
+{
+    SgAxeScene s = sgLogAxisScene();
+    const QImage img = s.render();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    s.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int H = img.height() - 1;
+    // The axis line is at the top of the area, ticks hang below it.
+    const QList<int> major = tstInkColumns(img, H - y2 + 8);
+    QCOMPARE(major.size(), 4);
+    QCOMPARE(major[0], x1);
+    QVERIFY(qAbs(major[1] - (x1 + (x2 - x1) / 3)) <= 1);
+    QVERIFY(qAbs(major[2] - (x1 + 2 * (x2 - x1) / 3)) <= 1);
+    QCOMPARE(major[3], x2);
+    const QList<int> all = tstInkColumns(img, H - y2 + 2);
+    QCOMPARE(all.size(), 28);
+}
+
+void TstSgAxeRender::overlappingMaxLabelDropsInnerLabels()
+{
+    // 0 .. 1 over 6 mm: the max label cannot clear the min label, so no inner label is drawn.
+    auto *axe = new SgAxe("tiny", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    axe->setLimits(0, 1);
+    axe->setStep(0.5, 0.1);
+    SgAxeScene s = sgMakeAxeScene(axe, 40, 20, 6);
+    axe->setTextSize(12, 12);
+    const QImage img = s.render();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    s.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int H = img.height() - 1;
+    // Ink right of the axis end belongs to a max label; with it dropped, there is none.
+    int inkRight = 0;
+    for (int y = H - y2 + 12; y <= H - y1; ++y)
+        for (int x = x2 + 2; x < img.width() - 1; ++x)
+            if (qGray(img.pixel(x, y)) < 128)
+                ++inkRight;
+    QCOMPARE(inkRight, 0);
+    // The wide axis draws 0, 0.5 and 1.
+    auto *wide = new SgAxe("wide", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    wide->setLimits(0, 1);
+    wide->setStep(0.5, 0.1);
+    wide->setFormat("%1M");
+    SgAxeScene w = sgMakeAxeScene(wide, 120, 20, 100);
+    const QImage wi = w.render();
+    w.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int mid = (x1 + x2) / 2;
+    int inkMid = 0;
+    for (int y = wi.height() - 1 - y2 + 14; y < wi.height(); ++y)
+        for (int x = mid - 6; x <= mid + 6; ++x)
+            if (qGray(wi.pixel(x, y)) < 128)
+                ++inkMid;
+    QVERIFY(inkMid > 0);
+}
+
+QTEST_MAIN(TstSgAxeRender)
+#include "tst_sgAxeRender.moc"
