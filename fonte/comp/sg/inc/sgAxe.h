@@ -4,8 +4,10 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+#include <array>
 #include <list>
 #include <string>
+#include <unordered_map>
 
 class SgGuideline;
 class SgPen;
@@ -174,6 +176,10 @@ private:
     SgAxe *m_alignAxe = nullptr;
     double m_alignRef1 = 0, m_alignRef2 = 0, m_alignOwn1 = 0, m_alignOwn2 = 0;
     SgTransformation *m_axeTransformation;
+    // Label bounds relative to their anchor (world units), for the font and scale of the key:
+    // redrawing the same labels measures nothing again.
+    std::string m_boundsKey;
+    std::unordered_map<std::string, std::array<double, 4>> m_boundsCache;
 };
 
 #endif

@@ -922,7 +922,20 @@ bool SgAxe::drawLabel(SgPainter *painter, double *end, double *limit, int mode, 
     const double x = m_direction == VERTICAL ? cross : value;
     const double y = m_direction == VERTICAL ? value : cross;
     double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    painter->textBounds(x, y, text, &xMin, &xMax, &yMin, &yMax);
+    const SgFont *font = painter->font();
+    const std::string key = std::to_string(font ? font->alignment() : 0) + '\n' + text;
+    auto cached = m_boundsCache.find(key);
+    if (cached != m_boundsCache.end()) {
+        xMin = x + cached->second[0];
+        xMax = x + cached->second[1];
+        yMin = y + cached->second[2];
+        yMax = y + cached->second[3];
+    } else {
+        painter->textBounds(x, y, text, &xMin, &xMax, &yMin, &yMax);
+        if (m_boundsCache.size() > 4096)
+            m_boundsCache.clear();
+        m_boundsCache.emplace(key, std::array<double, 4>{xMin - x, xMax - x, yMin - y, yMax - y});
+    }
     const double lo = m_direction == VERTICAL ? std::min(yMin, yMax) : std::min(xMin, xMax);
     const double hi = m_direction == VERTICAL ? std::max(yMin, yMax) : std::max(xMin, xMax);
     // Near and far edges in the direction the labels are walked (min to max).
@@ -1011,6 +1024,18 @@ void SgAxe::drawLabels(SgPainter *painter)
     m_labelBox->adjustFont(painter);
     painter->setStyle(m_majorStyle);
     SgFont *font = m_majorStyle->font();
+    {
+        // Offsets hold while the font and the pixel size of a world unit stay the same; pixel
+        // rounding of the anchor makes them exact to a pixel.
+        std::string key = std::to_string(painter->scaleX()) + ' ' + std::to_string(painter->scaleY());
+        if (font)
+            key += ' ' + font->family() + ' ' + std::to_string(font->size()) + ' '
+                + std::to_string(font->style()) + ' ' + std::to_string(font->angle());
+        if (key != m_boundsKey) {
+            m_boundsKey = key;
+            m_boundsCache.clear();
+        }
+    }
 
     const bool firstIsMin = !values.empty() && indexes.front() == 0 && sgAxeNear(m_scale->majorMark(0), m_min);
     const bool lastIsMax = !values.empty() && indexes.back() == total - 1
