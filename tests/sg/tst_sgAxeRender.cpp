@@ -112,40 +112,52 @@ void TstSgAxeRender::logTicks()
     QCOMPARE(all.size(), 28);
 }
 
-void TstSgAxeRender::overlappingMaxLabelDropsInnerLabels()
+namespace {
+
+// Dark pixels below the axis line (the label band) of a horizontal axis scene.
+int tstLabelInk(SgAxeScene &s, const QImage &img)
 {
-    // 0 .. 1 over 6 mm: the max label cannot clear the min label, so no inner label is drawn.
-    auto *axe = new SgAxe("tiny", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
-    axe->setLimits(0, 1);
-    axe->setStep(0.5, 0.1);
-    SgAxeScene s = sgMakeAxeScene(axe, 40, 20, 6);
-    axe->setTextSize(12, 12);
-    const QImage img = s.render();
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     s.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
     const int H = img.height() - 1;
-    // Ink right of the axis end belongs to a max label; with it dropped, there is none.
-    int inkRight = 0;
-    for (int y = H - y2 + 12; y <= H - y1; ++y)
-        for (int x = x2 + 2; x < img.width() - 1; ++x)
-            if (qGray(img.pixel(x, y)) < 128)
-                ++inkRight;
-    QCOMPARE(inkRight, 0);
-    // The wide axis draws 0, 0.5 and 1.
-    auto *wide = new SgAxe("wide", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
-    wide->setLimits(0, 1);
-    wide->setStep(0.5, 0.1);
-    wide->setFormat("%1M");
-    SgAxeScene w = sgMakeAxeScene(wide, 120, 20, 100);
-    const QImage wi = w.render();
-    w.graphic->areas().front()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    const int mid = (x1 + x2) / 2;
-    int inkMid = 0;
-    for (int y = wi.height() - 1 - y2 + 14; y < wi.height(); ++y)
-        for (int x = mid - 6; x <= mid + 6; ++x)
-            if (qGray(wi.pixel(x, y)) < 128)
-                ++inkMid;
-    QVERIFY(inkMid > 0);
+    int ink = 0;
+    // Ticks end 3 mm (11 px) below the line; labels start below them.
+    for (int y = H - y2 + 13; y <= H - y1; ++y)
+        for (int x = 1; x < img.width() - 1; ++x)
+            ink += qGray(img.pixel(x, y)) < 128;
+    return ink;
+}
+
+// A horizontal axis 0 .. 1 in steps of 0.5 with three-decimal labels at 10 pt.
+SgAxeScene tstLabelScene(double lengthMm)
+{
+    auto *axe = new SgAxe("labels", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    axe->setLimits(0, 1);
+    axe->setStep(0.5, 0.1);
+    axe->setFormat("%.3f");
+    axe->setTextSize(10, 10);
+    SgAxeScene s = sgMakeAxeScene(axe, lengthMm + 40, 20, lengthMm);
+    // Labels wider than the tiny axis stay whole.
+    s.graphic->areas().front()->transformation()->setClip(false);
+    return s;
+}
+
+} // namespace
+
+void TstSgAxeRender::overlappingMaxLabelDropsInnerLabels()
+{
+    // On 100 mm the three labels 0.000, 0.500 and 1.000 are drawn; on 6 mm the max label would
+    // overlap the min label, so it is dropped and no inner label follows: only 0.000 remains.
+    SgAxeScene wide = tstLabelScene(100);
+    SgAxeScene tiny = tstLabelScene(6);
+    const QImage wideImg = wide.render();
+    const QImage tinyImg = tiny.render();
+    const int wideInk = tstLabelInk(wide, wideImg);
+    const int tinyInk = tstLabelInk(tiny, tinyImg);
+    QVERIFY(tinyInk > 0);
+    // Each label has about the same ink: three on the wide axis, one on the tiny one.
+    QVERIFY2(qAbs(wideInk - 3 * tinyInk) <= wideInk / 6,
+             qPrintable(QString("wide %1, tiny %2").arg(wideInk).arg(tinyInk)));
 }
 
 QTEST_MAIN(TstSgAxeRender)
