@@ -37,6 +37,7 @@ SgArea::~SgArea()
 
 bool SgArea::inherits(const char *name) const
 {
+    CALL_STACK_SCOPE("SgArea::inherits");
     return sameClassName(name, "SgArea") || sgObjectInherits(name);
 }
 
@@ -52,6 +53,7 @@ void SgArea::setVisible(bool on)
 
 SgStyle *SgArea::style()
 {
+    CALL_STACK_SCOPE("SgArea::style");
     return m_style;
 }
 
@@ -85,16 +87,19 @@ void SgArea::updateTransformation(SgPainter *painter)
 
 bool SgArea::processEvent(int, int, double *, SgPainter *)
 {
+    CALL_STACK_SCOPE("SgArea::processEvent");
     return false;
 }
 
 SgTransformation *SgArea::transformation()
 {
+    CALL_STACK_SCOPE("SgArea::transformation");
     return m_transformation;
 }
 
 bool SgArea::hasInteraction() const
 {
+    CALL_STACK_SCOPE("SgArea::hasInteraction");
     return m_interaction;
 }
 

@@ -82,17 +82,20 @@ SgAxe::~SgAxe()
 
 const char *SgAxe::className() const
 {
+    CALL_STACK_SCOPE("SgAxe::className");
     static const char kName[] = "SgAxe";
     return kName;
 }
 
 bool SgAxe::inherits(const char *name) const
 {
+    CALL_STACK_SCOPE("SgAxe::inherits");
     return sameClassName(name, className()) || sgObjectInherits(name);
 }
 
 SgStyle *SgAxe::style()
 {
+    CALL_STACK_SCOPE("SgAxe::style");
     return m_axeStyle;
 }
 
@@ -177,11 +180,13 @@ bool SgAxe::removeCalcSeries(SgSeries *series)
 
 bool SgAxe::hasSeries(SgSeries *series) const
 {
+    CALL_STACK_SCOPE("SgAxe::hasSeries");
     return std::find(m_series.begin(), m_series.end(), series) != m_series.end();
 }
 
 void SgAxe::forgetSeries(SgSeries *series)
 {
+    CALL_STACK_SCOPE("SgAxe::forgetSeries");
     m_series.remove(series);
     m_calcSeries.remove(series);
     m_limitsDirty = true;
@@ -191,6 +196,7 @@ void SgAxe::forgetSeries(SgSeries *series)
 
 bool SgAxe::seriesHaveNonPositive() const
 {
+    CALL_STACK_SCOPE("SgAxe::seriesHaveNonPositive");
     for (SgSeries *s : m_series) {
         if (!s->visible())
             continue;
@@ -397,6 +403,7 @@ void SgAxe::setInv(bool on)
 
 bool SgAxe::log() const
 {
+    CALL_STACK_SCOPE("SgAxe::log");
     return m_scale->log();
 }
 

@@ -219,6 +219,7 @@ double SgGraphic::guidelineExtent(int direction)
 
 void SgGraphic::computeMinimumSize()
 {
+    CALL_STACK_SCOPE("SgGraphic::computeMinimumSize");
     if (m_minWidth == -1.0)
         m_minWidth = guidelineExtent(1);
     if (m_minHeight == -1.0)
@@ -271,12 +272,14 @@ void SgGraphic::getMinimumSizePIXELS(int &w, int &h)
 
 void SgGraphic::setVirtualSize(int w, int h)
 {
+    CALL_STACK_SCOPE("SgGraphic::setVirtualSize");
     m_virtualWidth = w;
     m_virtualHeight = h;
 }
 
 void SgGraphic::setOrigin(int x, int y, bool fromTop)
 {
+    CALL_STACK_SCOPE("SgGraphic::setOrigin");
     m_originX = x;
     m_originY = y;
     m_originFromTop = fromTop;
@@ -284,6 +287,7 @@ void SgGraphic::setOrigin(int x, int y, bool fromTop)
 
 int SgGraphic::originY(bool &fromTop) const
 {
+    CALL_STACK_SCOPE("SgGraphic::originY");
     fromTop = m_originFromTop;
     return m_originY;
 }
@@ -343,6 +347,7 @@ void SgGraphic::resize()
 
 void SgGraphic::paintBackground()
 {
+    CALL_STACK_SCOPE("SgGraphic::paintBackground");
     m_painter->drawFilledRect(0, 1, 0, 1);
 }
 
@@ -441,6 +446,7 @@ void SgGraphic::drawTaskManager()
 
 void SgGraphic::deferFlush()
 {
+    CALL_STACK_SCOPE("SgGraphic::deferFlush");
     m_deferredFlush = true;
 }
 
@@ -585,12 +591,14 @@ SgLayerBuffer::State sgGraphicLayerState(SgPainter *painter, int vw, int vh, int
 
 bool SgGraphic::sameLayerState(const SgLayerBuffer *layer) const
 {
+    CALL_STACK_SCOPE("SgGraphic::sameLayerState");
     return layer->isCurrent(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX,
                                                 m_originY, m_originFromTop));
 }
 
 void SgGraphic::recordLayerState(SgLayerBuffer *layer) const
 {
+    CALL_STACK_SCOPE("SgGraphic::recordLayerState");
     layer->setDrawn(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX, m_originY,
                                         m_originFromTop));
 }

@@ -45,12 +45,14 @@ void SgGuideline::registerWithGraphic()
 
 const char *SgGuideline::className() const
 {
+    CALL_STACK_SCOPE("SgGuideline::className");
     static const char kName[] = "SgGuideline";
     return kName;
 }
 
 bool SgGuideline::inherits(const char *name) const
 {
+    CALL_STACK_SCOPE("SgGuideline::inherits");
     return sameClassName(name, className()) || sgObjectInherits(name);
 }
 
@@ -66,6 +68,7 @@ SgStyle *SgGuideline::classStyle(SgStyle **slot, int r, int g, int b, int lineSt
 
 SgStyle *SgGuideline::style()
 {
+    CALL_STACK_SCOPE("SgGuideline::style");
     static SgStyle *s_style = nullptr;
     return classStyle(&s_style, 0, 0, 0, 1);
 }
@@ -92,6 +95,7 @@ void SgGuideline::draw(SgPainter *painter)
 
 void SgGuideline::setIgnore(bool on)
 {
+    CALL_STACK_SCOPE("SgGuideline::setIgnore");
     m_ignore = on;
 }
 
@@ -101,25 +105,30 @@ void SgGuideline::updatePos(int, double)
 
 double SgGuideline::extent() const
 {
+    CALL_STACK_SCOPE("SgGuideline::extent");
     return 0;
 }
 
 int SgGuideline::extentUnit() const
 {
+    CALL_STACK_SCOPE("SgGuideline::extentUnit");
     return 1;
 }
 
 double SgGuideline::size() const
 {
+    CALL_STACK_SCOPE("SgGuideline::size");
     return 0;
 }
 
 bool SgGuideline::setSize(double)
 {
+    CALL_STACK_SCOPE("SgGuideline::setSize");
     return true;
 }
 
 bool SgGuideline::setTarget(SgGuideline *)
 {
+    CALL_STACK_SCOPE("SgGuideline::setTarget");
     return false;
 }

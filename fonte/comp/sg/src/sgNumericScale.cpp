@@ -65,6 +65,7 @@ bool SgNumericScale::setLimits(double min, double max, bool keepSteps)
 
 void SgNumericScale::limits(double *min, double *max) const
 {
+    CALL_STACK_SCOPE("SgNumericScale::limits");
     if (min)
         *min = m_min;
     if (max)
@@ -95,6 +96,7 @@ bool SgNumericScale::setLog(bool on)
 
 bool SgNumericScale::log() const
 {
+    CALL_STACK_SCOPE("SgNumericScale::log");
     return m_log;
 }
 
@@ -109,6 +111,7 @@ void SgNumericScale::setAutoMode(bool on)
 
 bool SgNumericScale::autoMode() const
 {
+    CALL_STACK_SCOPE("SgNumericScale::autoMode");
     return m_autoMode;
 }
 
@@ -135,6 +138,7 @@ void SgNumericScale::setFormat(const std::string &format)
 
 std::string SgNumericScale::format() const
 {
+    CALL_STACK_SCOPE("SgNumericScale::format");
     return m_format;
 }
 
@@ -149,23 +153,27 @@ void SgNumericScale::setAutoStepSizes(double smallest, double largest, int unit)
 
 std::string SgNumericScale::alternateFormat() const
 {
+    CALL_STACK_SCOPE("SgNumericScale::alternateFormat");
     return m_alternateFormat;
 }
 
 void SgNumericScale::setAlternateFormat(const std::string &format)
 {
+    CALL_STACK_SCOPE("SgNumericScale::setAlternateFormat");
     if (format != m_alternateFormat)
         m_alternateFormat = format;
 }
 
 std::string SgNumericScale::effectiveFormat()
 {
+    CALL_STACK_SCOPE("SgNumericScale::effectiveFormat");
     update();
     return m_effective;
 }
 
 void SgNumericScale::firstMarkAndCount(double step, double *first, int *count) const
 {
+    CALL_STACK_SCOPE("SgNumericScale::firstMarkAndCount");
     if (step == 0 || !std::isfinite(step)) {
         *first = m_min;
         *count = 0;
@@ -296,6 +304,7 @@ void SgNumericScale::update()
 
 int SgNumericScale::numMajorMarks()
 {
+    CALL_STACK_SCOPE("SgNumericScale::numMajorMarks");
     update();
     return m_numMajor;
 }
@@ -303,6 +312,7 @@ int SgNumericScale::numMajorMarks()
 int SgNumericScale::marksBetween(double a, double b, int *first, int count, double mark0,
                                  double step) const
 {
+    CALL_STACK_SCOPE("SgNumericScale::marksBetween");
     if (count <= 0 || step == 0) {
         if (first)
             *first = 0;
@@ -380,24 +390,28 @@ const std::string &SgNumericScale::formatValue(int index)
 
 const std::string &SgNumericScale::maxFormatValue()
 {
+    CALL_STACK_SCOPE("SgNumericScale::maxFormatValue");
     update();
     return m_widest;
 }
 
 int SgNumericScale::numMinorMarks()
 {
+    CALL_STACK_SCOPE("SgNumericScale::numMinorMarks");
     update();
     return m_numMinor;
 }
 
 double SgNumericScale::majorStep()
 {
+    CALL_STACK_SCOPE("SgNumericScale::majorStep");
     update();
     return m_majorStep;
 }
 
 double SgNumericScale::minorStep()
 {
+    CALL_STACK_SCOPE("SgNumericScale::minorStep");
     update();
     return m_minorStep;
 }

@@ -25,17 +25,20 @@ bool SgObject::sameClassName(const char *name, const char *className)
 
 std::string SgObject::luaString(const std::string &text)
 {
+    CALL_STACK_SCOPE("SgObject::luaString");
     return SgLuaText::string(text);
 }
 
 std::string SgObject::luaNumber(double value)
 {
+    CALL_STACK_SCOPE("SgObject::luaNumber");
     // Round-trip precision, so that running the change text gives back the same value.
     return SgLuaText::number(value);
 }
 
 const char *SgObject::luaBool(bool value)
 {
+    CALL_STACK_SCOPE("SgObject::luaBool");
     return value ? "true" : "nil";
 }
 
@@ -47,6 +50,7 @@ void SgObject::setChanged(int bit)
 
 bool SgObject::visible() const
 {
+    CALL_STACK_SCOPE("SgObject::visible");
     return m_visible;
 }
 
@@ -112,10 +116,12 @@ void SgObject::clearChanges()
 
 bool SgObject::hasChanges() const
 {
+    CALL_STACK_SCOPE("SgObject::hasChanges");
     return m_changeBits != 0;
 }
 
 void SgObject::setIgnoreChanges(bool on)
 {
+    CALL_STACK_SCOPE("SgObject::setIgnoreChanges");
     m_ignoreChanges = on;
 }

@@ -19,17 +19,20 @@ SgRelativeGuideline::SgRelativeGuideline(SgGraphic *graphic, SgGuideline *first,
 
 const char *SgRelativeGuideline::className() const
 {
+    CALL_STACK_SCOPE("SgRelativeGuideline::className");
     static const char kName[] = "SgRelativeGuideline";
     return kName;
 }
 
 bool SgRelativeGuideline::inherits(const char *name) const
 {
+    CALL_STACK_SCOPE("SgRelativeGuideline::inherits");
     return sameClassName(name, className()) || SgGuideline::inherits(name);
 }
 
 SgStyle *SgRelativeGuideline::style()
 {
+    CALL_STACK_SCOPE("SgRelativeGuideline::style");
     static SgStyle *s_style = nullptr;
     return classStyle(&s_style, 0, 0, 255, 2);
 }
@@ -46,5 +49,6 @@ void SgRelativeGuideline::updatePos(int, double)
 
 void SgRelativeGuideline::setOffset(double fraction)
 {
+    CALL_STACK_SCOPE("SgRelativeGuideline::setOffset");
     m_fraction = fraction;
 }

@@ -22,41 +22,49 @@ SgSeries::~SgSeries()
 
 bool SgSeries::inherits(const char *name) const
 {
+    CALL_STACK_SCOPE("SgSeries::inherits");
     return sameClassName(name, "SgSeries") || sgObjectInherits(name);
 }
 
 bool SgSeries::insertVertex(int, double, double)
 {
+    CALL_STACK_SCOPE("SgSeries::insertVertex");
     return false;
 }
 
 bool SgSeries::translate(double, double)
 {
+    CALL_STACK_SCOPE("SgSeries::translate");
     return false;
 }
 
 bool SgSeries::removeVertex(int)
 {
+    CALL_STACK_SCOPE("SgSeries::removeVertex");
     return false;
 }
 
 bool SgSeries::moveVertex(int, double, double)
 {
+    CALL_STACK_SCOPE("SgSeries::moveVertex");
     return false;
 }
 
 SgPointDataSrc *SgSeries::data() const
 {
+    CALL_STACK_SCOPE("SgSeries::data");
     return (m_interpolator && m_interpolator->enabled()) ? m_interpolator : m_source;
 }
 
 SgPointDataSrc *SgSeries::rawData() const
 {
+    CALL_STACK_SCOPE("SgSeries::rawData");
     return m_source;
 }
 
 SgPointDataSrc *SgSeries::baseData() const
 {
+    CALL_STACK_SCOPE("SgSeries::baseData");
     return m_source;
 }
 
@@ -76,26 +84,31 @@ bool SgSeries::range(double *low, double *high) const
 
 int SgSeries::direction() const
 {
+    CALL_STACK_SCOPE("SgSeries::direction");
     return m_direction;
 }
 
 void SgSeries::setDirection(int direction)
 {
+    CALL_STACK_SCOPE("SgSeries::setDirection");
     m_direction = direction;
 }
 
 bool SgSeries::showInLegend() const
 {
+    CALL_STACK_SCOPE("SgSeries::showInLegend");
     return m_showInLegend;
 }
 
 void SgSeries::setShowInLegend(bool on)
 {
+    CALL_STACK_SCOPE("SgSeries::setShowInLegend");
     m_showInLegend = on;
 }
 
 bool SgSeries::pickPoints(SgPainter *, int, int, int, int *)
 {
+    CALL_STACK_SCOPE("SgSeries::pickPoints");
     return false;
 }
 
@@ -111,11 +124,13 @@ void SgSeries::addInterpolator(SgPointDataSrc *interpolator)
 
 bool SgSeries::hasInterpolator() const
 {
+    CALL_STACK_SCOPE("SgSeries::hasInterpolator");
     return m_interpolator && m_interpolator->enabled();
 }
 
 void SgSeries::setExcludedFromLimits(bool on)
 {
+    CALL_STACK_SCOPE("SgSeries::setExcludedFromLimits");
     m_excludedFromLimits = on;
 }
 

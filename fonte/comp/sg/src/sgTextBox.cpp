@@ -17,6 +17,7 @@ SgTextBox::~SgTextBox() = default;
 
 void SgTextBox::observedEvent(SgObserver *, int, void *)
 {
+    CALL_STACK_SCOPE("SgTextBox::observedEvent");
     m_layoutOutOfDate = true;
 }
 
@@ -52,6 +53,7 @@ void SgTextBox::setTextSize(int desired, int minimum)
 
 void SgTextBox::setStyle(SgStyle *style)
 {
+    CALL_STACK_SCOPE("SgTextBox::setStyle");
     m_style = style;
     m_layoutOutOfDate = true;
 }

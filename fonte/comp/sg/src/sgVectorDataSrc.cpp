@@ -76,6 +76,7 @@ int SgVectorDataSrc::count() const
 
 bool SgVectorDataSrc::descending() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::descending");
     return m_descending;
 }
 
@@ -134,27 +135,32 @@ void SgVectorDataSrc::computeExtents()
 
 std::string SgVectorDataSrc::name() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::name");
     return m_name;
 }
 
 const char *SgVectorDataSrc::className() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::className");
     static const char kName[] = "SgVectorDataSrc";
     return kName;
 }
 
 std::string SgVectorDataSrc::unitX() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::unitX");
     return m_unitX;
 }
 
 std::string SgVectorDataSrc::unitY() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::unitY");
     return m_unitY;
 }
 
 bool SgVectorDataSrc::domain(double *min, double *max) const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::domain");
     if (min)
         *min = m_xMin;
     if (max)
@@ -164,6 +170,7 @@ bool SgVectorDataSrc::domain(double *min, double *max) const
 
 bool SgVectorDataSrc::range(double *min, double *max) const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::range");
     if (min)
         *min = m_yMin;
     if (max)
@@ -173,6 +180,7 @@ bool SgVectorDataSrc::range(double *min, double *max) const
 
 bool SgVectorDataSrc::sorted() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::sorted");
     return m_sorted;
 }
 
@@ -186,6 +194,7 @@ void SgVectorDataSrc::setCurrentDomain(double, double)
 
 bool SgVectorDataSrc::currentDomainLimits(int *first, int *last) const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::currentDomainLimits");
     const int n = count();
     if (n == 0)
         return false;
@@ -211,6 +220,7 @@ bool SgVectorDataSrc::values(int i, double *x, double *y) const
 
 bool SgVectorDataSrc::sendsDataEvents() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::sendsDataEvents");
     return true;
 }
 
@@ -223,26 +233,31 @@ void SgVectorDataSrc::dataChanged()
 
 bool SgVectorDataSrc::enabled() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::enabled");
     return m_enabled;
 }
 
 void SgVectorDataSrc::setEnabled(bool on)
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::setEnabled");
     m_enabled = on;
 }
 
 bool SgVectorDataSrc::hasZ() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::hasZ");
     return m_z != nullptr;
 }
 
 std::string SgVectorDataSrc::unitZ() const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::unitZ");
     return m_unitZ;
 }
 
 bool SgVectorDataSrc::zRange(double *min, double *max) const
 {
+    CALL_STACK_SCOPE("SgVectorDataSrc::zRange");
     if (min)
         *min = m_zMin;
     if (max)
