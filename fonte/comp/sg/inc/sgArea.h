@@ -1,0 +1,65 @@
+#ifndef SGAREA_H
+#define SGAREA_H
+
+#include "sgExport.h"
+#include "sgObject.h"
+
+class SgGraphic;
+class SgGuideline;
+class SgTransformation;
+
+// A rectangle of a graphic placed by four guidelines, with its own transformation and style.
+class SG_EXPORT SgArea : public SgObject
+{
+public:
+    enum AreaChangeBits { CH_TEXT_SIZE = 0x10 };
+
+    // Adds itself to the graphic when one is given.
+    SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
+           SgGuideline *bottom, SgGuideline *top);
+    ~SgArea() override;
+
+    bool inherits(const char *name) const override;
+    void setVisible(bool on) override;
+    SgStyle *style() override;
+    void writeChanges(std::ostream &out) override;
+    virtual void updateTransformation(SgPainter *painter);
+    virtual bool processEvent(int x, int y, double *values, SgPainter *painter);
+    virtual SgTransformation *transformation();
+    virtual bool hasInteraction() const;
+    virtual bool setTextSize(int desired, int minimum);
+
+    SgGuideline *left() const { return m_left; }
+    SgGuideline *right() const { return m_right; }
+    SgGuideline *bottom() const { return m_bottom; }
+    SgGuideline *top() const { return m_top; }
+    void setLeft(SgGuideline *g) { m_left = g; }
+    void setRight(SgGuideline *g) { m_right = g; }
+    void setBottom(SgGuideline *g) { m_bottom = g; }
+    void setTop(SgGuideline *g) { m_top = g; }
+    SgGuideline *limitGuideline() const { return m_limitGuideline; }
+    void setLimitGuideline(SgGuideline *g) { m_limitGuideline = g; }
+    bool clipBorder() const { return m_clipBorder; }
+    void setClipBorder(bool on) { m_clipBorder = on; }
+    SgGraphic *graphic() const { return m_graphic; }
+    void setGraphic(SgGraphic *graphic) { m_graphic = graphic; }
+    // Deletes an owned style, takes the given one and owns none.
+    void changeStyle(SgStyle *style);
+    int desiredTextSize() const { return m_desiredTextSize; }
+    int minimumTextSize() const { return m_minimumTextSize; }
+    void setInteraction(bool on) { m_interaction = on; }
+
+private:
+    SgGuideline *m_left, *m_right, *m_bottom, *m_top;
+    SgGuideline *m_limitGuideline = nullptr;
+    bool m_clipBorder = true;
+    SgTransformation *m_transformation;
+    SgStyle *m_style;
+    SgGraphic *m_graphic;
+    bool m_ownsStyle = true;
+    int m_minimumTextSize = 0;
+    int m_desiredTextSize = 0;
+    bool m_interaction = false;
+};
+
+#endif

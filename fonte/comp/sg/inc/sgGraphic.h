@@ -1,0 +1,125 @@
+#ifndef SGGRAPHIC_H
+#define SGGRAPHIC_H
+
+#include "sgExport.h"
+#include "sgObserver.h"
+
+#include <list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class QWidget;
+class SgArea;
+class SgGuideline;
+class SgLayerBuffer;
+class SgLuaEnv;
+class SgPainter;
+class SgStyle;
+class SgTaskManager;
+class SgTransformation;
+
+// The root of one drawing: painter, default style, canvas transformation, guidelines, areas in
+// level order and the task manager that receives the input.
+class SG_EXPORT SgGraphic : public SgObserver
+{
+public:
+    SgGraphic(const std::string &name, QWidget *widget);
+    ~SgGraphic() override;
+
+    void observedEvent(SgObserver *subject, int kind, void *data) override;
+
+    virtual void resize();
+    virtual void redraw();
+    virtual void mouseDoubleClickEvent(int x, int y, int button, bool shift, bool control, bool alt);
+    virtual void mouseButtonEvent(int x, int y, int button, bool pressed, bool shift, bool control,
+                                  bool alt);
+    virtual void mouseMoveEvent(int x, int y, bool shift, bool control, bool alt);
+    virtual void wheelEvent(int x, int y, int delta, bool shift, bool control, bool alt);
+    virtual void keyPressEvent(int key, bool shift, bool control, bool alt);
+
+    void drawToLayer(SgLayerBuffer *layer);
+    void drawLayer(SgLayerBuffer *layer, bool useCache = false);
+    void drawTaskManager();
+    void deferFlush();
+    void endDeferFlush();
+
+    SgArea *addArea(SgArea *area);
+    void removeArea(SgArea *area);
+    // Takes an area that is being destroyed out of the list without notifying a removal twice.
+    void detachArea(SgArea *area);
+    SgArea *findArea(const std::string &name) const;
+    SgArea *areaAt(int x, int y) const;
+    SgArea *visibleAreaAt(int x, int y) const;
+    const std::list<SgArea *> &areas() const { return m_areas; }
+
+    SgGuideline *addGuideline(SgGuideline *g);
+    void removeGuideline(SgGuideline *g);
+    void detachGuideline(SgGuideline *g);
+    void showGuidelines(bool show);
+    SgGuideline *leftGuideline() const { return m_left; }
+    SgGuideline *rightGuideline() const { return m_right; }
+    SgGuideline *bottomGuideline() const { return m_bottom; }
+    SgGuideline *topGuideline() const { return m_top; }
+    const std::list<SgGuideline *> &guidelines() const { return m_guidelines; }
+
+    SgStyle *style() const { return m_style; }
+    const std::string &name() const { return m_name; }
+    SgPainter *painter() const { return m_painter; }
+    SgTransformation *transformation() const { return m_transformation; }
+
+    void setMinimumSize(double w, double h, int unit = 1);
+    void getMinimumSizeMM(double &w, double &h);
+    void getMinimumSizePIXELS(int &w, int &h);
+    void updateMinimumSize(int direction);
+    void setVirtualSize(int w, int h);
+    void setOrigin(int x, int y, bool fromTop = false);
+    int originX() const { return m_originX; }
+    int originY(bool &fromTop) const;
+    bool laidOut() const { return m_laidOut; }
+
+    void writeChanges(std::ostream &out);
+    bool saveChangesToFile(const std::string &fileName);
+    std::string saveChangesToString();
+    void clearChanges();
+
+    // The graphic owns its manager; a manager replaced by another is deleted.
+    void setTaskManager(SgTaskManager *manager);
+    SgTaskManager *taskManager() const { return m_taskManager; }
+    // The environment of the script that built the graphic; null until a script ran. Owned.
+    SgLuaEnv *luaEnv() const { return m_luaEnv; }
+    void setLuaEnv(SgLuaEnv *env);
+
+private:
+    void insertArea(SgArea *area);
+    void insertGuideline(SgGuideline *g);
+    void updateGuidelines();
+    void drawAreas(int first, int last);
+    void paintBackground();
+    double guidelineExtent(int direction);
+    void computeMinimumSize();
+    bool sameLayerState(const SgLayerBuffer *layer) const;
+    void recordLayerState(SgLayerBuffer *layer) const;
+
+    SgLuaEnv *m_luaEnv = nullptr;
+    SgPainter *m_painter;
+    SgStyle *m_style;
+    SgTransformation *m_transformation;
+    SgGuideline *m_left = nullptr, *m_right = nullptr, *m_bottom = nullptr, *m_top = nullptr;
+    std::list<SgGuideline *> m_guidelines;
+    std::list<SgArea *> m_areas;
+    std::string m_name;
+    double m_minWidth = -1.0, m_minHeight = -1.0;
+    unsigned m_autoBits = 3;
+    int m_minUnit = 1;
+    int m_originX = 0, m_originY = 0;
+    bool m_originFromTop = false;
+    int m_virtualWidth = 0, m_virtualHeight = 0;
+    SgTaskManager *m_taskManager = nullptr;
+    std::string m_changeText;
+    bool m_laidOut = false;
+    bool m_deferredFlush = false;
+    bool m_destroying = false;
+};
+
+#endif

@@ -1,0 +1,60 @@
+#ifndef SGGUIDELINE_H
+#define SGGUIDELINE_H
+
+#include "sgExport.h"
+#include "sgObject.h"
+
+class SgGraphic;
+
+// A position line of a graphic: vertical (direction 1, an x position) or horizontal
+// (direction 0, a y position), as a fraction of the graphic's canvas.
+class SG_EXPORT SgGuideline : public SgObject
+{
+public:
+    SgGuideline(SgGraphic *graphic, int direction, double pos);
+    ~SgGuideline() override;
+
+    const char *className() const override;
+    bool inherits(const char *name) const override;
+    void draw(SgPainter *painter) override;
+    SgStyle *style() override;
+    virtual void setIgnore(bool on);
+    // Computes pos from the canvas extent along the guideline's axis (pixels and millimetres).
+    virtual void updatePos(int pixels, double millimetres);
+    virtual double extent() const;
+    virtual int extentUnit() const;
+    virtual double size() const;
+    virtual bool setSize(double millimetres);
+    virtual bool setTarget(SgGuideline *target);
+
+    int direction() const { return m_direction; }
+    double pos() const { return m_pos; }
+    void setPos(double pos) { m_pos = pos; }
+    // Row or column in device pixels after the last layout (upward device y).
+    int pixelPos() const { return m_pixelPos; }
+    void setPixelPos(int p) { m_pixelPos = p; }
+    SgGraphic *graphic() const { return m_graphic; }
+    // The graphic forgets a guideline it no longer lists.
+    void clearGraphic() { m_graphic = nullptr; }
+    bool ignore() const { return m_ignore; }
+    int labelNumber() const { return m_labelNumber; }
+
+protected:
+    // For derived classes, which register once their level is set.
+    SgGuideline(SgGraphic *graphic, int direction, double pos, bool registerNow);
+    // The level of a new guideline: above the guidelines it refers to, without a change bit.
+    void initLevel(int level);
+    // Adds this guideline to its graphic; the last step of every constructor.
+    void registerWithGraphic();
+    // The style shared by all guidelines of one class.
+    static SgStyle *classStyle(SgStyle **slot, int r, int g, int b, int lineStyle);
+
+    int m_direction;
+    double m_pos;
+    SgGraphic *m_graphic;
+    int m_labelNumber = 0;
+    bool m_ignore = false;
+    int m_pixelPos = 0;
+};
+
+#endif

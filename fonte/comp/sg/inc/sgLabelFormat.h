@@ -1,0 +1,24 @@
+#ifndef SGLABELFORMAT_H
+#define SGLABELFORMAT_H
+
+#include "sgExport.h"
+
+#include <string>
+
+// The one label formatter of the toolkit. A template is literal text ("%%" for a percent sign)
+// with at most one directive: the toolkit's %M, %P, %p, %v (with up to two digits of width)
+// or one plain conversion %[flags][width][.precision](f|e|E|g|G). Every other "%" is text.
+// printf only ever receives a conversion that the formatter built from parsed numbers.
+
+// Resolves a template into the effective format for the limits and the step.
+SG_EXPORT void sgAutoFormat(const std::string &templ, double low, double high, double step,
+                            std::string &effective, int &precision);
+// Formats one value with an effective format (any template is accepted and parsed again).
+SG_EXPORT void sgFormatNumber(double value, const std::string &effective, int precision,
+                              std::string &out);
+// Decimals that give n significant digits of x.
+SG_EXPORT int sgSignificantDecimals(double x, int n);
+// Decimals of the template's width plus those needed to write x exactly.
+SG_EXPORT int sgValueDecimals(const std::string &templ, double x);
+
+#endif

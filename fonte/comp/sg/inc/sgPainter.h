@@ -1,0 +1,242 @@
+#ifndef SGPAINTER_H
+#define SGPAINTER_H
+
+#include "sgExport.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPixmap>
+#include <QPointF>
+#include <QPolygon>
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <string>
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+class QPainterPath;
+class QWidget;
+class SgBrush;
+class SgClipRecord;
+class SgFont;
+class SgImageChannels;
+class SgPainterBuffer;
+class SgPattern;
+class SgPen;
+class SgStyle;
+class SgTransformation;
+
+// The drawing context of one graphic. Everything is drawn into an ARGB32-premultiplied image of
+// the widget's size in physical pixels (the screen image) or into a buffer, with device y
+// pointing upwards; flush copies the screen image onto the widget inside its paint event.
+// World coordinates go through the current transformation. Pens, brushes and fonts reach the
+// QPainter only when they changed.
+class SG_EXPORT SgPainter
+{
+public:
+    enum PolygonKind { Polyline = 0, ClosedOutline = 1, Filled = 2, FilledAlt = 3, NoPolygon = 4 };
+    // What the QPainter last received.
+    enum Applied { AppliedNothing = 0, AppliedPen = 1, AppliedBrush = 2, AppliedFont = 3 };
+
+    explicit SgPainter(QWidget *widget);
+    SgPainter(const SgPainter &) = delete;
+    SgPainter &operator=(const SgPainter &) = delete;
+    ~SgPainter();
+
+    QWidget *widget() const { return m_widget; }
+    // Resolution overrides in dots per inch of device pixels; -1 uses the widget's physical
+    // resolution (times its device pixel ratio).
+    void setResolution(int dpiX, int dpiY);
+    int dpiX() const;
+    int dpiY() const;
+    double devicePixelRatio() const;
+    // A widget position (logical, rows downwards) as a device point (physical, y upwards).
+    void deviceFromWidget(const QPointF &pos, int *x, int *y) const;
+
+    // Targets.
+    void beginOnDevice(QPaintDevice *device);
+    void begin();
+    void beginBuffer(SgPainterBuffer *buffer, int width = -1, int height = -1);
+    void endBuffer();
+    void beginImage(int width, int height);
+    bool saveImage(const std::string &fileName);
+    void drawBuffer(SgPainterBuffer *buffer);
+    SgPainterBuffer *activeBuffer() const { return m_activeBuffer; }
+    QImage *screenImage() const { return m_screenImage; }
+    QPainter *qPainter() const { return m_painter; }
+    // The canvas says when it is inside the widget's paint event (Qt 6 paints a widget only
+    // there).
+    void setInPaintEvent(bool inPaint) { m_inPaintEvent = inPaint; }
+    bool inPaintEvent() const { return m_inPaintEvent; }
+    void flush();
+    void holdFlush(bool hold);
+    int holdCount() const { return m_holdCount; }
+    bool dirty() const { return m_dirty; }
+    bool repaintPending() const { return m_repaintPending; }
+    void setXorMode(bool on);
+
+    // Sizes and units.
+    void deviceSize(int *w, int *h) const;
+    void deviceSizeMm(double *w, double *h) const;
+    void transformationSize(int *w, int *h) const;
+    void transformationSizeMm(double *w, double *h) const;
+    int mmToPixelsX(double mm, bool *overflow = nullptr) const;
+    int mmToPixelsY(double mm, bool *overflow = nullptr) const;
+    double mmToPixelsXExact(double mm) const;
+    double mmToPixelsYExact(double mm) const;
+    double pixelsToMmX(int pixels) const;
+    double pixelsToMmY(int pixels) const;
+    int lengthToPixelsX(double size, bool isMm) const;
+    int sizeToPixelsX(double size, bool isMm) const;
+    int sizeToPixelsY(double size, bool isMm) const;
+
+    // Coordinates.
+    void setTransformation(SgTransformation *t);
+    SgTransformation *transformation() const { return m_transformation; }
+    double toLogX(double x) const;
+    double toLogY(double y) const;
+    void toPixels(double x, double y, int *dx, int *dy) const;
+    void fromPixels(int dx, int dy, double *x, double *y) const;
+    void worldToPixelLength(double lx, double ly, int *px, int *py) const;
+    void pixelToWorldLength(int px, int py, double *lx, double *ly) const;
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
+    double offsetX() const { return m_offsetX; }
+    double offsetY() const { return m_offsetY; }
+
+    // Transformations and clipping.
+    void pushTransformation(SgTransformation *t);
+    void popTransformation();
+    void pushClip(SgClipRecord *clip);
+    void popClip();
+    void setClip(SgClipRecord *clip);
+    void clipLimits(double *xMin, double *xMax, double *yMin, double *yMax) const;
+    int transformationDepth() const { return int(m_transformationStack.size()); }
+
+    // Style.
+    void setPen(SgPen *pen);
+    void setBrush(SgBrush *brush);
+    void setFont(SgFont *font);
+    void setStyle(SgStyle *style);
+    SgPen *pen() const { return m_pen; }
+    SgBrush *brush() const { return m_brush; }
+    SgFont *font() const { return m_font; }
+    void applyPen();
+    void applyBrush();
+    void applyFont();
+    void setPatternTable(std::map<std::string, SgPattern *> *table) { m_patternTable = table; }
+    std::map<std::string, SgPattern *> *patternTable() const { return m_patternTable; }
+    // How many times a pen, brush or font was handed to the QPainter.
+    int qtStateChanges() const { return m_qtStateChanges; }
+
+    // Primitives (world coordinates unless named device).
+    void drawWorldLine(double x1, double y1, double x2, double y2);
+    void drawLine(int x1, int y1, int x2, int y2);
+    void drawRect(double x1, double x2, double y1, double y2);
+    void fillRect(double x1, double x2, double y1, double y2);
+    void drawFilledRect(double x1, double x2, double y1, double y2);
+    void beginPolygon(int kind);
+    void addPoint(double x, double y);
+    void addDevicePoint(int x, int y);
+    void endPolygon(bool antialias = false);
+    void drawArc(double x, double y, double rx, double ry, double start, double span);
+    void drawCircleArc(double x, double y, double r, double start, double span);
+    void drawArcDevice(int cx, int cy, int r, double start, double span);
+    void drawPie(double x, double y, double rx, double ry, double start, double end);
+    void drawCirclePie(double x, double y, double r, double start, double end);
+    void drawPieDevice(int cx, int cy, int r, double start, double end);
+    void drawRingSector(double x, double y, double r1, double r2, double start, double end);
+    void drawMark(double x, double y, int type, double size, int sizeUnit);
+
+    // Texts.
+    void textSize(const std::string &s, int *w, int *h);
+    int drawText(int x, int y, const std::string &s);
+    int drawTextWorld(double x, double y, const std::string &s);
+    int drawTextAdvance(int x, int y, const std::string &s, int *nextX, int *nextY);
+    int drawTextWorldAdvance(double x, double y, const std::string &s, double *nextX,
+                             double *nextY);
+    void textBounds(double x, double y, const std::string &s, double *xMin, double *xMax,
+                    double *yMin, double *yMax);
+    void drawTextOnArc(double x, double y, double radius, double angle, double maxSpan,
+                       const std::string &s);
+
+    // Images. Loading fills channels or, on failure, leaves them empty with a message.
+    static bool loadImageChannels(const std::string &fileName, SgImageChannels *channels,
+                                  QString *message);
+    void drawImage(const SgImageChannels &image, double x, double y, double w, double h,
+                   bool mirrorH, bool mirrorV, int cropTop, int cropBottom, int cropLeft,
+                   int cropRight, bool fit, bool noCache);
+    void uncacheImage(const SgImageChannels &image, double x, double w, double y, double h);
+    // Pixmaps built for images since the painter was made (cache misses).
+    int imagesBuilt() const { return m_imagesBuilt; }
+    void drawPixmap(QPixmap *pixmap, int x, int y);
+    void copyToPixmap(QPixmap *target, int x, int y);
+    QPixmap *newPixmap(int width, int height) const;
+
+    // Patterns.
+    static QPixmap patternPixmap(const SgPattern &pattern);
+    static SgPattern *invalidPattern();
+
+    // Device height minus one: a device y becomes the image row H - y.
+    int deviceTop() const { return m_H; }
+
+private:
+    void updateDeviceSize();
+    void startPainter(QPaintDevice *device);
+    QPoint worldToQt(double x, double y) const;
+    bool worldToQtChecked(double x, double y, QPoint *p) const;
+    void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
+    void drawQtLine(const QPoint &a, const QPoint &b);
+    void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);
+    void drawQtPie(const QPoint &c, int Rx, int Ry, double start, double end);
+    void drawFilledPath(const QPainterPath &path);
+    void drawLineEnds(const QPoint &start, double startAngle, const QPoint &end, double endAngle);
+    void drawLineEnd(int style, double width, int unit, const QPoint &p, double angle);
+    void alignText(int w, int h, int bottom, int *dx, int *dy) const;
+    bool patternOpacityStart();
+    void patternOpacityEnd(bool started);
+    QString imageKey(const SgImageChannels &image, double x, double y, double w, double h) const;
+    void finishDraw() { m_dirty = true; }
+
+    QWidget *m_widget;
+    int m_dpiX = -1;
+    int m_dpiY = -1;
+    SgTransformation *m_transformation = nullptr;
+    std::deque<SgTransformation *> m_transformationStack;
+    std::deque<SgClipRecord *> m_clipStack;
+    double m_scaleX = 1, m_offsetX = 0, m_scaleY = 1, m_offsetY = 0;
+    bool m_logX = false, m_logY = false;
+    // A zero-width or undefined world window: world primitives draw nothing.
+    bool m_degenerate = false;
+    SgPen *m_pen = nullptr;
+    SgBrush *m_brush = nullptr;
+    SgFont *m_font = nullptr;
+    QPen m_qPen;
+    QBrush m_qBrush;
+    QFont m_qFont;
+    std::map<std::string, SgPattern *> *m_patternTable = nullptr;
+    int m_lastApplied = AppliedNothing;
+    QPolygon m_points;
+    int m_polygonKind = NoPolygon;
+    bool m_polygonPending = false;
+    bool m_repaintPending = false;
+    bool m_inPaintEvent = false;
+    QPainter *m_painter;
+    QImage *m_screenImage = nullptr;
+    int m_holdCount = 0;
+    bool m_dirty = false;
+    SgPainterBuffer *m_activeBuffer = nullptr;
+    SgPainterBuffer *m_ownImageBuffer = nullptr;
+    // Device size in pixels and H = height - 1.
+    int m_deviceWidth = 0;
+    int m_deviceHeight = 0;
+    int m_H = -1;
+    int m_qtStateChanges = 0;
+    int m_imagesBuilt = 0;
+};
+
+#endif

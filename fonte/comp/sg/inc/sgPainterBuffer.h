@@ -1,0 +1,39 @@
+#ifndef SGPAINTERBUFFER_H
+#define SGPAINTERBUFFER_H
+
+#include "sgExport.h"
+
+#include <QImage>
+#include <QString>
+
+class QPainter;
+
+// An off-screen raster image that a graphic draws into instead of the screen image and then
+// copies onto it. Its resolution can be set so that millimetre sizes come out right on export.
+class SG_EXPORT SgPainterBuffer
+{
+public:
+    explicit SgPainterBuffer(bool transparent = false);
+    SgPainterBuffer(const SgPainterBuffer &) = delete;
+    SgPainterBuffer &operator=(const SgPainterBuffer &) = delete;
+    virtual ~SgPainterBuffer();
+
+    bool transparent() const { return m_transparent; }
+    void setTransparent(bool transparent) { m_transparent = transparent; }
+
+    // Makes the image width × height (a new one when the size differs) and clears it to
+    // transparent or white.
+    void prepare(int width, int height);
+    // Resolution in dots per inch; -1 keeps the image's own.
+    void setResolution(int dpiX, int dpiY);
+    void drawTo(QPainter *painter, int x, int y) const;
+    bool save(const QString &fileName) const;
+    QImage *image() { return m_image.isNull() ? nullptr : &m_image; }
+    const QImage &constImage() const { return m_image; }
+
+private:
+    bool m_transparent;
+    QImage m_image;
+};
+
+#endif

@@ -1,0 +1,37 @@
+#ifndef SGPOINTDATASRC_H
+#define SGPOINTDATASRC_H
+
+#include "sgDataSrc.h"
+#include "sgExport.h"
+
+#include <string>
+
+// Data source of indexed (x, y[, z]) samples.
+class SG_EXPORT SgPointDataSrc : public SgDataSrc
+{
+public:
+    ~SgPointDataSrc() override;
+    virtual std::string unitX() const = 0;
+    virtual std::string unitY() const = 0;
+    // False when there is no valid value.
+    virtual bool domain(double *min, double *max) const = 0;
+    virtual bool range(double *min, double *max) const = 0;
+    virtual bool sorted() const = 0;
+    virtual void setCurrentDomain() = 0;
+    virtual void setCurrentDomain(double min, double max) = 0;
+    // False when no sample is current.
+    virtual bool currentDomainLimits(int *first, int *last) const = 0;
+    // False for an invalid sample.
+    virtual bool values(int i, double *x, double *y) const = 0;
+    virtual bool sendsDataEvents() const = 0;
+    virtual void dataChanged() = 0;
+    virtual bool enabled() const = 0;
+    virtual void setEnabled(bool on) = 0;
+    virtual bool hasZ() const = 0;
+    virtual std::string unitZ() const = 0;
+    virtual bool zRange(double *min, double *max) const = 0;
+    virtual bool zValue(int i, double *z) const = 0;
+    virtual void sourceChanged() = 0;
+};
+
+#endif

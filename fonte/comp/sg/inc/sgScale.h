@@ -1,0 +1,38 @@
+#ifndef SGSCALE_H
+#define SGSCALE_H
+
+#include "sgExport.h"
+
+#include <string>
+
+// Scale of an axis: turns limits and the axis length into marks and label texts.
+class SG_EXPORT SgScale
+{
+public:
+    virtual ~SgScale();
+    // False when both limits are unchanged.
+    virtual bool setLimits(double min, double max, bool keepSteps = false) = 0;
+    virtual void limits(double *min, double *max) const = 0;
+    virtual void setWidth(int pixels, double millimetres) = 0;
+    // False when the scale refuses.
+    virtual bool setLog(bool on) = 0;
+    virtual bool log() const = 0;
+    virtual void setAutoMode(bool on) = 0;
+    virtual bool autoMode() const = 0;
+    virtual void setStep(double major, double minor, bool fromMinimum = false) = 0;
+    virtual void setFormat(const std::string &format) = 0;
+    virtual std::string format() const = 0;
+    virtual int numMajorMarks() = 0;
+    virtual int majorMarksBetween(double a, double b, int *first) = 0;
+    virtual double majorMark(int index) const = 0;
+    virtual const std::string &formatNumber(double value) = 0;
+    virtual const std::string &formatValue(int index) = 0;
+    virtual const std::string &maxFormatValue() = 0;
+    virtual int numMinorMarks() = 0;
+    virtual int minorMarksBetween(double a, double b, int *first) = 0;
+    virtual double minorMark(int index) const = 0;
+    virtual double majorStep() = 0;
+    virtual double minorStep() = 0;
+};
+
+#endif

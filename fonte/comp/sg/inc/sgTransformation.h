@@ -1,0 +1,65 @@
+#ifndef SGTRANSFORMATION_H
+#define SGTRANSFORMATION_H
+
+#include "sgChangeControl.h"
+#include "sgClipRecord.h"
+
+class SgPainter;
+class SgGuideline;
+
+// World-to-device mapping of an area: a device rectangle (pixels, y upwards), a world window,
+// a logarithmic flag per axis and a clip record. Linear, log10 and mirrored (first bound greater
+// than the second) axes; clipping to nothing, to the world window or to the device rectangle.
+class SG_EXPORT SgTransformation : public SgChangeControl
+{
+public:
+    SgTransformation();
+    // A copy takes a new id and a clip record of its own.
+    SgTransformation(const SgTransformation &other);
+    SgTransformation &operator=(const SgTransformation &other);
+    ~SgTransformation() override;
+
+    void setDeviceRect(int x1, int x2, int y1, int y2);
+    void copyDeviceRect(const SgTransformation &other);
+    void deviceRect(int *x1, int *x2, int *y1, int *y2) const;
+    int deviceWidth() const { return m_x2 - m_x1 + 1; }
+    int deviceHeight() const { return m_y2 - m_y1 + 1; }
+
+    void setWorldWindow(double x1, double x2, double y1, double y2, bool logX = false,
+                        bool logY = false);
+    void worldWindow(double *x1, double *x2, double *y1, double *y2) const;
+    double worldWidth() const;
+    double worldHeight() const;
+    bool logX() const { return m_logX; }
+    bool logY() const { return m_logY; }
+
+    void setClip(bool on);
+    bool clip() const { return m_clip; }
+    SgClipRecord *clipRecord() const { return m_clipRecord; }
+    int id() const { return m_id; }
+
+    bool containsDevice(int x, int y) const;
+    bool containsWorld(double x, double y) const;
+
+    // The guideline whose row bounds the visible window from above, with that row (upward device
+    // y) as laid out when the area hands it over; null for none.
+    void setLimitGuideline(SgGuideline *guideline, int pixelRow);
+    SgGuideline *limitGuideline() const { return m_limitGuideline; }
+    int limitGuidelineRow() const { return m_limitRow; }
+
+    // The part of the world window that lies on the painter's device; false when none does.
+    bool visibleWorldWindow(SgPainter *painter, double *x1, double *x2, double *y1,
+                            double *y2);
+
+private:
+    int m_x1 = 0, m_x2 = 0, m_y1 = 0, m_y2 = 0;
+    bool m_logX = false, m_logY = false;
+    double m_wx1 = 0, m_wx2 = 1, m_wy1 = 0, m_wy2 = 1;
+    bool m_clip = true;
+    SgClipRecord *m_clipRecord;
+    int m_id;
+    SgGuideline *m_limitGuideline = nullptr;
+    int m_limitRow = 0;
+};
+
+#endif

@@ -1,0 +1,115 @@
+#include "sgArea.h"
+
+#include "callStack.h"
+#include "sgGraphic.h"
+#include "sgGuideline.h"
+#include "sgLuaEnv.h"
+#include "sgPainter.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgTransformation.h"
+
+SgArea::SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
+               SgGuideline *bottom, SgGuideline *top)
+    : SgObject(name, true, 0), m_left(left), m_right(right), m_bottom(bottom), m_top(top),
+      m_transformation(new SgTransformation()),
+      m_style(new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                          new SgFont("Arial", 12, SgColor::black, TS_PLAIN, CENTER, 0))),
+      m_graphic(graphic)
+{
+    CALL_STACK_SCOPE("SgArea::SgArea");
+    if (graphic)
+        graphic->addArea(this);
+}
+
+SgArea::~SgArea()
+{
+    CALL_STACK_SCOPE("SgArea::~SgArea");
+    // An area deleted on its own leaves its graphic, which would otherwise draw freed memory.
+    if (m_graphic)
+        m_graphic->detachArea(this);
+    delete m_transformation;
+    if (m_ownsStyle)
+        delete m_style;
+}
+
+bool SgArea::inherits(const char *name) const
+{
+    CALL_STACK_SCOPE("SgArea::inherits");
+    return sameClassName(name, "SgArea") || sgObjectInherits(name);
+}
+
+void SgArea::setVisible(bool on)
+{
+    CALL_STACK_SCOPE("SgArea::setVisible");
+    if (on == visible())
+        return;
+    SgObject::setVisible(on);
+    if (m_graphic && m_graphic->luaEnv())
+        m_graphic->luaEnv()->visibilityChanged(this, on);
+}
+
+SgStyle *SgArea::style()
+{
+    CALL_STACK_SCOPE("SgArea::style");
+    return m_style;
+}
+
+void SgArea::changeStyle(SgStyle *style)
+{
+    CALL_STACK_SCOPE("SgArea::changeStyle");
+    if (m_ownsStyle && style != m_style)
+        delete m_style;
+    m_style = style;
+    m_ownsStyle = false;
+}
+
+void SgArea::writeChanges(std::ostream &out)
+{
+    CALL_STACK_SCOPE("SgArea::writeChanges");
+    SgObject::writeChanges(out);
+    if (changeBits() & CH_TEXT_SIZE)
+        out << name() << ":setTextSize(" << m_desiredTextSize << ", " << m_minimumTextSize << ")\n";
+}
+
+void SgArea::updateTransformation(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SgArea::updateTransformation");
+    if (!painter || !m_left || !m_right || !m_bottom || !m_top)
+        return;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    painter->toPixels(m_left->pos(), m_bottom->pos(), &x1, &y1);
+    painter->toPixels(m_right->pos(), m_top->pos(), &x2, &y2);
+    m_transformation->setDeviceRect(x1, x2, y1, y2);
+}
+
+bool SgArea::processEvent(int, int, double *, SgPainter *)
+{
+    CALL_STACK_SCOPE("SgArea::processEvent");
+    return false;
+}
+
+SgTransformation *SgArea::transformation()
+{
+    CALL_STACK_SCOPE("SgArea::transformation");
+    return m_transformation;
+}
+
+bool SgArea::hasInteraction() const
+{
+    CALL_STACK_SCOPE("SgArea::hasInteraction");
+    return m_interaction;
+}
+
+bool SgArea::setTextSize(int desired, int minimum)
+{
+    CALL_STACK_SCOPE("SgArea::setTextSize");
+    if (desired == m_desiredTextSize && minimum == m_minimumTextSize)
+        return false;
+    m_desiredTextSize = desired;
+    m_minimumTextSize = minimum;
+    setChanged(CH_TEXT_SIZE);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "sgDataSrc.h"
+
+SgDataSrc::~SgDataSrc() = default;

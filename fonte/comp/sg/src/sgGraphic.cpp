@@ -1,0 +1,604 @@
+#include "sgGraphic.h"
+
+#include "callStack.h"
+#include "sgArea.h"
+#include "sgGuideline.h"
+#include "sgLuaEnv.h"
+#include "sgPainter.h"
+#include "sgPainterBuffer.h"
+#include "sgLayerBuffer.h"
+#include "sgBrush.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgTaskManager.h"
+#include "sgTransformation.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
+    : m_painter(new SgPainter(widget)),
+      m_style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM),
+                          new SgBrush(FS_SOLID, SgColor(229, 226, 195)),
+                          nullptr)),
+      m_transformation(new SgTransformation()), m_name(name)
+{
+    CALL_STACK_SCOPE("SgGraphic::SgGraphic");
+    m_left = new SgGuideline(this, 1, 0.0);
+    m_right = new SgGuideline(this, 1, 1.0);
+    m_bottom = new SgGuideline(this, 0, 0.0);
+    m_top = new SgGuideline(this, 0, 1.0);
+}
+
+SgGraphic::~SgGraphic()
+{
+    CALL_STACK_SCOPE("SgGraphic::~SgGraphic");
+    m_destroying = true;
+    const std::list<SgArea *> areas = m_areas;
+    m_areas.clear();
+    for (SgArea *a : areas) {
+        stopObserving(a, EV_LEVEL);
+        a->setGraphic(nullptr);
+        delete a;
+    }
+    const std::list<SgGuideline *> guidelines = m_guidelines;
+    m_guidelines.clear();
+    for (SgGuideline *g : guidelines) {
+        g->clearGraphic();
+        delete g;
+    }
+    delete m_luaEnv;
+    delete m_taskManager;
+    delete m_style;
+    delete m_transformation;
+    delete m_painter;
+}
+
+void SgGraphic::insertArea(SgArea *area)
+{
+    auto it = std::find_if(m_areas.begin(), m_areas.end(),
+                           [area](SgArea *a) { return a->level() > area->level(); });
+    m_areas.insert(it, area);
+}
+
+void SgGraphic::insertGuideline(SgGuideline *g)
+{
+    auto it = std::find_if(m_guidelines.begin(), m_guidelines.end(),
+                           [g](SgGuideline *o) { return o->level() > g->level(); });
+    m_guidelines.insert(it, g);
+}
+
+SgArea *SgGraphic::addArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("SgGraphic::addArea");
+    if (!area || std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end())
+        return area;
+    insertArea(area);
+    area->setGraphic(this);
+    observe(area, EV_LEVEL);
+    notifyObservers(EV_AREA_ADDED, area);
+    return area;
+}
+
+void SgGraphic::removeArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("SgGraphic::removeArea");
+    auto it = std::find(m_areas.begin(), m_areas.end(), area);
+    if (it == m_areas.end())
+        return;
+    m_areas.erase(it);
+    stopObserving(area, EV_LEVEL);
+    area->setGraphic(nullptr);
+    notifyObservers(EV_AREA_REMOVED, area);
+}
+
+void SgGraphic::detachArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("SgGraphic::detachArea");
+    if (m_destroying)
+        return;
+    removeArea(area);
+}
+
+SgArea *SgGraphic::findArea(const std::string &name) const
+{
+    CALL_STACK_SCOPE("SgGraphic::findArea");
+    for (SgArea *a : m_areas)
+        if (a->name() == name)
+            return a;
+    return nullptr;
+}
+
+SgArea *SgGraphic::areaAt(int x, int y) const
+{
+    CALL_STACK_SCOPE("SgGraphic::areaAt");
+    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
+        SgArea *a = *it;
+        if (a->hasInteraction() && a->transformation()->containsDevice(x, y))
+            return a;
+    }
+    return nullptr;
+}
+
+SgArea *SgGraphic::visibleAreaAt(int x, int y) const
+{
+    CALL_STACK_SCOPE("SgGraphic::visibleAreaAt");
+    for (auto it = m_areas.rbegin(); it != m_areas.rend(); ++it) {
+        SgArea *a = *it;
+        if (a->hasInteraction() && a->visible() && a->transformation()->containsDevice(x, y))
+            return a;
+    }
+    return nullptr;
+}
+
+void SgGraphic::observedEvent(SgObserver *subject, int kind, void *)
+{
+    CALL_STACK_SCOPE("SgGraphic::observedEvent");
+    if (kind != EV_LEVEL)
+        return;
+    auto it = std::find_if(m_areas.begin(), m_areas.end(),
+                           [subject](SgArea *a) { return static_cast<SgObserver *>(a) == subject; });
+    if (it == m_areas.end())
+        return;
+    SgArea *area = *it;
+    m_areas.erase(it);
+    insertArea(area);
+}
+
+SgGuideline *SgGraphic::addGuideline(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgGraphic::addGuideline");
+    if (!g || std::find(m_guidelines.begin(), m_guidelines.end(), g) != m_guidelines.end())
+        return g;
+    insertGuideline(g);
+    if (g->extent() != 0) {
+        if (g->direction() == 0 && (m_autoBits & 2))
+            m_minHeight = -1.0;
+        else if (g->direction() == 1 && (m_autoBits & 1))
+            m_minWidth = -1.0;
+    }
+    return g;
+}
+
+void SgGraphic::removeGuideline(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgGraphic::removeGuideline");
+    auto it = std::find(m_guidelines.begin(), m_guidelines.end(), g);
+    if (it == m_guidelines.end())
+        return;
+    m_guidelines.erase(it);
+    if (g->extent() != 0) {
+        if (g->direction() == 0 && (m_autoBits & 2))
+            m_minHeight = -1.0;
+        else if (g->direction() == 1 && (m_autoBits & 1))
+            m_minWidth = -1.0;
+    }
+}
+
+void SgGraphic::detachGuideline(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgGraphic::detachGuideline");
+    if (m_destroying)
+        return;
+    removeGuideline(g);
+}
+
+void SgGraphic::showGuidelines(bool show)
+{
+    CALL_STACK_SCOPE("SgGraphic::showGuidelines");
+    for (SgGuideline *g : m_guidelines)
+        g->setVisible(show);
+}
+
+double SgGraphic::guidelineExtent(int direction)
+{
+    CALL_STACK_SCOPE("SgGraphic::guidelineExtent");
+    double pos = 0, neg = 0;
+    for (SgGuideline *g : m_guidelines) {
+        if (g->direction() != direction)
+            continue;
+        double e = g->extent();
+        const int unit = g->extentUnit();
+        if (unit != m_minUnit) {
+            if (m_minUnit == 1) // pixels to millimetres
+                e = direction == 1 ? m_painter->pixelsToMmX(int(e)) : m_painter->pixelsToMmY(int(e));
+            else
+                e = direction == 1 ? m_painter->mmToPixelsX(e) : m_painter->mmToPixelsY(e);
+        }
+        if (e > pos)
+            pos = e;
+        if (e < neg)
+            neg = e;
+    }
+    return pos - neg + 1;
+}
+
+void SgGraphic::computeMinimumSize()
+{
+    CALL_STACK_SCOPE("SgGraphic::computeMinimumSize");
+    if (m_minWidth == -1.0)
+        m_minWidth = guidelineExtent(1);
+    if (m_minHeight == -1.0)
+        m_minHeight = guidelineExtent(0);
+}
+
+void SgGraphic::updateMinimumSize(int direction)
+{
+    CALL_STACK_SCOPE("SgGraphic::updateMinimumSize");
+    if (direction == 1 && (m_autoBits & 1) && m_minWidth != -1.0)
+        m_minWidth = guidelineExtent(1);
+    else if (direction == 0 && (m_autoBits & 2) && m_minHeight != -1.0)
+        m_minHeight = guidelineExtent(0);
+}
+
+void SgGraphic::setMinimumSize(double w, double h, int unit)
+{
+    CALL_STACK_SCOPE("SgGraphic::setMinimumSize");
+    m_minWidth = w;
+    m_minHeight = h;
+    m_minUnit = unit;
+    m_autoBits = (w == -1 ? 1u : 0u) | (h == -1 ? 2u : 0u);
+}
+
+void SgGraphic::getMinimumSizeMM(double &w, double &h)
+{
+    CALL_STACK_SCOPE("SgGraphic::getMinimumSizeMM");
+    computeMinimumSize();
+    if (m_minUnit == 0) {
+        w = m_painter->pixelsToMmX(int(m_minWidth));
+        h = m_painter->pixelsToMmY(int(m_minHeight));
+    } else {
+        w = m_minWidth;
+        h = m_minHeight;
+    }
+}
+
+void SgGraphic::getMinimumSizePIXELS(int &w, int &h)
+{
+    CALL_STACK_SCOPE("SgGraphic::getMinimumSizePIXELS");
+    computeMinimumSize();
+    if (m_minUnit == 1) {
+        w = m_painter->mmToPixelsX(m_minWidth);
+        h = m_painter->mmToPixelsY(m_minHeight);
+    } else {
+        w = int(m_minWidth);
+        h = int(m_minHeight);
+    }
+}
+
+void SgGraphic::setVirtualSize(int w, int h)
+{
+    CALL_STACK_SCOPE("SgGraphic::setVirtualSize");
+    m_virtualWidth = w;
+    m_virtualHeight = h;
+}
+
+void SgGraphic::setOrigin(int x, int y, bool fromTop)
+{
+    CALL_STACK_SCOPE("SgGraphic::setOrigin");
+    m_originX = x;
+    m_originY = y;
+    m_originFromTop = fromTop;
+}
+
+int SgGraphic::originY(bool &fromTop) const
+{
+    CALL_STACK_SCOPE("SgGraphic::originY");
+    fromTop = m_originFromTop;
+    return m_originY;
+}
+
+void SgGraphic::resize()
+{
+    CALL_STACK_SCOPE("SgGraphic::resize");
+    m_painter->begin();
+    int w = 0, h = 0;
+    m_painter->deviceSize(&w, &h);
+    computeMinimumSize();
+    int minW = 0, minH = 0;
+    getMinimumSizePIXELS(minW, minH);
+    const int W = std::max(minW, m_virtualWidth);
+    const int H = std::max(minH, m_virtualHeight);
+    int l = 0;
+    int canvasW = w;
+    if (w < W) {
+        l = (W - m_originX < w) ? W - w : m_originX;
+        canvasW = W;
+    }
+    int o = 0;
+    int canvasH = h;
+    if (h < H) {
+        if (m_originFromTop) {
+            o = std::max(0, H - m_originY - h);
+        } else {
+            o = m_originY;
+            if (H - o < h)
+                o = H - h;
+        }
+        canvasH = H;
+    }
+    m_transformation->setDeviceRect(-l, canvasW - l - 1, -o, canvasH - o - 1);
+    m_painter->popTransformation();
+    m_painter->pushTransformation(m_transformation);
+    int tw = 0, th = 0;
+    double twMm = 0, thMm = 0;
+    m_painter->transformationSize(&tw, &th);
+    m_painter->transformationSizeMm(&twMm, &thMm);
+    m_guidelines.sort([](SgGuideline *a, SgGuideline *b) { return a->level() < b->level(); });
+    for (SgGuideline *g : m_guidelines) {
+        if (g->direction() == 1)
+            g->updatePos(tw, twMm);
+        else
+            g->updatePos(th, thMm);
+        int px = 0, py = 0;
+        m_painter->toPixels(g->pos(), g->pos(), &px, &py);
+        g->setPixelPos(g->direction() == 1 ? px : py);
+    }
+    for (SgArea *a : m_areas)
+        a->updateTransformation(m_painter);
+    if (m_taskManager)
+        m_taskManager->resized();
+    m_laidOut = true;
+}
+
+void SgGraphic::paintBackground()
+{
+    CALL_STACK_SCOPE("SgGraphic::paintBackground");
+    m_painter->drawFilledRect(0, 1, 0, 1);
+}
+
+void SgGraphic::updateGuidelines()
+{
+    CALL_STACK_SCOPE("SgGraphic::updateGuidelines");
+    for (SgGuideline *g : m_guidelines)
+        g->draw(m_painter);
+}
+
+void SgGraphic::drawAreas(int first, int last)
+{
+    CALL_STACK_SCOPE("SgGraphic::drawAreas");
+    int w = 0, h = 0;
+    m_painter->deviceSize(&w, &h);
+    for (SgArea *a : m_areas) {
+        if (a->level() > last)
+            break;
+        if (a->level() < first)
+            continue;
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        a->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        if (x1 <= w - 1 && x2 >= 0 && y1 <= h - 1 && y2 >= 0)
+            a->draw(m_painter);
+    }
+}
+
+void SgGraphic::redraw()
+{
+    CALL_STACK_SCOPE("SgGraphic::redraw");
+    m_painter->begin();
+    m_painter->setStyle(m_style);
+    paintBackground();
+    updateGuidelines();
+    drawAreas(INT_MIN, INT_MAX);
+    m_painter->flush();
+    if (m_taskManager) {
+        m_painter->begin();
+        m_painter->holdFlush(true);
+        m_taskManager->drawTasks();
+        m_painter->holdFlush(false);
+    }
+}
+
+void SgGraphic::drawToLayer(SgLayerBuffer *layer)
+{
+    CALL_STACK_SCOPE("SgGraphic::drawToLayer");
+    if (!layer)
+        return;
+    m_painter->begin();
+    m_painter->beginBuffer(layer, -1, -1);
+    m_painter->setStyle(m_style);
+    if (!layer->transparent())
+        paintBackground();
+    updateGuidelines();
+    drawAreas(layer->firstLevel(), layer->lastLevel());
+    m_painter->endBuffer();
+    recordLayerState(layer);
+}
+
+void SgGraphic::drawLayer(SgLayerBuffer *layer, bool useCache)
+{
+    CALL_STACK_SCOPE("SgGraphic::drawLayer");
+    if (!layer)
+        return;
+    m_painter->begin();
+    if (sameLayerState(layer)) {
+        m_painter->drawBuffer(layer);
+        return;
+    }
+    if (useCache) {
+        drawToLayer(layer);
+        m_painter->begin();
+        m_painter->drawBuffer(layer);
+        return;
+    }
+    m_painter->begin();
+    m_painter->setStyle(m_style);
+    if (!layer->transparent())
+        paintBackground();
+    drawAreas(layer->firstLevel(), layer->lastLevel());
+    if (!m_deferredFlush)
+        m_painter->flush();
+}
+
+void SgGraphic::drawTaskManager()
+{
+    CALL_STACK_SCOPE("SgGraphic::drawTaskManager");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    m_taskManager->drawTasks();
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::deferFlush()
+{
+    CALL_STACK_SCOPE("SgGraphic::deferFlush");
+    m_deferredFlush = true;
+}
+
+void SgGraphic::endDeferFlush()
+{
+    CALL_STACK_SCOPE("SgGraphic::endDeferFlush");
+    m_painter->flush();
+    m_deferredFlush = false;
+}
+
+void SgGraphic::mouseDoubleClickEvent(int x, int y, int button, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::mouseDoubleClickEvent");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    int h = 0;
+    m_painter->deviceSize(nullptr, &h);
+    m_taskManager->mouseDoubleClickEvent(x, h - y - 1, button, shift, control, alt);
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::mouseButtonEvent(int x, int y, int button, bool pressed, bool shift, bool control,
+                                 bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::mouseButtonEvent");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    int h = 0;
+    m_painter->deviceSize(nullptr, &h);
+    m_taskManager->mouseButtonEvent(x, h - y - 1, button, pressed, shift, control, alt);
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::mouseMoveEvent(int x, int y, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::mouseMoveEvent");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    int h = 0;
+    m_painter->deviceSize(nullptr, &h);
+    m_taskManager->mouseMoveEvent(x, h - y - 1, shift, control, alt);
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::wheelEvent(int x, int y, int delta, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::wheelEvent");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    int h = 0;
+    m_painter->deviceSize(nullptr, &h);
+    m_taskManager->wheelEvent(x, h - y - 1, delta, shift, control, alt);
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::keyPressEvent(int key, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::keyPressEvent");
+    if (!m_taskManager)
+        return;
+    m_painter->begin();
+    m_painter->holdFlush(true);
+    m_taskManager->keyPressEvent(key, shift, control, alt);
+    m_painter->holdFlush(false);
+}
+
+void SgGraphic::writeChanges(std::ostream &out)
+{
+    CALL_STACK_SCOPE("SgGraphic::writeChanges");
+    for (SgArea *a : m_areas)
+        a->writeChanges(out);
+    m_style->writeChanges("CurrentGraphic:style()", out);
+}
+
+bool SgGraphic::saveChangesToFile(const std::string &fileName)
+{
+    CALL_STACK_SCOPE("SgGraphic::saveChangesToFile");
+    std::ofstream f(fileName, std::ios::out | std::ios::trunc);
+    if (!f)
+        return false;
+    writeChanges(f);
+    f.close();
+    return bool(f);
+}
+
+std::string SgGraphic::saveChangesToString()
+{
+    CALL_STACK_SCOPE("SgGraphic::saveChangesToString");
+    std::ostringstream s;
+    writeChanges(s);
+    m_changeText = s.str();
+    return m_changeText;
+}
+
+void SgGraphic::clearChanges()
+{
+    CALL_STACK_SCOPE("SgGraphic::clearChanges");
+    for (SgArea *a : m_areas)
+        a->clearChanges();
+    m_style->clearChanges();
+}
+
+void SgGraphic::setTaskManager(SgTaskManager *manager)
+{
+    CALL_STACK_SCOPE("SgGraphic::setTaskManager");
+    if (manager == m_taskManager)
+        return;
+    delete m_taskManager;
+    m_taskManager = manager;
+}
+
+void SgGraphic::setLuaEnv(SgLuaEnv *env)
+{
+    CALL_STACK_SCOPE("SgGraphic::setLuaEnv");
+    if (env == m_luaEnv)
+        return;
+    delete m_luaEnv;
+    m_luaEnv = env;
+}
+
+namespace {
+SgLayerBuffer::State sgGraphicLayerState(SgPainter *painter, int vw, int vh, int ox, int oy, bool fromTop)
+{
+    SgLayerBuffer::State s;
+    painter->deviceSize(&s.deviceWidth, &s.deviceHeight);
+    s.virtualWidth = vw;
+    s.virtualHeight = vh;
+    s.originX = ox;
+    s.originY = oy;
+    s.originFromTop = fromTop;
+    return s;
+}
+} // namespace
+
+bool SgGraphic::sameLayerState(const SgLayerBuffer *layer) const
+{
+    CALL_STACK_SCOPE("SgGraphic::sameLayerState");
+    return layer->isCurrent(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX,
+                                                m_originY, m_originFromTop));
+}
+
+void SgGraphic::recordLayerState(SgLayerBuffer *layer) const
+{
+    CALL_STACK_SCOPE("SgGraphic::recordLayerState");
+    layer->setDrawn(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX, m_originY,
+                                        m_originFromTop));
+}

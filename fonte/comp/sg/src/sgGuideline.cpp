@@ -1,0 +1,134 @@
+#include "sgGuideline.h"
+
+#include "callStack.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
+#include "sgFont.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+
+SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos)
+    : SgGuideline(graphic, direction, pos, true)
+{
+}
+
+SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos, bool registerNow)
+    : SgObject("GuideLine", false, 0), m_direction(direction), m_pos(pos), m_graphic(graphic)
+{
+    CALL_STACK_SCOPE("SgGuideline::SgGuideline");
+    if (registerNow)
+        registerWithGraphic();
+}
+
+SgGuideline::~SgGuideline()
+{
+    CALL_STACK_SCOPE("SgGuideline::~SgGuideline");
+    if (m_graphic)
+        m_graphic->detachGuideline(this);
+}
+
+void SgGuideline::initLevel(int level)
+{
+    CALL_STACK_SCOPE("SgGuideline::initLevel");
+    const bool ignoring = ignoresChanges();
+    setIgnoreChanges(true);
+    setLevel(level);
+    setIgnoreChanges(ignoring);
+}
+
+void SgGuideline::registerWithGraphic()
+{
+    CALL_STACK_SCOPE("SgGuideline::registerWithGraphic");
+    if (m_graphic)
+        m_graphic->addGuideline(this);
+}
+
+const char *SgGuideline::className() const
+{
+    CALL_STACK_SCOPE("SgGuideline::className");
+    static const char kName[] = "SgGuideline";
+    return kName;
+}
+
+bool SgGuideline::inherits(const char *name) const
+{
+    CALL_STACK_SCOPE("SgGuideline::inherits");
+    return sameClassName(name, className()) || sgObjectInherits(name);
+}
+
+SgStyle *SgGuideline::classStyle(SgStyle **slot, int r, int g, int b, int lineStyle)
+{
+    CALL_STACK_SCOPE("SgGuideline::classStyle");
+    if (!*slot)
+        // The label font is only used by horizontal guidelines that have a name extension.
+        *slot = new SgStyle(new SgPen(SgColor(r, g, b), lineStyle, 0.1, MM), nullptr,
+                            new SgFont("Arial", 12, SgColor::black, TS_PLAIN, BASE_LEFT, 0));
+    return *slot;
+}
+
+SgStyle *SgGuideline::style()
+{
+    CALL_STACK_SCOPE("SgGuideline::style");
+    static SgStyle *s_style = nullptr;
+    return classStyle(&s_style, 0, 0, 0, 1);
+}
+
+void SgGuideline::draw(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SgGuideline::draw");
+    if (!visible() || !painter)
+        return;
+    SgStyle *s = style();
+    painter->setStyle(s);
+    if (m_direction == 1) {
+        painter->drawWorldLine(m_pos, 0, m_pos, 1);
+        return;
+    }
+    painter->drawWorldLine(0, m_pos, 1, m_pos);
+    if (nameExt().empty())
+        return;
+    std::string text = nameExt();
+    if (m_labelNumber > 0)
+        text += "-" + std::to_string(m_labelNumber);
+    painter->drawTextWorld(0, m_pos, text);
+}
+
+void SgGuideline::setIgnore(bool on)
+{
+    CALL_STACK_SCOPE("SgGuideline::setIgnore");
+    m_ignore = on;
+}
+
+void SgGuideline::updatePos(int, double)
+{
+}
+
+double SgGuideline::extent() const
+{
+    CALL_STACK_SCOPE("SgGuideline::extent");
+    return 0;
+}
+
+int SgGuideline::extentUnit() const
+{
+    CALL_STACK_SCOPE("SgGuideline::extentUnit");
+    return 1;
+}
+
+double SgGuideline::size() const
+{
+    CALL_STACK_SCOPE("SgGuideline::size");
+    return 0;
+}
+
+bool SgGuideline::setSize(double)
+{
+    CALL_STACK_SCOPE("SgGuideline::setSize");
+    return true;
+}
+
+bool SgGuideline::setTarget(SgGuideline *)
+{
+    CALL_STACK_SCOPE("SgGuideline::setTarget");
+    return false;
+}

@@ -1,0 +1,255 @@
+#include "sgLabelFormat.h"
+
+#include "callStack.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// One parsed template: text before and after the directive, and the directive itself.
+struct SgLabelFormatParts
+{
+    std::string before;   // literal text, "%%" already turned into "%"
+    std::string after;
+    bool hasDirective = false;
+    char letter = 0;      // M, P, p, v (toolkit) or f, e, E, g, G (plain conversion)
+    int width = 0;        // toolkit: the digits after "%"; plain: field width (-1 none)
+    std::string flags;    // plain conversion only
+    int precision = -1;   // plain: -1 none, -2 "*"
+    size_t begin = 0, end = 0; // position of the directive in the template
+};
+
+constexpr int kSgLabelMaxWidth = 50;
+
+bool sgLabelIsFlag(char c)
+{
+    return c == '-' || c == '+' || c == ' ' || c == '#' || c == '0';
+}
+
+// Reads a plain conversion at s[i] (just after '%'); false when it is none.
+bool sgLabelReadPlain(const std::string &s, size_t i, SgLabelFormatParts &p)
+{
+    size_t j = i;
+    std::string flags;
+    while (j < s.size() && sgLabelIsFlag(s[j]) && flags.size() < 5)
+        flags += s[j++];
+    int width = -1;
+    if (j < s.size() && std::isdigit((unsigned char)s[j])) {
+        width = 0;
+        while (j < s.size() && std::isdigit((unsigned char)s[j]) && width <= kSgLabelMaxWidth)
+            width = width * 10 + (s[j++] - '0');
+        if (width > kSgLabelMaxWidth)
+            return false;
+    }
+    int precision = -1;
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        if (j < s.size() && s[j] == '*') {
+            precision = -2;
+            ++j;
+        } else {
+            precision = 0;
+            while (j < s.size() && std::isdigit((unsigned char)s[j]) && precision <= kSgLabelMaxWidth)
+                precision = precision * 10 + (s[j++] - '0');
+            if (precision > kSgLabelMaxWidth)
+                return false;
+        }
+    }
+    if (j >= s.size())
+        return false;
+    const char c = s[j];
+    if (c != 'f' && c != 'e' && c != 'E' && c != 'g' && c != 'G')
+        return false;
+    p.letter = c;
+    p.flags = flags;
+    p.width = width;
+    p.precision = precision;
+    p.end = j + 1;
+    return true;
+}
+
+// Splits a template. A toolkit directive or a plain conversion ends the scan; every other "%"
+// is kept as text.
+SgLabelFormatParts sgLabelParse(const std::string &s)
+{
+    SgLabelFormatParts p;
+    std::string lit;
+    size_t i = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c != '%') {
+            lit += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 < s.size() && s[i + 1] == '%') {
+            lit += '%';
+            i += 2;
+            continue;
+        }
+        // Toolkit directive: up to two digits and a letter.
+        size_t j = i + 1;
+        int w = 0, digits = 0;
+        while (j < s.size() && digits < 2 && std::isdigit((unsigned char)s[j])) {
+            w = w * 10 + (s[j] - '0');
+            ++j;
+            ++digits;
+        }
+        if (j < s.size() && (s[j] == 'M' || s[j] == 'P' || s[j] == 'p' || s[j] == 'v')) {
+            p.hasDirective = true;
+            p.letter = s[j];
+            p.width = w;
+            p.begin = i;
+            p.end = j + 1;
+            break;
+        }
+        SgLabelFormatParts plain;
+        if (sgLabelReadPlain(s, i + 1, plain)) {
+            p.hasDirective = true;
+            p.letter = plain.letter;
+            p.flags = plain.flags;
+            p.width = plain.width;
+            p.precision = plain.precision;
+            p.begin = i;
+            p.end = plain.end;
+            break;
+        }
+        lit += '%';
+        ++i;
+    }
+    p.before = lit;
+    if (p.hasDirective) {
+        // The rest is literal text.
+        std::string rest;
+        for (size_t k = p.end; k < s.size(); ++k) {
+            if (s[k] == '%' && k + 1 < s.size() && s[k + 1] == '%')
+                ++k;
+            rest += s[k];
+        }
+        p.after = rest;
+    }
+    return p;
+}
+
+// Decimals needed to write v exactly, 0 to 7.
+int sgLabelExactDecimals(double v)
+{
+    double a = std::fabs(v);
+    if (!std::isfinite(a))
+        return 0;
+    for (int j = 0; j < 7; ++j) {
+        if (std::fabs(a - std::floor(a + 0.5)) < 1e-6)
+            return j;
+        a *= 10.0;
+    }
+    return 7;
+}
+
+int sgLabelClamp(int v)
+{
+    return v < 0 ? 0 : (v > kSgLabelMaxWidth ? kSgLabelMaxWidth : v);
+}
+
+} // namespace
+
+int sgSignificantDecimals(double x, int n)
+{
+    CALL_STACK_SCOPE("sgSignificantDecimals");
+    const double a = std::fabs(x);
+    if (a > 0.999999 && a < 1.000001)
+        return n - 1;
+    if (a < 1)
+        return n;
+    if (!std::isfinite(a))
+        return 0;
+    const int k = n - (int(std::floor(std::log10(a))) + 1);
+    return k < 0 ? 0 : k;
+}
+
+int sgValueDecimals(const std::string &templ, double x)
+{
+    CALL_STACK_SCOPE("sgValueDecimals");
+    const SgLabelFormatParts p = sgLabelParse(templ);
+    const int w = (p.hasDirective && (p.letter == 'M' || p.letter == 'P' || p.letter == 'p' || p.letter == 'v'))
+        ? p.width : 0;
+    const int j = sgLabelExactDecimals(x);
+    if (j == 0 && std::fabs(x) >= 100000)
+        return w + 2;
+    return w + j;
+}
+
+void sgAutoFormat(const std::string &templ, double low, double high, double step,
+                  std::string &effective, int &precision)
+{
+    CALL_STACK_SCOPE("sgAutoFormat");
+    precision = 0;
+    const SgLabelFormatParts p = sgLabelParse(templ);
+    const bool toolkit = p.hasDirective
+        && (p.letter == 'M' || p.letter == 'P' || p.letter == 'p' || p.letter == 'v');
+    if (!toolkit) {
+        effective = templ;
+        return;
+    }
+    std::string conv;
+    switch (p.letter) {
+    case 'M': {
+        const int j = sgLabelExactDecimals(step);
+        if (j == 0 && std::fabs(step) >= 100000)
+            conv = "%." + std::to_string(sgLabelClamp(p.width + 2)) + "e";
+        else
+            conv = "%." + std::to_string(sgLabelClamp(p.width + j)) + "f";
+        break;
+    }
+    case 'P':
+        conv = "%." + std::to_string(sgLabelClamp(sgSignificantDecimals(high, p.width))) + "f";
+        break;
+    case 'p':
+        conv = "%." + std::to_string(sgLabelClamp(sgSignificantDecimals(low, p.width))) + "f";
+        break;
+    default: // 'v'
+        if (p.width == 0) {
+            conv = "%.0f";
+        } else {
+            conv = "%.*f";
+            precision = p.width;
+        }
+        break;
+    }
+    effective = templ.substr(0, p.begin) + conv + templ.substr(p.end);
+}
+
+void sgFormatNumber(double value, const std::string &effective, int precision, std::string &out)
+{
+    CALL_STACK_SCOPE("sgFormatNumber");
+    const SgLabelFormatParts p = sgLabelParse(effective);
+    out = p.before;
+    if (!p.hasDirective)
+        return;
+    // A toolkit directive that was not resolved prints like %g.
+    char conv = p.letter;
+    std::string fmt = "%";
+    int prec = p.precision;
+    if (conv == 'M' || conv == 'P' || conv == 'p' || conv == 'v') {
+        conv = 'g';
+        prec = -1;
+    } else {
+        for (char f : p.flags)
+            if (sgLabelIsFlag(f))
+                fmt += f;
+        if (p.width >= 0)
+            fmt += std::to_string(sgLabelClamp(p.width));
+    }
+    if (prec == -2)
+        prec = sgLabelClamp(precision);
+    if (prec >= 0)
+        fmt += "." + std::to_string(sgLabelClamp(prec));
+    fmt += conv;
+    char buf[200];
+    // The format holds one conversion built here from parsed numbers.
+    const int n = std::snprintf(buf, sizeof buf, fmt.c_str(), value);
+    if (n > 0)
+        out.append(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
+    out += p.after;
+}

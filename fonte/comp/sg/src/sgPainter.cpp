@@ -1,0 +1,1084 @@
+#include "sgPainter.h"
+
+#include "sgBrush.h"
+#include "sgClipRecord.h"
+#include "sgFont.h"
+#include "sgPainterBuffer.h"
+#include "sgPattern.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgTransformation.h"
+
+#include <callStack.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmapCache>
+#include <QWidget>
+
+#include <climits>
+#include <cmath>
+
+// Pixel coordinates stay inside this range: far enough off any device, and well inside what the
+// raster engine's fixed-point arithmetic handles. Every double reaches an int through here.
+static constexpr double kSgCoordLimit = 16777216.0;
+
+static inline int sgCoord(double v)
+{
+    if (v >= kSgCoordLimit)
+        return int(kSgCoordLimit);
+    if (v <= -kSgCoordLimit || v != v)
+        return -int(kSgCoordLimit);
+    return int(v);
+}
+
+static inline int sgRoundCoord(double v)
+{
+    return sgCoord(v + 0.5);
+}
+
+SgPainter::SgPainter(QWidget *widget) : m_widget(widget), m_painter(new QPainter)
+{
+    CALL_STACK_SCOPE("SgPainter::SgPainter");
+    // Images and pattern textures live in the process-wide cache; Qt's 10 MB default would
+    // evict map rasters on every redraw.
+    static const bool cacheRaised = [] {
+        if (QPixmapCache::cacheLimit() < 256 * 1024)
+            QPixmapCache::setCacheLimit(256 * 1024);
+        return true;
+    }();
+    Q_UNUSED(cacheRaised);
+    updateDeviceSize();
+}
+
+SgPainter::~SgPainter()
+{
+    CALL_STACK_SCOPE("SgPainter::~SgPainter");
+    if (m_painter->isActive())
+        m_painter->end();
+    delete m_painter;
+    delete m_screenImage;
+    delete m_ownImageBuffer;
+}
+
+void SgPainter::setResolution(int dpiX, int dpiY)
+{
+    CALL_STACK_SCOPE("SgPainter::setResolution");
+    m_dpiX = dpiX;
+    m_dpiY = dpiY;
+    if (m_screenImage) {
+        m_screenImage->setDotsPerMeterX(qRound(this->dpiX() / 0.0254));
+        m_screenImage->setDotsPerMeterY(qRound(this->dpiY() / 0.0254));
+    }
+}
+
+double SgPainter::devicePixelRatio() const
+{
+    return m_widget ? m_widget->devicePixelRatioF() : 1.0;
+}
+
+int SgPainter::dpiX() const
+{
+    if (m_dpiX > 0)
+        return m_dpiX;
+    return m_widget ? qRound(m_widget->physicalDpiX() * devicePixelRatio()) : 96;
+}
+
+int SgPainter::dpiY() const
+{
+    if (m_dpiY > 0)
+        return m_dpiY;
+    return m_widget ? qRound(m_widget->physicalDpiY() * devicePixelRatio()) : 96;
+}
+
+void SgPainter::updateDeviceSize()
+{
+    const double dpr = devicePixelRatio();
+    m_deviceWidth = m_widget ? qMax(1, qRound(m_widget->width() * dpr)) : 1;
+    m_deviceHeight = m_widget ? qMax(1, qRound(m_widget->height() * dpr)) : 1;
+    m_H = m_deviceHeight - 1;
+}
+
+void SgPainter::deviceFromWidget(const QPointF &pos, int *x, int *y) const
+{
+    const double dpr = devicePixelRatio();
+    if (x)
+        *x = sgCoord(std::floor(pos.x() * dpr));
+    if (y)
+        *y = m_H - sgCoord(std::floor(pos.y() * dpr));
+}
+
+void SgPainter::startPainter(QPaintDevice *device)
+{
+    if (m_painter->isActive()) {
+        if (m_painter->device() == device)
+            return;
+        m_painter->end();
+    }
+    if (!device || !m_painter->begin(device))
+        return;
+    // The QPainter starts afresh: every part is applied again by the next primitive.
+    m_lastApplied = AppliedNothing;
+    if (m_pen)
+        m_pen->setModified();
+    if (m_brush)
+        m_brush->setModified();
+    if (m_font)
+        m_font->setModified();
+    if (!m_clipStack.empty())
+        setClip(m_clipStack.back());
+}
+
+void SgPainter::beginOnDevice(QPaintDevice *device)
+{
+    CALL_STACK_SCOPE("SgPainter::beginOnDevice");
+    startPainter(device);
+}
+
+void SgPainter::begin()
+{
+    CALL_STACK_SCOPE("SgPainter::begin");
+    updateDeviceSize();
+    if (m_activeBuffer && m_activeBuffer->image()) {
+        startPainter(m_activeBuffer->image());
+        return;
+    }
+    if (!m_screenImage || m_screenImage->width() != m_deviceWidth
+        || m_screenImage->height() != m_deviceHeight) {
+        if (m_painter->isActive() && m_painter->device() == m_screenImage)
+            m_painter->end();
+        delete m_screenImage;
+        m_screenImage = new QImage(m_deviceWidth, m_deviceHeight, QImage::Format_ARGB32_Premultiplied);
+        m_screenImage->fill(Qt::white);
+        m_screenImage->setDotsPerMeterX(qRound(dpiX() / 0.0254));
+        m_screenImage->setDotsPerMeterY(qRound(dpiY() / 0.0254));
+    }
+    startPainter(m_screenImage);
+}
+
+void SgPainter::beginBuffer(SgPainterBuffer *buffer, int width, int height)
+{
+    CALL_STACK_SCOPE("SgPainter::beginBuffer");
+    if (!buffer)
+        return;
+    updateDeviceSize();
+    if (width < 0)
+        width = m_deviceWidth;
+    if (height < 0)
+        height = m_deviceHeight;
+    if (m_painter->isActive() && buffer->image() && m_painter->device() == buffer->image())
+        m_painter->end();
+    buffer->prepare(width, height);
+    buffer->setResolution(dpiX(), dpiY());
+    m_activeBuffer = buffer;
+    startPainter(buffer->image());
+}
+
+void SgPainter::endBuffer()
+{
+    CALL_STACK_SCOPE("SgPainter::endBuffer");
+    m_activeBuffer = nullptr;
+    begin();
+}
+
+void SgPainter::beginImage(int width, int height)
+{
+    CALL_STACK_SCOPE("SgPainter::beginImage");
+    if (m_painter->isActive() && m_ownImageBuffer && m_painter->device() == m_ownImageBuffer->image())
+        m_painter->end();
+    delete m_ownImageBuffer;
+    m_ownImageBuffer = new SgPainterBuffer(false);
+    beginBuffer(m_ownImageBuffer, width, height);
+}
+
+bool SgPainter::saveImage(const std::string &fileName)
+{
+    CALL_STACK_SCOPE("SgPainter::saveImage");
+    SgPainterBuffer *buffer = m_ownImageBuffer;
+    m_ownImageBuffer = nullptr;
+    endBuffer();
+    if (!buffer)
+        return false;
+    QString name = QString::fromStdString(fileName);
+    const int slash = name.lastIndexOf(QLatin1Char('/'));
+    if (name.indexOf(QLatin1Char('.'), slash + 1) < 0)
+        name += QStringLiteral(".bmp");
+    const bool ok = buffer->save(name);
+    delete buffer;
+    return ok;
+}
+
+void SgPainter::drawBuffer(SgPainterBuffer *buffer)
+{
+    CALL_STACK_SCOPE("SgPainter::drawBuffer");
+    if (!buffer || !m_painter->isActive())
+        return;
+    buffer->drawTo(m_painter, 0, 0);
+    m_dirty = true;
+}
+
+void SgPainter::flush()
+{
+    CALL_STACK_SCOPE("SgPainter::flush");
+    if (!m_dirty)
+        return;
+    if (m_inPaintEvent && m_widget && m_screenImage) {
+        QPainter onWidget(m_widget);
+        onWidget.drawImage(QRectF(m_widget->rect()), *m_screenImage, QRectF(m_screenImage->rect()));
+        m_dirty = false;
+        m_repaintPending = false;
+        return;
+    }
+    m_repaintPending = true;
+    if (m_widget)
+        m_widget->repaint();
+}
+
+void SgPainter::holdFlush(bool hold)
+{
+    CALL_STACK_SCOPE("SgPainter::holdFlush");
+    if (hold) {
+        ++m_holdCount;
+        return;
+    }
+    if (m_holdCount > 0)
+        --m_holdCount;
+    flush();
+}
+
+void SgPainter::setXorMode(bool on)
+{
+    CALL_STACK_SCOPE("SgPainter::setXorMode");
+    if (m_painter->isActive())
+        m_painter->setCompositionMode(on ? QPainter::RasterOp_SourceXorDestination
+                                         : QPainter::CompositionMode_SourceOver);
+}
+
+// Sizes and units.
+
+void SgPainter::deviceSize(int *w, int *h) const
+{
+    const double dpr = devicePixelRatio();
+    if (w)
+        *w = m_widget ? qMax(1, qRound(m_widget->width() * dpr)) : 1;
+    if (h)
+        *h = m_widget ? qMax(1, qRound(m_widget->height() * dpr)) : 1;
+}
+
+void SgPainter::pixelSizeToMm(int pw, int ph, double *w, double *h) const
+{
+    if (w)
+        *w = pixelsToMmX(pw);
+    if (h)
+        *h = pixelsToMmY(ph);
+}
+
+void SgPainter::deviceSizeMm(double *w, double *h) const
+{
+    CALL_STACK_SCOPE("SgPainter::deviceSizeMm");
+    int pw, ph;
+    deviceSize(&pw, &ph);
+    pixelSizeToMm(pw, ph, w, h);
+}
+
+void SgPainter::transformationSize(int *w, int *h) const
+{
+    CALL_STACK_SCOPE("SgPainter::transformationSize");
+    if (!m_transformation) {
+        deviceSize(w, h);
+        return;
+    }
+    if (w)
+        *w = m_transformation->deviceWidth();
+    if (h)
+        *h = m_transformation->deviceHeight();
+}
+
+void SgPainter::transformationSizeMm(double *w, double *h) const
+{
+    CALL_STACK_SCOPE("SgPainter::transformationSizeMm");
+    int pw, ph;
+    transformationSize(&pw, &ph);
+    pixelSizeToMm(pw, ph, w, h);
+}
+
+// The exact value is tested before the conversion: an out-of-range double has no int.
+static int sgMmToPixels(double mm, int dpi, bool *overflow)
+{
+    const double exact = mm * dpi / 25.4;
+    if (!std::isfinite(exact) || exact >= 2147483647.0 || exact <= -2147483648.0) {
+        if (overflow)
+            *overflow = true;
+        return INT_MAX;
+    }
+    return int(exact);
+}
+
+int SgPainter::mmToPixelsX(double mm, bool *overflow) const
+{
+    return sgMmToPixels(mm, dpiX(), overflow);
+}
+
+int SgPainter::mmToPixelsY(double mm, bool *overflow) const
+{
+    return sgMmToPixels(mm, dpiY(), overflow);
+}
+
+double SgPainter::mmToPixelsXExact(double mm) const
+{
+    return dpiX() * mm / 25.4;
+}
+
+double SgPainter::mmToPixelsYExact(double mm) const
+{
+    return dpiY() * mm / 25.4;
+}
+
+double SgPainter::pixelsToMmX(int pixels) const
+{
+    return pixels * 25.4 / dpiX();
+}
+
+double SgPainter::pixelsToMmY(int pixels) const
+{
+    return pixels * 25.4 / dpiY();
+}
+
+int SgPainter::lengthToPixelsX(double size, bool isMm) const
+{
+    return isMm ? mmToPixelsX(size) : sgCoord(size);
+}
+
+int SgPainter::sizeToPixelsX(double size, bool isMm) const
+{
+    const int px = lengthToPixelsX(size, isMm);
+    return (px == 0 && size != 0) ? 1 : px;
+}
+
+int SgPainter::sizeToPixelsY(double size, bool isMm) const
+{
+    return isMm ? mmToPixelsY(size) : sgCoord(size);
+}
+
+// Coordinates.
+
+// One axis of the mapping; false (scale 0, every value on the first device edge) when the
+// world window has no width or a bound has no logarithm.
+static bool sgAxisMapping(int dev1, int dev2, double w1, double w2, bool log, double *scale,
+                          double *offset)
+{
+    const double l1 = log ? std::log10(w1) : w1;
+    const double l2 = log ? std::log10(w2) : w2;
+    const double s = (dev2 - dev1) / (l2 - l1);
+    if (!std::isfinite(l1) || !std::isfinite(l2) || l1 == l2 || !std::isfinite(s)) {
+        *scale = 0;
+        *offset = dev1;
+        return false;
+    }
+    *scale = s;
+    *offset = dev1 - l1 * s;
+    return true;
+}
+
+void SgPainter::setTransformation(SgTransformation *t)
+{
+    CALL_STACK_SCOPE("SgPainter::setTransformation");
+    if (t && t == m_transformation && !t->modified())
+        return;
+    m_transformation = t;
+    if (!t) {
+        m_scaleX = m_scaleY = 1;
+        m_offsetX = m_offsetY = 0;
+        m_logX = m_logY = false;
+        m_degenerate = false;
+        return;
+    }
+    t->resetModified();
+    int x1, x2, y1, y2;
+    t->deviceRect(&x1, &x2, &y1, &y2);
+    double wx1, wx2, wy1, wy2;
+    t->worldWindow(&wx1, &wx2, &wy1, &wy2);
+    m_logX = t->logX();
+    m_logY = t->logY();
+    const bool okX = sgAxisMapping(x1, x2, wx1, wx2, m_logX, &m_scaleX, &m_offsetX);
+    const bool okY = sgAxisMapping(y1, y2, wy1, wy2, m_logY, &m_scaleY, &m_offsetY);
+    m_degenerate = !okX || !okY;
+}
+
+double SgPainter::toLogX(double x) const
+{
+    return m_logX ? std::log10(x) : x;
+}
+
+double SgPainter::toLogY(double y) const
+{
+    return m_logY ? std::log10(y) : y;
+}
+
+void SgPainter::toPixels(double x, double y, int *dx, int *dy) const
+{
+    if (dx)
+        *dx = sgCoord(toLogX(x) * m_scaleX + m_offsetX);
+    if (dy)
+        *dy = sgCoord(toLogY(y) * m_scaleY + m_offsetY);
+}
+
+void SgPainter::fromPixels(int dx, int dy, double *x, double *y) const
+{
+    double wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0;
+    if (m_transformation)
+        m_transformation->worldWindow(&wx1, &wx2, &wy1, &wy2);
+    if (x) {
+        if (m_scaleX == 0)
+            *x = wx1;
+        else {
+            const double v = (dx - m_offsetX) / m_scaleX;
+            *x = m_logX ? std::pow(10.0, v) : v;
+        }
+    }
+    if (y) {
+        if (m_scaleY == 0)
+            *y = wy1;
+        else {
+            const double v = (dy - m_offsetY) / m_scaleY;
+            *y = m_logY ? std::pow(10.0, v) : v;
+        }
+    }
+}
+
+void SgPainter::worldToPixelLength(double lx, double ly, int *px, int *py) const
+{
+    if (px)
+        *px = sgCoord(std::abs(m_scaleX * lx));
+    if (py)
+        *py = sgCoord(std::abs(m_scaleY * ly));
+}
+
+void SgPainter::pixelToWorldLength(int px, int py, double *lx, double *ly) const
+{
+    if (lx)
+        *lx = m_scaleX == 0 ? 0 : std::abs(px / m_scaleX);
+    if (ly)
+        *ly = m_scaleY == 0 ? 0 : std::abs(py / m_scaleY);
+}
+
+QPoint SgPainter::worldToQt(double x, double y) const
+{
+    return QPoint(sgCoord(toLogX(x) * m_scaleX + m_offsetX),
+                  m_H - sgCoord(toLogY(y) * m_scaleY + m_offsetY));
+}
+
+bool SgPainter::worldToQtChecked(double x, double y, QPoint *p) const
+{
+    const double dx = toLogX(x) * m_scaleX + m_offsetX;
+    const double dy = toLogY(y) * m_scaleY + m_offsetY;
+    if (m_degenerate || dx != dx || dy != dy)
+        return false;
+    *p = QPoint(sgCoord(dx), m_H - sgCoord(dy));
+    return true;
+}
+
+// Transformations and clipping.
+
+void SgPainter::pushTransformation(SgTransformation *t)
+{
+    CALL_STACK_SCOPE("SgPainter::pushTransformation");
+    if (!t)
+        return;
+    m_transformationStack.push_back(t);
+    setTransformation(t);
+    m_clipStack.push_back(t->clipRecord());
+    setClip(t->clipRecord());
+}
+
+void SgPainter::popTransformation()
+{
+    CALL_STACK_SCOPE("SgPainter::popTransformation");
+    if (m_transformationStack.empty())
+        return;
+    m_transformationStack.pop_back();
+    if (!m_clipStack.empty())
+        m_clipStack.pop_back();
+    if (!m_transformationStack.empty()) {
+        setTransformation(m_transformationStack.back());
+        if (!m_clipStack.empty())
+            setClip(m_clipStack.back());
+    } else {
+        setTransformation(nullptr);
+    }
+}
+
+void SgPainter::pushClip(SgClipRecord *clip)
+{
+    CALL_STACK_SCOPE("SgPainter::pushClip");
+    if (!clip)
+        return;
+    m_clipStack.push_back(clip);
+    setClip(clip);
+}
+
+void SgPainter::popClip()
+{
+    CALL_STACK_SCOPE("SgPainter::popClip");
+    if (m_clipStack.empty())
+        return;
+    m_clipStack.pop_back();
+    if (!m_clipStack.empty())
+        setClip(m_clipStack.back());
+    else if (m_painter->isActive())
+        m_painter->setClipping(false);
+}
+
+void SgPainter::setClip(SgClipRecord *clip)
+{
+    CALL_STACK_SCOPE("SgPainter::setClip");
+    if (!clip || !m_painter->isActive())
+        return;
+    QRect r;
+    if (clip->mode == SgClipRecord::DeviceClip) {
+        r = QRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
+                  QPoint(sgCoord(clip->x2), m_H - sgCoord(clip->y1)))
+                .normalized();
+    } else if (clip->mode == SgClipRecord::WorldClip) {
+        r = QRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2)).normalized();
+    } else {
+        m_painter->setClipping(false);
+        return;
+    }
+    m_painter->setClipRect(r, Qt::ReplaceClip);
+}
+
+void SgPainter::clipLimits(double *xMin, double *xMax, double *yMin, double *yMax) const
+{
+    CALL_STACK_SCOPE("SgPainter::clipLimits");
+    if (m_clipStack.empty())
+        return;
+    const SgClipRecord *c = m_clipStack.back();
+    double ax = c->x1, bx = c->x2, ay = c->y1, by = c->y2;
+    if (c->mode == SgClipRecord::NoClip)
+        return;
+    if (c->mode == SgClipRecord::DeviceClip) {
+        fromPixels(sgCoord(c->x1), sgCoord(c->y1), &ax, &ay);
+        fromPixels(sgCoord(c->x2), sgCoord(c->y2), &bx, &by);
+    }
+    if (xMin)
+        *xMin = std::max(*xMin, std::min(ax, bx));
+    if (xMax)
+        *xMax = std::min(*xMax, std::max(ax, bx));
+    if (yMin)
+        *yMin = std::max(*yMin, std::min(ay, by));
+    if (yMax)
+        *yMax = std::min(*yMax, std::max(ay, by));
+}
+
+// Style.
+
+void SgPainter::setPen(SgPen *pen)
+{
+    if (pen && pen != m_pen)
+        pen->setModified();
+    m_pen = pen;
+}
+
+void SgPainter::setBrush(SgBrush *brush)
+{
+    if (brush && brush != m_brush)
+        brush->setModified();
+    m_brush = brush;
+}
+
+void SgPainter::setFont(SgFont *font)
+{
+    if (font && font != m_font)
+        font->setModified();
+    m_font = font;
+}
+
+void SgPainter::setStyle(SgStyle *style)
+{
+    CALL_STACK_SCOPE("SgPainter::setStyle");
+    if (!style) {
+        m_pen = nullptr;
+        m_brush = nullptr;
+        m_font = nullptr;
+        return;
+    }
+    setPen(style->pen());
+    setBrush(style->brush());
+    setFont(style->font());
+}
+
+void SgPainter::applyPen()
+{
+    if (!m_pen || (m_lastApplied == AppliedPen && !m_pen->modified()))
+        return;
+    m_lastApplied = AppliedPen;
+    if (m_pen->modified()) {
+        m_pen->resetModified();
+        static const Qt::PenStyle styles[] = {Qt::NoPen,  Qt::SolidLine,   Qt::DashLine,
+                                              Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+        const int ls = m_pen->lineStyle();
+        m_qPen.setStyle(ls >= 0 && ls <= LS_DASH_DOT_DOT ? styles[ls] : Qt::SolidLine);
+        m_qPen.setColor(m_pen->color().toQColor());
+        const int w = m_pen->widthUnit() == MM ? mmToPixelsX(m_pen->width())
+                                               : sgCoord(m_pen->width());
+        m_qPen.setWidth(qBound(0, w, 10000));
+        static const Qt::PenJoinStyle joins[] = {Qt::MiterJoin, Qt::BevelJoin, Qt::RoundJoin};
+        static const Qt::PenCapStyle caps[] = {Qt::FlatCap, Qt::SquareCap, Qt::RoundCap};
+        const int j = m_pen->joinStyle(), c = m_pen->capStyle();
+        m_qPen.setJoinStyle(j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
+        m_qPen.setCapStyle(c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap);
+    }
+    if (!m_painter->isActive())
+        return;
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->setPen(m_qPen);
+    ++m_qtStateChanges;
+}
+
+void SgPainter::applyBrush()
+{
+    if (!m_brush || (m_lastApplied == AppliedBrush && !m_brush->modified()))
+        return;
+    CALL_STACK_SCOPE("SgPainter::applyBrush");
+    m_lastApplied = AppliedBrush;
+    if (m_brush->modified()) {
+        m_brush->resetModified();
+        const int fs = m_brush->fillStyle();
+        if (fs == FS_PATTERN) {
+            const SgPattern *pattern = m_brush->pattern();
+            if (!pattern && m_patternTable) {
+                const auto it = m_patternTable->find(m_brush->patternTag());
+                if (it != m_patternTable->end())
+                    pattern = it->second;
+            }
+            if (!pattern)
+                pattern = invalidPattern();
+            m_qBrush = QBrush(patternPixmap(*pattern));
+        } else {
+            static const Qt::BrushStyle styles[] = {
+                Qt::NoBrush,      Qt::SolidPattern, Qt::HorPattern,   Qt::VerPattern,
+                Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            m_qBrush = QBrush(m_brush->fgColor().toQColor(m_brush->alpha()),
+                              fs >= 0 && fs <= FS_DIAGCROSS ? styles[fs] : Qt::SolidPattern);
+        }
+    }
+    if (!m_painter->isActive())
+        return;
+    if (m_brush->transparent()) {
+        m_painter->setBackgroundMode(Qt::TransparentMode);
+    } else {
+        m_painter->setBackgroundMode(Qt::OpaqueMode);
+        m_painter->setBackground(QBrush(m_brush->bgColor().toQColor(m_brush->alpha())));
+    }
+    m_painter->setBrush(m_qBrush);
+    ++m_qtStateChanges;
+}
+
+void SgPainter::applyFont()
+{
+    if (!m_font || (m_lastApplied == AppliedFont && !m_font->modified()))
+        return;
+    CALL_STACK_SCOPE("SgPainter::applyFont");
+    m_lastApplied = AppliedFont;
+    const bool rebuild = m_font->modified();
+    if (rebuild) {
+        m_font->resetModified();
+        const int style = m_font->style();
+        m_qFont.setFamily(QString::fromStdString(m_font->family()));
+        m_qFont.setPointSize(qBound(1, m_font->size(), 4096));
+        // The enum: Qt 6 weights are 400 and 700, not Qt 4's 50 and 75.
+        m_qFont.setWeight(style == TS_BOLD || style == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
+        m_qFont.setItalic(style == TS_ITALIC || style == TS_BOLD_ITALIC);
+    }
+    if (!m_painter->isActive())
+        return;
+    m_painter->setBackgroundMode(Qt::TransparentMode);
+    m_painter->setPen(QPen(m_font->color().toQColor()));
+    m_painter->setFont(m_qFont);
+    ++m_qtStateChanges;
+}
+
+bool SgPainter::patternOpacityStart()
+{
+    if (m_brush && m_brush->fillStyle() == FS_PATTERN && m_brush->alpha() < 255) {
+        m_painter->setOpacity(m_brush->alpha() / 255.0);
+        return true;
+    }
+    return false;
+}
+
+void SgPainter::patternOpacityEnd(bool started)
+{
+    if (started)
+        m_painter->setOpacity(1.0);
+}
+
+// Primitives. No call-stack scopes in the per-primitive paths.
+
+inline void SgPainter::drawQtLine(const QPoint &a, const QPoint &b)
+{
+    applyPen();
+    m_painter->drawLine(a, b);
+    if (m_pen && m_pen->hasLineEnds()) {
+        const double end = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
+        drawLineEnds(a, end + M_PI, b, end);
+    }
+    m_dirty = true;
+}
+
+void SgPainter::drawLine(int x1, int y1, int x2, int y2)
+{
+    if (m_painter->isActive())
+        drawQtLine(QPoint(x1, m_H - y1), QPoint(x2, m_H - y2));
+}
+
+void SgPainter::drawWorldLine(double x1, double y1, double x2, double y2)
+{
+    QPoint a, b;
+    if (m_painter->isActive() && worldToQtChecked(x1, y1, &a) && worldToQtChecked(x2, y2, &b))
+        drawQtLine(a, b);
+}
+
+void SgPainter::drawLineEnds(const QPoint &start, double startAngle, const QPoint &end,
+                             double endAngle)
+{
+    const QColor c = m_pen->color().toQColor();
+    m_painter->setPen(QPen(c, 0));
+    m_painter->setBrush(QBrush(c));
+    drawLineEnd(m_pen->beginStyle(), m_pen->beginStyleWidth(), m_pen->beginStyleWidthUnit(), start,
+                startAngle);
+    drawLineEnd(m_pen->endStyle(), m_pen->endStyleWidth(), m_pen->endStyleWidthUnit(), end, endAngle);
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_lastApplied = AppliedNothing;
+}
+
+void SgPainter::drawLineEnd(int style, double width, int unit, const QPoint &p, double a)
+{
+    if (style == BS_NONE)
+        return;
+    const int size = sizeToPixelsX(width, unit == MM);
+    const int c = size / 2;
+    const double cs = std::cos(a), sn = std::sin(a);
+    const double x = p.x(), y = p.y();
+    switch (style) {
+    case BS_CIRCLE:
+        m_painter->drawEllipse(QPoint(sgCoord(x - cs * c), sgCoord(y - sn * c)), c, c);
+        break;
+    case BS_SQUARE: {
+        const QPoint pts[4] = {
+            QPoint(sgRoundCoord(x + sn * c), sgRoundCoord(y - cs * c)),
+            QPoint(sgRoundCoord(x - 2 * c * cs + sn * c), sgRoundCoord(y - 2 * c * sn - cs * c)),
+            QPoint(sgRoundCoord(x - 2 * c * cs - sn * c), sgRoundCoord(y - 2 * c * sn + cs * c)),
+            QPoint(sgRoundCoord(x - sn * c), sgRoundCoord(y + cs * c))};
+        m_painter->drawPolygon(pts, 4);
+        break;
+    }
+    case BS_DIAMOND: {
+        const QPoint pts[4] = {
+            QPoint(sgRoundCoord(x), sgRoundCoord(y)),
+            QPoint(sgRoundCoord(x - c * cs + c * sn), sgRoundCoord(y - c * sn - c * cs)),
+            QPoint(sgRoundCoord(x - 2 * c * cs), sgRoundCoord(y - 2 * c * sn)),
+            QPoint(sgRoundCoord(x - c * cs - c * sn), sgRoundCoord(y - c * sn + c * cs))};
+        m_painter->drawPolygon(pts, 4);
+        break;
+    }
+    case BS_LINE:
+        m_painter->drawLine(QPoint(sgRoundCoord(x + sn * c), sgRoundCoord(y - cs * c)),
+                            QPoint(sgRoundCoord(x - sn * c), sgRoundCoord(y + cs * c)));
+        break;
+    case BS_ARROW_60:
+    case BS_ARROW_50:
+    case BS_ARROW_35:
+    case BS_ARROW_20: {
+        static const double openings[] = {60, 50, 35, 20};
+        const double theta = openings[style - BS_ARROW_60] * std::acos(-1.0) / 180.0;
+        const double h = size * 0.5;
+        const double len = h / std::tan(theta / 2);
+        const QPoint pts[3] = {
+            QPoint(sgRoundCoord(x), sgRoundCoord(y)),
+            QPoint(sgRoundCoord(x - len * cs + h * sn), sgRoundCoord(y - len * sn - h * cs)),
+            QPoint(sgRoundCoord(x - len * cs - h * sn), sgRoundCoord(y - len * sn + h * cs))};
+        m_painter->drawPolygon(pts, 3);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SgPainter::drawRect(double x1, double x2, double y1, double y2)
+{
+    QPoint a, b;
+    if (!m_painter->isActive() || !worldToQtChecked(x1, y1, &a) || !worldToQtChecked(x2, y2, &b))
+        return;
+    applyPen();
+    m_painter->setBrush(Qt::NoBrush);
+    const int l = std::min(a.x(), b.x()), r = std::max(a.x(), b.x());
+    const int t = std::min(a.y(), b.y()), bo = std::max(a.y(), b.y());
+    m_painter->drawRect(QRect(QPoint(l, t), QPoint(r - 1, bo - 1)));
+    m_dirty = true;
+}
+
+void SgPainter::fillRect(double x1, double x2, double y1, double y2)
+{
+    QPoint a, b;
+    if (!m_painter->isActive() || !worldToQtChecked(x1, y1, &a) || !worldToQtChecked(x2, y2, &b))
+        return;
+    applyBrush();
+    m_painter->setPen(Qt::NoPen);
+    const bool opacity = patternOpacityStart();
+    m_painter->drawRect(QRect(a, b).normalized());
+    patternOpacityEnd(opacity);
+    m_dirty = true;
+}
+
+void SgPainter::drawFilledRect(double x1, double x2, double y1, double y2)
+{
+    fillRect(x1, x2, y1, y2);
+    drawRect(x1, x2, y1, y2);
+}
+
+void SgPainter::beginPolygon(int kind)
+{
+    m_polygonKind = kind;
+    m_polygonPending = kind != NoPolygon;
+    m_points.clear();
+}
+
+void SgPainter::addPoint(double x, double y)
+{
+    QPoint p;
+    if (worldToQtChecked(x, y, &p))
+        m_points.append(p);
+}
+
+void SgPainter::addDevicePoint(int x, int y)
+{
+    m_points.append(QPoint(x, m_H - y));
+}
+
+void SgPainter::endPolygon(bool antialias)
+{
+    if (!m_polygonPending)
+        return;
+    CALL_STACK_SCOPE("SgPainter::endPolygon");
+    if (m_painter->isActive() && !m_points.isEmpty()) {
+        m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+        switch (m_polygonKind) {
+        case Polyline:
+            applyPen();
+            m_painter->drawPolyline(m_points);
+            if (m_pen && m_pen->hasLineEnds() && m_points.size() >= 2) {
+                const QPoint &p0 = m_points[0], &p1 = m_points[1];
+                const QPoint &pn = m_points.last(), &pm = m_points[m_points.size() - 2];
+                drawLineEnds(p0, std::atan2(double(p0.y() - p1.y()), double(p0.x() - p1.x())), pn,
+                             std::atan2(double(pn.y() - pm.y()), double(pn.x() - pm.x())));
+            }
+            break;
+        case ClosedOutline:
+            applyPen();
+            m_painter->setBrush(Qt::NoBrush);
+            m_painter->drawPolygon(m_points);
+            break;
+        case Filled:
+        case FilledAlt: {
+            applyBrush();
+            m_painter->setPen(Qt::NoPen);
+            const bool opacity = patternOpacityStart();
+            m_painter->drawPolygon(m_points);
+            patternOpacityEnd(opacity);
+            break;
+        }
+        default:
+            break;
+        }
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    m_points.clear();
+    m_polygonPending = false;
+    m_dirty = true;
+}
+
+void SgPainter::drawArc(double x, double y, double rx, double ry, double start, double span)
+{
+    QPoint c;
+    if (!m_painter->isActive() || !worldToQtChecked(x, y, &c))
+        return;
+    int Rx, Ry;
+    worldToPixelLength(rx, ry, &Rx, &Ry);
+    drawQtArc(c, Rx, Ry, start, span);
+}
+
+void SgPainter::drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span)
+{
+    const QRect r(QPoint(c.x() - Rx, c.y() - Ry), QPoint(c.x() + Rx - 1, c.y() + Ry - 1));
+    applyPen();
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    m_painter->drawArc(r, sgCoord(start) * 16, sgCoord(span) * 16);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_dirty = true;
+}
+
+void SgPainter::drawCircleArc(double x, double y, double r, double start, double span)
+{
+    drawArc(x, y, r, r, start, span);
+}
+
+void SgPainter::drawArcDevice(int cx, int cy, int r, double start, double span)
+{
+    if (m_painter->isActive())
+        drawQtArc(QPoint(cx, m_H - cy), r, r, start, span);
+}
+
+void SgPainter::drawPie(double x, double y, double rx, double ry, double start, double end)
+{
+    QPoint c;
+    if (!m_painter->isActive() || !worldToQtChecked(x, y, &c))
+        return;
+    int Rx, Ry;
+    worldToPixelLength(rx, ry, &Rx, &Ry);
+    drawQtPie(c, Rx, Ry, start, end);
+}
+
+void SgPainter::drawFilledPath(const QPainterPath &path)
+{
+    applyPen();
+    applyBrush();
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    const bool opacity = patternOpacityStart();
+    m_painter->drawPath(path);
+    patternOpacityEnd(opacity);
+    m_dirty = true;
+}
+
+void SgPainter::drawQtPie(const QPoint &c, int Rx, int Ry, double start, double end)
+{
+    QPainterPath path;
+    path.moveTo(c);
+    path.arcTo(QRectF(c.x() - Rx, c.y() - Ry, 2.0 * Rx, 2.0 * Ry), start, end - start);
+    path.closeSubpath();
+    drawFilledPath(path);
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void SgPainter::drawCirclePie(double x, double y, double r, double start, double end)
+{
+    drawPie(x, y, r, r, start, end);
+}
+
+void SgPainter::drawPieDevice(int cx, int cy, int r, double start, double end)
+{
+    if (m_painter->isActive())
+        drawQtPie(QPoint(cx, m_H - cy), r, r, start, end);
+}
+
+void SgPainter::drawRingSector(double x, double y, double r1, double r2, double start, double end)
+{
+    QPoint c;
+    if (!m_painter->isActive() || !worldToQtChecked(x, y, &c))
+        return;
+    int r1x, r1y, r2x, r2y;
+    worldToPixelLength(r1, r1, &r1x, &r1y);
+    worldToPixelLength(r2, r2, &r2x, &r2y);
+    const QRectF outer(c.x() - r2x, c.y() - r2y, 2.0 * r2x, 2.0 * r2y);
+    const QRectF inner(c.x() - r1x, c.y() - r1y, 2.0 * r1x, 2.0 * r1y);
+    QPainterPath path;
+    path.arcMoveTo(outer, start);
+    path.arcTo(outer, start, end - start);
+    QPainterPath back;
+    back.arcMoveTo(inner, end);
+    back.arcTo(inner, end, -(end - start));
+    path.connectPath(back);
+    path.closeSubpath();
+    // Antialiasing is left on: the next primitive that sets the hint itself switches it off.
+    drawFilledPath(path);
+}
+
+void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit)
+{
+    QPoint c;
+    if (!m_painter->isActive() || !worldToQtChecked(x, y, &c))
+        return;
+    const int hx = (sizeUnit == MM ? mmToPixelsX(size) : sgCoord(size)) / 2;
+    const int hy = (sizeUnit == MM ? mmToPixelsY(size) : sgCoord(size)) / 2;
+    const int cx = c.x(), cy = c.y();
+    const int left = cx - hx, right = cx + hx;
+    const QRect box(QPoint(left, cy - hy), QPoint(right - 1, cy + hy - 1));
+    const QPoint triangle[3] = {QPoint(cx, cy - hy), QPoint(right, cy + hy), QPoint(left, cy + hy)};
+    const QPoint diamond[4] = {QPoint(cx, cy + hy), QPoint(right, cy), QPoint(cx, cy - hy),
+                               QPoint(left, cy)};
+    if ((type & 0xF00) && m_brush && m_brush->fillStyle() != FS_NOFILL) {
+        applyBrush();
+        m_painter->setPen(Qt::NoPen);
+        const bool opacity = patternOpacityStart();
+        if (type & MS_SOLID_SQUARE) {
+            m_painter->drawRect(box);
+        } else if (type & MS_SOLID_CIRCLE) {
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            m_painter->drawEllipse(box);
+        } else if (type & MS_SOLID_TRIANGLE) {
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            m_painter->drawPolygon(triangle, 3);
+        } else {
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            m_painter->drawPolygon(diamond, 4);
+        }
+        patternOpacityEnd(opacity);
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    if ((type & 0x3F) && m_pen && m_pen->lineStyle() != LS_NOLINE && hx > 0 && hy > 0) {
+        applyPen();
+        m_painter->setBrush(Qt::NoBrush);
+        if (type & MS_SQUARE)
+            m_painter->drawRect(box);
+        if (type & (MS_CIRCLE | MS_TRIANGLE | MS_DIAMOND)) {
+            m_painter->setRenderHint(QPainter::Antialiasing, true);
+            if (type & MS_CIRCLE)
+                m_painter->drawEllipse(box);
+            if (type & MS_TRIANGLE)
+                m_painter->drawPolygon(triangle, 3);
+            if (type & MS_DIAMOND)
+                m_painter->drawPolygon(diamond, 4);
+            m_painter->setRenderHint(QPainter::Antialiasing, false);
+        }
+        if (type & MS_PLUS) {
+            m_painter->drawLine(QPoint(left, cy), QPoint(right, cy));
+            m_painter->drawLine(QPoint(cx, cy - hy), QPoint(cx, cy + hy));
+        }
+        if (type & MS_X) {
+            m_painter->drawLine(QPoint(left, cy - hy), QPoint(right, cy + hy));
+            m_painter->drawLine(QPoint(left, cy + hy), QPoint(right, cy - hy));
+        }
+    }
+    m_dirty = true;
+}
+
+// Pixmaps.
+
+void SgPainter::drawPixmap(QPixmap *pixmap, int x, int y)
+{
+    CALL_STACK_SCOPE("SgPainter::drawPixmap");
+    if (!pixmap || !m_painter->isActive())
+        return;
+    m_painter->drawPixmap(QPoint(x, m_H - y - pixmap->height() + 1), *pixmap);
+    m_dirty = true;
+}
+
+void SgPainter::copyToPixmap(QPixmap *target, int x, int y)
+{
+    CALL_STACK_SCOPE("SgPainter::copyToPixmap");
+    if (!target || !m_screenImage)
+        return;
+    const QRect r(x, m_H - y - target->height() + 1, target->width(), target->height());
+    *target = QPixmap::fromImage(m_screenImage->copy(r));
+}
+
+QPixmap *SgPainter::newPixmap(int width, int height) const
+{
+    CALL_STACK_SCOPE("SgPainter::newPixmap");
+    return new QPixmap(qMax(1, width), qMax(1, height));
+}

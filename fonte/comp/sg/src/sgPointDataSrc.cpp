@@ -1,0 +1,3 @@
+#include "sgPointDataSrc.h"
+
+SgPointDataSrc::~SgPointDataSrc() = default;

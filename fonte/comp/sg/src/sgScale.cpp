@@ -1,0 +1,3 @@
+#include "sgScale.h"
+
+SgScale::~SgScale() = default;

@@ -1,0 +1,3 @@
+#include "sgTaskManager.h"
+
+SgTaskManager::~SgTaskManager() = default;

@@ -1,0 +1,361 @@
+#include "sgArea.h"
+#include "sgFixedGuideline.h"
+#include "sgGraphic.h"
+#include "sgGuideline.h"
+#include "sgLayerBuffer.h"
+#include "sgLuaEnv.h"
+#include "sgPainter.h"
+#include "sgRelativeGuideline.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgTaskManager.h"
+#include "sgTestArea.h"
+#include "sgTransformation.h"
+
+#include <lua.hpp>
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+// Records what reaches it.
+class TstTaskManager : public SgTaskManager
+{
+public:
+    void setInteraction(int) override {}
+    bool stopTask() override { return false; }
+    void mouseDoubleClickEvent(int x, int y, int, bool, bool, bool) override { lastX = x, lastY = y; }
+    void mouseButtonEvent(int x, int y, int button, bool pressed, bool, bool, bool) override
+    {
+        lastX = x;
+        lastY = y;
+        lastButton = button;
+        lastPressed = pressed;
+        ++buttons;
+    }
+    void mouseMoveEvent(int x, int y, bool, bool, bool) override { lastX = x, lastY = y; }
+    void wheelEvent(int x, int y, int, bool, bool, bool) override { lastX = x, lastY = y; }
+    void keyPressEvent(int key, bool, bool, bool) override { lastKey = key; }
+    void resized() override { ++resizes; }
+    void drawTasks() override { ++draws; }
+    void resetTasks() override {}
+    void onInteractionChanged(int) override {}
+    int lastX = -1, lastY = -1, lastButton = -1, lastKey = 0, buttons = 0, resizes = 0, draws = 0;
+    bool lastPressed = false;
+};
+
+// A widget of a fixed size for the painter.
+std::unique_ptr<QWidget> tstWidget(int w, int h)
+{
+    auto widget = std::make_unique<QWidget>();
+    widget->resize(w, h);
+    return widget;
+}
+
+} // namespace
+
+class TstSgGraphic : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutOffsets_data();
+    void layoutOffsets();
+    void guidelinePositions_data();
+    void guidelinePositions();
+    void areaDeviceRect();
+    void levelOrder();
+    void offDeviceAreaNotDrawn();
+    void areaAt();
+    void inputFlipsY();
+    void minimumSizeFromGuidelines();
+    void layerReuse();
+    void changeText();
+    void visibilityReachesLuaOnlyWithEnv();
+    void deletedAreaLeavesGraphic();
+};
+
+void TstSgGraphic::layoutOffsets_data()
+{
+    QTest::addColumn<int>("deviceW");
+    QTest::addColumn<int>("deviceH");
+    QTest::addColumn<int>("virtualW");
+    QTest::addColumn<int>("virtualH");
+    QTest::addColumn<int>("originX");
+    QTest::addColumn<int>("originY");
+    QTest::addColumn<bool>("fromTop");
+    QTest::addColumn<QList<int>>("rect");
+    QTest::newRow("device larger") << 500 << 300 << 100 << 100 << 0 << 0 << false
+                                   << QList<int>{0, 499, 0, 299};
+    QTest::newRow("right edge kept") << 500 << 300 << 2000 << 0 << 1800 << 0 << false
+                                     << QList<int>{-1500, 499, 0, 299};
+    QTest::newRow("origin x inside") << 500 << 300 << 2000 << 0 << 700 << 0 << false
+                                     << QList<int>{-700, 1299, 0, 299};
+    QTest::newRow("from top beyond") << 500 << 300 << 0 << 1000 << 0 << 900 << true
+                                     << QList<int>{0, 499, 0, 999};
+    QTest::newRow("from top inside") << 500 << 300 << 0 << 1000 << 0 << 100 << true
+                                     << QList<int>{0, 499, -600, 399};
+    QTest::newRow("from bottom clamped") << 500 << 300 << 0 << 1000 << 0 << 900 << false
+                                         << QList<int>{0, 499, -700, 299};
+}
+
+void TstSgGraphic::layoutOffsets()
+{
+    QFETCH(int, deviceW);
+    QFETCH(int, deviceH);
+    QFETCH(int, virtualW);
+    QFETCH(int, virtualH);
+    QFETCH(int, originX);
+    QFETCH(int, originY);
+    QFETCH(bool, fromTop);
+    QFETCH(QList<int>, rect);
+    auto widget = tstWidget(deviceW, deviceH);
+    SgGraphic g("g", widget.get());
+    g.setMinimumSize(1, 1, 0);
+    g.setVirtualSize(virtualW, virtualH);
+    g.setOrigin(originX, originY, fromTop);
+    g.resize();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    g.transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    QCOMPARE((QList<int>{x1, x2, y1, y2}), rect);
+    QVERIFY(g.laidOut());
+}
+
+void TstSgGraphic::guidelinePositions_data()
+{
+    QTest::addColumn<int>("kind");  // 0 fixed from left, 1 fixed from right, 2 relative
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<bool>("ignore");
+    QTest::addColumn<double>("pos");
+    // A 756-pixel canvas at 96 dpi is 200 mm wide.
+    QTest::newRow("10 mm from left") << 0 << 10.0 << 1 << false << 0.05;
+    QTest::newRow("-10 mm from right") << 1 << -10.0 << 1 << false << 0.95;
+    QTest::newRow("ignored") << 0 << 10.0 << 1 << true << 0.0;
+    QTest::newRow("189 pixels") << 0 << 189.0 << 0 << false << 0.25;
+    QTest::newRow("relative half") << 2 << 0.5 << 1 << false << 0.5;
+    QTest::newRow("relative zero") << 2 << 0.0 << 1 << false << 0.0;
+}
+
+void TstSgGraphic::guidelinePositions()
+{
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    QFETCH(int, unit);
+    QFETCH(bool, ignore);
+    QFETCH(double, pos);
+    auto widget = tstWidget(756, 200);
+    SgGraphic g("g", widget.get());
+    g.painter()->setResolution(96, 96);
+    SgGuideline *line = nullptr;
+    if (kind == 0)
+        line = new SgFixedGuideline(&g, g.leftGuideline(), value, unit);
+    else if (kind == 1)
+        line = new SgFixedGuideline(&g, g.rightGuideline(), value, unit);
+    else
+        line = new SgRelativeGuideline(&g, g.leftGuideline(), g.rightGuideline(), value);
+    line->setIgnore(ignore);
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    QVERIFY(qAbs(line->pos() - pos) < 1e-3);
+    QCOMPARE(line->level(), 1);
+}
+
+void TstSgGraphic::areaDeviceRect()
+{
+    auto widget = tstWidget(400, 200);
+    SgGraphic g("g", widget.get());
+    SgRelativeGuideline mid(&g, g.leftGuideline(), g.rightGuideline(), 0.5);
+    auto *area = new SgTestArea(&g, "a", &mid, g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    QVERIFY(qAbs(x1 - 200) <= 1);
+    QCOMPARE(x2, 399);
+    QCOMPARE(y1, 0);
+    QCOMPARE(y2, 199);
+}
+
+void TstSgGraphic::levelOrder()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    std::vector<std::string> log;
+    auto *a = new SgTestArea(&g, "a", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline(), &log);
+    auto *b = new SgTestArea(&g, "b", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline(), &log);
+    new SgTestArea(&g, "c", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline(), &log);
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    g.redraw();
+    QCOMPARE(log, (std::vector<std::string>{"a", "b", "c"}));
+    log.clear();
+    b->setIgnoreChanges(true);
+    a->setLevel(1);
+    b->setLevel(1);
+    g.redraw();
+    QCOMPARE(log, (std::vector<std::string>{"c", "a", "b"}));
+    QVERIFY(!(b->changeBits() & SgObject::CH_LEVEL));
+    QVERIFY(a->changeBits() & SgObject::CH_LEVEL);
+}
+
+void TstSgGraphic::offDeviceAreaNotDrawn()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    SgFixedGuideline l(&g, g.leftGuideline(), -50, 0);
+    SgFixedGuideline r(&g, g.leftGuideline(), -10, 0);
+    auto *off = new SgTestArea(&g, "off", &l, &r, g.bottomGuideline(), g.topGuideline());
+    auto *on = new SgTestArea(&g, "on", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    g.redraw();
+    QCOMPARE(off->draws, 0);
+    QCOMPARE(on->draws, 1);
+}
+
+void TstSgGraphic::areaAt()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    SgRelativeGuideline mid(&g, g.leftGuideline(), g.rightGuideline(), 0.5);
+    auto *left = new SgTestArea(&g, "left", g.leftGuideline(), &mid, g.bottomGuideline(), g.topGuideline());
+    auto *whole = new SgTestArea(&g, "whole", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    auto *top = new SgTestArea(&g, "top", g.leftGuideline(), &mid, g.bottomGuideline(), g.topGuideline());
+    left->setInteraction(true);
+    whole->setInteraction(true);
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    QCOMPARE(g.areaAt(10, 10), static_cast<SgArea *>(whole));
+    left->setLevel(5);
+    QCOMPARE(g.areaAt(10, 10), static_cast<SgArea *>(left));
+    QCOMPARE(g.areaAt(99, 99), static_cast<SgArea *>(whole));
+    QCOMPARE(g.areaAt(100, 10), nullptr);
+    left->setVisible(false);
+    QCOMPARE(g.visibleAreaAt(10, 10), static_cast<SgArea *>(whole));
+    QCOMPARE(g.findArea("top"), static_cast<SgArea *>(top));
+}
+
+void TstSgGraphic::inputFlipsY()
+{
+    auto widget = tstWidget(200, 300);
+    SgGraphic g("g", widget.get());
+    g.mouseButtonEvent(5, 0, 0, true, false, false, false); // no manager: ignored
+    auto *tm = new TstTaskManager();
+    g.setTaskManager(tm);
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    QCOMPARE(tm->resizes, 1);
+    g.mouseButtonEvent(5, 0, 2, true, false, false, false);
+    QCOMPARE(tm->lastX, 5);
+    QCOMPARE(tm->lastY, 299);
+    QCOMPARE(tm->lastButton, 2);
+    QVERIFY(tm->lastPressed);
+    g.mouseMoveEvent(7, 299, false, false, false);
+    QCOMPARE(tm->lastY, 0);
+    g.keyPressEvent(0x1000000, false, false, false);
+    QCOMPARE(tm->lastKey, 0x1000000);
+    g.redraw();
+    QCOMPARE(tm->draws, 1);
+}
+
+void TstSgGraphic::minimumSizeFromGuidelines()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    g.painter()->setResolution(96, 96);
+    new SgFixedGuideline(&g, g.leftGuideline(), 5, 1);
+    new SgFixedGuideline(&g, g.rightGuideline(), -3, 1);
+    double w = 0, h = 0;
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 9.0);
+    QCOMPARE(h, 1.0);
+    g.setMinimumSize(-1, 40, 1);
+    g.getMinimumSizeMM(w, h);
+    QCOMPARE(w, 9.0);
+    QCOMPARE(h, 40.0);
+}
+
+void TstSgGraphic::layerReuse()
+{
+    auto widget = tstWidget(120, 80);
+    SgGraphic g("g", widget.get());
+    auto *area = new SgTestArea(&g, "a", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    g.setMinimumSize(1, 1, 0);
+    g.resize();
+    SgLayerBuffer layer(0, 10, false);
+    g.drawLayer(&layer, true);
+    QCOMPARE(area->draws, 1);
+    g.drawLayer(&layer, true);
+    QCOMPARE(area->draws, 1);
+    g.setOrigin(0, 0, true);
+    g.drawLayer(&layer, true);
+    QCOMPARE(area->draws, 2);
+    g.setVirtualSize(10, 10);
+    g.drawLayer(&layer, true);
+    QCOMPARE(area->draws, 3);
+    g.drawLayer(&layer, false);
+    QCOMPARE(area->draws, 3);
+}
+
+void TstSgGraphic::changeText()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto *a = new SgTestArea(&g, "area", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    QCOMPARE(QString::fromStdString(g.saveChangesToString()), QString("\n"));
+    g.clearChanges();
+    a->setVisible(false);
+    a->setVisible(true);
+    a->setNameExt("a\"b\\c");
+    a->setTextSize(10, 6);
+    QVERIFY(!a->setTextSize(10, 6));
+    g.style()->pen()->setWidth(0.25, 1);
+    QCOMPARE(QString::fromStdString(g.saveChangesToString()),
+             QString("\narea:setVisible(true)\narea:setNameExt(\"a\\\"b\\\\c\")\narea:setTextSize(10, 6)\n"
+                     "CurrentGraphic:style():pen():setWidth(0.25, 1)\n"));
+    g.clearChanges();
+    QCOMPARE(QString::fromStdString(g.saveChangesToString()), QString());
+    a->style()->pen()->setWidth(0.5, 1);
+    QCOMPARE(QString::fromStdString(g.saveChangesToString()), QString("area:style():pen():setWidth(0.5, 1)\n"));
+    QVERIFY(!g.saveChangesToFile("/nonexistent-folder/changes.lua"));
+}
+
+void TstSgGraphic::visibilityReachesLuaOnlyWithEnv()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto *a = new SgTestArea(&g, "area", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    a->setVisible(false); // no environment: no Lua call, nothing to fail
+    auto *env = new SgLuaEnv();
+    lua_State *L = env->state();
+    QVERIFY(luaL_dostring(L, "calls = 0 obj = { visibilityChanged = function(self, v) calls = calls + 1 last = v end }") == 0);
+    lua_getglobal(L, "obj");
+    env->setLuaObject(a);
+    g.setLuaEnv(env);
+    a->setVisible(true);
+    a->setVisible(true); // unchanged: no call
+    lua_getglobal(L, "calls");
+    QCOMPARE(int(lua_tointeger(L, -1)), 1);
+    lua_getglobal(L, "last");
+    QVERIFY(lua_toboolean(L, -1));
+    lua_pop(L, 2);
+}
+
+void TstSgGraphic::deletedAreaLeavesGraphic()
+{
+    auto widget = tstWidget(100, 100);
+    SgGraphic g("g", widget.get());
+    auto *a = new SgTestArea(&g, "a", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
+    auto *guide = new SgFixedGuideline(&g, g.leftGuideline(), 5, 1);
+    delete a;
+    delete guide;
+    QVERIFY(g.areas().empty());
+    g.resize();
+    g.redraw();
+}
+
+QTEST_MAIN(TstSgGraphic)
+#include "tst_sgGraphic.moc"
