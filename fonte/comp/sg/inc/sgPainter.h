@@ -1,6 +1,7 @@
 #ifndef SGPAINTER_H
 #define SGPAINTER_H
 
+#include "sgDefs.h"
 #include "sgExport.h"
 
 #include <QBrush>

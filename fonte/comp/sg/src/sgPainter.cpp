@@ -39,6 +39,14 @@ static inline int sgRoundCoord(double v)
     return sgCoord(v + 0.5);
 }
 
+// The rectangle between two corners, both included (QRect::normalized would drop a row and a
+// column of a rectangle given bottom-up).
+static inline QRect sgCornerRect(const QPoint &a, const QPoint &b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 SgPainter::SgPainter(QWidget *widget) : m_widget(widget), m_painter(new QPainter)
 {
     CALL_STACK_SCOPE("SgPainter::SgPainter");
@@ -222,8 +230,8 @@ void SgPainter::drawBuffer(SgPainterBuffer *buffer)
 void SgPainter::flush()
 {
     CALL_STACK_SCOPE("SgPainter::flush");
-    if (!m_dirty)
-        return;
+    // Inside the paint event the image is copied even when nothing new was drawn: Qt 6 asks a
+    // widget to paint its whole region on every expose, and an empty paint leaves it blank.
     if (m_inPaintEvent && m_widget && m_screenImage) {
         QPainter onWidget(m_widget);
         onWidget.drawImage(QRectF(m_widget->rect()), *m_screenImage, QRectF(m_screenImage->rect()));
@@ -231,6 +239,8 @@ void SgPainter::flush()
         m_repaintPending = false;
         return;
     }
+    if (!m_dirty)
+        return;
     m_repaintPending = true;
     if (m_widget)
         m_widget->repaint();
@@ -538,11 +548,10 @@ void SgPainter::setClip(SgClipRecord *clip)
         return;
     QRect r;
     if (clip->mode == SgClipRecord::DeviceClip) {
-        r = QRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
-                  QPoint(sgCoord(clip->x2), m_H - sgCoord(clip->y1)))
-                .normalized();
+        r = sgCornerRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
+                         QPoint(sgCoord(clip->x2), m_H - sgCoord(clip->y1)));
     } else if (clip->mode == SgClipRecord::WorldClip) {
-        r = QRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2)).normalized();
+        r = sgCornerRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2));
     } else {
         m_painter->setClipping(false);
         return;
@@ -667,7 +676,10 @@ void SgPainter::applyBrush()
     }
     if (!m_painter->isActive())
         return;
-    if (m_brush->transparent()) {
+    // The background shows only behind hatches: an opaque mode under a solid fill or a texture
+    // would darken a half-transparent pattern with the background colour.
+    const int fs = m_brush->fillStyle();
+    if (m_brush->transparent() || fs < FS_HORIZONTAL || fs > FS_DIAGCROSS) {
         m_painter->setBackgroundMode(Qt::TransparentMode);
     } else {
         m_painter->setBackgroundMode(Qt::OpaqueMode);
@@ -831,7 +843,7 @@ void SgPainter::fillRect(double x1, double x2, double y1, double y2)
     applyBrush();
     m_painter->setPen(Qt::NoPen);
     const bool opacity = patternOpacityStart();
-    m_painter->drawRect(QRect(a, b).normalized());
+    m_painter->drawRect(sgCornerRect(a, b));
     patternOpacityEnd(opacity);
     m_dirty = true;
 }
