@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,15 @@ constexpr int benchSgWidth = 1920;
 constexpr int benchSgHeight = 1080;
 constexpr int benchSgLines = 2000000;
 constexpr int benchSgRounds = 5;
+
+// Processor time of this thread: on a machine shared with builds the wall clock mostly measures
+// the others.
+double benchSgCpuSeconds()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
 
 } // namespace
 
@@ -52,26 +62,32 @@ int main(int argc, char **argv)
     }
     QPainter *qp = painter.qPainter();
     const int H = painter.deviceTop();
-    double bestSg = 1e30, bestQt = 1e30;
+    double bestSg = 1e30, bestQt = 1e30, cpuSg = 1e30, cpuQt = 1e30;
     // Alternating rounds, the best of each: the machine is shared with other builds.
     for (int round = 0; round < benchSgRounds; ++round) {
         QElapsedTimer timer;
         qp->setPen(QPen(QColor(0, 0, 128), 0));
+        double cpu = benchSgCpuSeconds();
         timer.start();
         for (const BenchSgLine &l : lines)
             qp->drawLine(l.x1, H - l.y1, l.x2, H - l.y2);
         bestQt = std::min(bestQt, timer.nsecsElapsed() / 1e9);
+        cpuQt = std::min(cpuQt, benchSgCpuSeconds() - cpu);
         pen.setModified();
+        cpu = benchSgCpuSeconds();
         timer.restart();
         for (const BenchSgLine &l : lines)
             painter.drawLine(l.x1, l.y1, l.x2, l.y2);
         bestSg = std::min(bestSg, timer.nsecsElapsed() / 1e9);
+        cpuSg = std::min(cpuSg, benchSgCpuSeconds() - cpu);
     }
-    const double sgRate = benchSgLines / bestSg / 1e6;
-    const double qtRate = benchSgLines / bestQt / 1e6;
-    std::printf("SgPainter::drawLine, %d unantialiased lines (<= 24 px) into %dx%d: %.2f M lines/s "
-                "(floor: bare QPainter::drawLine %.2f M lines/s); ratio %.2f (aim: >= 5 M/s, "
-                "ratio <= 1.5)\n",
-                benchSgLines, benchSgWidth, benchSgHeight, sgRate, qtRate, bestSg / bestQt);
+    std::printf("SgPainter::drawLine, %d unantialiased lines (<= 24 px) into %dx%d, processor time: "
+                "%.2f M lines/s; floor: bare QPainter::drawLine %.2f M lines/s; ratio %.2f "
+                "(aim: >= 5 M/s, ratio <= 1.5)\n",
+                benchSgLines, benchSgWidth, benchSgHeight, benchSgLines / cpuSg / 1e6,
+                benchSgLines / cpuQt / 1e6, cpuSg / cpuQt);
+    std::printf("SgPainter::drawLine, the same lines, wall clock: %.2f M lines/s; floor: bare "
+                "QPainter::drawLine %.2f M lines/s; ratio %.2f\n",
+                benchSgLines / bestSg / 1e6, benchSgLines / bestQt / 1e6, bestSg / bestQt);
     return 0;
 }

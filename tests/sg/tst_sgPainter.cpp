@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -90,6 +91,8 @@ class TstSgPainter : public QObject
 private slots:
     void deviceLineLandsOnFlippedRow();
     void cosmeticPen();
+    void linesMatchQt_data();
+    void linesMatchQt();
     void rectangles();
     void marks_data();
     void marks();
@@ -132,6 +135,47 @@ void TstSgPainter::cosmeticPen()
     c.painter->setPen(&pen);
     c.painter->drawWorldLine(2, 10, 17, 10);
     QCOMPARE(sgInkBox(c.image()), QRect(2, 9, 15, 1));
+}
+
+void TstSgPainter::linesMatchQt_data()
+{
+    QTest::addColumn<int>("cap");
+    QTest::addColumn<bool>("clipped");
+    QTest::newRow("flat cap") << int(Qt::FlatCap) << false;
+    QTest::newRow("flat cap, clipped") << int(Qt::FlatCap) << true;
+}
+
+// One-pixel lines written straight into the image have QPainter's pixels.
+void TstSgPainter::linesMatchQt()
+{
+    QFETCH(int, cap);
+    QFETCH(bool, clipped);
+    SgCanvas c(120, 90);
+    SgTransformation area;
+    area.setDeviceRect(20, 99, 15, 74);
+    area.setWorldWindow(20, 99, 15, 74);
+    if (clipped)
+        c.painter->pushTransformation(&area);
+    QImage expected(120, 90, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    QPainter qt(&expected);
+    QPen qpen(QColor(0, 0, 128), 0);
+    qpen.setCapStyle(Qt::PenCapStyle(cap));
+    qt.setPen(qpen);
+    if (clipped)
+        qt.setClipRect(QRect(QPoint(20, 89 - 74), QPoint(99, 89 - 15)));
+    SgPen pen(SgColor::dark_blue, LS_CONTINUOUS, 0, PIXELS);
+    c.painter->setPen(&pen);
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> xs(-10, 129), ys(-10, 99), d(-30, 30);
+    for (int i = 0; i < 3000; ++i) {
+        const int x1 = xs(random), y1 = ys(random);
+        const int x2 = i % 7 ? x1 + d(random) : x1, y2 = i % 11 ? y1 + d(random) : y1;
+        c.painter->drawLine(x1, y1, x2, y2);
+        qt.drawLine(x1, 89 - y1, x2, 89 - y2);
+    }
+    qt.end();
+    QCOMPARE(c.image(), expected);
 }
 
 void TstSgPainter::rectangles()

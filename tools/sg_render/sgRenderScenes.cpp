@@ -77,22 +77,23 @@ void sceneMarks(SgPainter &p)
 
 void sceneAlignments(SgPainter &p)
 {
-    static const char *const names[] = {"NORTH",      "SOUTH",      "EAST",       "WEST",
-                                        "NORTH_EAST", "NORTH_WEST", "SOUTH_EAST", "SOUTH_WEST",
-                                        "CENTER",     "BASE_LEFT",  "BASE_CENTER", "BASE_RIGHT"};
+    // Short names, so that every text stays clear of its neighbours: N, S, E, W, NE, NW, SE, SW,
+    // C (centre), BL, BC, BR (on the baseline).
+    static const char *const names[] = {"N", "S", "E", "W", "NE", "NW", "SE", "SW", "C",
+                                        "BL", "BC", "BR"};
     SgPen cross(SgColor::red, LS_CONTINUOUS, 0, PIXELS);
-    SgFont font("Arial", 10, SgColor::black);
+    SgFont font("Arial", 12, SgColor::black);
     font.setTransparent(false);
-    font.setBackColor(SgColor(220, 230, 255));
+    font.setBackColor(SgColor(210, 225, 255));
     for (int i = 0; i < 12; ++i) {
-        const double x = 80 + (i % 3) * 160;
-        const double y = kSceneHeight - 45 - (i / 3) * 90;
+        const double x = 60 + (i % 4) * 120;
+        const double y = kSceneHeight - 60 - (i / 4) * 120;
         font.setAlignment(i);
         p.setFont(&font);
         p.drawTextWorld(x, y, std::string("Hg ") + names[i]);
         p.setPen(&cross);
-        p.drawWorldLine(x - 6, y, x + 6, y);
-        p.drawWorldLine(x, y - 6, x, y + 6);
+        p.drawWorldLine(x - 8, y, x + 9, y);
+        p.drawWorldLine(x, y - 8, x, y + 9);
     }
 }
 

@@ -125,8 +125,21 @@ void SgPainter::startPainter(QPaintDevice *device)
             return;
         m_painter->end();
     }
+    m_targetImage = nullptr;
+    m_xorMode = false;
     if (!device || !m_painter->begin(device))
         return;
+    if (device->devType() == QInternal::Image) {
+        QImage *image = static_cast<QImage *>(device);
+        // A painted image is never shared (copies taken meanwhile are deep), so its bits stay
+        // where they are until the painter ends.
+        if (image->format() == QImage::Format_ARGB32_Premultiplied) {
+            m_targetImage = image;
+            m_targetBits = reinterpret_cast<quint32 *>(image->bits());
+            m_targetStride = image->bytesPerLine() / 4;
+        }
+    }
+    updateFastArea();
     // The QPainter starts afresh: every part is applied again by the next primitive.
     m_lastApplied = AppliedNothing;
     if (m_pen)
@@ -261,6 +274,7 @@ void SgPainter::holdFlush(bool hold)
 void SgPainter::setXorMode(bool on)
 {
     CALL_STACK_SCOPE("SgPainter::setXorMode");
+    m_xorMode = on;
     if (m_painter->isActive())
         m_painter->setCompositionMode(on ? QPainter::RasterOp_SourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
@@ -539,6 +553,7 @@ void SgPainter::popClip()
         setClip(m_clipStack.back());
     else if (m_painter->isActive())
         m_painter->setClipping(false);
+    updateFastArea();
 }
 
 void SgPainter::setClip(SgClipRecord *clip)
@@ -554,9 +569,22 @@ void SgPainter::setClip(SgClipRecord *clip)
         r = sgCornerRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2));
     } else {
         m_painter->setClipping(false);
+        updateFastArea();
         return;
     }
     m_painter->setClipRect(r, Qt::ReplaceClip);
+    updateFastArea();
+}
+
+void SgPainter::updateFastArea()
+{
+    if (!m_targetImage || !m_painter->isActive()) {
+        m_fastArea = QRect();
+        return;
+    }
+    m_fastArea = m_targetImage->rect();
+    if (m_painter->hasClipping())
+        m_fastArea &= m_painter->clipBoundingRect().toAlignedRect();
 }
 
 void SgPainter::clipLimits(double *xMin, double *xMax, double *yMin, double *yMax) const
@@ -639,6 +667,9 @@ void SgPainter::applyPen()
         const int j = m_pen->joinStyle(), c = m_pen->capStyle();
         m_qPen.setJoinStyle(j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
         m_qPen.setCapStyle(c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap);
+        m_penFast = m_qPen.style() == Qt::SolidLine && m_qPen.width() == 0
+            && m_qPen.capStyle() != Qt::RoundCap;
+        m_penSquareCap = m_qPen.capStyle() == Qt::SquareCap;
     }
     if (!m_painter->isActive())
         return;
@@ -730,10 +761,71 @@ void SgPainter::patternOpacityEnd(bool started)
 
 // Primitives. No call-stack scopes in the per-primitive paths.
 
+// Qt's aliased cosmetic stroker for a line between pixel centres, in the same fixed-point
+// steps (26.6 coordinates, 16.16 slope), so the pixels are the ones QPainter would set. Only for
+// lines wholly inside the unclipped area and of non-zero length; false leaves the line to Qt.
+bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
+{
+    if (!m_fastArea.contains(a) || !m_fastArea.contains(b) || a == b)
+        return false;
+    quint32 *const bits = m_targetBits;
+    const qsizetype stride = m_targetStride;
+    const quint32 color = m_qPen.color().rgba();
+    int x1 = a.x() * 64, y1 = a.y() * 64, x2 = b.x() * 64, y2 = b.y() * 64;
+    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int xinc = int((qint64(x2 - x1) << 16) / (y2 - y1));
+        qint64 x = qint64(x1) << 10;
+        if (m_penSquareCap) {
+            y1 -= 32;
+            x -= xinc >> 1;
+            y2 += 32;
+        }
+        int y = (y1 + 32) >> 6;
+        const int ys = (y2 + 32) >> 6;
+        const int round = xinc > 0 ? 32 : 0;
+        if (y == ys)
+            return true;
+        x += ((qint64(y) * 64 + round - y1) * xinc) >> 6;
+        do {
+            bits[y * stride + int(x >> 16)] = color;
+            x += xinc;
+        } while (++y < ys);
+    } else {
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int yinc = int((qint64(y2 - y1) << 16) / (x2 - x1));
+        qint64 y = qint64(y1) << 10;
+        if (m_penSquareCap) {
+            x1 -= 32;
+            y -= yinc >> 1;
+            x2 += 32;
+        }
+        int x = (x1 + 32) >> 6;
+        const int xs = (x2 + 32) >> 6;
+        const int round = yinc > 0 ? 32 : 0;
+        if (x == xs)
+            return true;
+        y += ((qint64(x) * 64 + round - x1) * yinc) >> 6;
+        do {
+            bits[int(y >> 16) * stride + x] = color;
+            y += yinc;
+        } while (++x < xs);
+    }
+    return true;
+}
+
 inline void SgPainter::drawQtLine(const QPoint &a, const QPoint &b)
 {
     applyPen();
-    m_painter->drawLine(a, b);
+    if (!(m_penFast && m_lastApplied == AppliedPen && !m_xorMode
+          && !(m_painter->renderHints() & QPainter::Antialiasing) && drawFastLine(a, b)))
+        m_painter->drawLine(a, b);
     if (m_pen && m_pen->hasLineEnds()) {
         const double end = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
         drawLineEnds(a, end + M_PI, b, end);
