@@ -111,6 +111,7 @@ private slots:
     void layerBufferState();
     void flushOutsideAndInsidePaint();
     void clipToDevice();
+    void widgetPositionsAsDevicePoints();
 };
 
 void TstSgPainter::deviceLineLandsOnFlippedRow()
@@ -537,6 +538,25 @@ void TstSgPainter::clipToDevice()
     // Popping the last pushed area leaves the outer one's clip (none here).
     c.painter->fillRect(0, 1, 0, 1);
     QCOMPARE(c.at(0, 39), qRgb(255, 0, 0));
+}
+
+void TstSgPainter::widgetPositionsAsDevicePoints()
+{
+    QWidget widget;
+    widget.resize(200, 300);
+    SgPainter painter(&widget);
+    painter.begin();
+    int x = -1, y = -1;
+    // A press at widget row 0 is the top device row, y upwards.
+    painter.deviceFromWidget(QPointF(10.7, 0.2), &x, &y);
+    QCOMPARE(x, 10);
+    QCOMPARE(y, 299);
+    painter.deviceFromWidget(QPointF(0, 299), &x, &y);
+    QCOMPARE(y, 0);
+    int w = 0, h = 0;
+    painter.deviceSize(&w, &h);
+    QCOMPARE(QSize(w, h), QSize(200, 300) * widget.devicePixelRatio());
+    QCOMPARE(painter.screenImage()->size(), QSize(w, h));
 }
 
 QTEST_MAIN(TstSgPainter)
