@@ -66,7 +66,10 @@ int main(int argc, char **argv)
     // Alternating rounds, the best of each: the machine is shared with other builds.
     for (int round = 0; round < benchSgRounds; ++round) {
         QElapsedTimer timer;
-        qp->setPen(QPen(QColor(0, 0, 128), 0));
+        // The pen SgPainter applies: cosmetic, solid, flat cap (the same pixels).
+        QPen floorPen(QColor(0, 0, 128), 0);
+        floorPen.setCapStyle(Qt::FlatCap);
+        qp->setPen(floorPen);
         double cpu = benchSgCpuSeconds();
         timer.start();
         for (const BenchSgLine &l : lines)

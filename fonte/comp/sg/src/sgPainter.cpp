@@ -777,8 +777,8 @@ bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        const int xinc = int((qint64(x2 - x1) << 16) / (y2 - y1));
-        qint64 x = qint64(x1) << 10;
+        const int xinc = int(qint64(x2 - x1) * 65536 / (y2 - y1));
+        qint64 x = qint64(x1) * 1024;
         if (m_penSquareCap) {
             y1 -= 32;
             x -= xinc >> 1;
@@ -799,8 +799,8 @@ bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
             std::swap(x1, x2);
             std::swap(y1, y2);
         }
-        const int yinc = int((qint64(y2 - y1) << 16) / (x2 - x1));
-        qint64 y = qint64(y1) << 10;
+        const int yinc = int(qint64(y2 - y1) * 65536 / (x2 - x1));
+        qint64 y = qint64(y1) * 1024;
         if (m_penSquareCap) {
             x1 -= 32;
             y -= yinc >> 1;
