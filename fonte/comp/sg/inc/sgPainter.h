@@ -1,6 +1,7 @@
 #ifndef SGPAINTER_H
 #define SGPAINTER_H
 
+#include "sgDefs.h"
 #include "sgExport.h"
 
 #include <QBrush>
@@ -191,6 +192,8 @@ private:
     bool worldToQtChecked(double x, double y, QPoint *p) const;
     void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
     void drawQtLine(const QPoint &a, const QPoint &b);
+    bool drawFastLine(const QPoint &a, const QPoint &b);
+    void updateFastArea();
     void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);
     void drawQtPie(const QPoint &c, int Rx, int Ry, double start, double end);
     void drawFilledPath(const QPainterPath &path);
@@ -236,6 +239,16 @@ private:
     int m_deviceHeight = 0;
     int m_H = -1;
     int m_qtStateChanges = 0;
+    // Direct writing of one-pixel lines into the target image, where it gives Qt's pixels: the
+    // target (an ARGB32-premultiplied image), the part of it that clipping leaves, and whether
+    // the applied pen is solid, cosmetic and flat- or square-capped.
+    QImage *m_targetImage = nullptr;
+    quint32 *m_targetBits = nullptr;
+    qsizetype m_targetStride = 0;
+    QRect m_fastArea;
+    bool m_penFast = false;
+    bool m_penSquareCap = false;
+    bool m_xorMode = false;
     int m_imagesBuilt = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <callStack.h>
 
+// modified, setModified and resetModified run for every primitive the painter draws: no
+// call-stack scope there.
 SgChangeControl::~SgChangeControl() = default;
 
 bool SgChangeControl::modified() const
@@ -25,6 +27,7 @@ void SgChangeControl::writeChanges(const std::string &, std::ostream &) const
 
 void SgChangeControl::clearChanges()
 {
+    CALL_STACK_SCOPE("SgChangeControl::clearChanges");
     m_changeBits = 0;
 }
 
@@ -35,5 +38,6 @@ bool SgChangeControl::hasChanges() const
 
 void SgChangeControl::setIgnoreChanges(bool ignore)
 {
+    CALL_STACK_SCOPE("SgChangeControl::setIgnoreChanges");
     m_ignoreChanges = ignore;
 }

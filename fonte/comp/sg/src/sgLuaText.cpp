@@ -8,6 +8,7 @@
 
 std::string SgLuaText::number(double value)
 {
+    CALL_STACK_SCOPE("SgLuaText::number");
     return LuaQuote::number(value).toStdString();
 }
 
@@ -34,6 +35,7 @@ std::string SgLuaText::string(const std::string &utf8)
 
 std::string SgLuaText::color(const SgColor &c)
 {
+    CALL_STACK_SCOPE("SgLuaText::color");
     return "SgColor:new(" + std::to_string(c.r()) + ", " + std::to_string(c.g()) + ", "
         + std::to_string(c.b()) + ")";
 }
@@ -63,6 +65,7 @@ bool SgLuaText::isIdentifier(const std::string &name)
 
 std::string SgLuaText::globalName(const std::string &name)
 {
+    CALL_STACK_SCOPE("SgLuaText::globalName");
     if (isIdentifier(name))
         return name;
     return "_G[" + string(name) + "]";

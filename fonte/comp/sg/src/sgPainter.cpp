@@ -39,6 +39,14 @@ static inline int sgRoundCoord(double v)
     return sgCoord(v + 0.5);
 }
 
+// The rectangle between two corners, both included (QRect::normalized would drop a row and a
+// column of a rectangle given bottom-up).
+static inline QRect sgCornerRect(const QPoint &a, const QPoint &b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 SgPainter::SgPainter(QWidget *widget) : m_widget(widget), m_painter(new QPainter)
 {
     CALL_STACK_SCOPE("SgPainter::SgPainter");
@@ -117,8 +125,21 @@ void SgPainter::startPainter(QPaintDevice *device)
             return;
         m_painter->end();
     }
+    m_targetImage = nullptr;
+    m_xorMode = false;
     if (!device || !m_painter->begin(device))
         return;
+    if (device->devType() == QInternal::Image) {
+        QImage *image = static_cast<QImage *>(device);
+        // A painted image is never shared (copies taken meanwhile are deep), so its bits stay
+        // where they are until the painter ends.
+        if (image->format() == QImage::Format_ARGB32_Premultiplied) {
+            m_targetImage = image;
+            m_targetBits = reinterpret_cast<quint32 *>(image->bits());
+            m_targetStride = image->bytesPerLine() / 4;
+        }
+    }
+    updateFastArea();
     // The QPainter starts afresh: every part is applied again by the next primitive.
     m_lastApplied = AppliedNothing;
     if (m_pen)
@@ -222,8 +243,8 @@ void SgPainter::drawBuffer(SgPainterBuffer *buffer)
 void SgPainter::flush()
 {
     CALL_STACK_SCOPE("SgPainter::flush");
-    if (!m_dirty)
-        return;
+    // Inside the paint event the image is copied even when nothing new was drawn: Qt 6 asks a
+    // widget to paint its whole region on every expose, and an empty paint leaves it blank.
     if (m_inPaintEvent && m_widget && m_screenImage) {
         QPainter onWidget(m_widget);
         onWidget.drawImage(QRectF(m_widget->rect()), *m_screenImage, QRectF(m_screenImage->rect()));
@@ -231,6 +252,8 @@ void SgPainter::flush()
         m_repaintPending = false;
         return;
     }
+    if (!m_dirty)
+        return;
     m_repaintPending = true;
     if (m_widget)
         m_widget->repaint();
@@ -251,6 +274,7 @@ void SgPainter::holdFlush(bool hold)
 void SgPainter::setXorMode(bool on)
 {
     CALL_STACK_SCOPE("SgPainter::setXorMode");
+    m_xorMode = on;
     if (m_painter->isActive())
         m_painter->setCompositionMode(on ? QPainter::RasterOp_SourceXorDestination
                                          : QPainter::CompositionMode_SourceOver);
@@ -529,6 +553,7 @@ void SgPainter::popClip()
         setClip(m_clipStack.back());
     else if (m_painter->isActive())
         m_painter->setClipping(false);
+    updateFastArea();
 }
 
 void SgPainter::setClip(SgClipRecord *clip)
@@ -538,16 +563,28 @@ void SgPainter::setClip(SgClipRecord *clip)
         return;
     QRect r;
     if (clip->mode == SgClipRecord::DeviceClip) {
-        r = QRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
-                  QPoint(sgCoord(clip->x2), m_H - sgCoord(clip->y1)))
-                .normalized();
+        r = sgCornerRect(QPoint(sgCoord(clip->x1), m_H - sgCoord(clip->y2)),
+                         QPoint(sgCoord(clip->x2), m_H - sgCoord(clip->y1)));
     } else if (clip->mode == SgClipRecord::WorldClip) {
-        r = QRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2)).normalized();
+        r = sgCornerRect(worldToQt(clip->x1, clip->y1), worldToQt(clip->x2, clip->y2));
     } else {
         m_painter->setClipping(false);
+        updateFastArea();
         return;
     }
     m_painter->setClipRect(r, Qt::ReplaceClip);
+    updateFastArea();
+}
+
+void SgPainter::updateFastArea()
+{
+    if (!m_targetImage || !m_painter->isActive()) {
+        m_fastArea = QRect();
+        return;
+    }
+    m_fastArea = m_targetImage->rect();
+    if (m_painter->hasClipping())
+        m_fastArea &= m_painter->clipBoundingRect().toAlignedRect();
 }
 
 void SgPainter::clipLimits(double *xMin, double *xMax, double *yMin, double *yMax) const
@@ -630,6 +667,9 @@ void SgPainter::applyPen()
         const int j = m_pen->joinStyle(), c = m_pen->capStyle();
         m_qPen.setJoinStyle(j >= 0 && j <= 2 ? joins[j] : Qt::MiterJoin);
         m_qPen.setCapStyle(c >= 0 && c <= 2 ? caps[c] : Qt::FlatCap);
+        m_penFast = m_qPen.style() == Qt::SolidLine && m_qPen.width() == 0
+            && m_qPen.capStyle() != Qt::RoundCap;
+        m_penSquareCap = m_qPen.capStyle() == Qt::SquareCap;
     }
     if (!m_painter->isActive())
         return;
@@ -667,7 +707,10 @@ void SgPainter::applyBrush()
     }
     if (!m_painter->isActive())
         return;
-    if (m_brush->transparent()) {
+    // The background shows only behind hatches: an opaque mode under a solid fill or a texture
+    // would darken a half-transparent pattern with the background colour.
+    const int fs = m_brush->fillStyle();
+    if (m_brush->transparent() || fs < FS_HORIZONTAL || fs > FS_DIAGCROSS) {
         m_painter->setBackgroundMode(Qt::TransparentMode);
     } else {
         m_painter->setBackgroundMode(Qt::OpaqueMode);
@@ -718,10 +761,71 @@ void SgPainter::patternOpacityEnd(bool started)
 
 // Primitives. No call-stack scopes in the per-primitive paths.
 
+// Qt's aliased cosmetic stroker for a line between pixel centres, in the same fixed-point
+// steps (26.6 coordinates, 16.16 slope), so the pixels are the ones QPainter would set. Only for
+// lines wholly inside the unclipped area and of non-zero length; false leaves the line to Qt.
+bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
+{
+    if (!m_fastArea.contains(a) || !m_fastArea.contains(b) || a == b)
+        return false;
+    quint32 *const bits = m_targetBits;
+    const qsizetype stride = m_targetStride;
+    const quint32 color = m_qPen.color().rgba();
+    int x1 = a.x() * 64, y1 = a.y() * 64, x2 = b.x() * 64, y2 = b.y() * 64;
+    if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+        if (y1 > y2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int xinc = int(qint64(x2 - x1) * 65536 / (y2 - y1));
+        qint64 x = qint64(x1) * 1024;
+        if (m_penSquareCap) {
+            y1 -= 32;
+            x -= xinc >> 1;
+            y2 += 32;
+        }
+        int y = (y1 + 32) >> 6;
+        const int ys = (y2 + 32) >> 6;
+        const int round = xinc > 0 ? 32 : 0;
+        if (y == ys)
+            return true;
+        x += ((qint64(y) * 64 + round - y1) * xinc) >> 6;
+        do {
+            bits[y * stride + int(x >> 16)] = color;
+            x += xinc;
+        } while (++y < ys);
+    } else {
+        if (x1 > x2) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        const int yinc = int(qint64(y2 - y1) * 65536 / (x2 - x1));
+        qint64 y = qint64(y1) * 1024;
+        if (m_penSquareCap) {
+            x1 -= 32;
+            y -= yinc >> 1;
+            x2 += 32;
+        }
+        int x = (x1 + 32) >> 6;
+        const int xs = (x2 + 32) >> 6;
+        const int round = yinc > 0 ? 32 : 0;
+        if (x == xs)
+            return true;
+        y += ((qint64(x) * 64 + round - x1) * yinc) >> 6;
+        do {
+            bits[int(y >> 16) * stride + x] = color;
+            y += yinc;
+        } while (++x < xs);
+    }
+    return true;
+}
+
 inline void SgPainter::drawQtLine(const QPoint &a, const QPoint &b)
 {
     applyPen();
-    m_painter->drawLine(a, b);
+    if (!(m_penFast && m_lastApplied == AppliedPen && !m_xorMode
+          && !(m_painter->renderHints() & QPainter::Antialiasing) && drawFastLine(a, b)))
+        m_painter->drawLine(a, b);
     if (m_pen && m_pen->hasLineEnds()) {
         const double end = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
         drawLineEnds(a, end + M_PI, b, end);
@@ -831,7 +935,7 @@ void SgPainter::fillRect(double x1, double x2, double y1, double y2)
     applyBrush();
     m_painter->setPen(Qt::NoPen);
     const bool opacity = patternOpacityStart();
-    m_painter->drawRect(QRect(a, b).normalized());
+    m_painter->drawRect(sgCornerRect(a, b));
     patternOpacityEnd(opacity);
     m_dirty = true;
 }

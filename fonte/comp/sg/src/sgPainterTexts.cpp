@@ -14,6 +14,7 @@
 #include <QTextBoundaryFinder>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 static inline int sgTextCoord(double v)
@@ -226,7 +227,8 @@ void SgPainter::drawImage(const SgImageChannels &image, double x, double y, doub
     if (image.isNull() || !m_painter->isActive() || !worldToQtChecked(x, y + h, &a)
         || !worldToQtChecked(x + w, y, &b))
         return;
-    const QRect target = QRect(a, b).normalized();
+    const QRect target(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                       QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
     const QString key = imageKey(image, x, y, w, h);
     QPixmap pixmap;
     bool built = false;

@@ -17,6 +17,7 @@ SgPen::SgPen(const SgPen &other)
       m_beginStyleWidthUnit(other.m_beginStyleWidthUnit), m_endStyleWidth(other.m_endStyleWidth),
       m_endStyleWidthUnit(other.m_endStyleWidthUnit)
 {
+    CALL_STACK_SCOPE("SgPen::SgPen");
     m_modified = true;
 }
 
@@ -44,6 +45,7 @@ SgPen::~SgPen() = default;
 
 void SgPen::setColor(const SgColor &color)
 {
+    CALL_STACK_SCOPE("SgPen::setColor");
     if (color == m_color)
         return;
     m_color = color;
@@ -52,6 +54,7 @@ void SgPen::setColor(const SgColor &color)
 
 void SgPen::setLineStyle(int style)
 {
+    CALL_STACK_SCOPE("SgPen::setLineStyle");
     if (style == m_lineStyle)
         return;
     m_lineStyle = style;
@@ -60,6 +63,7 @@ void SgPen::setLineStyle(int style)
 
 void SgPen::setWidth(double width, int unit)
 {
+    CALL_STACK_SCOPE("SgPen::setWidth");
     if (width == m_width && unit == m_widthUnit)
         return;
     m_width = width;
@@ -69,6 +73,7 @@ void SgPen::setWidth(double width, int unit)
 
 void SgPen::setJoinStyle(int style)
 {
+    CALL_STACK_SCOPE("SgPen::setJoinStyle");
     if (style == m_joinStyle)
         return;
     m_joinStyle = style;
@@ -77,6 +82,7 @@ void SgPen::setJoinStyle(int style)
 
 void SgPen::setCapStyle(int style)
 {
+    CALL_STACK_SCOPE("SgPen::setCapStyle");
     if (style == m_capStyle)
         return;
     m_capStyle = style;
@@ -85,6 +91,7 @@ void SgPen::setCapStyle(int style)
 
 void SgPen::setBeginStyle(int style)
 {
+    CALL_STACK_SCOPE("SgPen::setBeginStyle");
     if (style == m_beginStyle)
         return;
     m_beginStyle = style;
@@ -93,6 +100,7 @@ void SgPen::setBeginStyle(int style)
 
 void SgPen::setEndStyle(int style)
 {
+    CALL_STACK_SCOPE("SgPen::setEndStyle");
     if (style == m_endStyle)
         return;
     m_endStyle = style;
@@ -101,6 +109,7 @@ void SgPen::setEndStyle(int style)
 
 void SgPen::setBeginStyleWidth(double width, int unit)
 {
+    CALL_STACK_SCOPE("SgPen::setBeginStyleWidth");
     if (width == m_beginStyleWidth && unit == m_beginStyleWidthUnit)
         return;
     m_beginStyleWidth = width;
@@ -110,6 +119,7 @@ void SgPen::setBeginStyleWidth(double width, int unit)
 
 void SgPen::setEndStyleWidth(double width, int unit)
 {
+    CALL_STACK_SCOPE("SgPen::setEndStyleWidth");
     if (width == m_endStyleWidth && unit == m_endStyleWidthUnit)
         return;
     m_endStyleWidth = width;
@@ -166,6 +176,7 @@ void SgPen::writeChanges(const std::string &prefix, std::ostream &out) const
 
 bool SgPen::operator==(const SgPen &o) const
 {
+    CALL_STACK_SCOPE("SgPen::operator==");
     return m_color == o.m_color && m_lineStyle == o.m_lineStyle && m_width == o.m_width
         && m_widthUnit == o.m_widthUnit && m_joinStyle == o.m_joinStyle
         && m_capStyle == o.m_capStyle && m_beginStyle == o.m_beginStyle

@@ -32,16 +32,19 @@ SgStyle::~SgStyle()
 
 SgPen *SgStyle::newDefaultPen()
 {
+    CALL_STACK_SCOPE("SgStyle::newDefaultPen");
     return new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM);
 }
 
 SgBrush *SgStyle::newDefaultBrush()
 {
+    CALL_STACK_SCOPE("SgStyle::newDefaultBrush");
     return new SgBrush(SgColor::white);
 }
 
 SgFont *SgStyle::newDefaultFont()
 {
+    CALL_STACK_SCOPE("SgStyle::newDefaultFont");
     return new SgFont("Arial", 12, SgColor::black, TS_PLAIN, BASE_LEFT, 0);
 }
 

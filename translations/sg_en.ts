@@ -1,0 +1,23 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>SgImageChannels</name>
+    <message>
+        <source>Não foi possível ler a imagem &quot;%1&quot;: %2</source>
+        <translation>Could not read the image &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>o arquivo não existe.</source>
+        <translation>the file does not exist.</translation>
+    </message>
+    <message>
+        <source>a imagem é grande demais (%1 x %2).</source>
+        <translation>the image is too large (%1 x %2).</translation>
+    </message>
+    <message>
+        <source>memória insuficiente.</source>
+        <translation>not enough memory.</translation>
+    </message>
+</context>
+</TS>
