@@ -2,7 +2,7 @@
 // - lazy: the curve groups are still in storage (handles behind a counting bridge);
 // - loaded: each group holds a numeric index and four numeric curves of 1,000 rows.
 // Prints the median of 15 rounds per case and the number of bridge loads during the runs.
-#include "../tests/pdm/fakePersistence.h"
+#include "fakePersistence.h"
 
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"

@@ -2,7 +2,7 @@
 // kinds (15 numeric, 3 text, 2 of 3 dimensions; the group of tests/pdmu/pdmuBigGroup.h):
 // time of push, undo and redo, the heap the command keeps (glibc's in-use bytes before and
 // after the push) and the process's peak resident size.
-#include "../tests/pdmu/pdmuBigGroup.h"
+#include "pdmuBigGroup.h"
 
 #include "pdmDataManager.h"
 #include "pdmProject.h"
