@@ -16,6 +16,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -66,15 +67,37 @@ int main(int argc, char **argv)
 
     const QString script = QStringLiteral("local c = project:well(1):curveGroup(1):curve('GR') c:beginUpdate() "
                                           "for i, v in c:values() do c:replace(i, v * 2) end c:endUpdate()");
+    // The floor: the same loop over a plain Lua table of the same values, in the same kind of
+    // environment.
+    double floorMs = 0.0;
+    {
+        LuaEnv env(0x13f);
+        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        const QString fill = QStringLiteral("T = {} for i = 1, %1 do T[i] = 50 + math.sin(i * 0.001) * 30 end").arg(rows);
+        if (!env.doString(fill, QStringLiteral("floor"), &error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        // Best of three: the machine may be loaded.
+        for (int round = 0; round < 3; ++round) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (!env.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
+                              QStringLiteral("floor"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+            const double ms = benchPdmLuaMs(t0);
+            floorMs = round == 0 ? ms : std::min(floorMs, ms);
+        }
+    }
     double plainMs = 0.0;
     {
         LuaEnv env(0x13f);
         PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
-        const auto t0 = std::chrono::steady_clock::now();
-        if (!env.doString(script, QStringLiteral("Script do usuário"), &error))
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-        plainMs = benchPdmLuaMs(t0);
-        raw->setData(original);
+        for (int round = 0; round < 3; ++round) {
+            const auto t0 = std::chrono::steady_clock::now();
+            if (!env.doString(script, QStringLiteral("Script do usuário"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+            const double ms = benchPdmLuaMs(t0);
+            plainMs = round == 0 ? ms : std::min(plainMs, ms);
+            raw->setData(original);
+        }
     }
 
     LuaEnv env(0x13f);
@@ -100,6 +123,9 @@ int main(int argc, char **argv)
     const double redoMs = benchPdmLuaMs(t0);
     const bool redone = std::memcmp(raw->data().constData(), doubled.constData(), sizeof(double) * size_t(rows)) == 0;
 
+    std::printf("script values()+replace over %d rows, recorded as one command: %.1f ms; floor (plain table loop) %.1f ms; "
+                "ratio %.2f (unrecorded %.2f)\n",
+                rows, recordedMs, floorMs, recordedMs / floorMs, plainMs / floorMs);
     std::printf("doubling %d values from a script\n", rows);
     std::printf("  run without undo record:   %8.1f ms\n", plainMs);
     std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);

@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -146,8 +147,18 @@ int main(int argc, char **argv)
         return 1;
     out << "file " << QFileInfo(dir.filePath(QStringLiteral("Grande/Grande.zdb"))).size() / (1024 * 1024) << " MB\n";
 
-    QString message;
+    // The floor of a save as: copying the database file.
     QElapsedTimer timer;
+    timer.start();
+    const QString copied = dir.filePath(QStringLiteral("copied.zdb"));
+    if (!QFile::copy(dir.filePath(QStringLiteral("Grande/Grande.zdb")), copied)) {
+        out << "file copy failed\n";
+        return 1;
+    }
+    const qint64 copyMs = timer.elapsed();
+    QFile::remove(copied);
+
+    QString message;
     timer.start();
     if (!manager.openProject(file, message)) {
         out << message << "\n";
@@ -160,7 +171,9 @@ int main(int argc, char **argv)
         out << message << "\n";
         return 1;
     }
-    out << "save as (whole model read and written): " << timer.elapsed() << " ms, peak RSS "
+    const qint64 saveAsMs = timer.elapsed();
+    out << "save as of the lazily opened project: " << saveAsMs << " ms; floor (copy of the database file) " << copyMs
+        << " ms; ratio " << QString::number(double(saveAsMs) / double(qMax<qint64>(copyMs, 1)), 'f', 2) << "; peak RSS "
         << benchProjectStoragePeakRssMb() << " MB\n";
     manager.closeProject(true);
 

@@ -1,6 +1,6 @@
-// Speed of a scripted curve: "A*2+B" over a 1,000,000-row group (sandboxed state, one row table
-// and one protected call per row, input values read one by one), against the same loop in plain
-// Lua over two Lua tables (the floor of any per-row Lua evaluation).
+// Speed of a scripted curve: "A*2+B" over a 1,000,000-row group (sandboxed state, the expression
+// compiled once into a loop over blocks of the input values), against the same loop in plain Lua
+// over two Lua tables (the floor of any per-row Lua evaluation).
 #include "luaEnv.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -113,7 +113,9 @@ int main(int argc, char **argv)
     std::printf("plain Lua loop over two tables, %d rows: %.1f ms\n", benchScriptedCurveRows,
                 baseline / 1e6);
     if (scripted > 0 && baseline > 0)
-        std::printf("ratio: %.1f\n", double(scripted) / double(baseline));
+        std::printf("scripted curve A*2+B over %d rows: %.1f ms; floor (plain Lua loop over two tables) %.1f ms; "
+                    "ratio %.2f\n",
+                    benchScriptedCurveRows, scripted / 1e6, baseline / 1e6, double(scripted) / double(baseline));
     UnitManager::instance().reset();
     return 0;
 }

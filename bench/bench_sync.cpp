@@ -14,6 +14,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace {
@@ -108,6 +110,27 @@ int main()
         });
         std::printf("raw copy of %d samples (same unit and NA, shared storage): %.3f ms\n",
                     benchSyncCount, rawNs / 1e6);
+        // Same unit, another NA value: a copy through the work view that converts nothing.
+        PdmSharedCurve otherNa = benchSyncCurve(&dm, syncedGroup, QStringLiteral("DT_NA"),
+                                                QStringLiteral("ft"), -999.25, benchSyncCount);
+        const qint64 sameUnitNs = benchSyncBest([&] {
+            PdmSyncManager::copyMasterData(master, otherNa, &error);
+        });
+        // The floor of any copy that cannot share the storage: the values copied once.
+        const QVector<double> &masterValues = benchSyncVector(master)->data();
+        QVector<double> plain;
+        const qint64 memNs = benchSyncBest([&] {
+            plain = QVector<double>(masterValues.size());
+            std::copy(masterValues.constBegin(), masterValues.constEnd(), plain.data());
+        });
+        std::printf("synchronised copy of %d samples through work views, same unit (NA translated): %.2f ms; "
+                    "floor (raw copy) %.2f ms; ratio %.2f (to a plain copy of the values, %.2f ms: %.2f)\n",
+                    benchSyncCount, sameUnitNs / 1e6, rawNs / 1e6, double(sameUnitNs) / double(rawNs),
+                    memNs / 1e6, double(sameUnitNs) / double(memNs));
+        std::printf("synchronised copy of %d samples through work views, ft -> m: %.2f ms; floor (raw copy) "
+                    "%.2f ms; ratio %.2f (to a plain copy of the values: %.2f)\n",
+                    benchSyncCount, convertNs / 1e6, rawNs / 1e6, double(convertNs) / double(rawNs),
+                    double(convertNs) / double(memNs));
 
         PdmSyncManager manager(project);
         QElapsedTimer timer;

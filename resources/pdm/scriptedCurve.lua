@@ -10,6 +10,7 @@ local setfenv = private.setfenv
 local setmetatable = private.setmetatable
 local pcall = private.pcall
 local pairs, tonumber, assert, error, tr = pairs, tonumber, assert, error, tr
+local table = table
 local huge = math.huge
 local G = _G
 
@@ -32,28 +33,124 @@ local function setup()
     return f, message
 end
 
+-- One row as the expression sees it: a fresh table of the row's curve values and the
+-- attributes, the globals behind it, one protected call.
+local function runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
+    local row = {}
+    for n = 1, #curveNames do
+        local k = curveNames[n]
+        row[k] = readCurve(k, i)
+    end
+    for k, v in pairs(attributes) do
+        row[k] = v
+    end
+    setmetatable(row, rowMeta)
+    setfenv(f, row)
+    local ok, value = pcall(f)
+    if ok then
+        value = tonumber(value)
+        -- Missing: not a number, infinite or NaN.
+        if value ~= nil and value == value and value ~= huge and value ~= -huge then
+            output[i] = value
+        end
+    end
+end
+
 local function run(f, curveNames, attributes, rows, readCurve)
     local output = {}
     local rowMeta = { __index = G }
     for i = 1, rows do
-        local row = {}
-        for n = 1, #curveNames do
-            local k = curveNames[n]
-            row[k] = readCurve(k, i)
+        runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
+    end
+    return output
+end
+
+local keywords = {}
+for word in ("and break do else elseif end false for function if in local nil not or repeat "
+             .. "return then true until while"):gmatch("%a+") do
+    keywords[word] = true
+end
+
+-- The same computation over whole blocks of rows: the expression is compiled once inside a loop
+-- where the curve symbols are locals read from arrays. Only plain expressions qualify (no
+-- strings, comments, functions or environments: nothing that could tell the two apart), and a
+-- row where a symbol has no value runs the per-row way, so that reading it fails as it does there.
+local blockRows = 8192
+
+local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
+    local text = inputFunction
+    if not readBlock or not text:find("%S") or text:find("[^%w%s_%+%-%*/%^%%%(%)%.,<>=~:#]")
+        or text:find("%-%-") or text:find("%.%.%.") or text:find("function") or text:find("fenv")
+        or text:find("__zsc") then
+        return nil
+    end
+    local locals = {}
+    for n = 1, #curveNames do
+        local k = curveNames[n]
+        if k:find("^[%a_][%w_]*$") and not keywords[k] and attributes[k] == nil then
+            locals[#locals + 1] = k
         end
-        for k, v in pairs(attributes) do
-            row[k] = v
+    end
+    if #locals > 40 then
+        return nil
+    end
+    local code = { "local __zsc_in, __zsc_out, __zsc_tonumber, __zsc_huge, __zsc_slow, __zsc_pcall = ...\n" }
+    local reads, missing = {}, {}
+    for n = 1, #locals do
+        code[#code + 1] = "local __zsc_c" .. n .. " = __zsc_in[" .. n .. "]\n"
+        reads[n] = "__zsc_c" .. n .. "[__zsc_j]"
+        missing[n] = locals[n] .. " == nil"
+    end
+    code[#code + 1] = "local __zsc_j, __zsc_n, __zsc_base = 0, 0, 0\n"
+    code[#code + 1] = "local function __zsc_loop()\nwhile __zsc_j < __zsc_n do\n__zsc_j = __zsc_j + 1\n"
+    if #locals > 0 then
+        code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
+        code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_base + __zsc_j) else\n"
+    end
+    code[#code + 1] = "local __zsc_v = " .. text .. "\n"
+    -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
+    -- what tonumber makes nil raises here, which leaves the row missing all the same.
+    code[#code + 1] = "if __zsc_v ~= nil then __zsc_v = __zsc_v * 1\n"
+    code[#code + 1] = "if __zsc_v == __zsc_v and __zsc_v ~= __zsc_huge and __zsc_v ~= -__zsc_huge "
+                      .. "then __zsc_out[__zsc_base + __zsc_j] = __zsc_v end end\n"
+    if #locals > 0 then
+        code[#code + 1] = "end\n"
+    end
+    code[#code + 1] = "end\nend\n"
+    -- An error ends the protected call at its row (left missing); the loop goes on after it.
+    code[#code + 1] = "return function(n, base) __zsc_j, __zsc_n, __zsc_base = 0, n, base "
+                      .. "while __zsc_j < __zsc_n do __zsc_pcall(__zsc_loop) end end\n"
+    local chunk = loadstring(table.concat(code), "=expression")
+    if not chunk then
+        return nil
+    end
+    local env = {}
+    for k, v in pairs(attributes) do
+        env[k] = v
+    end
+    local rowMeta = { __index = G }
+    setmetatable(env, rowMeta)
+    setfenv(chunk, env)
+    local output = {}
+    local inputs = {}
+    for n = 1, #locals do
+        inputs[n] = {}
+    end
+    local function slow(i)
+        runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
+    end
+    local runner = chunk(inputs, output, tonumber, huge, slow, pcall)
+    local base = 0
+    while base < rows do
+        local count = rows - base
+        if count > blockRows then
+            count = blockRows
         end
-        setmetatable(row, rowMeta)
-        setfenv(f, row)
-        local ok, value = pcall(f)
-        if ok then
-            value = tonumber(value)
-            -- Missing: not a number, infinite or NaN.
-            if value ~= nil and value == value and value ~= huge and value ~= -huge then
-                output[i] = value
-            end
+        for n = 1, #locals do
+            readBlock(inputs[n], locals[n], base + 1, count)
         end
+        runner(count, base)
+        base = base + count
     end
     return output
 end
@@ -70,10 +167,14 @@ function main()
     end
     local rows = size
     local readCurve = getCurveValue
+    -- The block reader is the host's and stays out of the expression's reach.
+    local readBlock = G.getCurveBlock
+    G.getCurveBlock = nil
     local f, message = setup()
     if not f then
         error(message, 0)
     end
-    outputCurve = run(f, curveNames, attributes, rows, readCurve)
+    outputCurve = fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
+                  or run(f, curveNames, attributes, rows, readCurve)
     return outputCurve
 end

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "settingsSandbox.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmDataManager.h"
@@ -93,6 +95,109 @@ bool tstPmSetVersions(const QString &file, const QMap<QString, QString> &values,
     return ok;
 }
 
+// Every row of every table (sorted), the schema, and the names of the Version rows: what two
+// saves of one model must both have written (the times of the saves aside).
+QStringList tstPmDump(const QString &file)
+{
+    QStringList dump;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tstPmDump"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery tables(db);
+            tables.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
+            QStringList names;
+            while (tables.next()) {
+                dump << tables.value(0).toString() + QLatin1Char(' ') + tables.value(2).toString();
+                if (tables.value(0).toString() == QLatin1String("table"))
+                    names << tables.value(1).toString();
+            }
+            for (const QString &table : std::as_const(names)) {
+                QSqlQuery rows(db);
+                rows.exec(table == QLatin1String("Version") ? QStringLiteral("SELECT name FROM Version")
+                                                            : QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+                QStringList lines;
+                while (rows.next()) {
+                    QStringList values;
+                    for (int i = 0; i < rows.record().count(); ++i) {
+                        const QVariant v = rows.value(i);
+                        values << (v.isNull() ? QStringLiteral("NULL")
+                                              : v.typeId() == QMetaType::QByteArray ? QString::fromLatin1(v.toByteArray().toHex())
+                                                                                   : v.toString());
+                    }
+                    // The time of the save differs from save to save.
+                    if (values.size() > 2 && values.at(1) == QLatin1String("ChangeDate"))
+                        values[2] = QStringLiteral("<date>");
+                    lines << table + QLatin1Char(':') + values.join(QLatin1Char('|'));
+                }
+                lines.sort();
+                dump << lines;
+            }
+        } else {
+            dump << QStringLiteral("cannot open ") + file;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tstPmDump"));
+    return dump;
+}
+
+// A well with a curve group of two numeric curves, NA, NaN and infinity among the values.
+void tstPmAddLoggedWell(Project *project, const QString &name)
+{
+    PdmDataManager *dm = project->dataManager();
+    PdmSharedWell well = dm->createShared(new PdmWell(name));
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("run1")));
+    QVector<double> depths;
+    for (int i = 0; i < 50; ++i)
+        depths << 1000.0 + 0.5 * i;
+    auto index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+    index->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(depths, false, 0.0))));
+    group->setIndex(index, group);
+    for (int c = 0; c < 2; ++c) {
+        QVector<double> values;
+        for (int i = 0; i < 50; ++i)
+            values << (i == 3 ? -999.25 : i == 4 ? qQNaN() : i == 5 ? qInf() : 0.1 * i * (c + 1));
+        auto curve = dm->createShared(new PdmNumericCurve(QStringLiteral("C%1").arg(c)));
+        curve->setNaValue(true, -999.25);
+        curve->setData(PdmNumericDataHandle(dm->createShared(new PdmNumericData(values, true, -999.25))));
+        group->addCurve(curve, group);
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    project->pdmProject()->addWell(PdmWellHandle(well));
+}
+
+// One change of a lazily opened project, by number (see saveAsWritesTheModel_data).
+void tstPmChange(Project *project, int change)
+{
+    PdmSharedProject root = project->pdmProject();
+    PdmDataManager *dm = project->dataManager();
+    switch (change) {
+    case 1:
+        tstPmAddLoggedWell(project, QStringLiteral("9-NEW-2"));
+        break;
+    case 2:
+        root->removeWell(root->wells().first(), dm);
+        break;
+    case 3:
+        root->wells().last().data()->setName(QStringLiteral("3-REN-3"));
+        break;
+    case 4: {
+        const PdmSharedCurveGroup group = root->wells().last().data()->curveGroups().first().data();
+        const auto curve = group->curve(QStringLiteral("C1")).dynamicCast<PdmNumericCurve>();
+        curve->replace(7, 42.5);
+        curve->replace(8, qQNaN());
+        break;
+    }
+    case 5:
+        root->removeWell(root->wells().last(), dm);
+        tstPmAddLoggedWell(project, QStringLiteral("4-OUT-4"));
+        break;
+    default:
+        break;
+    }
+}
+
 }
 
 class TstProjectManager : public QObject
@@ -115,6 +220,9 @@ private slots:
     void saveAsFailures_data();
     void saveAsFailures();
     void saveAsOntoOwnFileIsSave();
+    void saveAsWritesTheModel_data();
+    void saveAsWritesTheModel();
+    void saveAsFailingMidwayLeavesBothProjects();
     void failedNewProjectLeavesNothing_data();
     void failedNewProjectLeavesNothing();
     void newProjectOverExistingDatabase_data();
@@ -602,6 +710,102 @@ void TstProjectManager::saveAsOntoOwnFileIsSave()
     QVERIFY(second.setDbParameters(params, &error));
     QVERIFY(!second.createAndSave(dao, &error));
     QCOMPARE(error, QStringLiteral("Erro: Base a ser criada não pode sobrescrever base de dados corrente."));
+    manager->closeProject(true);
+}
+
+// A save as of a lazily opened, changed project writes the rows a save of the same changes
+// into the project's own file writes, and the open project then works on the new files.
+void TstProjectManager::saveAsWritesTheModel_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("unchanged") << 0;
+    QTest::newRow("well added") << 1;
+    QTest::newRow("well removed") << 2;
+    QTest::newRow("well renamed") << 3;
+    QTest::newRow("curve values replaced") << 4;
+    QTest::newRow("logged well removed, another added") << 5;
+}
+
+void TstProjectManager::saveAsWritesTheModel()
+{
+    QFETCH(int, change);
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    tstPmAddLoggedWell(manager->project(), QStringLiteral("1-LOG-1"));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
+    const QByteArray stored = tstPmHash(dbFile);
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    tstPmChange(manager->project(), change);
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    QCOMPARE(tstPmHash(dbFile), stored);
+    // Still lazy after the switch: what was never read loads from the new file.
+    const QStringList names = [&] {
+        QStringList list;
+        for (const PdmWellHandle &well : manager->project()->pdmProject()->wells())
+            list << well.data()->name();
+        return list;
+    }();
+    manager->closeProject(true);
+    QCOMPARE(tstPmHash(dbFile), stored);
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    tstPmChange(manager->project(), change);
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    const QStringList expected = tstPmDump(dbFile);
+    const QStringList got = tstPmDump(m_dir->filePath(QStringLiteral("Copia/Copia.zdb")));
+    QCOMPARE(got.size(), expected.size());
+    for (int i = 0; i < got.size(); ++i)
+        QCOMPARE(got.at(i), expected.at(i));
+
+    QVERIFY2(manager->openProject(copy, message), qPrintable(message));
+    QStringList reopened;
+    for (const PdmWellHandle &well : manager->project()->pdmProject()->wells())
+        reopened << well.data()->name();
+    QCOMPARE(reopened, names);
+    manager->closeProject(true);
+}
+
+// A save as whose writes into the new file fail after the copy leaves the open project on its
+// own files with its changes unsaved, and no new file behind.
+void TstProjectManager::saveAsFailingMidwayLeavesBothProjects()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
+    // The copy carries the trigger: the new well's row is refused inside the save.
+    QVERIFY(tstPmSetVersions(dbFile, {}, {},
+                             {QStringLiteral("CREATE TRIGGER tstPmRefuse BEFORE INSERT ON Well WHEN NEW.name = "
+                                             "'9-NEW-2' BEGIN SELECT RAISE(ABORT, 'refused midway'); END")}));
+    const QByteArray before = tstPmHash(dbFile);
+    const QByteArray projectBefore = tstPmHash(file);
+    const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    Project *project = manager->project();
+    project->pdmProject()->addWell(
+        PdmWellHandle(project->dataManager()->createShared(new PdmWell(QStringLiteral("9-NEW-2")))));
+    QVERIFY(!manager->saveProjectAs(m_dir->filePath(QStringLiteral("Copia.zrn")),
+                                    tstPmParameters(QStringLiteral("Copia")), message));
+    QVERIFY2(message.contains(QLatin1String("refused midway")), qPrintable(message));
+    QCOMPARE(manager->projectFile(), file);
+    QCOMPARE(tstPmHash(dbFile), before);
+    QCOMPARE(tstPmHash(file), projectBefore);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    // The change is still marked: once the file takes it, a plain save writes it.
+    QVERIFY(tstPmSetVersions(dbFile, {}, {}, {QStringLiteral("DROP TRIGGER tstPmRefuse")}));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
     manager->closeProject(true);
 }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -162,6 +163,8 @@ private slots:
     void isReferencedBy();
     void checkSymbolUnit_data();
     void checkSymbolUnit();
+    void wholeArraysAsRowByRow_data();
+    void wholeArraysAsRowByRow();
 };
 
 void tst_PdmScriptedCurve::initTestCase()
@@ -528,4 +531,94 @@ void tst_PdmScriptedCurve::checkSymbolUnit()
 }
 
 QTEST_GUILESS_MAIN(tst_PdmScriptedCurve)
+// The loop over whole arrays gives the values of the row-by-row evaluation bit for bit. A
+// trailing comment keeps an expression on the row-by-row way: that is the reference.
+void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("rows");
+    const QStringList scripts = {QStringLiteral("A*2+B"), QStringLiteral("A-A"), QStringLiteral("B"),
+                                 QStringLiteral("A > 1 and A or -1"), QStringLiteral("math.floor(A)"),
+                                 QStringLiteral("A*K"), QStringLiteral("A/B"), QStringLiteral("K"),
+                                 QStringLiteral("-A"), QStringLiteral("A == A and 1 or 0"), QStringLiteral("B*0"),
+                                 QStringLiteral("A % 2"), QStringLiteral("A ^ 0.5"), QStringLiteral("#A"),
+                                 QStringLiteral("A:x()"), QStringLiteral("nil"), QStringLiteral("B, A"),
+                                 QStringLiteral("(A)"), QStringLiteral("A + C"), QStringLiteral("A or 7"),
+                                 QStringLiteral("math.huge * 0 + A"), QStringLiteral("B < 1e308 and A or B"),
+                                 QStringLiteral("getCurveValue('A', 1)"), QStringLiteral("size"),
+                                 QStringLiteral("_G.K"), QStringLiteral("getCurveBlock"), QStringLiteral("A .. 1"),
+                                 QStringLiteral("B .. B"), QStringLiteral("A > 1"), QStringLiteral("true"),
+                                 QStringLiteral("-0.0 * A")};
+    for (const QString &script : scripts) {
+        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000;
+    }
+}
+
+void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
+{
+    QFETCH(QString, script);
+    QFETCH(int, rows);
+    const double pattern[][2] = {{1.5, 0.25},
+                                 {PdmDefaultNaValue, 1.0},
+                                 {qQNaN(), 2.0},
+                                 {qInf(), 3.0},
+                                 {-qInf(), 4.0},
+                                 {2.0, 5.0},
+                                 {1e308, 1e308},
+                                 {3.0, -6.0},
+                                 {-0.0, 0.0},
+                                 {-7.25, PdmDefaultNaValue}};
+    const int kinds = int(sizeof(pattern) / sizeof(pattern[0]));
+    QVector<double> a;
+    QVector<double> b;
+    for (int i = 0; i < rows; ++i) {
+        a << pattern[i % kinds][0] * (i < kinds ? 1.0 : 1.0 + i / kinds);
+        b << pattern[i % kinds][1];
+    }
+    TstGroup made;
+    made.group = PdmSharedCurveGroup(new PdmCurveGroup(QStringLiteral("run1"), PdmId(100)));
+    auto *index = new PdmSequentialIndex(QStringLiteral("ROW"), PdmId(101));
+    PdmSharedIndex sharedIndex(index);
+    index->setNumPoints(rows);
+    made.group->setIndex(sharedIndex, made.group);
+    made.a = tstNumeric(QStringLiteral("A"), PdmId(11), a, QString());
+    made.b = tstNumeric(QStringLiteral("B"), PdmId(12), b, QString());
+    // B of the rows of kind 5 is invalid.
+    for (int i = 5; i < rows; i += kinds)
+        tstVector(made.b)->setValid(i, false);
+    made.group->addCurve(made.a, made.group);
+    made.group->addCurve(made.b, made.group);
+    made.attributes = PdmSharedAttributeGroup(new PdmAttributeGroup(QStringLiteral("attrs"), PdmId(102)));
+    made.attributes->addAttribute(PdmSharedAttribute(
+        new PdmAttribute(QStringLiteral("K"), QVariant(3.0), Unit(), PdmId(21))));
+    made.group->setAttributeGroup(PdmAttributeGroupHandle(made.attributes));
+    PdmScriptSymbolMap symbols;
+    symbols.insert(QStringLiteral("A"), tstSymbol(PdmId(11)));
+    symbols.insert(QStringLiteral("B"), tstSymbol(PdmId(12)));
+    symbols.insert(QStringLiteral("K"), tstSymbol(PdmId(21)));
+
+    const auto fast = tstScripted(made, QStringLiteral("S"), PdmId(31), script, symbols);
+    const auto reference = tstScripted(made, QStringLiteral("R"), PdmId(32), script + QStringLiteral(" -- row by row"), symbols);
+    QString fastError;
+    QString referenceError;
+    const bool fastOk = fast->loadData(&fastError);
+    const bool referenceOk = reference->loadData(&referenceError);
+    QCOMPARE(fastOk, referenceOk);
+    QCOMPARE(fastError.isEmpty(), referenceError.isEmpty());
+    const QVector<double> got = tstValues(fast);
+    const QVector<double> expected = tstValues(reference);
+    QCOMPARE(got.size(), qsizetype(rows));
+    QCOMPARE(expected.size(), qsizetype(rows));
+    for (int i = 0; i < rows; ++i) {
+        if (std::memcmp(&got.at(i), &expected.at(i), sizeof(double)) != 0)
+            QFAIL(qPrintable(QStringLiteral("row %1: %2, row by row %3").arg(i).arg(got.at(i), 0, 'g', 17).arg(expected.at(i), 0, 'g', 17)));
+    }
+    if (script == QLatin1String("A*2+B") && rows == 10) {
+        const double na = tstNa;
+        const QVector<double> byHand = {3.25, na, na, na, na, na, na, 0.0, 0.0, na};
+        QVERIFY(std::memcmp(got.constData(), byHand.constData(), sizeof(double) * 10) == 0);
+    }
+}
+
 #include "tst_pdmScriptedCurve.moc"

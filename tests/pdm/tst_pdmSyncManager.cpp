@@ -9,6 +9,7 @@
 #include "pdmSemantic.h"
 #include "pdmSyncManager.h"
 #include "pdmWell.h"
+#include "pdmWorkObject.h"
 #include "unit.h"
 #include "unitConverter.h"
 #include "unitManager.h"
@@ -20,6 +21,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -109,6 +112,8 @@ private slots:
 
     void copyNumeric_data();
     void copyNumeric();
+    void copyNumericBitExact_data();
+    void copyNumericBitExact();
     void copyText_data();
     void copyText();
     void copyMultiple();
@@ -384,6 +389,70 @@ void tst_PdmSyncManager::copyNumeric()
     }
     QCOMPARE(tstSyncVector(copy)->data().isSharedWith(tstSyncVector(master)->data()), shared);
     QCOMPARE(tstSyncVector(own)->data().isSharedWith(tstSyncVector(master)->data()), shared);
+}
+
+// The converting copy gives, bit for bit, what the master's work view gives value by value.
+void tst_PdmSyncManager::copyNumericBitExact_data()
+{
+    QTest::addColumn<QString>("masterUnit");
+    QTest::addColumn<QString>("syncedUnit");
+    QTest::addColumn<bool>("syncedHasNa");
+    QTest::addColumn<double>("syncedNa");
+    QTest::newRow("ft into m") << "ft" << "m" << true << -999.25;
+    QTest::newRow("m into ft") << "m" << "ft" << true << -999.25;
+    QTest::newRow("degC into degF (offset)") << "degC" << "degF" << true << -999.25;
+    QTest::newRow("same unit, other NA") << "m" << "m" << true << -1.0;
+    QTest::newRow("ft into m without NA") << "ft" << "m" << false << -99999.0;
+    QTest::newRow("units that do not convert") << "s" << "m" << true << -999.25;
+    QTest::newRow("no units") << "" << "" << true << -999.25;
+}
+
+void tst_PdmSyncManager::copyNumericBitExact()
+{
+    QFETCH(QString, masterUnit);
+    QFETCH(QString, syncedUnit);
+    QFETCH(bool, syncedHasNa);
+    QFETCH(double, syncedNa);
+    const double big = std::numeric_limits<double>::max();
+    const TstSyncValues pattern{1.0, -99999.0, qQNaN(), qInf(), -qInf(), big, -big, -0.0, 0.1 + 0.2,
+                                std::numeric_limits<double>::denorm_min(), 1e300, -123.456};
+    TstSyncValues index;
+    TstSyncValues values;
+    for (int row = 0; row < 3 * pattern.size(); ++row) {
+        index.append(row);
+        values.append(pattern.at(row % pattern.size()) * (row < pattern.size() ? 1.0 : 1.0 + row));
+    }
+    PdmSharedCurveGroup mg = makeGroup(QStringLiteral("M"), index);
+    PdmSharedCurveGroup sg = makeGroup(QStringLiteral("S"), index);
+    PdmSharedCurve master = addNumeric(mg, QStringLiteral("GR"), masterUnit, true, -99999.0, values);
+    tstSyncVector(master)->setValid(3, false);
+    tstSyncVector(master)->setValid(13, false);
+    PdmSharedCurve copy = addNumeric(sg, QStringLiteral("COPY"), syncedUnit, syncedHasNa, syncedNa);
+
+    const PdmSharedWorkCurve view = PdmWorkCurve::create(master, 0);
+    QVERIFY(view);
+    view->load(nullptr);
+    view->setWorkUnit(Unit(syncedUnit));
+    const PdmNumericVector *source = tstSyncVector(master);
+    TstSyncValues expected;
+    TstSyncRows expectedInvalid;
+    for (int row = 0; row < source->size(); ++row) {
+        const bool na = source->isNa(row);
+        expected.append(na ? syncedNa : view->toWork(source->value(row)));
+        if (!source->isValid(row) || (na && !syncedHasNa))
+            expectedInvalid.append(row);
+    }
+
+    QString error;
+    QVERIFY2(PdmSyncManager::copyMasterData(master, copy, &error), qPrintable(error));
+    const PdmNumericVector *got = tstSyncVector(copy);
+    QCOMPARE(got->size(), source->size());
+    for (int row = 0; row < got->size(); ++row) {
+        const double value = got->value(row);
+        if (std::memcmp(&value, &expected.at(row), sizeof(double)) != 0)
+            QFAIL(qPrintable(QStringLiteral("row %1: %2 instead of %3").arg(row).arg(value, 0, 'g', 17).arg(expected.at(row), 0, 'g', 17)));
+    }
+    QCOMPARE(tstSyncInvalidRows(got), expectedInvalid);
 }
 
 void tst_PdmSyncManager::copyText_data()

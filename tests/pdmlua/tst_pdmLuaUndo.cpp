@@ -258,6 +258,12 @@ void tst_PdmLuaUndo::steps_data()
         << "local i = project:well('W3'):curveGroup('perfil'):index() i:setWorkDatum('meansealevel') "
            "i:setWorkTvd(true) i:setWorkUnit('ft') i:replace(2, 600) i:insert(1, 100) i:insert(700) "
            "i:insert(2, 0.1 + 0.2, 'baseUnit') i:replace(4, 650.123456789)";
+    QTest::newRow("values loop replacing every value in one update block")
+        << "local b = project:well(1):curveGroup(1):curve('b') b:beginUpdate() "
+           "for i, v in b:values() do b:replace(i, v and v * 2 or nil) end b:endUpdate()";
+    QTest::newRow("values loop with another step between the writes")
+        << "local b = project:well(1):curveGroup(1):curve('b') for i, v in b:values() do "
+           "if i == 3 then project:well(1):setName('Y') end b:replace(i, (v or 0) + 1 / 3) end";
     QTest::newRow("index and sequential")
         << "local i = project:well(1):curveGroup(1):index() i:setName('D2') i:setDescription('d') i:setUnit('ft') "
            "i:setSemantic('phi')";
@@ -429,6 +435,20 @@ void tst_PdmLuaUndo::vectorCalls_data()
                "return b:at(1), b:data():min()"
         << "100,100";
     QTest::newRow("read-only vector copies") << g + "return b:data().replace ~= nil" << "true";
+    // The work unit is read again at every value: a change of the unit, or of _workUnits
+    // itself, between two reads or writes applies to the next one.
+    const QString x = QStringLiteral("local c = createCurve('x', 'numeric') c:setUnit('m') c:insert(1) c:insert(2) ");
+    QTest::newRow("work unit changed between reads")
+        << x + "c:setWorkUnit('ft') local a = c:at(1) c:setWorkUnit('cm') local b = c:at(1) "
+               "_workUnits[c:data():id()] = nil return a > 3.28 and a < 3.29, b, c:at(1)"
+        << "true,100,1,true";
+    QTest::newRow("work unit changed between writes")
+        << x + "c:setWorkUnit('cm') c:replace(1, 50) c:setWorkUnit('ft') c:replace(2, 1) "
+               "_workUnits[c:data():id()] = nil return c:at(1), c:at(2)"
+        << "0.5,0.3048,true";
+    QTest::newRow("work unit changed inside a values loop")
+        << x + "local s = '' for i, v in c:values() do s = s .. v .. ' ' c:setWorkUnit('cm') end return s"
+        << "1 200 ";
 }
 
 void tst_PdmLuaUndo::vectorCalls()

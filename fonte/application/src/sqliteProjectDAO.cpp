@@ -456,11 +456,31 @@ bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
             removeNew(true, &ignored);
         return false;
     }
-    if (!createDatabaseFile(madeDir, error))
+    // A source whose file holds what its change marks say is copied as a file and then
+    // saved with those marks; otherwise the whole model is written into a new schema.
+    const bool copy = source && source->db && !source->db->isNewDatabase() && !source->m_fullSaveNeeded
+                      && QFileInfo::exists(source->dbFileName);
+    if (copy) {
+        delete db;
+        db = new PdmDbSQLiteWrapper(this, dbFileName, project->dataManager());
+        db->setProgressBar(m_progress);
+        fillVersionAttributesMap(true, &db->versionMap());
+        QString copyError;
+        if (!db->copyDatabaseFrom(*source->db, copyError)) {
+            *error = copyError;
+            QString removeError;
+            if (!removeNew(madeDir, &removeError))
+                *error += tr("\n\nErro removendo estrutura de armazenamento criada: %1\n").arg(removeError);
+            return false;
+        }
+        db->setProject(project->pdmProject());
+        createdDir = madeDir;
+    } else if (!createDatabaseFile(madeDir, error)) {
         return false;
+    }
     copyPersistenceState(current);
     QString dbError;
-    if (db->save(true, dbError)) {
+    if (db->save(!copy, dbError)) {
         db->installPersistenceServices();
         if (source && source->db)
             db->updateBridges(*source->db);

@@ -99,6 +99,47 @@ void pdmScriptedCurvePushPrivate(lua_State *L)
     lua_setfield(L, LUA_GLOBALSINDEX, pdmScriptedCurvePrivateName);
 }
 
+// One curve symbol as the block reader reads it.
+struct PdmScriptedCurveBlockInput
+{
+    const char *name;
+    size_t length;
+    const PdmNumericVector *vector;
+    const UnitConverter *converter;
+};
+
+// getCurveBlock(table, name, first, count): what getCurveValue gives for rows first ..
+// first + count - 1, into table[1..count]. Once per block and symbol; a Lua error leaves by
+// longjmp, so nothing with a destructor here.
+int pdmScriptedCurveGetBlock(lua_State *L)
+{
+    const auto *inputs = static_cast<const PdmScriptedCurveBlockInput *>(lua_touserdata(L, lua_upvalueindex(1)));
+    luaL_checktype(L, 1, LUA_TTABLE);
+    size_t length = 0;
+    const char *name = luaL_checklstring(L, 2, &length);
+    const lua_Integer first = luaL_checkinteger(L, 3);
+    const lua_Integer count = luaL_checkinteger(L, 4);
+    for (const PdmScriptedCurveBlockInput *input = inputs; input && input->name; ++input) {
+        if (input->length != length || std::memcmp(input->name, name, length) != 0)
+            continue;
+        const PdmNumericVector *vector = input->vector;
+        const lua_Integer size = vector ? lua_Integer(vector->size()) : 0;
+        for (lua_Integer j = 1; j <= count; ++j) {
+            const lua_Integer row = first + j - 1;
+            const qsizetype at = qsizetype(row - 1);
+            if (row < 1 || row > size || !vector->isValid(at) || vector->isNa(at)) {
+                lua_pushnil(L);
+            } else {
+                const double value = vector->value(at);
+                lua_pushnumber(L, input->converter ? input->converter->convert(value) : value);
+            }
+            lua_rawseti(L, 1, int(j));
+        }
+        return 0;
+    }
+    return 0;
+}
+
 Unit pdmScriptedCurveUnitOf(const PdmSharedCurve &curve)
 {
     CALL_STACK_SCOPE("pdmScriptedCurveUnitOf");
@@ -442,6 +483,18 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
+    // The block reader's inputs: plain copies of the readers' fields, alive as long as the
+    // readers (the computation).
+    auto *block = static_cast<PdmScriptedCurveBlockInput *>(
+        lua_newuserdata(L, sizeof(PdmScriptedCurveBlockInput) * (m_inputs.size() + 1)));
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        const InputCurve &input = m_inputs[i];
+        block[i] = PdmScriptedCurveBlockInput{input.name.constData(), size_t(input.name.size()), input.vector,
+                                              input.converter.get()};
+    }
+    block[m_inputs.size()] = PdmScriptedCurveBlockInput{nullptr, 0, nullptr, nullptr};
+    lua_pushcclosure(L, &pdmScriptedCurveGetBlock, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, "getCurveBlock");
     return true;
 }
 

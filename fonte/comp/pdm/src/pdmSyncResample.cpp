@@ -10,12 +10,14 @@
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
 #include "unit.h"
+#include "unitConverter.h"
 
 #include <QCoreApplication>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -123,14 +125,47 @@ void pdmSyncResampleCopyNumeric(PdmNumericVector *destination,
     }
     const QVector<double> &in = source->data();
     const qsizetype count = in.size();
-    QVector<double> out(count);
+    QVector<double> out;
     QVector<qsizetype> invalid;
-    for (qsizetype row = 0; row < count; ++row) {
-        const double value = in.at(row);
-        const bool na = source->isNa(row);
-        out[row] = na ? setting.na : view.toWork(value);
-        if (!source->isValid(row) || (na && !setting.hasNa))
-            invalid.append(row);
+    if (view.isIndex()) {
+        out.resize(count);
+        for (qsizetype row = 0; row < count; ++row) {
+            const double value = in.at(row);
+            const bool na = source->isNa(row);
+            out[row] = na ? setting.na : view.toWork(value);
+            if (!source->isValid(row) || (na && !setting.hasNa))
+                invalid.append(row);
+        }
+    } else {
+        // A curve's view converts by its unit converter and adds its offset, passing NA and the
+        // no-value markers unchanged: the same arithmetic over the whole array at once.
+        // Detached from the master's storage by one copy of the values.
+        out = in;
+        double *const o = out.data();
+        const Unit stored = view.dataUnit();
+        const Unit work = view.workUnit();
+        if (!work.symbol().isEmpty() && work != stored) {
+            const UnitConverter to(stored, work);
+            if (to.isValid() && UnitConverter(work, stored).isValid())
+                to.convert(o, count);
+        }
+        const double offset = view.datumOffset();
+        const bool sourceNa = source->hasNa();
+        const double sourceNaValue = source->naValue();
+        const double marker = std::numeric_limits<double>::max();
+        const bool allValid = source->invalidCount() == 0;
+        for (qsizetype row = 0; row < count; ++row) {
+            const double value = in.at(row);
+            const bool na = sourceNa && value == sourceNaValue;
+            if (na)
+                o[row] = setting.na;
+            else if (value == marker || value == -marker)
+                o[row] = value;
+            else
+                o[row] += offset;
+            if ((!allValid && !source->isValid(row)) || (na && !setting.hasNa))
+                invalid.append(row);
+        }
     }
     destination->setData(out);
     for (qsizetype row : invalid)

@@ -30,6 +30,10 @@ public:
     // Closes and forgets the connection (the file can then be copied or removed); the next
     // getConnection makes a new one.
     void closeConnection();
+    // Makes this object's file a copy of source's file with an empty Version table, to be saved
+    // next with source's change marks: a save into a new file without rewriting what is
+    // stored. This file must not exist; a failure removes it.
+    bool copyDatabaseFrom(PdmDbSQLite &source, QString &error);
 
     // The tables of the schema, in creation order; a name read from a file must be one of
     // them (or a group data table) before it goes into a statement.

@@ -2,12 +2,16 @@
 
 #include "callStack.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <algorithm>
+
+#include <sqlite3.h>
 
 namespace {
 // Process-wide: a connection name is never reused while the program runs.
@@ -50,6 +54,56 @@ void PdmDbSQLite::closeConnection()
     }
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
+}
+
+bool PdmDbSQLite::copyDatabaseFrom(PdmDbSQLite &source, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDbSQLite::copyDatabaseFrom");
+    closeConnection();
+    if (QFile::exists(m_fileName)) {
+        error = tr("Erro copiando base de dados: %1 já existe").arg(m_fileName);
+        return false;
+    }
+    QSqlDatabase from = source.getConnection(error);
+    if (!from.isValid())
+        return false;
+    const QVariant handle = from.driver() ? from.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        error = tr("Erro copiando base de dados: conexão SQLite indisponível");
+        return false;
+    }
+    sqlite3 *sourceHandle = *static_cast<sqlite3 *const *>(handle.constData());
+    QString failure;
+    // The file is copied as it is, under a read transaction of the source: no writer can commit
+    // meanwhile, and with the rollback journal a committed file is a whole database. (SQLite's
+    // backup goes page by page through its cache, several times slower than the file copy.)
+    if (sqlite3_exec(sourceHandle, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failure = QString::fromUtf8(sqlite3_errmsg(sourceHandle));
+    } else {
+        QFile in(source.fileName());
+        if (!in.copy(m_fileName))
+            failure = in.errorString();
+        sqlite3_exec(sourceHandle, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    if (failure.isEmpty()) {
+        sqlite3 *target = nullptr;
+        const QByteArray path = QFile::encodeName(m_fileName);
+        int rc = sqlite3_open_v2(path.constData(), &target, SQLITE_OPEN_READWRITE, nullptr);
+        // The new project writes its own Version rows at its save.
+        if (rc == SQLITE_OK)
+            rc = sqlite3_exec(target, "DELETE FROM Version", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            failure = QString::fromUtf8(target ? sqlite3_errmsg(target) : sqlite3_errstr(rc));
+        if (sqlite3_close(target) != SQLITE_OK && failure.isEmpty())
+            failure = tr("arquivo não pôde ser fechado");
+    }
+    if (!failure.isEmpty()) {
+        QFile::remove(m_fileName);
+        error = tr("Erro copiando base de dados para %1:\n%2").arg(m_fileName, failure);
+        return false;
+    }
+    setNewDatabase(false);
+    return true;
 }
 
 QSqlDatabase PdmDbSQLite::getConnection(QString &error)

@@ -47,6 +47,9 @@ public:
     // Many value writes thus cost one copy, not one step each.
     void noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner);
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
+    // Whether a write to vector is already covered by an open segment (noteVectorWrite would
+    // keep nothing more).
+    bool isNoted(const void *vector) const;
     // Takes the state of the open vector segments (done by add, undo and redo too).
     void finish();
     bool isEmpty() const;

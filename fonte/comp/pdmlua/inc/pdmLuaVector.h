@@ -67,6 +67,12 @@ protected:
     QSharedPointer<QObject> m_carrier;
     int m_dimension;
     QString m_workText;
+    // What the last restoreWorkUnit read, and the vector id of an owner id: a loop over the
+    // values reads them at every step.
+    QByteArray m_workBytes;
+    mutable quint32 m_idOwner = 0;
+    mutable QString m_id;
+    mutable QByteArray m_idBytes;
     bool m_converting = false;
     UnitConverter m_toWork;
     UnitConverter m_fromWork;

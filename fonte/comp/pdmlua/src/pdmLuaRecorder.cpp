@@ -98,6 +98,12 @@ void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPo
     openSegment(vector, owner);
 }
 
+bool PdmLuaRecorder::isNoted(const void *vector) const
+{
+    // Once per value written: no call-stack scope.
+    return vector && m_openSegments.contains(vector);
+}
+
 void PdmLuaRecorder::finish()
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::finish");

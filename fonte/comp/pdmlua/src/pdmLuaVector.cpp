@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -136,7 +137,15 @@ int pdmLuaVectorIterate(lua_State *L)
 {
     return pdmLuaProtect(L, 0, [](PdmLuaCall &c) -> int {
         CALL_STACK_SCOPE("pdmLuaVectorIterate");
-        C *self = dynamic_cast<C *>(luaToProxyObject(c.L, lua_upvalueindex(1)));
+        // Upvalue 4 is the object values() was called on: while the userdata still holds it,
+        // no type check is needed at every step.
+        C *self = nullptr;
+        void *const known = lua_touserdata(c.L, lua_upvalueindex(4));
+        const auto *block = static_cast<void *const *>(lua_touserdata(c.L, lua_upvalueindex(1)));
+        if (known && block && lua_type(c.L, lua_upvalueindex(1)) == LUA_TUSERDATA && *block == known)
+            self = static_cast<C *>(static_cast<LuaProxy::Base *>(known));
+        else
+            self = dynamic_cast<C *>(luaToProxyObject(c.L, lua_upvalueindex(1)));
         if (!self)
             return c.fail(QObject::tr("values_iterator() chamada com contexto inválido"));
         const int strategy = int(lua_tointeger(c.L, lua_upvalueindex(3)));
@@ -164,8 +173,8 @@ int pdmLuaVectorValues(PdmLuaCall &c, C *self)
     lua_pushvalue(c.L, 1);
     lua_pushinteger(c.L, 0);
     lua_pushinteger(c.L, strategy);
-    lua_pushcclosure(c.L, &pdmLuaVectorIterate<C>, 3);
-    Q_UNUSED(self);
+    lua_pushlightuserdata(c.L, static_cast<LuaProxy::Base *>(self));
+    lua_pushcclosure(c.L, &pdmLuaVectorIterate<C>, 4);
     return 1;
 }
 
@@ -173,10 +182,13 @@ int pdmLuaVectorValues(PdmLuaCall &c, C *self)
 template <class V>
 void pdmLuaVectorNote(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
 {
-    if (!owner || c.isCreatedByScript(owner->id()) || c.isCreatedKey(key))
+    // The recorder first: without one the lookups of the marks are not needed.
+    if (!owner)
         return;
-    if (PdmLuaRecorder *recorder = c.recorder())
-        recorder->noteVectorWrite(vector, owner);
+    PdmLuaRecorder *recorder = c.recorder();
+    if (!recorder || recorder->isNoted(vector) || c.isCreatedByScript(owner->id()) || c.isCreatedKey(key))
+        return;
+    recorder->noteVectorWrite(vector, owner);
 }
 
 // remove, setValid, beginUpdate and endUpdate: the same for numbers and texts.
@@ -268,27 +280,41 @@ PdmNumericVector *PdmLuaConstNumericVector::vector() const
 
 QString PdmLuaConstNumericVector::vectorId() const
 {
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::vectorId");
-    return QStringLiteral("%1:%2").arg(pdmLuaIdText(m_owner ? m_owner->id() : PdmId())).arg(m_dimension);
+    // Read at every step of a loop over the values: no call-stack scope.
+    const quint32 owner = m_owner ? m_owner->id().value() : 0;
+    if (m_id.isEmpty() || owner != m_idOwner) {
+        m_id = QStringLiteral("%1:%2").arg(pdmLuaIdText(PdmId(owner))).arg(m_dimension);
+        m_idBytes = m_id.toUtf8();
+        m_idOwner = owner;
+    }
+    return m_id;
 }
 
 void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
 {
-    CALL_STACK_SCOPE("PdmLuaConstNumericVector::restoreWorkUnit");
-    QString text;
-    pdmLuaRawGlobal(c.L, "_workUnits");
+    // Once per value read or written: no call-stack scope.
+    const char *bytes = nullptr;
+    size_t len = 0;
+    lua_pushliteral(c.L, "_workUnits");
+    lua_rawget(c.L, LUA_GLOBALSINDEX);
     if (lua_istable(c.L, -1)) {
-        const QByteArray key = vectorId().toUtf8();
-        lua_pushlstring(c.L, key.constData(), size_t(key.size()));
+        if (m_id.isEmpty() || (m_owner ? m_owner->id().value() : 0) != m_idOwner)
+            vectorId();
+        lua_pushlstring(c.L, m_idBytes.constData(), size_t(m_idBytes.size()));
         lua_rawget(c.L, -2);
-        if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER) {
-            size_t len = 0;
-            const char *s = lua_tolstring(c.L, -1, &len);
-            text = QString::fromUtf8(s, qsizetype(len));
-        }
-        lua_pop(c.L, 1);
+        if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
+            bytes = lua_tolstring(c.L, -1, &len);
+    } else {
+        lua_pushnil(c.L);
     }
-    lua_pop(c.L, 1);
+    // The same text as last time (the case of every step of a loop): nothing to rebuild.
+    if (qsizetype(len) == m_workBytes.size() && (len == 0 || std::memcmp(bytes, m_workBytes.constData(), len) == 0)) {
+        lua_pop(c.L, 2);
+        return;
+    }
+    m_workBytes = QByteArray(bytes, qsizetype(len));
+    const QString text = QString::fromUtf8(bytes, qsizetype(len));
+    lua_pop(c.L, 2);
     if (text == m_workText)
         return;
     m_workText = text;
@@ -450,8 +476,13 @@ int PdmLuaConstNumericVector::replace(PdmLuaCall &c)
     int pos = 0;
     double value = 0.0;
     QString mode;
-    if (!c.checkInteger(2, &pos) || !c.optNumber(3, &value, 0.0) || !c.optString(4, &mode))
+    // replace(i, v) with two numbers, the call of a loop over the values, reads them directly.
+    if (lua_type(c.L, 2) == LUA_TNUMBER && lua_type(c.L, 3) == LUA_TNUMBER && lua_isnoneornil(c.L, 4)) {
+        pos = int(lua_tointeger(c.L, 2));
+        value = lua_tonumber(c.L, 3);
+    } else if (!c.checkInteger(2, &pos) || !c.optNumber(3, &value, 0.0) || !c.optString(4, &mode)) {
         return 0;
+    }
     if (pos < 1 || pos > m_vector->size())
         return c.fail(QObject::tr("Índice inválido na chamada a replace()"));
     const bool na = c.isNoneOrNil(3);
