@@ -24,6 +24,9 @@ public:
 };
 
 void showAboutBox();
-void openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName);
+class QWidget;
+// Opens a document of the help folder; a missing file or one that cannot be opened is named in
+// a message box.
+bool openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName, QWidget *parent = nullptr);
 
 #endif

@@ -144,6 +144,8 @@ private:
     QLabel *m_positionLabel = nullptr;
     QAction *m_runModelAct = nullptr;
     bool m_undoActionsAdded = false;
+    // The "*" went off because an undo reached the saved state; a redo puts it back.
+    bool m_cleanByUndo = false;
     CommandRecorder m_commandRecorder;
     QPointer<LuaEditorDlg> m_scriptEditor;
 };

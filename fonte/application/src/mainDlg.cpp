@@ -26,6 +26,7 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -239,7 +240,27 @@ void MainDlg::setupDocManager(ProjectManager *projectManager)
     m_recentMenu->setObjectName(QStringLiteral("projectRecentMenu"));
     projectMenu->insertMenu(projectRecentAct, m_recentMenu);
     projectMenu->removeAction(projectRecentAct);
+    // The platform's own keys for the document commands.
+    projectNewAct->setShortcut(QKeySequence::New);
+    projectOpenAct->setShortcut(QKeySequence::Open);
+    projectSaveAct->setShortcut(QKeySequence::Save);
+    projectSaveAsAct->setShortcut(QKeySequence::SaveAs);
+    projectCloseAct->setShortcut(QKeySequence::Close);
+    projectExitAct->setShortcut(QKeySequence::Quit);
     m_docManager = new DocManager(projectManager, this, actions, m_recentMenu, this);
+    // Undoing back to the saved state takes the "*" off the title; leaving it again puts it back
+    // (the model's objects stay marked changed, so the model does not say so a second time).
+    connect(PdmuUndoManager::instance()->undoStack(), &PdmuUndoStack::cleanChanged, m_docManager, [this](bool clean) {
+        if (!m_projectManager->project()) {
+            m_cleanByUndo = false;
+        } else if (clean) {
+            m_cleanByUndo = m_docManager->isModified();
+            m_docManager->setDocumentUnchanged();
+        } else if (m_cleanByUndo) {
+            m_cleanByUndo = false;
+            m_docManager->setDocumentChanged();
+        }
+    });
 }
 
 QList<QAction *> MainDlg::projectActions() const
@@ -695,13 +716,13 @@ void MainDlg::helpAbout()
 void MainDlg::helpTutorial()
 {
     CALL_STACK_SCOPE("MainDlg::helpTutorial");
-    openHelpDocument(m_appFolders, QStringLiteral("Tutorial.pdf"));
+    openHelpDocument(m_appFolders, QStringLiteral("Tutorial.pdf"), this);
 }
 
 void MainDlg::helpManual()
 {
     CALL_STACK_SCOPE("MainDlg::helpManual");
-    openHelpDocument(m_appFolders, QStringLiteral("Manual_Zorna.pdf"));
+    openHelpDocument(m_appFolders, QStringLiteral("Manual_Zorna.pdf"), this);
 }
 
 void MainDlg::viewerToolBarChanged(QToolBar *toolbar)

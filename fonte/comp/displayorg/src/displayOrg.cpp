@@ -214,6 +214,9 @@ void DisplayOrgTab::addDisplayTab(const QString &displayType, const QVariantList
         page = displayOrgPlaceholder(tr("Visualizador \"%1\": ainda não disponível.").arg(displayType), this);
     }
     page->setProperty("displayType", displayType);
+    // A page named by default is saved without its name, so it reads back in the language of the
+    // next session.
+    page->setProperty("defaultTitle", title.isEmpty());
     setCurrentIndex(addTab(page, pageTitle.isEmpty() ? displayType : pageTitle));
 }
 
@@ -323,7 +326,8 @@ void SavedViewsManager::saveProjectState()
         for (int i = 0; i < tab->count(); ++i) {
             QVariantMap entry;
             entry.insert(QStringLiteral("Type"), DisplayOrgTab::displayType(tab->widget(i)));
-            entry.insert(QStringLiteral("Title"), tab->tabText(i));
+            const bool named = !tab->widget(i)->property("defaultTitle").toBool();
+            entry.insert(QStringLiteral("Title"), named ? tab->tabText(i) : QString());
             pages.append(entry);
         }
         state.insert(QStringLiteral("Current"), tab->currentIndex());
