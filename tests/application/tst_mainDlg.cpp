@@ -71,6 +71,7 @@ private slots:
     void undoToSavedStateClearsTitle();
     void standardShortcuts();
     void recentListWrittenAtOnce();
+    void windowStateWrittenWhenItChanges();
     void missingHelpDocumentNamed_data();
     void missingHelpDocumentNamed();
     void runModelCommand();
@@ -834,6 +835,30 @@ void TestMainDlg::recentListWrittenAtOnce()
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("project_history/history")).toStringList().value(0), file);
     window->projectCloseAct->trigger();
+}
+
+// The window's state reaches the project's state file a moment after the window changes, so a
+// crash or a kill keeps it; a modified project keeps its state for its save.
+void TestMainDlg::windowStateWrittenWhenItChanges()
+{
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString stateFile = dir.path() + QStringLiteral("/Janela/projectState.dat");
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Janela.zrn"), QStringLiteral("Janela"), answerer));
+    QFile::remove(stateFile);
+    window->resize(910, 710);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 5000);
+    QFile::remove(stateFile);
+    emit m_projectManager->projectStateChanged();
+    window->resize(920, 720);
+    QTest::qWait(1500);
+    QVERIFY(!QFileInfo::exists(stateFile));
+    answerer.answers << QMessageBox::No;
+    window->projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
 }
 
 void TestMainDlg::missingHelpDocumentNamed_data()

@@ -25,6 +25,7 @@
 #include "userConfig.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
@@ -173,6 +175,34 @@ void MainDlg::setupDocks()
     viewMenu->addAction(m_projectTreeDock->toggleViewAction());
     viewMenu->addAction(m_displayTypesDock->toggleViewAction());
     viewMenu->addAction(m_savedViewsDock->toggleViewAction());
+    m_windowStateTimer = new QTimer(this);
+    m_windowStateTimer->setSingleShot(true);
+    m_windowStateTimer->setInterval(1000);
+    connect(m_windowStateTimer, &QTimer::timeout, this, [this]() {
+        // The state goes with the saved project: a modified one writes it when it is saved.
+        if (m_projectManager->project() && !m_docManager->isModified())
+            m_savedViewsManager->saveProjectState();
+    });
+    for (QDockWidget *dock : std::initializer_list<QDockWidget *>{m_projectTreeDock, m_displayTypesDock, m_savedViewsDock}) {
+        connect(dock, &QDockWidget::dockLocationChanged, m_windowStateTimer, qOverload<>(&QTimer::start));
+        connect(dock, &QDockWidget::topLevelChanged, m_windowStateTimer, qOverload<>(&QTimer::start));
+    }
+}
+
+void MainDlg::resizeEvent(QResizeEvent *event)
+{
+    CALL_STACK_SCOPE("MainDlg::resizeEvent");
+    QMainWindow::resizeEvent(event);
+    if (m_windowStateTimer)
+        m_windowStateTimer->start();
+}
+
+void MainDlg::moveEvent(QMoveEvent *event)
+{
+    CALL_STACK_SCOPE("MainDlg::moveEvent");
+    QMainWindow::moveEvent(event);
+    if (m_windowStateTimer)
+        m_windowStateTimer->start();
 }
 
 void MainDlg::setDataActionsOfDisplayTypes()
