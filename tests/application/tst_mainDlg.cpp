@@ -72,6 +72,8 @@ private slots:
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
+    void pageDefaultNames_data();
+    void pageDefaultNames();
     void missingHelpDocumentNamed_data();
     void missingHelpDocumentNamed();
     void runModelCommand();
@@ -859,6 +861,28 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     answerer.answers << QMessageBox::No;
     window->projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+void TestMainDlg::pageDefaultNames_data()
+{
+    QTest::addColumn<QString>("savedTitle");
+    QTest::addColumn<bool>("isDefault");
+    QTest::newRow("unnamed") << "" << true;
+    QTest::newRow("the default name of an older state") << "Mapa" << true;
+    QTest::newRow("a name of the user's") << "Bacia norte" << false;
+}
+
+// A map page named by default comes back with the default name of this session's language.
+void TestMainDlg::pageDefaultNames()
+{
+    QFETCH(QString, savedTitle);
+    QFETCH(bool, isDefault);
+    std::unique_ptr<MainDlg> window(makeWindow());
+    DisplayOrgTab *tab = window->displayTab();
+    tab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), savedTitle, false);
+    QWidget *page = tab->widget(tab->count() - 1);
+    QCOMPARE(page->property("defaultTitle").toBool(), isDefault);
+    QCOMPARE(tab->tabText(tab->count() - 1), isDefault ? QStringLiteral("Mapa") : savedTitle);
 }
 
 void TestMainDlg::missingHelpDocumentNamed_data()
