@@ -1,4 +1,5 @@
 #include "applicationBody.h"
+#include "pdmfmAppFolders.h"
 
 #include "modalAnswerer.h"
 
@@ -22,6 +23,8 @@ private slots:
     void endsBeforeWindow_data();
     void endsBeforeWindow();
     void englishUsage();
+    void chosenLanguageEverywhere_data();
+    void chosenLanguageEverywhere();
     void iconSizes();
 
 private:
@@ -138,6 +141,38 @@ void TestApplicationBody::englishUsage()
     QCOMPARE(ApplicationBody::run({"zorna", "-language=xx", "-h"}, QStringLiteral(ZORNA_BIN_DIR)), 0);
     QCOMPARE(second.seen().size(), 1);
     QVERIFY(second.seen().first().text.contains(QStringLiteral("Uso: Zorna")));
+}
+
+void TestApplicationBody::chosenLanguageEverywhere_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("editor title") << "en" << "PdmLuaEditorDlg" << "Editor de Scripts" << "Script Editor";
+    QTest::newRow("editor mode") << "en" << "PdmLuaEditorDlg" << "Apenas leitura" << "Read only";
+    QTest::newRow("editor check box") << "en" << "PdmLuaEditorDlg" << "Limpar o console antes de executar o script"
+                                      << "Clear the console before running the script";
+    QTest::newRow("editor file filter") << "en" << "PdmLuaEditorDlg" << "Arquivos de script (*.txt *.lua)"
+                                        << "Script files (*.txt *.lua)";
+    QTest::newRow("stop message") << "en" << "LuaEnv" << "Script interrompido pelo usuário."
+                                  << "Script interrupted by the user.";
+    QTest::newRow("undo") << "en" << "QObject" << "Desfazer" << "Undo";
+    QTest::newRow("properties") << "en" << "ProjectPropertiesDlg" << "Propriedades do projeto" << "Project properties";
+    // Qt's own dialogs and buttons follow the chosen language (qt6-translations-l10n).
+    QTest::newRow("Qt file dialog, Portuguese") << "pt_BR" << "QFileDialog" << "Look in:" << "Procurar em:";
+    QTest::newRow("Qt file dialog, lower-case code") << "pt_br" << "QFileDialog" << "Look in:" << "Procurar em:";
+}
+
+void TestApplicationBody::chosenLanguageEverywhere()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
+    setupTranslations(QCoreApplication::instance(), &folders, language);
+    QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
 }
 
 void TestApplicationBody::iconSizes()

@@ -2,7 +2,11 @@
 
 #include "modalAnswerer.h"
 
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
+#include <QTextDocument>
+#include <QTimer>
 
 class TestCommandLineOptions : public QObject
 {
@@ -13,6 +17,7 @@ private slots:
     void parse();
     void usageText();
     void usageBox();
+    void usageBoxShowsWholeLines();
 };
 
 void TestCommandLineOptions::parse_data()
@@ -126,6 +131,34 @@ void TestCommandLineOptions::usageBox()
     QCOMPARE(answerer.seen().first().title, QStringLiteral("Zorna"));
     QVERIFY(answerer.seen().first().text.startsWith(QStringLiteral("<html><head/><body><pre>Uso: Zorna [-h|-?]")));
     QVERIFY(answerer.seen().first().text.endsWith(QStringLiteral("de recursos\n</pre></body></html>")));
+}
+
+// The box is wide enough for its longest line (the first); a message box alone would cut it
+// (it caps its width by the screen's).
+void TestCommandLineOptions::usageBoxShowsWholeLines()
+{
+    qreal needed = 0;
+    int shown = 0;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || shown > 0)
+            return;
+        QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setHtml(box->text());
+        doc.setDocumentMargin(0);
+        needed = doc.idealWidth();
+        shown = label->contentsRect().width();
+        box->accept();
+    });
+    probe.start();
+    showCommandLineMessage(CommandLineOptions::usageText());
+    QVERIFY(needed > 0);
+    QVERIFY2(shown >= needed - 1, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
 }
 
 QTEST_MAIN(TestCommandLineOptions)

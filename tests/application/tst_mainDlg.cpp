@@ -24,6 +24,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "qtBusyProgressBar.h"
+#include "pdmuUndoManager.h"
 
 #include "modalAnswerer.h"
 
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QKeySequence>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
@@ -38,6 +40,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QRadioButton>
 
 #include <memory>
 
@@ -67,6 +71,15 @@ private slots:
     void commandsWithoutRecorder();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
+    void treeFollowsModel();
+    void undoToSavedStateClearsTitle();
+    void standardShortcuts();
+    void recentListWrittenAtOnce();
+    void windowStateWrittenWhenItChanges();
+    void pageDefaultNames_data();
+    void pageDefaultNames();
+    void missingHelpDocumentNamed_data();
+    void missingHelpDocumentNamed();
     void runModelCommand();
     void freeCurveGroupName_data();
     void freeCurveGroupName();
@@ -76,6 +89,8 @@ private:
     MainDlg *makeWindow();
     bool createThroughDialog(MainDlg *window, const QString &file, const QString &name, ModalAnswerer &answerer);
     QList<QAction *> alwaysEnabled(MainDlg *window) const;
+    // Runs a script in the window's editor in the read-and-write mode; returns the console.
+    static QString runScript(MainDlg *window, const QString &script);
 
     QTemporaryDir m_settings;
     PdmfmAppFolders *m_folders = nullptr;
@@ -120,6 +135,18 @@ QList<QAction *> TestMainDlg::alwaysEnabled(MainDlg *window) const
     return {window->form().projectExitAct, window->form().editCutAct,    window->form().editCopyAct,
             window->form().editPasteAct,   window->form().helpAboutAct,  window->form().helpTutorialAct,
             window->form().helpManualAct,  window->form().projectNewAct, window->form().projectOpenAct};
+}
+
+QString TestMainDlg::runScript(MainDlg *window, const QString &script)
+{
+    window->analysisExecScriptAct->trigger();
+    LuaEditorDlg *editor = window->scriptEditor();
+    if (!editor)
+        return QStringLiteral("no editor");
+    editor->findChild<QRadioButton *>(QStringLiteral("modeReadWriteRdb"))->setChecked(true);
+    editor->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->setPlainText(script);
+    editor->findChild<QToolButton *>(QStringLiteral("scriptExecuteBtn"))->click();
+    return editor->findChild<QTextEdit *>(QStringLiteral("outputTed"))->toPlainText();
 }
 
 bool TestMainDlg::createThroughDialog(MainDlg *window, const QString &file, const QString &name,
@@ -434,6 +461,10 @@ void TestMainDlg::savedState()
         QCOMPARE(tab->count(), 2);
         QCOMPARE(tab->tabText(1), QStringLiteral("Poço 1"));
         QCOMPARE(DisplayOrgTab::displayType(tab->widget(1)), QStringLiteral("WellDisplay"));
+        // The map kept its default name, which follows the language; the user's name is kept.
+        QCOMPARE(tab->tabText(0), QStringLiteral("Mapa"));
+        QVERIFY(tab->widget(0)->property("defaultTitle").toBool());
+        QVERIFY(!tab->widget(1)->property("defaultTitle").toBool());
         QCOMPARE(window->width(), 900);
     } else {
         QCOMPARE(tab->count(), 1);
@@ -709,6 +740,170 @@ void TestMainDlg::scriptEditorOfProject()
     QCOMPARE(window->scriptEditor()->project(), m_projectManager->project());
     QVERIFY(window->scriptEditor()->findChild<QTextEdit *>(QStringLiteral("scriptTed"))->toPlainText().isEmpty());
     window->form().projectCloseAct->trigger();
+}
+
+// The project tree shows the project's name right after New and follows what a script, an
+// undo and a redo do to the wells, without reopening the project.
+void TestMainDlg::treeFollowsModel()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    QTreeWidget *tree = window->projectTreeDock()->treeWidget();
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    QVERIFY(root);
+    QCOMPARE(root->text(0), QStringLiteral("Campo"));
+    const auto wellNames = [tree]() {
+        QStringList names;
+        QTreeWidgetItem *wells = tree->topLevelItem(0)->child(0);
+        names << wells->text(0);
+        for (int i = 0; i < wells->childCount(); ++i)
+            names << wells->child(i)->text(0);
+        return names;
+    };
+    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços (0)")});
+
+    QString console = runScript(window.get(), QStringLiteral("project:addWell(createWell('Poço A'))"));
+    QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços (0)")});
+    stack->redo();
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+
+    console = runScript(window.get(), QStringLiteral("project:well(1):setName('Poço B')"));
+    QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço B")}));
+    stack->undo();
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+
+    // A new project name (as the properties' command sets it) shows too.
+    m_projectManager->project()->setGlobalParameters(QStringLiteral("Campo Novo"), QString());
+    QCOMPARE(root->text(0), QStringLiteral("Campo Novo"));
+    answerer.answers << QMessageBox::No;
+    window->projectCloseAct->trigger();
+    QCOMPARE(tree->topLevelItemCount(), 0);
+}
+
+// Undoing back to the saved state takes the "*" off the title (the undo stack's clean index).
+void TestMainDlg::undoToSavedStateClearsTitle()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Limpo.zrn"), QStringLiteral("Limpo"), answerer));
+    QVERIFY(!window->isWindowModified());
+    const QString console = runScript(window.get(), QStringLiteral("project:addWell(createWell('P'))"));
+    QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->projectSaveAct->isEnabled());
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    stack->undo();
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!window->docManager()->isModified());
+    QVERIFY(!window->projectSaveAct->isEnabled());
+    stack->redo();
+    QVERIFY(window->isWindowModified());
+    // Saved: that state is the clean one now.
+    window->projectSaveAct->trigger();
+    QVERIFY(!window->isWindowModified());
+    window->projectCloseAct->trigger();
+}
+
+void TestMainDlg::standardShortcuts()
+{
+    std::unique_ptr<MainDlg> window(makeWindow());
+    QCOMPARE(window->projectNewAct->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->projectOpenAct->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window->projectSaveAct->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window->projectSaveAsAct->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(window->projectCloseAct->shortcut(), QKeySequence(QKeySequence::Close));
+    QCOMPARE(window->projectExitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    QVERIFY(!window->projectNewAct->shortcut().isEmpty());
+}
+
+// The recent list reaches the settings when it changes, not only when the program ends.
+void TestMainDlg::recentListWrittenAtOnce()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Lista.zrn");
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Lista"), answerer));
+    QSettings settings;
+    settings.sync();
+    QCOMPARE(settings.value(QStringLiteral("project_history/history")).toStringList().value(0), file);
+    window->projectCloseAct->trigger();
+}
+
+// The window's state reaches the project's state file a moment after the window changes, so a
+// crash or a kill keeps it; a modified project keeps its state for its save.
+void TestMainDlg::windowStateWrittenWhenItChanges()
+{
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString stateFile = dir.path() + QStringLiteral("/Janela/projectState.dat");
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Janela.zrn"), QStringLiteral("Janela"), answerer));
+    QFile::remove(stateFile);
+    window->resize(910, 710);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(stateFile), 5000);
+    QFile::remove(stateFile);
+    emit m_projectManager->projectStateChanged();
+    window->resize(920, 720);
+    QTest::qWait(1500);
+    QVERIFY(!QFileInfo::exists(stateFile));
+    answerer.answers << QMessageBox::No;
+    window->projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+void TestMainDlg::pageDefaultNames_data()
+{
+    QTest::addColumn<QString>("savedTitle");
+    QTest::addColumn<bool>("isDefault");
+    QTest::newRow("unnamed") << "" << true;
+    QTest::newRow("the default name of an older state") << "Mapa" << true;
+    QTest::newRow("a name of the user's") << "Bacia norte" << false;
+}
+
+// A map page named by default comes back with the default name of this session's language.
+void TestMainDlg::pageDefaultNames()
+{
+    QFETCH(QString, savedTitle);
+    QFETCH(bool, isDefault);
+    std::unique_ptr<MainDlg> window(makeWindow());
+    DisplayOrgTab *tab = window->displayTab();
+    tab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), savedTitle, false);
+    QWidget *page = tab->widget(tab->count() - 1);
+    QCOMPARE(page->property("defaultTitle").toBool(), isDefault);
+    QCOMPARE(tab->tabText(tab->count() - 1), isDefault ? QStringLiteral("Mapa") : savedTitle);
+}
+
+void TestMainDlg::missingHelpDocumentNamed_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("tutorial") << "helpTutorialAct" << "Tutorial.pdf";
+    QTest::newRow("manual") << "helpManualAct" << "Manual_Zorna.pdf";
+}
+
+void TestMainDlg::missingHelpDocumentNamed()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, file);
+    std::unique_ptr<MainDlg> window(makeWindow());
+    const QString path = QDir::toNativeSeparators(QDir::cleanPath(m_folders->helpDir() + QLatin1Char('/') + file));
+    if (QFileInfo::exists(path))
+        QSKIP("the help document is installed here");
+    ModalAnswerer answerer;
+    window->findChild<QAction *>(action)->trigger();
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O arquivo de ajuda %1 não foi encontrado.").arg(path)});
 }
 
 // The run-model entry looks like the project tree's own command and triggers that command.

@@ -111,8 +111,9 @@ void tst_PdmLuaEnvironment::probe_data()
                                   "createZone", "removeCurveGroup", "removeAttributeGroup", "removeZone",
                                   "removeCurve", "removeAttribute"};
 
-    QTest::newRow("editor, read only") << 0x13f << 1 << (api + QStringList{"io.open", "os.time"})
-                                       << (neverThere + creators);
+    // Read only: the creators are there, and refuse naming the mode.
+    QTest::newRow("editor, read only") << 0x13f << 1 << (api + creators + QStringList{"io.open", "os.time"})
+                                       << neverThere;
     QTest::newRow("editor, everything") << 0x13f << 3 << (api + creators + QStringList{"io.open", "os.time"})
                                         << neverThere;
     QTest::newRow("menus and analysis") << 0x133 << 3 << (api + creators)
@@ -212,12 +213,16 @@ void tst_PdmLuaEnvironment::rights_data()
     const QString attach = QStringLiteral("local w = createWell('T') w:addCurveGroup(createCurveGroup('g'))");
     const QString setAttr = QStringLiteral("project:well(1):setAttribute('k', 1)");
 
-    QTest::newRow("1 rename") << 1 << rename << "attempt to call method 'setName' (a nil value)";
-    QTest::newRow("1 creator") << 1 << "createWell('N')" << "attempt to call global 'createWell' (a nil value)";
+    const auto readOnly = [](const char *function) {
+        return QStringLiteral("%1() altera dados e não pode ser chamada no modo de execução \"Apenas leitura\".")
+            .arg(QLatin1String(function));
+    };
+    QTest::newRow("1 rename") << 1 << rename << readOnly("setName");
+    QTest::newRow("1 creator") << 1 << "createWell('N')" << readOnly("createWell");
     QTest::newRow("1 read") << 1 << "assert(project:well('W2'):name() == 'W2')" << "";
-    QTest::newRow("1 uniquing add ends in the missing method")
-        << 1 << "project:addWell(project:well(1))" << "attempt to call upvalue 'nativeAddWell' (a nil value)";
-    QTest::newRow("1 setAttribute") << 1 << setAttr << "attempt to call method 'setAttribute' (a nil value)";
+    QTest::newRow("1 uniquing add ends in the refusal")
+        << 1 << "project:addWell(project:well(1))" << readOnly("addWell");
+    QTest::newRow("1 setAttribute") << 1 << setAttr << readOnly("setAttribute");
     QTest::newRow("2 rename") << 2 << rename << denied;
     QTest::newRow("2 setAttribute") << 2 << setAttr << denied;
     QTest::newRow("2 own well") << 2 << ownWell << "";

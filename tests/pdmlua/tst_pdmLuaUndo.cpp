@@ -459,11 +459,15 @@ void tst_PdmLuaUndo::vectorCalls()
     PdmLuaTstEnv t(model, PDML_WRITE_ALL);
     QVERIFY(t.ready);
     QCOMPARE(t.eval(code), expected);
-    // Under read-only rights the vectors have no writers.
+    // Under read-only rights the vectors' writers refuse, naming the mode.
     PdmLuaTstEnv r(model, PDML_READ_ONLY);
-    QCOMPARE(r.eval("local v = project:well(1):curveGroup(1):curve('b'):data() return v.replace, v.insert, v.remove, "
-                    "v.setValid, v.beginUpdate, v.endUpdate"),
-             QStringLiteral("nil,nil,nil,nil,nil,nil"));
+    QCOMPARE(r.eval("local v = project:well(1):curveGroup(1):curve('b'):data() local out = {} "
+                    "for _, n in ipairs({'replace', 'insert', 'remove', 'setValid', 'beginUpdate', 'endUpdate'}) do "
+                    "  local ok, e = pcall(v[n], v, 1, 2) "
+                    "  out[#out + 1] = tostring(ok) .. ':' .. tostring(string.find(e, n .. '() altera dados', 1, true) ~= nil "
+                    "    and string.find(e, '\"Apenas leitura\"', 1, true) ~= nil) "
+                    "end return table.concat(out, ',')"),
+             QStringLiteral("false:true,false:true,false:true,false:true,false:true,false:true"));
 }
 
 void tst_PdmLuaUndo::findAndWorkUnits_data()

@@ -6,6 +6,10 @@
 #include "pdmuUndoManager.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
@@ -28,6 +32,8 @@ private slots:
     void selectionOnly();
     void consoleKeptWhenAsked();
     void stopEndsLoopingScript();
+    void postedInputDuringRun_data();
+    void postedInputDuringRun();
     void readWriteRunIsOneCommand();
     void indentation();
     void highlighting();
@@ -95,7 +101,8 @@ void tst_PdmLuaEditorDlg::runs_data()
         << "local a = 1\nlocal b = 2\nlocal = 3" << QStringList{"Erro executando o script:\n[string \"Script do usuário\"]:3:"};
     QTest::newRow("read only refuses replace")
         << "project:well(1):curveGroup(1):curve('b'):data():replace(1, 2)"
-        << QStringList{"attempt to call method 'replace' (a nil value)", "--- Execução finalizada. Tempo de execução: "};
+        << QStringList{"replace() altera dados e não pode ser chamada no modo de execução \"Apenas leitura\".",
+                       "--- Execução finalizada. Tempo de execução: "};
 }
 
 void tst_PdmLuaEditorDlg::runs()
@@ -167,6 +174,91 @@ void tst_PdmLuaEditorDlg::stopEndsLoopingScript()
     QVERIFY2(console.contains(QStringLiteral("Erro executando o script:\nScript interrompido pelo usuário.")),
              qPrintable(console));
     QVERIFY(console.contains(QStringLiteral("--- Execução finalizada.")));
+}
+
+namespace {
+
+// Posts a left click to the window at the centre of a widget, as a window system does: the
+// events wait in the queue until someone processes events (here only the count hook).
+void tstPdmLuaPostClick(QWidget *widget)
+{
+    QWindow *window = widget->window()->windowHandle();
+    const QPointF local = QPointF(widget->mapTo(widget->window(), widget->rect().center()));
+    const QPointF global = QPointF(widget->mapToGlobal(widget->rect().center()));
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, local, local, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+void tstPdmLuaPostKey(QWidget *window, int key, const QString &text)
+{
+    QCoreApplication::postEvent(window->windowHandle(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    QCoreApplication::postEvent(window->windowHandle(), new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
+}
+
+} // namespace
+
+void tst_PdmLuaEditorDlg::postedInputDuringRun_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Stop clicked") << "stop";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("window closed") << "close";
+}
+
+// A runaway script ends within a second of the way out, with every event posted to the queue
+// as a window system posts it. Clicks and keys aimed elsewhere before it change nothing.
+void tst_PdmLuaEditorDlg::postedInputDuringRun()
+{
+    QFETCH(QString, way);
+    PdmLuaTstModel model;
+    PdmLuaEditorDlg dlg(model.project, model.dm.get(), false, QString());
+    Ui u = ui(dlg);
+    auto *readWrite = dlg.findChild<QRadioButton *>("modeReadWriteRdb");
+    auto *readOnly = dlg.findChild<QRadioButton *>("modeReadOnlyRdb");
+    readWrite->setChecked(true);
+    const QString script = QStringLiteral("while true do end");
+    u.script->setPlainText(script);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    u.script->setFocus();
+    QElapsedTimer sinceWayOut;
+    bool stopWasEnabled = false;
+    QTimer::singleShot(200, &dlg, [&]() {
+        stopWasEnabled = u.stop->isEnabled();
+        tstPdmLuaPostClick(readOnly);
+        tstPdmLuaPostKey(&dlg, Qt::Key_X, QStringLiteral("x"));
+        tstPdmLuaPostClick(u.run);
+    });
+    QTimer::singleShot(400, &dlg, [&]() {
+        sinceWayOut.start();
+        if (way == QLatin1String("stop"))
+            tstPdmLuaPostClick(u.stop);
+        else if (way == QLatin1String("escape"))
+            tstPdmLuaPostKey(&dlg, Qt::Key_Escape, QString());
+        else
+            QCoreApplication::postEvent(dlg.windowHandle(), new QCloseEvent);
+    });
+    // Ends a run that the way out did not end, so that a failure does not hang the test.
+    QTimer::singleShot(6000, &dlg, [&]() { u.stop->click(); });
+    QTest::mouseClick(u.run, Qt::LeftButton);
+    QVERIFY(sinceWayOut.isValid());
+    QVERIFY2(sinceWayOut.elapsed() < 1000, qPrintable(QString::number(sinceWayOut.elapsed())));
+    QVERIFY(stopWasEnabled);
+    QVERIFY(!dlg.isRunning());
+    const QString console = u.console->toPlainText();
+    QVERIFY2(console.contains(QStringLiteral("Erro executando o script:\nScript interrompido pelo usuário.")),
+             qPrintable(console));
+    QCOMPARE(console.count(QStringLiteral("--- Iniciando execução")), 1);
+    QVERIFY(readWrite->isChecked());
+    QCOMPARE(u.script->toPlainText(), script);
+    if (way == QLatin1String("close"))
+        QTRY_VERIFY(!dlg.isVisible());
+    else
+        QVERIFY(dlg.isVisible());
 }
 
 void tst_PdmLuaEditorDlg::readWriteRunIsOneCommand()

@@ -59,6 +59,8 @@ private slots:
     void removalThenUndoNamesRightWidget();
     void lastIndexFollowsPushAndClear();
     void pushDropsUndoneCommands();
+    void cleanIndex_data();
+    void cleanIndex();
     void actionsFollowTheStack();
     void stackSignals();
     void setIndexRunsEveryStep();
@@ -255,6 +257,59 @@ void tst_PdmuUndoManager::pushDropsUndoneCommands()
     QCOMPARE(tstStackTexts(manager.undoStack()), QStringList({"- a", "- d"}));
     QCOMPARE(manager.undoStack()->index(), 2);
     QVERIFY(!manager.undoStack()->canRedo());
+}
+
+void tst_PdmuUndoManager::cleanIndex_data()
+{
+    // Steps: p push, u undo, r redo, s setClean, c clear, x resetClean, 0 and 1 removeCommands.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("cleanIndex");
+    QTest::addColumn<bool>("clean");
+    QTest::addColumn<QString>("cleanSignals"); // what cleanChanged carried, in order
+    QTest::newRow("a new stack is clean") << "" << 0 << true << "";
+    QTest::newRow("push leaves the clean state") << "p" << 0 << false << "0";
+    QTest::newRow("undo back to it") << "pu" << 0 << true << "01";
+    QTest::newRow("redo leaves again") << "pur" << 0 << false << "010";
+    QTest::newRow("saved after two") << "pps" << 2 << true << "01";
+    QTest::newRow("undo from the saved state") << "ppsu" << 2 << false << "010";
+    QTest::newRow("push over the saved state loses it") << "ppsuup" << -1 << false << "010";
+    QTest::newRow("undo after losing it is never clean") << "ppsuupu" << -1 << false << "010";
+    QTest::newRow("clear makes clean") << "ppsuupc" << 0 << true << "0101";
+    QTest::newRow("reset: the file differs whatever is undone") << "px" << -1 << false << "0";
+    QTest::newRow("reset then undo") << "pxu" << -1 << false << "0";
+    QTest::newRow("removal below the saved state loses it") << "pps0" << -1 << false << "010";
+    QTest::newRow("removal above the saved state keeps it") << "psp1" << 1 << true << "0101";
+}
+
+// The clean index follows QUndoStack's rules; cleanChanged reports every change of isClean.
+void tst_PdmuUndoManager::cleanIndex()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, cleanIndex);
+    QFETCH(bool, clean);
+    QFETCH(QString, cleanSignals);
+    QStringList log;
+    PdmuUndoManager manager;
+    PdmuUndoStack *stack = manager.undoStack();
+    QString seen;
+    connect(stack, &PdmuUndoStack::cleanChanged, this, [&seen](bool c) { seen += c ? QLatin1Char('1') : QLatin1Char('0'); });
+    int n = 0;
+    for (const QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'p': manager.pushCommand(new TstManagerCommand(QString::number(n++), &log)); break;
+        case 'u': stack->undo(); break;
+        case 'r': stack->redo(); break;
+        case 's': stack->setClean(); break;
+        case 'c': stack->clear(); break;
+        case 'x': stack->resetClean(); break;
+        case '0': stack->removeCommands({0}); break;
+        case '1': stack->removeCommands({1}); break;
+        default: QFAIL("unknown step");
+        }
+    }
+    QCOMPARE(stack->cleanIndex(), cleanIndex);
+    QCOMPARE(stack->isClean(), clean);
+    QCOMPARE(seen, cleanSignals);
 }
 
 void tst_PdmuUndoManager::actionsFollowTheStack()

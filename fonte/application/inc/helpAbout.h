@@ -26,6 +26,9 @@ public:
 };
 
 ZORNAAPP_EXPORT void showAboutBox();
-ZORNAAPP_EXPORT void openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName);
+class QWidget;
+// Opens a document of the help folder; a missing file or one that cannot be opened is named in
+// a message box.
+ZORNAAPP_EXPORT bool openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName, QWidget *parent = nullptr);
 
 #endif

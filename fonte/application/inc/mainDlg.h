@@ -19,6 +19,7 @@
 
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolBar;
 class DisplayOrgClipboardManager;
 class DisplayOrgClipboardTarget;
@@ -75,6 +76,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private slots:
     void projectProperties();
@@ -150,6 +153,10 @@ private:
     QLabel *m_positionLabel = nullptr;
     QAction *m_runModelAct = nullptr;
     bool m_undoActionsAdded = false;
+    // The "*" went off because an undo reached the saved state; a redo puts it back.
+    bool m_cleanByUndo = false;
+    // Writes the window's state a moment after it last changed, not only when the project closes.
+    QTimer *m_windowStateTimer = nullptr;
     CommandRecorder m_commandRecorder;
     QPointer<LuaEditorDlg> m_scriptEditor;
 };

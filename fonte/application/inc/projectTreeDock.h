@@ -7,13 +7,17 @@
 
 #include <QDockWidget>
 #include <QHash>
+#include <QList>
 #include <QPair>
 #include <QPointer>
 #include <QString>
 
 class QAction;
 class QItemSelectionModel;
+class PdmProject;
+class PdmWell;
 class QTreeWidget;
+class QTreeWidgetItem;
 class QtBusyProgressBar;
 class DataActions;
 class Project;
@@ -40,7 +44,8 @@ private:
     QHash<QPair<QAction *, QString>, QtParamActionBase *> m_paramActions;
 };
 
-// The project as a tree: for now its name and its wells.
+// The project as a tree: for now its name and its wells, following the model's signals (a
+// script, an undo or a redo shows at once).
 class ZORNAAPP_EXPORT ProjectTreeDock : public QDockWidget
 {
     Q_OBJECT
@@ -59,10 +64,20 @@ public:
     QString treeState() const;
     bool restoreTreeState(const QString &state);
 
+private slots:
+    void refreshName();
+    void refreshWells();
+
 private:
+    void disconnectWells();
+
     QTreeWidget *m_tree;
     DataActions *m_dataActions;
     QPointer<Project> m_project;
+    QPointer<PdmProject> m_pdmProject; // not owned: the tree never keeps a closed project alive
+    QTreeWidgetItem *m_root = nullptr;
+    QTreeWidgetItem *m_wellsFolder = nullptr;
+    QList<QPointer<PdmWell>> m_connectedWells;
     QtBusyProgressBar *m_busy = nullptr;
 };
 

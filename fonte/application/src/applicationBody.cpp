@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QLibraryInfo>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -100,6 +101,17 @@ void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, 
         else
             delete translator;
     }
+    // Qt's own texts (file dialogs, standard buttons) in the same language; Debian ships them in
+    // qt6-translations-l10n. "pt_br" is spelt "pt_BR" there.
+    QString qtLanguage = language;
+    const int separator = qtLanguage.indexOf(QLatin1Char('_'));
+    if (separator > 0)
+        qtLanguage = qtLanguage.left(separator).toLower() + QLatin1Char('_') + qtLanguage.mid(separator + 1).toUpper();
+    auto *qtTranslator = new QTranslator(application);
+    if (qtTranslator->load(QStringLiteral("qtbase_") + qtLanguage, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    else
+        delete qtTranslator;
 }
 
 bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options)
@@ -245,7 +257,7 @@ int applicationBody(int argc, char **argv)
     try {
         return ApplicationBody::run(QCoreApplication::arguments());
     } catch (const std::exception &e) {
-        qDebug("Excecao capturada na main: %s\n", e.what());
+        qWarning("Excecao capturada na main: %s", e.what());
         QMessageBox::critical(nullptr, ApplicationBody::tr("Erro..."),
                               ApplicationBody::tr("Exceção capturada na main:\n%1").arg(QString::fromLocal8Bit(e.what())),
                               QMessageBox::Ok);

@@ -2,8 +2,16 @@
 
 #include "callStack.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+
+#include <cstdio>
 
 CommandLineOptions::CommandLineOptions(const QStringList &arguments)
 {
@@ -82,18 +90,54 @@ QString CommandLineOptions::usageText()
     return text.arg(QStringLiteral("Zorna"), QString(5, QLatin1Char(' ')));
 }
 
+namespace {
+
+// The point size at which the longest line of text fits the widest message box QMessageBox
+// makes on this screen (it caps its width, 800 pixels on a 1280-pixel screen, and cuts a
+// preformatted line that is longer); 0 when the normal size fits.
+qreal commandLineMessagePointSize(const QString &text)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const int screenWidth = screen->availableGeometry().width();
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    const int available = boxLimit - 140; // icon, margins and frame
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFontMetricsF metrics(font);
+    qreal longest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        longest = qMax(longest, metrics.horizontalAdvance(line));
+    if (longest <= available || available <= 0)
+        return 0;
+    return qMax<qreal>(6, font.pointSizeF() * available / longest);
+}
+
+} // namespace
+
 void showCommandLineMessage(const QString &text)
 {
     CALL_STACK_SCOPE("showCommandLineMessage");
     // Escaped: the text carries the user's own arguments inside the rich-text frame.
-    QMessageBox::information(nullptr, QStringLiteral("Zorna"),
-                             QStringLiteral("<html><head/><body><pre>%1</pre></body></html>")
-                                 .arg(text.toHtmlEscaped()),
-                             QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Zorna"),
+                    QStringLiteral("<html><head/><body><pre>%1</pre></body></html>").arg(text.toHtmlEscaped()),
+                    QMessageBox::Ok);
+    const qreal size = commandLineMessagePointSize(text);
+    QLabel *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (size > 0 && label) {
+        QFont font = label->font();
+        font.setPointSizeF(size); // the preformatted text takes its size from the label's font
+        label->setFont(font);
+    }
+    box.exec();
 }
 
 void showUsage()
 {
     CALL_STACK_SCOPE("showUsage");
+    // On the terminal too, where "-h" is usually typed.
+    const QByteArray usage = CommandLineOptions::usageText().toLocal8Bit();
+    std::fwrite(usage.constData(), 1, size_t(usage.size()), stdout);
+    std::fflush(stdout);
     showCommandLineMessage(CommandLineOptions::usageText());
 }

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -77,8 +79,20 @@ void showAboutBox()
     dialog.exec();
 }
 
-void openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName)
+bool openHelpDocument(PdmfmAppFolders *appFolders, const QString &fileName, QWidget *parent)
 {
     CALL_STACK_SCOPE("openHelpDocument");
-    QDesktopServices::openUrl(HelpAbout::helpDocumentUrl(appFolders, fileName));
+    const QUrl url = HelpAbout::helpDocumentUrl(appFolders, fileName);
+    const QString path = QDir::toNativeSeparators(url.toLocalFile());
+    if (!QFileInfo::exists(url.toLocalFile())) {
+        QMessageBox::warning(parent, HelpAbout::tr("Erro..."),
+                             HelpAbout::tr("O arquivo de ajuda %1 não foi encontrado.").arg(path));
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        QMessageBox::warning(parent, HelpAbout::tr("Erro..."),
+                             HelpAbout::tr("Não foi possível abrir o arquivo de ajuda %1.").arg(path));
+        return false;
+    }
+    return true;
 }

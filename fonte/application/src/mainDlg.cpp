@@ -29,13 +29,16 @@
 #include "userConfig.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSet>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
@@ -177,6 +180,34 @@ void MainDlg::setupDocks()
     viewMenu->addAction(m_projectTreeDock->toggleViewAction());
     viewMenu->addAction(m_displayTypesDock->toggleViewAction());
     viewMenu->addAction(m_savedViewsDock->toggleViewAction());
+    m_windowStateTimer = new QTimer(this);
+    m_windowStateTimer->setSingleShot(true);
+    m_windowStateTimer->setInterval(1000);
+    connect(m_windowStateTimer, &QTimer::timeout, this, [this]() {
+        // The state goes with the saved project: a modified one writes it when it is saved.
+        if (m_projectManager->project() && !m_docManager->isModified())
+            m_savedViewsManager->saveProjectState();
+    });
+    for (QDockWidget *dock : std::initializer_list<QDockWidget *>{m_projectTreeDock, m_displayTypesDock, m_savedViewsDock}) {
+        connect(dock, &QDockWidget::dockLocationChanged, m_windowStateTimer, qOverload<>(&QTimer::start));
+        connect(dock, &QDockWidget::topLevelChanged, m_windowStateTimer, qOverload<>(&QTimer::start));
+    }
+}
+
+void MainDlg::resizeEvent(QResizeEvent *event)
+{
+    CALL_STACK_SCOPE("MainDlg::resizeEvent");
+    QMainWindow::resizeEvent(event);
+    if (m_windowStateTimer)
+        m_windowStateTimer->start();
+}
+
+void MainDlg::moveEvent(QMoveEvent *event)
+{
+    CALL_STACK_SCOPE("MainDlg::moveEvent");
+    QMainWindow::moveEvent(event);
+    if (m_windowStateTimer)
+        m_windowStateTimer->start();
 }
 
 void MainDlg::setDataActionsOfDisplayTypes()
@@ -244,7 +275,27 @@ void MainDlg::setupDocManager(ProjectManager *projectManager)
     m_recentMenu->setObjectName(QStringLiteral("projectRecentMenu"));
     projectMenu->insertMenu(projectRecentAct, m_recentMenu);
     projectMenu->removeAction(projectRecentAct);
+    // The platform's own keys for the document commands.
+    projectNewAct->setShortcut(QKeySequence::New);
+    projectOpenAct->setShortcut(QKeySequence::Open);
+    projectSaveAct->setShortcut(QKeySequence::Save);
+    projectSaveAsAct->setShortcut(QKeySequence::SaveAs);
+    projectCloseAct->setShortcut(QKeySequence::Close);
+    projectExitAct->setShortcut(QKeySequence::Quit);
     m_docManager = new DocManager(projectManager, this, actions, m_recentMenu, this);
+    // Undoing back to the saved state takes the "*" off the title; leaving it again puts it back
+    // (the model's objects stay marked changed, so the model does not say so a second time).
+    connect(PdmuUndoManager::instance()->undoStack(), &PdmuUndoStack::cleanChanged, m_docManager, [this](bool clean) {
+        if (!m_projectManager->project()) {
+            m_cleanByUndo = false;
+        } else if (clean) {
+            m_cleanByUndo = m_docManager->isModified();
+            m_docManager->setDocumentUnchanged();
+        } else if (m_cleanByUndo) {
+            m_cleanByUndo = false;
+            m_docManager->setDocumentChanged();
+        }
+    });
 }
 
 QList<QAction *> MainDlg::projectActions() const
@@ -693,13 +744,13 @@ void MainDlg::helpAbout()
 void MainDlg::helpTutorial()
 {
     CALL_STACK_SCOPE("MainDlg::helpTutorial");
-    openHelpDocument(m_appFolders, QStringLiteral("Tutorial.pdf"));
+    openHelpDocument(m_appFolders, QStringLiteral("Tutorial.pdf"), this);
 }
 
 void MainDlg::helpManual()
 {
     CALL_STACK_SCOPE("MainDlg::helpManual");
-    openHelpDocument(m_appFolders, QStringLiteral("Manual_Zorna.pdf"));
+    openHelpDocument(m_appFolders, QStringLiteral("Manual_Zorna.pdf"), this);
 }
 
 void MainDlg::viewerToolBarChanged(QToolBar *toolbar)

@@ -254,8 +254,11 @@ bool ProjectManager::openProject(const QString &projectFile, QString &message)
     projectManagerDropDeadEntries(project->dataManager());
     project->validate(unchanged);
     connect(project, &Project::projectStateChanged, this, &ProjectManager::projectStateChanged);
-    if (!unchanged)
+    if (!unchanged) {
+        // Converted on reading: no undo brings back the file's state.
+        PdmuUndoManager::instance()->undoStack()->resetClean();
         emit projectStateChanged();
+    }
     if (!setupProjectComponents(project, dao, false, message)) {
         discard(project, dao);
         return false;

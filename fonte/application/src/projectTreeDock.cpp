@@ -59,25 +59,66 @@ ProjectTreeDock::ProjectTreeDock(QWidget *, QWidget *parent) : QDockWidget(tr("P
 void ProjectTreeDock::setProject(Project *project)
 {
     CALL_STACK_SCOPE("ProjectTreeDock::setProject");
+    if (m_pdmProject)
+        disconnect(m_pdmProject.data(), nullptr, this, nullptr);
+    disconnectWells();
     m_project = project;
+    m_pdmProject = project ? project->pdmProject().data() : nullptr;
     m_tree->clear();
+    m_root = nullptr;
+    m_wellsFolder = nullptr;
     if (!project)
         return;
-    QTreeWidgetItem *root = new QTreeWidgetItem(m_tree, QStringList(project->name()));
-    QTreeWidgetItem *wells = new QTreeWidgetItem(root);
-    const PdmSharedProject pdm = project->pdmProject();
-    const QList<PdmWellHandle> wellHandles = pdm ? pdm->wells() : QList<PdmWellHandle>();
-    wells->setText(0, tr("Poços (%1)").arg(wellHandles.size()));
-    if (pdm) {
-        for (const auto &handle : wellHandles) {
-            const PdmSharedWell well = handle.data();
-            if (well)
-                new QTreeWidgetItem(wells, QStringList(well->name()));
-        }
-    }
-    root->setExpanded(true);
-    QTreeWidgetItem *note = new QTreeWidgetItem(root, QStringList(tr("(demais dados: árvore do projeto ainda não disponível)")));
+    m_root = new QTreeWidgetItem(m_tree, QStringList(project->name()));
+    m_wellsFolder = new QTreeWidgetItem(m_root);
+    m_root->setExpanded(true);
+    QTreeWidgetItem *note = new QTreeWidgetItem(m_root, QStringList(tr("(demais dados: árvore do projeto ainda não disponível)")));
     note->setDisabled(true);
+    if (m_pdmProject) {
+        // Scripts, undo and redo change the model through these signals: the tree follows at once.
+        connect(m_pdmProject.data(), &PdmProject::wellAdded, this, &ProjectTreeDock::refreshWells);
+        connect(m_pdmProject.data(), &PdmProject::wellRemoved, this, &ProjectTreeDock::refreshWells);
+        connect(m_pdmProject.data(), &PdmBaseObject::objectChanged, this, &ProjectTreeDock::refreshName);
+    }
+    refreshWells();
+}
+
+void ProjectTreeDock::refreshName()
+{
+    CALL_STACK_SCOPE("ProjectTreeDock::refreshName");
+    if (m_root && m_project)
+        m_root->setText(0, m_project->name());
+}
+
+void ProjectTreeDock::disconnectWells()
+{
+    CALL_STACK_SCOPE("ProjectTreeDock::disconnectWells");
+    for (const QPointer<PdmWell> &well : std::as_const(m_connectedWells)) {
+        if (well)
+            disconnect(well.data(), nullptr, this, nullptr);
+    }
+    m_connectedWells.clear();
+}
+
+void ProjectTreeDock::refreshWells()
+{
+    CALL_STACK_SCOPE("ProjectTreeDock::refreshWells");
+    if (!m_wellsFolder)
+        return;
+    disconnectWells();
+    const bool wasExpanded = m_wellsFolder->isExpanded();
+    qDeleteAll(m_wellsFolder->takeChildren());
+    const QList<PdmWellHandle> wellHandles = m_pdmProject ? m_pdmProject->wells() : QList<PdmWellHandle>();
+    m_wellsFolder->setText(0, tr("Poços (%1)").arg(wellHandles.size()));
+    for (const auto &handle : wellHandles) {
+        const PdmSharedWell well = handle.data();
+        if (!well)
+            continue;
+        new QTreeWidgetItem(m_wellsFolder, QStringList(well->name()));
+        connect(well.data(), &PdmWell::nameChanged, this, &ProjectTreeDock::refreshWells);
+        m_connectedWells.append(QPointer<PdmWell>(well.data()));
+    }
+    m_wellsFolder->setExpanded(wasExpanded);
 }
 
 Project *ProjectTreeDock::project() const

@@ -233,15 +233,12 @@ bool SQLiteProjectDAO::setDbParameters(const QMap<QString, QString> &parameters,
     }
     dbFileName = QDir::cleanPath(dbFileName);
     dbDir = QDir::cleanPath(dbDir);
-    qDebug("dbFileName = %s\ndbDir = %s\nlazy=%d\n", dbFileName.toLocal8Bit().constData(),
-           dbDir.toLocal8Bit().constData(), lazyMode ? 1 : 0);
     return true;
 }
 
 bool SQLiteProjectDAO::create(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::create");
-    qDebug("SqlProject::create(%s)\n", dbFileName.toLocal8Bit().constData());
     if (QFileInfo::exists(dbFileName)) {
         // Another project's data may be in that file: only an answer given now deletes it.
         QMessageBox::StandardButton answer;
@@ -360,7 +357,6 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::load");
     *unchanged = true;
-    qDebug("SqlProject::load(%s)\n", dbFileName.toLocal8Bit().constData());
     if (!QFileInfo::exists(dbFileName)) {
         *error = tr("Arquivo %1 não encontrado").arg(sqliteProjectDAONative(dbFileName));
         return false;
@@ -409,7 +405,6 @@ bool SQLiteProjectDAO::load(bool *unchanged, QString *error)
 bool SQLiteProjectDAO::save(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::save");
-    qDebug("SqlProject::save(%s)\n", dbFileName.toLocal8Bit().constData());
     if (!db) {
         *error = tr("Erro salvando base de dados: nenhuma base aberta.");
         return false;
@@ -427,7 +422,6 @@ bool SQLiteProjectDAO::save(QString *error)
 bool SQLiteProjectDAO::createAndSave(ProjectDAO *current, QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::createAndSave");
-    qDebug("SqlProject::createAndSave(%s)\n", dbFileName.toLocal8Bit().constData());
     auto *source = qobject_cast<SQLiteProjectDAO *>(current);
     if (source && PdmfmFileManager::canonicalPath(source->dbFileName) == PdmfmFileManager::canonicalPath(dbFileName)) {
         *error = tr("Erro: Base a ser criada não pode sobrescrever base de dados corrente.");

@@ -193,11 +193,16 @@ void DisplayOrgTab::addDisplayTab(const QString &displayType, const QVariantList
     CALL_STACK_SCOPE("DisplayOrgTab::addDisplayTab");
     QWidget *page = nullptr;
     QString pageTitle = title;
+    // A page keeps its type's default name, in the language of this session, when it comes back
+    // unnamed or with that name in the source language (states written before names were left out).
+    bool defaultTitle = title.isEmpty();
     if (displayType == QLatin1String("GeoDisplay")) {
         page = displayOrgPlaceholder(tr("Mapa do projeto: a visualização de dados geográficos ainda não está disponível."),
                                      this);
-        if (pageTitle.isEmpty())
-            pageTitle = tr("Mapa");
+        static const char *const mapTitle = QT_TR_NOOP("Mapa");
+        defaultTitle = defaultTitle || title == QLatin1String(mapTitle) || title == tr(mapTitle);
+        if (defaultTitle)
+            pageTitle = tr(mapTitle);
     } else if (displayType == QLatin1String("AboutDisplay")) {
         page = new QWidget(this);
         QVBoxLayout *layout = new QVBoxLayout(page);
@@ -214,6 +219,9 @@ void DisplayOrgTab::addDisplayTab(const QString &displayType, const QVariantList
         page = displayOrgPlaceholder(tr("Visualizador \"%1\": ainda não disponível.").arg(displayType), this);
     }
     page->setProperty("displayType", displayType);
+    // A page named by default is saved without its name, so it reads back in the language of the
+    // next session.
+    page->setProperty("defaultTitle", defaultTitle);
     setCurrentIndex(addTab(page, pageTitle.isEmpty() ? displayType : pageTitle));
 }
 
@@ -323,7 +331,8 @@ void SavedViewsManager::saveProjectState()
         for (int i = 0; i < tab->count(); ++i) {
             QVariantMap entry;
             entry.insert(QStringLiteral("Type"), DisplayOrgTab::displayType(tab->widget(i)));
-            entry.insert(QStringLiteral("Title"), tab->tabText(i));
+            const bool named = !tab->widget(i)->property("defaultTitle").toBool();
+            entry.insert(QStringLiteral("Title"), named ? tab->tabText(i) : QString());
             pages.append(entry);
         }
         state.insert(QStringLiteral("Current"), tab->currentIndex());

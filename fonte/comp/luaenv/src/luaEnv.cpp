@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -227,8 +226,8 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
     LuaEnv *env = fromState(L);
     if (!env || env->m_runDepth == 0)
         return;
-    if (env->m_processEvents && luaAllowEventProcessing() && !env->isAborting() && QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (env->m_processEvents && !env->isAborting())
+        luaProcessPendingEvents();
     env->m_instructionCount += kHookInterval;
     if (env->m_instructionLimit > 0 && env->m_instructionCount > env->m_instructionLimit)
         env->m_instructionsExceeded = true;

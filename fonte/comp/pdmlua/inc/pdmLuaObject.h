@@ -205,6 +205,21 @@ void pdmLuaRegisterMethodTable(lua_State *L, const PdmLuaMethod<C> *table, int n
     }
 }
 
+// In the read-only mode a writing method or creator is a function that refuses with a message
+// naming the mode (its name is the closure's upvalue); a missing method would only say "nil".
+PDMLUA_EXPORT int pdmLuaReadOnlyRefusal(lua_State *L);
+
+template <class C>
+void pdmLuaRegisterRefusalTable(lua_State *L, const PdmLuaMethod<C> *table)
+{
+    const int target = lua_gettop(L);
+    for (const PdmLuaMethod<C> *e = table; e && e->name; ++e) {
+        lua_pushstring(L, e->name);
+        lua_pushcclosure(L, &pdmLuaReadOnlyRefusal, 1);
+        lua_setfield(L, target, e->name);
+    }
+}
+
 // The base tables, typed for the class C whose redirector checks the object.
 template <class C>
 struct PdmLuaBaseTables
@@ -250,7 +265,17 @@ void pdmLuaRegisterClass(lua_State *L, int metatable, int rights, const PdmLuaMe
     if (baseRead)
         pdmLuaRegisterMethodTable<B>(L, baseRead, 0);
     pdmLuaRegisterMethodTable<C>(L, read, 0);
-    if (rights != PDML_READ_ONLY) {
+    if (rights == PDML_READ_ONLY) {
+        pdmLuaRegisterRefusalTable<C>(L, PdmLuaBaseTables<C>::write);
+        if (baseWrite)
+            pdmLuaRegisterRefusalTable<B>(L, baseWrite);
+        pdmLuaRegisterRefusalTable<C>(L, write);
+        if (creatorName && creator) {
+            lua_pushstring(L, creatorName);
+            lua_pushcclosure(L, &pdmLuaReadOnlyRefusal, 1);
+            lua_setglobal(L, creatorName);
+        }
+    } else {
         const int methods = lua_gettop(L);
         pushAccessUpvalues(L);
         lua_pushvalue(L, methods);

@@ -77,6 +77,18 @@ int pdmLuaRaiseKeptError(lua_State *L)
     return lua_error(L);
 }
 
+int pdmLuaReadOnlyRefusal(lua_State *L)
+{
+    {
+        const QString name = QString::fromUtf8(lua_tostring(L, lua_upvalueindex(1)));
+        pdmLuaKeepError(QCoreApplication::translate("QObject", "%1() altera dados e não pode ser chamada no modo de "
+                                                               "execução \"%2\".")
+                            .arg(name, QCoreApplication::translate("PdmLuaEditorDlg", "Apenas leitura"))
+                            .toUtf8());
+    }
+    return pdmLuaRaiseKeptError(L);
+}
+
 PdmLuaCall::PdmLuaCall(lua_State *state, int rightsUpvalue) : L(state), m_rightsUpvalue(rightsUpvalue)
 {
     CALL_STACK_SCOPE("PdmLuaCall::PdmLuaCall");

@@ -95,7 +95,9 @@ void pdmLuaVectorSetup(lua_State *L, int metatable, lua_CFunction gc, const PdmL
     lua_getglobal(L, "scriptRights");
     const int rights = int(lua_tointeger(L, -1));
     lua_pop(L, 1);
-    if (write && rights != PDML_READ_ONLY) {
+    if (write && rights == PDML_READ_ONLY) {
+        pdmLuaRegisterRefusalTable<C>(L, write);
+    } else if (write) {
         const int methods = lua_gettop(L);
         pushAccessUpvalues(L);
         lua_pushvalue(L, methods);

@@ -19,12 +19,12 @@ class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QTextEdit;
-class QTimer;
 class QToolButton;
 
 // "Editor de Scripts": write a Lua script and run it on the project in one of three modes, with
 // a console for its output. Each run gets a fresh environment. While a script runs the window
-// repaints and the Stop button (and only it) takes clicks: Stop ends the script with an error.
+// repaints and only the way out takes input: the Stop button, Escape and the window's close
+// button end the script with an error (closing the window once the run is over).
 // With recordUndo the run becomes one undo command.
 class PDMLUAGUI_EXPORT PdmLuaEditorDlg : public QDialog
 {
@@ -70,7 +70,7 @@ private:
     QString m_scriptFileName;
     LuaEnv *m_runningEnv = nullptr;
     PdmLuaUndo *m_pendingRecord = nullptr;
-    QTimer *m_pumpTimer = nullptr;
+    bool m_closeRequested = false;
 
     QTextEdit *m_scriptTed = nullptr;
     QTextEdit *m_outputTed = nullptr;

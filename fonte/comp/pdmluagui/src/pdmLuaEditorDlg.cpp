@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaEnv.h"
+#include "luaEventSwitch.h"
 #include "luaSyntaxHighlighter.h"
 #include "luaSyntaxMenu.h"
 #include "pdmLuaLib.h"
@@ -29,7 +30,6 @@
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTextStream>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -72,19 +72,18 @@ private:
     int m_nesting = 0;
 };
 
-bool pdmLuaEditorIsUserInput(QEvent::Type type)
+// What a user does to the program: held back during a run unless it is the way to stop it.
+bool pdmLuaEditorIsUserInput(const QEvent *event)
 {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Wheel:
+    if (event->isInputEvent())
+        return true; // mouse, key, wheel, touch, tablet, hover, context menu, shortcut override
+    switch (event->type()) {
     case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-    case QEvent::TouchBegin:
-    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::DragLeave:
+    case QEvent::Drop:
         return true;
     default:
         return false;
@@ -121,11 +120,6 @@ PdmLuaEditorDlg::PdmLuaEditorDlg(const PdmSharedProject &project, PdmDataManager
     connect(m_outputSaveBtn, &QToolButton::clicked, this, &PdmLuaEditorDlg::outputSave);
     connect(m_outputClearBtn, &QToolButton::clicked, this, &PdmLuaEditorDlg::outputClear);
     connect(m_scriptTed, &QTextEdit::cursorPositionChanged, this, &PdmLuaEditorDlg::updateCursorPosition);
-    // While a script runs the count hook lets timers run: this one lets the Stop button's
-    // clicks through (the event filter holds back every other input).
-    m_pumpTimer = new QTimer(this);
-    m_pumpTimer->setInterval(40);
-    connect(m_pumpTimer, &QTimer::timeout, this, []() { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); });
     updateCursorPosition();
     m_stopBtn->setEnabled(false);
 }
@@ -298,7 +292,7 @@ void PdmLuaEditorDlg::printToConsole(void *userData, const QString &text)
     console->setTextColor(console->palette().color(QPalette::Text));
     console->insertPlainText(text);
     console->ensureCursorVisible();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    luaProcessPendingEvents();
 }
 
 void PdmLuaEditorDlg::execScript()
@@ -340,8 +334,12 @@ void PdmLuaEditorDlg::execScript()
     m_runningEnv = &env;
     m_stopBtn->setEnabled(true);
     m_executeBtn->setEnabled(false);
+    // The count hook delivers all events during the run; this filter lets only Stop, Escape
+    // and the window's close request act.
+    m_closeRequested = false;
+    QObject *previousFilter = luaRunInputFilter();
     qApp->installEventFilter(this);
-    m_pumpTimer->start();
+    luaSetRunInputFilter(this);
     QElapsedTimer clock;
     clock.start();
     bool ok = false;
@@ -350,7 +348,7 @@ void PdmLuaEditorDlg::execScript()
         ok = runLuaScriptWithProgress(&env, script, QString(), tr("Script do usuário"),
                                       m_progressBar ? m_progressBar : &ownBusy, &error);
     }
-    m_pumpTimer->stop();
+    luaSetRunInputFilter(previousFilter);
     qApp->removeEventFilter(this);
     m_runningEnv = nullptr;
     m_stopBtn->setEnabled(false);
@@ -360,6 +358,8 @@ void PdmLuaEditorDlg::execScript()
     writeConsole(tr("--- Execução finalizada. Tempo de execução: %1 ms ---\n").arg(clock.elapsed()), Qt::darkGreen);
     scriptExecuted(&env, script, ok);
     QApplication::restoreOverrideCursor();
+    if (m_closeRequested)
+        QMetaObject::invokeMethod(this, "close", Qt::QueuedConnection);
 }
 
 void PdmLuaEditorDlg::scriptExecuted(LuaEnv *env, const QString &, bool ok)
@@ -374,13 +374,30 @@ void PdmLuaEditorDlg::scriptExecuted(LuaEnv *env, const QString &, bool ok)
 
 bool PdmLuaEditorDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    // Only while a script runs: every input except that of the Stop button waits.
-    if (m_runningEnv && pdmLuaEditorIsUserInput(event->type())) {
-        QWidget *target = qobject_cast<QWidget *>(watched);
-        const bool onStop = target && (target == m_stopBtn || m_stopBtn->isAncestorOf(target));
-        return !onStop;
+    // No call-stack scope: the filter sees every event of the application during a run.
+    if (!m_runningEnv)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::Close && watched == this) {
+        // The window's close button: end the run, then close.
+        m_closeRequested = true;
+        stopScript();
+        event->ignore();
+        return true;
     }
-    return QDialog::eventFilter(watched, event);
+    if (!pdmLuaEditorIsUserInput(event))
+        return false;
+    // A window (not a widget) hands its input on to the widget under it, which comes back here.
+    if (watched->isWindowType())
+        return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        stopScript();
+        return true;
+    }
+    QWidget *target = qobject_cast<QWidget *>(watched);
+    const bool onStop = target && (target == m_stopBtn || m_stopBtn->isAncestorOf(target));
+    const bool pointer = event->type() != QEvent::Shortcut && event->type() != QEvent::ShortcutOverride
+                         && event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease;
+    return !(onStop && pointer);
 }
 
 void PdmLuaEditorDlg::closeEvent(QCloseEvent *event)

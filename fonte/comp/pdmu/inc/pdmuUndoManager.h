@@ -15,7 +15,7 @@ class QUndoCommand;
 // The application's undo stack. It behaves like QUndoStack for what the program uses (push,
 // undo, redo, setIndex, clear, count, index, command, the texts, the two action factories and
 // the same signals) and can also take single commands off the stack (removeCommands), which
-// QUndoStack cannot. No macros, merges, clean state or undo limit.
+// QUndoStack cannot, and keeps QUndoStack's clean index. No macros, merges or undo limit.
 class PDMU_EXPORT PdmuUndoStack : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,10 @@ public:
     const QUndoCommand *command(int index) const;
     bool canUndo() const;
     bool canRedo() const;
+    // The index of the saved state, as in QUndoStack: 0 after clear, the index at setClean,
+    // -1 once that state cannot be reached (a push above it removed commands it needs).
+    int cleanIndex() const;
+    bool isClean() const;
     // The action texts of the commands that the next undo and redo run; empty when none.
     QString undoText() const;
     QString redoText() const;
@@ -55,6 +59,10 @@ public slots:
     void redo();
     // Undoes or redoes until the index equals idx (clamped to 0..count()).
     void setIndex(int idx);
+    // The current index becomes the clean index.
+    void setClean();
+    // No index is clean (the model differs from the saved file whatever is undone).
+    void resetClean();
 
 signals:
     void indexChanged(int idx);
@@ -64,6 +72,7 @@ signals:
     void redoTextChanged(const QString &redoText);
     // After removeCommands took at least one command off.
     void commandsRemoved();
+    void cleanChanged(bool clean);
 
 private:
     // Emits indexChanged (always when forceIndex, else only when the index moved) and the
@@ -73,6 +82,8 @@ private:
     QList<QUndoCommand *> m_commands;
     int m_index = 0;
     int m_lastIndex = 0;
+    int m_cleanIndex = 0;
+    bool m_lastClean = true;
     bool m_lastCanUndo = false;
     bool m_lastCanRedo = false;
     QString m_lastUndoText;

@@ -50,6 +50,8 @@ void PdmuUndoStack::push(QUndoCommand *cmd)
     if (!cmd)
         return;
     cmd->redo();
+    if (m_cleanIndex > m_index)
+        m_cleanIndex = -1; // the saved state lay among the undone commands dropped now
     // The undone commands can never be redone once something new is done.
     while (m_commands.size() > m_index)
         delete m_commands.takeLast();
@@ -65,6 +67,7 @@ void PdmuUndoStack::clear()
     const QList<QUndoCommand *> commands = m_commands;
     m_commands.clear();
     m_index = 0;
+    m_cleanIndex = 0;
     qDeleteAll(commands);
     announce(true);
 }
@@ -90,6 +93,9 @@ void PdmuUndoStack::removeCommands(const QList<int> &indexes)
             ++below;
     }
     m_index -= below;
+    // A command taken off below the saved state: that state cannot be reached again.
+    if (m_cleanIndex > 0 && sorted.first() < m_cleanIndex)
+        m_cleanIndex = -1;
     qDeleteAll(removed);
     announce(false);
     emit commandsRemoved();
@@ -202,9 +208,38 @@ void PdmuUndoStack::setIndex(int idx)
     announce(true);
 }
 
+int PdmuUndoStack::cleanIndex() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::cleanIndex");
+    return m_cleanIndex;
+}
+
+bool PdmuUndoStack::isClean() const
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::isClean");
+    return m_cleanIndex == m_index;
+}
+
+void PdmuUndoStack::setClean()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::setClean");
+    m_cleanIndex = m_index;
+    announce(false);
+}
+
+void PdmuUndoStack::resetClean()
+{
+    CALL_STACK_SCOPE("PdmuUndoStack::resetClean");
+    m_cleanIndex = -1;
+    announce(false);
+}
+
 void PdmuUndoStack::announce(bool forceIndex)
 {
     CALL_STACK_SCOPE("PdmuUndoStack::announce");
+    const bool clean = isClean();
+    const bool cleanMoved = clean != m_lastClean;
+    m_lastClean = clean;
     const bool undoable = canUndo();
     const bool redoable = canRedo();
     const QString undoTxt = undoText();
@@ -229,6 +264,8 @@ void PdmuUndoStack::announce(bool forceIndex)
         emit undoTextChanged(undoTxt);
     if (redoTextMoved)
         emit redoTextChanged(redoTxt);
+    if (cleanMoved)
+        emit cleanChanged(clean);
 }
 
 // ---- PdmuUndoManager

@@ -53,6 +53,8 @@ signals:
 
 public slots:
     void setDocumentChanged();
+    // Back to the saved state (undo to the stack's clean index).
+    void setDocumentUnchanged();
     void clearHistoryList();
 
 protected:

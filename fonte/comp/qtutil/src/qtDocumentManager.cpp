@@ -201,8 +201,11 @@ void QtDocumentManager::updateState(bool withRecentMenu)
         m_actions.at(SaveDocumentAsAction)->setEnabled(hasDocument);
     if (m_actions.at(CloseDocumentAction))
         m_actions.at(CloseDocumentAction)->setEnabled(hasDocument);
-    if (withRecentMenu)
+    if (withRecentMenu) {
         updateRecentMenu();
+        // Written when they change: a crash or a kill keeps the recent list.
+        saveSettings();
+    }
 }
 
 void QtDocumentManager::updateRecentMenu()
@@ -406,6 +409,14 @@ void QtDocumentManager::setDocumentChanged()
     if (m_modified)
         return;
     m_modified = true;
+    updateState(false);
+}
+
+void QtDocumentManager::setDocumentUnchanged()
+{
+    if (!m_modified)
+        return;
+    m_modified = false;
     updateState(false);
 }
 

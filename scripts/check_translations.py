@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Fails when a user text of the program has no English translation.
+
+Usage: check_translations.py <source tree> [language]
+
+The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms). A text counts
+as translated when any translations/*_<language>.ts translates it in the same context (each
+component may keep its own file). Run by ctest as "check_translations".
+"""
+import glob
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+
+def find_lupdate():
+    for candidate in (os.environ.get("LUPDATE"), "/usr/lib/qt6/bin/lupdate", shutil.which("lupdate6"),
+                      shutil.which("lupdate")):
+        if candidate and os.path.exists(candidate):
+            return candidate
+    sys.exit("check_translations: lupdate not found (set LUPDATE)")
+
+
+def messages(ts_path):
+    """(context, source, translated, location) for every message of a .ts file."""
+    root = ET.parse(ts_path).getroot()
+    for context in root.iter("context"):
+        name = context.findtext("name") or ""
+        for message in context.iter("message"):
+            source = message.findtext("source") or ""
+            translation = message.find("translation")
+            translated = False
+            if translation is not None and translation.get("type") not in ("unfinished", "vanished", "obsolete"):
+                forms = [f.text or "" for f in translation.findall("numerusform")]
+                translated = any(forms) if forms else bool(translation.text)
+            location = message.find("location")
+            where = ""
+            if location is not None:
+                where = "%s:%s" % (location.get("filename", ""), location.get("line", ""))
+            yield name, source, translated, where
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    top = os.path.abspath(sys.argv[1])
+    language = sys.argv[2] if len(sys.argv) > 2 else "en"
+    known = set()
+    files = sorted(glob.glob(os.path.join(top, "translations", "*_%s.ts" % language)))
+    if not files:
+        sys.exit("check_translations: no translations/*_%s.ts" % language)
+    for ts in files:
+        for context, source, translated, _ in messages(ts):
+            if translated:
+                known.add((context, source))
+    with tempfile.TemporaryDirectory() as tmp:
+        extracted = os.path.join(tmp, "all_%s.ts" % language)
+        run = subprocess.run([find_lupdate(), "-silent", "-recursive", "-locations", "absolute",
+                              os.path.join(top, "fonte"), "-ts", extracted],
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
+        if run.returncode != 0 or not os.path.exists(extracted):
+            sys.exit("check_translations: lupdate failed:\n" + run.stderr)
+        # lupdate names files relative to the .ts file.
+        missing = [(c, s, os.path.relpath(os.path.normpath(os.path.join(tmp, w)), top) if w else "?")
+                   for c, s, _, w in messages(extracted) if (c, s) not in known]
+    for context, source, where in missing:
+        print("%s: [%s] %r has no translation" % (where, context, source))
+    if missing:
+        print("check_translations: %d of the program's texts have no '%s' translation" % (len(missing), language))
+        return 1
+    print("check_translations: every text has a '%s' translation" % language)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
