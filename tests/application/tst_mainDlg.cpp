@@ -139,7 +139,7 @@ QList<QAction *> TestMainDlg::alwaysEnabled(MainDlg *window) const
 
 QString TestMainDlg::runScript(MainDlg *window, const QString &script)
 {
-    window->analysisExecScriptAct->trigger();
+    window->form().analysisExecScriptAct->trigger();
     LuaEditorDlg *editor = window->scriptEditor();
     if (!editor)
         return QStringLiteral("no editor");
@@ -784,7 +784,7 @@ void TestMainDlg::treeFollowsModel()
     m_projectManager->project()->setGlobalParameters(QStringLiteral("Campo Novo"), QString());
     QCOMPARE(root->text(0), QStringLiteral("Campo Novo"));
     answerer.answers << QMessageBox::No;
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QCOMPARE(tree->topLevelItemCount(), 0);
 }
 
@@ -799,30 +799,30 @@ void TestMainDlg::undoToSavedStateClearsTitle()
     const QString console = runScript(window.get(), QStringLiteral("project:addWell(createWell('P'))"));
     QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
     QVERIFY(window->isWindowModified());
-    QVERIFY(window->projectSaveAct->isEnabled());
+    QVERIFY(window->form().projectSaveAct->isEnabled());
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     stack->undo();
     QVERIFY(!window->isWindowModified());
     QVERIFY(!window->docManager()->isModified());
-    QVERIFY(!window->projectSaveAct->isEnabled());
+    QVERIFY(!window->form().projectSaveAct->isEnabled());
     stack->redo();
     QVERIFY(window->isWindowModified());
     // Saved: that state is the clean one now.
-    window->projectSaveAct->trigger();
+    window->form().projectSaveAct->trigger();
     QVERIFY(!window->isWindowModified());
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::standardShortcuts()
 {
     std::unique_ptr<MainDlg> window(makeWindow());
-    QCOMPARE(window->projectNewAct->shortcut(), QKeySequence(QKeySequence::New));
-    QCOMPARE(window->projectOpenAct->shortcut(), QKeySequence(QKeySequence::Open));
-    QCOMPARE(window->projectSaveAct->shortcut(), QKeySequence(QKeySequence::Save));
-    QCOMPARE(window->projectSaveAsAct->shortcut(), QKeySequence(QKeySequence::SaveAs));
-    QCOMPARE(window->projectCloseAct->shortcut(), QKeySequence(QKeySequence::Close));
-    QCOMPARE(window->projectExitAct->shortcut(), QKeySequence(QKeySequence::Quit));
-    QVERIFY(!window->projectNewAct->shortcut().isEmpty());
+    QCOMPARE(window->form().projectNewAct->shortcut(), QKeySequence(QKeySequence::New));
+    QCOMPARE(window->form().projectOpenAct->shortcut(), QKeySequence(QKeySequence::Open));
+    QCOMPARE(window->form().projectSaveAct->shortcut(), QKeySequence(QKeySequence::Save));
+    QCOMPARE(window->form().projectSaveAsAct->shortcut(), QKeySequence(QKeySequence::SaveAs));
+    QCOMPARE(window->form().projectCloseAct->shortcut(), QKeySequence(QKeySequence::Close));
+    QCOMPARE(window->form().projectExitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    QVERIFY(!window->form().projectNewAct->shortcut().isEmpty());
 }
 
 // The recent list reaches the settings when it changes, not only when the program ends.
@@ -836,7 +836,7 @@ void TestMainDlg::recentListWrittenAtOnce()
     QSettings settings;
     settings.sync();
     QCOMPARE(settings.value(QStringLiteral("project_history/history")).toStringList().value(0), file);
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
 }
 
 // The window's state reaches the project's state file a moment after the window changes, so a
@@ -859,7 +859,7 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QTest::qWait(1500);
     QVERIFY(!QFileInfo::exists(stateFile));
     answerer.answers << QMessageBox::No;
-    window->projectCloseAct->trigger();
+    window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }
 
