@@ -1,5 +1,6 @@
 // The shared import steps: target well, attribute merge, typical attributes, position,
 // log reference, elevations, vertical depth, semantics, and a whole LAS import as one undo step.
+#include "geoData.h"
 #include "importUtils.h"
 #include "lasFile.h"
 #include "lithologyManager.h"
@@ -112,6 +113,8 @@ private slots:
     void typicalNamesAreAttributeSemantics();
     void copyTypical();
     void datumTable();
+    void projections_data();
+    void projections();
     void position_data();
     void position();
     void logReference_data();
@@ -383,6 +386,44 @@ void TestImportUtils::datumTable()
     QString name = QStringLiteral("sad - 69");
     ImportUtils::normalizeDatumName(&name);
     QCOMPARE(name, QString("SAD69"));
+}
+
+void TestImportUtils::projections_data()
+{
+    QTest::addColumn<int>("epsg");
+    QTest::addColumn<int>("projection");
+    QTest::addColumn<QVariantList>("parameters");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("datum") << 4618 << 24 << QVariantList() << true;
+    QTest::newRow("datum 0") << 4326 << 0 << QVariantList() << true;
+    QTest::newRow("utm 23 south") << 4618 << 40 << QVariantList{23, 0} << true;
+    QTest::newRow("zone 61") << 4618 << 40 << QVariantList{61, 0} << false;
+    QTest::newRow("no hemisphere") << 4618 << 40 << QVariantList{23} << false;
+    QTest::newRow("not a datum") << 31983 << 24 << QVariantList() << false;
+    QTest::newRow("unknown projection") << 4618 << 7 << QVariantList() << false;
+}
+
+// A reference that cannot be built gives no WKT, so the position step builds no command.
+void TestImportUtils::projections()
+{
+    QFETCH(int, epsg);
+    QFETCH(int, projection);
+    QFETCH(QVariantList, parameters);
+    QFETCH(bool, built);
+    QString message;
+    const OGRSpatialReference reference =
+        GeoData::buildProjection(epsg, projection, parameters, &message);
+    const QString wkt = spatialReferenceToWkt(reference);
+    QCOMPARE(!wkt.isEmpty(), built);
+    QCOMPARE(message.isEmpty(), built);
+    if (!built)
+        QVERIFY(wkt.isNull());
+    if (built && projection == 40) {
+        QVERIFY(reference.IsProjected());
+        QCOMPARE(reference.GetUTMZone(), 23);
+    }
+    if (built && projection != 40)
+        QCOMPARE(reference.GetAxisMappingStrategy(), OAMS_TRADITIONAL_GIS_ORDER);
 }
 
 void TestImportUtils::position_data()

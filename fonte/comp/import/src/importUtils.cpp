@@ -38,11 +38,6 @@
 
 namespace {
 
-QString importTr(const char *text)
-{
-    return QCoreApplication::translate("ImportUtils", text);
-}
-
 ImportUtils::WarningSink &importWarningSink()
 {
     static ImportUtils::WarningSink sink;
@@ -139,7 +134,7 @@ void setWarningSink(const WarningSink &sink)
 QString attributeGroupName()
 {
     CALL_STACK_SCOPE("ImportUtils::attributeGroupName");
-    return importTr("Grupo de Atributos");
+    return QCoreApplication::translate("ImportUtils", "Grupo de Atributos");
 }
 
 PdmSharedWell findOrCreateWell(const QString &file, int fileKind, const QString &wellName,
@@ -293,7 +288,7 @@ void mergeAttributes(const PdmSharedAttributeGroup &group,
         } else if (mode == Copy) {
             if (sameDescription && sameValue && sameUnits)
                 continue;
-            add(importUniqueName(name + importTr("_copia"), used), incoming);
+            add(importUniqueName(name + QCoreApplication::translate("ImportUtils", "_copia"), used), incoming);
         }
     }
 }
@@ -311,9 +306,9 @@ QSet<QString> getTypicalWellAttrSet(const QString &configFolder, bool reload)
     if (!reload)
         return set;
     set.clear();
-    const QString title = importTr("Erro");
+    const QString title = QCoreApplication::translate("ImportUtils", "Erro");
     const QString pattern =
-        importTr("Erro carregando arquivo de configuração usado na importação de atributos:\n\n%1");
+        QCoreApplication::translate("ImportUtils", "Erro carregando arquivo de configuração usado na importação de atributos:\n\n%1");
     // Configuration that may come with a copied folder: content sandbox, budget and memory cap.
     SandboxedLuaEnv env(LuaSandboxProfile::Content);
     env.setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
@@ -328,7 +323,7 @@ QSet<QString> getTypicalWellAttrSet(const QString &configFolder, bool reload)
     lua_getglobal(L, "typicalWellAttr");
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
-        importWarn(title, pattern.arg(importTr("Tabela de atributos de poços não encontrada!")));
+        importWarn(title, pattern.arg(QCoreApplication::translate("ImportUtils", "Tabela de atributos de poços não encontrada!")));
         return set;
     }
     const int count = int(lua_objlen(L, -1));
@@ -380,7 +375,7 @@ void setOverwriteWhatsThis(QWidget *widget)
     CALL_STACK_SCOPE("ImportUtils::setOverwriteWhatsThis");
     if (!widget)
         return;
-    widget->setWhatsThis(importTr(
+    widget->setWhatsThis(QCoreApplication::translate("ImportUtils", 
         "Esta opção tem efeito quando arquivos são importados para poços já existentes no "
         "projeto. Neste caso, se esta for marcada, os valores de atributos encontrados nos poços "
         "serão sobrescritos pelos valores encontrados no arquivo (quando um atributo de mesmo nome "
@@ -726,8 +721,8 @@ void warnWellLoadFailures(const QStringList &fileNames)
     CALL_STACK_SCOPE("ImportUtils::warnWellLoadFailures");
     if (fileNames.isEmpty())
         return;
-    importWarn(importTr("Erro..."),
-               importTr("Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos "
+    importWarn(QCoreApplication::translate("ImportUtils", "Erro..."),
+               QCoreApplication::translate("ImportUtils", "Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos "
                         "dados do poço associado a cada arquivo.")
                    .arg(fileNames.join(QStringLiteral(", "))));
 }
@@ -744,23 +739,23 @@ void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticMan
     QString type;
     switch (semantic->dataType()) {
     case 1:
-        type = importTr("Texto");
+        type = QCoreApplication::translate("ImportUtils", "Texto");
         break;
     case 2:
-        type = importTr("Número");
+        type = QCoreApplication::translate("ImportUtils", "Número");
         break;
     case 3:
-        type = importTr("Data/Hora");
+        type = QCoreApplication::translate("ImportUtils", "Data/Hora");
         break;
     default:
-        type = importTr("Indeterminado");
+        type = QCoreApplication::translate("ImportUtils", "Indeterminado");
         break;
     }
-    QString text = importTr("Tag: %1\n").arg(semantic->tag());
-    text += importTr("Descrição: %1\n").arg(semantic->description());
-    text += importTr("Tipo de dado: %1\n").arg(type);
-    text += importTr("Unidade padrão: %1\n").arg(semantic->defaultUnit().symbol());
-    text += importTr("Mnemônicos: %1\n").arg(semantic->mnemOptions().join(QLatin1Char(',')));
+    QString text = QCoreApplication::translate("ImportUtils", "Tag: %1\n").arg(semantic->tag());
+    text += QCoreApplication::translate("ImportUtils", "Descrição: %1\n").arg(semantic->description());
+    text += QCoreApplication::translate("ImportUtils", "Tipo de dado: %1\n").arg(type);
+    text += QCoreApplication::translate("ImportUtils", "Unidade padrão: %1\n").arg(semantic->defaultUnit().symbol());
+    text += QCoreApplication::translate("ImportUtils", "Mnemônicos: %1\n").arg(semantic->mnemOptions().join(QLatin1Char(',')));
     box->setPlainText(text);
 }
 

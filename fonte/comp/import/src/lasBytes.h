@@ -67,12 +67,86 @@ inline void trim(const char **begin, const char **end)
         *end -= n;
 }
 
+// Printable ASCII other than the double quote: a line made only of these (and the delimiter)
+// splits the same by the simple rules below as by the general, quote-aware walk.
+inline bool simpleByte(char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '"';
+}
+
+// The fast path of split for plain lines with the space or the comma delimiter; false (and
+// nothing emitted) when the line needs the general walk.
+template <class Emit>
+inline bool splitSimple(const char *p, const char *end, char delimiter, Emit &sink)
+{
+    constexpr int kMax = 128;
+    const char *tb[kMax];
+    const char *te[kMax];
+    int n = 0;
+    if (delimiter == ' ') {
+        const char *q = p;
+        while (q < end) {
+            while (q < end && *q == ' ')
+                ++q;
+            if (q == end)
+                break;
+            const char *start = q;
+            while (q < end && *q != ' ') {
+                if (!simpleByte(*q))
+                    return false;
+                ++q;
+            }
+            if (n == kMax)
+                return false;
+            tb[n] = start;
+            te[n] = q;
+            ++n;
+        }
+    } else if (delimiter == ',') {
+        const char *start = p;
+        for (const char *q = p; q < end; ++q) {
+            if (*q == ',') {
+                if (n == kMax)
+                    return false;
+                tb[n] = start;
+                te[n] = q;
+                ++n;
+                start = q + 1;
+            } else if (!simpleByte(*q)) {
+                return false;
+            }
+        }
+        if (start < end || end > p) {
+            if (n == kMax)
+                return false;
+            tb[n] = start;
+            te[n] = end;
+            ++n;
+        }
+        for (int i = 0; i < n; ++i) {
+            while (tb[i] < te[i] && *tb[i] == ' ')
+                ++tb[i];
+            while (te[i] > tb[i] && te[i][-1] == ' ')
+                --te[i];
+        }
+    } else {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!sink(tb[i], te[i]))
+            break;
+    }
+    return true;
+}
+
 // Splits [p, end) on the delimiter (an ASCII character), quote-aware; calls sink(begin, end)
 // for every value, trimmed and with surrounding double quotes removed. Stops early when sink
 // returns false.
 template <class Emit>
 inline void split(const char *p, const char *end, char delimiter, Emit sink)
 {
+    if (splitSimple(p, end, delimiter, sink))
+        return;
     const bool spaceDelimiter = delimiter == ' ';
     const char *const lineBegin = p;
     const char *token = nullptr;
