@@ -212,15 +212,20 @@ inline int count(const char *p, const char *end, char delimiter)
 }
 
 // C-locale conversion of the whole trimmed text; non-finite values do not convert.
-inline bool toDouble(const char *b, const char *e, double *value)
+inline bool toDoubleTrimmed(const char *b, const char *e, double *value)
 {
-    trim(&b, &e);
     if (b < e && *b == '+' && e - b > 1 && b[1] != '-' && b[1] != '+')
         ++b;
     if (b >= e)
         return false;
     const std::from_chars_result r = std::from_chars(b, e, *value);
     return r.ec == std::errc() && r.ptr == e && std::isfinite(*value);
+}
+
+inline bool toDouble(const char *b, const char *e, double *value)
+{
+    trim(&b, &e);
+    return toDoubleTrimmed(b, e, value);
 }
 
 } // namespace LasBytes

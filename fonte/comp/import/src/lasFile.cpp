@@ -20,15 +20,16 @@ bool lasIsValidUtf8(const char *data, qsizetype size)
     const unsigned char *p = reinterpret_cast<const unsigned char *>(data);
     const unsigned char *end = p + size;
     while (p < end) {
-        // Eight ASCII bytes at a time.
-        if (end - p >= 8) {
-            quint64 word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
-                continue;
-            }
+        // ASCII runs, 32 bytes at a time.
+        while (end - p >= 32) {
+            quint64 w[4];
+            std::memcpy(w, p, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) != 0)
+                break;
+            p += 32;
         }
+        if (p >= end)
+            break;
         if (*p < 0x80) {
             ++p;
             continue;

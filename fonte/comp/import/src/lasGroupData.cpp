@@ -332,7 +332,7 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                 LasBytes::trim(&tb, &te);
                 if (tb == te) {
                     value = x->nullValue;
-                } else if (!LasBytes::toDouble(tb, te, &value)) {
+                } else if (!LasBytes::toDoubleTrimmed(tb, te, &value)) {
                     value = x->nullValue;
                     if (x->bad++ == 0) {
                         x->firstBadRow = row;
