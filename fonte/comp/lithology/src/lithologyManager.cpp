@@ -1,13 +1,139 @@
 #include "lithologyManager.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuAddCommands.h"
+#include "pdmuUndoCommand.h"
 
-LithologyManager::LithologyManager()
+#include <QVector>
+
+LithologyManager::LithologyManager(PdmDataManager *dataManager) : m_dataManager(dataManager)
 {
     CALL_STACK_SCOPE("LithologyManager::LithologyManager");
 }
 
-LithologyManager::~LithologyManager()
+QStringList LithologyManager::mappingNames() const
 {
-    CALL_STACK_SCOPE("LithologyManager::~LithologyManager");
+    CALL_STACK_SCOPE("LithologyManager::mappingNames");
+    return m_mappings.keys();
+}
+
+bool LithologyManager::hasMapping(const QString &name) const
+{
+    CALL_STACK_SCOPE("LithologyManager::hasMapping");
+    return m_mappings.contains(name);
+}
+
+LithologyManager::Mapping LithologyManager::mapping(const QString &name) const
+{
+    CALL_STACK_SCOPE("LithologyManager::mapping");
+    return m_mappings.value(name);
+}
+
+void LithologyManager::setMapping(const QString &name, const Mapping &mapping)
+{
+    CALL_STACK_SCOPE("LithologyManager::setMapping");
+    m_mappings.insert(name, mapping);
+}
+
+void LithologyManager::removeMapping(const QString &name)
+{
+    CALL_STACK_SCOPE("LithologyManager::removeMapping");
+    m_mappings.remove(name);
+}
+
+bool LithologyManager::checkIfLithologyCurve(const PdmSharedCurve &curve, const QString &kind,
+                                             QString *message)
+{
+    CALL_STACK_SCOPE("LithologyManager::checkIfLithologyCurve");
+    const QString tag = kind == QLatin1String("internal") ? lithologyInternalCodeTag()
+                                                          : lithologyExternalDataTag();
+    if (curve) {
+        for (PdmSharedSemantic s = curve->semantic(); s; s = s->father()) {
+            if (s->tag() == tag)
+                return true;
+        }
+    }
+    if (message)
+        *message = tr("Curva '%1' não possui uma semantica de litologia.")
+                       .arg(curve ? curve->name() : QString());
+    return false;
+}
+
+bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
+                                                const QString &mappingName, int option,
+                                                QString *error, PdmuUndoCommand *parent,
+                                                bool noQuestion)
+{
+    CALL_STACK_SCOPE("LithologyManager::associateLithologyCurves");
+    // Without questions the result always goes to a new curve; the option has no other use yet.
+    Q_UNUSED(option);
+    Q_UNUSED(noQuestion);
+    QString message;
+    if (!checkIfLithologyCurve(curve, QStringLiteral("external"), &message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    if (!m_mappings.contains(mappingName)) {
+        if (error)
+            *error = tr("\n Mapeamento '%1' inválido.\n").arg(mappingName);
+        return false;
+    }
+    const PdmSharedCurveGroup group = curve->group();
+    if (!group || !group->well()) {
+        if (error)
+            *error = tr("O grupo da litologia não está associado a um poço.");
+        return false;
+    }
+    const PdmSharedIndex index = group->index();
+    if (!index) {
+        if (error)
+            *error = tr("Litologia não possui índice.");
+        return false;
+    }
+    if (index->kind() != PdmIndex::NumericKind && index->kind() != PdmIndex::IntervalKind) {
+        if (error)
+            *error = tr("Tipo de índice da litologia não aceitável.");
+        return false;
+    }
+    const Mapping table = m_mappings.value(mappingName);
+    QVector<double> codes;
+    QVector<bool> valid;
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+        for (qsizetype row = 0; row < numeric->size(); ++row) {
+            const auto found = table.constFind(QString::number(numeric->value(row), 'g', 15));
+            const bool ok = numeric->isValid(row) && found != table.constEnd();
+            codes << (ok ? double(found.value()) : PdmDefaultNaValue);
+            valid << ok;
+        }
+    } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+        for (qsizetype row = 0; row < text->size(); ++row) {
+            const auto found = table.constFind(text->value(row).trimmed());
+            const bool ok = text->isValid(row) && found != table.constEnd();
+            codes << (ok ? double(found.value()) : PdmDefaultNaValue);
+            valid << ok;
+        }
+    }
+    auto *mapped = new PdmNumericCurve(tr("Litologia_%1_mapeada").arg(curve->name()),
+                                       m_dataManager);
+    const PdmSharedCurve shared = m_dataManager->createShared<PdmCurve>(mapped);
+    shared->loadData(nullptr);
+    mapped->setNaValue(true, PdmDefaultNaValue);
+    mapped->setData(codes);
+    for (int row = 0; row < valid.size(); ++row) {
+        if (!valid.at(row))
+            mapped->setValid(row, false);
+    }
+    if (PdmSemanticManager *catalogue = m_dataManager->semanticManager())
+        shared->setSemantic(catalogue->semanticByTag(lithologyInternalCodeTag()));
+    new PdmuAddCurveCommand(m_dataManager, group, shared, parent);
+    return true;
 }

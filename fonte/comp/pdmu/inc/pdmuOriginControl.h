@@ -97,6 +97,7 @@ public:
         void doRedo(bool firstTime) override;
 
     private:
+        PdmDataManager *m_dataManager = nullptr;
         PdmSharedObject m_object;
         PdmSharedOrigin m_origin;
         PdmHandle<PdmOrigin> m_previous;

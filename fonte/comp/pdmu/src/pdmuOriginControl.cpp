@@ -209,6 +209,7 @@ PdmuOriginControl::PdmuAddOriginCommand::PdmuAddOriginCommand(
     PdmSharedOrigin *origin, PdmuUndoCommand *parent, const PdmSharedOrigin &father,
     const AttributeList &attributes)
     : PdmuUndoCommand(QObject::tr("Criação de Origem"), parent, nullptr, 0),
+      m_dataManager(dataManager),
       m_object(object)
 {
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuAddOriginCommand::PdmuAddOriginCommand");
@@ -244,15 +245,19 @@ PdmuOriginControl::PdmuAddOriginCommand::~PdmuAddOriginCommand()
 void PdmuOriginControl::PdmuAddOriginCommand::undo()
 {
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuAddOriginCommand::undo");
-    // The object must not keep a history of a change that was undone.
+    // The object must not keep a history of a change that was undone, nor the registry the
+    // origin that no object names any more.
     if (m_object && m_origin)
         m_object->setOrigin(m_previous);
+    if (m_dataManager && m_origin)
+        m_dataManager->removeObjectFromMap(m_origin->id());
 }
 
 void PdmuOriginControl::PdmuAddOriginCommand::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("PdmuOriginControl::PdmuAddOriginCommand::doRedo");
-    Q_UNUSED(firstTime);
+    if (!firstTime && m_dataManager && m_origin)
+        m_dataManager->returnBaseObjectToMap(m_origin, true);
     if (m_object && m_origin)
         m_object->setOrigin(PdmHandle<PdmOrigin>(m_origin));
 }

@@ -37,7 +37,7 @@ QString readOnlyKey()
 Project::Project(PdmfmAppFolders *appFolders, ProjectManager *projectManager)
     : m_projectManager(projectManager),
       m_dataManager(new PdmDataManager),
-      m_lithologyManager(new LithologyManager),
+      m_lithologyManager(new LithologyManager(m_dataManager)),
       m_geoData(new GeoData),
       m_imageManager(new PdmfmImageManager),
       m_markerManager(new PdmMarkerManager),

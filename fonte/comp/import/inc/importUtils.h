@@ -1,0 +1,124 @@
+#ifndef IMPORTUTILS_H
+#define IMPORTUTILS_H
+
+// The steps every import of well data shares: the target well, attribute groups and their
+// merge, typical well attributes, well position and projection, log reference, elevations,
+// the vertical-depth flag, semantics of attributes and lithology mapping. They never push a
+// command: each change is a child of the caller's parent command, so an import is one undo
+// step (with a null parent where a function says so, the change is made directly).
+
+#include "importExport.h"
+#include "pdm.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class LithologyManager;
+class PdmDataManager;
+class PdmSemanticManager;
+class PdmuUndoCommand;
+class QComboBox;
+class QPlainTextEdit;
+class QWidget;
+class Unit;
+
+namespace ImportUtils {
+
+// Where warnings of the imports go (title, text); the application shows them in a box.
+typedef std::function<void(const QString &title, const QString &text)> WarningSink;
+IMPORT_EXPORT void setWarningSink(const WarningSink &sink);
+
+// File-kind codes kept by the well's origin.
+enum FileKind { AgpFile = 0, LasFile = 1, LisFile = 2, DlisFile = 3, TextFile = 4 };
+
+// Merge modes of mergeAttributes.
+enum MergeMode { Keep = 0, Overwrite = 1, Copy = 2 };
+
+IMPORT_EXPORT QString attributeGroupName();
+
+IMPORT_EXPORT PdmSharedWell findOrCreateWell(const QString &file, int fileKind,
+                                             const QString &wellName, PdmDataManager *dataManager,
+                                             const PdmSharedProject &project,
+                                             QSet<QString> *groupNames, PdmuUndoCommand *parent);
+IMPORT_EXPORT PdmSharedAttributeGroup wellGlobalAttrGroup(const PdmSharedWell &well, bool *created,
+                                                          PdmDataManager *dataManager,
+                                                          PdmuUndoCommand *parent);
+IMPORT_EXPORT PdmSharedAttributeGroup createCurveGroupAttrGroup(const PdmSharedCurveGroup &group,
+                                                                const PdmSharedWell &well,
+                                                                PdmDataManager *dataManager,
+                                                                PdmuUndoCommand *parent);
+IMPORT_EXPORT void mergeAttributes(const PdmSharedAttributeGroup &group,
+                                   const QList<PdmSharedAttribute> &attributes, int mode,
+                                   PdmDataManager *dataManager, PdmuUndoCommand *parent);
+// Attribute values compare as numbers (almost equal) when both are numbers, else as texts.
+IMPORT_EXPORT bool sameAttributeValue(const QVariant &a, const QVariant &b);
+// Units compare by their handle, else by the text the unit database records.
+IMPORT_EXPORT bool sameUnit(const Unit &a, const Unit &b);
+
+IMPORT_EXPORT QString pathInFolder(const QString &folder, const QString &name);
+IMPORT_EXPORT QSet<QString> getTypicalWellAttrSet(const QString &configFolder, bool reload);
+// Copies (name, value, unit, description, semantic) of the typical attributes found in the
+// well's attribute groups into its global group: directly when this import created that
+// group, else by commands under parent.
+IMPORT_EXPORT void copyTypicalWellAttributes(const QString &configFolder, const PdmSharedWell &well,
+                                             PdmDataManager *dataManager,
+                                             PdmuUndoCommand *parent);
+IMPORT_EXPORT void setOverwriteWhatsThis(QWidget *widget);
+
+// Well position and projection.
+IMPORT_EXPORT void normalizeDatumName(QString *name);
+IMPORT_EXPORT void loadDatumTable();
+// Normalised datum name -> (EPSG code, name).
+IMPORT_EXPORT QMap<QString, QPair<int, QString>> datumTable();
+IMPORT_EXPORT void setWellPositionFromAttributes(const PdmSharedWell &well,
+                                                 const PdmSharedProject &project,
+                                                 PdmuUndoCommand *parent);
+
+// Log reference, elevations and vertical depth.
+IMPORT_EXPORT void attributeNumberBySemantic(const PdmSharedSemantic &semantic,
+                                             const PdmSharedAttributeGroup &group, double *value,
+                                             Unit *unit);
+IMPORT_EXPORT void attributeTextBySemantic(const PdmSharedSemantic &semantic,
+                                           const PdmSharedAttributeGroup &group, QString *text);
+// The datum kind a log reference text names: 8 rotary table, 2 burial, 4 sea level, 1 none.
+IMPORT_EXPORT int logReferenceDatumKind(const QString &text);
+IMPORT_EXPORT void setIndexDatumFromLogReference(PdmDataManager *dataManager,
+                                                 const PdmSharedAttributeGroup &group,
+                                                 const PdmSharedIndex &index, bool overwrite,
+                                                 PdmuUndoCommand *parent);
+IMPORT_EXPORT void setWellElevationsFromAttributes(PdmDataManager *dataManager,
+                                                   const PdmSharedWell &well, bool overwrite,
+                                                   PdmuUndoCommand *parent);
+// The "tvd" flag is read from the attribute groups of this file (fileGroups, in order) and
+// applied to the numeric indexes of the curve groups this import created; nothing happens
+// when the catalogue has no "verticaldepth" semantic.
+IMPORT_EXPORT void setVerticalDepthSemantic(PdmDataManager *dataManager,
+                                            const QList<PdmSharedAttributeGroup> &fileGroups,
+                                            const QList<PdmSharedCurveGroup> &importedGroups,
+                                            PdmuUndoCommand *parent);
+
+// Semantics and lithology.
+IMPORT_EXPORT void associatePropertiesSemantics(const PdmSharedAttributeGroup &group,
+                                                PdmSemanticManager *catalogue,
+                                                PdmuUndoCommand *parent);
+IMPORT_EXPORT void doLithoMapping(LithologyManager *manager, const QString &mappingName,
+                                  const PdmSharedCurveGroup &group, PdmuUndoCommand *parent,
+                                  int option);
+IMPORT_EXPORT void controlLithoMappingVisibility(QComboBox *mapping, QWidget *first,
+                                                 QWidget *second);
+
+// Messages and details.
+IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
+IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
+                                       PdmSemanticManager *catalogue);
+
+} // namespace ImportUtils
+
+#endif

@@ -1,0 +1,108 @@
+#ifndef LASFILE_H
+#define LASFILE_H
+
+#include "importExport.h"
+#include "importFileBase.h"
+#include "lasGroupData.h"
+#include "lasParameterData.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class LasLineReader;
+class PdmSemanticManager;
+
+// A LAS file (CWLS Log ASCII Standard 1.2, 2.0 or 3.0) as an importable file.
+//
+// Accepts any byte sequence. The text is decoded by its byte-order mark (UTF-8, UTF-16 LE or
+// BE), else as UTF-8 when it is valid UTF-8, else as Latin-1 with the CP1252 characters of
+// 0x80-0x9F; it is kept as UTF-8. readFile fails only when the file cannot be opened
+// ("Não foi possível abrir arquivo \"%1\" para leitura.", state 2). parse finds the version,
+// the well entries and the curve groups; readData reads the data sections and buildCurves
+// converts them. Problems are told in the file's message, its data messages and each group's
+// message with a state; a group or file in state 2 is not imported.
+class IMPORT_EXPORT LasFile : public ImportFileBase
+{
+    Q_DECLARE_TR_FUNCTIONS(LasFile)
+
+public:
+    enum Encoding { Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom, Latin1 };
+
+    explicit LasFile(const QString &path);
+
+    void reset();
+    bool readFile();
+    // Reads the text given instead of the file (decoded by the same rules).
+    void setContent(const QByteArray &bytes);
+    // The section parser: version, well entries, groups and their curve definitions.
+    void parse(bool autoAssociate, bool fillUnit, PdmSemanticManager *catalogue);
+    void addWarning(const QString &text);
+    void addDataWarning(const QString &text);
+
+    QString text() const;
+    const QByteArray &textBytes() const;
+    Encoding encoding() const;
+    int version() const;
+    void setVersion(int version);
+    bool wrapped() const;
+    void setWrapped(bool wrapped);
+    QChar delimiter() const;
+    void setDelimiter(QChar delimiter);
+    QList<LasParameterData> wellEntries() const;
+    void setWellEntries(const QList<LasParameterData> &entries);
+    const QMap<QString, LasGroupData> &groups() const;
+    LasGroupData &group(const QString &name);
+
+    // The value of the WELL entry of the file's well section; null when there is none.
+    static QString wellName(const QString &path);
+
+    // Data.
+    void readData();
+    void clearData();
+    bool addDataRow(const QString &group, const QStringList &values);
+    bool nullValue(double *value) const;
+    void buildCurves();
+
+    // ImportFileBase.
+    int getCurvesCount(const QString &group) const override;
+    bool setDiscardCurve(const QString &group, int position, bool discard) override;
+    bool getDiscardCurve(const QString &group, int position) const override;
+    QString getCurveName(const QString &group, int position) const override;
+    QString getCurveUnit(const QString &group, int position) const override;
+    PdmSharedSemantic getCurveSemantic(const QString &group, int position) const override;
+    int getCurveType(const QString &group, int position) const override;
+    void setCurveName(const QString &name, const QString &group, int position) override;
+    void setCurveUnit(const QString &unit, const QString &group, int position) override;
+    void setCurveSemantic(const PdmSharedSemantic &semantic, const QString &group,
+                          int position) override;
+
+    QList<LasParameterData> curveDefinitions(const QString &group) const;
+    bool isGroupDiscarded(const QString &group) const;
+    void setGroupDiscarded(const QString &group, bool discarded);
+    void filterCurves(bool onlyMainGroups, const QStringList &mnemonics);
+    bool hasActiveGroup() const;
+    bool needsReport() const;
+
+    // The text as UTF-8 by the decoding rules above.
+    static QByteArray decodeText(const QByteArray &bytes, Encoding *encoding);
+
+private:
+    void readVersionSection(LasLineReader &stream);
+    void readDataSection(const QString &groupName, LasLineReader &stream, QString *line);
+    void applyLas12WellLayout(QList<LasParameterData> *entries) const;
+
+    QByteArray m_text;
+    Encoding m_encoding = Utf8;
+    int m_version = 0;
+    bool m_wrapped = false;
+    QChar m_delimiter = QLatin1Char(' ');
+    QList<LasParameterData> m_wellEntries;
+    QMap<QString, LasGroupData> m_groups;
+};
+
+#endif

@@ -1,0 +1,108 @@
+#ifndef LASGROUPDATA_H
+#define LASGROUPDATA_H
+
+#include "importExport.h"
+#include "lasCurveData.h"
+#include "lasParameterData.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <vector>
+
+class PdmSemanticManager;
+
+// One curve group of a LAS file: the group "Log" of LAS 1.2 and 2.0, or one family of LAS 3.0
+// sections. Data rows stay ranges of the file's text until the curves are built; every
+// value is converted once, by buildColumns.
+class IMPORT_EXPORT LasGroupData
+{
+    Q_DECLARE_TR_FUNCTIONS(LasGroupData)
+
+public:
+    QString name() const;
+    QList<int> indexColumns() const;
+    QList<LasParameterData> parameters() const;
+    QList<LasParameterData> curveDefinitions() const;
+    QString message() const;
+    int state() const;
+    const QList<LasCurveData> &columns() const;
+    int indexOrder() const;
+
+    void setParameters(const QList<LasParameterData> &parameters);
+    void setCurveDefinitions(const QString &name, const QList<LasParameterData> &definitions,
+                             bool autoAssociate, bool fillUnit, PdmSemanticManager *catalogue);
+    void resolveReferences();
+
+    // Data rows.
+    int rowsRead() const;
+    QStringList rowValues(int row) const;
+    QVector<QStringList> rows() const;
+    bool addRow(const QStringList &values);
+    void clearData();
+
+    bool buildIndex();
+    bool checkIndexOrder(const std::vector<double> &first, const std::vector<double> &second,
+                         QString *message);
+    void buildColumns(double nullValue);
+    bool validateColumns(int *count) const;
+    int rowCount() const;
+    void setError(const QString &text);
+    void addWarning(const QString &text);
+
+    // Curves of the importable file.
+    QString curveName(int index) const;
+    QString curveUnit(int index) const;
+    PdmSharedSemantic curveSemantic(int index) const;
+    int curveType(int index) const;
+    void renameCurve(const QString &name, int index);
+    void changeCurveUnit(const QString &unit, int index);
+    void changeCurveSemantic(const PdmSharedSemantic &semantic, int index);
+    bool setCurveDiscarded(int index, bool discard);
+    bool isCurveDiscarded(int index) const;
+    bool isIndexColumn(int index) const;
+    bool isDiscarded() const;
+    void setDiscarded(bool discarded);
+
+    // The reader's side of the data rows: pieces of the file's text split on the delimiter.
+    void beginRows(const QByteArray &text, char delimiter);
+    // Adds the row made of the given line ranges holding count values (addRow's rule).
+    bool addTextRow(const qsizetype *ranges, int lineCount, int count);
+
+private:
+    struct Piece
+    {
+        qsizetype begin;
+        qsizetype end;
+        bool split; // a line to split, or one value as it is
+        bool own;   // in m_ownText rather than the file's text
+    };
+    void setRowSizeError(int count);
+    template <class Emit> void forEachCell(int row, Emit sink) const;
+    struct Extract;
+    void extractColumns(QVector<Extract> &wanted) const;
+    bool buildIndexFrom(Extract *first, Extract *second);
+
+    QString m_name;
+    QList<int> m_indexColumns;
+    bool m_discarded = false;
+    QSet<int> m_discardedCurves;
+    QList<LasParameterData> m_parameters;
+    QList<LasParameterData> m_curveDefinitions;
+    QByteArray m_text;
+    QByteArray m_ownText;
+    char m_delimiter = ' ';
+    std::vector<Piece> m_pieces;
+    std::vector<qsizetype> m_rowStart; // first piece of each row, then the end
+    QString m_message;
+    int m_state = 0;
+    QList<LasCurveData> m_columns;
+    int m_indexOrder = 0;
+};
+
+#endif

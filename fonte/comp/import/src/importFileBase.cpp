@@ -1,0 +1,56 @@
+#include "importFileBase.h"
+
+#include "callStack.h"
+
+#include <QFileInfo>
+
+ImportFileBase::ImportFileBase(const QString &path)
+    : m_path(path), m_fileName(QFileInfo(path).fileName())
+{
+    CALL_STACK_SCOPE("ImportFileBase::ImportFileBase");
+}
+
+ImportFileBase::~ImportFileBase() = default;
+
+QString ImportFileBase::path() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::path");
+    return m_path;
+}
+
+QString ImportFileBase::fileName() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::fileName");
+    return m_fileName;
+}
+
+int ImportFileBase::state() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::state");
+    return m_state;
+}
+
+QString ImportFileBase::message() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::message");
+    return m_message;
+}
+
+QString ImportFileBase::dataMessages() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::dataMessages");
+    return m_dataMessages;
+}
+
+QString ImportFileBase::fullMessage() const
+{
+    CALL_STACK_SCOPE("ImportFileBase::fullMessage");
+    return m_message + m_dataMessages;
+}
+
+void ImportFileBase::setError(const QString &text)
+{
+    CALL_STACK_SCOPE("ImportFileBase::setError");
+    m_message = text;
+    m_state = 2;
+}

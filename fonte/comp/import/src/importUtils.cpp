@@ -1,0 +1,762 @@
+#include "importUtils.h"
+
+#include "callStack.h"
+#include "geoData.h"
+#include "lithologyManager.h"
+#include "luaSandbox.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmMath.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuAddCommands.h"
+#include "pdmuAttributeCommands.h"
+#include "pdmuAttributeGroupCommands.h"
+#include "pdmuIndexCommands.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuWellCommands.h"
+#include "unit.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <lua.hpp>
+#include <ogr_srs_api.h>
+
+#include <cmath>
+
+namespace {
+
+ImportUtils::WarningSink &importWarningSink()
+{
+    static ImportUtils::WarningSink sink;
+    return sink;
+}
+
+void importWarn(const QString &title, const QString &text)
+{
+    if (importWarningSink())
+        importWarningSink()(title, text);
+    else
+        qWarning().noquote() << title << text;
+}
+
+QSet<QString> &importTypicalSet()
+{
+    static QSet<QString> set;
+    return set;
+}
+
+QMap<QString, QPair<int, QString>> &importDatums()
+{
+    static QMap<QString, QPair<int, QString>> table;
+    return table;
+}
+
+// The name, or "%1_%2" with a counter from 2 up, that the set does not hold yet.
+QString importUniqueName(const QString &name, const QSet<QString> &taken)
+{
+    if (!taken.contains(name))
+        return name;
+    for (int counter = 2;; ++counter) {
+        const QString candidate = QStringLiteral("%1_%2").arg(name).arg(counter);
+        if (!taken.contains(candidate))
+            return candidate;
+    }
+}
+
+// A number from a value: numbers as they are, texts in the C locale.
+bool importNumber(const QVariant &value, double *number)
+{
+    const int type = value.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong
+        || type == QMetaType::Float || type == QMetaType::UInt || type == QMetaType::ULongLong) {
+        *number = value.toDouble();
+        return std::isfinite(*number);
+    }
+    if (type != QMetaType::QString && type != QMetaType::QByteArray)
+        return false;
+    bool ok = false;
+    *number = value.toString().trimmed().toDouble(&ok);
+    return ok && std::isfinite(*number);
+}
+
+bool importInteger(const QVariant &value, int *number)
+{
+    bool ok = false;
+    const int type = value.metaType().id();
+    if (type == QMetaType::QString || type == QMetaType::QByteArray)
+        *number = value.toString().trimmed().toInt(&ok);
+    else
+        *number = value.toInt(&ok);
+    return ok;
+}
+
+PdmSharedAttribute importNewAttribute(PdmDataManager *dataManager, const QString &name,
+                                      const PdmSharedAttribute &source, bool withSemantic)
+{
+    PdmSharedAttribute attribute = dataManager->createShared(
+        new PdmAttribute(name, source->value(), source->unit()));
+    attribute->setDescription(source->description());
+    if (withSemantic && source->semantic())
+        attribute->setSemantic(source->semantic());
+    return attribute;
+}
+
+bool importContainsWord(const QString &text, const char *word)
+{
+    const QRegularExpression re(QStringLiteral("(^|[^a-z0-9])%1([^a-z0-9]|$)")
+                                    .arg(QLatin1String(word)));
+    return re.match(text).hasMatch();
+}
+
+} // namespace
+
+namespace ImportUtils {
+
+void setWarningSink(const WarningSink &sink)
+{
+    CALL_STACK_SCOPE("ImportUtils::setWarningSink");
+    importWarningSink() = sink;
+}
+
+QString attributeGroupName()
+{
+    CALL_STACK_SCOPE("ImportUtils::attributeGroupName");
+    return QCoreApplication::translate("ImportUtils", "Grupo de Atributos");
+}
+
+PdmSharedWell findOrCreateWell(const QString &file, int fileKind, const QString &wellName,
+                               PdmDataManager *dataManager, const PdmSharedProject &project,
+                               QSet<QString> *groupNames, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::findOrCreateWell");
+    if (wellName.isEmpty() || !dataManager || !project || !parent)
+        return PdmSharedWell();
+    if (groupNames)
+        groupNames->clear();
+    const PdmuOriginControl::AttributeList origin = {
+        qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(file))};
+    QString error;
+    PdmSharedWell well = project->wellByName(wellName, &error);
+    if (!error.isEmpty())
+        return PdmSharedWell();
+    if (well) {
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (!group)
+                return PdmSharedWell();
+            if (groupNames)
+                groupNames->insert(group->name());
+        }
+    } else {
+        well = dataManager->createShared(new PdmWell(wellName));
+        new PdmuAddWellCommand(dataManager, project, well, parent);
+    }
+    PdmuOriginControl::makeOriginCommand(dataManager, well, 1, fileKind, parent, PdmSharedOrigin(),
+                                         origin);
+    return well;
+}
+
+PdmSharedAttributeGroup wellGlobalAttrGroup(const PdmSharedWell &well, bool *created,
+                                            PdmDataManager *dataManager, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::wellGlobalAttrGroup");
+    if (created)
+        *created = false;
+    if (!well)
+        return PdmSharedAttributeGroup();
+    const PdmAttributeGroupHandle &handle = well->globalAttributeGroup();
+    PdmSharedAttributeGroup group = handle.data();
+    if (group || !handle.id().isNull() || !dataManager)
+        return group;
+    group = dataManager->createShared(new PdmAttributeGroup(attributeGroupName()));
+    new PdmuUpdWellPropertiesCommand::AddGlobalAttrGroup(dataManager, well, group, parent);
+    if (created)
+        *created = true;
+    return group;
+}
+
+PdmSharedAttributeGroup createCurveGroupAttrGroup(const PdmSharedCurveGroup &curveGroup,
+                                                  const PdmSharedWell &well,
+                                                  PdmDataManager *dataManager,
+                                                  PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::createCurveGroupAttrGroup");
+    if (!curveGroup || !dataManager)
+        return PdmSharedAttributeGroup();
+    const PdmSharedAttributeGroup group =
+        dataManager->createShared(new PdmAttributeGroup(attributeGroupName()));
+    curveGroup->setAttributeGroup(PdmAttributeGroupHandle(group));
+    new PdmuAddAttrGroupCommand(dataManager, well, group, parent);
+    return group;
+}
+
+bool sameAttributeValue(const QVariant &a, const QVariant &b)
+{
+    CALL_STACK_SCOPE("ImportUtils::sameAttributeValue");
+    const int ta = a.metaType().id();
+    const int tb = b.metaType().id();
+    auto numeric = [](int type) {
+        return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong
+               || type == QMetaType::Float || type == QMetaType::UInt
+               || type == QMetaType::ULongLong;
+    };
+    if (numeric(ta) && numeric(tb))
+        return isAlmostEqual(a.toDouble(), b.toDouble());
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() == b.isValid();
+    if (ta == QMetaType::QDateTime && tb == QMetaType::QDateTime)
+        return a.toDateTime() == b.toDateTime();
+    return a.toString() == b.toString();
+}
+
+bool sameUnit(const Unit &a, const Unit &b)
+{
+    CALL_STACK_SCOPE("ImportUtils::sameUnit");
+    if (a.isKnown() && b.isKnown() && a == b)
+        return true;
+    return a.symbol() == b.symbol();
+}
+
+void mergeAttributes(const PdmSharedAttributeGroup &group,
+                     const QList<PdmSharedAttribute> &attributes, int mode,
+                     PdmDataManager *dataManager, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::mergeAttributes");
+    if (!group || !dataManager)
+        return;
+    QSet<QString> used;
+    for (const QString &name : group->attributeNames())
+        used.insert(name);
+    for (const PdmSharedAttribute &incoming : attributes) {
+        if (incoming)
+            used.insert(incoming->name());
+    }
+    QSet<QString> incomingNames;
+    auto add = [&](const QString &name, const PdmSharedAttribute &incoming) {
+        const PdmSharedAttribute attribute = importNewAttribute(dataManager, name, incoming, false);
+        if (parent)
+            new PdmuAddAttributeCommand(dataManager, group, attribute, parent);
+        else
+            group->addAttribute(attribute);
+        used.insert(name);
+    };
+    for (const PdmSharedAttribute &incoming : attributes) {
+        if (!incoming)
+            continue;
+        const QString name = importUniqueName(incoming->name(), incomingNames);
+        incomingNames.insert(name);
+        const PdmSharedAttribute existing = group->attribute(name);
+        if (!existing) {
+            add(name, incoming);
+            continue;
+        }
+        const bool sameDescription = existing->description() == incoming->description();
+        const bool sameValue = sameAttributeValue(existing->value(), incoming->value());
+        const bool sameUnits = sameUnit(existing->unit(), incoming->unit());
+        if (mode == Overwrite) {
+            if (!sameDescription) {
+                if (parent)
+                    new PdmuUpdAttrPropertiesCommand::SetDescription(existing, incoming->description(), parent);
+                else
+                    existing->setDescription(incoming->description());
+            }
+            if (!sameValue) {
+                if (parent)
+                    new PdmuUpdAttrPropertiesCommand::SetValue(existing, incoming->value(), parent);
+                else
+                    existing->setValue(incoming->value());
+            }
+            if (!sameUnits) {
+                if (parent)
+                    new PdmuUpdAttrPropertiesCommand::SetUnit(existing, incoming->unit(), parent);
+                else
+                    existing->setUnit(incoming->unit());
+            }
+        } else if (mode == Copy) {
+            if (sameDescription && sameValue && sameUnits)
+                continue;
+            add(importUniqueName(name + QCoreApplication::translate("ImportUtils", "_copia"), used), incoming);
+        }
+    }
+}
+
+QString pathInFolder(const QString &folder, const QString &name)
+{
+    CALL_STACK_SCOPE("ImportUtils::pathInFolder");
+    return folder + QLatin1Char('/') + name;
+}
+
+QSet<QString> getTypicalWellAttrSet(const QString &configFolder, bool reload)
+{
+    CALL_STACK_SCOPE("ImportUtils::getTypicalWellAttrSet");
+    QSet<QString> &set = importTypicalSet();
+    if (!reload)
+        return set;
+    set.clear();
+    const QString title = QCoreApplication::translate("ImportUtils", "Erro");
+    const QString pattern =
+        QCoreApplication::translate("ImportUtils", "Erro carregando arquivo de configuração usado na importação de atributos:\n\n%1");
+    // Configuration that may come with a copied folder: content sandbox, budget and memory cap.
+    SandboxedLuaEnv env(LuaSandboxProfile::Content);
+    env.setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
+    env.setMemoryLimit(SandboxedLuaEnv::kFileMemoryLimit);
+    QString error;
+    if (!env.doFile(pathInFolder(configFolder, QStringLiteral("configImportAttrs.lua")), QString(),
+                    &error)) {
+        importWarn(title, pattern.arg(error));
+        return set;
+    }
+    lua_State *L = env.state();
+    lua_getglobal(L, "typicalWellAttr");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        importWarn(title, pattern.arg(QCoreApplication::translate("ImportUtils", "Tabela de atributos de poços não encontrada!")));
+        return set;
+    }
+    const int count = int(lua_objlen(L, -1));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, -1, i);
+        if (lua_isstring(L, -1)) {
+            size_t length = 0;
+            const char *text = lua_tolstring(L, -1, &length);
+            set.insert(QString::fromUtf8(text, qsizetype(length)));
+        }
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return set;
+}
+
+void copyTypicalWellAttributes(const QString &configFolder, const PdmSharedWell &well,
+                               PdmDataManager *dataManager, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::copyTypicalWellAttributes");
+    Q_UNUSED(configFolder);
+    if (!well || !dataManager)
+        return;
+    const QSet<QString> typical = getTypicalWellAttrSet(configFolder, false);
+    bool created = false;
+    const PdmSharedAttributeGroup global = wellGlobalAttrGroup(well, &created, dataManager, parent);
+    if (!global)
+        return;
+    for (const PdmAttributeGroupHandle &handle : well->attributeGroups()) {
+        const PdmSharedAttributeGroup group = handle.data();
+        if (!group || group == global)
+            continue;
+        for (const QString &name : group->attributeNames()) {
+            if (!typical.contains(name) || global->hasAttribute(name))
+                continue;
+            // A copy: one attribute object belongs to one group only.
+            const PdmSharedAttribute copy =
+                importNewAttribute(dataManager, name, group->attribute(name), true);
+            if (created || !parent)
+                global->addAttribute(copy);
+            else
+                new PdmuAddAttributeCommand(dataManager, global, copy, parent);
+        }
+    }
+}
+
+void setOverwriteWhatsThis(QWidget *widget)
+{
+    CALL_STACK_SCOPE("ImportUtils::setOverwriteWhatsThis");
+    if (!widget)
+        return;
+    widget->setWhatsThis(QCoreApplication::translate("ImportUtils", 
+        "Esta opção tem efeito quando arquivos são importados para poços já existentes no "
+        "projeto. Neste caso, se esta for marcada, os valores de atributos encontrados nos poços "
+        "serão sobrescritos pelos valores encontrados no arquivo (quando um atributo de mesmo nome "
+        "existir no poço e no arquivo)."));
+}
+
+void normalizeDatumName(QString *name)
+{
+    CALL_STACK_SCOPE("ImportUtils::normalizeDatumName");
+    *name = name->toUpper();
+    name->remove(QLatin1Char(' '));
+    name->remove(QLatin1Char('-'));
+}
+
+void loadDatumTable()
+{
+    CALL_STACK_SCOPE("ImportUtils::loadDatumTable");
+    QMap<QString, QPair<int, QString>> &table = importDatums();
+    if (!table.isEmpty())
+        return;
+    int count = 0;
+    OSRCRSInfo **list = OSRGetCRSInfoListFromDatabase("EPSG", nullptr, &count);
+    if (!list)
+        return;
+    for (int i = 0; i < count; ++i) {
+        const OSRCRSInfo *info = list[i];
+        if (!info || info->bDeprecated || info->eType != OSR_CRS_TYPE_GEOGRAPHIC_2D)
+            continue;
+        bool ok = false;
+        const int code = QString::fromLatin1(info->pszCode).toInt(&ok);
+        if (!ok)
+            continue;
+        const QString name = QString::fromUtf8(info->pszName);
+        QString key = name;
+        normalizeDatumName(&key);
+        table.insert(key, qMakePair(code, name));
+    }
+    OSRDestroyCRSInfoList(list);
+}
+
+QMap<QString, QPair<int, QString>> datumTable()
+{
+    CALL_STACK_SCOPE("ImportUtils::datumTable");
+    return importDatums();
+}
+
+void setWellPositionFromAttributes(const PdmSharedWell &well, const PdmSharedProject &project,
+                                   PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::setWellPositionFromAttributes");
+    if (!well || !project || !parent)
+        return;
+    const PdmSharedAttributeGroup group = well->globalAttributeGroup().data();
+    if (!group)
+        return;
+    if (!well->projection().isEmpty() || well->x() != 0.0 || well->y() != 0.0)
+        return;
+    loadDatumTable();
+    QString datum;
+    bool found = false;
+    for (const char *name : {"GDAT", "GEOD", "DATUM"}) {
+        const PdmSharedAttribute attribute = group->attribute(QLatin1String(name));
+        if (attribute) {
+            datum = attribute->value().toString();
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    normalizeDatumName(&datum);
+    const auto entry = importDatums().constFind(datum);
+    if (datum.isEmpty() || entry == importDatums().constEnd())
+        return;
+    const int epsg = entry.value().first;
+
+    auto apply = [&](const OGRSpatialReference &reference, double x, double y) {
+        const QString wkt = spatialReferenceToWkt(reference);
+        // A position without a reference system would never be set again: build neither.
+        if (wkt.isEmpty())
+            return;
+        new PdmuUpdWellPropertiesCommand::SetProjection(well, wkt, parent);
+        new PdmuUpdWellPropertiesCommand::SetPos(well, x, y, parent);
+    };
+
+    PdmSharedAttribute lat = group->attribute(QStringLiteral("LATI"));
+    PdmSharedAttribute lon = group->attribute(QStringLiteral("LONG"));
+    if (!lat && !lon) {
+        lat = group->attribute(QStringLiteral("LATITUDE"));
+        lon = group->attribute(QStringLiteral("LONGITUDE"));
+    }
+    double latitude = 0;
+    double longitude = 0;
+    if (lat && lon && importNumber(lat->value(), &latitude)
+        && importNumber(lon->value(), &longitude) && longitude >= -180 && longitude <= 180
+        && latitude >= -90 && latitude <= 90) {
+        apply(GeoData::buildProjection(epsg, 24, QList<QVariant>()), longitude, latitude);
+        return;
+    }
+
+    const PdmSharedAttribute xAttr = group->attribute(QStringLiteral("X"));
+    const PdmSharedAttribute yAttr = group->attribute(QStringLiteral("Y"));
+    const PdmSharedAttribute hzcs = group->attribute(QStringLiteral("HZCS"));
+    const PdmSharedAttribute utm = group->attribute(QStringLiteral("UTM"));
+    const PdmSharedAttribute mc = group->attribute(QStringLiteral("MC"));
+    if (!xAttr || !yAttr || !hzcs || (!utm && !mc))
+        return;
+    if (hzcs->value().toString().trimmed().compare(QLatin1String("UTM"), Qt::CaseInsensitive) != 0)
+        return;
+    int zone = 0;
+    if (utm) {
+        if (!importInteger(utm->value(), &zone))
+            return;
+    } else {
+        int meridian = 0;
+        if (!importInteger(mc->value(), &meridian))
+            return;
+        zone = (meridian + 183) / 6;
+    }
+    double x = 0;
+    double y = 0;
+    if (zone < 1 || zone > 60 || !importNumber(xAttr->value(), &x)
+        || !importNumber(yAttr->value(), &y) || x < 0 || x > 1000000 || y < 0 || y > 10000000)
+        return;
+    const QList<QVariant> parameters = {QVariant(zone), QVariant(project->defaultHemisphere() ? 1 : 0)};
+    apply(GeoData::buildProjection(epsg, 40, parameters), x, y);
+}
+
+void attributeNumberBySemantic(const PdmSharedSemantic &semantic,
+                               const PdmSharedAttributeGroup &group, double *value, Unit *unit)
+{
+    CALL_STACK_SCOPE("ImportUtils::attributeNumberBySemantic");
+    if (!semantic || !group)
+        return;
+    QList<PdmSharedAttribute> found;
+    group->findAttributesBySemantic(semantic, &found, true);
+    if (found.isEmpty())
+        return;
+    if (value) {
+        double number = 0;
+        *value = importNumber(found.first()->value(), &number) ? number : 0.0;
+    }
+    if (unit)
+        *unit = found.first()->unit();
+}
+
+void attributeTextBySemantic(const PdmSharedSemantic &semantic,
+                             const PdmSharedAttributeGroup &group, QString *text)
+{
+    CALL_STACK_SCOPE("ImportUtils::attributeTextBySemantic");
+    if (!semantic || !group)
+        return;
+    QList<PdmSharedAttribute> found;
+    group->findAttributesBySemantic(semantic, &found, true);
+    if (!found.isEmpty() && text)
+        *text = found.first()->value().toString();
+}
+
+int logReferenceDatumKind(const QString &text)
+{
+    CALL_STACK_SCOPE("ImportUtils::logReferenceDatumKind");
+    const QString value = text.toLower();
+    // Long keywords match anywhere; the short codes only as words ("Start" is no "rt").
+    for (const char *word : {"rotary", "mesa", "kelly", "derrik", "derrick", "drill floor"}) {
+        if (value.contains(QLatin1String(word)))
+            return PdmIndex::RotaryTableDatum;
+    }
+    for (const char *code : {"rt", "kb", "df"}) {
+        if (importContainsWord(value, code))
+            return PdmIndex::RotaryTableDatum;
+    }
+    for (const char *word : {"burial", "ground"}) {
+        if (value.contains(QLatin1String(word)))
+            return PdmIndex::BurialDatum;
+    }
+    for (const char *word : {"sealevel", "sea level", "nivel do mar"}) {
+        if (value.contains(QLatin1String(word)))
+            return PdmIndex::MeanSeaLevelDatum;
+    }
+    if (importContainsWord(value, "msl"))
+        return PdmIndex::MeanSeaLevelDatum;
+    return PdmIndex::NoDatum;
+}
+
+void setIndexDatumFromLogReference(PdmDataManager *dataManager,
+                                   const PdmSharedAttributeGroup &group,
+                                   const PdmSharedIndex &index, bool overwrite,
+                                   PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::setIndexDatumFromLogReference");
+    if (!dataManager || !dataManager->semanticManager() || !group || !index)
+        return;
+    const PdmSharedSemantic semantic =
+        dataManager->semanticManager()->semanticByTag(QStringLiteral("logmeasuredfrom"));
+    if (!semantic)
+        return;
+    QList<PdmSharedAttribute> found;
+    group->findAttributesBySemantic(semantic, &found, true);
+    if (found.isEmpty())
+        return;
+    const int kind = logReferenceDatumKind(found.first()->value().toString());
+    if (index->hasObjectAttribute(PdmIndex::datumVerticalKey()) && !overwrite)
+        return;
+    if (index->kind() == PdmIndex::NumericKind)
+        new PdmuUpdNumIndexDatum(index.objectCast<PdmNumericIndex>(), kind, false, parent);
+    else if (index->kind() == PdmIndex::IntervalKind)
+        new PdmuUpdIntIndexDatum(index.objectCast<PdmIntervalIndex>(), kind, false, parent);
+}
+
+void setWellElevationsFromAttributes(PdmDataManager *dataManager, const PdmSharedWell &well,
+                                     bool overwrite, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::setWellElevationsFromAttributes");
+    if (!dataManager || !dataManager->semanticManager() || !well)
+        return;
+    PdmSemanticManager *catalogue = dataManager->semanticManager();
+    const char *tags[3] = {"rotarytable", "cb", "bap"};
+    double values[3] = {0, 0, 0};
+    Unit units[3];
+    auto isZero = [](double v) { return std::fabs(v) < 1e-12; };
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group)
+            continue;
+        group->loadData(nullptr);
+        const PdmSharedAttributeGroup attributes = group->attributeGroup().data();
+        if (!attributes)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            if (!isZero(values[i]) || !units[i].symbol().isEmpty())
+                continue;
+            attributeNumberBySemantic(catalogue->semanticByTag(QLatin1String(tags[i])), attributes,
+                                      &values[i], &units[i]);
+        }
+    }
+    auto wanted = [&](int i, bool present) {
+        return !isZero(values[i]) && !units[i].symbol().isEmpty() && (!present || overwrite);
+    };
+    if (wanted(0, well->rotaryTable())) {
+        new PdmuUpdWellDatum::rotaryTable(well, values[0], parent);
+        new PdmuUpdWellDatum::rotaryTableUnit(well, units[0], parent);
+    }
+    if (wanted(1, well->bathymetry())) {
+        new PdmuUpdWellDatum::bathymetry(well, values[1], parent);
+        new PdmuUpdWellDatum::bathymetryUnit(well, units[1], parent);
+    }
+    if (wanted(2, well->groundElevation())) {
+        new PdmuUpdWellDatum::groundLevel(well, values[2], parent);
+        new PdmuUpdWellDatum::groundLevelUnit(well, units[2], parent);
+    }
+    const bool ground = !units[2].symbol().isEmpty();
+    const bool bathymetry = !units[1].symbol().isEmpty();
+    if (ground && !bathymetry)
+        new PdmuUpdWellDatum::IsLand(well, true, parent);
+    else if (bathymetry && !ground)
+        new PdmuUpdWellDatum::IsLand(well, false, parent);
+}
+
+void setVerticalDepthSemantic(PdmDataManager *dataManager,
+                              const QList<PdmSharedAttributeGroup> &fileGroups,
+                              const QList<PdmSharedCurveGroup> &importedGroups,
+                              PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::setVerticalDepthSemantic");
+    if (!dataManager || !dataManager->semanticManager())
+        return;
+    PdmSemanticManager *catalogue = dataManager->semanticManager();
+    const PdmSharedSemantic tvd = catalogue->semanticByTag(QStringLiteral("tvd"));
+    const PdmSharedSemantic vertical = catalogue->semanticByTag(QStringLiteral("verticaldepth"));
+    if (!tvd || !vertical)
+        return;
+    QString text;
+    for (const PdmSharedAttributeGroup &group : fileGroups) {
+        attributeTextBySemantic(tvd, group, &text);
+        if (!text.trimmed().isEmpty())
+            break;
+    }
+    text = text.trimmed().toLower();
+    if (text != QLatin1String("yes") && text != QLatin1String("true"))
+        return;
+    for (const PdmSharedCurveGroup &group : importedGroups) {
+        const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+        if (index && index->kind() == PdmIndex::NumericKind)
+            new PdmuUpdIndexPropertiesCommand::SetSemantic(index, vertical, parent);
+    }
+}
+
+void associatePropertiesSemantics(const PdmSharedAttributeGroup &group,
+                                  PdmSemanticManager *catalogue, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ImportUtils::associatePropertiesSemantics");
+    if (!group || !catalogue)
+        return;
+    for (const QString &name : group->attributeNames()) {
+        const PdmSharedAttribute attribute = group->attribute(name);
+        const QSet<PdmSharedSemantic> found = catalogue->find(name, 0, QString());
+        if (found.size() != 1)
+            continue;
+        const PdmSharedSemantic semantic = *found.begin();
+        QString error;
+        const QString unit =
+            catalogue->adjustUnit(semantic, name, attribute->unit().symbol(), false, &error);
+        if (!error.isEmpty())
+            continue;
+        if (!PdmIsValueOfType(semantic->dataType(), attribute->value())
+            || !PdmSemanticFitsUnit(semantic, unit))
+            continue;
+        new PdmuUpdAttrPropertiesCommand::SetUnit(attribute, Unit(unit), parent);
+        new PdmuUpdAttrPropertiesCommand::SetSemantic(attribute, semantic, parent);
+    }
+}
+
+void doLithoMapping(LithologyManager *manager, const QString &mappingName,
+                    const PdmSharedCurveGroup &group, PdmuUndoCommand *parent, int option)
+{
+    CALL_STACK_SCOPE("ImportUtils::doLithoMapping");
+    if (!manager || !group || mappingName.isEmpty() || !manager->hasMapping(mappingName))
+        return;
+    // The curve map is in name order; the mapped curves join it while the loop runs.
+    const QList<PdmSharedCurve> curves = group->curves().values();
+    for (const PdmSharedCurve &curve : curves) {
+        QString explanation;
+        if (!LithologyManager::checkIfLithologyCurve(curve, QStringLiteral("external"), &explanation)
+            || curve->id().isNull())
+            continue;
+        QString error;
+        manager->associateLithologyCurves(curve, mappingName, option, &error, parent, true);
+    }
+}
+
+void controlLithoMappingVisibility(QComboBox *mapping, QWidget *first, QWidget *second)
+{
+    CALL_STACK_SCOPE("ImportUtils::controlLithoMappingVisibility");
+    const bool visible = mapping && !mapping->currentText().isEmpty();
+    if (first)
+        first->setVisible(visible);
+    if (second)
+        second->setVisible(visible);
+}
+
+void warnWellLoadFailures(const QStringList &fileNames)
+{
+    CALL_STACK_SCOPE("ImportUtils::warnWellLoadFailures");
+    if (fileNames.isEmpty())
+        return;
+    importWarn(QCoreApplication::translate("ImportUtils", "Erro..."),
+               QCoreApplication::translate("ImportUtils", "Não foi possível importar o(s) arquivo(s): %1.\nHouve falha na carga dos "
+                        "dados do poço associado a cada arquivo.")
+                   .arg(fileNames.join(QStringLiteral(", "))));
+}
+
+void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticManager *catalogue)
+{
+    CALL_STACK_SCOPE("ImportUtils::showSemanticDetails");
+    if (!box || !catalogue)
+        return;
+    box->clear();
+    const PdmSharedSemantic semantic = catalogue->semanticByTag(tag);
+    if (!semantic)
+        return;
+    QString type;
+    switch (semantic->dataType()) {
+    case 1:
+        type = QCoreApplication::translate("ImportUtils", "Texto");
+        break;
+    case 2:
+        type = QCoreApplication::translate("ImportUtils", "Número");
+        break;
+    case 3:
+        type = QCoreApplication::translate("ImportUtils", "Data/Hora");
+        break;
+    default:
+        type = QCoreApplication::translate("ImportUtils", "Indeterminado");
+        break;
+    }
+    QString text = QCoreApplication::translate("ImportUtils", "Tag: %1\n").arg(semantic->tag());
+    text += QCoreApplication::translate("ImportUtils", "Descrição: %1\n").arg(semantic->description());
+    text += QCoreApplication::translate("ImportUtils", "Tipo de dado: %1\n").arg(type);
+    text += QCoreApplication::translate("ImportUtils", "Unidade padrão: %1\n").arg(semantic->defaultUnit().symbol());
+    text += QCoreApplication::translate("ImportUtils", "Mnemônicos: %1\n").arg(semantic->mnemOptions().join(QLatin1Char(',')));
+    box->setPlainText(text);
+}
+
+} // namespace ImportUtils

@@ -1,0 +1,233 @@
+#ifndef LASBYTES_H
+#define LASBYTES_H
+
+// Byte-level helpers of the LAS reader over UTF-8 text: white space as QChar::isSpace sees
+// it, the quote-aware value split and the C-locale number conversion.
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+
+namespace LasBytes {
+
+// Length of the white-space character at p (0 when none).
+inline int spaceLength(const char *p, const char *end)
+{
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c == ' ' || (c >= '\t' && c <= '\r'))
+        return 1;
+    if (c < 0xC2)
+        return 0;
+    const std::ptrdiff_t left = end - p;
+    if (c == 0xC2 && left >= 2) {
+        const unsigned char d = static_cast<unsigned char>(p[1]);
+        return (d == 0x85 || d == 0xA0) ? 2 : 0;
+    }
+    if (left < 3)
+        return 0;
+    const unsigned char d = static_cast<unsigned char>(p[1]);
+    const unsigned char e = static_cast<unsigned char>(p[2]);
+    if (c == 0xE1)
+        return (d == 0x9A && e == 0x80) ? 3 : 0;
+    if (c == 0xE2) {
+        if (d == 0x80 && (e <= 0x8A || e == 0xA8 || e == 0xA9 || e == 0xAF))
+            return 3;
+        if (d == 0x81 && e == 0x9F)
+            return 3;
+        return 0;
+    }
+    if (c == 0xE3)
+        return (d == 0x80 && e == 0x80) ? 3 : 0;
+    return 0;
+}
+
+// Length of the white-space character that ends just before end (0 when none).
+inline int spaceLengthBefore(const char *begin, const char *end)
+{
+    if (end <= begin)
+        return 0;
+    const unsigned char c = static_cast<unsigned char>(end[-1]);
+    if (c == ' ' || (c >= '\t' && c <= '\r'))
+        return 1;
+    if (c < 0x80)
+        return 0;
+    if (end - begin >= 2 && spaceLength(end - 2, end) == 2)
+        return 2;
+    if (end - begin >= 3 && spaceLength(end - 3, end) == 3)
+        return 3;
+    return 0;
+}
+
+inline void trim(const char **begin, const char **end)
+{
+    int n;
+    while (*begin < *end && (n = spaceLength(*begin, *end)) > 0)
+        *begin += n;
+    while (*end > *begin && (n = spaceLengthBefore(*begin, *end)) > 0)
+        *end -= n;
+}
+
+// Printable ASCII other than the double quote: a line made only of these (and the delimiter)
+// splits the same by the simple rules below as by the general, quote-aware walk.
+inline bool simpleByte(char c)
+{
+    return c >= 0x20 && c < 0x7F && c != '"';
+}
+
+// The fast path of split for plain lines with the space or the comma delimiter; false (and
+// nothing emitted) when the line needs the general walk.
+template <class Emit>
+inline bool splitSimple(const char *p, const char *end, char delimiter, Emit &sink)
+{
+    constexpr int kMax = 128;
+    const char *tb[kMax];
+    const char *te[kMax];
+    int n = 0;
+    if (delimiter == ' ') {
+        const char *q = p;
+        while (q < end) {
+            while (q < end && *q == ' ')
+                ++q;
+            if (q == end)
+                break;
+            const char *start = q;
+            while (q < end && *q != ' ') {
+                if (!simpleByte(*q))
+                    return false;
+                ++q;
+            }
+            if (n == kMax)
+                return false;
+            tb[n] = start;
+            te[n] = q;
+            ++n;
+        }
+    } else if (delimiter == ',') {
+        const char *start = p;
+        for (const char *q = p; q < end; ++q) {
+            if (*q == ',') {
+                if (n == kMax)
+                    return false;
+                tb[n] = start;
+                te[n] = q;
+                ++n;
+                start = q + 1;
+            } else if (!simpleByte(*q)) {
+                return false;
+            }
+        }
+        if (start < end || end > p) {
+            if (n == kMax)
+                return false;
+            tb[n] = start;
+            te[n] = end;
+            ++n;
+        }
+        for (int i = 0; i < n; ++i) {
+            while (tb[i] < te[i] && *tb[i] == ' ')
+                ++tb[i];
+            while (te[i] > tb[i] && te[i][-1] == ' ')
+                --te[i];
+        }
+    } else {
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (!sink(tb[i], te[i]))
+            break;
+    }
+    return true;
+}
+
+// Splits [p, end) on the delimiter (an ASCII character), quote-aware; calls sink(begin, end)
+// for every value, trimmed and with surrounding double quotes removed. Stops early when sink
+// returns false.
+template <class Emit>
+inline void split(const char *p, const char *end, char delimiter, Emit sink)
+{
+    if (splitSimple(p, end, delimiter, sink))
+        return;
+    const bool spaceDelimiter = delimiter == ' ';
+    const char *const lineBegin = p;
+    const char *token = nullptr;
+    bool started = false;
+    bool quoted = false;
+    auto finish = [&](const char *b, const char *e) {
+        trim(&b, &e);
+        if (e - b > 2 && *b == '"' && e[-1] == '"') {
+            ++b;
+            --e;
+        }
+        return sink(b, e);
+    };
+    while (p < end) {
+        const char c = *p;
+        if (c == delimiter) {
+            if (!token && spaceDelimiter) {
+                ++p;
+                continue;
+            }
+            if (!quoted) {
+                if (!finish(token ? token : p, p))
+                    return;
+                token = nullptr;
+                started = false;
+                ++p;
+                continue;
+            }
+            if (!token)
+                token = p;
+            ++p;
+            continue;
+        }
+        const int space = spaceLength(p, end);
+        if (!started) {
+            if (space == 0) {
+                started = true;
+                quoted = c == '"';
+            }
+        } else if (quoted && c == '"') {
+            quoted = false;
+        }
+        if (!token)
+            token = p;
+        p += space > 0 ? space : 1;
+    }
+    if (token) {
+        finish(token, end);
+    } else if (!spaceDelimiter && end > lineBegin && end[-1] == delimiter) {
+        sink(end, end);
+    }
+}
+
+// Number of values split gives for [p, end).
+inline int count(const char *p, const char *end, char delimiter)
+{
+    int n = 0;
+    split(p, end, delimiter, [&n](const char *, const char *) {
+        ++n;
+        return true;
+    });
+    return n;
+}
+
+// C-locale conversion of the whole trimmed text; non-finite values do not convert.
+inline bool toDoubleTrimmed(const char *b, const char *e, double *value)
+{
+    if (b < e && *b == '+' && e - b > 1 && b[1] != '-' && b[1] != '+')
+        ++b;
+    if (b >= e)
+        return false;
+    const std::from_chars_result r = std::from_chars(b, e, *value);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(*value);
+}
+
+inline bool toDouble(const char *b, const char *e, double *value)
+{
+    trim(&b, &e);
+    return toDoubleTrimmed(b, e, value);
+}
+
+} // namespace LasBytes
+
+#endif

@@ -1,0 +1,754 @@
+#include "lasFile.h"
+
+#include "callStack.h"
+#include "lasBytes.h"
+#include "lasLineReader.h"
+#include "lasReader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values past
+// U+10FFFF).
+bool lasIsValidUtf8(const char *data, qsizetype size)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(data);
+    const unsigned char *end = p + size;
+    while (p < end) {
+        // ASCII runs, 32 bytes at a time.
+        while (end - p >= 32) {
+            quint64 w[4];
+            std::memcpy(w, p, 32);
+            if (((w[0] | w[1] | w[2] | w[3]) & 0x8080808080808080ULL) != 0)
+                break;
+            p += 32;
+        }
+        if (p >= end)
+            break;
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        const unsigned char c = *p;
+        int extra;
+        unsigned int min;
+        unsigned int code;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            min = 0x80;
+            code = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            min = 0x800;
+            code = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            min = 0x10000;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+// Latin-1 with the printable CP1252 characters of 0x80-0x9F, as UTF-8.
+QByteArray lasLatin1ToUtf8(const char *data, qsizetype size)
+{
+    static const char16_t cp1252[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    QByteArray out;
+    out.reserve(size + size / 8);
+    for (qsizetype i = 0; i < size; ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            out.append(char(c));
+            continue;
+        }
+        const unsigned int code = (c < 0xA0) ? cp1252[c - 0x80] : c;
+        if (code < 0x800) {
+            out.append(char(0xC0 | (code >> 6)));
+            out.append(char(0x80 | (code & 0x3F)));
+        } else {
+            out.append(char(0xE0 | (code >> 12)));
+            out.append(char(0x80 | ((code >> 6) & 0x3F)));
+            out.append(char(0x80 | (code & 0x3F)));
+        }
+    }
+    return out;
+}
+
+bool lasStartsWith(const QString &text, const char *prefix)
+{
+    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+
+// The suffix of a section name: from its last "_", or the whole name.
+QString lasSectionSuffix(const QString &name)
+{
+    const qsizetype underscore = name.lastIndexOf(QLatin1Char('_'));
+    return underscore < 0 ? name : name.mid(underscore);
+}
+
+char lasDelimiterByte(QChar delimiter)
+{
+    return delimiter.unicode() < 0x80 ? char(delimiter.unicode()) : ' ';
+}
+
+} // namespace
+
+LasFile::LasFile(const QString &path) : ImportFileBase(path)
+{
+    CALL_STACK_SCOPE("LasFile::LasFile");
+    reset();
+}
+
+void LasFile::reset()
+{
+    CALL_STACK_SCOPE("LasFile::reset");
+    m_text.clear();
+    m_message.clear();
+    m_dataMessages.clear();
+    m_state = 0;
+    m_encoding = Utf8;
+    m_version = 0;
+    m_wrapped = false;
+    m_delimiter = QLatin1Char(' ');
+    m_wellEntries.clear();
+    m_groups.clear();
+}
+
+QByteArray LasFile::decodeText(const QByteArray &bytes, Encoding *encoding)
+{
+    CALL_STACK_SCOPE("LasFile::decodeText");
+    const qsizetype size = bytes.size();
+    const unsigned char *b = reinterpret_cast<const unsigned char *>(bytes.constData());
+    if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF
+        && lasIsValidUtf8(bytes.constData() + 3, size - 3)) {
+        *encoding = Utf8Bom;
+        return bytes.mid(3);
+    }
+    if (size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
+        const bool little = b[0] == 0xFF;
+        // A truncated file may end in half a code unit: that byte is dropped.
+        const qsizetype usable = 2 + ((size - 2) / 2) * 2;
+        QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        const QString decoded = decoder.decode(QByteArrayView(bytes.constData() + 2, usable - 2));
+        if (!decoder.hasError()) {
+            *encoding = little ? Utf16LeBom : Utf16BeBom;
+            return decoded.toUtf8();
+        }
+    }
+    if (lasIsValidUtf8(bytes.constData(), size)) {
+        *encoding = Utf8;
+        return bytes;
+    }
+    *encoding = Latin1;
+    return lasLatin1ToUtf8(bytes.constData(), size);
+}
+
+bool LasFile::readFile()
+{
+    CALL_STACK_SCOPE("LasFile::readFile");
+    reset();
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    m_text = decodeText(bytes, &m_encoding);
+    return true;
+}
+
+void LasFile::setContent(const QByteArray &bytes)
+{
+    CALL_STACK_SCOPE("LasFile::setContent");
+    reset();
+    m_text = decodeText(bytes, &m_encoding);
+}
+
+QString LasFile::text() const
+{
+    CALL_STACK_SCOPE("LasFile::text");
+    return QString::fromUtf8(m_text);
+}
+
+const QByteArray &LasFile::textBytes() const
+{
+    CALL_STACK_SCOPE("LasFile::textBytes");
+    return m_text;
+}
+
+LasFile::Encoding LasFile::encoding() const
+{
+    CALL_STACK_SCOPE("LasFile::encoding");
+    return m_encoding;
+}
+
+int LasFile::version() const
+{
+    CALL_STACK_SCOPE("LasFile::version");
+    return m_version;
+}
+
+void LasFile::setVersion(int version)
+{
+    CALL_STACK_SCOPE("LasFile::setVersion");
+    m_version = version;
+}
+
+bool LasFile::wrapped() const
+{
+    CALL_STACK_SCOPE("LasFile::wrapped");
+    return m_wrapped;
+}
+
+void LasFile::setWrapped(bool wrapped)
+{
+    CALL_STACK_SCOPE("LasFile::setWrapped");
+    m_wrapped = wrapped;
+}
+
+QChar LasFile::delimiter() const
+{
+    CALL_STACK_SCOPE("LasFile::delimiter");
+    return m_delimiter;
+}
+
+void LasFile::setDelimiter(QChar delimiter)
+{
+    CALL_STACK_SCOPE("LasFile::setDelimiter");
+    m_delimiter = delimiter;
+}
+
+QList<LasParameterData> LasFile::wellEntries() const
+{
+    CALL_STACK_SCOPE("LasFile::wellEntries");
+    return m_wellEntries;
+}
+
+void LasFile::setWellEntries(const QList<LasParameterData> &entries)
+{
+    CALL_STACK_SCOPE("LasFile::setWellEntries");
+    m_wellEntries = entries;
+}
+
+const QMap<QString, LasGroupData> &LasFile::groups() const
+{
+    CALL_STACK_SCOPE("LasFile::groups");
+    return m_groups;
+}
+
+LasGroupData &LasFile::group(const QString &name)
+{
+    CALL_STACK_SCOPE("LasFile::group");
+    return m_groups[name];
+}
+
+void LasFile::addWarning(const QString &text)
+{
+    CALL_STACK_SCOPE("LasFile::addWarning");
+    if (m_state == 2)
+        return;
+    m_message += text + QLatin1Char('\n');
+    m_state = 1;
+}
+
+void LasFile::addDataWarning(const QString &text)
+{
+    CALL_STACK_SCOPE("LasFile::addDataWarning");
+    if (m_state == 2)
+        return;
+    m_dataMessages += text + QLatin1Char('\n');
+    m_state = 1;
+}
+
+void LasFile::readVersionSection(LasLineReader &stream)
+{
+    CALL_STACK_SCOPE("LasFile::readVersionSection");
+    m_version = 0;
+    const QByteArray &text = stream.text();
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    while (true) {
+        const qsizetype before = stream.pos();
+        if (!stream.readLineRange(&begin, &end))
+            break;
+        const QString line = QString::fromUtf8(text.constData() + begin, end - begin).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('~'))) {
+            stream.seek(before);
+            break;
+        }
+        const LasParameterData entry = parseLasLine(line, m_version, m_delimiter);
+        const QString mnemonic = entry.mnemonic();
+        const QString value = entry.value();
+        if (mnemonic.compare(QLatin1String("VERS"), Qt::CaseInsensitive) == 0) {
+            if (value.startsWith(QLatin1String("1.2")))
+                m_version = 1;
+            else if (value.startsWith(QLatin1Char('2')))
+                m_version = 2;
+            else if (value.startsWith(QLatin1Char('3')))
+                m_version = 3;
+        } else if (mnemonic.compare(QLatin1String("WRAP"), Qt::CaseInsensitive) == 0) {
+            m_wrapped = value.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
+        } else if (mnemonic.compare(QLatin1String("DLM"), Qt::CaseInsensitive) == 0) {
+            if (value.compare(QLatin1String("COMMA"), Qt::CaseInsensitive) == 0)
+                m_delimiter = QLatin1Char(',');
+            else if (value.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0)
+                m_delimiter = QLatin1Char('\t');
+            else
+                m_delimiter = QLatin1Char(' ');
+        }
+    }
+}
+
+void LasFile::applyLas12WellLayout(QList<LasParameterData> *entries) const
+{
+    CALL_STACK_SCOPE("LasFile::applyLas12WellLayout");
+    // LAS 1.2 writes the value of the well's names and texts in the description position.
+    if (m_version != 1)
+        return;
+    static const QStringList numeric = {QStringLiteral("STRT"), QStringLiteral("STOP"),
+                                        QStringLiteral("STEP"), QStringLiteral("NULL")};
+    for (LasParameterData &entry : *entries) {
+        if (numeric.contains(entry.mnemonic(), Qt::CaseInsensitive))
+            continue;
+        if (entry.description().isEmpty())
+            continue;
+        const QString value = entry.value();
+        entry.setValue(entry.description());
+        entry.setDescription(value);
+    }
+}
+
+void LasFile::parse(bool autoAssociate, bool fillUnit, PdmSemanticManager *catalogue)
+{
+    CALL_STACK_SCOPE("LasFile::parse");
+    LasLineReader stream(m_text);
+    if (findLasSection(stream, QLatin1Char('V')))
+        readVersionSection(stream);
+    if (m_version == 0) {
+        addWarning(tr("Não foi possível definir a versão deste arquivo.\nEste será importado "
+                      "seguindo o padrão definido na versão LAS 2.0.\n"));
+        m_version = 2;
+    }
+    stream.seek(0);
+    QString line;
+    nextLasSection(stream, &line);
+    const QString log = QStringLiteral("Log");
+    QMap<QString, QList<LasParameterData>> definitions;
+    while (!line.isNull()) {
+        if (!line.startsWith(QLatin1Char('~'))) {
+            nextLasSection(stream, &line);
+            continue;
+        }
+        const QString title = line.mid(1);
+        auto entries = [&]() {
+            return readLasSectionEntries(stream, &line, m_version, m_delimiter);
+        };
+        if (m_version != 3) {
+            const QChar letter = title.isEmpty() ? QChar() : title.at(0).toUpper();
+            if (letter == QLatin1Char('W')) {
+                QList<LasParameterData> well = entries();
+                applyLas12WellLayout(&well);
+                m_wellEntries = well;
+            } else if (letter == QLatin1Char('P')) {
+                group(log).setParameters(entries());
+            } else if (letter == QLatin1Char('C')) {
+                group(log).setCurveDefinitions(log, entries(), autoAssociate, fillUnit, catalogue);
+            } else {
+                nextLasSection(stream, &line);
+            }
+            continue;
+        }
+        if (lasStartsWith(title, "VERSION")) {
+            nextLasSection(stream, &line);
+        } else if (lasStartsWith(title, "WELL")) {
+            m_wellEntries = entries();
+        } else if (lasStartsWith(title, "PARAMETER")) {
+            group(log).setParameters(entries());
+        } else if (lasStartsWith(title, "CURVE")) {
+            group(log).setCurveDefinitions(log, entries(), autoAssociate, fillUnit, catalogue);
+        } else if (lasStartsWith(title, "ASCII")) {
+            nextLasSection(stream, &line);
+        } else if (!title.contains(QLatin1Char('|'))) {
+            const qsizetype space = title.indexOf(QLatin1Char(' '));
+            const QString name = space < 0 ? title : title.left(space);
+            const QString suffix = lasSectionSuffix(name);
+            if (lasStartsWith(suffix, "_Parameter")) {
+                QString groupName = name;
+                groupName.remove(QLatin1String("_Parameter"), Qt::CaseInsensitive);
+                group(groupName.trimmed()).setParameters(entries());
+            } else if (lasStartsWith(suffix, "_Definition")) {
+                definitions.insert(name.trimmed().toUpper(), entries());
+            } else {
+                nextLasSection(stream, &line);
+            }
+        } else {
+            const qsizetype bar = title.indexOf(QLatin1Char('|'));
+            const QString name = title.left(bar);
+            if (lasStartsWith(lasSectionSuffix(name), "_Data")) {
+                const QString rest = title.mid(bar + 1).trimmed();
+                const qsizetype space = rest.indexOf(QLatin1Char(' '));
+                const QString definitionName = (space < 0 ? rest : rest.left(space)).toUpper();
+                const auto found = definitions.constFind(definitionName);
+                if (found != definitions.constEnd()) {
+                    QString groupName = name;
+                    groupName.remove(QLatin1String("_Data"), Qt::CaseInsensitive);
+                    groupName = groupName.trimmed();
+                    group(groupName).setCurveDefinitions(groupName, found.value(), autoAssociate,
+                                                         fillUnit, catalogue);
+                }
+            }
+            nextLasSection(stream, &line);
+        }
+    }
+    if (m_version == 3) {
+        for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+            it.value().resolveReferences();
+    }
+}
+
+QString LasFile::wellName(const QString &path)
+{
+    CALL_STACK_SCOPE("LasFile::wellName");
+    LasFile file(path);
+    if (!file.readFile())
+        return QString();
+    LasLineReader stream(file.m_text);
+    if (findLasSection(stream, QLatin1Char('V')))
+        file.readVersionSection(stream);
+    stream.seek(0);
+    if (!findLasSection(stream, QLatin1Char('W')))
+        return QString();
+    QString line;
+    QList<LasParameterData> entries = readLasSectionEntries(stream, &line, 2, QLatin1Char(' '));
+    file.applyLas12WellLayout(&entries);
+    for (const LasParameterData &entry : entries) {
+        if (entry.mnemonic().compare(QLatin1String("WELL"), Qt::CaseInsensitive) == 0)
+            return entry.value();
+    }
+    return QString();
+}
+
+void LasFile::clearData()
+{
+    CALL_STACK_SCOPE("LasFile::clearData");
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+        it.value().clearData();
+    m_dataMessages.clear();
+    if (m_message.isEmpty())
+        m_state = 0;
+}
+
+void LasFile::readData()
+{
+    CALL_STACK_SCOPE("LasFile::readData");
+    clearData();
+    LasLineReader stream(m_text);
+    QString line;
+    if (m_version != 3) {
+        if (findLasSection(stream, QLatin1Char('A')))
+            readDataSection(QStringLiteral("Log"), stream, &line);
+        return;
+    }
+    nextLasSection(stream, &line);
+    while (!line.isNull()) {
+        const QString title = line.mid(1);
+        if (lasStartsWith(title, "ASCII")) {
+            readDataSection(QStringLiteral("Log"), stream, &line);
+            continue;
+        }
+        const qsizetype bar = title.indexOf(QLatin1Char('|'));
+        if (bar >= 0) {
+            QString name = title.left(bar);
+            if (lasStartsWith(lasSectionSuffix(name), "_Data")) {
+                name.remove(QLatin1String("_Data"), Qt::CaseInsensitive);
+                readDataSection(name.trimmed(), stream, &line);
+                continue;
+            }
+        }
+        nextLasSection(stream, &line);
+    }
+}
+
+void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, QString *line)
+{
+    CALL_STACK_SCOPE("LasFile::readDataSection");
+    auto found = m_groups.find(groupName);
+    if (found == m_groups.end() || found.value().curveDefinitions().isEmpty()) {
+        addDataWarning(tr("A seção de dados \"%1\" não foi lida porque não foi encontrada uma seção "
+                          "contendo a definição de suas curvas.\n")
+                           .arg(groupName));
+        nextLasSection(stream, line);
+        return;
+    }
+    LasGroupData &group = found.value();
+    if (group.isDiscarded()) {
+        nextLasSection(stream, line);
+        return;
+    }
+    const char delimiter = lasDelimiterByte(m_delimiter);
+    group.beginRows(m_text, delimiter);
+    const int definitions = group.curveDefinitions().size();
+    const char *data = m_text.constData();
+    std::vector<qsizetype> pending;
+    int pendingCount = 0;
+    bool failed = false;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    *line = QString();
+    while (stream.readLineRange(&begin, &end)) {
+        const char *b = data + begin;
+        const char *e = data + end;
+        LasBytes::trim(&b, &e);
+        if (b == e || *b == '#')
+            continue;
+        if (*b == '~') {
+            *line = QString::fromUtf8(b, e - b);
+            break;
+        }
+        const int count = LasBytes::count(data + begin, data + end, delimiter);
+        if (!m_wrapped) {
+            const qsizetype range[2] = {begin, end};
+            if (!group.addTextRow(range, 1, count)) {
+                failed = true;
+                break;
+            }
+            continue;
+        }
+        pending.push_back(begin);
+        pending.push_back(end);
+        pendingCount += count;
+        if (pendingCount < definitions)
+            continue;
+        const bool added = group.addTextRow(pending.data(), int(pending.size() / 2), pendingCount);
+        pending.clear();
+        pendingCount = 0;
+        if (!added) {
+            failed = true;
+            break;
+        }
+    }
+    if (failed) {
+        nextLasSection(stream, line);
+        return;
+    }
+    if (!pending.empty()) {
+        addDataWarning(tr("A linha %1 da seção de dados do grupo de curvas \"%2\" está incompleta "
+                          "e não foi importada.\n")
+                           .arg(group.rowsRead() + 1)
+                           .arg(groupName));
+    }
+}
+
+bool LasFile::addDataRow(const QString &group, const QStringList &values)
+{
+    CALL_STACK_SCOPE("LasFile::addDataRow");
+    auto found = m_groups.find(group);
+    if (found == m_groups.end())
+        return false;
+    return found.value().addRow(values);
+}
+
+bool LasFile::nullValue(double *value) const
+{
+    CALL_STACK_SCOPE("LasFile::nullValue");
+    *value = -999.25;
+    for (const LasParameterData &entry : m_wellEntries) {
+        if (entry.mnemonic().compare(QLatin1String("NULL"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray bytes = entry.value().toUtf8();
+        double number = 0;
+        if (LasBytes::toDouble(bytes.constData(), bytes.constData() + bytes.size(), &number)) {
+            *value = number;
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void LasFile::buildCurves()
+{
+    CALL_STACK_SCOPE("LasFile::buildCurves");
+    double null = -999.25;
+    nullValue(&null);
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+        it.value().buildColumns(null);
+}
+
+int LasFile::getCurvesCount(const QString &group) const
+{
+    CALL_STACK_SCOPE("LasFile::getCurvesCount");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? 0 : found.value().curveDefinitions().size();
+}
+
+bool LasFile::setDiscardCurve(const QString &group, int position, bool discard)
+{
+    CALL_STACK_SCOPE("LasFile::setDiscardCurve");
+    auto found = m_groups.find(group);
+    return found == m_groups.end() ? false : found.value().setCurveDiscarded(position, discard);
+}
+
+bool LasFile::getDiscardCurve(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LasFile::getDiscardCurve");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? true : found.value().isCurveDiscarded(position);
+}
+
+QString LasFile::getCurveName(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LasFile::getCurveName");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? QString() : found.value().curveName(position);
+}
+
+QString LasFile::getCurveUnit(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LasFile::getCurveUnit");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? QString() : found.value().curveUnit(position);
+}
+
+PdmSharedSemantic LasFile::getCurveSemantic(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LasFile::getCurveSemantic");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? PdmSharedSemantic()
+                                        : found.value().curveSemantic(position);
+}
+
+int LasFile::getCurveType(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LasFile::getCurveType");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? 0 : found.value().curveType(position);
+}
+
+void LasFile::setCurveName(const QString &name, const QString &group, int position)
+{
+    CALL_STACK_SCOPE("LasFile::setCurveName");
+    auto found = m_groups.find(group);
+    if (found != m_groups.end())
+        found.value().renameCurve(name, position);
+}
+
+void LasFile::setCurveUnit(const QString &unit, const QString &group, int position)
+{
+    CALL_STACK_SCOPE("LasFile::setCurveUnit");
+    auto found = m_groups.find(group);
+    if (found != m_groups.end())
+        found.value().changeCurveUnit(unit, position);
+}
+
+void LasFile::setCurveSemantic(const PdmSharedSemantic &semantic, const QString &group,
+                               int position)
+{
+    CALL_STACK_SCOPE("LasFile::setCurveSemantic");
+    auto found = m_groups.find(group);
+    if (found != m_groups.end())
+        found.value().changeCurveSemantic(semantic, position);
+}
+
+QList<LasParameterData> LasFile::curveDefinitions(const QString &group) const
+{
+    CALL_STACK_SCOPE("LasFile::curveDefinitions");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? QList<LasParameterData>()
+                                        : found.value().curveDefinitions();
+}
+
+bool LasFile::isGroupDiscarded(const QString &group) const
+{
+    CALL_STACK_SCOPE("LasFile::isGroupDiscarded");
+    const auto found = m_groups.constFind(group);
+    return found == m_groups.constEnd() ? true : found.value().isDiscarded();
+}
+
+void LasFile::setGroupDiscarded(const QString &group, bool discarded)
+{
+    CALL_STACK_SCOPE("LasFile::setGroupDiscarded");
+    auto found = m_groups.find(group);
+    if (found != m_groups.end())
+        found.value().setDiscarded(discarded);
+}
+
+void LasFile::filterCurves(bool onlyMainGroups, const QStringList &mnemonics)
+{
+    CALL_STACK_SCOPE("LasFile::filterCurves");
+    if (m_state == 2 || (!onlyMainGroups && mnemonics.isEmpty()))
+        return;
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it) {
+        LasGroupData &group = it.value();
+        if (group.state() == 2 || group.isDiscarded())
+            continue;
+        if (m_version == 3 && onlyMainGroups
+            && !it.key().startsWith(QLatin1String("Log"), Qt::CaseInsensitive)) {
+            group.setDiscarded(true);
+            continue;
+        }
+        if (mnemonics.isEmpty())
+            continue;
+        const QList<LasParameterData> definitions = group.curveDefinitions();
+        if (definitions.isEmpty()) {
+            group.setDiscarded(true);
+            continue;
+        }
+        bool kept = false;
+        for (int i = 0; i < definitions.size(); ++i) {
+            if (group.isCurveDiscarded(i) || group.isIndexColumn(i))
+                continue;
+            const bool keep = mnemonics.contains(definitions.at(i).mnemonic(), Qt::CaseInsensitive);
+            group.setCurveDiscarded(i, !keep);
+            kept = kept || keep;
+        }
+        if (!kept)
+            group.setDiscarded(true);
+    }
+}
+
+bool LasFile::hasActiveGroup() const
+{
+    CALL_STACK_SCOPE("LasFile::hasActiveGroup");
+    for (const LasGroupData &group : m_groups) {
+        if (!group.isDiscarded())
+            return true;
+    }
+    return false;
+}
+
+bool LasFile::needsReport() const
+{
+    CALL_STACK_SCOPE("LasFile::needsReport");
+    if (m_state != 0)
+        return true;
+    for (const LasGroupData &group : m_groups) {
+        if (!group.isDiscarded() && group.state() != 0)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,780 @@
+#include "lasGroupData.h"
+
+#include "callStack.h"
+#include "lasBytes.h"
+
+#include <QDate>
+#include <QDateTime>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Two-digit years read as 1900-1999 by Qt; years before the pivot go to the next century.
+constexpr int kLasTwoDigitYearPivot = 1950;
+
+bool lasMaskHasTwoDigitYear(const QString &mask)
+{
+    return mask.contains(QLatin1String("yy")) && !mask.contains(QLatin1String("yyy"));
+}
+
+QDateTime lasReadDateTime(const QString &cell, const QString &mask, bool twoDigitYear)
+{
+    QDateTime value = QDateTime::fromString(cell, mask);
+    if (twoDigitYear && value.isValid() && value.date().year() < kLasTwoDigitYearPivot)
+        value = value.addYears(100);
+    return value;
+}
+
+QString lasCellText(const char *b, const char *e)
+{
+    QString text = QString::fromUtf8(b, e - b);
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+// What one pass over the rows takes from one column.
+struct LasGroupData::Extract
+{
+    enum Mode { Index, Number, Date, Text };
+    int column = -1;
+    Mode mode = Number;
+    double nullValue = -999.25;
+    QString mask;
+    bool twoDigitYear = false;
+    std::vector<double> numbers;
+    QVector<QString> texts;
+    QVector<QDateTime> dates;
+    int bad = 0;
+    int firstBadRow = -1;
+    QString firstBadValue;
+};
+
+QString LasGroupData::name() const
+{
+    CALL_STACK_SCOPE("LasGroupData::name");
+    return m_name;
+}
+
+QList<int> LasGroupData::indexColumns() const
+{
+    CALL_STACK_SCOPE("LasGroupData::indexColumns");
+    return m_indexColumns;
+}
+
+QList<LasParameterData> LasGroupData::parameters() const
+{
+    CALL_STACK_SCOPE("LasGroupData::parameters");
+    return m_parameters;
+}
+
+QList<LasParameterData> LasGroupData::curveDefinitions() const
+{
+    CALL_STACK_SCOPE("LasGroupData::curveDefinitions");
+    return m_curveDefinitions;
+}
+
+QString LasGroupData::message() const
+{
+    CALL_STACK_SCOPE("LasGroupData::message");
+    return m_message;
+}
+
+int LasGroupData::state() const
+{
+    CALL_STACK_SCOPE("LasGroupData::state");
+    return m_state;
+}
+
+const QList<LasCurveData> &LasGroupData::columns() const
+{
+    CALL_STACK_SCOPE("LasGroupData::columns");
+    return m_columns;
+}
+
+int LasGroupData::indexOrder() const
+{
+    CALL_STACK_SCOPE("LasGroupData::indexOrder");
+    return m_indexOrder;
+}
+
+void LasGroupData::setParameters(const QList<LasParameterData> &parameters)
+{
+    CALL_STACK_SCOPE("LasGroupData::setParameters");
+    m_parameters = parameters;
+}
+
+void LasGroupData::setCurveDefinitions(const QString &name,
+                                       const QList<LasParameterData> &definitions,
+                                       bool autoAssociate, bool fillUnit,
+                                       PdmSemanticManager *catalogue)
+{
+    CALL_STACK_SCOPE("LasGroupData::setCurveDefinitions");
+    m_curveDefinitions = definitions;
+    m_discardedCurves.clear();
+    m_name = name;
+    const QString base = lasBaseName(name);
+    QStringList candidates;
+    if (base.compare(QLatin1String("Core"), Qt::CaseInsensitive) == 0)
+        candidates << QStringLiteral("CORT") << QStringLiteral("CORB");
+    else if (base.compare(QLatin1String("Inclinometry"), Qt::CaseInsensitive) == 0)
+        candidates << QStringLiteral("MD");
+    else if (base.compare(QLatin1String("Drilling"), Qt::CaseInsensitive) == 0)
+        candidates << QStringLiteral("DEPT");
+    else if (base.compare(QLatin1String("Tops"), Qt::CaseInsensitive) == 0)
+        candidates << QStringLiteral("TOPT") << QStringLiteral("TOPB");
+    else if (base.compare(QLatin1String("Test"), Qt::CaseInsensitive) == 0)
+        candidates << QStringLiteral("TSTT") << QStringLiteral("TSTB");
+    m_indexColumns.clear();
+    for (const QString &candidate : candidates) {
+        for (int i = 0; i < m_curveDefinitions.size(); ++i) {
+            if (m_curveDefinitions.at(i).mnemonic().compare(candidate, Qt::CaseInsensitive) == 0) {
+                m_indexColumns << i;
+                break;
+            }
+        }
+    }
+    if (m_indexColumns.isEmpty() && !m_curveDefinitions.isEmpty())
+        m_indexColumns << 0;
+    if (autoAssociate && catalogue) {
+        for (LasParameterData &definition : m_curveDefinitions)
+            definition.associateAutoSemantic(fillUnit, catalogue);
+    }
+}
+
+void LasGroupData::resolveReferences()
+{
+    CALL_STACK_SCOPE("LasGroupData::resolveReferences");
+    auto hasMnemonic = [](const QList<LasParameterData> &list, const QString &mnemonic) {
+        for (const LasParameterData &entry : list) {
+            if (entry.mnemonic().compare(mnemonic, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    auto resolve = [&](LasParameterData &entry) {
+        const QStringList associations = entry.associations();
+        for (const QString &association : associations) {
+            QString text;
+            if (hasMnemonic(m_parameters, association))
+                text = tr("Referencia %1 %2").arg(tr("parâmetro"), association);
+            else if (hasMnemonic(m_curveDefinitions, association))
+                text = tr("Referencia %1 %2").arg(tr("curva"), association);
+            else
+                text = tr("Referencia %1 %2").arg(association, QString()).trimmed();
+            entry.appendToDescription(text);
+        }
+    };
+    for (LasParameterData &entry : m_parameters)
+        resolve(entry);
+    for (LasParameterData &entry : m_curveDefinitions)
+        resolve(entry);
+}
+
+int LasGroupData::rowsRead() const
+{
+    CALL_STACK_SCOPE("LasGroupData::rowsRead");
+    return m_rowStart.empty() ? 0 : int(m_rowStart.size() - 1);
+}
+
+template <class Emit> void LasGroupData::forEachCell(int row, Emit sink) const
+{
+    int column = 0;
+    const qsizetype last = m_rowStart[size_t(row) + 1];
+    for (qsizetype p = m_rowStart[size_t(row)]; p < last; ++p) {
+        const Piece &piece = m_pieces[size_t(p)];
+        const char *base = piece.own ? m_ownText.constData() : m_text.constData();
+        if (!piece.split) {
+            sink(column++, base + piece.begin, base + piece.end);
+            continue;
+        }
+        LasBytes::split(base + piece.begin, base + piece.end, m_delimiter,
+                        [&](const char *b, const char *e) {
+                            sink(column++, b, e);
+                            return true;
+                        });
+    }
+}
+
+QStringList LasGroupData::rowValues(int row) const
+{
+    CALL_STACK_SCOPE("LasGroupData::rowValues");
+    QStringList values;
+    if (row < 0 || row >= rowsRead())
+        return values;
+    forEachCell(row, [&values](int, const char *b, const char *e) { values << lasCellText(b, e); });
+    return values;
+}
+
+QVector<QStringList> LasGroupData::rows() const
+{
+    CALL_STACK_SCOPE("LasGroupData::rows");
+    QVector<QStringList> all;
+    for (int row = 0; row < rowsRead(); ++row)
+        all << rowValues(row);
+    return all;
+}
+
+void LasGroupData::beginRows(const QByteArray &text, char delimiter)
+{
+    CALL_STACK_SCOPE("LasGroupData::beginRows");
+    m_text = text;
+    m_delimiter = delimiter;
+}
+
+void LasGroupData::setRowSizeError(int count)
+{
+    CALL_STACK_SCOPE("LasGroupData::setRowSizeError");
+    setError(tr("Número de elementos encontrados na linha %1 da seção de dados deste grupo de "
+                "curvas é inválido.\nNúmero esperado %2; número encontrado %3.\n")
+                 .arg(rowsRead() + 1)
+                 .arg(m_curveDefinitions.size())
+                 .arg(count));
+}
+
+bool LasGroupData::addTextRow(const qsizetype *ranges, int lineCount, int count)
+{
+    // Called once per data row: no call-stack scope.
+    if (count != m_curveDefinitions.size()) {
+        setRowSizeError(count);
+        return false;
+    }
+    if (rowsRead() >= std::numeric_limits<int>::max() - 1)
+        return false;
+    if (m_rowStart.empty())
+        m_rowStart.push_back(0);
+    for (int i = 0; i < lineCount; ++i)
+        m_pieces.push_back(Piece{ranges[2 * i], ranges[2 * i + 1], true, false});
+    m_rowStart.push_back(qsizetype(m_pieces.size()));
+    return true;
+}
+
+bool LasGroupData::addRow(const QStringList &values)
+{
+    CALL_STACK_SCOPE("LasGroupData::addRow");
+    if (values.size() != m_curveDefinitions.size()) {
+        setRowSizeError(int(values.size()));
+        return false;
+    }
+    if (m_rowStart.empty())
+        m_rowStart.push_back(0);
+    for (const QString &value : values) {
+        const qsizetype begin = m_ownText.size();
+        m_ownText += value.toUtf8();
+        m_pieces.push_back(Piece{begin, m_ownText.size(), false, true});
+    }
+    m_rowStart.push_back(qsizetype(m_pieces.size()));
+    return true;
+}
+
+void LasGroupData::clearData()
+{
+    CALL_STACK_SCOPE("LasGroupData::clearData");
+    m_pieces.clear();
+    m_pieces.shrink_to_fit();
+    m_rowStart.clear();
+    m_rowStart.shrink_to_fit();
+    m_ownText.clear();
+    m_text.clear();
+    m_columns.clear();
+    m_message.clear();
+    m_state = 0;
+}
+
+void LasGroupData::extractColumns(QVector<Extract> &wanted) const
+{
+    CALL_STACK_SCOPE("LasGroupData::extractColumns");
+    const int rows = rowsRead();
+    std::vector<Extract *> byColumn(size_t(m_curveDefinitions.size()), nullptr);
+    for (Extract &extract : wanted) {
+        if (extract.column >= 0 && extract.column < m_curveDefinitions.size())
+            byColumn[size_t(extract.column)] = &extract;
+        switch (extract.mode) {
+        case Extract::Index:
+        case Extract::Number:
+            extract.numbers.reserve(size_t(rows));
+            break;
+        case Extract::Date:
+            extract.dates.reserve(rows);
+            break;
+        case Extract::Text:
+            extract.texts.reserve(rows);
+            break;
+        }
+    }
+    const size_t columnCount = byColumn.size();
+    for (int row = 0; row < rows; ++row) {
+        forEachCell(row, [&](int column, const char *b, const char *e) {
+            if (size_t(column) >= columnCount)
+                return;
+            Extract *x = byColumn[size_t(column)];
+            if (!x)
+                return;
+            switch (x->mode) {
+            case Extract::Index: {
+                double value;
+                if (!LasBytes::toDouble(b, e, &value)) {
+                    value = std::numeric_limits<double>::quiet_NaN();
+                    if (x->firstBadRow < 0) {
+                        x->firstBadRow = row;
+                        x->firstBadValue = lasCellText(b, e);
+                    }
+                }
+                x->numbers.push_back(value);
+                break;
+            }
+            case Extract::Number: {
+                double value;
+                const char *tb = b;
+                const char *te = e;
+                LasBytes::trim(&tb, &te);
+                if (tb == te) {
+                    value = x->nullValue;
+                } else if (!LasBytes::toDoubleTrimmed(tb, te, &value)) {
+                    value = x->nullValue;
+                    if (x->bad++ == 0) {
+                        x->firstBadRow = row;
+                        x->firstBadValue = lasCellText(b, e);
+                    }
+                }
+                x->numbers.push_back(value);
+                break;
+            }
+            case Extract::Date: {
+                const QString cell = lasCellText(b, e);
+                if (cell.isEmpty()) {
+                    x->dates.push_back(QDateTime());
+                    break;
+                }
+                const QDateTime value = lasReadDateTime(cell, x->mask, x->twoDigitYear);
+                if (!value.isValid() && x->bad++ == 0) {
+                    x->firstBadRow = row;
+                    x->firstBadValue = cell;
+                }
+                x->dates.push_back(value.isValid() ? value : QDateTime());
+                break;
+            }
+            case Extract::Text:
+                x->texts.push_back(lasCellText(b, e));
+                break;
+            }
+        });
+    }
+}
+
+bool LasGroupData::checkIndexOrder(const std::vector<double> &first,
+                                   const std::vector<double> &second, QString *message)
+{
+    CALL_STACK_SCOPE("LasGroupData::checkIndexOrder");
+    if (m_state == 2)
+        return false;
+    const bool interval = !second.empty();
+    if (interval) {
+        if (first.size() != second.size()) {
+            *message = tr("Quantidade de valores utilizada para gerar um índice composto é "
+                          "inconsistente.\n");
+            return false;
+        }
+        for (size_t i = 0; i < first.size(); ++i) {
+            if (second[i] < first[i]) {
+                *message = tr("O índice não está ordenado de forma crescente e nem decrescente.\n"
+                              "O primeiro valor de cada entrada do índice composto deve ser menor "
+                              "ou igual ao valor final.\nErro encontrado na linha %1 da seção de "
+                              "dados deste grupo de curvas. Valor inicial: %2. valor final: %3\n")
+                               .arg(i + 1)
+                               .arg(QString::number(first[i], 'g', 6),
+                                    QString::number(second[i], 'g', 6));
+                return false;
+            }
+        }
+    }
+    bool ascending = true;
+    for (size_t i = 1; i < first.size() && ascending; ++i)
+        ascending = interval ? first[i] >= first[i - 1] : first[i] > first[i - 1];
+    if (ascending) {
+        m_indexOrder = 0;
+        return true;
+    }
+    bool descending = true;
+    for (size_t i = 1; i < first.size() && descending; ++i)
+        descending = interval ? first[i] <= first[i - 1] : first[i] < first[i - 1];
+    if (descending) {
+        m_indexOrder = 1;
+        return true;
+    }
+    *message = tr("O índice não está ordenado de forma crescente e nem decrescente.\n");
+    return false;
+}
+
+bool LasGroupData::buildIndexFrom(Extract *first, Extract *second)
+{
+    CALL_STACK_SCOPE("LasGroupData::buildIndexFrom");
+    const QString note = tr("Um índice sequencial será usado.\n\n");
+    auto conversion = [&](const Extract *x) {
+        return tr("Não foi encontrado dado numérico na coluna de índices \"%1\" deste grupo de "
+                  "curvas, linha \"%2\". \nValor: \"%3\".\n")
+            .arg(m_curveDefinitions.at(x->column).mnemonic())
+            .arg(x->firstBadRow + 1)
+            .arg(x->firstBadValue);
+    };
+    if (first->firstBadRow >= 0) {
+        addWarning(conversion(first) + note);
+        return false;
+    }
+    if (!second && m_indexColumns.size() > 1)
+        return false;
+    if (second && second->firstBadRow >= 0) {
+        addWarning(conversion(second) + note);
+        return false;
+    }
+    QString message;
+    bool swapped = false;
+    static const std::vector<double> none;
+    bool ok = checkIndexOrder(first->numbers, second ? second->numbers : none, &message);
+    if (!ok && second) {
+        ok = checkIndexOrder(second->numbers, first->numbers, &message);
+        swapped = ok;
+    }
+    if (!ok) {
+        if (!message.isEmpty())
+            addWarning(message + note);
+        return false;
+    }
+    auto indexCurve = [&](Extract *x) {
+        LasCurveData curve;
+        curve.isIndex = 1;
+        curve.definition = m_curveDefinitions.at(x->column);
+        curve.numericValues = std::move(x->numbers);
+        return curve;
+    };
+    if (!second) {
+        m_columns << indexCurve(first);
+    } else if (!swapped) {
+        m_columns << indexCurve(first);
+        m_columns << indexCurve(second);
+    } else {
+        m_columns << indexCurve(second);
+        m_columns << indexCurve(first);
+    }
+    return true;
+}
+
+bool LasGroupData::buildIndex()
+{
+    CALL_STACK_SCOPE("LasGroupData::buildIndex");
+    while (m_indexColumns.size() > 2)
+        m_indexColumns.removeLast();
+    const int count = m_curveDefinitions.size();
+    if (m_indexColumns.isEmpty() || m_indexColumns.first() < 0 || m_indexColumns.first() >= count)
+        return false;
+    QVector<Extract> wanted(1);
+    wanted[0].column = m_indexColumns.first();
+    wanted[0].mode = Extract::Index;
+    const bool two = m_indexColumns.size() == 2;
+    const bool secondUsable = two && m_indexColumns.at(1) != m_indexColumns.first()
+                              && m_indexColumns.at(1) >= 0 && m_indexColumns.at(1) < count;
+    if (secondUsable) {
+        wanted.resize(2);
+        wanted[1].column = m_indexColumns.at(1);
+        wanted[1].mode = Extract::Index;
+    }
+    extractColumns(wanted);
+    return buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
+}
+
+void LasGroupData::buildColumns(double nullValue)
+{
+    CALL_STACK_SCOPE("LasGroupData::buildColumns");
+    m_columns.clear();
+    if (m_state == 2 || m_discarded)
+        return;
+    if (m_curveDefinitions.isEmpty()) {
+        setError(tr("Não há nada a ser importado. Seção que contém as definições\ndas curvas deste "
+                    "grupo está vazia ou não foi encontrada."));
+        return;
+    }
+    if (rowsRead() == 0) {
+        setError(tr("Não há nada a ser importado. Seção que contém os dados\ndas curvas deste "
+                    "grupo está vazia ou não foi encontrada."));
+        return;
+    }
+    while (m_indexColumns.size() > 2)
+        m_indexColumns.removeLast();
+    const int count = m_curveDefinitions.size();
+    auto plan = [&](int column) {
+        Extract x;
+        x.column = column;
+        x.nullValue = nullValue;
+        const LasParameterData &definition = m_curveDefinitions.at(column);
+        switch (definition.formatKind()) {
+        case 0:
+        case 1:
+        case 2:
+            x.mode = Extract::Number;
+            break;
+        case 5:
+            x.mode = Extract::Date;
+            x.mask = definition.dateTimeMask();
+            x.twoDigitYear = lasMaskHasTwoDigitYear(x.mask);
+            break;
+        default:
+            x.mode = Extract::Text;
+            break;
+        }
+        return x;
+    };
+
+    // One pass over the rows: the index columns as plain numbers, every other kept curve by kind.
+    const bool hasIndex = !m_indexColumns.isEmpty() && m_indexColumns.first() >= 0
+                          && m_indexColumns.first() < count;
+    const bool secondUsable = hasIndex && m_indexColumns.size() == 2
+                              && m_indexColumns.at(1) != m_indexColumns.first()
+                              && m_indexColumns.at(1) >= 0 && m_indexColumns.at(1) < count;
+    QVector<Extract> wanted;
+    wanted.reserve(count + 2);
+    if (hasIndex) {
+        Extract x;
+        x.column = m_indexColumns.first();
+        x.mode = Extract::Index;
+        wanted << x;
+        if (secondUsable) {
+            x.column = m_indexColumns.at(1);
+            wanted << x;
+        }
+    }
+    const int firstCurve = wanted.size();
+    for (int column = 0; column < count; ++column) {
+        if (m_discardedCurves.contains(column))
+            continue;
+        if (hasIndex && (column == m_indexColumns.first() || (secondUsable && column == m_indexColumns.at(1))))
+            continue;
+        wanted << plan(column);
+    }
+    extractColumns(wanted);
+
+    bool indexBuilt = false;
+    if (hasIndex)
+        indexBuilt = buildIndexFrom(&wanted[0], secondUsable ? &wanted[1] : nullptr);
+
+    // Without an index the index columns become ordinary curves: convert them again by kind.
+    QVector<Extract> again;
+    if (hasIndex && !indexBuilt) {
+        for (int i = 0; i < firstCurve; ++i) {
+            if (!m_discardedCurves.contains(wanted[i].column))
+                again << plan(wanted[i].column);
+        }
+        extractColumns(again);
+    }
+    std::vector<Extract *> ordered(size_t(count), nullptr);
+    for (int i = firstCurve; i < wanted.size(); ++i)
+        ordered[size_t(wanted[i].column)] = &wanted[i];
+    for (Extract &x : again)
+        ordered[size_t(x.column)] = &x;
+
+    QString collected;
+    for (Extract *x : ordered) {
+        if (!x)
+            continue;
+        LasCurveData curve;
+        curve.definition = m_curveDefinitions.at(x->column);
+        const QString mnemonic = curve.definition.mnemonic();
+        switch (x->mode) {
+        case Extract::Index:
+        case Extract::Number:
+            curve.numericValues = std::move(x->numbers);
+            if (x->bad > 0) {
+                const QString example = tr("linha \"%1\", valor \"%2\"")
+                                            .arg(x->firstBadRow + 1)
+                                            .arg(x->firstBadValue);
+                collected += tr("Não foi possível converter para dado numérico \"%1\" valor(es) "
+                                "encontrado(s) na curva \"%2\".\nExemplo: %3.\nO valor nulo deste "
+                                "arquivo LAS foi usado neste(s) caso(s).\n\n")
+                                 .arg(x->bad)
+                                 .arg(mnemonic, example);
+            }
+            break;
+        case Extract::Date:
+            curve.dateTimeValues = std::move(x->dates);
+            if (x->bad > 0) {
+                const QString example = tr("linha \"%1\", valor \"%2\", utilizando a máscara \"%3\"")
+                                            .arg(x->firstBadRow + 1)
+                                            .arg(x->firstBadValue, x->mask);
+                collected += tr("Não foi possível converter para data/hora \"%1\" valor(es) "
+                                "encontrado(s) na curva \"%2\".\nExemplo: %3.\nUma data/hora "
+                                "inválida foi usada neste(s) caso(s).\n\n")
+                                 .arg(x->bad)
+                                 .arg(mnemonic, example);
+            }
+            break;
+        case Extract::Text:
+            curve.textValues = std::move(x->texts);
+            break;
+        }
+        m_columns << curve;
+    }
+    if (!collected.isEmpty())
+        addWarning(collected);
+    int rows = 0;
+    if (!validateColumns(&rows))
+        setError(tr("Falha na validação das curvas deste grupo.\nNem todas as curvas possuem a "
+                    "mesma quantidade de elementos."));
+}
+
+bool LasGroupData::validateColumns(int *count) const
+{
+    CALL_STACK_SCOPE("LasGroupData::validateColumns");
+    *count = 0;
+    qsizetype expected = -1;
+    for (const LasCurveData &curve : m_columns) {
+        qsizetype n = 0;
+        const int kind = curve.isIndex ? 1 : curve.definition.formatKind();
+        if (kind == 0 || kind == 1 || kind == 2) {
+            if (!curve.textValues.isEmpty() || !curve.dateTimeValues.isEmpty())
+                return false;
+            n = qsizetype(curve.numericValues.size());
+        } else if (kind == 5) {
+            if (!curve.textValues.isEmpty() || !curve.numericValues.empty())
+                return false;
+            n = curve.dateTimeValues.size();
+        } else {
+            if (!curve.numericValues.empty() || !curve.dateTimeValues.isEmpty())
+                return false;
+            n = curve.textValues.size();
+        }
+        if (expected < 0)
+            expected = n;
+        else if (n != expected)
+            return false;
+    }
+    *count = expected < 0 ? 0 : int(expected);
+    return true;
+}
+
+int LasGroupData::rowCount() const
+{
+    CALL_STACK_SCOPE("LasGroupData::rowCount");
+    int count = 0;
+    return validateColumns(&count) ? count : 0;
+}
+
+void LasGroupData::setError(const QString &text)
+{
+    CALL_STACK_SCOPE("LasGroupData::setError");
+    m_message = text;
+    m_state = 2;
+}
+
+void LasGroupData::addWarning(const QString &text)
+{
+    CALL_STACK_SCOPE("LasGroupData::addWarning");
+    if (m_state == 2)
+        return;
+    m_message += text;
+    m_state = 1;
+}
+
+QString LasGroupData::curveName(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::curveName");
+    return index >= 0 && index < m_curveDefinitions.size() ? m_curveDefinitions.at(index).mnemonic()
+                                                           : QString();
+}
+
+QString LasGroupData::curveUnit(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::curveUnit");
+    return index >= 0 && index < m_curveDefinitions.size() ? m_curveDefinitions.at(index).unit()
+                                                           : QString();
+}
+
+PdmSharedSemantic LasGroupData::curveSemantic(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::curveSemantic");
+    return index >= 0 && index < m_curveDefinitions.size()
+               ? m_curveDefinitions.at(index).semantic()
+               : PdmSharedSemantic();
+}
+
+int LasGroupData::curveType(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::curveType");
+    return index >= 0 && index < m_curveDefinitions.size() ? m_curveDefinitions.at(index).getType()
+                                                           : 0;
+}
+
+void LasGroupData::renameCurve(const QString &name, int index)
+{
+    CALL_STACK_SCOPE("LasGroupData::renameCurve");
+    if (index < 0 || index >= m_curveDefinitions.size())
+        return;
+    if (!m_curveDefinitions.at(index).isArray()) {
+        m_curveDefinitions[index].setMnemonic(name);
+        return;
+    }
+    const QString newBase = lasBaseName(name);
+    const QString oldBase = lasBaseName(m_curveDefinitions.at(index).mnemonic());
+    auto inRun = [&](int i) {
+        return m_curveDefinitions.at(i).isArray()
+               && lasBaseName(m_curveDefinitions.at(i).mnemonic()) == oldBase;
+    };
+    int first = index;
+    while (first > 0 && inRun(first - 1))
+        --first;
+    int last = index;
+    while (last + 1 < m_curveDefinitions.size() && inRun(last + 1))
+        ++last;
+    for (int i = first; i <= last; ++i)
+        m_curveDefinitions[i].setMnemonic(newBase + QStringLiteral("[%1]").arg(i - first + 1));
+}
+
+void LasGroupData::changeCurveUnit(const QString &unit, int index)
+{
+    CALL_STACK_SCOPE("LasGroupData::changeCurveUnit");
+    if (index >= 0 && index < m_curveDefinitions.size())
+        m_curveDefinitions[index].setUnit(unit);
+}
+
+void LasGroupData::changeCurveSemantic(const PdmSharedSemantic &semantic, int index)
+{
+    CALL_STACK_SCOPE("LasGroupData::changeCurveSemantic");
+    if (index >= 0 && index < m_curveDefinitions.size())
+        m_curveDefinitions[index].setSemantic(semantic);
+}
+
+bool LasGroupData::setCurveDiscarded(int index, bool discard)
+{
+    CALL_STACK_SCOPE("LasGroupData::setCurveDiscarded");
+    if (m_indexColumns.contains(index))
+        return false;
+    if (discard)
+        m_discardedCurves.insert(index);
+    else
+        m_discardedCurves.remove(index);
+    return true;
+}
+
+bool LasGroupData::isCurveDiscarded(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::isCurveDiscarded");
+    return m_discardedCurves.contains(index);
+}
+
+bool LasGroupData::isIndexColumn(int index) const
+{
+    CALL_STACK_SCOPE("LasGroupData::isIndexColumn");
+    return m_indexColumns.contains(index);
+}
+
+bool LasGroupData::isDiscarded() const
+{
+    CALL_STACK_SCOPE("LasGroupData::isDiscarded");
+    return m_discarded;
+}
+
+void LasGroupData::setDiscarded(bool discarded)
+{
+    CALL_STACK_SCOPE("LasGroupData::setDiscarded");
+    m_discarded = discarded;
+}

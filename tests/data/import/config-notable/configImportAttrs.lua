@@ -1,0 +1,2 @@
+typicalWell = { "UWI" }
+typicalWellAttr = "UWI"

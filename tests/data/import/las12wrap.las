@@ -1,0 +1,27 @@
+~VERSION INFORMATION
+ VERS.                 1.20:   CWLS LOG ASCII STANDARD -VERSION 1.20
+ WRAP.                 YES :   MULTIPLE LINES PER DEPTH STEP
+~WELL INFORMATION BLOCK
+#MNEM.UNIT       DATA TYPE    INFORMATION
+ STRT.M          910.0000:
+ STOP.M          909.5000:
+ STEP.M          -0.2500:
+ NULL.           -999.2500:    NULL VALUE
+ COMP.           COMPANY:      ANY OIL COMPANY INC.
+ WELL.           WELL:         ANY ET AL 12-34
+ FLD .           FIELD:        WILDCAT
+~CURVE INFORMATION BLOCK
+ DEPT.M                  : 1  DEPTH
+ DT  .US/M               : 2  SONIC TRANSIT TIME
+ RHOB.G/C3               : 3  BULK DENSITY
+ NPHI.V/V                : 4  NEUTRON POROSITY
+~A  DEPTH
+  910.000
+  123.450  2.550
+    0.450
+  909.750
+  123.450  2.550
+    0.450
+  909.500
+  123.450  2.550
+    0.450

@@ -1,0 +1,177 @@
+// The status dialog of multi-file LAS imports, offscreen.
+#include "importLASFinishDlg.h"
+#include "lasFile.h"
+#include "spsFinishFileImportDlg.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+LasFile tstBuilt(const QString &path, const QByteArray &text)
+{
+    LasFile file(path);
+    file.setContent(text);
+    file.parse(false, false, nullptr);
+    file.readData();
+    file.buildCurves();
+    return file;
+}
+
+const QByteArray kTwoGroups = "~V\nVERS. 3.0 : v\n"
+                              "~Log_Definition\nDEPT.M : d\nGR.GAPI : g\n~Log_Data | Log_Definition\n1 2\n2 3\n"
+                              "~Core_Definition\nCORT.M : t\nCORB.M : b\n~Core_Data | Core_Definition\n1 2\n";
+
+} // namespace
+
+class TestImportLASFinishDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rows();
+    void choosing();
+    void samePathNames();
+    void ok_data();
+    void ok();
+    void grab();
+
+private:
+    QList<LasFile> files() const;
+};
+
+QList<LasFile> TestImportLASFinishDlg::files() const
+{
+    LasFile missing(QStringLiteral("/nowhere/missing.las"));
+    missing.readFile();
+    QList<LasFile> list;
+    list << missing;
+    list << tstBuilt("/a/good.las", kTwoGroups);
+    list << tstBuilt("/b/warned.las", "~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.GAPI : g\n~A\n1 2\n1 3\n");
+    list << tstBuilt("/c/broken.las", "~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.GAPI : g\n~A\n1 2 3\n");
+    return list;
+}
+
+void TestImportLASFinishDlg::rows()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles(files());
+    QTableWidget *table = dialog.table();
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Concluir importação"));
+    QCOMPARE(table->columnCount(), 5);
+    QCOMPARE(table->horizontalHeaderItem(4)->text(), QString("Mensagens de erro"));
+    // missing (no groups), good + Core + Log, warned + Log, broken + Log
+    QCOMPARE(table->rowCount(), 1 + 3 + 2 + 2);
+    QCOMPARE(table->item(0, 0)->text(), QString("missing.las"));
+    QCOMPARE(table->item(0, 1)->text(), QString("-"));
+    QCOMPARE(table->item(0, 3)->data(Qt::UserRole).toInt(), 2);
+    QCOMPARE(table->item(0, 2)->data(Qt::UserRole).toInt(), 0);
+    QCOMPARE(table->item(0, 4)->text(),
+             QString::fromUtf8("Não foi possível abrir arquivo \"missing.las\" para leitura."));
+    QCOMPARE(table->item(2, 1)->text(), QString("Core"));
+    QCOMPARE(table->item(3, 1)->text(), QString("Log"));
+    for (int row : {1, 2, 3})
+        QCOMPARE(table->item(row, 2)->data(Qt::UserRole).toInt(), 1);
+    // A group with warnings (index not ordered) starts unmarked; a broken group is in state 2.
+    QCOMPARE(table->item(5, 3)->data(Qt::UserRole).toInt(), 1);
+    QCOMPARE(table->item(5, 2)->data(Qt::UserRole).toInt(), 0);
+    QCOMPARE(table->item(7, 3)->data(Qt::UserRole).toInt(), 2);
+    QVERIFY(table->item(7, 4)->text().startsWith(QString::fromUtf8("Número de elementos")));
+}
+
+void TestImportLASFinishDlg::choosing()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles(files());
+    QTableWidget *table = dialog.table();
+    auto marked = [table](int row) { return table->item(row, 2)->data(Qt::UserRole).toInt() == 1; };
+    // A row in state 2 does not change.
+    dialog.changeImportSatus(table->item(0, 4));
+    QVERIFY(!marked(0));
+    // Unmarking a file unmarks its groups; marking it again leaves them unmarked.
+    dialog.changeImportSatus(table->item(1, 0));
+    QVERIFY(!marked(1) && !marked(2) && !marked(3));
+    dialog.changeImportSatus(table->item(1, 0));
+    QVERIFY(marked(1) && !marked(2) && !marked(3));
+    // Marking a group marks its file.
+    dialog.changeImportSatus(table->item(4, 0));
+    dialog.changeImportSatus(table->item(5, 1));
+    QVERIFY(marked(4) && marked(5));
+    dialog.deselectAll();
+    for (int row = 0; row < table->rowCount(); ++row)
+        QVERIFY(!marked(row));
+    dialog.selectAllPossible();
+    for (int row = 0; row < table->rowCount(); ++row)
+        QCOMPARE(marked(row), table->item(row, 3)->data(Qt::UserRole).toInt() != 2);
+    const QMap<QString, QStringList> chosen = dialog.selectedFiles();
+    QCOMPARE(chosen.keys(), (QStringList{"/a/good.las", "/b/warned.las", "/c/broken.las"}));
+    QCOMPARE(chosen.value("/a/good.las"), (QStringList{"Core", "Log"}));
+    QCOMPARE(chosen.value("/c/broken.las"), QStringList());
+}
+
+// Two files of one name in different folders stay two entries.
+void TestImportLASFinishDlg::samePathNames()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles({tstBuilt("/x/run.las", kTwoGroups), tstBuilt("/y/run.las", kTwoGroups)});
+    const QMap<QString, QStringList> chosen = dialog.selectedFiles();
+    QCOMPARE(chosen.keys(), (QStringList{"/x/run.las", "/y/run.las"}));
+    QCOMPARE(dialog.table()->item(3, 0)->text(), QString("run.las"));
+}
+
+void TestImportLASFinishDlg::ok_data()
+{
+    QTest::addColumn<bool>("nothing");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("something marked") << false << false << false << true;
+    QTest::newRow("nothing, yes") << true << true << true << true;
+    QTest::newRow("nothing, no") << true << false << true << false;
+}
+
+void TestImportLASFinishDlg::ok()
+{
+    QFETCH(bool, nothing);
+    QFETCH(bool, answer);
+    bool asked = false;
+    QString question;
+    SpsFinishFileImportDlg::setQuestion([&](const QString &title, const QString &text) {
+        asked = true;
+        question = title + "|" + text;
+        return answer;
+    });
+    ImportLASFinishDlg dialog;
+    dialog.setFiles(files());
+    if (nothing)
+        dialog.deselectAll();
+    dialog.show();
+    dialog.okRequested();
+    QTEST(asked, "asked");
+    QTEST(dialog.result() == QDialog::Accepted, "accepted");
+    if (asked)
+        QCOMPARE(question, QString::fromUtf8("Atenção|Nada está selecionado para importação.\nDeseja "
+                                             "realmente encerrar a importação?"));
+    SpsFinishFileImportDlg::setQuestion(SpsFinishFileImportDlg::Question());
+}
+
+// The dialog as the user sees it, saved for a look.
+void TestImportLASFinishDlg::grab()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles(files());
+    dialog.resize(1114, 491);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage image = dialog.grab().toImage();
+    QVERIFY(!image.isNull());
+    const QString out = QStringLiteral(ZORNA_BIN_DIR "/importLASFinishDlg.png");
+    QVERIFY(image.save(out));
+}
+
+QTEST_MAIN(TestImportLASFinishDlg)
+#include "tst_importLASFinishDlg.moc"

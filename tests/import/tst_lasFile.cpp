@@ -1,0 +1,723 @@
+// The LAS reader: header lines, sections, versions, encodings, data rows, index and curves.
+#include "lasFile.h"
+#include "lasLineReader.h"
+#include "lasReader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(ZORNA_TEST_DATA "/import/") + QLatin1String(name);
+}
+
+// A LasFile parsed (and optionally read and built) from text.
+LasFile lasFrom(const QByteArray &text, bool build = true)
+{
+    LasFile file(QStringLiteral("/tmp/test.las"));
+    file.setContent(text);
+    file.parse(false, false, nullptr);
+    if (build) {
+        file.readData();
+        file.buildCurves();
+    }
+    return file;
+}
+
+QByteArray las20(const QByteArray &curves, const QByteArray &data, const QByteArray &well = {},
+                 const QByteArray &version = "VERS. 2.0 : v\n WRAP. NO : w\n")
+{
+    return "~V\n" + version + "~W\n" + well + "~C\n" + curves + "~A\n" + data;
+}
+
+const QByteArray kFourCurves = "DEPT.M : d\nDT.US/F : t\nRHOB.G/C3 : r\nNPHI.V/V : n\n";
+
+} // namespace
+
+class TestLasFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseLine_data();
+    void parseLine();
+    void formatKind_data();
+    void formatKind();
+    void split_data();
+    void split();
+    void version_data();
+    void version();
+    void sections20();
+    void sections30();
+    void las12WellLayout();
+    void encodings_data();
+    void encodings();
+    void rows_data();
+    void rows();
+    void nullValue_data();
+    void nullValue();
+    void index_data();
+    void index();
+    void curves_data();
+    void curves();
+    void importable();
+    void rename_data();
+    void rename();
+    void filter_data();
+    void filter();
+    void fixtures_data();
+    void fixtures();
+    void unreadable();
+    void garbage_data();
+    void garbage();
+};
+
+void TestLasFile::parseLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QString>("mnemonic");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("associations");
+    QTest::newRow("plain") << "DEPT.M 1000.5 : Depth" << 2 << " " << "DEPT" << "M" << "1000.5"
+                           << "Depth" << QString() << QStringList();
+    QTest::newRow("no value") << "DEPT .M :" << 2 << " " << "DEPT" << "M" << "" << "" << QString()
+                              << QStringList();
+    QTest::newRow("no dot") << "DEPT M 1000 : x" << 2 << " " << "" << "" << "" << "" << QString()
+                            << QStringList();
+    QTest::newRow("no space after dot") << "DEPT.M:x" << 2 << " " << "" << "" << "" << ""
+                                        << QString() << QStringList();
+    QTest::newRow("no colon") << "DEPT.M 1000" << 2 << " " << "" << "" << "" << "" << QString()
+                              << QStringList();
+    QTest::newRow("last colon") << "DATE. 13:45:00 : Time of day" << 2 << " " << "DATE" << ""
+                                << "13:45:00" << "Time of day" << QString() << QStringList();
+    QTest::newRow("3.0 array") << "ARR .m 1,2,\"3,5\" : Values {F} | DEPT" << 3 << ","
+                               << "ARR" << "m" << "[1;2;3,5]" << "Values" << "F"
+                               << QStringList{"DEPT"};
+    QTest::newRow("3.0 space stays whole") << "ARR .m 1 2 3 : Values" << 3 << " " << "ARR" << "m"
+                                           << "1 2 3" << "Values" << QString() << QStringList();
+    QTest::newRow("3.0 quoted") << "NAME. \"A, B\" : Name {S}" << 3 << "," << "NAME" << ""
+                                << "A, B" << "Name" << "S" << QStringList();
+    QTest::newRow("3.0 bar without format") << "RHOB.K/M3 : Density | NPHI, DT" << 3 << ","
+                                            << "RHOB" << "K/M3" << "" << "Density" << QString()
+                                            << QStringList{"NPHI", "DT"};
+}
+
+void TestLasFile::parseLine()
+{
+    QFETCH(QString, line);
+    QFETCH(int, version);
+    QFETCH(QString, delimiter);
+    const LasParameterData entry = parseLasLine(line, version, delimiter.at(0));
+    QTEST(entry.mnemonic(), "mnemonic");
+    if (entry.mnemonic().isEmpty())
+        return;
+    QTEST(entry.unit(), "unit");
+    QTEST(entry.value(), "value");
+    QTEST(entry.description(), "description");
+    QTEST(entry.format(), "format");
+    QTEST(entry.associations(), "associations");
+}
+
+void TestLasFile::formatKind_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("array");
+    QTest::addColumn<int>("type");
+    QTest::newRow("F") << "F" << 1 << false << 1;
+    QTest::newRow("AF10.4") << "AF10.4" << 1 << true << 1;
+    QTest::newRow("I") << "I" << 2 << false << 1;
+    QTest::newRow("E") << "E" << 3 << false << 0;
+    QTest::newRow("S") << "S" << 4 << false << 0;
+    QTest::newRow("date") << "DD/MM/YYYY" << 5 << false << 2;
+    QTest::newRow("empty") << "" << 0 << false << 1;
+    QTest::newRow("X") << "X" << 4 << false << 0;
+    QTest::newRow("lower f") << "f" << 1 << false << 1;
+    QTest::newRow("A alone") << "A" << 4 << true << 0;
+}
+
+void TestLasFile::formatKind()
+{
+    QFETCH(QString, format);
+    LasParameterData entry;
+    entry.setFormat(format);
+    QTEST(entry.formatKind(), "kind");
+    QTEST(entry.isArray(), "array");
+    QTEST(entry.getType(), "type");
+}
+
+void TestLasFile::split_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("empty values") << "a,,b," << "," << QStringList{"a", "", "b", ""};
+    QTest::newRow("space runs") << "  a   b  " << " " << QStringList{"a", "b"};
+    QTest::newRow("quoted") << "\"x, y\",z" << "," << QStringList{"x, y", "z"};
+    QTest::newRow("two quotes stay") << "\"\",a" << "," << QStringList{"\"\"", "a"};
+    QTest::newRow("tab") << "1\t2\t\t3" << "\t" << QStringList{"1", "2", "", "3"};
+    QTest::newRow("quoted spaces") << "1 \"a b\" 2" << " " << QStringList{"1", "a b", "2"};
+    QTest::newRow("blanks in comma values") << " 1 , 2 " << "," << QStringList{"1", "2"};
+    QTest::newRow("accents") << "ação,º" << "," << QStringList{"ação", "º"};
+}
+
+void TestLasFile::split()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, delimiter);
+    QTEST(splitLasValues(line, delimiter.at(0)), "values");
+}
+
+void TestLasFile::version_data()
+{
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<int>("state");
+    QTest::newRow("1.20") << QByteArray("~V\nVERS. 1.20 : x\nWRAP. yes : x\n") << 1 << true << " "
+                          << 0;
+    QTest::newRow("2.0") << QByteArray("~Version\nVERS. 2.0 : x\nWRAP. NO : x\n") << 2 << false
+                         << " " << 0;
+    QTest::newRow("3.0 comma") << QByteArray("~V\nVERS. 3.0 : x\nDLM . comma : x\n") << 3 << false
+                               << "," << 0;
+    QTest::newRow("3.0 tab") << QByteArray("~V\nVERS. 3.0 : x\nDLM . TAB : x\n") << 3 << false
+                             << "\t" << 0;
+    QTest::newRow("3.0 space") << QByteArray("~V\nVERS. 3.0 : x\nDLM . SPACE : x\n") << 3 << false
+                               << " " << 0;
+    QTest::newRow("1.0") << QByteArray("~V\nVERS. 1.0 : x\n") << 2 << false << " " << 1;
+    QTest::newRow("no version section") << QByteArray("~W\nWELL. A : x\n") << 2 << false << " "
+                                        << 1;
+}
+
+void TestLasFile::version()
+{
+    QFETCH(QByteArray, section);
+    const LasFile file = lasFrom(section, false);
+    QTEST(file.version(), "version");
+    QTEST(file.wrapped(), "wrapped");
+    QTEST(QString(file.delimiter()), "delimiter");
+    QTEST(file.state(), "state");
+    if (file.state() == 1) {
+        QCOMPARE(file.message(),
+                 QString::fromUtf8("Não foi possível definir a versão deste arquivo.\nEste será "
+                                   "importado seguindo o padrão definido na versão LAS 2.0.\n\n"));
+        QVERIFY(file.needsReport());
+    }
+}
+
+void TestLasFile::sections20()
+{
+    LasFile file(fixture("las20.las"));
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    QCOMPARE(file.version(), 2);
+    QCOMPARE(file.groups().keys(), QStringList{"Log"});
+    const LasGroupData &log = file.groups().value("Log");
+    QCOMPARE(log.name(), QString("Log"));
+    QCOMPARE(log.indexColumns(), QList<int>{0});
+    QCOMPARE(log.curveDefinitions().size(), 4);
+    QCOMPARE(log.curveDefinitions().at(1).unit(), QString("US/M"));
+    QCOMPARE(log.parameters().size(), 2);
+    QCOMPARE(log.parameters().at(0).mnemonic(), QString("BHT"));
+    QCOMPARE(file.wellEntries().size(), 13);
+    QCOMPARE(LasFile::wellName(fixture("las20.las")), QString("AAAAA_2"));
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 0);
+    QCOMPARE(log.state(), 0);
+    const LasGroupData &built = file.groups().value("Log");
+    QCOMPARE(built.columns().size(), 4);
+    QCOMPARE(built.columns().at(0).isIndex, 1);
+    QCOMPARE(built.indexOrder(), 1);
+    QCOMPARE(built.rowCount(), 3);
+    QCOMPARE(built.columns().at(2).numericValues.at(2), -999.25);
+    QVERIFY(!file.needsReport());
+}
+
+void TestLasFile::sections30()
+{
+    LasFile file(fixture("las30.las"));
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    QCOMPARE(file.version(), 3);
+    QCOMPARE(file.delimiter(), QChar(','));
+    QCOMPARE(file.groups().keys(), (QStringList{"Core", "Log"}));
+    const LasGroupData core = file.groups().value("Core");
+    QCOMPARE(core.indexColumns(), (QList<int>{0, 1}));
+    QCOMPARE(core.parameters().size(), 1);
+    QCOMPARE(core.parameters().at(0).value(), QString("Rotary"));
+    const LasGroupData log = file.groups().value("Log");
+    QCOMPARE(log.curveDefinitions().at(2).description(),
+             QString("Density.\nReferencia curva NPHI."));
+    QCOMPARE(LasFile::wellName(fixture("las30.las")), QString::fromUtf8("Poço Ação 1"));
+    file.readData();
+    file.buildCurves();
+    const LasGroupData builtCore = file.groups().value("Core");
+    QCOMPARE(builtCore.state(), 0);
+    QCOMPARE(builtCore.columns().size(), 4);
+    QCOMPARE(builtCore.columns().at(3).textValues.at(0), QString("Sandstone, fine"));
+    QCOMPARE(file.groups().value("Log").rowCount(), 3);
+    QCOMPARE(file.groups().value("Log").columns().at(1).numericValues.at(2), 70.5);
+
+    // Core[2] groups choose their index like Core; a data section before its definition is not read.
+    const QByteArray text = "~V\nVERS. 3.0 : x\n"
+                            "~Log_Data | Log_Definition\n1, 2\n"
+                            "~Log_Definition\nDEPT.M : d\nGR.GAPI : g\n"
+                            "~Core[2]_Definition\nCDES. : d {S}\nCORT.M : t\nCORB.M : b\n"
+                            "~Core[2]_Data | Core[2]_Definition\nx, 1, 2\n";
+    LasFile other = lasFrom(text);
+    QVERIFY(!other.groups().contains("Log"));
+    QCOMPARE(other.groups().value("Core[2]").indexColumns(), (QList<int>{1, 2}));
+    QCOMPARE(other.groups().value("Core[2]").rowCount(), 1);
+    QCOMPARE(other.dataMessages(),
+             QString::fromUtf8("A seção de dados \"Log\" não foi lida porque não foi encontrada "
+                               "uma seção contendo a definição de suas curvas.\n\n"));
+}
+
+void TestLasFile::las12WellLayout()
+{
+    LasFile file(fixture("las12wrap.las"));
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    QCOMPARE(file.version(), 1);
+    QVERIFY(file.wrapped());
+    const QList<LasParameterData> well = file.wellEntries();
+    QCOMPARE(well.at(0).mnemonic(), QString("STRT"));
+    QCOMPARE(well.at(0).value(), QString("910.0000"));
+    QCOMPARE(well.at(3).value(), QString("-999.2500"));
+    QCOMPARE(well.at(5).mnemonic(), QString("WELL"));
+    QCOMPARE(well.at(5).value(), QString("ANY ET AL 12-34"));
+    QCOMPARE(well.at(5).description(), QString("WELL"));
+    QCOMPARE(LasFile::wellName(fixture("las12wrap.las")), QString("ANY ET AL 12-34"));
+    file.readData();
+    file.buildCurves();
+    const LasGroupData log = file.groups().value("Log");
+    QCOMPARE(log.rowCount(), 3);
+    QCOMPARE(log.columns().at(2).numericValues.at(1), 2.55);
+    QCOMPARE(file.state(), 0);
+}
+
+void TestLasFile::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    const QString text = QString::fromUtf8("~V\nVERS. 2.0 : v\n~W\nLOC . Açu º : Localização\n"
+                                           "~C\nDEPT.M : d\n~A\n1\n");
+    QStringEncoder le(QStringConverter::Utf16LE);
+    QStringEncoder be(QStringConverter::Utf16BE);
+    QTest::newRow("utf-8") << text.toUtf8() << int(LasFile::Utf8);
+    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << int(LasFile::Utf8Bom);
+    QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE") + QByteArray(le(text))
+                               << int(LasFile::Utf16LeBom);
+    QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF") + QByteArray(be(text))
+                               << int(LasFile::Utf16BeBom);
+    QTest::newRow("latin-1") << text.toLatin1() << int(LasFile::Latin1);
+    QByteArray cp1252 = text.toLatin1();
+    cp1252.replace("Localiza", "Localiza\x93");
+    QTest::newRow("cp1252") << cp1252 << int(LasFile::Latin1);
+}
+
+void TestLasFile::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    const LasFile file = lasFrom(bytes);
+    QTEST(int(file.encoding()), "encoding");
+    QCOMPARE(file.version(), 2);
+    QCOMPARE(file.wellEntries().size(), 1);
+    const LasParameterData loc = file.wellEntries().first();
+    QCOMPARE(loc.mnemonic(), QString("LOC"));
+    QCOMPARE(loc.value(), QString::fromUtf8("Açu º"));
+    QVERIFY(loc.description().startsWith(QString::fromUtf8("Localiza")));
+    QVERIFY(!file.text().contains(QChar(0xFFFD)));
+    if (bytes.contains('\x93'))
+        QVERIFY(loc.description().contains(QChar(0x201C)));
+    QCOMPARE(file.groups().value("Log").rowCount(), 1);
+}
+
+void TestLasFile::rows_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("dataMessage");
+    const QByteArray noWrap = "VERS. 2.0 : v\n";
+    const QByteArray wrap = "VERS. 2.0 : v\nWRAP. YES : w\n";
+    QTest::newRow("one row per line") << noWrap << QByteArray("1 2 3 4\n2 2 3 4\n# c\n\n3 2 3 4\n")
+                                      << 3 << 0 << "" << "";
+    QTest::newRow("extra value in line 3")
+        << noWrap << QByteArray("1 2 3 4\n2 2 3 4\n3 2 3 4 5\n4 2 3 4\n") << 0 << 2
+        << QString::fromUtf8("Número de elementos encontrados na linha 3 da seção de dados deste "
+                             "grupo de curvas é inválido.\nNúmero esperado 4; número encontrado 5.\n")
+        << "";
+    QTest::newRow("wrap") << wrap << QByteArray("1000.0\n1.0 2.0\n3.0\n") << 1 << 0 << "" << "";
+    QTest::newRow("wrap fifth value") << wrap << QByteArray("1000.0\n1.0 2.0\n3.0 4.0\n") << 0 << 2
+                                      << QString::fromUtf8("Número de elementos encontrados na "
+                                                           "linha 1 da seção de dados deste grupo "
+                                                           "de curvas é inválido.\nNúmero esperado "
+                                                           "4; número encontrado 5.\n")
+                                      << "";
+    QTest::newRow("wrap incomplete last row")
+        << wrap << QByteArray("1000.0\n1.0 2.0\n3.0\n1001.0\n1.0\n") << 1 << 0 << ""
+        << QString::fromUtf8("A linha 2 da seção de dados do grupo de curvas \"Log\" está "
+                             "incompleta e não foi importada.\n\n");
+    QTest::newRow("crlf and cr") << noWrap << QByteArray("1 2 3 4\r\n2 2 3 4\r3 2 3 4") << 3 << 0
+                                 << "" << "";
+}
+
+void TestLasFile::rows()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, data);
+    const LasFile file = lasFrom(las20(kFourCurves, data, {}, version));
+    const LasGroupData log = file.groups().value("Log");
+    QTEST(log.rowCount(), "rows");
+    QTEST(log.state(), "state");
+    QTEST(log.message(), "message");
+    QTEST(file.dataMessages(), "dataMessage");
+    if (log.state() == 2)
+        QVERIFY(log.columns().isEmpty());
+}
+
+void TestLasFile::nullValue_data()
+{
+    QTest::addColumn<QByteArray>("well");
+    QTest::addColumn<double>("null");
+    QTest::newRow("-9999") << QByteArray("NULL. -9999 : n\n") << -9999.0;
+    QTest::newRow("text") << QByteArray("NULL. none : n\n") << -999.25;
+    QTest::newRow("absent") << QByteArray() << -999.25;
+    QTest::newRow("nan") << QByteArray("NULL. nan : n\n") << -999.25;
+}
+
+void TestLasFile::nullValue()
+{
+    QFETCH(QByteArray, well);
+    QFETCH(double, null);
+    const LasFile file = lasFrom("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\n" + well
+                                 + "~Curve\nDEPT.M : d\nGR.GAPI : g\nSP.MV : s\n~Ascii\n"
+                                   "3, abc, 5\n2, , 6\n-9999, inf, 7\n");
+    const LasGroupData log = file.groups().value("Log");
+    QCOMPARE(log.state(), 1);
+    const std::vector<double> &depth = log.columns().at(0).numericValues;
+    QCOMPARE(log.columns().at(0).isIndex, 1);
+    QCOMPARE(depth.at(2), -9999.0); // index values are never nulled
+    const std::vector<double> &gr = log.columns().at(1).numericValues;
+    QCOMPARE(gr.at(0), null);
+    QCOMPARE(gr.at(1), null);
+    QCOMPARE(gr.at(2), null);
+    QCOMPARE(log.message(),
+             QString::fromUtf8("Não foi possível converter para dado numérico \"2\" valor(es) "
+                               "encontrado(s) na curva \"GR\".\nExemplo: linha \"1\", valor \"abc\"."
+                               "\nO valor nulo deste arquivo LAS foi usado neste(s) caso(s).\n\n"));
+}
+
+void TestLasFile::index_data()
+{
+    QTest::addColumn<QByteArray>("curves");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("indexCurves");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstMnemonic");
+    const QByteArray single = "DEPT.M : d\nGR.GAPI : g\n";
+    const QString note = QString::fromUtf8("Um índice sequencial será usado.\n\n");
+    QTest::newRow("ascending") << single << QByteArray("1 5\n2 6\n") << 1 << 0 << "" << "DEPT";
+    QTest::newRow("descending") << single << QByteArray("3 5\n2 6\n1 7\n") << 1 << 1 << ""
+                                << "DEPT";
+    QTest::newRow("one row") << single << QByteArray("3 5\n") << 1 << 0 << "" << "DEPT";
+    QTest::newRow("fifth abc") << single << QByteArray("1 1\n2 1\n3 1\n4 1\nabc 1\n") << 0 << 0
+                               << QString::fromUtf8("Não foi encontrado dado numérico na coluna de "
+                                                    "índices \"DEPT\" deste grupo de curvas, linha "
+                                                    "\"5\". \nValor: \"abc\".\n")
+                                      + note
+                               << "DEPT";
+    QTest::newRow("repeated") << single << QByteArray("10 1\n10 1\n11 1\n") << 0 << 0
+                              << QString::fromUtf8("O índice não está ordenado de forma crescente "
+                                                   "e nem decrescente.\n")
+                                     + note
+                              << "DEPT";
+    const QByteArray core = "CORT.M : t\nCORB.M : b\nCPOR.% : p\n";
+    QTest::newRow("interval repeated tops") << core << QByteArray("10 11 1\n10 11 1\n11 12 1\n")
+                                            << 2 << 0 << "" << "CORT";
+    QTest::newRow("interval swapped") << core << QByteArray("11 10 1\n12 11 1\n") << 2 << 0 << ""
+                                      << "CORB";
+    QTest::newRow("interval one bad row")
+        << core << QByteArray("10 11 1\n12 11 1\n") << 0 << 0
+        << QString::fromUtf8("O índice não está ordenado de forma crescente e nem decrescente.\nO "
+                             "primeiro valor de cada entrada do índice composto deve ser menor ou "
+                             "igual ao valor final.\nErro encontrado na linha 1 da seção de dados "
+                             "deste grupo de curvas. Valor inicial: 11. valor final: 10\n")
+               + note
+        << "CORT";
+}
+
+void TestLasFile::index()
+{
+    QFETCH(QByteArray, curves);
+    QFETCH(QByteArray, data);
+    QFETCH(int, indexCurves);
+    // Core groups exist in LAS 3.0 only: build one when the curves name core depths.
+    QByteArray text;
+    if (curves.startsWith("CORT"))
+        text = "~V\nVERS. 3.0 : v\n~Core_Definition\n" + curves + "~Core_Data | Core_Definition\n"
+               + data;
+    else
+        text = las20(curves, data);
+    const LasFile file = lasFrom(text);
+    const LasGroupData group = file.groups().first();
+    int builtIndex = 0;
+    for (const LasCurveData &curve : group.columns())
+        builtIndex += curve.isIndex;
+    QCOMPARE(builtIndex, indexCurves);
+    QCOMPARE(group.columns().size(), curves.count('\n'));
+    QFETCH(QString, message);
+    // A failed index column is then built as an ordinary curve, with its own warning after.
+    QVERIFY2(message.isEmpty() || group.message().startsWith(message), qPrintable(group.message()));
+    QCOMPARE(group.message().isEmpty(), message.isEmpty());
+    QTEST(group.columns().first().definition.mnemonic(), "firstMnemonic");
+    if (indexCurves > 0)
+        QTEST(group.indexOrder(), "order");
+    int rows = 0;
+    QVERIFY(group.validateColumns(&rows));
+}
+
+void TestLasFile::curves_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("message");
+    const QByteArray v3 = "~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Curve\nDEPT.M : d {F}\n";
+    // Data sections of LAS 3.0 are "~Ascii" (or named after their definitions), not "~A".
+    QTest::newRow("invalid date") << v3 + "D. : date {DD/MM/YYYY}\n~Ascii\n1, 31/02/2010\n2, 01/03/2010\n"
+                                  << 1 << "date" << ""
+                                  << QString::fromUtf8("Não foi possível converter para data/hora "
+                                                       "\"1\" valor(es) encontrado(s) na curva "
+                                                       "\"D\".\nExemplo: linha \"1\", valor "
+                                                       "\"31/02/2010\", utilizando a máscara "
+                                                       "\"dd/MM/yyyy\".\nUma data/hora inválida foi "
+                                                       "usada neste(s) caso(s).\n\n");
+    QTest::newRow("two-digit year") << v3 + "D. : date {DD-MM-YY}\n~Ascii\n1, 13-12-24\n2, 13-12-86\n"
+                                    << 1 << "date" << "2024-12-13" << "";
+    QTest::newRow("exponential stays text") << v3 + "X. : x {E}\n~Ascii\n1, 1.5E+02\n2, 3\n" << 1
+                                            << "text" << "1.5E+02" << "";
+    QTest::newRow("string") << v3 + "X. : x {S}\n~Ascii\n1, \"a, b\"\n2, c\n" << 1 << "text" << "a, b"
+                            << "";
+    QTest::newRow("integer") << v3 + "X. : x {I}\n~Ascii\n1, 7\n2, +8\n" << 1 << "number" << "7" << "";
+}
+
+void TestLasFile::curves()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, column);
+    QFETCH(QString, kind);
+    QFETCH(QString, first);
+    const LasFile file = lasFrom(text);
+    const LasGroupData log = file.groups().value("Log");
+    QTEST(log.message(), "message");
+    QCOMPARE(log.rowCount(), 2);
+    const LasCurveData &curve = log.columns().at(column);
+    if (kind == "date") {
+        QCOMPARE(curve.dateTimeValues.size(), 2);
+        if (first.isEmpty())
+            QVERIFY(!curve.dateTimeValues.at(0).isValid());
+        else
+            QCOMPARE(curve.dateTimeValues.at(0).date(), QDate::fromString(first, Qt::ISODate));
+        QCOMPARE(curve.dateTimeValues.at(1).isValid(), true);
+    } else if (kind == "text") {
+        QCOMPARE(curve.textValues.at(0), first);
+        QVERIFY(curve.numericValues.empty());
+    } else {
+        QCOMPARE(curve.numericValues.at(0), first.toDouble());
+        QCOMPARE(curve.numericValues.at(1), 8.0);
+    }
+}
+
+void TestLasFile::importable()
+{
+    LasFile file = lasFrom(las20(kFourCurves, "1 2 3 4\n2 2 3 4\n"), false);
+    QVERIFY(!file.setDiscardCurve("Log", 0, true));
+    QVERIFY(!file.getDiscardCurve("Log", 0));
+    QVERIFY(file.setDiscardCurve("Log", 2, true));
+    QVERIFY(file.getDiscardCurve("Log", 2));
+    QVERIFY(file.getDiscardCurve("None", 0));
+    QVERIFY(file.isGroupDiscarded("None"));
+    QCOMPARE(file.getCurvesCount("None"), 0);
+    QCOMPARE(file.getCurvesCount("Log"), 4);
+    QCOMPARE(file.getCurveName("Log", 1), QString("DT"));
+    QVERIFY(file.getCurveName("Log", 9).isNull());
+    file.setCurveUnit("US/M", "Log", 1);
+    QCOMPARE(file.getCurveUnit("Log", 1), QString("US/M"));
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.groups().value("Log").columns().size(), 3);
+
+    // Every curve discarded but the index: only the index is built.
+    for (int i = 1; i < 4; ++i)
+        file.setDiscardCurve("Log", i, true);
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.groups().value("Log").columns().size(), 1);
+    QCOMPARE(file.groups().value("Log").columns().first().isIndex, 1);
+
+    // A discarded group is not read: no data warnings, nothing built.
+    file.setGroupDiscarded("Log", true);
+    QVERIFY(!file.hasActiveGroup());
+    file.readData();
+    file.buildCurves();
+    QVERIFY(file.groups().value("Log").columns().isEmpty());
+    QCOMPARE(file.groups().value("Log").state(), 0);
+}
+
+void TestLasFile::rename_data()
+{
+    QTest::addColumn<QByteArray>("curves");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("names");
+    const QByteArray array = "DEPT.M : d {F}\nRES[1].OHMM : r {AF}\nRES[2].OHMM : r {AF}\n"
+                             "RES[3].OHMM : r {AF}\nGR.GAPI : g {F}\n";
+    QTest::newRow("array middle") << array << 2 << "RT[7]"
+                                  << QStringList{"DEPT", "RT[1]", "RT[2]", "RT[3]", "GR"};
+    QTest::newRow("plain") << array << 4 << "RT[7]"
+                           << QStringList{"DEPT", "RES[1]", "RES[2]", "RES[3]", "RT[7]"};
+    QTest::newRow("outside") << array << 9 << "X"
+                             << QStringList{"DEPT", "RES[1]", "RES[2]", "RES[3]", "GR"};
+}
+
+void TestLasFile::rename()
+{
+    QFETCH(QByteArray, curves);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    LasFile file = lasFrom("~V\nVERS. 3.0 : v\n~Curve\n" + curves, false);
+    file.setCurveName(name, "Log", index);
+    QStringList names;
+    for (const LasParameterData &definition : file.curveDefinitions("Log"))
+        names << definition.mnemonic();
+    QTEST(names, "names");
+}
+
+void TestLasFile::filter_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("onlyMain");
+    QTest::addColumn<QStringList>("mnemonics");
+    QTest::addColumn<QStringList>("activeGroups");
+    QTest::addColumn<QList<int>>("discardedInFirst");
+    const QByteArray v3 = "~V\nVERS. 3.0 : v\n"
+                          "~Log_Definition\nDEPT.M : d\nGR.GAPI : g\nRHOB.G/C3 : r\n"
+                          "~Log_Data | Log_Definition\n"
+                          "~Log[2]_Definition\nDEPT.M : d\nRHOB.G/C3 : r\n"
+                          "~Log[2]_Data | Log[2]_Definition\n"
+                          "~Core_Definition\nCORT.M : t\nCORB.M : b\nGR.GAPI : g\n"
+                          "~Core_Data | Core_Definition\n";
+    QTest::newRow("mnemonics") << v3 << false << QStringList{"gr", "NPHI"}
+                               << QStringList{"Core", "Log"} << QList<int>{};
+    QTest::newRow("only main") << v3 << true << QStringList{} << QStringList{"Log", "Log[2]"}
+                               << QList<int>{};
+    QTest::newRow("both") << v3 << true << QStringList{"GR"} << QStringList{"Log"} << QList<int>{2};
+    QTest::newRow("only main in 2.0") << las20("DEPT.M : d\nGR.GAPI : g\nRHOB.G/C3 : r\n", "")
+                                      << true << QStringList{} << QStringList{"Log"}
+                                      << QList<int>{};
+    QTest::newRow("mnemonics in 2.0") << las20("DEPT.M : d\nGR.GAPI : g\nRHOB.G/C3 : r\n", "")
+                                      << false << QStringList{"GR", "NPHI"} << QStringList{"Log"}
+                                      << QList<int>{2};
+}
+
+void TestLasFile::filter()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, onlyMain);
+    QFETCH(QStringList, mnemonics);
+    QFETCH(QList<int>, discardedInFirst);
+    LasFile file = lasFrom(text, false);
+    file.filterCurves(onlyMain, mnemonics);
+    QStringList active;
+    for (auto it = file.groups().begin(); it != file.groups().end(); ++it) {
+        if (!it.value().isDiscarded())
+            active << it.key();
+    }
+    QTEST(active, "activeGroups");
+    const QString first = active.value(0);
+    for (int i = 0; i < file.getCurvesCount(first); ++i)
+        QCOMPARE(file.getDiscardCurve(first, i), discardedInFirst.contains(i));
+}
+
+void TestLasFile::fixtures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("2.0") << "las20.las";
+    QTest::newRow("1.2 wrap") << "las12wrap.las";
+    QTest::newRow("3.0") << "las30.las";
+}
+
+// Every built group satisfies the invariant of equal lengths, index curves first.
+void TestLasFile::fixtures()
+{
+    QFETCH(QString, name);
+    LasFile file(fixture(name.toUtf8().constData()));
+    QVERIFY(file.readFile());
+    file.parse(false, false, nullptr);
+    file.readData();
+    file.buildCurves();
+    QCOMPARE(file.state(), 0);
+    for (const LasGroupData &group : file.groups()) {
+        QCOMPARE(group.state(), 0);
+        int rows = 0;
+        QVERIFY(group.validateColumns(&rows));
+        QVERIFY(rows > 0);
+        bool seenOrdinary = false;
+        for (const LasCurveData &curve : group.columns()) {
+            QVERIFY(!(curve.isIndex && seenOrdinary));
+            seenOrdinary = seenOrdinary || !curve.isIndex;
+        }
+    }
+}
+
+void TestLasFile::unreadable()
+{
+    LasFile file(QStringLiteral("/nonexistent/folder/poço.las"));
+    QVERIFY(!file.readFile());
+    QCOMPARE(file.state(), 2);
+    QCOMPARE(file.message(),
+             QString::fromUtf8("Não foi possível abrir arquivo \"poço.las\" para leitura."));
+    QVERIFY(LasFile::wellName(file.path()).isNull());
+}
+
+void TestLasFile::garbage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x00\xFF\xFE\x7E\x41\x0A\x31\x00\x80", 9);
+    QTest::newRow("odd utf-16") << QByteArray("\xFF\xFE~\0V\0\n", 7);
+    QTest::newRow("lone surrogate") << QByteArray("\xFF\xFE\x00\xD8~\0", 6);
+    QTest::newRow("titles only") << QByteArray("~\n~A\n~C\n~~~\n~|\n~_Data|\n");
+    QTest::newRow("truncated") << las20(kFourCurves, "1 2 3").left(60);
+}
+
+void TestLasFile::garbage()
+{
+    QFETCH(QByteArray, bytes);
+    LasFile file = lasFrom(bytes);
+    QVERIFY(!file.text().contains(QChar(0xFFFD)));
+    for (const LasGroupData &group : file.groups()) {
+        int rows = 0;
+        QVERIFY(group.validateColumns(&rows));
+    }
+}
+
+QTEST_MAIN(TestLasFile)
+#include "tst_lasFile.moc"
