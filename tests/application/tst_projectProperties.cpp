@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "../pdmu/pdmuSnapshot.h"
+#include "pdmuSnapshot.h"
 #include "modalAnswerer.h"
 #include "settingsSandbox.h"
 #include "dialogScript.h"

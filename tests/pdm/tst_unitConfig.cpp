@@ -1,4 +1,3 @@
-#include "zornaTestUnits.h"
 #include "unit.h"
 #include "unitManager.h"
 
@@ -46,7 +45,8 @@ private:
 void TestUnitConfig::initTestCase()
 {
     QString error;
-    QVERIFY2(m_zornaTestInitUnits(&error),
+    QVERIFY2(m_manager.init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                            QStringLiteral("pdmUnits.lua"), false, &error),
              qPrintable(error));
 }
 

@@ -1,6 +1,6 @@
 #include "pdmLuaTestModel.h"
 
-#include "../pdm/fakePersistence.h"
+#include "fakePersistence.h"
 #include "pdmIdGenerator.h"
 
 #include <QTest>

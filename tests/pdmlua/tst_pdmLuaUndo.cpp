@@ -1,6 +1,6 @@
 #include "pdmLuaTestModel.h"
 
-#include "../pdmu/pdmuSnapshot.h"
+#include "pdmuSnapshot.h"
 #include "pdmLuaUndo.h"
 #include "pdmuUndoManager.h"
 

@@ -155,8 +155,9 @@ void MainDlg::setupDisplayOrganizer()
     connect(m_displayTab, &DisplayOrgTab::menuChanged, this, &MainDlg::viewerMenuChanged);
     connect(m_displayTab, &DisplayOrgTab::statusChanged, this,
             qOverload<DisplayOrgPage *>(&MainDlg::updateStatusBar), Qt::UniqueConnection);
+    // The undo stack names the viewer of a command as a plain object.
     connect(PdmuUndoManager::instance(), &PdmuUndoManager::undoIndexChanged, m_displayOrgManager,
-            &DisplayOrgManager::selectDisplay);
+            [this](QObject *widget) { m_displayOrgManager->selectDisplay(qobject_cast<QWidget *>(widget)); });
     connect(m_displayOrgManager, &DisplayOrgManager::displayWidgetUpdated, this, &MainDlg::displayAddedToPage);
 }
 

@@ -1,8 +1,8 @@
 #ifndef PDMDBTESTPROJECT_H
 #define PDMDBTESTPROJECT_H
 
-#include "../pdmu/pdmuSnapshot.h"
-#include "../pdmu/pdmuTestGroup.h"
+#include "pdmuSnapshot.h"
+#include "pdmuTestGroup.h"
 
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"

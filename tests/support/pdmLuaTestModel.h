@@ -4,7 +4,7 @@
 // A small project for the Lua API tests (two wells, curve groups, attribute groups, a zone and
 // semantics) and a data-model environment around it that collects what the script prints.
 
-#include "../pdmu/pdmuTestGroup.h"
+#include "pdmuTestGroup.h"
 #include "luaEnv.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
