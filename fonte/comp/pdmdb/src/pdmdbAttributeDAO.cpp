@@ -7,10 +7,10 @@
 #include "pdmdb.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 #include "unit.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -26,66 +26,35 @@ const QString &pdmdbAttributeDAOTable()
     return table;
 }
 
-QVariant pdmdbAttributeDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeDAOId");
-    return QVariant(id.value());
-}
-
-// 0 is stored as NULL: the foreign keys would refuse it.
-QVariant pdmdbAttributeDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
-// Binds the eight values of insert and update. False, with the reason, when the value
-// cannot be written.
-bool pdmdbAttributeDAOBind(QSqlQuery &query, const PdmSharedAttribute &attribute,
-                           PdmId idAttributeGroup, QString &reason)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeDAOBind");
-    // The value keeps its type: the same stored form as the free attributes.
-    QVariant stored;
-    if (!PdmDbObjectAttributesDAO::toStoredValue(attribute->name(), attribute->value(), stored,
-                                                 reason))
-        return false;
-    const PdmSharedSemantic semantic = attribute->semantic();
-    query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(attribute->id()));
-    query.bindValue(QStringLiteral(":name"), attribute->name());
-    query.bindValue(QStringLiteral(":value"), stored);
-    query.bindValue(QStringLiteral(":unit"), attribute->unit().symbol());
-    query.bindValue(QStringLiteral(":description"), attribute->description());
-    query.bindValue(QStringLiteral(":idOrigin"),
-                    pdmdbAttributeDAOOptionalId(attribute->origin().id()));
-    query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
-    query.bindValue(QStringLiteral(":idSemantic"),
-                    pdmdbAttributeDAOOptionalId(semantic ? semantic->id() : PdmId()));
-    return true;
-}
-
-// Runs insert or update; false with the message made from text.
+// Runs insert or update with the eight values; false with the message made from text, also
+// when the value cannot be written.
 bool pdmdbAttributeDAOWrite(QSqlDatabase &connection, const QString &sql,
                             const PdmSharedAttribute &attribute, PdmId idAttributeGroup,
                             const char *text, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbAttributeDAOWrite");
-    QSqlQuery query(connection);
+    // The value keeps its type: the same stored form as the free attributes.
+    QVariant stored;
     QString reason;
-    bool ok = query.prepare(sql);
-    if (ok) {
-        if (!pdmdbAttributeDAOBind(query, attribute, idAttributeGroup, reason)) {
-            error = QCoreApplication::translate("PdmDbAttributeDAO", text).arg(reason);
-            return false;
-        }
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbAttributeDAO", text)
-                    .arg(query.lastError().text());
+    if (!PdmDbObjectAttributesDAO::toStoredValue(attribute->name(), attribute->value(), stored,
+                                                 reason)) {
+        error = QCoreApplication::translate("PdmDbAttributeDAO", text).arg(reason);
         return false;
     }
-    return true;
+    const auto bind = [&](QSqlQuery &query) {
+        const PdmSharedSemantic semantic = attribute->semantic();
+        query.bindValue(QStringLiteral(":id"), pdmdbId(attribute->id()));
+        query.bindValue(QStringLiteral(":name"), attribute->name());
+        query.bindValue(QStringLiteral(":value"), stored);
+        query.bindValue(QStringLiteral(":unit"), attribute->unit().symbol());
+        query.bindValue(QStringLiteral(":description"), attribute->description());
+        query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(attribute->origin().id()));
+        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
+        query.bindValue(QStringLiteral(":idSemantic"),
+                        pdmdbOptionalId(semantic ? semantic->id() : PdmId()));
+    };
+    return pdmdbExec(connection, sql, bind, QCoreApplication::translate("PdmDbAttributeDAO", text),
+                     error);
 }
 
 } // namespace
@@ -134,39 +103,25 @@ bool PdmDbAttributeDAO::updateGroup(QSqlDatabase &connection,
 {
     CALL_STACK_SCOPE("PdmDbAttributeDAO::updateGroup");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(
-        QStringLiteral("UPDATE Attribute SET idAttributeGroup = :idAttributeGroup WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
-        query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(attribute->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbAttributeDAO",
-                                            "Erro atualizando grupo do atributo:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE Attribute SET idAttributeGroup = :idAttributeGroup WHERE id = :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(attribute->id()));
+        },
+        QCoreApplication::translate("PdmDbAttributeDAO", "Erro atualizando grupo do atributo:\n%1"),
+        error);
 }
 
 bool PdmDbAttributeDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbAttributeDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM Attribute WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbAttributeDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbAttributeDAO", "Erro removendo atributo:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Attribute WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        QCoreApplication::translate("PdmDbAttributeDAO", "Erro removendo atributo:\n%1"), error);
 }
 
 bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
@@ -181,7 +136,7 @@ bool PdmDbAttributeDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy,
         "SELECT id, name, value, unit, description, idOrigin, idSemantic FROM Attribute "
         "WHERE idAttributeGroup = :idAttributeGroup"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbAttributeDAOId(idAttributeGroup));
+        query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbId(idAttributeGroup));
         ok = query.exec();
     }
     if (!ok) {

@@ -9,10 +9,10 @@
 #include "pdmdbBaseObjectDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
 #include <QList>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -28,41 +28,21 @@ const QString &pdmdbAttributeGroupDAOTable()
     return table;
 }
 
-QVariant pdmdbAttributeGroupDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeGroupDAOId");
-    return QVariant(id.value());
-}
-
-// 0 is stored as NULL: the foreign keys would refuse it.
-QVariant pdmdbAttributeGroupDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbAttributeGroupDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
 // Runs insert or update with the group's four values; false with the message made from text.
 bool pdmdbAttributeGroupDAOWrite(QSqlDatabase &connection, const QString &sql,
                                  const PdmSharedAttributeGroup &group, PdmId idWell,
                                  const char *text, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbAttributeGroupDAOWrite");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbAttributeGroupDAOId(group->id()));
-        query.bindValue(QStringLiteral(":name"), group->name());
-        query.bindValue(QStringLiteral(":idOrigin"),
-                        pdmdbAttributeGroupDAOOptionalId(group->origin().id()));
-        query.bindValue(QStringLiteral(":idWell"), pdmdbAttributeGroupDAOOptionalId(idWell));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbAttributeGroupDAO", text)
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":id"), pdmdbId(group->id()));
+            query.bindValue(QStringLiteral(":name"), group->name());
+            query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(group->origin().id()));
+            query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+        },
+        QCoreApplication::translate("PdmDbAttributeGroupDAO", text), error);
 }
 
 } // namespace
@@ -112,40 +92,27 @@ bool PdmDbAttributeGroupDAO::updateWell(QSqlDatabase &connection,
 {
     CALL_STACK_SCOPE("PdmDbAttributeGroupDAO::updateWell");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("UPDATE AttributeGroup SET idWell = :idWell WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idWell"), pdmdbAttributeGroupDAOOptionalId(idWell));
-        query.bindValue(QStringLiteral(":id"), pdmdbAttributeGroupDAOId(group->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate(
-                    "PdmDbAttributeGroupDAO",
-                    "Erro atualizando poço associado a grupo de atributos:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("UPDATE AttributeGroup SET idWell = :idWell WHERE id = :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(group->id()));
+        },
+        QCoreApplication::translate("PdmDbAttributeGroupDAO",
+                                    "Erro atualizando poço associado a grupo de atributos:\n%1"),
+        error);
 }
 
 bool PdmDbAttributeGroupDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbAttributeGroupDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM AttributeGroup WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbAttributeGroupDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbAttributeGroupDAO",
-                                            "Erro removendo grupo de atributos:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM AttributeGroup WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        QCoreApplication::translate("PdmDbAttributeGroupDAO",
+                                    "Erro removendo grupo de atributos:\n%1"),
+        error);
 }
 
 bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId idWell,
@@ -157,7 +124,7 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
     query.setForwardOnly(true);
     bool ok = query.prepare(QStringLiteral("SELECT id FROM AttributeGroup WHERE idWell = :idWell"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idWell"), pdmdbAttributeGroupDAOId(idWell));
+        query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
         ok = query.exec();
     }
     if (!ok) {
@@ -185,7 +152,7 @@ PdmSharedAttributeGroup PdmDbAttributeGroupDAO::load(QSqlDatabase &connection, P
         bool ok = query.prepare(
             QStringLiteral("SELECT name, idOrigin FROM AttributeGroup WHERE id = :id"));
         if (ok) {
-            query.bindValue(QStringLiteral(":id"), pdmdbAttributeGroupDAOId(id));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = query.exec();
         }
         if (!ok) {

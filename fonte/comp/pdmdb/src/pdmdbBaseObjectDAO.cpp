@@ -5,6 +5,7 @@
 #include "pdmObject.h"
 #include "pdmdb.h"
 #include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -51,21 +52,16 @@ bool PdmDbBaseObjectDAO::insert(QSqlDatabase &connection, const PdmSharedBaseObj
                     .arg(PdmDbObjectAttributesDAO::unknownTableText(tableName));
         return false;
     }
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO ObjectAttributeGroup (idGroupObject, idObject, name, tableName) VALUES "
-        "(:idGroupObject, :idObject, :name, :tableName)"));
-    if (ok) {
-        pdmdbBaseObjectDAOBind(query, group, name, idObject, table);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate(
-                    "PdmDbBaseObjectDAO",
-                    "Erro inserindo dados de controle do grupo de atributos de objeto:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("INSERT INTO ObjectAttributeGroup (idGroupObject, idObject, name, "
+                           "tableName) VALUES (:idGroupObject, :idObject, :name, :tableName)"),
+            [&](QSqlQuery &query) { pdmdbBaseObjectDAOBind(query, group, name, idObject, table); },
+            QCoreApplication::translate(
+                "PdmDbBaseObjectDAO",
+                "Erro inserindo dados de controle do grupo de atributos de objeto:\n%1"),
+            error))
         return false;
-    }
     return PdmDbObjectAttributesDAO::insert(connection, group, table, error);
 }
 
@@ -82,22 +78,15 @@ bool PdmDbBaseObjectDAO::updateObject(QSqlDatabase &connection, const PdmSharedB
                     .arg(PdmDbObjectAttributesDAO::unknownTableText(tableName));
         return false;
     }
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE ObjectAttributeGroup SET idObject = :idObject, name = :name, tableName = "
-        ":tableName WHERE idGroupObject = :idGroupObject"));
-    if (ok) {
-        pdmdbBaseObjectDAOBind(query, group, name, idObject, table);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate(
-                    "PdmDbBaseObjectDAO",
-                    "Erro atualizando dados de controle do grupo de atributos de objeto:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE ObjectAttributeGroup SET idObject = :idObject, name = :name, "
+                       "tableName = :tableName WHERE idGroupObject = :idGroupObject"),
+        [&](QSqlQuery &query) { pdmdbBaseObjectDAOBind(query, group, name, idObject, table); },
+        QCoreApplication::translate(
+            "PdmDbBaseObjectDAO",
+            "Erro atualizando dados de controle do grupo de atributos de objeto:\n%1"),
+        error);
 }
 
 bool PdmDbBaseObjectDAO::update(QSqlDatabase &connection, const PdmSharedBaseObject &group,

@@ -10,6 +10,7 @@
 #include "pdmdbIndexDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 #include "unit.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,18 +36,6 @@ QString pdmdbCurveDAOTr(const char *text)
 {
     CALL_STACK_SCOPE("pdmdbCurveDAOTr");
     return QCoreApplication::translate("PdmDbCurveDAO", text);
-}
-
-QVariant pdmdbCurveDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbCurveDAOId");
-    return QVariant(id.value());
-}
-
-QVariant pdmdbCurveDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbCurveDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
 }
 
 QVariant pdmdbCurveDAONaNumber(bool hasNa, double naValue)
@@ -92,27 +82,22 @@ bool pdmdbCurveDAOWriteBase(QSqlDatabase &connection, const PdmSharedCurve &curv
                             const QString &sql, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbCurveDAOWriteBase");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        const QString name = curve->name();
-        const PdmSharedSemantic semantic = curve->semantic();
-        query.bindValue(QStringLiteral(":id"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":name"),
-                        name.isNull() ? QVariant(QStringLiteral("")) : QVariant(name));
-        query.bindValue(QStringLiteral(":description"), QVariant(curve->description()));
-        query.bindValue(QStringLiteral(":type"), QVariant(curve->type()));
-        query.bindValue(QStringLiteral(":idOrigin"), pdmdbCurveDAOOptionalId(curve->origin().id()));
-        query.bindValue(QStringLiteral(":idSemantic"),
-                        pdmdbCurveDAOOptionalId(semantic ? semantic->id() : PdmId()));
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveDAOTr(message).arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            const QString name = curve->name();
+            const PdmSharedSemantic semantic = curve->semantic();
+            query.bindValue(QStringLiteral(":id"), pdmdbId(curve->id()));
+            query.bindValue(QStringLiteral(":name"),
+                            name.isNull() ? QVariant(QStringLiteral("")) : QVariant(name));
+            query.bindValue(QStringLiteral(":description"), QVariant(curve->description()));
+            query.bindValue(QStringLiteral(":type"), QVariant(curve->type()));
+            query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(curve->origin().id()));
+            query.bindValue(QStringLiteral(":idSemantic"),
+                            pdmdbOptionalId(semantic ? semantic->id() : PdmId()));
+            query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
+        },
+        pdmdbCurveDAOTr(message), error);
 }
 
 bool pdmdbCurveDAOInsertLinks(QSqlDatabase &connection, PdmId curveId, PdmId groupId,
@@ -126,10 +111,10 @@ bool pdmdbCurveDAOInsertLinks(QSqlDatabase &connection, PdmId curveId, PdmId gro
         "INSERT INTO CurveIndexData (idData, idCurve, idCurveGroup) VALUES (:idData, :idCurve, "
         ":idCurveGroup)"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curveId));
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curveId));
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
         for (const PdmId dataId : dataIds) {
-            query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(dataId));
+            query.bindValue(QStringLiteral(":idData"), pdmdbId(dataId));
             if (!(ok = query.exec()))
                 break;
         }
@@ -151,7 +136,7 @@ bool pdmdbCurveDAOStoredIds(QSqlDatabase &connection, const QString &sql, PdmId 
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);
     if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curveId));
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curveId));
         ok = query.exec();
     }
     if (!ok) {
@@ -173,7 +158,7 @@ bool pdmdbCurveDAORemoveIds(QSqlDatabase &connection, const QString &sql,
     QSqlQuery query(connection);
     bool ok = query.prepare(sql);
     for (qsizetype i = 0; ok && i < dataIds.size(); ++i) {
-        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(dataIds.at(i)));
+        query.bindValue(QStringLiteral(":idData"), pdmdbId(dataIds.at(i)));
         ok = query.exec();
     }
     if (!ok) {
@@ -192,7 +177,7 @@ bool pdmdbCurveDAOReadRow(QSqlQuery &query, const QString &sql, PdmId id, const 
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);
     if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(id));
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(id));
         ok = query.exec();
     }
     if (!ok) {
@@ -214,8 +199,8 @@ void pdmdbCurveDAOBindDimensions(QSqlQuery &query, const PdmSharedMultipleNumeri
     QVariantList unit;
     QVariantList dimName;
     for (const int d : dimensions) {
-        idData << pdmdbCurveDAOId(curve->dataHandle(d).id());
-        idCurve << pdmdbCurveDAOId(curve->id());
+        idData << pdmdbId(curve->dataHandle(d).id());
+        idCurve << pdmdbId(curve->id());
         naValue << pdmdbCurveDAONaNumber(curve->hasNa(d), curve->naValue(d));
         unit << QVariant(curve->unit(d).symbol());
         dimName << QVariant(curve->dimName(d));
@@ -281,6 +266,45 @@ bool pdmdbCurveDAOLoadData(QSqlDatabase &connection, PdmDb *db, const PdmSharedC
             multiple->setData(d, PdmNumericDataHandle(loaded.at(d)));
     }
     return true;
+}
+
+// The values of a numeric curve's row (insert and update).
+std::function<void(QSqlQuery &)> pdmdbCurveDAONumericRow(const PdmSharedNumericCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAONumericRow");
+    return [curve](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+    };
+}
+
+// The values of a text curve's row (insert and update).
+std::function<void(QSqlQuery &)> pdmdbCurveDAOTextRow(const PdmSharedTextCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOTextRow");
+    return [curve](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curve->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbId(curve->dataHandle().id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaText(curve->hasNa(), curve->naValue()));
+    };
+}
+
+// The values of a scripted curve's row (insert and update).
+std::function<void(QSqlQuery &)>
+pdmdbCurveDAOScriptedRow(const PdmSharedScriptedNumericCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmdbCurveDAOScriptedRow");
+    return [curve](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curve->id()));
+        query.bindValue(QStringLiteral(":naValue"),
+                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
+        query.bindValue(QStringLiteral(":script"), QVariant(curve->script()));
+    };
 }
 
 } // namespace
@@ -397,17 +421,10 @@ bool PdmDbCurveDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM Curve WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbCurveDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro removendo curva:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Curve WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro removendo curva:\n%1"), error);
 }
 
 bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, bool lazyData,
@@ -422,7 +439,7 @@ bool PdmDbCurveDAO::loadList(QSqlDatabase &connection, PdmDb *db, bool lazy, boo
         "SELECT id, name, description, type, idOrigin, idSemantic, idCurveGroup FROM Curve "
         "WHERE idCurveGroup = :idCurveGroup"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOId(groupId));
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbId(groupId));
         ok = query.exec();
     }
     if (!ok) {
@@ -515,90 +532,49 @@ bool PdmDbCurveDAO::insertNumericCurve(QSqlDatabase &connection,
                                        const PdmSharedNumericCurve &curve, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertNumericCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO NumericCurve (idCurve, idData, naValue, unit) VALUES (:idCurve, :idData, "
-        ":naValue, :unit)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva numérica:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("INSERT INTO NumericCurve (idCurve, idData, naValue, unit) VALUES "
+                       "(:idCurve, :idData, :naValue, :unit)"),
+        pdmdbCurveDAONumericRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva numérica:\n%1"), error);
 }
 
 bool PdmDbCurveDAO::updateNumericCurve(QSqlDatabase &connection,
                                        const PdmSharedNumericCurve &curve, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::updateNumericCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE NumericCurve SET idData = :idData, naValue = :naValue, unit = :unit WHERE "
-        "idCurve = :idCurve"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva numérica:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE NumericCurve SET idData = :idData, naValue = :naValue, unit = :unit "
+                       "WHERE idCurve = :idCurve"),
+        pdmdbCurveDAONumericRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva numérica:\n%1"),
+        error);
 }
 
 bool PdmDbCurveDAO::insertTextCurve(QSqlDatabase &connection, const PdmSharedTextCurve &curve,
                                     QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertTextCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO TextCurve (idCurve, idData, naValue) VALUES (:idCurve, :idData, :naValue)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaText(curve->hasNa(), curve->naValue()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva textual:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("INSERT INTO TextCurve (idCurve, idData, naValue) VALUES (:idCurve, "
+                       ":idData, :naValue)"),
+        pdmdbCurveDAOTextRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva textual:\n%1"), error);
 }
 
 bool PdmDbCurveDAO::updateTextCurve(QSqlDatabase &connection, const PdmSharedTextCurve &curve,
                                     QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::updateTextCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE TextCurve SET idData = :idData, naValue = :naValue WHERE idCurve = :idCurve"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbCurveDAOId(curve->dataHandle().id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaText(curve->hasNa(), curve->naValue()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva textual:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral(
+            "UPDATE TextCurve SET idData = :idData, naValue = :naValue WHERE idCurve = :idCurve"),
+        pdmdbCurveDAOTextRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva textual:\n%1"), error);
 }
 
 bool PdmDbCurveDAO::insertScriptedCurve(QSqlDatabase &connection,
@@ -606,24 +582,12 @@ bool PdmDbCurveDAO::insertScriptedCurve(QSqlDatabase &connection,
                                         QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertScriptedCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO ScriptedCurve (idCurve, naValue, unit, script) VALUES (:idCurve, "
-        ":naValue, :unit, :script)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
-        query.bindValue(QStringLiteral(":script"), QVariant(curve->script()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva calculada:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("INSERT INTO ScriptedCurve (idCurve, naValue, unit, script) VALUES "
+                       "(:idCurve, :naValue, :unit, :script)"),
+        pdmdbCurveDAOScriptedRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro inserindo curva calculada:\n%1"), error);
 }
 
 bool PdmDbCurveDAO::updateScriptedCurve(QSqlDatabase &connection,
@@ -631,24 +595,13 @@ bool PdmDbCurveDAO::updateScriptedCurve(QSqlDatabase &connection,
                                         QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::updateScriptedCurve");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE ScriptedCurve SET naValue = :naValue, unit = :unit, script = :script WHERE "
-        "idCurve = :idCurve"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        query.bindValue(QStringLiteral(":naValue"),
-                        pdmdbCurveDAONaNumber(curve->hasNa(), curve->naValue()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(curve->unit().symbol()));
-        query.bindValue(QStringLiteral(":script"), QVariant(curve->script()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva calculada:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE ScriptedCurve SET naValue = :naValue, unit = :unit, script = "
+                       ":script WHERE idCurve = :idCurve"),
+        pdmdbCurveDAOScriptedRow(curve),
+        QCoreApplication::translate("PdmDbCurveDAO", "Erro atualizando curva calculada:\n%1"),
+        error);
 }
 
 bool PdmDbCurveDAO::insertMultipleCurve(QSqlDatabase &connection,
@@ -720,21 +673,18 @@ bool PdmDbCurveDAO::updateCurveDataLink(QSqlDatabase &connection, const PdmShare
                                         PdmId groupId, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::updateCurveDataLink");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE CurveIndexData SET idCurveGroup = :idCurveGroup WHERE idCurve = :idCurve"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbCurveDAOOptionalId(groupId));
-        query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(curve->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate(
-                    "PdmDbCurveDAO", "Erro atualizando grupo da curva na tabela de associação curva x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral(
+            "UPDATE CurveIndexData SET idCurveGroup = :idCurveGroup WHERE idCurve = :idCurve"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
+            query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curve->id()));
+        },
+        QCoreApplication::translate(
+            "PdmDbCurveDAO",
+            "Erro atualizando grupo da curva na tabela de associação curva x data:\n%1"),
+        error);
 }
 
 PdmNumericCurve *PdmDbCurveDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *db,
@@ -813,7 +763,7 @@ PdmMultipleNumericCurve *PdmDbCurveDAO::loadMultipleAux(QSqlDatabase &connection
         bool ok = query.prepare(QStringLiteral(
             "SELECT idData, naValue, unit, dimName FROM MultipleCurve WHERE idCurve = :idCurve"));
         if (ok) {
-            query.bindValue(QStringLiteral(":idCurve"), pdmdbCurveDAOId(id));
+            query.bindValue(QStringLiteral(":idCurve"), pdmdbId(id));
             ok = query.exec();
         }
         if (!ok) {

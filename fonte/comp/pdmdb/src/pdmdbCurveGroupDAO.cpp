@@ -17,9 +17,9 @@
 #include "pdmdbIndexDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -42,19 +42,6 @@ QString pdmdbCurveGroupDAOText(const char *text)
     return QCoreApplication::translate("PdmDbCurveGroupDAO", text);
 }
 
-QVariant pdmdbCurveGroupDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbCurveGroupDAOId");
-    return QVariant(id.value());
-}
-
-// An optional reference: 0 goes as NULL, which the foreign key accepts.
-QVariant pdmdbCurveGroupDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbCurveGroupDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<uint>()) : QVariant(id.value());
-}
-
 bool pdmdbCurveGroupDAOPrepare(QSqlQuery &query, const QString &sql)
 {
     CALL_STACK_SCOPE("pdmdbCurveGroupDAOPrepare");
@@ -68,15 +55,14 @@ void pdmdbCurveGroupDAOBindRow(QSqlQuery &query, const PdmSharedCurveGroup &grou
 {
     CALL_STACK_SCOPE("pdmdbCurveGroupDAOBindRow");
     const PdmSharedIndex index = group->index();
-    query.bindValue(QStringLiteral(":id"), pdmdbCurveGroupDAOId(group->id()));
+    query.bindValue(QStringLiteral(":id"), pdmdbId(group->id()));
     query.bindValue(QStringLiteral(":name"), group->name());
-    query.bindValue(QStringLiteral(":idIndex"),
-                    pdmdbCurveGroupDAOOptionalId(index ? index->id() : PdmId()));
+    query.bindValue(QStringLiteral(":idIndex"), pdmdbOptionalId(index ? index->id() : PdmId()));
     query.bindValue(QStringLiteral(":idAttributeGroup"),
-                    pdmdbCurveGroupDAOOptionalId(group->attributeGroup().id()));
-    query.bindValue(QStringLiteral(":idOrigin"), pdmdbCurveGroupDAOOptionalId(group->origin().id()));
-    query.bindValue(QStringLiteral(":idWell"), pdmdbCurveGroupDAOOptionalId(idWell));
-    query.bindValue(QStringLiteral(":idProject"), pdmdbCurveGroupDAOOptionalId(idProject));
+                    pdmdbOptionalId(group->attributeGroup().id()));
+    query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(group->origin().id()));
+    query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+    query.bindValue(QStringLiteral(":idProject"), pdmdbOptionalId(idProject));
 }
 
 // Raises the data manager's ignore-child-changes flag and puts it back as it was.
@@ -255,20 +241,14 @@ bool PdmDbCurveGroupDAO::insert(QSqlDatabase &connection, const PdmSharedCurveGr
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::insert");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = pdmdbCurveGroupDAOPrepare(
-        query, QStringLiteral("INSERT INTO CurveGroup (id, name, idIndex, idAttributeGroup, "
-                              "idOrigin, idWell, idProject) VALUES (:id, :name, :idIndex, "
-                              ":idAttributeGroup, :idOrigin, :idWell, :idProject)"));
-    if (ok) {
-        pdmdbCurveGroupDAOBindRow(query, group, idWell, idProject);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveGroupDAOText("Erro inserindo grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("INSERT INTO CurveGroup (id, name, idIndex, idAttributeGroup, idOrigin, "
+                           "idWell, idProject) VALUES (:id, :name, :idIndex, :idAttributeGroup, "
+                           ":idOrigin, :idWell, :idProject)"),
+            [&](QSqlQuery &query) { pdmdbCurveGroupDAOBindRow(query, group, idWell, idProject); },
+            pdmdbCurveGroupDAOText("Erro inserindo grupo de curvas:\n%1"), error))
         return false;
-    }
     return PdmDbObjectAttributesDAO::insert(connection, group, pdmdbCurveGroupDAOAttributeTable(),
                                             error);
 }
@@ -278,20 +258,14 @@ bool PdmDbCurveGroupDAO::update(QSqlDatabase &connection, const PdmSharedCurveGr
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::update");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = pdmdbCurveGroupDAOPrepare(
-        query, QStringLiteral("UPDATE CurveGroup SET name = :name, idIndex = :idIndex, "
-                              "idAttributeGroup = :idAttributeGroup, idOrigin = :idOrigin, "
-                              "idWell = :idWell, idProject = :idProject WHERE id = :id"));
-    if (ok) {
-        pdmdbCurveGroupDAOBindRow(query, group, idWell, idProject);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveGroupDAOText("Erro atualizando grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE CurveGroup SET name = :name, idIndex = :idIndex, "
+                           "idAttributeGroup = :idAttributeGroup, idOrigin = :idOrigin, idWell = "
+                           ":idWell, idProject = :idProject WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbCurveGroupDAOBindRow(query, group, idWell, idProject); },
+            pdmdbCurveGroupDAOText("Erro atualizando grupo de curvas:\n%1"), error))
         return false;
-    }
     if (group->state() & PdmBaseObject::ObjectAttributesChangedBit)
         return PdmDbObjectAttributesDAO::update(connection, group,
                                                 pdmdbCurveGroupDAOAttributeTable(), error);
@@ -303,42 +277,27 @@ bool PdmDbCurveGroupDAO::updateOwner(QSqlDatabase &connection, const PdmSharedCu
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::updateOwner");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = pdmdbCurveGroupDAOPrepare(
-        query,
-        QStringLiteral("UPDATE CurveGroup SET idWell = :idWell, idProject = :idProject WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idWell"), pdmdbCurveGroupDAOOptionalId(idWell));
-        query.bindValue(QStringLiteral(":idProject"), pdmdbCurveGroupDAOOptionalId(idProject));
-        query.bindValue(QStringLiteral(":id"), pdmdbCurveGroupDAOId(group->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveGroupDAOText(
-                    "Erro atualizando poço/projeto associado ao grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral(
+            "UPDATE CurveGroup SET idWell = :idWell, idProject = :idProject WHERE id = :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+            query.bindValue(QStringLiteral(":idProject"), pdmdbOptionalId(idProject));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(group->id()));
+        },
+        pdmdbCurveGroupDAOText("Erro atualizando poço/projeto associado ao grupo de curvas:\n%1"),
+        error);
 }
 
 bool PdmDbCurveGroupDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveGroupDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = pdmdbCurveGroupDAOPrepare(query,
-                                        QStringLiteral("DELETE FROM CurveGroup WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbCurveGroupDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbCurveGroupDAOText("Erro removendo grupo de curvas:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM CurveGroup WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        pdmdbCurveGroupDAOText("Erro removendo grupo de curvas:\n%1"), error);
 }
 
 bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, PdmId idProject,
@@ -362,7 +321,7 @@ bool PdmDbCurveGroupDAO::loadGroupList(QSqlDatabase &connection, PdmId idWell, P
     bool ok = pdmdbCurveGroupDAOPrepare(query, sql);
     if (ok) {
         if (!ownerId.isNull())
-            query.bindValue(QStringLiteral(":id"), pdmdbCurveGroupDAOId(ownerId));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(ownerId));
         ok = query.exec();
     }
     if (!ok) {
@@ -391,7 +350,7 @@ PdmSharedCurveGroup PdmDbCurveGroupDAO::load(QSqlDatabase &connection, PdmDb *db
             query, QStringLiteral("SELECT name, idIndex, idAttributeGroup, idOrigin, idWell "
                                   "FROM CurveGroup WHERE id = :id"));
         if (ok) {
-            query.bindValue(QStringLiteral(":id"), pdmdbCurveGroupDAOId(id));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = query.exec();
         }
         if (!ok) {

@@ -10,16 +10,17 @@
 #include "pdmdbDataDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 #include "unit.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <limits>
+#include <functional>
 #include <memory>
 
 // ---------------------------------------------------------------------------------------------
@@ -82,19 +83,6 @@ QString pdmdbIndexDAOTr(const char *text)
     return QCoreApplication::translate("PdmDbIndexDAO", text);
 }
 
-QVariant pdmdbIndexDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbIndexDAOId");
-    return QVariant(id.value());
-}
-
-// An optional reference: identity 0 is NULL.
-QVariant pdmdbIndexDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbIndexDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
 // A NOT NULL text column: a null text would go as NULL.
 QVariant pdmdbIndexDAOText(const QString &text)
 {
@@ -134,27 +122,22 @@ bool pdmdbIndexDAOWriteBase(QSqlDatabase &connection, const PdmSharedIndex &inde
                             const QString &sql, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbIndexDAOWriteBase");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbIndexDAOId(index->id()));
-        query.bindValue(QStringLiteral(":name"), pdmdbIndexDAOText(index->name()));
-        query.bindValue(QStringLiteral(":description"), QVariant(index->description()));
-        query.bindValue(QStringLiteral(":type"), QVariant(int(index->kind())));
-        query.bindValue(QStringLiteral(":firstValue"), QVariant(index->firstValue()));
-        query.bindValue(QStringLiteral(":lastValue"), QVariant(index->lastValue()));
-        query.bindValue(QStringLiteral(":numValues"), QVariant(index->numValues()));
-        query.bindValue(QStringLiteral(":idOrigin"), pdmdbIndexDAOOptionalId(index->origin().id()));
-        const PdmSharedSemantic semantic = index->semantic();
-        query.bindValue(QStringLiteral(":idSemantic"),
-                        pdmdbIndexDAOOptionalId(semantic ? semantic->id() : PdmId()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbIndexDAOTr(message).arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":id"), pdmdbId(index->id()));
+            query.bindValue(QStringLiteral(":name"), pdmdbIndexDAOText(index->name()));
+            query.bindValue(QStringLiteral(":description"), QVariant(index->description()));
+            query.bindValue(QStringLiteral(":type"), QVariant(int(index->kind())));
+            query.bindValue(QStringLiteral(":firstValue"), QVariant(index->firstValue()));
+            query.bindValue(QStringLiteral(":lastValue"), QVariant(index->lastValue()));
+            query.bindValue(QStringLiteral(":numValues"), QVariant(index->numValues()));
+            query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(index->origin().id()));
+            const PdmSharedSemantic semantic = index->semantic();
+            query.bindValue(QStringLiteral(":idSemantic"),
+                            pdmdbOptionalId(semantic ? semantic->id() : PdmId()));
+        },
+        pdmdbIndexDAOTr(message), error);
 }
 
 bool pdmdbIndexDAOInsertLinks(QSqlDatabase &connection, PdmId indexId, PdmId groupId,
@@ -168,10 +151,10 @@ bool pdmdbIndexDAOInsertLinks(QSqlDatabase &connection, PdmId indexId, PdmId gro
         "INSERT INTO CurveIndexData (idData, idIndex, idCurveGroup) VALUES (:idData, :idIndex, "
         ":idCurveGroup)"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(indexId));
-        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbIndexDAOOptionalId(groupId));
+        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(indexId));
+        query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
         for (const PdmId dataId : dataIds) {
-            query.bindValue(QStringLiteral(":idData"), pdmdbIndexDAOId(dataId));
+            query.bindValue(QStringLiteral(":idData"), pdmdbId(dataId));
             if (!(ok = query.exec()))
                 break;
         }
@@ -194,7 +177,7 @@ bool pdmdbIndexDAOStoredLinks(QSqlDatabase &connection, PdmId indexId, QSet<PdmI
     bool ok = query.prepare(
         QStringLiteral("SELECT idData FROM CurveIndexData WHERE idIndex = :idIndex"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(indexId));
+        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(indexId));
         ok = query.exec();
     }
     if (!ok) {
@@ -216,7 +199,7 @@ bool pdmdbIndexDAORemoveLinks(QSqlDatabase &connection, const QList<PdmId> &data
     QSqlQuery query(connection);
     bool ok = query.prepare(QStringLiteral("DELETE FROM CurveIndexData WHERE idData = :idData"));
     for (qsizetype i = 0; ok && i < dataIds.size(); ++i) {
-        query.bindValue(QStringLiteral(":idData"), pdmdbIndexDAOId(dataIds.at(i)));
+        query.bindValue(QStringLiteral(":idData"), pdmdbId(dataIds.at(i)));
         ok = query.exec();
     }
     if (!ok) {
@@ -235,7 +218,7 @@ bool pdmdbIndexDAOReadRow(QSqlQuery &query, const QString &sql, const QString &k
     query.setForwardOnly(true);
     bool ok = query.prepare(sql);
     if (ok) {
-        query.bindValue(key, pdmdbIndexDAOId(id));
+        query.bindValue(key, pdmdbId(id));
         ok = query.exec();
     }
     if (!ok) {
@@ -276,6 +259,30 @@ bool pdmdbIndexDAOLoadData(QSqlDatabase &connection, PdmDb *db, const PdmSharedI
         interval->setData(PdmNumericDataHandle(tops), PdmNumericDataHandle(bases));
     }
     return true;
+}
+
+// The values of a numeric index's row (insert and update).
+std::function<void(QSqlQuery &)> pdmdbIndexDAONumericRow(const PdmSharedNumericIndex &index)
+{
+    CALL_STACK_SCOPE("pdmdbIndexDAONumericRow");
+    return [index](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(index->id()));
+        query.bindValue(QStringLiteral(":idData"), pdmdbId(index->dataHandle().id()));
+        query.bindValue(QStringLiteral(":spacing"), QVariant(index->spacing()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
+    };
+}
+
+// The values of an interval index's row (insert and update).
+std::function<void(QSqlQuery &)> pdmdbIndexDAOIntervalRow(const PdmSharedIntervalIndex &index)
+{
+    CALL_STACK_SCOPE("pdmdbIndexDAOIntervalRow");
+    return [index](QSqlQuery &query) {
+        query.bindValue(QStringLiteral(":idIndex"), pdmdbId(index->id()));
+        query.bindValue(QStringLiteral(":idDataBegin"), pdmdbId(index->topsHandle().id()));
+        query.bindValue(QStringLiteral(":idDataEnd"), pdmdbId(index->basesHandle().id()));
+        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
+    };
 }
 
 } // namespace
@@ -369,17 +376,10 @@ bool PdmDbIndexDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM IndexBase WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbIndexDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro removendo índice:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM IndexBase WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        QCoreApplication::translate("PdmDbIndexDAO", "Erro removendo índice:\n%1"), error);
 }
 
 PdmSharedIndex PdmDbIndexDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
@@ -473,91 +473,51 @@ bool PdmDbIndexDAO::insertNumericIndex(QSqlDatabase &connection,
                                        const PdmSharedNumericIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::insertNumericIndex");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO NumericIndex (idIndex, idData, spacing, unit) VALUES (:idIndex, :idData, "
-        ":spacing, :unit)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(index->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbIndexDAOId(index->dataHandle().id()));
-        query.bindValue(QStringLiteral(":spacing"), QVariant(index->spacing()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro inserindo índice numérico:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("INSERT INTO NumericIndex (idIndex, idData, spacing, unit) VALUES "
+                       "(:idIndex, :idData, :spacing, :unit)"),
+        pdmdbIndexDAONumericRow(index),
+        QCoreApplication::translate("PdmDbIndexDAO", "Erro inserindo índice numérico:\n%1"), error);
 }
 
 bool PdmDbIndexDAO::updateNumericIndex(QSqlDatabase &connection,
                                        const PdmSharedNumericIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::updateNumericIndex");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE NumericIndex SET idData = :idData, spacing = :spacing, unit = :unit WHERE "
-        "idIndex = :idIndex"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(index->id()));
-        query.bindValue(QStringLiteral(":idData"), pdmdbIndexDAOId(index->dataHandle().id()));
-        query.bindValue(QStringLiteral(":spacing"), QVariant(index->spacing()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro atualizando índice numérico:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE NumericIndex SET idData = :idData, spacing = :spacing, unit = :unit "
+                       "WHERE idIndex = :idIndex"),
+        pdmdbIndexDAONumericRow(index),
+        QCoreApplication::translate("PdmDbIndexDAO", "Erro atualizando índice numérico:\n%1"),
+        error);
 }
 
 bool PdmDbIndexDAO::insertIntervalIndex(QSqlDatabase &connection,
                                         const PdmSharedIntervalIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::insertIntervalIndex");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO IntervalIndex (idIndex, idDataBegin, idDataEnd, unit) VALUES (:idIndex, "
-        ":idDataBegin, :idDataEnd, :unit)"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(index->id()));
-        query.bindValue(QStringLiteral(":idDataBegin"), pdmdbIndexDAOId(index->topsHandle().id()));
-        query.bindValue(QStringLiteral(":idDataEnd"), pdmdbIndexDAOId(index->basesHandle().id()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro inserindo índice intervalado:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("INSERT INTO IntervalIndex (idIndex, idDataBegin, idDataEnd, unit) VALUES "
+                       "(:idIndex, :idDataBegin, :idDataEnd, :unit)"),
+        pdmdbIndexDAOIntervalRow(index),
+        QCoreApplication::translate("PdmDbIndexDAO", "Erro inserindo índice intervalado:\n%1"),
+        error);
 }
 
 bool PdmDbIndexDAO::updateIntervalIndex(QSqlDatabase &connection,
                                         const PdmSharedIntervalIndex &index, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::updateIntervalIndex");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE IntervalIndex SET idDataBegin = :idDataBegin, idDataEnd = :idDataEnd, unit = "
-        ":unit WHERE idIndex = :idIndex"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(index->id()));
-        query.bindValue(QStringLiteral(":idDataBegin"), pdmdbIndexDAOId(index->topsHandle().id()));
-        query.bindValue(QStringLiteral(":idDataEnd"), pdmdbIndexDAOId(index->basesHandle().id()));
-        query.bindValue(QStringLiteral(":unit"), QVariant(index->unit().symbol()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbIndexDAO", "Erro atualizando índice intervalado:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral("UPDATE IntervalIndex SET idDataBegin = :idDataBegin, idDataEnd = "
+                       ":idDataEnd, unit = :unit WHERE idIndex = :idIndex"),
+        pdmdbIndexDAOIntervalRow(index),
+        QCoreApplication::translate("PdmDbIndexDAO", "Erro atualizando índice intervalado:\n%1"),
+        error);
 }
 
 bool PdmDbIndexDAO::insertIndexDataLink(QSqlDatabase &connection, const PdmSharedIndex &index,
@@ -572,22 +532,19 @@ bool PdmDbIndexDAO::updateIndexDataLink(QSqlDatabase &connection, const PdmShare
                                         QString &error)
 {
     CALL_STACK_SCOPE("PdmDbIndexDAO::updateIndexDataLink");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE CurveIndexData SET idCurveGroup = :idCurveGroup WHERE idIndex = :idIndex"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idCurveGroup"),
-                        pdmdbIndexDAOOptionalId(pdmdbIndexDAOGroupId(index)));
-        query.bindValue(QStringLiteral(":idIndex"), pdmdbIndexDAOId(index->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate(
-                    "PdmDbIndexDAO", "Erro atualizando grupo do índice na tabela de associação índice x data:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection,
+        QStringLiteral(
+            "UPDATE CurveIndexData SET idCurveGroup = :idCurveGroup WHERE idIndex = :idIndex"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idCurveGroup"),
+                            pdmdbOptionalId(pdmdbIndexDAOGroupId(index)));
+            query.bindValue(QStringLiteral(":idIndex"), pdmdbId(index->id()));
+        },
+        QCoreApplication::translate(
+            "PdmDbIndexDAO",
+            "Erro atualizando grupo do índice na tabela de associação índice x data:\n%1"),
+        error);
 }
 
 PdmNumericIndex *PdmDbIndexDAO::loadNumericAux(QSqlDatabase &connection, PdmDb *db,

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "pdmObject.h"
+#include "pdmdbStatement.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -65,12 +66,6 @@ bool pdmdbObjectAttributesStreamable(const QVariant &value)
     default:
         return value.metaType().hasRegisteredDataStreamOperators();
     }
-}
-
-QVariant pdmdbObjectAttributesId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbObjectAttributesId");
-    return QVariant(id.value());
 }
 
 } // namespace
@@ -226,7 +221,7 @@ bool PdmDbObjectAttributesDAO::load(QSqlDatabase &connection, PdmBaseObject *obj
     bool ok = query.prepare(QStringLiteral("SELECT name, value FROM ") + table
                             + QStringLiteral(" WHERE idObject = :id"));
     if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbObjectAttributesId(object->id()));
+        query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
         ok = query.exec();
     }
     if (!ok) {
@@ -278,7 +273,7 @@ bool PdmDbObjectAttributesDAO::insert(QSqlDatabase &connection,
                         .arg(reason);
             return false;
         }
-        query.bindValue(QStringLiteral(":id"), pdmdbObjectAttributesId(object->id()));
+        query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
         query.bindValue(QStringLiteral(":name"), it.key());
         query.bindValue(QStringLiteral(":value"), stored);
         ok = query.exec();
@@ -304,18 +299,15 @@ bool PdmDbObjectAttributesDAO::update(QSqlDatabase &connection,
                     .arg(unknownTableText(tableName));
         return false;
     }
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM ") + table
-                            + QStringLiteral(" WHERE idObject = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbObjectAttributesId(object->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbObjectAttributesDAO",
-                                            "Erro removendo atributos antigos de objeto:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE idObject = :id"),
+            [&](QSqlQuery &query) {
+                query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
+            },
+            QCoreApplication::translate("PdmDbObjectAttributesDAO",
+                                        "Erro removendo atributos antigos de objeto:\n%1"),
+            error))
         return false;
-    }
     return insert(connection, object, table, error);
 }

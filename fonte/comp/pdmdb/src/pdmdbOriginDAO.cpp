@@ -5,10 +5,10 @@
 #include "pdmOrigin.h"
 #include "pdmdb.h"
 #include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QMetaType>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -32,15 +32,13 @@ void pdmdbOriginDAOBind(QSqlQuery &query, const PdmSharedOrigin &origin)
     const PdmId father = origin->father().id();
     // creationUser is NOT NULL: a null text would be bound as NULL.
     const QString user = origin->user();
-    query.bindValue(QStringLiteral(":id"), QVariant(origin->id().value()));
+    query.bindValue(QStringLiteral(":id"), pdmdbId(origin->id()));
     query.bindValue(QStringLiteral(":srcType"), QVariant(origin->srcType()));
     query.bindValue(QStringLiteral(":creationUser"),
                     user.isNull() ? QVariant(QStringLiteral("")) : QVariant(user));
     query.bindValue(QStringLiteral(":creationDate"), QVariant(origin->date()));
     query.bindValue(QStringLiteral(":modified"), QVariant(origin->modified()));
-    query.bindValue(QStringLiteral(":idOriginFather"),
-                    father.isNull() ? QVariant(QMetaType::fromType<quint32>())
-                                    : QVariant(father.value()));
+    query.bindValue(QStringLiteral(":idOriginFather"), pdmdbOptionalId(father));
 }
 
 // The load of one origin; loading lists the ids whose eager load is under way, so that a
@@ -116,19 +114,14 @@ bool PdmDbOriginDAO::insert(QSqlDatabase &connection, const PdmSharedOrigin &ori
                             QString &error)
 {
     CALL_STACK_SCOPE("PdmDbOriginDAO::insert");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO Origin (id, srcType, creationUser, creationDate, modified, idOriginFather) "
-        "VALUES (:id, :srcType, :creationUser, :creationDate, :modified, :idOriginFather)"));
-    if (ok) {
-        pdmdbOriginDAOBind(query, origin);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbOriginDAO", "Erro inserindo origem:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("INSERT INTO Origin (id, srcType, creationUser, creationDate, modified, "
+                           "idOriginFather) VALUES (:id, :srcType, :creationUser, :creationDate, "
+                           ":modified, :idOriginFather)"),
+            [&](QSqlQuery &query) { pdmdbOriginDAOBind(query, origin); },
+            QCoreApplication::translate("PdmDbOriginDAO", "Erro inserindo origem:\n%1"), error))
         return false;
-    }
     return PdmDbObjectAttributesDAO::insert(connection, origin, pdmdbOriginDAOTable(), error);
 }
 
@@ -136,19 +129,14 @@ bool PdmDbOriginDAO::update(QSqlDatabase &connection, const PdmSharedOrigin &ori
                             QString &error)
 {
     CALL_STACK_SCOPE("PdmDbOriginDAO::update");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE Origin SET srcType = :srcType, creationUser = :creationUser, creationDate = "
-        ":creationDate, modified = :modified, idOriginFather = :idOriginFather WHERE id = :id"));
-    if (ok) {
-        pdmdbOriginDAOBind(query, origin);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbOriginDAO", "Erro atualizando origem:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE Origin SET srcType = :srcType, creationUser = :creationUser, "
+                           "creationDate = :creationDate, modified = :modified, idOriginFather = "
+                           ":idOriginFather WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbOriginDAOBind(query, origin); },
+            QCoreApplication::translate("PdmDbOriginDAO", "Erro atualizando origem:\n%1"), error))
         return false;
-    }
     if (origin->state() & PdmBaseObject::ObjectAttributesChangedBit)
         return PdmDbObjectAttributesDAO::update(connection, origin, pdmdbOriginDAOTable(), error);
     return true;
@@ -162,7 +150,7 @@ bool PdmDbOriginDAO::originExists(QSqlDatabase &connection, const PdmSharedOrigi
     query.setForwardOnly(true);
     bool ok = query.prepare(QStringLiteral("SELECT id FROM Origin WHERE id = :id"));
     if (ok) {
-        query.bindValue(QStringLiteral(":id"), QVariant(origin->id().value()));
+        query.bindValue(QStringLiteral(":id"), pdmdbId(origin->id()));
         ok = query.exec();
     }
     if (!ok) {

@@ -14,10 +14,10 @@
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
 #include "pdmdbSectionDAO.h"
+#include "pdmdbStatement.h"
 #include "pdmdbWellDAO.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -40,17 +40,14 @@ void pdmdbProjectDAOBind(QSqlQuery &query, const PdmSharedProject &project)
     CALL_STACK_SCOPE("pdmdbProjectDAOBind");
     const PdmId idOrigin = project->origin().id();
     const PdmId idGroup = project->attributeGroup().id();
-    const QVariant nullId(QMetaType::fromType<quint32>());
     // name is NOT NULL: a null text would be bound as NULL.
     const QString name = project->name();
-    query.bindValue(QStringLiteral(":id"), QVariant(project->id().value()));
+    query.bindValue(QStringLiteral(":id"), pdmdbId(project->id()));
     query.bindValue(QStringLiteral(":name"),
                     name.isNull() ? QVariant(QStringLiteral("")) : QVariant(name));
     query.bindValue(QStringLiteral(":description"), QVariant(project->description()));
-    query.bindValue(QStringLiteral(":idOrigin"),
-                    idOrigin.isNull() ? nullId : QVariant(idOrigin.value()));
-    query.bindValue(QStringLiteral(":idAttributeGroup"),
-                    idGroup.isNull() ? nullId : QVariant(idGroup.value()));
+    query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(idOrigin));
+    query.bindValue(QStringLiteral(":idAttributeGroup"), pdmdbOptionalId(idGroup));
 }
 
 } // namespace
@@ -59,19 +56,14 @@ bool PdmDbProjectDAO::insert(QSqlDatabase &connection, const PdmSharedProject &p
                              QString &error)
 {
     CALL_STACK_SCOPE("PdmDbProjectDAO::insert");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO Project (id, name, description, idOrigin, idAttributeGroup) VALUES (:id, "
-        ":name, :description, :idOrigin, :idAttributeGroup)"));
-    if (ok) {
-        pdmdbProjectDAOBind(query, project);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbProjectDAO", "Erro inserindo projeto:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral(
+                "INSERT INTO Project (id, name, description, idOrigin, idAttributeGroup) VALUES "
+                "(:id, :name, :description, :idOrigin, :idAttributeGroup)"),
+            [&](QSqlQuery &query) { pdmdbProjectDAOBind(query, project); },
+            QCoreApplication::translate("PdmDbProjectDAO", "Erro inserindo projeto:\n%1"), error))
         return false;
-    }
     return PdmDbObjectAttributesDAO::insert(connection, project, pdmdbProjectDAOTable(), error);
 }
 
@@ -79,19 +71,13 @@ bool PdmDbProjectDAO::update(QSqlDatabase &connection, const PdmSharedProject &p
                              QString &error)
 {
     CALL_STACK_SCOPE("PdmDbProjectDAO::update");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE Project SET name = :name, description = :description, idOrigin = :idOrigin, "
-        "idAttributeGroup = :idAttributeGroup WHERE id = :id"));
-    if (ok) {
-        pdmdbProjectDAOBind(query, project);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbProjectDAO", "Erro atualizando projeto:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE Project SET name = :name, description = :description, idOrigin "
+                           "= :idOrigin, idAttributeGroup = :idAttributeGroup WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbProjectDAOBind(query, project); },
+            QCoreApplication::translate("PdmDbProjectDAO", "Erro atualizando projeto:\n%1"), error))
         return false;
-    }
     if (project->state() & PdmBaseObject::ObjectAttributesChangedBit)
         return PdmDbObjectAttributesDAO::update(connection, project, pdmdbProjectDAOTable(),
                                                 error);

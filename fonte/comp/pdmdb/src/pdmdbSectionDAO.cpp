@@ -12,9 +12,9 @@
 #include "pdmdbIndexDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -37,19 +37,6 @@ QString pdmdbSectionDAOText(const char *text)
     return QCoreApplication::translate("PdmDbSectionDAO", text);
 }
 
-QVariant pdmdbSectionDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbSectionDAOId");
-    return QVariant(id.value());
-}
-
-// An optional reference: 0 goes as NULL, which the foreign key accepts.
-QVariant pdmdbSectionDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbSectionDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<uint>()) : QVariant(id.value());
-}
-
 bool pdmdbSectionDAOPrepare(QSqlQuery &query, const QString &sql)
 {
     CALL_STACK_SCOPE("pdmdbSectionDAOPrepare");
@@ -61,13 +48,13 @@ bool pdmdbSectionDAOPrepare(QSqlQuery &query, const QString &sql)
 void pdmdbSectionDAOBindRow(QSqlQuery &query, const PdmSharedSection &section, PdmId idProject)
 {
     CALL_STACK_SCOPE("pdmdbSectionDAOBindRow");
-    query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+    query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
     query.bindValue(QStringLiteral(":name"), section->name());
     query.bindValue(QStringLiteral(":description"), section->description());
-    query.bindValue(QStringLiteral(":idOrigin"), pdmdbSectionDAOOptionalId(section->origin().id()));
+    query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(section->origin().id()));
     query.bindValue(QStringLiteral(":idAttributeGroup"),
-                    pdmdbSectionDAOOptionalId(section->attributeGroup().id()));
-    query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
+                    pdmdbOptionalId(section->attributeGroup().id()));
+    query.bindValue(QStringLiteral(":idProject"), pdmdbId(idProject));
 }
 
 // Whether the well is no longer among the project's wells: a vertex on it is left out, as the
@@ -86,19 +73,14 @@ bool PdmDbSectionDAO::insert(QSqlDatabase &connection, const PdmSharedSection &s
                              PdmId idProject, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::insert");
-    QSqlQuery query(connection);
-    bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("INSERT INTO Section (id, name, description, idOrigin, "
-                              "idAttributeGroup, idProject) VALUES (:id, :name, :description, "
-                              ":idOrigin, :idAttributeGroup, :idProject)"));
-    if (ok) {
-        pdmdbSectionDAOBindRow(query, section, idProject);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbSectionDAOText("Erro inserindo seção:\n%1").arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("INSERT INTO Section (id, name, description, idOrigin, "
+                           "idAttributeGroup, idProject) VALUES (:id, :name, :description, "
+                           ":idOrigin, :idAttributeGroup, :idProject)"),
+            [&](QSqlQuery &query) { pdmdbSectionDAOBindRow(query, section, idProject); },
+            pdmdbSectionDAOText("Erro inserindo seção:\n%1"), error))
         return false;
-    }
     if (!insertVertexes(connection, section, error))
         return false;
     return PdmDbObjectAttributesDAO::insert(connection, section, pdmdbSectionDAOAttributeTable(),
@@ -109,19 +91,14 @@ bool PdmDbSectionDAO::update(QSqlDatabase &connection, const PdmSharedSection &s
                              PdmId idProject, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::update");
-    QSqlQuery query(connection);
-    bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("UPDATE Section SET name = :name, description = :description, "
-                              "idOrigin = :idOrigin, idAttributeGroup = :idAttributeGroup, "
-                              "idProject = :idProject WHERE id = :id"));
-    if (ok) {
-        pdmdbSectionDAOBindRow(query, section, idProject);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbSectionDAOText("Erro atualizando seção:\n%1").arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE Section SET name = :name, description = :description, idOrigin "
+                           "= :idOrigin, idAttributeGroup = :idAttributeGroup, idProject = "
+                           ":idProject WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbSectionDAOBindRow(query, section, idProject); },
+            pdmdbSectionDAOText("Erro atualizando seção:\n%1"), error))
         return false;
-    }
     if (!updateVertexes(connection, section, error))
         return false;
     if (section->state() & PdmBaseObject::ObjectAttributesChangedBit)
@@ -134,36 +111,22 @@ bool PdmDbSectionDAO::updateProject(QSqlDatabase &connection, const PdmSharedSec
                                     PdmId idProject, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::updateProject");
-    QSqlQuery query(connection);
-    bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("UPDATE Section SET idProject = :idProject WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
-        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbSectionDAOText("Erro atualizando projeto de uma seção:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("UPDATE Section SET idProject = :idProject WHERE id = :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idProject"), pdmdbId(idProject));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
+        },
+        pdmdbSectionDAOText("Erro atualizando projeto de uma seção:\n%1"), error);
 }
 
 bool PdmDbSectionDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::remove");
-    QSqlQuery query(connection);
-    bool ok = pdmdbSectionDAOPrepare(query, QStringLiteral("DELETE FROM Section WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbSectionDAOText("Erro removendo seção:\n%1").arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Section WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        pdmdbSectionDAOText("Erro removendo seção:\n%1"), error);
 }
 
 bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idProject,
@@ -174,7 +137,7 @@ bool PdmDbSectionDAO::loadProjectSectionList(QSqlDatabase &connection, PdmId idP
     bool ok = pdmdbSectionDAOPrepare(
         query, QStringLiteral("SELECT id FROM Section WHERE idProject = :idProject"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idProject"), pdmdbSectionDAOId(idProject));
+        query.bindValue(QStringLiteral(":idProject"), pdmdbId(idProject));
         ok = query.exec();
     }
     if (!ok) {
@@ -196,7 +159,7 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
         return true;
 
     QVariantList idSection, vorder, x, y, name, projection, idWell;
-    const QVariant sectionId = pdmdbSectionDAOId(section->id());
+    const QVariant sectionId = pdmdbId(section->id());
     int position = 0;
     for (const PdmSectionVertex &vertex : vertices) {
         idSection.append(sectionId);
@@ -205,7 +168,7 @@ bool PdmDbSectionDAO::insertVertexes(QSqlDatabase &connection, const PdmSharedSe
         y.append(vertex.y);
         name.append(vertex.name);
         projection.append(vertex.projection);
-        idWell.append(pdmdbSectionDAOOptionalId(vertex.well.id()));
+        idWell.append(pdmdbOptionalId(vertex.well.id()));
     }
 
     QSqlQuery query(connection);
@@ -235,18 +198,13 @@ bool PdmDbSectionDAO::updateVertexes(QSqlDatabase &connection, const PdmSharedSe
                                      QString &error)
 {
     CALL_STACK_SCOPE("PdmDbSectionDAO::updateVertexes");
-    QSqlQuery query(connection);
-    bool ok = pdmdbSectionDAOPrepare(
-        query, QStringLiteral("DELETE FROM SectionVertex WHERE idSection = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbSectionDAOText("Erro removendo vértices antigos da seção:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection, QStringLiteral("DELETE FROM SectionVertex WHERE idSection = :id"),
+            [&](QSqlQuery &query) {
+                query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
+            },
+            pdmdbSectionDAOText("Erro removendo vértices antigos da seção:\n%1"), error))
         return false;
-    }
     return insertVertexes(connection, section, error);
 }
 
@@ -260,7 +218,7 @@ bool PdmDbSectionDAO::loadVertexes(QSqlDatabase &connection, PdmDb *db, bool laz
         query, QStringLiteral("SELECT x, y, name, projection, idWell FROM SectionVertex WHERE "
                               "idSection = :id ORDER BY vorder"));
     if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(section->id()));
+        query.bindValue(QStringLiteral(":id"), pdmdbId(section->id()));
         ok = query.exec();
     }
     if (!ok) {
@@ -310,7 +268,7 @@ PdmSharedSection PdmDbSectionDAO::load(QSqlDatabase &connection, PdmDb *db, bool
             query, QStringLiteral("SELECT name, description, idOrigin, idAttributeGroup, "
                                   "idProject FROM Section WHERE id = :id"));
         if (ok) {
-            query.bindValue(QStringLiteral(":id"), pdmdbSectionDAOId(id));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = query.exec();
         }
         if (!ok) {

@@ -6,12 +6,12 @@
 #include "pdmdb.h"
 #include "pdmdbBaseObjectDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbStatement.h"
 #include "unit.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
-#include <QMetaType>
 #include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,7 +42,7 @@ void pdmdbSemanticDAOBind(QSqlQuery &query, const PdmSharedSemantic &semantic)
 {
     CALL_STACK_SCOPE("pdmdbSemanticDAOBind");
     const PdmSharedSemantic father = semantic->father();
-    query.bindValue(QStringLiteral(":id"), QVariant(semantic->id().value()));
+    query.bindValue(QStringLiteral(":id"), pdmdbId(semantic->id()));
     query.bindValue(QStringLiteral(":tag"), pdmdbSemanticDAORequiredText(semantic->tag()));
     query.bindValue(QStringLiteral(":name"), pdmdbSemanticDAORequiredText(semantic->name()));
     query.bindValue(QStringLiteral(":dataType"), QVariant(semantic->dataType()));
@@ -51,8 +51,7 @@ void pdmdbSemanticDAOBind(QSqlQuery &query, const PdmSharedSemantic &semantic)
     query.bindValue(QStringLiteral(":defaultUnit"), QVariant(semantic->defaultUnit().symbol()));
     query.bindValue(QStringLiteral(":referenceCount"), QVariant(semantic->referenceCount()));
     query.bindValue(QStringLiteral(":idSemanticFather"),
-                    father ? QVariant(father->id().value())
-                           : QVariant(QMetaType::fromType<quint32>()));
+                    pdmdbOptionalId(father ? father->id() : PdmId()));
     query.bindValue(QStringLiteral(":unitAdjScript"), QVariant(semantic->unitAdjustScript()));
 }
 
@@ -193,26 +192,26 @@ bool PdmDbSemanticDAO::insert(QSqlDatabase &connection, const PdmSharedSemantic 
 {
     CALL_STACK_SCOPE("PdmDbSemanticDAO::insert");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO Semantic (id, tag, name, dataType, description, unitCategory, defaultUnit, "
-        "systemUseOnly, createdByUser, associationType, referenceCount, idSemanticFather, "
-        "unitAdjScript) VALUES (:id, :tag, :name, :dataType, :description, :unitCategory, "
-        ":defaultUnit, :systemUseOnly, :createdByUser, :associationType, :referenceCount, "
-        ":idSemanticFather, :unitAdjScript)"));
-    if (ok) {
-        pdmdbSemanticDAOBind(query, semantic);
-        query.bindValue(QStringLiteral(":systemUseOnly"), QVariant(semantic->systemUseOnly()));
-        query.bindValue(QStringLiteral(":createdByUser"), QVariant(semantic->createdByUser()));
-        query.bindValue(QStringLiteral(":associationType"),
-                        QVariant(semantic->associationType()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbSemanticDAO", "Erro inserindo semântica:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral(
+                "INSERT INTO Semantic (id, tag, name, dataType, description, unitCategory, "
+                "defaultUnit, systemUseOnly, createdByUser, associationType, referenceCount, "
+                "idSemanticFather, unitAdjScript) VALUES (:id, :tag, :name, :dataType, "
+                ":description, :unitCategory, :defaultUnit, :systemUseOnly, :createdByUser, "
+                ":associationType, :referenceCount, :idSemanticFather, :unitAdjScript)"),
+            [&](QSqlQuery &query) {
+                pdmdbSemanticDAOBind(query, semantic);
+                query.bindValue(QStringLiteral(":systemUseOnly"),
+                                QVariant(semantic->systemUseOnly()));
+                query.bindValue(QStringLiteral(":createdByUser"),
+                                QVariant(semantic->createdByUser()));
+                query.bindValue(QStringLiteral(":associationType"),
+                                QVariant(semantic->associationType()));
+            },
+            QCoreApplication::translate("PdmDbSemanticDAO", "Erro inserindo semântica:\n%1"),
+            error))
         return false;
-    }
     if (!PdmDbObjectAttributesDAO::insert(connection, semantic, pdmdbSemanticDAOTable(), error))
         return false;
     return insertMnem(connection, semantic, error);
@@ -223,21 +222,16 @@ bool PdmDbSemanticDAO::update(QSqlDatabase &connection, const PdmSharedSemantic 
 {
     CALL_STACK_SCOPE("PdmDbSemanticDAO::update");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE Semantic SET tag = :tag, name = :name, dataType = :dataType, description = "
-        ":description, unitCategory = :unitCategory, defaultUnit = :defaultUnit, referenceCount "
-        "= :referenceCount, idSemanticFather = :idSemanticFather, unitAdjScript = :unitAdjScript "
-        "WHERE id = :id"));
-    if (ok) {
-        pdmdbSemanticDAOBind(query, semantic);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbSemanticDAO", "Erro atualizando semântica:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE Semantic SET tag = :tag, name = :name, dataType = :dataType, "
+                           "description = :description, unitCategory = :unitCategory, defaultUnit "
+                           "= :defaultUnit, referenceCount = :referenceCount, idSemanticFather = "
+                           ":idSemanticFather, unitAdjScript = :unitAdjScript WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbSemanticDAOBind(query, semantic); },
+            QCoreApplication::translate("PdmDbSemanticDAO", "Erro atualizando semântica:\n%1"),
+            error))
         return false;
-    }
     if ((semantic->state() & PdmBaseObject::ObjectAttributesChangedBit)
         && !PdmDbObjectAttributesDAO::update(connection, semantic, pdmdbSemanticDAOTable(),
                                              error))
@@ -249,18 +243,10 @@ bool PdmDbSemanticDAO::remove(QSqlDatabase &connection, PdmId id, QString &error
 {
     CALL_STACK_SCOPE("PdmDbSemanticDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM Semantic WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbSemanticDAO", "Erro removendo semântica:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Semantic WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), QVariant(id.value())); },
+        QCoreApplication::translate("PdmDbSemanticDAO", "Erro removendo semântica:\n%1"), error);
 }
 
 bool PdmDbSemanticDAO::insertMnem(QSqlDatabase &connection, const PdmSharedSemantic &semantic,
@@ -302,7 +288,7 @@ bool PdmDbSemanticDAO::updateMnem(QSqlDatabase &connection, const PdmSharedSeman
         QSqlQuery query(connection);
         bool ok = query.prepare(QStringLiteral("DELETE FROM SemanticMnem WHERE idSemantic = :id"));
         if (ok) {
-            query.bindValue(QStringLiteral(":id"), QVariant(semantic->id().value()));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(semantic->id()));
             ok = query.exec();
         }
         if (!ok) {

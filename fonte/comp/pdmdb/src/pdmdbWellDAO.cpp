@@ -12,10 +12,10 @@
 #include "pdmdbCurveGroupDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 #include "pdmdbZoneDAO.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -32,12 +32,6 @@ const QString &pdmdbWellDAOTable()
     return table;
 }
 
-QVariant pdmdbWellDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbWellDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
 // The values of a well's row (statements of insert and update).
 void pdmdbWellDAOBind(QSqlQuery &query, const PdmSharedWell &well)
 {
@@ -48,9 +42,9 @@ void pdmdbWellDAOBind(QSqlQuery &query, const PdmSharedWell &well)
     query.bindValue(QStringLiteral(":y"), QVariant(well->y()));
     query.bindValue(QStringLiteral(":pseudo"), QVariant(well->isPseudoWell()));
     query.bindValue(QStringLiteral(":reclassification"), QVariant(well->reclassification()));
-    query.bindValue(QStringLiteral(":idOrigin"), pdmdbWellDAOOptionalId(well->origin().id()));
+    query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(well->origin().id()));
     query.bindValue(QStringLiteral(":idGlobalAttributeGroup"),
-                    pdmdbWellDAOOptionalId(well->globalAttributeGroup().id()));
+                    pdmdbOptionalId(well->globalAttributeGroup().id()));
 }
 
 QString pdmdbWellDAOText(const char *text)
@@ -64,18 +58,13 @@ bool pdmdbWellDAOMembership(QSqlDatabase &connection, const QString &sql, PdmId 
                             PdmId idProject, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbWellDAOMembership");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":idProject"), QVariant(idProject.value()));
-        query.bindValue(QStringLiteral(":idWell"), QVariant(idWell.value()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = pdmdbWellDAOText(message).arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idProject"), QVariant(idProject.value()));
+            query.bindValue(QStringLiteral(":idWell"), QVariant(idWell.value()));
+        },
+        pdmdbWellDAOText(message), error);
 }
 
 } // namespace
@@ -84,20 +73,14 @@ bool PdmDbWellDAO::insert(QSqlDatabase &connection, const PdmSharedWell &well, Q
 {
     CALL_STACK_SCOPE("PdmDbWellDAO::insert");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "INSERT INTO Well (id, name, x, y, pseudo, reclassification, idOrigin, "
-        "idGlobalAttributeGroup) VALUES (:id, :name, :x, :y, :pseudo, :reclassification, "
-        ":idOrigin, :idGlobalAttributeGroup)"));
-    if (ok) {
-        pdmdbWellDAOBind(query, well);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbWellDAO", "Erro inserindo poço:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("INSERT INTO Well (id, name, x, y, pseudo, reclassification, idOrigin, "
+                           "idGlobalAttributeGroup) VALUES (:id, :name, :x, :y, :pseudo, "
+                           ":reclassification, :idOrigin, :idGlobalAttributeGroup)"),
+            [&](QSqlQuery &query) { pdmdbWellDAOBind(query, well); },
+            QCoreApplication::translate("PdmDbWellDAO", "Erro inserindo poço:\n%1"), error))
         return false;
-    }
     return PdmDbObjectAttributesDAO::insert(connection, well, pdmdbWellDAOTable(), error);
 }
 
@@ -105,20 +88,14 @@ bool PdmDbWellDAO::update(QSqlDatabase &connection, const PdmSharedWell &well, Q
 {
     CALL_STACK_SCOPE("PdmDbWellDAO::update");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
-        "UPDATE Well SET name = :name, x = :x, y = :y, pseudo = :pseudo, reclassification = "
-        ":reclassification, idOrigin = :idOrigin, idGlobalAttributeGroup = "
-        ":idGlobalAttributeGroup WHERE id = :id"));
-    if (ok) {
-        pdmdbWellDAOBind(query, well);
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbWellDAO", "Erro atualizando poço:\n%1")
-                    .arg(query.lastError().text());
+    if (!pdmdbExec(
+            connection,
+            QStringLiteral("UPDATE Well SET name = :name, x = :x, y = :y, pseudo = :pseudo, "
+                           "reclassification = :reclassification, idOrigin = :idOrigin, "
+                           "idGlobalAttributeGroup = :idGlobalAttributeGroup WHERE id = :id"),
+            [&](QSqlQuery &query) { pdmdbWellDAOBind(query, well); },
+            QCoreApplication::translate("PdmDbWellDAO", "Erro atualizando poço:\n%1"), error))
         return false;
-    }
     if (well->state() & PdmBaseObject::ObjectAttributesChangedBit)
         return PdmDbObjectAttributesDAO::update(connection, well, pdmdbWellDAOTable(), error);
     return true;
@@ -128,18 +105,10 @@ bool PdmDbWellDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbWellDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM Well WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Well WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), QVariant(id.value())); },
+        QCoreApplication::translate("PdmDbWellDAO", "Erro removendo poço:\n%1"), error);
 }
 
 bool PdmDbWellDAO::addWellToProject(QSqlDatabase &connection, PdmId idWell, PdmId idProject,

@@ -11,10 +11,10 @@
 #include "pdmdbBaseObjectDAO.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
+#include "pdmdbStatement.h"
 #include "unit.h"
 
 #include <QCoreApplication>
-#include <QMetaType>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -30,43 +30,25 @@ const QString &pdmdbZoneDAOTable()
     return table;
 }
 
-QVariant pdmdbZoneDAOId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbZoneDAOId");
-    return QVariant(id.value());
-}
-
-// 0 is stored as NULL: the foreign keys would refuse it.
-QVariant pdmdbZoneDAOOptionalId(PdmId id)
-{
-    CALL_STACK_SCOPE("pdmdbZoneDAOOptionalId");
-    return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
-}
-
 // Runs insert or update with the zone's eight values; false with the message made from text.
 bool pdmdbZoneDAOWrite(QSqlDatabase &connection, const QString &sql, const PdmSharedZone &zone,
                        PdmId idWell, const char *text, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbZoneDAOWrite");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(zone->id()));
-        query.bindValue(QStringLiteral(":name"), zone->name());
-        query.bindValue(QStringLiteral(":firstLimit"), QVariant(zone->first()));
-        query.bindValue(QStringLiteral(":lastLimit"), QVariant(zone->last()));
-        query.bindValue(QStringLiteral(":unit"), zone->unit().symbol());
-        query.bindValue(QStringLiteral(":idAttributeGroup"),
-                        pdmdbZoneDAOOptionalId(zone->attributeGroup().id()));
-        query.bindValue(QStringLiteral(":idOrigin"), pdmdbZoneDAOOptionalId(zone->origin().id()));
-        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOOptionalId(idWell));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbZoneDAO", text).arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, sql,
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":id"), pdmdbId(zone->id()));
+            query.bindValue(QStringLiteral(":name"), zone->name());
+            query.bindValue(QStringLiteral(":firstLimit"), QVariant(zone->first()));
+            query.bindValue(QStringLiteral(":lastLimit"), QVariant(zone->last()));
+            query.bindValue(QStringLiteral(":unit"), zone->unit().symbol());
+            query.bindValue(QStringLiteral(":idAttributeGroup"),
+                            pdmdbOptionalId(zone->attributeGroup().id()));
+            query.bindValue(QStringLiteral(":idOrigin"), pdmdbOptionalId(zone->origin().id()));
+            query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+        },
+        QCoreApplication::translate("PdmDbZoneDAO", text), error);
 }
 
 } // namespace
@@ -108,38 +90,24 @@ bool PdmDbZoneDAO::updateOwner(QSqlDatabase &connection, const PdmSharedZone &zo
 {
     CALL_STACK_SCOPE("PdmDbZoneDAO::updateOwner");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("UPDATE Zone SET idWell = :idWell WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOOptionalId(idWell));
-        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(zone->id()));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbZoneDAO",
-                                            "Erro atualizando poço associado a zona:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("UPDATE Zone SET idWell = :idWell WHERE id = :id"),
+        [&](QSqlQuery &query) {
+            query.bindValue(QStringLiteral(":idWell"), pdmdbOptionalId(idWell));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(zone->id()));
+        },
+        QCoreApplication::translate("PdmDbZoneDAO", "Erro atualizando poço associado a zona:\n%1"),
+        error);
 }
 
 bool PdmDbZoneDAO::remove(QSqlDatabase &connection, PdmId id, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbZoneDAO::remove");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral("DELETE FROM Zone WHERE id = :id"));
-    if (ok) {
-        query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(id));
-        ok = query.exec();
-    }
-    if (!ok) {
-        error = QCoreApplication::translate("PdmDbZoneDAO", "Erro removendo zona:\n%1")
-                    .arg(query.lastError().text());
-        return false;
-    }
-    return true;
+    return pdmdbExec(
+        connection, QStringLiteral("DELETE FROM Zone WHERE id = :id"),
+        [&](QSqlQuery &query) { query.bindValue(QStringLiteral(":id"), pdmdbId(id)); },
+        QCoreApplication::translate("PdmDbZoneDAO", "Erro removendo zona:\n%1"), error);
 }
 
 bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdList &ids,
@@ -151,7 +119,7 @@ bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdLis
     query.setForwardOnly(true);
     bool ok = query.prepare(QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell"));
     if (ok) {
-        query.bindValue(QStringLiteral(":idWell"), pdmdbZoneDAOId(idWell));
+        query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
         ok = query.exec();
     }
     if (!ok) {
@@ -184,7 +152,7 @@ PdmSharedZone PdmDbZoneDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
             "SELECT name, firstLimit, lastLimit, unit, idAttributeGroup, idOrigin, idWell FROM "
             "Zone WHERE id = :id"));
         if (ok) {
-            query.bindValue(QStringLiteral(":id"), pdmdbZoneDAOId(id));
+            query.bindValue(QStringLiteral(":id"), pdmdbId(id));
             ok = query.exec();
         }
         if (!ok) {

@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -61,79 +62,39 @@ private:
 class PDMU_EXPORT PdmuUpdAttrPropertiesCommand
 {
 public:
-    class SetName : public PdmuUndoCommand
+    class SetName : public PdmuSetPropertyCommand<PdmSharedAttribute, QString>
     {
     public:
         SetName(const PdmSharedAttribute &attribute, const QString &name,
                 PdmuUndoCommand *parent = nullptr);
-        ~SetName() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedAttribute m_attribute;
-        QString m_oldName;
-        QString m_newName;
     };
 
-    class SetValue : public PdmuUndoCommand
+    class SetValue : public PdmuSetPropertyCommand<PdmSharedAttribute, QVariant>
     {
     public:
         SetValue(const PdmSharedAttribute &attribute, const QVariant &value,
                  PdmuUndoCommand *parent = nullptr);
-        ~SetValue() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedAttribute m_attribute;
-        QVariant m_oldValue;
-        QVariant m_newValue;
     };
 
-    class SetDescription : public PdmuUndoCommand
+    class SetDescription : public PdmuSetPropertyCommand<PdmSharedAttribute, QString>
     {
     public:
         SetDescription(const PdmSharedAttribute &attribute, const QString &description,
                        PdmuUndoCommand *parent = nullptr);
-        ~SetDescription() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedAttribute m_attribute;
-        QString m_oldDescription;
-        QString m_newDescription;
     };
 
-    class SetSemantic : public PdmuUndoCommand
+    class SetSemantic : public PdmuSetPropertyCommand<PdmSharedAttribute, PdmSharedSemantic>
     {
     public:
         SetSemantic(const PdmSharedAttribute &attribute, const PdmSharedSemantic &semantic,
                     PdmuUndoCommand *parent = nullptr);
-        ~SetSemantic() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedAttribute m_attribute;
-        PdmSharedSemantic m_oldSemantic;
-        PdmSharedSemantic m_newSemantic;
     };
 
-    class SetUnit : public PdmuUndoCommand
+    class SetUnit : public PdmuSetPropertyCommand<PdmSharedAttribute, Unit>
     {
     public:
         SetUnit(const PdmSharedAttribute &attribute, const Unit &unit,
                 PdmuUndoCommand *parent = nullptr);
-        ~SetUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedAttribute m_attribute;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 };
 

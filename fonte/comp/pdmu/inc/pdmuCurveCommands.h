@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmCurve.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -18,64 +19,32 @@ class PdmDataManager;
 class PDMU_EXPORT PdmuUpdCurvePropertiesCommand
 {
 public:
-    class SetCurveSemantic : public PdmuUndoCommand
+    class SetCurveSemantic : public PdmuSetPropertyCommand<PdmSharedCurve, PdmSharedSemantic>
     {
     public:
         SetCurveSemantic(const PdmSharedCurve &curve, const PdmSharedSemantic &semantic,
                          PdmuUndoCommand *parent = nullptr);
-        ~SetCurveSemantic() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedCurve m_curve;
-        PdmSharedSemantic m_oldSemantic;
-        PdmSharedSemantic m_newSemantic;
     };
 
-    class SetCurveDescription : public PdmuUndoCommand
+    class SetCurveDescription : public PdmuSetPropertyCommand<PdmSharedCurve, QString>
     {
     public:
         SetCurveDescription(const PdmSharedCurve &curve, const QString &description,
                             PdmuUndoCommand *parent = nullptr);
-        ~SetCurveDescription() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedCurve m_curve;
-        QString m_oldText;
-        QString m_newText;
     };
 
-    class SetNumCurveUnit : public PdmuUndoCommand
+    class SetNumCurveUnit : public PdmuSetPropertyCommand<PdmSharedNumericCurve, Unit>
     {
     public:
         SetNumCurveUnit(const PdmSharedNumericCurve &curve, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr);
-        ~SetNumCurveUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedNumericCurve m_curve;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 
-    class SetScrCurveUnit : public PdmuUndoCommand
+    class SetScrCurveUnit : public PdmuSetPropertyCommand<PdmSharedScriptedNumericCurve, Unit>
     {
     public:
         SetScrCurveUnit(const PdmSharedScriptedNumericCurve &curve, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr);
-        ~SetScrCurveUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedScriptedNumericCurve m_curve;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 
     // Base of the commands on one dimension of a multiple curve. They act only while the
@@ -193,19 +162,11 @@ public:
         QString m_newName;
     };
 
-    class SetScrCurveScript : public PdmuUndoCommand
+    class SetScrCurveScript : public PdmuSetPropertyCommand<PdmSharedScriptedNumericCurve, QString>
     {
     public:
         SetScrCurveScript(const PdmSharedScriptedNumericCurve &curve, const QString &script,
                           PdmuUndoCommand *parent = nullptr);
-        ~SetScrCurveScript() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedScriptedNumericCurve m_curve;
-        QString m_oldScript;
-        QString m_newScript;
     };
 
     // The symbols are stored in the curve's object attribute group; a new group of a persistent

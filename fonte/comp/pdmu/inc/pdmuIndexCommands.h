@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmIndex.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -20,64 +21,32 @@
 // cannot handle a meta-object class nested in a class.
 namespace PdmuUpdIndexPropertiesCommand
 {
-    class PDMU_EXPORT SetDescription : public PdmuUndoCommand
+    class PDMU_EXPORT SetDescription : public PdmuSetPropertyCommand<PdmSharedIndex, QString>
     {
     public:
         SetDescription(const PdmSharedIndex &index, const QString &description,
                        PdmuUndoCommand *parent = nullptr);
-        ~SetDescription() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedIndex m_index;
-        QString m_oldDescription;
-        QString m_newDescription;
     };
 
-    class PDMU_EXPORT SetSemantic : public PdmuUndoCommand
+    class PDMU_EXPORT SetSemantic : public PdmuSetPropertyCommand<PdmSharedIndex, PdmSharedSemantic>
     {
     public:
         SetSemantic(const PdmSharedIndex &index, const PdmSharedSemantic &semantic,
                     PdmuUndoCommand *parent = nullptr);
-        ~SetSemantic() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedIndex m_index;
-        PdmSharedSemantic m_oldSemantic;
-        PdmSharedSemantic m_newSemantic;
     };
 
-    class PDMU_EXPORT SetNumIndexUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetNumIndexUnit : public PdmuSetPropertyCommand<PdmSharedNumericIndex, Unit>
     {
     public:
         SetNumIndexUnit(const PdmSharedNumericIndex &index, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr);
-        ~SetNumIndexUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedNumericIndex m_index;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 
-    class PDMU_EXPORT SetIntIndexUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetIntIndexUnit : public PdmuSetPropertyCommand<PdmSharedIntervalIndex, Unit>
     {
     public:
         SetIntIndexUnit(const PdmSharedIntervalIndex &index, const Unit &unit,
                         PdmuUndoCommand *parent = nullptr);
-        ~SetIntIndexUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedIntervalIndex m_index;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 
     // The user offset of the vertical datum ("userOffset" and "userOffsetUnit"). Applies on

@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmSection.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 
 #include <QString>
@@ -14,22 +15,14 @@
 // class: moc cannot handle a meta-object class nested in a class.
 namespace PdmuUpdSectionPropertiesCommand
 {
-    class PDMU_EXPORT SetSectionDescription : public PdmuUndoCommand
+    class PDMU_EXPORT SetSectionDescription
+        : public PdmuSetPropertyCommand<PdmSharedSection, QString>
     {
         Q_OBJECT
 
     public:
         SetSectionDescription(const PdmSharedSection &section, const QString &description,
                               PdmuUndoCommand *parent = nullptr);
-        ~SetSectionDescription() override;
-
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSection m_section;
-        QString m_oldText;
-        QString m_newText;
     };
 
     // The style is the section's object attribute "style"; a section that had none has none
@@ -53,7 +46,8 @@ namespace PdmuUpdSectionPropertiesCommand
         QString m_newStyle;
     };
 
-    class PDMU_EXPORT SetSectionVertexList : public PdmuUndoCommand
+    class PDMU_EXPORT SetSectionVertexList
+        : public PdmuSetPropertyCommand<PdmSharedSection, PdmSectionVertexList>
     {
         Q_OBJECT
 
@@ -61,15 +55,6 @@ namespace PdmuUpdSectionPropertiesCommand
         SetSectionVertexList(const PdmSharedSection &section,
                              const PdmSectionVertexList &vertices,
                              PdmuUndoCommand *parent = nullptr);
-        ~SetSectionVertexList() override;
-
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSection m_section;
-        PdmSectionVertexList m_oldVertices;
-        PdmSectionVertexList m_newVertices;
     };
 } // namespace PdmuUpdSectionPropertiesCommand
 

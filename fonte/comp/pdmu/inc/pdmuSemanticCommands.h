@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmSemantic.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -62,79 +63,39 @@ private:
 class PDMU_EXPORT PdmuUpdSemanticPropertiesCommand
 {
 public:
-    class SetName : public PdmuUndoCommand
+    class SetName : public PdmuSetPropertyCommand<PdmSharedSemantic, QString>
     {
     public:
         SetName(const PdmSharedSemantic &semantic, const QString &name,
                 PdmuUndoCommand *parent = nullptr);
-        ~SetName() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        QString m_oldName;
-        QString m_newName;
     };
 
-    class SetDescription : public PdmuUndoCommand
+    class SetDescription : public PdmuSetPropertyCommand<PdmSharedSemantic, QString>
     {
     public:
         SetDescription(const PdmSharedSemantic &semantic, const QString &description,
                        PdmuUndoCommand *parent = nullptr);
-        ~SetDescription() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        QString m_oldDescription;
-        QString m_newDescription;
     };
 
-    class SetSystemUseOnly : public PdmuUndoCommand
+    class SetSystemUseOnly : public PdmuSetPropertyCommand<PdmSharedSemantic, bool>
     {
     public:
         SetSystemUseOnly(const PdmSharedSemantic &semantic, bool flag,
                          PdmuUndoCommand *parent = nullptr);
-        ~SetSystemUseOnly() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        bool m_oldFlag = false;
-        bool m_newFlag;
     };
 
-    class SetCreatedByUser : public PdmuUndoCommand
+    class SetCreatedByUser : public PdmuSetPropertyCommand<PdmSharedSemantic, bool>
     {
     public:
         SetCreatedByUser(const PdmSharedSemantic &semantic, bool flag,
                          PdmuUndoCommand *parent = nullptr);
-        ~SetCreatedByUser() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        bool m_oldFlag = false;
-        bool m_newFlag;
     };
 
-    class SetDataType : public PdmuUndoCommand
+    class SetDataType : public PdmuSetPropertyCommand<PdmSharedSemantic, int>
     {
     public:
         SetDataType(const PdmSharedSemantic &semantic, int dataType,
                     PdmuUndoCommand *parent = nullptr);
-        ~SetDataType() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        int m_oldDataType = 0;
-        int m_newDataType;
     };
 
     // Undo restores the default unit too, which a change of category empties.
@@ -154,64 +115,32 @@ public:
         QString m_newCategory;
     };
 
-    class SetDefaultUnit : public PdmuUndoCommand
+    class SetDefaultUnit : public PdmuSetPropertyCommand<PdmSharedSemantic, Unit>
     {
     public:
         SetDefaultUnit(const PdmSharedSemantic &semantic, const Unit &unit,
                        PdmuUndoCommand *parent = nullptr);
-        ~SetDefaultUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 
-    class SetMnemOptions : public PdmuUndoCommand
+    class SetMnemOptions : public PdmuSetPropertyCommand<PdmSharedSemantic, QStringList>
     {
     public:
         SetMnemOptions(const PdmSharedSemantic &semantic, const QStringList &mnemonics,
                        PdmuUndoCommand *parent = nullptr);
-        ~SetMnemOptions() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        QStringList m_oldMnemonics;
-        QStringList m_newMnemonics;
     };
 
-    class SetUnitAdjustScript : public PdmuUndoCommand
+    class SetUnitAdjustScript : public PdmuSetPropertyCommand<PdmSharedSemantic, QString>
     {
     public:
         SetUnitAdjustScript(const PdmSharedSemantic &semantic, const QString &script,
                             PdmuUndoCommand *parent = nullptr);
-        ~SetUnitAdjustScript() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        QString m_oldScript;
-        QString m_newScript;
     };
 
-    class SetFather : public PdmuUndoCommand
+    class SetFather : public PdmuSetPropertyCommand<PdmSharedSemantic, PdmSharedSemantic>
     {
     public:
         SetFather(const PdmSharedSemantic &semantic, const PdmSharedSemantic &father,
                   PdmuUndoCommand *parent = nullptr);
-        ~SetFather() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedSemantic m_semantic;
-        PdmSharedSemantic m_oldFather;
-        PdmSharedSemantic m_newFather;
     };
 };
 

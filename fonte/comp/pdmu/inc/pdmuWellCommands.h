@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmWell.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -165,19 +166,11 @@ public:
 class PDMU_EXPORT PdmuUpdWellPropertiesCommand
 {
 public:
-    class SetReclassification : public PdmuUndoCommand
+    class SetReclassification : public PdmuSetPropertyCommand<PdmSharedWell, QString>
     {
     public:
         SetReclassification(const PdmSharedWell &well, const QString &reclassification,
                             PdmuUndoCommand *parent = nullptr);
-        ~SetReclassification() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        PdmSharedWell m_well;
-        QString m_old;
-        QString m_new;
     };
 
     class SetPos : public PdmuUndoCommand

@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 #include "pdmZone.h"
+#include "pdmuSetPropertyCommand.h"
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
@@ -79,21 +80,13 @@ namespace PdmuUpdZonePropertiesCommand
         double m_newLast;
     };
 
-    class PDMU_EXPORT SetUnit : public PdmuUndoCommand
+    class PDMU_EXPORT SetUnit : public PdmuSetPropertyCommand<QSharedPointer<PdmZone>, Unit>
     {
         Q_OBJECT
 
     public:
         SetUnit(const QSharedPointer<PdmZone> &zone, const Unit &unit,
                 PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
-        ~SetUnit() override;
-        void undo() override;
-        void doRedo(bool firstTime) override;
-
-    private:
-        QSharedPointer<PdmZone> m_zone;
-        Unit m_oldUnit;
-        Unit m_newUnit;
     };
 } // namespace PdmuUpdZonePropertiesCommand
 

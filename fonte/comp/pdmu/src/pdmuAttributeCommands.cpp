@@ -85,148 +85,57 @@ void PdmuDelAttributeCommand::doRedo(bool firstTime)
 
 PdmuUpdAttrPropertiesCommand::SetName::SetName(const PdmSharedAttribute &attribute,
                                                const QString &name, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QObject::tr("Modificação no nome de um atributo"), parent, nullptr, 0),
-      m_attribute(attribute),
-      m_oldName(attribute->name()),
-      m_newName(name)
+    : PdmuSetPropertyCommand(
+          QObject::tr("Modificação no nome de um atributo"), attribute, name,
+          [](const PdmSharedAttribute &t) { return t->name(); },
+          [](const PdmSharedAttribute &t, const QString &v) { t->setName(v); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetName::SetName");
-    m_attribute->setName(m_newName);
-}
-
-PdmuUpdAttrPropertiesCommand::SetName::~SetName()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetName::~SetName");
-}
-
-void PdmuUpdAttrPropertiesCommand::SetName::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetName::undo");
-    m_attribute->setName(m_oldName);
-}
-
-void PdmuUpdAttrPropertiesCommand::SetName::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetName::doRedo");
-    if (!firstTime)
-        m_attribute->setName(m_newName);
 }
 
 PdmuUpdAttrPropertiesCommand::SetValue::SetValue(const PdmSharedAttribute &attribute,
                                                  const QVariant &value, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QObject::tr("Modificação no valor de um atributo"), parent, nullptr, 0),
-      m_attribute(attribute),
-      m_oldValue(attribute->value()),
-      m_newValue(value)
+    : PdmuSetPropertyCommand(
+          QObject::tr("Modificação no valor de um atributo"), attribute, value,
+          [](const PdmSharedAttribute &t) { return t->value(); },
+          [](const PdmSharedAttribute &t, const QVariant &v) { t->setValue(v); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetValue::SetValue");
-    m_attribute->setValue(m_newValue);
 }
 
-PdmuUpdAttrPropertiesCommand::SetValue::~SetValue()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetValue::~SetValue");
-}
-
-void PdmuUpdAttrPropertiesCommand::SetValue::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetValue::undo");
-    m_attribute->setValue(m_oldValue);
-}
-
-void PdmuUpdAttrPropertiesCommand::SetValue::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetValue::doRedo");
-    if (!firstTime)
-        m_attribute->setValue(m_newValue);
-}
-
-PdmuUpdAttrPropertiesCommand::SetDescription::SetDescription(
-    const PdmSharedAttribute &attribute, const QString &description, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QObject::tr("Modificação na descrição de um atributo"), parent, nullptr,
-                      0),
-      m_attribute(attribute),
-      m_oldDescription(attribute->description()),
-      m_newDescription(description)
+PdmuUpdAttrPropertiesCommand::SetDescription::SetDescription(const PdmSharedAttribute &attribute,
+                                                             const QString &description,
+                                                             PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QObject::tr("Modificação na descrição de um atributo"), attribute, description,
+          [](const PdmSharedAttribute &t) { return t->description(); },
+          [](const PdmSharedAttribute &t, const QString &v) { t->setDescription(v); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetDescription::SetDescription");
-    m_attribute->setDescription(m_newDescription);
-}
-
-PdmuUpdAttrPropertiesCommand::SetDescription::~SetDescription()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetDescription::~SetDescription");
-}
-
-void PdmuUpdAttrPropertiesCommand::SetDescription::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetDescription::undo");
-    m_attribute->setDescription(m_oldDescription);
-}
-
-void PdmuUpdAttrPropertiesCommand::SetDescription::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetDescription::doRedo");
-    if (!firstTime)
-        m_attribute->setDescription(m_newDescription);
 }
 
 PdmuUpdAttrPropertiesCommand::SetSemantic::SetSemantic(const PdmSharedAttribute &attribute,
                                                        const PdmSharedSemantic &semantic,
                                                        PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QObject::tr("Modificação na semântica de um atributo"), parent, nullptr,
-                      0),
-      m_attribute(attribute),
-      m_oldSemantic(attribute->semantic()),
-      m_newSemantic(semantic)
+    : PdmuSetPropertyCommand(
+          QObject::tr("Modificação na semântica de um atributo"), attribute, semantic,
+          [](const PdmSharedAttribute &t) { return t->semantic(); },
+          [](const PdmSharedAttribute &t, const PdmSharedSemantic &v) { t->setSemantic(v, false); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetSemantic::SetSemantic");
-    m_attribute->setSemantic(m_newSemantic, false);
-}
-
-PdmuUpdAttrPropertiesCommand::SetSemantic::~SetSemantic()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetSemantic::~SetSemantic");
-}
-
-void PdmuUpdAttrPropertiesCommand::SetSemantic::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetSemantic::undo");
-    m_attribute->setSemantic(m_oldSemantic, false);
-}
-
-void PdmuUpdAttrPropertiesCommand::SetSemantic::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetSemantic::doRedo");
-    if (!firstTime)
-        m_attribute->setSemantic(m_newSemantic, false);
 }
 
 PdmuUpdAttrPropertiesCommand::SetUnit::SetUnit(const PdmSharedAttribute &attribute,
                                                const Unit &unit, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QObject::tr("Modificação na unidade de um atributo"), parent, nullptr, 0),
-      m_attribute(attribute),
-      m_oldUnit(attribute->unit()),
-      m_newUnit(unit)
+    : PdmuSetPropertyCommand(
+          QObject::tr("Modificação na unidade de um atributo"), attribute, unit,
+          [](const PdmSharedAttribute &t) { return t->unit(); },
+          [](const PdmSharedAttribute &t, const Unit &v) { t->setUnit(v); }, PdmuApplyWhen::OnBuild,
+          parent)
 {
     CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetUnit::SetUnit");
-    m_attribute->setUnit(m_newUnit);
-}
-
-PdmuUpdAttrPropertiesCommand::SetUnit::~SetUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetUnit::~SetUnit");
-}
-
-void PdmuUpdAttrPropertiesCommand::SetUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetUnit::undo");
-    m_attribute->setUnit(m_oldUnit);
-}
-
-void PdmuUpdAttrPropertiesCommand::SetUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdAttrPropertiesCommand::SetUnit::doRedo");
-    if (!firstTime)
-        m_attribute->setUnit(m_newUnit);
 }

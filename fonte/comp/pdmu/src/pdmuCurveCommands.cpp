@@ -8,138 +8,57 @@
 
 // SetCurveSemantic
 
-PdmuUpdCurvePropertiesCommand::SetCurveSemantic::SetCurveSemantic(
-    const PdmSharedCurve &curve, const PdmSharedSemantic &semantic, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Associação de semântica"), parent,
-                      nullptr, 0),
-      m_curve(curve),
-      m_newSemantic(semantic)
+PdmuUpdCurvePropertiesCommand::SetCurveSemantic::SetCurveSemantic(const PdmSharedCurve &curve,
+                                                                  const PdmSharedSemantic &semantic,
+                                                                  PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Associação de semântica"), curve, semantic,
+          [](const PdmSharedCurve &t) { return t->semantic(); },
+          [](const PdmSharedCurve &t, const PdmSharedSemantic &v) { t->setSemantic(v, false); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveSemantic::SetCurveSemantic");
-    if (m_curve)
-        m_oldSemantic = m_curve->semantic();
-}
-
-PdmuUpdCurvePropertiesCommand::SetCurveSemantic::~SetCurveSemantic()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveSemantic::~SetCurveSemantic");
-}
-
-void PdmuUpdCurvePropertiesCommand::SetCurveSemantic::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveSemantic::undo");
-    if (m_curve)
-        m_curve->setSemantic(m_oldSemantic, false);
-}
-
-void PdmuUpdCurvePropertiesCommand::SetCurveSemantic::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveSemantic::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_curve)
-        m_curve->setSemantic(m_newSemantic, false);
 }
 
 // SetCurveDescription
 
-PdmuUpdCurvePropertiesCommand::SetCurveDescription::SetCurveDescription(
-    const PdmSharedCurve &curve, const QString &description, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização na descrição"), parent,
-                      nullptr, 0),
-      m_curve(curve),
-      m_newText(description)
+PdmuUpdCurvePropertiesCommand::SetCurveDescription::SetCurveDescription(const PdmSharedCurve &curve,
+                                                                        const QString &description,
+                                                                        PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização na descrição"), curve, description,
+          [](const PdmSharedCurve &t) { return t->description(); },
+          [](const PdmSharedCurve &t, const QString &v) { t->setDescription(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveDescription::SetCurveDescription");
-    if (m_curve)
-        m_oldText = m_curve->description();
-}
-
-PdmuUpdCurvePropertiesCommand::SetCurveDescription::~SetCurveDescription()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveDescription::~SetCurveDescription");
-}
-
-void PdmuUpdCurvePropertiesCommand::SetCurveDescription::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveDescription::undo");
-    if (m_curve)
-        m_curve->setDescription(m_oldText);
-}
-
-void PdmuUpdCurvePropertiesCommand::SetCurveDescription::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetCurveDescription::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_curve)
-        m_curve->setDescription(m_newText);
 }
 
 // SetNumCurveUnit
 
-PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::SetNumCurveUnit(
-    const PdmSharedNumericCurve &curve, const Unit &unit, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização na unidade"), parent,
-                      nullptr, 0),
-      m_curve(curve),
-      m_newUnit(unit)
+PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::SetNumCurveUnit(const PdmSharedNumericCurve &curve,
+                                                                const Unit &unit,
+                                                                PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização na unidade"), curve, unit,
+          [](const PdmSharedNumericCurve &t) { return t->unit(); },
+          [](const PdmSharedNumericCurve &t, const Unit &v) { t->setUnit(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::SetNumCurveUnit");
-    if (m_curve)
-        m_oldUnit = m_curve->unit();
-}
-
-PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::~SetNumCurveUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::~SetNumCurveUnit");
-}
-
-void PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::undo");
-    if (m_curve)
-        m_curve->setUnit(m_oldUnit);
-}
-
-void PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetNumCurveUnit::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_curve)
-        m_curve->setUnit(m_newUnit);
 }
 
 // SetScrCurveUnit
 
 PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::SetScrCurveUnit(
     const PdmSharedScriptedNumericCurve &curve, const Unit &unit, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização na unidade"), parent,
-                      nullptr, 0),
-      m_curve(curve),
-      m_newUnit(unit)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização na unidade"), curve, unit,
+          [](const PdmSharedScriptedNumericCurve &t) { return t->unit(); },
+          [](const PdmSharedScriptedNumericCurve &t, const Unit &v) { t->setUnit(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::SetScrCurveUnit");
-    if (m_curve)
-        m_oldUnit = m_curve->unit();
-}
-
-PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::~SetScrCurveUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::~SetScrCurveUnit");
-}
-
-void PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::undo");
-    if (m_curve)
-        m_curve->setUnit(m_oldUnit);
-}
-
-void PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveUnit::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_curve)
-        m_curve->setUnit(m_newUnit);
 }
 
 // SetMultCurvePropertiesCommand
@@ -391,34 +310,13 @@ void PdmuUpdCurvePropertiesCommand::SetMultCurveDimName::doRedo(bool firstTime)
 
 PdmuUpdCurvePropertiesCommand::SetScrCurveScript::SetScrCurveScript(
     const PdmSharedScriptedNumericCurve &curve, const QString &script, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização de equação"), parent,
-                      nullptr, 0),
-      m_curve(curve),
-      m_newScript(script)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização de equação"), curve, script,
+          [](const PdmSharedScriptedNumericCurve &t) { return t->script(); },
+          [](const PdmSharedScriptedNumericCurve &t, const QString &v) { t->setScript(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveScript::SetScrCurveScript");
-    if (m_curve)
-        m_oldScript = m_curve->script();
-}
-
-PdmuUpdCurvePropertiesCommand::SetScrCurveScript::~SetScrCurveScript()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveScript::~SetScrCurveScript");
-}
-
-void PdmuUpdCurvePropertiesCommand::SetScrCurveScript::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveScript::undo");
-    if (m_curve)
-        m_curve->setScript(m_oldScript);
-}
-
-void PdmuUpdCurvePropertiesCommand::SetScrCurveScript::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdCurvePropertiesCommand::SetScrCurveScript::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_curve)
-        m_curve->setScript(m_newScript);
 }
 
 // SetScrCurveSymbols

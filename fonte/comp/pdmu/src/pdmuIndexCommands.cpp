@@ -24,33 +24,12 @@ void pdmuIndexCommandsRestoreAttribute(PdmIndex *index, const QString &key,
 PdmuUpdIndexPropertiesCommand::SetDescription::SetDescription(const PdmSharedIndex &index,
                                                               const QString &description,
                                                               PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QString(), parent, nullptr, 0),
-      m_index(index),
-      m_newDescription(description)
+    : PdmuSetPropertyCommand(
+          QString(), index, description, [](const PdmSharedIndex &t) { return t->description(); },
+          [](const PdmSharedIndex &t, const QString &v) { t->setDescription(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetDescription::SetDescription");
-    if (m_index)
-        m_oldDescription = m_index->description();
-}
-
-PdmuUpdIndexPropertiesCommand::SetDescription::~SetDescription()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetDescription::~SetDescription");
-}
-
-void PdmuUpdIndexPropertiesCommand::SetDescription::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetDescription::undo");
-    if (m_index)
-        m_index->setDescription(m_oldDescription);
-}
-
-void PdmuUpdIndexPropertiesCommand::SetDescription::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetDescription::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_index)
-        m_index->setDescription(m_newDescription);
 }
 
 // SetSemantic
@@ -58,100 +37,39 @@ void PdmuUpdIndexPropertiesCommand::SetDescription::doRedo(bool firstTime)
 PdmuUpdIndexPropertiesCommand::SetSemantic::SetSemantic(const PdmSharedIndex &index,
                                                         const PdmSharedSemantic &semantic,
                                                         PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Associação de semântica"), parent,
-                      nullptr, 0),
-      m_index(index),
-      m_newSemantic(semantic)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Associação de semântica"), index, semantic,
+          [](const PdmSharedIndex &t) { return t->semantic(); },
+          [](const PdmSharedIndex &t, const PdmSharedSemantic &v) { t->setSemantic(v, false); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetSemantic::SetSemantic");
-    if (m_index)
-        m_oldSemantic = m_index->semantic();
-}
-
-PdmuUpdIndexPropertiesCommand::SetSemantic::~SetSemantic()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetSemantic::~SetSemantic");
-}
-
-void PdmuUpdIndexPropertiesCommand::SetSemantic::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetSemantic::undo");
-    if (m_index)
-        m_index->setSemantic(m_oldSemantic, false);
-}
-
-void PdmuUpdIndexPropertiesCommand::SetSemantic::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetSemantic::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_index)
-        m_index->setSemantic(m_newSemantic, false);
 }
 
 // SetNumIndexUnit
 
-PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::SetNumIndexUnit(
-    const PdmSharedNumericIndex &index, const Unit &unit, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QString(), parent, nullptr, 0),
-      m_index(index),
-      m_newUnit(unit)
+PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::SetNumIndexUnit(const PdmSharedNumericIndex &index,
+                                                                const Unit &unit,
+                                                                PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QString(), index, unit, [](const PdmSharedNumericIndex &t) { return t->unit(); },
+          [](const PdmSharedNumericIndex &t, const Unit &v) { t->setUnit(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::SetNumIndexUnit");
-    if (m_index)
-        m_oldUnit = m_index->unit();
-}
-
-PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::~SetNumIndexUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::~SetNumIndexUnit");
-}
-
-void PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::undo");
-    if (m_index)
-        m_index->setUnit(m_oldUnit);
-}
-
-void PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetNumIndexUnit::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_index)
-        m_index->setUnit(m_newUnit);
 }
 
 // SetIntIndexUnit
 
-PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::SetIntIndexUnit(
-    const PdmSharedIntervalIndex &index, const Unit &unit, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QString(), parent, nullptr, 0),
-      m_index(index),
-      m_newUnit(unit)
+PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::SetIntIndexUnit(const PdmSharedIntervalIndex &index,
+                                                                const Unit &unit,
+                                                                PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QString(), index, unit, [](const PdmSharedIntervalIndex &t) { return t->unit(); },
+          [](const PdmSharedIntervalIndex &t, const Unit &v) { t->setUnit(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::SetIntIndexUnit");
-    if (m_index)
-        m_oldUnit = m_index->unit();
-}
-
-PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::~SetIntIndexUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::~SetIntIndexUnit");
-}
-
-void PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::undo");
-    if (m_index)
-        m_index->setUnit(m_oldUnit);
-}
-
-void PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdIndexPropertiesCommand::SetIntIndexUnit::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_index)
-        m_index->setUnit(m_newUnit);
 }
 
 // setUserOffset

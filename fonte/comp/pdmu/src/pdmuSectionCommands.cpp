@@ -14,36 +14,14 @@ const char *const pdmuSectionCommandsStyleKey = "style";
 // ---- SetSectionDescription
 
 SetSectionDescription::SetSectionDescription(const PdmSharedSection &section,
-                                             const QString &description,
-                                             PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização na descrição"), parent),
-      m_section(section),
-      m_newText(description)
+                                             const QString &description, PdmuUndoCommand *parent)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização na descrição"), section, description,
+          [](const PdmSharedSection &t) { return t->description(); },
+          [](const PdmSharedSection &t, const QString &v) { t->setDescription(v); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionDescription::SetSectionDescription");
-    if (!m_section)
-        return;
-    m_oldText = m_section->description();
-    m_section->setDescription(m_newText);
-}
-
-SetSectionDescription::~SetSectionDescription()
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionDescription::~SetSectionDescription");
-}
-
-void SetSectionDescription::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionDescription::undo");
-    if (m_section)
-        m_section->setDescription(m_oldText);
-}
-
-void SetSectionDescription::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionDescription::doRedo");
-    if (!firstTime && m_section)
-        m_section->setDescription(m_newText);
 }
 
 // ---- SetSectionStyle
@@ -92,35 +70,13 @@ void SetSectionStyle::doRedo(bool firstTime)
 SetSectionVertexList::SetSectionVertexList(const PdmSharedSection &section,
                                            const PdmSectionVertexList &vertices,
                                            PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Atualização na lista de vértices"),
-                      parent),
-      m_section(section),
-      m_newVertices(vertices)
+    : PdmuSetPropertyCommand(
+          QCoreApplication::translate("QObject", "Atualização na lista de vértices"), section,
+          vertices, [](const PdmSharedSection &t) { return t->vertices(); },
+          [](const PdmSharedSection &t, const PdmSectionVertexList &v) { t->setVertexList(v); },
+          PdmuApplyWhen::OnBuild, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionVertexList::SetSectionVertexList");
-    if (!m_section)
-        return;
-    m_oldVertices = m_section->vertices();
-    m_section->setVertexList(m_newVertices);
-}
-
-SetSectionVertexList::~SetSectionVertexList()
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionVertexList::~SetSectionVertexList");
-}
-
-void SetSectionVertexList::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionVertexList::undo");
-    if (m_section)
-        m_section->setVertexList(m_oldVertices);
-}
-
-void SetSectionVertexList::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdSectionPropertiesCommand::SetSectionVertexList::doRedo");
-    if (!firstTime && m_section)
-        m_section->setVertexList(m_newVertices);
 }
 
 } // namespace PdmuUpdSectionPropertiesCommand

@@ -234,32 +234,13 @@ void PdmuUpdWellDatum::groundLevelUnit::write(bool newValue)
 
 PdmuUpdWellPropertiesCommand::SetReclassification::SetReclassification(
     const PdmSharedWell &well, const QString &reclassification, PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QString(), parent, nullptr, 0),
-      m_well(well),
-      m_old(well ? well->reclassification() : QString()),
-      m_new(reclassification)
+    : PdmuSetPropertyCommand(
+          QString(), well, reclassification,
+          [](const PdmSharedWell &t) { return t->reclassification(); },
+          [](const PdmSharedWell &t, const QString &v) { t->setReclassification(v); },
+          PdmuApplyWhen::EveryRedo, parent)
 {
     CALL_STACK_SCOPE("PdmuUpdWellPropertiesCommand::SetReclassification::SetReclassification");
-}
-
-PdmuUpdWellPropertiesCommand::SetReclassification::~SetReclassification()
-{
-    CALL_STACK_SCOPE("PdmuUpdWellPropertiesCommand::SetReclassification::~SetReclassification");
-}
-
-void PdmuUpdWellPropertiesCommand::SetReclassification::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdWellPropertiesCommand::SetReclassification::undo");
-    if (m_well)
-        m_well->setReclassification(m_old);
-}
-
-void PdmuUpdWellPropertiesCommand::SetReclassification::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdWellPropertiesCommand::SetReclassification::doRedo");
-    Q_UNUSED(firstTime);
-    if (m_well)
-        m_well->setReclassification(m_new);
 }
 
 PdmuUpdWellPropertiesCommand::SetPos::SetPos(const PdmSharedWell &well, double x, double y,

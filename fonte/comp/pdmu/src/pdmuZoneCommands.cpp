@@ -149,32 +149,11 @@ void PdmuUpdZonePropertiesCommand::SetLimits::doRedo(bool firstTime)
 PdmuUpdZonePropertiesCommand::SetUnit::SetUnit(const QSharedPointer<PdmZone> &zone,
                                                const Unit &unit, PdmuUndoCommand *parent,
                                                QObject *widget)
-    : PdmuUndoCommand(tr("Ajuste de unidade de zona"), parent, widget, 0),
-      m_zone(zone),
-      m_newUnit(unit)
+    : PdmuSetPropertyCommand(
+          tr("Ajuste de unidade de zona"), zone, unit,
+          [](const QSharedPointer<PdmZone> &t) { return t->unit(); },
+          [](const QSharedPointer<PdmZone> &t, const Unit &v) { t->setUnit(v); },
+          PdmuApplyWhen::OnBuild, parent, widget)
 {
     CALL_STACK_SCOPE("PdmuUpdZonePropertiesCommand::SetUnit::SetUnit");
-    if (!m_zone)
-        return;
-    m_oldUnit = m_zone->unit();
-    m_zone->setUnit(m_newUnit);
-}
-
-PdmuUpdZonePropertiesCommand::SetUnit::~SetUnit()
-{
-    CALL_STACK_SCOPE("PdmuUpdZonePropertiesCommand::SetUnit::~SetUnit");
-}
-
-void PdmuUpdZonePropertiesCommand::SetUnit::undo()
-{
-    CALL_STACK_SCOPE("PdmuUpdZonePropertiesCommand::SetUnit::undo");
-    if (m_zone)
-        m_zone->setUnit(m_oldUnit);
-}
-
-void PdmuUpdZonePropertiesCommand::SetUnit::doRedo(bool firstTime)
-{
-    CALL_STACK_SCOPE("PdmuUpdZonePropertiesCommand::SetUnit::doRedo");
-    if (!firstTime && m_zone)
-        m_zone->setUnit(m_newUnit);
 }
