@@ -1633,6 +1633,24 @@ Version read: %2
 <context>
     <name>PdmDbSQLite</name>
     <message>
+        <source>Erro copiando base de dados: %1 já existe</source>
+        <translation>Error copying the database: %1 already exists</translation>
+    </message>
+    <message>
+        <source>Erro copiando base de dados: conexão SQLite indisponível</source>
+        <translation>Error copying the database: SQLite connection unavailable</translation>
+    </message>
+    <message>
+        <source>arquivo não pôde ser fechado</source>
+        <translation>the file could not be closed</translation>
+    </message>
+    <message>
+        <source>Erro copiando base de dados para %1:
+%2</source>
+        <translation>Error copying the database to %1:
+%2</translation>
+    </message>
+    <message>
         <source>Erro obtendo conexão com a base de dados: %1</source>
         <translation>Error getting a connection to the database: %1</translation>
     </message>
