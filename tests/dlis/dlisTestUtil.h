@@ -10,6 +10,8 @@
 #include <QtTest>
 
 using wlfix::Bytes;
+using wlfix::operator<<;
+using wlfix::cat;
 namespace wd = wlfix::dlis;
 
 inline QByteArray toQ(const Bytes &b)

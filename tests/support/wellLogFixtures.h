@@ -53,14 +53,14 @@ enum Code {
     SLONG, USHORT, UNORM, ULONG, UVARI, IDENT, ASCII, DTIME, ORIGIN, OBNAME, OBJREF, ATTREF, STATUS, UNITS
 };
 
-inline Bytes ushort(unsigned v) { return Bytes{uint8_t(v)}; }
-inline Bytes unorm(unsigned v)
+inline Bytes uShort(unsigned v) { return Bytes{uint8_t(v)}; }
+inline Bytes uNorm(unsigned v)
 {
     Bytes b;
     put16(b, v);
     return b;
 }
-inline Bytes ulong(uint32_t v)
+inline Bytes uLong(uint32_t v)
 {
     Bytes b;
     put32(b, v);
@@ -93,7 +93,7 @@ inline Bytes fsingl(float f)
 {
     uint32_t u;
     std::memcpy(&u, &f, 4);
-    return ulong(u);
+    return uLong(u);
 }
 inline Bytes fdoubl(double d)
 {
@@ -106,7 +106,7 @@ inline Bytes fdoubl(double d)
 }
 inline Bytes obname(uint32_t origin, unsigned copy, const std::string &id)
 {
-    return cat({uvari(origin), ushort(copy), ident(id)});
+    return cat({uvari(origin), uShort(copy), ident(id)});
 }
 inline Bytes objref(const std::string &type, uint32_t origin, unsigned copy, const std::string &id)
 {
@@ -160,7 +160,7 @@ inline Bytes attrComponent(int role, const Attr &a, bool withLabel)
     if (a.count >= 0)
         b << uvari(uint32_t(a.count));
     if (a.code)
-        b << ushort(unsigned(a.code));
+        b << uShort(unsigned(a.code));
     if (!a.units.empty())
         b << ident(a.units);
     b << a.values;
@@ -372,7 +372,7 @@ inline Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1)
     Bytes b = cat({set("CHANNEL"), tattr("LONG-NAME", ASCII), tattr("REPRESENTATION-CODE", USHORT),
                    tattr("UNITS", UNITS), tattr("DIMENSION", UVARI), tattr("ELEMENT-LIMIT", UVARI)});
     for (const Channel &c : chs) {
-        b << object(orig, 0, c.name) << oattr(ascii(c.name + " long")) << oattr(ushort(unsigned(c.code)));
+        b << object(orig, 0, c.name) << oattr(ascii(c.name + " long")) << oattr(uShort(unsigned(c.code)));
         b << (c.units.empty() ? absatr() : oattr(ident(c.units)));
         if (c.dimension.empty()) {
             b << absatr();
@@ -419,7 +419,7 @@ inline Bytes fdata(const std::string &frame, uint32_t number, const Bytes &value
 
 inline Bytes eod(const std::string &frame, uint32_t orig = 1)
 {
-    return cat({obname(orig, 0, frame), ushort(0)});
+    return cat({obname(orig, 0, frame), uShort(0)});
 }
 
 // A complete small file: DEPT (FDOUBL) and GR (FSINGL) in frame MAIN, `rows` rows,

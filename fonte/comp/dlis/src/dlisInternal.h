@@ -137,6 +137,7 @@ struct DlisIO {
     int64_t RecordStart = 0;
     int64_t NextRecordOffset = 80;
     uint64_t VisibleRecords = 0;
+    bool Resync = false;
 };
 
 int dlisIoOpen(const char *name, int tape, DlisIO **out);

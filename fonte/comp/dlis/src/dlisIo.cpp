@@ -113,6 +113,7 @@ int dlisIoReset(DlisIO *io)
     io->SegmentOffset = 0;
     io->SegmentLength = 0;
     io->RecordStart = 0;
+    io->Resync = false;
     io->NextRecordOffset = 80;
     dlisMsg(DLIS_LOG_RESET, "\nArquivo resetado!\n");
     return 0;
@@ -134,24 +135,55 @@ int64_t dlisIoPosition(const DlisIO *io)
     return io->RecordStart + io->SegmentOffset + io->SegmentLength;
 }
 
+static bool plausibleHeader(const DlisIO *io, const uint8_t *b)
+{
+    uint32_t len = ioBe16(b);
+    return len >= 20 && len <= io->BufferSize && b[2] == 0xFF && b[3] == 1;
+}
+
+// After a damaged visible record header the stream is searched byte by byte for the next
+// plausible header, so that the damage costs that record only.
+static int resync(DlisIO *io, uint8_t *b)
+{
+    int c;
+    while ((c = std::getc(io->File)) != EOF) {
+        ++io->NextRecordOffset;
+        std::memmove(b, b + 1, 3);
+        b[3] = uint8_t(c);
+        if (plausibleHeader(io, b))
+            return 0;
+    }
+    return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
+}
+
 static int readVisibleRecord(DlisIO *io)
 {
     io->RecordLength = 0;
     io->SegmentLength = 0;
     uint8_t *b = io->Buffer.data();
-    size_t got = std::fread(b, 1, 4, io->File);
-    if (got == 0)
-        return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
-    if (got < 4)
-        return DLIS_ERR_VR_EOF;
-    int64_t start = io->NextRecordOffset;
-    io->NextRecordOffset += 4;
+    int64_t start;
+    if (io->Resync) {
+        io->Resync = false;
+        int rc = resync(io, b);
+        if (rc)
+            return rc;
+        start = io->NextRecordOffset - 4;
+    } else {
+        size_t got = std::fread(b, 1, 4, io->File);
+        if (got == 0)
+            return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
+        if (got < 4)
+            return DLIS_ERR_VR_EOF;
+        start = io->NextRecordOffset;
+        io->NextRecordOffset += 4;
+        if (!plausibleHeader(io, b)) {
+            io->Resync = true;
+            uint32_t len = ioBe16(b);
+            return (len < 20 || len > io->BufferSize) ? DLIS_ERR_VR_LENGTH : DLIS_ERR_VR_FORMAT;
+        }
+    }
     uint32_t len = ioBe16(b);
-    if (len < 20 || len > io->BufferSize)
-        return DLIS_ERR_VR_LENGTH;
-    if (b[2] != 0xFF || b[3] != 1)
-        return DLIS_ERR_VR_FORMAT;
-    got = std::fread(b + 4, 1, len - 4, io->File);
+    size_t got = std::fread(b + 4, 1, len - 4, io->File);
     io->NextRecordOffset += int64_t(got);
     if (got != len - 4)
         return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_VR_EOF;
