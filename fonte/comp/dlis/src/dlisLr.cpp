@@ -83,17 +83,13 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
         }
         bool encrypted = first.Attributes & LRSH_ENCRYPT;
         if (!encrypted) {
-            if (lr.Segments == 0) {
+            if (lr.Segments == 0 && !(h.Attributes & LRSH_SUCC)) {
+                // A record of one segment is used in place, in the visible record.
                 single = body;
                 singleLen = len;
             } else {
-                if (lr.Segments == 1) {
-                    // A record of several segments is joined into the reader's buffer.
-                    if (r->Joined.size() < singleLen)
-                        r->Joined.resize(singleLen);
-                    std::memcpy(r->Joined.data(), single, singleLen);
-                    joined = singleLen;
-                }
+                // A record of several segments is joined into the reader's buffer, each body
+                // copied before the next visible record overwrites it.
                 if (joined + len > DLIS_MAX_LR_SIZE)
                     return DLIS_ERR_LR_MEMORY;
                 if (r->Joined.size() < joined + len) {
@@ -117,7 +113,7 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
     if (lr.Encrypted) {
         lr.Data = nullptr;
         lr.Size = 0;
-    } else if (lr.Segments == 1) {
+    } else if (single) {
         lr.Data = single;
         lr.Size = singleLen;
     } else {
