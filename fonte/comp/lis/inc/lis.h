@@ -25,6 +25,7 @@ struct LisStream {
     int64_t Size = 0;
     int64_t Offset = 0;       // next read
     int64_t LastPrPosition = 0;
+    int64_t Position = 0;     // where the stdio stream stands; -1 when unknown
 };
 
 struct LisPhysicalRecord {

@@ -104,9 +104,14 @@ bool lisReadPhysicalRecord(LisDecoderHandle *h, LisPhysicalRecord &pr)
 {
     LisStream &s = h->Stream;
     s.LastPrPosition = s.Offset;
-    if (fseeko(s.File, s.Offset, SEEK_SET) != 0)
-        return false;
+    // Seek only when the next record is not where the stream stands: a seek drops stdio's buffer.
+    if (s.Position != s.Offset) {
+        if (fseeko(s.File, s.Offset, SEEK_SET) != 0)
+            return false;
+        s.Position = s.Offset;
+    }
     uint8_t hdr[4];
+    s.Position = -1;
     if (std::fread(hdr, 1, 4, s.File) != 4)
         return false;
     pr.Length = lisBe16(hdr);
@@ -147,6 +152,7 @@ bool lisReadPhysicalRecord(LisDecoderHandle *h, LisPhysicalRecord &pr)
     if ((pr.Attributes & LIS_PR_CHECKSUM_MASK) == LIS_PR_CHECKSUM16)
         pr.Checksum = lisBe16(tr + k);
     s.Offset += pr.Length;
+    s.Position = s.Offset;
     return true;
 }
 
