@@ -102,7 +102,8 @@ inline uint32_t benchDlisBe32(const uint8_t *p)
 // byte-swap its values into per-channel arrays of doubles, as a decoder that knows the layout would.
 double benchDlisFloor(const std::string &path, uint32_t rows, int floats, double *checksum)
 {
-    std::vector<std::vector<double>> out(size_t(floats) + 1, std::vector<double>(rows));
+    // The same sample arrays as the library, so that the floor pays the same page faults.
+    std::vector<DlisSamples> out(size_t(floats) + 1, DlisSamples(rows));
     FILE *f = std::fopen(path.c_str(), "rb");
     std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
     std::vector<uint8_t> vr(65536);

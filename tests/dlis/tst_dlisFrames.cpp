@@ -241,7 +241,7 @@ void TstDlisFrames::loadTwice()
 {
     DlisFixture f(twoChannelFile({{1, 10, 1}, {2, 11, 2}}, Bytes(), true));
     QCOMPARE(f.load(), 0);
-    std::vector<double> first = f.frameData()->Values[1];
+    DlisSamples first = f.frameData()->Values[1];
     DlisFreeFrameData();
     QVERIFY(!f.frameData());
     QCOMPARE(f.load(), 0);

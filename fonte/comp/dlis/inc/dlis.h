@@ -15,7 +15,9 @@
 
 #include "dlisExport.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,33 @@ struct DlisField {
 
 struct DlisFrameData;
 
+// Sample arrays are large: they are allocated in huge pages where the system offers them, which
+// spares most of the page faults of filling them.
+DLIS_EXPORT void *DlisAllocSamples(size_t bytes);
+DLIS_EXPORT void DlisFreeSamples(void *p);
+
+template <class T>
+struct DlisSampleAllocator {
+    using value_type = T;
+    DlisSampleAllocator() = default;
+    template <class U>
+    DlisSampleAllocator(const DlisSampleAllocator<U> &)
+    {
+    }
+    T *allocate(size_t n)
+    {
+        void *p = DlisAllocSamples(n * sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<T *>(p);
+    }
+    void deallocate(T *p, size_t) { DlisFreeSamples(p); }
+    bool operator==(const DlisSampleAllocator &) const { return true; }
+    bool operator!=(const DlisSampleAllocator &) const { return false; }
+};
+
+using DlisSamples = std::vector<double, DlisSampleAllocator<double>>;
+
 // The decoded record of one object: one field per row of its set type's table.
 struct DlisRecord {
     int SetType = -1;
@@ -146,12 +175,13 @@ struct DlisFrameData {
     std::vector<int> Codes;
     std::vector<uint32_t> ValuesRead;
     std::vector<uint32_t> ValuesStored;
-    std::vector<std::vector<double>> Values;
+    std::vector<DlisSamples> Values;
     std::vector<uint8_t> Loaded;
     uint32_t RowsUsed = 0;
     uint32_t RowsAllocated = 0;
     int Closed = 0;
     int LoadedCount = 0;
+    uint64_t MaxFrameNumber = 0; // frame numbers above it are refused (a cap from the file's size)
 };
 
 enum { DLIS_MISSING_SAMPLE = -9999 };

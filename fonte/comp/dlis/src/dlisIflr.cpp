@@ -1,11 +1,32 @@
 #include "dlisInternal.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 
 enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
 enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
+
+void *DlisAllocSamples(size_t bytes)
+{
+    const size_t huge = size_t(1) << 21;
+    if (bytes < 2 * huge)
+        return std::malloc(bytes ? bytes : 1);
+    void *p = nullptr;
+    if (posix_memalign(&p, huge, bytes) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void DlisFreeSamples(void *p)
+{
+    std::free(p);
+}
 
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
 {
@@ -289,7 +310,9 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     int k = dlisUvari(lr.at(), lr.left(), &number);
     if (k < 0 || number == 0)
         return DLIS_ERR_FRAME_NUMBER;
-    if (number > rowCap(h, frame, fd)) {
+    if (!fd->MaxFrameNumber)
+        fd->MaxFrameNumber = rowCap(h, frame, fd);
+    if (number > fd->MaxFrameNumber) {
         dlisMsg(DLIS_LOG_ERROR, "-- Numero de frame %lu fora dos limites do frame %s\n", (unsigned long)number,
                 node->Name.Identifier.c_str());
         return DLIS_ERR_FRAME_NUMBER;
@@ -310,6 +333,16 @@ static int readFData(DlisHandle *h, DlisLR &lr)
         int rc;
         if (!fd->Loaded[size_t(i)]) {
             rc = skipValues(lr.at(), lr.left(), code, nread, &used);
+        } else if (nread == 1 && code == RC_FSINGL && fd->ValuesStored[size_t(i)] == 1) {
+            // The common scalar channel, decoded in place.
+            if (lr.left() < 4)
+                return DLIS_ERR_FRAME_VALUE;
+            uint32_t u = iflrBe32(lr.at());
+            float x;
+            std::memcpy(&x, &u, 4);
+            fd->Values[size_t(i)][row] = x;
+            used = 4;
+            rc = 0;
         } else {
             size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(code) ? 2 : 1);
             double *dst = fd->Values[size_t(i)].data() + size_t(row) * per;
