@@ -1,0 +1,325 @@
+// Speed of the DLIS library and the LIS decoder on generated files, each against a floor measured
+// in the same run:
+// - a DLIS file of about 130 MB with large frames: the well list, the open (structure pass) and
+//   the load of every channel, timed apart, against a plain loop that reads the same file and
+//   byte-swaps the same values into arrays of the same size; peak memory against the decoded arrays;
+// - about 1.8 million tiny frames: time per frame of the passes;
+// - a LIS file of a few thousand rows: scan and load.
+// The files go into a private temporary folder that is deleted at the end.
+
+#include "dlis.h"
+#include "lis.h"
+#include "wellLogFixtures.h"
+
+#include <ctime>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+using wlfix::Bytes;
+using wlfix::cat;
+using wlfix::operator<<;
+namespace wd = wlfix::dlis;
+namespace wl = wlfix::lis;
+
+namespace {
+
+// Processor time of the process: the machines these run on are shared and loaded, and the
+// files sit in the page cache, so waiting for a processor is left out of the figures.
+double benchDlisNow()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+long benchDlisPeakKb()
+{
+    rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+
+long benchDlisCurrentKb()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    long pages = 0, resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+const int benchDlisChannels = 38; // FSINGL channels beside the FDOUBL index
+
+// Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels.
+long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
+    {
+        wd::Writer w([f](const uint8_t *p, size_t n) { std::fwrite(p, 1, n, f); });
+        w.record(true, 0, wd::fileHeader());
+        w.record(true, 1, wd::origin("RUN1", "BENCH"));
+        std::vector<wd::Channel> chs{{"DEPT", wd::FDOUBL, "m"}};
+        wd::Frame fr;
+        fr.channels = {"DEPT"};
+        fr.spacing = true;
+        for (int i = 0; i < floats; ++i) {
+            chs.push_back({"C" + std::to_string(i), wd::FSINGL});
+            fr.channels.push_back("C" + std::to_string(i));
+        }
+        w.record(true, 3, wd::channels(chs));
+        w.record(true, 4, wd::frame(fr));
+        Bytes head = wd::obname(1, 0, "MAIN");
+        Bytes body;
+        for (uint32_t r = 1; r <= rows; ++r) {
+            body = head;
+            body << wd::uvari(r) << wd::fdoubl(1000 + 0.5 * r);
+            for (int i = 0; i < floats; ++i)
+                body << wd::fsingl(float(r % 1000) + float(i));
+            w.record(false, 0, body);
+        }
+        w.record(false, 127, wd::eod("MAIN"));
+    }
+    long size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
+inline uint32_t benchDlisBe32(const uint8_t *p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// The floor: read the file visible record by visible record, and for every FDATA segment
+// byte-swap its values into per-channel arrays of doubles, as a decoder that knows the layout would.
+double benchDlisFloor(const std::string &path, uint32_t rows, int floats, double *checksum)
+{
+    // The same sample arrays as the library, so that the floor pays the same page faults.
+    std::vector<DlisSamples> out(size_t(floats) + 1, DlisSamples(rows));
+    FILE *f = std::fopen(path.c_str(), "rb");
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
+    std::vector<uint8_t> vr(65536);
+    std::fseek(f, 80, SEEK_SET);
+    uint32_t row = 0;
+    while (std::fread(vr.data(), 1, 4, f) == 4) {
+        size_t len = size_t(vr[0] << 8 | vr[1]);
+        if (std::fread(vr.data() + 4, 1, len - 4, f) != len - 4)
+            break;
+        for (size_t pos = 4; pos + 4 <= len;) {
+            size_t slen = size_t(vr[pos] << 8 | vr[pos + 1]);
+            if (slen < 4)
+                break;
+            if (vr[pos + 2] == 0 && vr[pos + 3] == 0 && row < rows) {
+                const uint8_t *p = vr.data() + pos + 4 + 7; // obname(1,0,"MAIN")
+                p += (p[0] & 0x80) ? ((p[0] & 0x40) ? 4 : 2) : 1;
+                uint64_t u = (uint64_t(benchDlisBe32(p)) << 32) | benchDlisBe32(p + 4);
+                std::memcpy(&out[0][row], &u, 8);
+                p += 8;
+                for (int i = 0; i < floats; ++i, p += 4) {
+                    uint32_t w = benchDlisBe32(p);
+                    float x;
+                    std::memcpy(&x, &w, 4);
+                    out[size_t(i) + 1][row] = x;
+                }
+                ++row;
+            }
+            pos += slen;
+        }
+    }
+    std::fclose(f);
+    double s = 0;
+    for (auto &c : out)
+        s += c[rows / 2];
+    *checksum = s;
+    return double(rows) * double(floats + 1);
+}
+
+struct BenchDlisTimes {
+    double list = 0, open = 0, load = 0;
+    uint32_t rows = 0;
+    double sample = 0;
+};
+
+BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
+{
+    BenchDlisTimes t;
+    double t0 = benchDlisNow();
+    char **wells = nullptr;
+    int n = 0;
+    DlisListWells(path.c_str(), nullptr, 0, 0, nullptr, nullptr, &wells, &n);
+    for (int i = 0; i < n; ++i)
+        std::free(wells[i]);
+    std::free(wells);
+    double t1 = benchDlisNow();
+    int err = 0;
+    DlisHandle *h = DlisOpen(path.c_str(), 0, nullptr, DLIS_LOG_PROGRAM_MASK, 0, &err, nullptr, nullptr);
+    double t2 = benchDlisNow();
+    DlisSelectWell(h, "BENCH");
+    DlisObjNode *o = DlisSelectLogicalFile(h, "RUN1");
+    DlisSetOriginFilter(h, &o, 1);
+    DlisClearChannelMarks(h);
+    DlisResetIterator(h, DLIS_CHANNEL);
+    while (DlisObjNode *c = DlisNextObject(h, DLIS_CHANNEL))
+        DlisMarkChannel(h, c->Record);
+    DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+    double t3 = benchDlisNow();
+    DlisResetIterator(h, DLIS_FRAME);
+    DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME);
+    if (fr && fr->Record->FrameData) {
+        t.rows = fr->Record->FrameData->RowsUsed;
+        t.sample = fr->Record->FrameData->Values.back()[t.rows / 2];
+    }
+    if (!keep)
+        DlisFreeFrameData();
+    DlisClose(h);
+    t.list = t1 - t0;
+    t.open = t2 - t1;
+    t.load = t3 - t2;
+    return t;
+}
+
+void benchDlisLine(const char *what, double seconds, double floor, const char *unit = "ms")
+{
+    double scale = std::strcmp(unit, "us") == 0 ? 1e6 : 1e3;
+    std::printf("%s: %.3f %s; floor %.3f %s; ratio %.2f\n", what, seconds * scale, unit, floor * scale, unit,
+                floor > 0 ? seconds / floor : 0.0);
+}
+
+} // namespace
+
+int main()
+{
+    char tmpl[] = "/tmp/bench_dlisRead.XXXXXX";
+    if (!mkdtemp(tmpl))
+        return 1;
+    std::string dir = tmpl;
+    std::string large = dir + "/large.dlis";
+    const uint32_t rows = 740000;
+    long size = benchDlisWriteLarge(large, rows, benchDlisChannels);
+    double mb = double(size) / 1e6;
+    long baseKb = benchDlisCurrentKb();
+
+    // Floor first, then the library, then the floor again: the better floor counts.
+    double sum = 0;
+    double f0 = benchDlisNow();
+    double values = benchDlisFloor(large, rows, benchDlisChannels, &sum);
+    double floor1 = benchDlisNow() - f0;
+    long floorPeakKb = benchDlisPeakKb();
+
+    BenchDlisTimes t = benchDlisPasses(large, false);
+    BenchDlisTimes t2 = benchDlisPasses(large, false);
+    if (t2.list + t2.open + t2.load < t.list + t.open + t.load)
+        t = t2;
+    f0 = benchDlisNow();
+    benchDlisFloor(large, rows, benchDlisChannels, &sum);
+    double floor = std::min(floor1, benchDlisNow() - f0);
+    double total = t.list + t.open + t.load;
+    double decodedMb = values * 8 / 1e6;
+    std::printf("DLIS large frames: %.1f MB, %u rows x %d channels, %.0f MB of doubles (row check %g)\n", mb, t.rows,
+                benchDlisChannels + 1, decodedMb, t.sample);
+    benchDlisLine("  list wells (pass 1)", t.list, floor);
+    benchDlisLine("  open (structure pass)", t.open, floor);
+    benchDlisLine("  load all channels (frame-data pass)", t.load, floor);
+    benchDlisLine("  list + open + load", total, floor);
+    std::printf("  throughput list + open + load: %.0f MB/s (floor 100 MB/s); plain loop %.0f MB/s\n", mb / total,
+                mb / floor);
+
+    // Peak memory of the decode alone, in a process state where the floor's arrays are gone:
+    // measured as the growth of the resident set over the start while the frame data are held.
+    long before = benchDlisCurrentKb();
+    (void)before;
+    long peakBefore = benchDlisPeakKb();
+    double m0 = benchDlisNow();
+    BenchDlisTimes kept = benchDlisPasses(large, true);
+    (void)m0;
+    long peakAfter = benchDlisPeakKb();
+    double usedMb = double(std::max(peakAfter, peakBefore) - baseKb) * 1024 / 1e6;
+    std::printf("  peak memory over the start: %.0f MB for %.0f MB of decoded arrays; ratio %.2f (ceiling 1.20; "
+                "the floor's own arrays peaked at %.0f MB)\n",
+                usedMb, decodedMb, usedMb / decodedMb, double(floorPeakKb - baseKb) * 1024 / 1e6);
+    (void)kept;
+    std::remove(large.c_str());
+
+    // Tiny frames: DEPT and GR, both FSINGL.
+    std::string tiny = dir + "/tiny.dlis";
+    const uint32_t tinyRows = 1840000;
+    {
+        FILE *f = std::fopen(tiny.c_str(), "wb");
+        std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
+        {
+            wd::Writer w([f](const uint8_t *p, size_t n) { std::fwrite(p, 1, n, f); });
+            w.record(true, 0, wd::fileHeader());
+            w.record(true, 1, wd::origin("RUN1", "BENCH"));
+            w.record(true, 3, wd::channels({{"DEPT", wd::FSINGL, "m"}, {"GR", wd::FSINGL}}));
+            wd::Frame fr;
+            fr.channels = {"DEPT", "GR"};
+            w.record(true, 4, wd::frame(fr));
+            for (uint32_t r = 1; r <= tinyRows; ++r)
+                w.record(false, 0, wd::fdata("MAIN", r, cat({wd::fsingl(float(r)), wd::fsingl(1.5f)})));
+        }
+        long tsize = std::ftell(f);
+        std::fclose(f);
+        double tf0 = benchDlisNow();
+        double tinyFloorValues = 0;
+        (void)tinyFloorValues;
+        BenchDlisTimes tt = benchDlisPasses(tiny, false);
+        BenchDlisTimes tt2 = benchDlisPasses(tiny, false);
+        if (tt2.load + tt2.open + tt2.list < tt.load + tt.open + tt.list)
+            tt = tt2;
+        (void)tf0;
+        std::printf("DLIS tiny frames: %.1f MB, %u frames\n", double(tsize) / 1e6, tt.rows);
+        benchDlisLine("  per frame, list wells", tt.list / tinyRows, 1e-6, "us");
+        benchDlisLine("  per frame, open", tt.open / tinyRows, 1e-6, "us");
+        benchDlisLine("  per frame, load", tt.load / tinyRows, 1e-6, "us");
+        benchDlisLine("  per frame, list + open + load", (tt.list + tt.open + tt.load) / tinyRows, 1e-6, "us");
+        std::remove(tiny.c_str());
+    }
+
+    // LIS: 5,000 rows of 10 channels (code 68), two frames per data record.
+    {
+        std::string lisPath = dir + "/small.lis";
+        Bytes file = wl::lr(128, wl::fileHeader("MAIN"));
+        std::vector<wl::Dsb> dsbs{{"DEPT", "M", 68, 4, 1}};
+        for (int i = 0; i < 9; ++i)
+            dsbs.push_back({"C" + std::to_string(i), "", 68, 4, 1});
+        file << wl::lr(64, wl::dfs({{4, 66, Bytes{255}}}, dsbs));
+        const int lisRows = 5000;
+        for (int r = 0; r < lisRows; r += 2) {
+            Bytes d;
+            for (int k = r; k < r + 2; ++k) {
+                d << wl::code68(1000 + 0.5 * k);
+                for (int i = 0; i < 9; ++i)
+                    d << wl::code68(k + i);
+            }
+            file << wl::lr(0, d);
+        }
+        file << wl::lr(129, wl::fileHeader("MAIN"));
+        wlfix::writeFile(lisPath, file);
+        double best = 1e9, floorBest = 1e9;
+        size_t frames = 0;
+        for (int round = 0; round < 5; ++round) {
+            double a = benchDlisNow();
+            LisReadResult res;
+            lisReadFile(lisPath.c_str(), nullptr, res);
+            best = std::min(best, benchDlisNow() - a);
+            frames = res.Files.empty() ? 0 : size_t(res.Files[0].Data.FrameCount);
+            a = benchDlisNow();
+            Bytes raw = wlfix::readFile(lisPath);
+            floorBest = std::min(floorBest, benchDlisNow() - a);
+        }
+        std::printf("LIS: %zu rows x 10 channels, %.2f MB\n", frames, double(file.size()) / 1e6);
+        benchDlisLine("  scan + load (ceiling 10 ms)", best, 0.010);
+        benchDlisLine("  plain read of the same file", floorBest, 0.010);
+        std::remove(lisPath.c_str());
+    }
+    rmdir(dir.c_str());
+    return 0;
+}

@@ -1,0 +1,451 @@
+#include "dlisInternal.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <sys/mman.h>
+
+enum { IFLR_FDATA = 0, IFLR_NOFORM = 1, IFLR_EOD = 127 };
+enum { ROW_STEP = 500 };
+// Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
+enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
+
+void *DlisAllocSamples(size_t bytes)
+{
+    const size_t huge = size_t(1) << 21;
+    if (bytes < 2 * huge)
+        return std::malloc(bytes ? bytes : 1);
+    void *p = nullptr;
+    if (posix_memalign(&p, huge, bytes) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+void DlisFreeSamples(void *p)
+{
+    std::free(p);
+}
+
+static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
+{
+    if (h->LastFrame && dlisNameEquals(h->LastFrame->Name, ddr))
+        return h->LastFrame;
+    DlisObjNode *n = dlisFindObject(h->Store, h->Store->ActiveFile, ddr, DLIS_FRAME);
+    if (!n || !n->Record)
+        return nullptr;
+    h->LastFrame = n;
+    return n;
+}
+
+static DlisRecord *channelRecord(DlisObjectRef &ref)
+{
+    DlisObjNode *n = DlisObjectRefGet(&ref);
+    return n && n->SetType == DLIS_CHANNEL ? n->Record : nullptr;
+}
+
+uint64_t DlisVectorProduct(const DlisField &f, uint64_t absent)
+{
+    if (!f.Present || f.Longs.empty())
+        return absent;
+    uint64_t p = 1;
+    for (int32_t v : f.Longs) {
+        if (v < 0)
+            return 0;
+        p *= uint64_t(v);
+        if (p > (uint64_t(1) << 40))
+            return p; // callers refuse it
+    }
+    return p;
+}
+
+int dlisCountFData(DlisHandle *h, DlisLR &lr)
+{
+    if (lr.Type != IFLR_FDATA)
+        return 0;
+    DlisObjNode *node = findFrame(h, lr.Ddr);
+    if (!node)
+        return DLIS_ERR_DDR_NOT_FOUND;
+    DlisRecord *f = node->Record;
+    ++f->FrameCount;
+    if (f->FrameCount != 1)
+        return 0;
+    std::vector<DlisField> &F = f->Fields;
+    if (!F[FR_SPACING].Present)
+        return 0;
+    if ((F[FR_INDEX_MIN].Present && F[FR_INDEX_MIN].Num != 0) || (F[FR_INDEX_MAX].Present && F[FR_INDEX_MAX].Num != 0))
+        return 0;
+    uint32_t number;
+    int k = dlisUvari(lr.at(), lr.left(), &number);
+    if (k < 0 || number != 1 || F[FR_CHANNELS].Refs.empty())
+        return 0;
+    DlisRecord *ch = channelRecord(F[FR_CHANNELS].Refs[0]);
+    if (!ch || !DlisIsNumericCode(int(ch->Fields[CH_REPRESENTATION_CODE].Long)) ||
+        DlisVectorProduct(ch->Fields[CH_ELEMENT_LIMIT], 1) != 1)
+        return 0;
+    double v;
+    if (dlisDecodeNumber(lr.at() + k, lr.left() - size_t(k), int(ch->Fields[CH_REPRESENTATION_CODE].Long), &v) <= 0)
+        return 0;
+    f->FirstIndex = v;
+    f->HasFirstIndex = true;
+    return 0;
+}
+
+void dlisComputeIndexRanges(EflrHandle *s)
+{
+    for (DlisLogicalFile *lf : s->Files)
+        for (DlisObjNode *n = lf->Lists[DLIS_FRAME].Head; n; n = n->Next) {
+            DlisRecord *f = n->Record;
+            if (!f || !f->HasFirstIndex)
+                continue;
+            std::vector<DlisField> &F = f->Fields;
+            F[FR_INDEX_MIN].Num = f->FirstIndex;
+            F[FR_INDEX_MAX].Num = f->FirstIndex + double(f->FrameCount - 1) * F[FR_SPACING].Num;
+            F[FR_INDEX_MIN].Units = F[FR_INDEX_MAX].Units = F[FR_SPACING].Units;
+            F[FR_INDEX_MIN].Present = F[FR_INDEX_MAX].Present = true;
+            f->Presence |= (1u << FR_INDEX_MIN) | (1u << FR_INDEX_MAX);
+        }
+}
+
+void dlisFreeFrameDataOf(DlisRecord *frame)
+{
+    if (frame && frame->FrameData) {
+        delete frame->FrameData;
+        frame->FrameData = nullptr;
+    }
+}
+
+static int growRows(DlisFrameData *fd, uint64_t rows)
+{
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        if (!fd->Loaded[size_t(i)])
+            continue;
+        uint64_t per = uint64_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(fd->Codes[size_t(i)]) ? 2 : 1);
+        uint64_t n = rows * per;
+        if (per && n / per != rows)
+            return DLIS_ERR_IFLR_MEMORY;
+        if (n > (uint64_t(1) << 34))
+            return DLIS_ERR_IFLR_MEMORY;
+        try {
+            fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
+        } catch (...) {
+            return DLIS_ERR_IFLR_MEMORY;
+        }
+    }
+    fd->RowsAllocated = uint32_t(rows);
+    dlisMsg(DLIS_LOG_FRAMEPROG, "(Linhas: %lu - Curvas: %d)", (unsigned long)rows, fd->LoadedCount);
+    return 0;
+}
+
+static int createFrameData(DlisRecord *frame, const DlisObjNode *node)
+{
+    std::vector<DlisObjectRef> &refs = frame->Fields[FR_CHANNELS].Refs;
+    DlisFrameData *fd = new (std::nothrow) DlisFrameData;
+    if (!fd)
+        return DLIS_ERR_IFLR_MEMORY;
+    size_t n = refs.size();
+    fd->ChannelCount = int(n);
+    fd->Codes.resize(n);
+    fd->ValuesRead.resize(n);
+    fd->ValuesStored.resize(n);
+    fd->Values.resize(n);
+    fd->Loaded.assign(n, 0);
+    std::vector<DlisRecord *> recs(n);
+    int rc = 0;
+    for (size_t i = 0; i < n && !rc; ++i) {
+        DlisRecord *ch = channelRecord(refs[i]);
+        if (!ch) {
+            rc = DLIS_ERR_CHANNEL_NOT_FOUND;
+            break;
+        }
+        recs[i] = ch;
+        int code = int(ch->Fields[CH_REPRESENTATION_CODE].Long);
+        fd->Codes[i] = code;
+        if (!DlisIsNumericCode(code) && !dlisIsComplexCode(code)) {
+            if (ch->Marked || i == 0)
+                dlisMsg(DLIS_LOG_WARNING, "-- Curva %s contem valores nao numericos (%s)Valores serao descartados\n",
+                        refs[i].ObjectPtr->Name.Identifier.c_str(), DlisRepCodeName(code));
+            ch->Marked = 0;
+        }
+        uint64_t stored = DlisVectorProduct(ch->Fields[CH_ELEMENT_LIMIT], 1);
+        const DlisField &dim = ch->Fields[CH_DIMENSION];
+        // Without DIMENSION a sample is a scalar, as the standard says; never 0 values.
+        uint64_t read = 1;
+        if (dim.Present && !dim.Longs.empty()) {
+            const std::vector<int32_t> &lim = ch->Fields[CH_ELEMENT_LIMIT].Longs;
+            if (dim.Longs.size() > lim.size())
+                rc = DLIS_ERR_DIMENSION;
+            for (size_t k = 0; k < dim.Longs.size() && !rc; ++k)
+                if (dim.Longs[k] > lim[k])
+                    rc = DLIS_ERR_DIMENSION;
+            read = DlisVectorProduct(dim, 1);
+        }
+        if (!rc && (read > stored || stored > DLIS_MAX_VALUES_PER_SAMPLE || read == 0))
+            rc = DLIS_ERR_DIMENSION;
+        fd->ValuesRead[i] = uint32_t(read);
+        fd->ValuesStored[i] = uint32_t(stored);
+    }
+    if (!rc) {
+        for (size_t i = 0; i < n; ++i)
+            if (recs[i]->Marked) {
+                fd->Loaded[i] = 1;
+                ++fd->LoadedCount;
+            }
+        if (fd->LoadedCount && !fd->Loaded[0] &&
+            (DlisIsNumericCode(fd->Codes[0]) || dlisIsComplexCode(fd->Codes[0]))) {
+            recs[0]->Marked = 1;
+            fd->Loaded[0] = 1;
+            ++fd->LoadedCount;
+        }
+        if (frame->Fields[FR_INDEX_TYPE].Present && n && fd->ValuesStored[0] > 1)
+            rc = DLIS_ERR_INDEX_DIMENSION;
+    }
+    if (!rc && fd->LoadedCount) {
+        uint64_t rows = frame->FrameCount > 0 ? uint64_t(frame->FrameCount) : uint64_t(ROW_STEP);
+        rc = growRows(fd, rows);
+    }
+    if (rc) {
+        delete fd;
+        return rc;
+    }
+    frame->FrameData = fd;
+    dlisMsg(DLIS_LOG_FRAMEPROG, "New Frame%s\n", dlisNameText(node->Name).c_str());
+    return 0;
+}
+
+// Highest frame number taken: a frame number is an untrusted UVARI up to 2^30.
+static uint64_t rowCap(const DlisHandle *h, const DlisRecord *frame, const DlisFrameData *fd)
+{
+    uint64_t byCount = uint64_t(frame->FrameCount > 0 ? frame->FrameCount : 0) + ROW_STEP;
+    uint64_t bytes = 1;
+    for (int i = 0; i < fd->ChannelCount; ++i)
+        bytes += uint64_t(dlisFixedSize(fd->Codes[size_t(i)]) ? dlisFixedSize(fd->Codes[size_t(i)]) : 1) *
+                 fd->ValuesRead[size_t(i)];
+    uint64_t bySize = uint64_t(h->Reader->IO->TotalSize) / bytes + ROW_STEP;
+    return byCount > bySize ? byCount : bySize;
+}
+
+static inline uint32_t iflrBe32(const uint8_t *p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+static int decodeInto(const uint8_t *p, size_t left, int code, uint32_t count, double *dst, size_t *used)
+{
+    size_t pos = 0;
+    if (code == RC_FSINGL) {
+        if (left < size_t(count) * 4)
+            return DLIS_ERR_FRAME_VALUE;
+        for (uint32_t k = 0; k < count; ++k, pos += 4) {
+            uint32_t u = iflrBe32(p + pos);
+            float f;
+            std::memcpy(&f, &u, 4);
+            dst[k] = f;
+        }
+    } else if (code == RC_FDOUBL) {
+        if (left < size_t(count) * 8)
+            return DLIS_ERR_FRAME_VALUE;
+        for (uint32_t k = 0; k < count; ++k, pos += 8) {
+            uint64_t u = (uint64_t(iflrBe32(p + pos)) << 32) | iflrBe32(p + pos + 4);
+            std::memcpy(&dst[k], &u, 8);
+        }
+    } else if (dlisIsComplexCode(code)) {
+        for (uint32_t k = 0; k < count; ++k) {
+            int m = dlisDecodeComplex(p + pos, left - pos, code, &dst[2 * k], &dst[2 * k + 1]);
+            if (m <= 0)
+                return DLIS_ERR_FRAME_VALUE;
+            pos += size_t(m);
+        }
+    } else {
+        for (uint32_t k = 0; k < count; ++k) {
+            int m = dlisDecodeNumber(p + pos, left - pos, code, &dst[k]);
+            if (m <= 0)
+                return DLIS_ERR_FRAME_VALUE;
+            pos += size_t(m);
+        }
+    }
+    *used = pos;
+    return 0;
+}
+
+static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, size_t *used)
+{
+    int fixed = dlisFixedSize(code);
+    if (fixed) {
+        uint64_t n = uint64_t(fixed) * count;
+        if (n > left)
+            return DLIS_ERR_FRAME_VALUE;
+        *used = size_t(n);
+        return 0;
+    }
+    size_t pos = 0;
+    for (uint32_t k = 0; k < count; ++k) {
+        int m = dlisValueSize(p + pos, left - pos, code);
+        if (m <= 0)
+            return DLIS_ERR_FRAME_VALUE;
+        pos += size_t(m);
+    }
+    *used = pos;
+    return 0;
+}
+
+static int readFData(DlisHandle *h, DlisLR &lr)
+{
+    DlisObjNode *node = findFrame(h, lr.Ddr);
+    if (!node)
+        return DLIS_ERR_DDR_NOT_FOUND;
+    DlisRecord *frame = node->Record;
+    if (!frame->FrameData) {
+        int rc = createFrameData(frame, node);
+        if (rc)
+            return rc;
+    } else if (frame->FrameData->Closed) {
+        return DLIS_ERR_FRAME_CLOSED;
+    }
+    DlisFrameData *fd = frame->FrameData;
+    if (!fd->LoadedCount)
+        return 0;
+    uint32_t number;
+    int k = dlisUvari(lr.at(), lr.left(), &number);
+    if (k < 0 || number == 0)
+        return DLIS_ERR_FRAME_NUMBER;
+    if (!fd->MaxFrameNumber)
+        fd->MaxFrameNumber = rowCap(h, frame, fd);
+    if (number > fd->MaxFrameNumber) {
+        dlisMsg(DLIS_LOG_ERROR, "-- Numero de frame %lu fora dos limites do frame %s\n", (unsigned long)number,
+                node->Name.Identifier.c_str());
+        return DLIS_ERR_FRAME_NUMBER;
+    }
+    lr.Cursor += size_t(k);
+    uint32_t row = number - 1;
+    if (row + 1 > fd->RowsAllocated) {
+        int rc = growRows(fd, (uint64_t(row + 1) / ROW_STEP) * ROW_STEP + ROW_STEP);
+        if (rc)
+            return rc;
+    }
+    if (row + 1 > fd->RowsUsed)
+        fd->RowsUsed = row + 1;
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        size_t used = 0;
+        int code = fd->Codes[size_t(i)];
+        uint32_t nread = fd->ValuesRead[size_t(i)];
+        int rc;
+        if (!fd->Loaded[size_t(i)]) {
+            rc = skipValues(lr.at(), lr.left(), code, nread, &used);
+        } else if (nread == 1 && code == RC_FSINGL && fd->ValuesStored[size_t(i)] == 1) {
+            // The common scalar channel, decoded in place.
+            if (lr.left() < 4)
+                return DLIS_ERR_FRAME_VALUE;
+            uint32_t u = iflrBe32(lr.at());
+            float x;
+            std::memcpy(&x, &u, 4);
+            fd->Values[size_t(i)][row] = x;
+            used = 4;
+            rc = 0;
+        } else {
+            size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(code) ? 2 : 1);
+            double *dst = fd->Values[size_t(i)].data() + size_t(row) * per;
+            rc = decodeInto(lr.at(), lr.left(), code, nread, dst, &used);
+        }
+        if (rc)
+            return rc;
+        lr.Cursor += used;
+    }
+    if (lr.left())
+        return DLIS_ERR_IFLR_EXTRA;
+    if (row % ROW_STEP == 0)
+        dlisMsg(DLIS_LOG_FRAMEPROG, ".");
+    return 0;
+}
+
+int dlisReadIflr(DlisHandle *h, DlisLR &lr)
+{
+    switch (lr.Type) {
+    case IFLR_FDATA: return readFData(h, lr);
+    case IFLR_NOFORM:
+        dlisMsg(DLIS_LOG_WARNING, "-- Decodificacao de IFLR de tipo NOFORM nao implementada\n");
+        return 0;
+    case IFLR_EOD: {
+        if (lr.left() < 1)
+            return DLIS_ERR_EOD;
+        int type = lr.at()[0];
+        if (type == 1)
+            return 0;
+        if (type != 0)
+            return DLIS_ERR_EOD_TYPE;
+        DlisObjNode *node = findFrame(h, lr.Ddr);
+        if (!node)
+            return DLIS_ERR_DDR_NOT_FOUND;
+        DlisFrameData *fd = node->Record->FrameData;
+        if (fd) {
+            if (fd->Closed)
+                return DLIS_ERR_EOD_DUPLICATE;
+            fd->Closed = 1;
+            dlisMsg(DLIS_LOG_FRAMEPROG, "Frame Closed\n");
+        }
+        return 0;
+    }
+    }
+    return DLIS_ERR_IFLR_TYPE;
+}
+
+int dlisDumpFrameData(DlisRecord *frame, void *)
+{
+    DlisFrameData *fd = frame->FrameData;
+    if (!fd || !dlisLogWants(DLIS_LOG_FRAMEDUMP))
+        return 0;
+    std::string out;
+    char buf[96];
+    if (!fd->Closed)
+        out += "Frame nao foi fechado!\n";
+    std::snprintf(buf, sizeof buf, "NumVal = %lu, NumAloc = %lu, Dim = [", (unsigned long)fd->RowsUsed,
+                  (unsigned long)fd->RowsAllocated);
+    out += buf;
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        std::snprintf(buf, sizeof buf, "%lu%c", (unsigned long)fd->ValuesRead[size_t(i)], i + 1 < fd->ChannelCount ? ',' : ']');
+        out += buf;
+    }
+    out += " MaxDim = [";
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        std::snprintf(buf, sizeof buf, "%lu%c", (unsigned long)fd->ValuesStored[size_t(i)], i + 1 < fd->ChannelCount ? ',' : ']');
+        out += buf;
+    }
+    out += "\n";
+    std::vector<DlisObjectRef> &refs = frame->Fields[FR_CHANNELS].Refs;
+    for (int i = 0; i < fd->ChannelCount; ++i)
+        if (fd->Loaded[size_t(i)]) {
+            DlisObjNode *n = DlisObjectRefGet(&refs[size_t(i)]);
+            std::snprintf(buf, sizeof buf, "%-10s  ", n ? n->Name.Identifier.c_str() : "");
+            out += buf;
+        }
+    out += "\n";
+    for (int i = 0; i < fd->ChannelCount; ++i)
+        if (fd->Loaded[size_t(i)])
+            out += "----------  ";
+    dlisDump(DLIS_LOG_FRAMEDUMP, false, "%s", out.c_str());
+    for (uint32_t r = 0; r < fd->RowsUsed; ++r) {
+        out = "\n";
+        for (int i = 0; i < fd->ChannelCount; ++i) {
+            if (!fd->Loaded[size_t(i)])
+                continue;
+            bool cx = dlisIsComplexCode(fd->Codes[size_t(i)]);
+            uint32_t per = fd->ValuesStored[size_t(i)];
+            const double *v = fd->Values[size_t(i)].data() + size_t(r) * per * (cx ? 2 : 1);
+            if (per > 1)
+                out += "(";
+            for (uint32_t k = 0; k < per; ++k) {
+                const char *sep = k + 1 < per ? "," : "";
+                if (cx)
+                    std::snprintf(buf, sizeof buf, "[%10g%10g]%s", v[2 * k], v[2 * k + 1], sep);
+                else
+                    std::snprintf(buf, sizeof buf, "%10g%s", v[k], sep);
+                out += buf;
+            }
+            out += per > 1 ? ")  " : "  ";
+        }
+        dlisDump(DLIS_LOG_FRAMEDUMP, false, "%s", out.c_str());
+    }
+    dlisDump(DLIS_LOG_FRAMEDUMP, true, "\n");
+    return 0;
+}

@@ -1,0 +1,264 @@
+#ifndef DLIS_INTERNAL_H
+#define DLIS_INTERNAL_H
+
+#include "dlis.h"
+#include "dlisCodes.h"
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+#include <ctime>
+
+// ---- representation codes (dlisCodes.cpp)
+
+enum {
+    RC_FSHORT = 1, RC_FSINGL, RC_FSING1, RC_FSING2, RC_ISINGL, RC_VSINGL, RC_FDOUBL, RC_FDOUB1, RC_FDOUB2,
+    RC_CSINGL, RC_CDOUBL, RC_SSHORT, RC_SNORM, RC_SLONG, RC_USHORT, RC_UNORM, RC_ULONG, RC_UVARI,
+    RC_IDENT, RC_ASCII, RC_DTIME, RC_ORIGIN, RC_OBNAME, RC_OBJREF, RC_ATTREF, RC_STATUS, RC_UNITS
+};
+
+// One decoded attribute value; which members hold it follows Code.
+struct DlisValue {
+    int Code = 0;
+    double Num = 0.0;  // numeric codes, real part of complex
+    double Im = 0.0;   // imaginary part
+    uint32_t Int = 0;  // ORIGIN, STATUS
+    std::string Text;  // text codes; OBJREF/ATTREF type
+    std::string Label; // ATTREF label
+    DlisDTime Time;
+    DlisObName Name;   // OBNAME, OBJREF, ATTREF
+};
+
+// Bytes used, -1 when too few bytes (the 0x201 line is logged), 0 for a code outside 1-27.
+int dlisDecodeValue(const uint8_t *p, size_t n, int code, DlisValue &v);
+// Numeric and complex codes straight to doubles; bytes used or -1 / 0 as above.
+int dlisDecodeNumber(const uint8_t *p, size_t n, int code, double *out);
+int dlisDecodeComplex(const uint8_t *p, size_t n, int code, double *re, double *im);
+int dlisFixedSize(int code); // 0 for variable codes and invalid ones
+int dlisValueSize(const uint8_t *p, size_t n, int code); // -1 when short, 0 invalid
+int dlisUvari(const uint8_t *p, size_t n, uint32_t *value);
+int dlisIdent(const uint8_t *p, size_t n, std::string &out);
+int dlisObname(const uint8_t *p, size_t n, DlisObName &out);
+double dlisDecodeFShort(const uint8_t *p);
+double dlisDecodeISingl(const uint8_t *p);
+double dlisDecodeVSingl(const uint8_t *p);
+void dlisEmptyValue(int code, DlisValue &v);
+bool dlisValueToDouble(const DlisValue &v, double *out);
+bool dlisValueToText(const DlisValue &v, std::string &out);
+bool dlisIsFloatingCode(int code);
+bool dlisIsComplexCode(int code);
+bool dlisIsTextCode(int code);
+int dlisAttrTypeOf(int code); // 0 numeric, 1 text, 2 complex, 3 date, 4 bool, -1 other
+const char *dlisLrTypeName(int structure, int type);
+const char *dlisZoneDomainName(int i);
+const char *dlisAttrTypeName(int i);
+const char *dlisDirectionName(int i);
+int dlisSetTypeIndex(const std::string &name);
+int dlisTableIndex(const char *const *table, int n, const std::string &text);
+extern const char *const EflrSetNames[DLIS_NUM_SET_TYPES];
+extern const char *const FrameIndexTypes[6];
+extern const char *const ZoneDomainTypes[3];
+bool dlisNameEquals(const DlisObName &a, const DlisObName &b);
+std::string dlisNameText(const DlisObName &n);
+std::string dlisDTimeText(const DlisDTime &t);
+
+// ---- log (dlisMsg.cpp)
+
+struct DlisLog {
+    FILE *File = nullptr;
+    uint32_t FileMask = 0;
+    uint32_t ConsoleMask = 0;
+    time_t Opened = 0;
+    int Errors = 0;
+    std::string FirstError;
+};
+
+DlisLog *dlisLogOpen(const char *name, uint32_t fileMask, uint32_t consoleMask, int *code);
+void dlisLogClose(DlisLog *log);
+bool dlisLogWants(uint32_t level);
+void dlisMsg(uint32_t level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void dlisDump(uint32_t level, bool flush, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+void dlisErrorLine(int code);
+void dlisAssert(const char *expr, const char *file, int line, const char *detail = nullptr);
+#define DLIS_ASSERT(e) ((e) ? true : (dlisAssert(#e, __FILE__, __LINE__), false))
+// The list format of the dumps: "name = count[a,b,...]" wrapped at 81 columns.
+void dlisDumpList(uint32_t level, const char *name, const std::vector<std::string> &items);
+
+// ---- current handle: the log, store and frame cache of the last entry point used
+
+struct EflrHandle;
+struct DlisReader;
+
+struct DlisHandle {
+    DlisReader *Reader = nullptr;
+    DlisLog *Log = nullptr;
+    EflrHandle *Store = nullptr;
+    DlisObjNode *LastFrame = nullptr;
+    DlisProgressFunc Progress = nullptr;
+    void *User = nullptr;
+    std::vector<uint64_t> LfRecordIndex; // ordinal of the record that began each logical file
+};
+
+DlisHandle *dlisCurrent();
+void DlisSetCurrent(DlisHandle *h);
+DlisLog *dlisCurrentLog();
+
+// ---- physical layer (dlisIo.cpp)
+
+struct DlisSUL {
+    int SequenceNumber = 0;
+    char Version[6] = {0};
+    char Structure[7] = {0};
+    long MaxRecordLength = 0;
+    char SetIdentifier[61] = {0};
+};
+
+struct DlisLRSH {
+    uint16_t Length = 0;
+    uint8_t Attributes = 0;
+    uint8_t Type = 0;
+};
+enum {
+    LRSH_SIZE = 4, LRSH_EFLR = 0x80, LRSH_PRED = 0x40, LRSH_SUCC = 0x20, LRSH_ENCRYPT = 0x10,
+    LRSH_PACKET = 0x08, LRSH_CHECKSUM = 0x04, LRSH_TRAILLEN = 0x02, LRSH_PADDING = 0x01
+};
+
+struct DlisIO {
+    FILE *File = nullptr;
+    std::string Path;
+    int64_t TotalSize = 0;
+    int Tape = 0;
+    DlisSUL Label;
+    uint32_t BufferSize = 16384;
+    std::vector<uint8_t> Buffer;
+    uint32_t RecordLength = 0;
+    uint32_t SegmentOffset = 0;
+    uint32_t SegmentLength = 0;
+    int64_t RecordStart = 0;
+    int64_t NextRecordOffset = 80;
+    uint64_t VisibleRecords = 0;
+    bool Resync = false;
+};
+
+int dlisIoOpen(const char *name, int tape, DlisIO **out);
+int dlisIoReset(DlisIO *io);
+int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
+int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
+int dlisIoSkipSegment(DlisIO *io, bool *last);
+int64_t dlisIoPosition(const DlisIO *io);
+void dlisIoClose(DlisIO *io);
+uint16_t dlisChecksum(const uint8_t *p, size_t n);
+
+// ---- logical records (dlisLr.cpp)
+
+struct DlisSetData {
+    int Kind = NORMAL_SET;
+    int Type = -1;
+    std::string Name;
+};
+
+struct DlisLR {
+    uint8_t Structure = 0;
+    uint8_t Type = 0;
+    int Segments = 0;
+    int Encrypted = 0;
+    const uint8_t *Data = nullptr; // body (into the reader's buffer or the visible record)
+    size_t Size = 0;
+    size_t Cursor = 0;
+    DlisSetData SetData;
+    DlisObName Ddr;
+    size_t left() const { return Size - Cursor; }
+    const uint8_t *at() const { return Data + Cursor; }
+};
+
+struct DlisReader {
+    DlisIO *IO = nullptr;
+    std::vector<uint8_t> Joined;
+    uint32_t BlockSize = 16384;
+};
+
+enum { DLIS_MAX_LR_SIZE = 256 * 1024 * 1024 }; // a logical record larger than this is refused
+
+int dlisReaderOpen(const char *name, int tape, DlisReader **out);
+void dlisReaderClose(DlisReader *r);
+int dlisReadLR(DlisReader *r, DlisLR &lr);
+int dlisSkipLR(DlisReader *r);
+int dlisPeekSetType(DlisReader *r, int *setType);
+int dlisReadSetComponent(DlisLR &lr);
+int dlisReadDdr(DlisLR &lr);
+
+struct DlisAttribute {
+    std::string Label;
+    uint32_t Count = 0;
+    uint8_t Code = RC_IDENT;
+    std::string Units;
+    bool Invariant = false;
+    std::vector<DlisValue> Values;
+};
+
+struct DlisRawObject {
+    DlisObName Name;
+    std::vector<DlisAttribute> AttrList;
+    std::vector<bool> Given; // attribute came in the object (not from the template)
+};
+
+enum { DLIS_MAX_TEMPLATE = 30 };
+int dlisDecodeSet(DlisLR &lr, std::vector<DlisRawObject> &objects);
+void dlisDumpLR(const DlisLR &lr);
+
+// ---- set decoders and store (dlisEflr.cpp, dlisObj.cpp)
+
+int dlisDecodeObject(const DlisRawObject &raw, int setType, int logicalFile, DlisRecord **out);
+void dlisFreeRecord(DlisRecord *rec);
+void dlisDumpRecord(const DlisObjNode *node);
+
+struct SetInfo {
+    int SetKind = NORMAL_SET;
+    int SetType = -1;
+    std::string Name;
+    int Link = -1;
+    DlisObjNode *First = nullptr;
+    DlisObjNode *Last = nullptr;
+    bool Valid = true; // false for a set that failed to decode: kept so numbers stay in step
+};
+
+struct DlisObjList {
+    DlisObjNode *Head = nullptr;
+    DlisObjNode *Tail = nullptr;
+    DlisObjNode *Iter = nullptr;
+    bool IterStarted = false;
+    std::vector<SetInfo> Sets;
+};
+
+struct DlisLogicalFile {
+    DlisObjList Lists[DLIS_NUM_SET_TYPES];
+};
+
+enum { DLIS_MAX_LOGICAL_FILES = 65536 };
+
+struct EflrHandle {
+    std::vector<DlisLogicalFile *> Files;
+    int LFilesCount = 0;
+    int ActiveFile = -1;
+    int Counter = 0;
+};
+
+EflrHandle *dlisStoreCreate();
+void dlisStoreFree(EflrHandle *s);
+int dlisStoreNewLogicalFile(EflrHandle *s);
+DlisObjList *dlisActiveLists(EflrHandle *s);
+int dlisStoreSet(EflrHandle *s, DlisLR &lr, int setNumber);
+void dlisRegisterFailedSet(EflrHandle *s, const DlisSetData &sd, int setNumber);
+DlisObjNode *dlisFindObject(EflrHandle *s, int logicalFile, const DlisObName &name, int setType);
+DlisRecord *dlisFindOrigin(EflrHandle *s, int logicalFile, uint32_t origin);
+DlisObjectRef dlisMakeRef(int setType, const DlisObName &name, int logicalFile);
+
+// ---- frame data (dlisIflr.cpp)
+
+int dlisCountFData(DlisHandle *h, DlisLR &lr);
+int dlisReadIflr(DlisHandle *h, DlisLR &lr);
+void dlisComputeIndexRanges(EflrHandle *s);
+void dlisFreeFrameDataOf(DlisRecord *frame);
+int dlisDumpFrameData(DlisRecord *frame, void *user);
+
+#endif

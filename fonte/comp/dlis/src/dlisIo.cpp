@@ -1,0 +1,304 @@
+#include "dlisInternal.h"
+
+#include <cstdlib>
+#include <cstring>
+
+static inline uint16_t ioBe16(const uint8_t *p) { return uint16_t((p[0] << 8) | p[1]); }
+
+uint16_t dlisChecksum(const uint8_t *p, size_t n)
+{
+    // 16-bit words, first byte high: add with end-around carry, then rotate left one bit.
+    uint32_t sum = 0;
+    size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+        sum += ioBe16(p + i);
+        if (sum > 0xFFFF)
+            sum = (sum & 0xFFFF) + 1;
+        sum = ((sum << 1) | (sum >> 15)) & 0xFFFF;
+    }
+    if (i < n) {
+        sum += uint32_t(p[i]) << 8;
+        if (sum > 0xFFFF)
+            sum = (sum & 0xFFFF) + 1;
+        sum = ((sum << 1) | (sum >> 15)) & 0xFFFF;
+    }
+    return uint16_t(sum);
+}
+
+static void copyField(char *dst, const uint8_t *src, size_t n)
+{
+    std::memcpy(dst, src, n);
+    dst[n] = 0;
+}
+
+static long decimalField(const uint8_t *p, size_t n)
+{
+    long v = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (p[i] >= '0' && p[i] <= '9')
+            v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+static int readLabel(DlisIO *io, bool decode)
+{
+    uint8_t sul[80];
+    if (std::fread(sul, 1, 80, io->File) != 80)
+        return DLIS_ERR_SUL_READ;
+    if (!decode)
+        return 0;
+    DlisSUL &l = io->Label;
+    l.SequenceNumber = int(decimalField(sul, 4));
+    copyField(l.Version, sul + 4, 5);
+    copyField(l.Structure, sul + 9, 6);
+    l.MaxRecordLength = decimalField(sul + 15, 5);
+    copyField(l.SetIdentifier, sul + 20, 60);
+    dlisDump(DLIS_LOG_SUL, false, "-----  SUL  -----\n");
+    dlisDump(DLIS_LOG_SUL, false, "Storage Unit Sequence Number : %d\n", l.SequenceNumber);
+    dlisDump(DLIS_LOG_SUL, false, "DLIS Version                 : %s\n", l.Version);
+    dlisDump(DLIS_LOG_SUL, false, "Storage Unit Structure       : %s\n", l.Structure);
+    dlisDump(DLIS_LOG_SUL, false, "Maximum Record Length        : %ld\n", l.MaxRecordLength);
+    dlisDump(DLIS_LOG_SUL, false, "Storage Set Identifier       : %s\n", l.SetIdentifier);
+    dlisDump(DLIS_LOG_SUL, true, "\n");
+    if (std::strcmp(l.Structure, "RECORD") != 0)
+        return DLIS_ERR_SUL_STRUCTURE;
+    if (std::strcmp(l.Version, "V1.00") != 0)
+        return DLIS_ERR_SUL_VERSION;
+    return 0;
+}
+
+int dlisIoOpen(const char *name, int tape, DlisIO **out)
+{
+    *out = nullptr;
+    FILE *f = name ? std::fopen(name, "rb") : nullptr;
+    if (!f)
+        return DLIS_ERR_OPEN;
+    dlisMsg(DLIS_LOG_FILE, "Arquivo %s aberto\n", name);
+    DlisIO *io = new (std::nothrow) DlisIO;
+    if (!io) {
+        std::fclose(f);
+        return DLIS_ERR_IO_MEMORY;
+    }
+    io->File = f;
+    io->Path = name;
+    io->Tape = tape;
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
+    // 64-bit offsets: files of several GB exist.
+    if (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0) {
+        dlisIoClose(io);
+        return DLIS_ERR_SEEK;
+    }
+    int rc = readLabel(io, true);
+    if (rc) {
+        dlisIoClose(io);
+        return rc;
+    }
+    // The label's maximum is clamped to what a visible record length can hold.
+    long maxLen = io->Label.MaxRecordLength;
+    io->BufferSize = maxLen == 0 ? 16384 : uint32_t(maxLen > 65535 ? 65535 : (maxLen < 20 ? 20 : maxLen));
+    io->Buffer.resize(io->BufferSize);
+    dlisMsg(DLIS_LOG_FILE, "Dados iniciais lidos com sucesso!\n\n");
+    *out = io;
+    return 0;
+}
+
+int dlisIoReset(DlisIO *io)
+{
+    if (fseeko(io->File, 0, SEEK_SET) != 0)
+        return DLIS_ERR_SEEK;
+    int rc = readLabel(io, false);
+    if (rc)
+        return rc;
+    io->RecordLength = 0;
+    io->SegmentOffset = 0;
+    io->SegmentLength = 0;
+    io->RecordStart = 0;
+    io->Resync = false;
+    io->NextRecordOffset = 80;
+    dlisMsg(DLIS_LOG_RESET, "\nArquivo resetado!\n");
+    return 0;
+}
+
+void dlisIoClose(DlisIO *io)
+{
+    if (!io)
+        return;
+    if (io->File)
+        std::fclose(io->File);
+    delete io;
+}
+
+int64_t dlisIoPosition(const DlisIO *io)
+{
+    if (!io->RecordLength)
+        return io->NextRecordOffset;
+    return io->RecordStart + io->SegmentOffset + io->SegmentLength;
+}
+
+static bool plausibleHeader(const DlisIO *io, const uint8_t *b)
+{
+    uint32_t len = ioBe16(b);
+    return len >= 20 && len <= io->BufferSize && b[2] == 0xFF && b[3] == 1;
+}
+
+// After a damaged visible record header the stream is searched byte by byte for the next
+// plausible header, so that the damage costs that record only.
+static int resync(DlisIO *io, uint8_t *b)
+{
+    int c;
+    while ((c = std::getc(io->File)) != EOF) {
+        ++io->NextRecordOffset;
+        std::memmove(b, b + 1, 3);
+        b[3] = uint8_t(c);
+        if (plausibleHeader(io, b))
+            return 0;
+    }
+    return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
+}
+
+static int readVisibleRecord(DlisIO *io)
+{
+    io->RecordLength = 0;
+    io->SegmentLength = 0;
+    uint8_t *b = io->Buffer.data();
+    int64_t start;
+    if (io->Resync) {
+        io->Resync = false;
+        int rc = resync(io, b);
+        if (rc)
+            return rc;
+        start = io->NextRecordOffset - 4;
+    } else {
+        size_t got = std::fread(b, 1, 4, io->File);
+        if (got == 0)
+            return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_EOF;
+        if (got < 4)
+            return DLIS_ERR_VR_EOF;
+        start = io->NextRecordOffset;
+        io->NextRecordOffset += 4;
+        if (!plausibleHeader(io, b)) {
+            io->Resync = true;
+            uint32_t len = ioBe16(b);
+            return (len < 20 || len > io->BufferSize) ? DLIS_ERR_VR_LENGTH : DLIS_ERR_VR_FORMAT;
+        }
+    }
+    uint32_t len = ioBe16(b);
+    size_t got = std::fread(b + 4, 1, len - 4, io->File);
+    io->NextRecordOffset += int64_t(got);
+    if (got != len - 4)
+        return std::ferror(io->File) ? DLIS_ERR_READ : DLIS_ERR_VR_EOF;
+    dlisMsg(DLIS_LOG_VR, "Visible record lido. Inicio=%lld, VRL=%u\n", (long long)start, len);
+    io->RecordStart = start;
+    io->RecordLength = len;
+    io->SegmentOffset = 4;
+    ++io->VisibleRecords;
+    return 0;
+}
+
+// Positions on the next segment header and decodes it; the segment is not consumed.
+static int readHeader(DlisIO *io, DlisLRSH *h)
+{
+    if (io->SegmentLength) {
+        io->SegmentOffset += io->SegmentLength;
+        io->SegmentLength = 0;
+    }
+    if (!io->RecordLength || io->SegmentOffset >= io->RecordLength) {
+        int rc = readVisibleRecord(io);
+        if (rc)
+            return rc;
+    }
+    uint32_t left = io->RecordLength - io->SegmentOffset;
+    if (left < LRSH_SIZE) {
+        io->SegmentLength = left; // the rest of the visible record is lost, the next call moves on
+        return DLIS_ERR_LRSH_BOUNDS;
+    }
+    const uint8_t *p = io->Buffer.data() + io->SegmentOffset;
+    h->Length = ioBe16(p);
+    h->Attributes = p[2];
+    h->Type = p[3];
+    if (h->Length > left || h->Length < 16 || (h->Length & 1)) {
+        io->SegmentLength = left;
+        return DLIS_ERR_LRS_LENGTH;
+    }
+    return 0;
+}
+
+static void dumpHeader(const DlisLRSH &h)
+{
+    if (!dlisLogWants(DLIS_LOG_LRSH))
+        return;
+    const char *letters = "IPSEECTP";
+    char attr[9];
+    for (int i = 0; i < 8; ++i) {
+        bool set = h.Attributes & (0x80 >> i);
+        char c = i == 0 ? (set ? 'E' : 'I') : letters[i];
+        attr[i] = (set || i == 0) ? c : char(c - 'A' + 'a');
+    }
+    attr[8] = 0;
+    dlisMsg(DLIS_LOG_LRSH, "LRSH - Size=%d, Attr=%s, Type=%hd\n", h.Length, attr, (short)h.Type);
+}
+
+int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength)
+{
+    int rc = readHeader(io, h);
+    if (rc)
+        return rc;
+    *body = io->Buffer.data() + io->SegmentOffset + LRSH_SIZE;
+    *bodyLength = h->Length - LRSH_SIZE;
+    return 0;
+}
+
+int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength)
+{
+    int rc = readHeader(io, h);
+    if (rc)
+        return rc;
+    io->SegmentLength = h->Length;
+    const uint8_t *seg = io->Buffer.data() + io->SegmentOffset;
+    uint32_t len = h->Length;
+    uint32_t trailer = 0;
+    if (h->Attributes & LRSH_TRAILLEN) {
+        if (ioBe16(seg + len - 2) != len)
+            return DLIS_ERR_TRAILING_LENGTH;
+        trailer = 2;
+    }
+    if (h->Attributes & LRSH_CHECKSUM) {
+        if (len < LRSH_SIZE + trailer + 2)
+            return DLIS_ERR_LRS_LENGTH;
+        uint16_t stored = ioBe16(seg + len - trailer - 2);
+        uint16_t computed = dlisChecksum(seg, len - trailer - 2);
+        if (stored != computed) {
+            dlisMsg(DLIS_LOG_ERROR, "-- CRC invalido: Lido=%x, Calculado=%x\n", stored, computed);
+            return DLIS_ERR_CRC;
+        }
+        trailer += 2;
+    }
+    if ((h->Attributes & LRSH_PADDING) && !(h->Attributes & LRSH_ENCRYPT)) {
+        uint32_t pad = seg[len - trailer - 1];
+        // A pad count beyond the segment's body loses the segment, never a negative length.
+        if (pad == 0 || pad > len - LRSH_SIZE - trailer) {
+            dlisAssert("s >= 0", __FILE__, __LINE__);
+            return DLIS_ERR_LRS_LENGTH;
+        }
+        trailer += pad;
+    }
+    if (trailer > len - LRSH_SIZE) {
+        dlisAssert("s >= 0", __FILE__, __LINE__);
+        return DLIS_ERR_LRS_LENGTH;
+    }
+    *body = seg + LRSH_SIZE;
+    *bodyLength = len - LRSH_SIZE - trailer;
+    dumpHeader(*h);
+    return 0;
+}
+
+int dlisIoSkipSegment(DlisIO *io, bool *last)
+{
+    DlisLRSH h;
+    int rc = readHeader(io, &h);
+    if (rc)
+        return rc;
+    io->SegmentLength = h.Length;
+    *last = !(h.Attributes & LRSH_SUCC);
+    return 0;
+}

@@ -1,0 +1,432 @@
+#include "dlisCodes.h"
+#include "dlisTestUtil.h"
+
+using namespace wd;
+
+// Frame data, the entry points' passes, progress and cancel, and the log.
+class TstDlisFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rows_data();
+    void rows();
+    void indexRange_data();
+    void indexRange();
+    void dimensions_data();
+    void dimensions();
+    void hostileFrameNumbers_data();
+    void hostileFrameNumbers();
+    void wideFrame();
+    void indexLoadedWithData();
+    void loadTwice();
+    void wellsAndLogicalFiles();
+    void originFilterAndIterator();
+    void progress_data();
+    void progress();
+    void cancelTexts();
+    void logLevelsAndBanners();
+    void listWrap();
+};
+
+// DEPT (FDOUBL) and GR (FSINGL) in frame MAIN; rows given as (frame number, depth, gr).
+struct Row {
+    uint32_t number;
+    double depth;
+    float gr;
+};
+
+static Bytes twoChannelFile(const std::vector<Row> &rows, const Bytes &tail = Bytes(), bool withEod = false,
+                            bool spacing = false, int extraEods = 0)
+{
+    Frame fr;
+    fr.channels = {"DEPT", "GR"};
+    fr.spacing = spacing;
+    return buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}));
+        w.record(true, 4, frame(fr));
+        for (const Row &r : rows)
+            w.record(false, 0, fdata("MAIN", r.number, cat({fdoubl(r.depth), fsingl(r.gr)})));
+        if (withEod)
+            for (int i = 0; i <= extraEods; ++i)
+                w.record(false, 127, eod("MAIN"));
+        if (!tail.empty())
+            w.record(false, 0, tail);
+    });
+}
+
+void TstDlisFrames::rows_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("rowsUsed");
+    QTest::addColumn<QVector<double>>("gr");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("1 2 4") << toQ(twoChannelFile({{1, 10, 1}, {2, 11, 2}, {4, 13, 4}})) << 4
+                           << QVector<double>{1, 2, -9999, 4} << QByteArray();
+    QTest::newRow("extra bytes keep values")
+        << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11), fsingl(2), uShort(9)})))
+        << 2 << QVector<double>{1, 2} << QByteArray("-- Erro 707h");
+    QTest::newRow("value cut") << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11)})))
+                               << 2 << QVector<double>{1, -9999} << QByteArray("-- Erro 706h");
+    QTest::newRow("second EOD") << toQ(twoChannelFile({{1, 10, 1}}, Bytes(), true, false, 1)) << 1
+                                << QVector<double>{1} << QByteArray("-- Erro 70ah");
+    QTest::newRow("FDATA after EOD")
+        << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11), fsingl(2)}), true)) << 1
+        << QVector<double>{1} << QByteArray("-- Erro 70bh");
+    QTest::newRow("frame unknown") << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "OTHER"), uvari(2)}))) << 1
+                                   << QVector<double>{1} << QByteArray("-- Erro 703h");
+}
+
+void TstDlisFrames::rows()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, rowsUsed);
+    QFETCH(QVector<double>, gr);
+    QFETCH(QByteArray, logged);
+    DlisFixture f(Bytes(file.begin(), file.end()));
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(int(fd->RowsUsed), rowsUsed);
+    for (int i = 0; i < gr.size(); ++i)
+        QCOMPARE(fd->Values[1][size_t(i)], gr[i]);
+    if (!logged.isEmpty())
+        QVERIFY2(f.log().contains(logged), f.log().constData());
+    else
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::indexRange_data()
+{
+    QTest::addColumn<int>("firstNumber");
+    QTest::addColumn<bool>("computed");
+    QTest::newRow("first frame 1") << 1 << true;
+    QTest::newRow("first frame 5") << 5 << false;
+}
+
+void TstDlisFrames::indexRange()
+{
+    QFETCH(int, firstNumber);
+    QFETCH(bool, computed);
+    std::vector<Row> rows;
+    for (int i = 0; i < 2001; ++i)
+        rows.push_back({uint32_t(firstNumber + i), 1000 + 0.5 * i, float(i)});
+    DlisFixture f(twoChannelFile(rows, Bytes(), false, true));
+    DlisObjNode *fr = f.first(DLIS_FRAME);
+    QCOMPARE(fr->Record->FrameCount, 2001L);
+    QCOMPARE(fr->Record->Fields[FR_INDEX_MIN].Present, computed);
+    if (computed) {
+        QCOMPARE(fr->Record->Fields[FR_INDEX_MIN].Num, 1000.0);
+        QCOMPARE(fr->Record->Fields[FR_INDEX_MAX].Num, 2000.0);
+        QCOMPARE(QString::fromStdString(fr->Record->Fields[FR_INDEX_MAX].Units), QString("m"));
+    }
+}
+
+void TstDlisFrames::dimensions_data()
+{
+    QTest::addColumn<QVector<int>>("dimension");
+    QTest::addColumn<QVector<int>>("limit");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("8 of 10") << QVector<int>{8} << QVector<int>{10} << 8 << 10 << true;
+    QTest::newRow("12 over 10") << QVector<int>{12} << QVector<int>{10} << 0 << 0 << false;
+    QTest::newRow("2x3") << QVector<int>{2, 3} << QVector<int>{2, 3} << 6 << 6 << true;
+    // No DIMENSION: a scalar sample, as the standard says; the next channel still decodes right.
+    QTest::newRow("no DIMENSION") << QVector<int>{} << QVector<int>{1} << 1 << 1 << true;
+}
+
+void TstDlisFrames::dimensions()
+{
+    QFETCH(QVector<int>, dimension);
+    QFETCH(QVector<int>, limit);
+    QFETCH(int, read);
+    QFETCH(int, stored);
+    QFETCH(bool, ok);
+    Frame fr;
+    fr.channels = {"DEPT", "IMG", "GR"};
+    std::vector<int> dim(dimension.begin(), dimension.end()), lim(limit.begin(), limit.end());
+    Bytes img;
+    for (int i = 0; i < read; ++i)
+        img << fsingl(float(i + 1));
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", dim, lim}, {"GR", FSINGL}}));
+        w.record(true, 4, frame(fr));
+        w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(7), img, fsingl(42)})));
+    }));
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    if (!ok) {
+        QVERIFY(!fd);
+        QVERIFY(f.log().contains("-- Erro 70ch"));
+        return;
+    }
+    QVERIFY(fd);
+    QCOMPARE(int(fd->ValuesRead[1]), read);
+    QCOMPARE(int(fd->ValuesStored[1]), stored);
+    for (int i = 0; i < stored; ++i)
+        QCOMPARE(fd->Values[1][size_t(i)], i < read ? double(i + 1) : -9999.0);
+    QCOMPARE(fd->Values[2][0], 42.0);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::hostileFrameNumbers_data()
+{
+    QTest::addColumn<uint>("number");
+    QTest::newRow("frame 0") << 0u;
+    QTest::newRow("frame 2^30-1") << uint((1u << 30) - 1);
+}
+
+void TstDlisFrames::hostileFrameNumbers()
+{
+    QFETCH(uint, number);
+    DlisFixture f(twoChannelFile({{1, 10, 1}, {number, 11, 2}}));
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QVERIFY(f.log().contains("-- Erro 705h"));
+    QCOMPARE(fd->RowsUsed, 1u);
+    QVERIFY(fd->RowsAllocated < 100000);
+}
+
+void TstDlisFrames::wideFrame()
+{
+    // 700 channels: no fixed set of load bits limits a frame.
+    std::vector<Channel> chs{{"DEPT", FDOUBL}};
+    Frame fr;
+    fr.channels = {"DEPT"};
+    Bytes values = fdoubl(1);
+    for (int i = 0; i < 700; ++i) {
+        chs.push_back({"C" + std::to_string(i), SNORM});
+        fr.channels.push_back("C" + std::to_string(i));
+        values << uNorm(unsigned(i));
+    }
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels(chs));
+        w.record(true, 4, frame(fr));
+        w.record(false, 0, fdata("MAIN", 1, values));
+    }));
+    QCOMPARE(f.load(), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->LoadedCount, 701);
+    QCOMPARE(fd->Values[700][0], 699.0);
+}
+
+void TstDlisFrames::indexLoadedWithData()
+{
+    // A STATUS channel between: skipped with the warning, never loaded; GR alone marked.
+    Frame fr;
+    fr.channels = {"DEPT", "FLAG", "NAME", "GR"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL}, {"FLAG", STATUS}, {"NAME", ASCII}, {"GR", FSINGL}}));
+        w.record(true, 4, frame(fr));
+        w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(5), uShort(1), ascii("abc"), fsingl(3)})));
+    }));
+    QCOMPARE(f.load({"GR", "FLAG"}), 0);
+    DlisFrameData *fd = f.frameData();
+    QVERIFY(fd);
+    QCOMPARE(fd->Loaded, (std::vector<uint8_t>{1, 0, 0, 1}));
+    QCOMPARE(fd->Values[0][0], 5.0);
+    QCOMPARE(fd->Values[3][0], 3.0);
+    QVERIFY(f.log().contains("-- Curva FLAG contem valores nao numericos (STATUS)Valores serao descartados"));
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::loadTwice()
+{
+    DlisFixture f(twoChannelFile({{1, 10, 1}, {2, 11, 2}}, Bytes(), true));
+    QCOMPARE(f.load(), 0);
+    DlisSamples first = f.frameData()->Values[1];
+    DlisFreeFrameData();
+    QVERIFY(!f.frameData());
+    QCOMPARE(f.load(), 0);
+    QCOMPARE(f.frameData()->Values[1], first);
+    QCOMPARE(DlisErrorCount(f.handle), 0);
+}
+
+void TstDlisFrames::wellsAndLogicalFiles()
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath("w.dlis");
+    wlfix::writeFile(path.toStdString(), buildFile([](Writer &w) {
+                         head(w, "WELL-B", "RUN1");
+                         head(w, "WELL-A", "RUN1");
+                         head(w, "WELL-B", "RUN2");
+                         head(w, "WELL-B", "RUN1");
+                         w.record(true, 0, fileHeader());
+                         w.record(true, 1, origin("RUN9", "", 1, false));
+                     }));
+    char **wells = nullptr;
+    int n = 0;
+    QCOMPARE(DlisListWells(QFile::encodeName(path).constData(), nullptr, 0, 0, nullptr, nullptr, &wells, &n), 0);
+    QStringList got;
+    for (int i = 0; i < n; ++i) {
+        got << wells[i];
+        std::free(wells[i]);
+    }
+    std::free(wells);
+    QCOMPARE(got, QStringList({"", "WELL-A", "WELL-B"}));
+
+    DlisFixture f(wlfix::readFile(path.toStdString()));
+    DlisSelectWell(f.handle, "WELL-B");
+    const char **ids = nullptr;
+    QCOMPARE(DlisListLogicalFiles(f.handle, &ids, &n), 0);
+    QCOMPARE(n, 2);
+    QCOMPARE(QString(ids[0]), QString("RUN1"));
+    QCOMPARE(QString(ids[1]), QString("RUN2"));
+    std::free(ids);
+    QVERIFY(DlisSelectLogicalFile(f.handle, "RUN1"));
+    QCOMPARE(DlisActiveLogicalFile(f.handle), 0);
+    QVERIFY(!DlisSelectLogicalFile(f.handle, "NONE"));
+    QCOMPARE(DlisActiveLogicalFile(f.handle), 0);
+}
+
+void TstDlisFrames::originFilterAndIterator()
+{
+    Frame fr;
+    fr.channels = {"DEPT"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL}, {"LOOSE", FSINGL}}));
+        w.record(true, 4, frame(fr));
+        w.record(true, 3, channels({{"OTHER", FSINGL}}, 7));
+    }));
+    DlisSelectWell(f.handle, "WELL-A");
+    DlisObjNode *o = DlisSelectLogicalFile(f.handle, "RUN1");
+    QVERIFY(o);
+    // A channel no frame lists is never returned; a channel of another origin is filtered out.
+    DlisShowAllObjects(f.handle);
+    DlisSetOriginFilter(f.handle, &o, 1);
+    DlisResetIterator(f.handle, DLIS_CHANNEL);
+    QStringList got;
+    while (DlisObjNode *c = DlisNextObject(f.handle, DLIS_CHANNEL))
+        got << QString::fromStdString(c->Name.Identifier);
+    QCOMPARE(got, QStringList({"DEPT"}));
+    QVERIFY(!DlisNextObject(f.handle, DLIS_CHANNEL));
+    // Count 0 hides all but the ORIGINs.
+    DlisSetOriginFilter(f.handle, nullptr, 0);
+    DlisResetIterator(f.handle, DLIS_FRAME);
+    QVERIFY(!DlisNextObject(f.handle, DLIS_FRAME));
+    DlisResetIterator(f.handle, DLIS_ORIGIN);
+    QVERIFY(DlisNextObject(f.handle, DLIS_ORIGIN));
+}
+
+struct ProgressLog {
+    QVector<double> calls;
+    int cancelAt = -1; // call index that returns 0
+};
+
+static int progressCb(double fraction, void *user)
+{
+    ProgressLog *p = static_cast<ProgressLog *>(user);
+    p->calls << fraction;
+    return p->calls.size() - 1 == p->cancelAt ? 0 : 1;
+}
+
+void TstDlisFrames::progress_data()
+{
+    QTest::addColumn<int>("cancelAt");
+    QTest::addColumn<int>("error");
+    QTest::newRow("never") << -1 << 0;
+    QTest::newRow("first call") << 0 << 1;
+    QTest::newRow("second call") << 1 << 1;
+    QTest::newRow("final call") << 4 << 1;
+}
+
+void TstDlisFrames::progress()
+{
+    QFETCH(int, cancelAt);
+    QFETCH(int, error);
+    // 4 EFLRs + 600 FDATA + EOD = 605 records: calls before records 0, 250, 500, then 0.0 and 1.0.
+    ProgressLog log;
+    log.cancelAt = cancelAt;
+    DlisFixture f(sampleFile(600), progressCb, &log);
+    QCOMPARE(f.error, error);
+    QCOMPARE(f.handle == nullptr, error != 0);
+    int expected = cancelAt < 0 ? 5 : cancelAt + 1;
+    QCOMPARE(log.calls.size(), expected);
+    QCOMPARE(log.calls.first(), 0.0);
+    if (cancelAt < 0) {
+        QCOMPARE(log.calls.last(), 1.0);
+        for (int i = 1; i < log.calls.size(); ++i)
+            QVERIFY(log.calls[i] >= log.calls[i - 1]);
+    }
+    if (error)
+        QVERIFY(f.log().contains("Execucao cancelada pelo usuario!"));
+}
+
+void TstDlisFrames::cancelTexts()
+{
+    DlisFixture f(sampleFile(10));
+    ProgressLog log;
+    log.cancelAt = 0;
+    // The load pass of an open handle takes the handle's callback; give it one that cancels.
+    DlisHandle *h = DlisOpen(QFile::encodeName(f.path).constData(), 0, QFile::encodeName(f.logPath + "2").constData(),
+                             DLIS_LOG_PROGRAM_MASK, 0, &f.error, nullptr, nullptr);
+    QVERIFY(h);
+    DlisClose(h);
+    ProgressLog openLog;
+    openLog.cancelAt = 3; // the structure pass calls 0.0, 0 (record 0) and 1.0, then the load pass starts
+    h = DlisOpen(QFile::encodeName(f.path).constData(), 0, QFile::encodeName(f.logPath + "3").constData(),
+                 DLIS_LOG_PROGRAM_MASK, 0, &f.error, progressCb, &openLog);
+    QVERIFY(h);
+    DlisSetActiveLogicalFile(h, 0);
+    QCOMPARE(DlisLoadFrameData(h, 1, nullptr, nullptr), 1);
+    DlisClose(h);
+    QFile l(f.logPath + "3");
+    QVERIFY(l.open(QIODevice::ReadOnly));
+    QVERIFY(l.readAll().contains(QString::fromUtf8("Execução cancelada pelo usuário!").toUtf8()));
+}
+
+void TstDlisFrames::logLevelsAndBanners()
+{
+    DlisFixture f(sampleFile(3));
+    QByteArray log = f.log();
+    QVERIFY(log.startsWith("-- ReveZov v0.1\n--   Arquivo de log gerado em "));
+    // The 24-character date, then a newline and three empty lines.
+    QCOMPARE(log.mid(46 + 24, 4), QByteArray("\n\n\n\n"));
+    QVERIFY(!log.contains("Visible record lido"));
+    QVERIFY(!log.contains("LRSH - Size="));
+    QVERIFY(log.contains("Frame: (1,0,'MAIN') - 3 linhas"));
+    DlisClose(f.handle);
+    f.handle = nullptr;
+    QVERIFY(f.log().contains("--   Tempo de processamento: "));
+    // Every level written: the segment and visible record lines appear.
+    DlisFixture all(sampleFile(3), nullptr, nullptr, 0xFFFFFFFF);
+    QVERIFY(all.log().contains("Visible record lido. Inicio=80, VRL="));
+    QVERIFY(all.log().contains("LRSH - Size=24, Attr=Ipseectp, Type=0"));
+}
+
+void TstDlisFrames::listWrap()
+{
+    std::vector<Channel> chs;
+    Frame fr;
+    for (int i = 0; i < 30; ++i) {
+        std::string n = "A_RATHER_LONG_CHANNEL_NAME_" + std::to_string(i);
+        chs.push_back({n});
+        fr.channels.push_back(n);
+    }
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels(chs));
+        w.record(true, 4, frame(fr));
+    }));
+    QList<QByteArray> lines = f.log().split('\n');
+    int start = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith("  Channels") && lines[i].contains("= 30["))
+            start = i;
+    QVERIFY(start >= 0);
+    int indent = lines[start].indexOf('[') + 1;
+    QVERIFY(lines[start].size() <= 81);
+    QVERIFY(lines[start + 1].startsWith(QByteArray(indent, ' ') + "("));
+    QVERIFY(lines[start + 1].size() <= 81);
+}
+
+QTEST_APPLESS_MAIN(TstDlisFrames)
+#include "tst_dlisFrames.moc"

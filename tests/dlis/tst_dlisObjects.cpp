@@ -1,0 +1,261 @@
+#include "dlisCodes.h"
+#include "dlisTestUtil.h"
+
+using namespace wd;
+
+// Set decoders, their checks and defaults, the object store with its REDUNDANT and REPLACEMENT
+// sets, logical files and references.
+class TstDlisObjects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void channelObjects_data();
+    void channelObjects();
+    void otherSets_data();
+    void otherSets();
+    void unknownIndexTypeKeepsFrame();
+    void redundantAndReplacement();
+    void failedSetKeepsNumbers();
+    void manyLogicalFiles();
+    void referencesStayInTheirLogicalFile();
+    void longNames();
+};
+
+static Bytes chTemplate()
+{
+    return cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT), tattr("ELEMENT-LIMIT", UVARI)});
+}
+
+void TstDlisObjects::channelObjects_data()
+{
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("valid, no UNITS") << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), oattr(uvari(1))})) << 1
+                                     << QByteArray();
+    QTest::newRow("code as IDENT") << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(ident("FSINGL"), -1, IDENT),
+                                               oattr(uvari(1))}))
+                                   << 0 << QByteArray("-- Erro 1402h decodificando objeto A de tipo CHANNEL");
+    QTest::newRow("no ELEMENT-LIMIT") << toQ(cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT), object(1, 0, "A"),
+                                                  oattr(uShort(2))}))
+                                      << 0 << QByteArray("-- Erro 1404h");
+    QTest::newRow("ELEMENT-LIMIT without value")
+        << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), absatr()})) << 0 << QByteArray("-- Erro 1404h");
+    QTest::newRow("producer's attribute kept")
+        << toQ(cat({chTemplate(), tattr("MY-OWN", ASCII), object(1, 0, "A"), oattr(uShort(2)), oattr(uvari(1)),
+                    oattr(ascii("x"))}))
+        << 1 << QByteArray("-- Atributo 'MY-OWN' desconhecido ignorado no objeto A de tipo CHANNEL");
+    QTest::newRow("same attribute twice")
+        << toQ(cat({chTemplate(), tattr("REPRESENTATION-CODE", USHORT), object(1, 0, "A"), oattr(uShort(2)),
+                    oattr(uvari(1)), oattr(uShort(2))}))
+        << 0 << QByteArray("-- Erro 1407h");
+    QTest::newRow("one bad object of two")
+        << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), absatr(), object(1, 0, "B"), oattr(uShort(2)),
+                    oattr(uvari(1))}))
+        << 1 << QByteArray("-- Erro 1404h decodificando objeto A");
+}
+
+void TstDlisObjects::channelObjects()
+{
+    QFETCH(QByteArray, set);
+    QFETCH(int, kept);
+    QFETCH(QByteArray, logged);
+    Bytes body(set.begin(), set.end());
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, body);
+    }));
+    QCOMPARE(f.count(DLIS_CHANNEL), kept);
+    if (!logged.isEmpty())
+        QVERIFY2(f.log().contains(logged), f.log().constData());
+    if (kept) {
+        DlisObjNode *c = f.first(DLIS_CHANNEL);
+        while (c->Next)
+            c = c->Next;
+        QVERIFY(c->Record->Fields[CH_UNITS].Present);
+        QVERIFY(c->Record->Fields[CH_UNITS].Text.empty());
+    }
+}
+
+void TstDlisObjects::otherSets_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<QByteArray>("logged");
+    Bytes orTmpl = cat({set("ORIGIN"), tattr("FILE-ID", ASCII), tattr("FILE-SET-NUMBER", UVARI)});
+    QTest::newRow("ORIGIN without FILE-SET-NUMBER")
+        << int(DLIS_ORIGIN)
+        << toQ(cat({orTmpl, object(2, 0, "O2"), oattr(ascii("X")), absatr(), object(3, 0, "O3"), oattr(ascii("Y")),
+                    oattr(uvari(1))}))
+        << 2 << QByteArray("-- Erro 1104h"); // the head's ORIGIN and O3
+    QTest::newRow("SAMPLE-COUNT 2.5")
+        << int(DLIS_CALIBRATION_MEASUREMENT)
+        << toQ(cat({set("CALIBRATION-MEASUREMENT"), tattr("SAMPLE-COUNT", FDOUBL), object(1, 0, "M"), oattr(fdoubl(2.5))}))
+        << 0 << QByteArray("-- Erro 1906h");
+    QTest::newRow("SAMPLE-COUNT 12")
+        << int(DLIS_CALIBRATION_MEASUREMENT)
+        << toQ(cat({set("CALIBRATION-MEASUREMENT"), tattr("SAMPLE-COUNT", FDOUBL), object(1, 0, "M"), oattr(fdoubl(12))}))
+        << 1 << QByteArray();
+    QTest::newRow("ZONE without DOMAIN") << int(DLIS_ZONE)
+                                         << toQ(cat({set("ZONE"), tattr("DESCRIPTION", ASCII), object(1, 0, "Z"),
+                                                     oattr(ascii("d"))}))
+                                         << 0 << QByteArray("-- Erro 2104h");
+    QTest::newRow("COMMENT") << int(DLIS_COMMENT)
+                             << toQ(cat({set("COMMENT"), tattr("TEXT", ASCII), object(1, 0, "C"), oattr(ascii("hi"))}))
+                             << 1 << QByteArray();
+    QTest::newRow("not decoded GROUP") << int(DLIS_GROUP)
+                                       << toQ(cat({set("GROUP"), tattr("DESCRIPTION", ASCII), object(1, 0, "G")}))
+                                       << 0 << QByteArray("-- Decodificacao de EFLR de tipo GROUP nao implementada");
+}
+
+void TstDlisObjects::otherSets()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, set);
+    QFETCH(int, kept);
+    QFETCH(QByteArray, logged);
+    Bytes body(set.begin(), set.end());
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 5, body);
+    }));
+    QCOMPARE(f.count(type), kept);
+    if (!logged.isEmpty())
+        QVERIFY2(f.log().contains(logged), f.log().constData());
+}
+
+void TstDlisObjects::unknownIndexTypeKeepsFrame()
+{
+    Frame fr;
+    fr.channels = {"DEPT"};
+    fr.indexType = "DECREASING";
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3, channels({{"DEPT", FDOUBL}}));
+        w.record(true, 4, frame(fr));
+        w.record(false, 0, fdata("MAIN", 1, fdoubl(5)));
+    }));
+    DlisObjNode *fn = f.first(DLIS_FRAME);
+    QVERIFY(fn);
+    QCOMPARE(fn->Record->Fields[FR_INDEX_TYPE].Long, -1L);
+    QVERIFY(f.log().contains("-- Valor 'DECREASING' desconhecido no atributo INDEX-TYPE do objeto MAIN"));
+    QCOMPARE(f.load(), 0);
+    QCOMPARE(f.frameData()->Values[0][0], 5.0);
+}
+
+static Bytes paramSet(const std::string &name, const std::vector<std::string> &objects, int role = 7)
+{
+    Bytes b = cat({set("PARAMETER", name, role), tattr("VALUES", ASCII)});
+    for (const std::string &o : objects)
+        b << object(1, 0, o) << oattr(ascii(o + "-v"));
+    return b;
+}
+
+static QStringList names(DlisObjNode *n)
+{
+    QStringList l;
+    for (; n; n = n->Next)
+        l << QString::fromStdString(n->Name.Identifier);
+    return l;
+}
+
+void TstDlisObjects::redundantAndReplacement()
+{
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 5, paramSet("S1", {"A", "B"}));
+        w.record(true, 5, paramSet("S2", {"C"}));
+        w.record(true, 5, paramSet("S1", {"A"}, 5));       // REDUNDANT: not stored
+        w.record(true, 5, paramSet("S1", {"A2"}, 6));      // replaces S1
+        w.record(true, 5, paramSet("S1", {"A3", "B3"}, 6)); // replaces the replacement
+        w.record(true, 5, paramSet("NONE", {"X"}, 6));     // no original: 0x60B, X stays
+    }));
+    QCOMPARE(names(f.first(DLIS_PARAMETER)), QStringList({"C", "A3", "B3", "X"}));
+    QVERIFY(f.log().contains("-- Erro 60bh"));
+}
+
+void TstDlisObjects::failedSetKeepsNumbers()
+{
+    // The second set fails to decode; the third replaces the first, which must still be found.
+    Bytes broken = cat({set("PARAMETER", "BAD"), tattr("VALUES", ASCII), object(1, 0, "Z"), oattr(uvari(200), 99)});
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 5, paramSet("S1", {"A"}));
+        w.record(true, 5, broken);
+        w.record(true, 5, paramSet("S1", {"A2"}, 6));
+    }));
+    QCOMPARE(names(f.first(DLIS_PARAMETER)), QStringList({"A2"}));
+    QCOMPARE(f.first(DLIS_PARAMETER)->SetNumber, 2);
+}
+
+void TstDlisObjects::manyLogicalFiles()
+{
+    DlisFixture f(buildFile([&](Writer &w) {
+        for (int i = 0; i < 101; ++i) {
+            w.record(true, 0, fileHeader("F" + std::to_string(i)));
+            w.record(true, 1, origin("RUN" + std::to_string(i), "W"));
+        }
+    }));
+    QCOMPARE(DlisLogicalFileCount(f.handle), 101);
+    QCOMPARE(f.count(DLIS_ORIGIN, 99), 1);
+    QCOMPARE(f.count(DLIS_ORIGIN, 100), 1);
+    QCOMPARE(QString::fromStdString(f.first(DLIS_ORIGIN, 100)->Record->Fields[OR_FILE_ID].Text), QString("RUN100"));
+    DlisSelectWell(f.handle, "W");
+    const char **ids = nullptr;
+    int n = 0;
+    QCOMPARE(DlisListLogicalFiles(f.handle, &ids, &n), 0);
+    QCOMPARE(n, 101);
+    std::free(ids);
+}
+
+void TstDlisObjects::referencesStayInTheirLogicalFile()
+{
+    // Both logical files have a channel GR of the same name, with different codes.
+    Frame fr;
+    fr.channels = {"GR"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w, "W", "RUN1");
+        w.record(true, 3, channels({{"GR", FSINGL}}));
+        w.record(true, 4, frame(fr));
+        head(w, "W", "RUN2");
+        w.record(true, 3, channels({{"GR", FDOUBL}}));
+        w.record(true, 4, frame(fr));
+    }));
+    // First use while logical file 1 is active: the reference of file 0 still points into file 0.
+    DlisSetActiveLogicalFile(f.handle, 1);
+    DlisObjNode *fr0 = nullptr;
+    DlisSetActiveLogicalFile(f.handle, 0);
+    fr0 = DlisFirstObject(f.handle, DLIS_FRAME);
+    DlisSetActiveLogicalFile(f.handle, 1);
+    DlisObjNode *ch = DlisObjectRefGet(&fr0->Record->Fields[FR_CHANNELS].Refs[0]);
+    QVERIFY(ch);
+    QCOMPARE(ch->LogicalFile, 0);
+    QCOMPARE(ch->Record->Fields[CH_REPRESENTATION_CODE].Long, long(FSINGL));
+    // The objects of logical file 0 are not those of logical file 1.
+    QVERIFY(f.first(DLIS_CHANNEL, 0) != f.first(DLIS_CHANNEL, 1));
+}
+
+void TstDlisObjects::longNames()
+{
+    Bytes ln = cat({set("LONG-NAME"), tattr("QUANTITY", ASCII), tattr("ENTITY", ASCII), object(1, 0, "LN1"),
+                    oattr(ascii("Q")), oattr(ascii("E"))});
+    Bytes ch = cat({set("CHANNEL"), tattr("LONG-NAME", OBNAME), tattr("REPRESENTATION-CODE", USHORT),
+                    tattr("ELEMENT-LIMIT", UVARI), object(1, 0, "A"), oattr(obname(1, 0, "LN1")), oattr(uShort(2)),
+                    oattr(uvari(1)), object(1, 0, "B"), oattr(obname(1, 0, "MISSING")), oattr(uShort(2)),
+                    oattr(uvari(1)), object(1, 0, "C"), oattr(ascii("plain"), -1, ASCII), oattr(uShort(2)), oattr(uvari(1))});
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 9, ln);
+        w.record(true, 3, ch);
+    }));
+    DlisObjNode *a = f.first(DLIS_CHANNEL);
+    QVERIFY2(a && a->Next && a->Next->Next, f.log().constData());
+    QCOMPARE(QString(DlisLongNameText(&a->Record->Fields[CH_LONG_NAME].LongName)), QString("Q_E"));
+    QCOMPARE(QString(DlisLongNameText(&a->Next->Record->Fields[CH_LONG_NAME].LongName)), QString(""));
+    QCOMPARE(QString(DlisLongNameText(&a->Next->Next->Record->Fields[CH_LONG_NAME].LongName)), QString("plain"));
+}
+
+QTEST_APPLESS_MAIN(TstDlisObjects)
+#include "tst_dlisObjects.moc"

@@ -1,0 +1,277 @@
+#include "dlisCodes.h"
+#include "dlisTestUtil.h"
+
+// Storage unit label, visible records, segments, logical records and components: one fault per
+// fixture; a damaged record costs itself only.
+class TstDlisPhysical : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void label_data();
+    void label();
+    void damaged_data();
+    void damaged();
+    void checksum();
+    void joining();
+    void components_data();
+    void components();
+    void templateDefaults();
+};
+
+static Bytes headBytes()
+{
+    return buildFile([](wd::Writer &w) { head(w); });
+}
+
+void TstDlisPhysical::label_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("error");
+    auto withSul = [](const Bytes &sul, size_t vrSize) {
+        // One ORIGIN record in a visible record of vrSize bytes after the given label.
+        Bytes body = wd::origin("RUN1", "W");
+        Bytes fh = wd::segment(wd::EFLR, 0, wd::fileHeader());
+        Bytes seg = wd::segment(wd::EFLR, 1, body);
+        Bytes segs = fh;
+        segs << seg;
+        // Pad the visible record with an IFLR of private type 200 to the size asked.
+        size_t fill = vrSize - 4 - segs.size();
+        Bytes pad = wd::obname(1, 0, "X");
+        pad.resize(fill - 4, 0);
+        segs << wd::segment(0, 200, pad, -1);
+        Bytes f = sul;
+        f << wd::vr(segs);
+        return toQ(f);
+    };
+    QTest::newRow("ok") << toQ(headBytes()) << 0;
+    QTest::newRow("structure") << toQ(wd::sul(8192, "STREAM")) << int(DLIS_ERR_SUL_STRUCTURE);
+    QTest::newRow("version") << toQ(wd::sul(8192, "RECORD", "V2.00")) << int(DLIS_ERR_SUL_VERSION);
+    Bytes short79 = wd::sul();
+    short79.pop_back();
+    QTest::newRow("79 bytes") << toQ(short79) << int(DLIS_ERR_SUL_READ);
+    QTest::newRow("max 0 takes 16384") << withSul(wd::sul(0), 16000) << 0;
+    // 70000 is clamped to 65535, not cut to its low 16 bits (4464).
+    QTest::newRow("max 70000 clamped") << withSul(wd::sul(70000), 20000) << 0;
+}
+
+void TstDlisPhysical::label()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, error);
+    DlisFixture f(Bytes(bytes.begin(), bytes.end()));
+    QCOMPARE(f.error, error);
+    QCOMPARE(f.handle == nullptr, error != 0);
+    if (!error) {
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+        QCOMPARE(f.count(DLIS_ORIGIN), 1);
+    }
+}
+
+// Each fixture: head records, one damaged record, then a good CHANNEL record that must decode.
+void TstDlisPhysical::damaged_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("nextReads");
+    Bytes good = wd::channels({{"GR"}});
+    auto vrOf = [](const Bytes &segs) { return toQ(wd::vr(segs)); };
+    Bytes seg = wd::segment(wd::EFLR, 3, good);
+    QTest::newRow("vr length 19") << QByteArray::fromHex("0013FF01") + QByteArray(15, 0) << int(DLIS_ERR_VR_LENGTH)
+                                  << false;
+    QTest::newRow("vr bytes 2-3") << vrOf(seg).replace(2, 1, "\xFE") << int(DLIS_ERR_VR_FORMAT) << false;
+    Bytes s15 = seg;
+    s15[1] = 15;
+    QTest::newRow("segment length 15") << vrOf(s15) << int(DLIS_ERR_LRS_LENGTH) << false;
+    Bytes s17 = seg;
+    s17[1] = 17;
+    QTest::newRow("segment length 17") << vrOf(s17) << int(DLIS_ERR_LRS_LENGTH) << false;
+    Bytes longer = seg;
+    longer[0] = 0x7F;
+    QTest::newRow("segment beyond vr") << vrOf(longer) << int(DLIS_ERR_LRS_LENGTH) << false;
+    // A 2-byte tail after a good segment cannot hold a segment header.
+    Bytes tail = seg;
+    tail << Bytes{0, 0};
+    QTest::newRow("tail under 4 bytes") << vrOf(tail) << int(DLIS_ERR_LRSH_BOUNDS) << true;
+    Bytes tl = wd::segment(wd::EFLR | wd::TRAILLEN, 3, good);
+    tl[tl.size() - 1] ^= 2;
+    QTest::newRow("trailing length") << vrOf(tl) << int(DLIS_ERR_TRAILING_LENGTH) << false;
+    // Pad count larger than the body: refused, no negative length reaches the decoder.
+    Bytes pad{0, 0, wd::EFLR | wd::PADDING, 3};
+    pad << good;
+    if ((pad.size() + 1) & 1)
+        pad.push_back(0);
+    pad.push_back(0xFF);
+    pad[0] = uint8_t(pad.size() >> 8);
+    pad[1] = uint8_t(pad.size());
+    QTest::newRow("pad count beyond body") << vrOf(pad) << int(DLIS_ERR_LRS_LENGTH) << false;
+    Bytes pred = wd::segment(wd::EFLR | wd::PRED, 3, good);
+    QTest::newRow("orphan continuation") << vrOf(pred) << int(DLIS_ERR_LRSH_ATTRIBUTES) << false;
+    Bytes unknown = cat({wd::set("NO-SUCH-SET"), wd::tattr("A")});
+    QTest::newRow("unknown set type") << vrOf(wd::segment(wd::EFLR, 3, unknown)) << int(DLIS_ERR_SET_UNKNOWN) << false;
+    Bytes t31 = wd::set("CHANNEL");
+    for (int i = 0; i < 31; ++i)
+        t31 << wd::tattr("A" + std::to_string(i));
+    QTest::newRow("31 template attributes") << vrOf(wd::segment(wd::EFLR, 3, t31)) << int(DLIS_ERR_TEMPLATE_SIZE)
+                                            << false;
+    Bytes noName = cat({wd::set("CHANNEL"), wd::tattr("UNITS"), Bytes{0x60}});
+    QTest::newRow("object without name") << vrOf(wd::segment(wd::EFLR, 3, noName)) << int(DLIS_ERR_OBJECT) << false;
+}
+
+void TstDlisPhysical::damaged()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, error);
+    QFETCH(bool, nextReads);
+    Bytes file = headBytes();
+    file.insert(file.end(), damage.begin(), damage.end());
+    Bytes after = buildFile([](wd::Writer &w) { w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL}})); });
+    file.insert(file.end(), after.begin() + 80, after.end());
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QCOMPARE(f.error, 0);
+    QVERIFY(DlisErrorCount(f.handle) >= 1);
+    QVERIFY2(f.log().contains(QByteArray("-- Erro ") + QByteArray::number(error, 16) + "h"), f.log().constData());
+    // The logical file and the records around the damaged one survive.
+    QCOMPARE(f.count(DLIS_ORIGIN), 1);
+    DlisObjNode *c = f.first(DLIS_CHANNEL);
+    QVERIFY(c);
+    if (!nextReads)
+        QCOMPARE(QString::fromStdString(c->Name.Identifier), QString("DEPT"));
+}
+
+void TstDlisPhysical::checksum()
+{
+    // Every segment with the standard's checksum: the file reads with no error.
+    Bytes file = wd::sampleFile(5, "W", "RUN1", wd::CHECKSUM | wd::TRAILLEN);
+    {
+        DlisFixture f(file);
+        QVERIFY(f.handle);
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+        QCOMPARE(f.load(), 0);
+        QCOMPARE(f.frameData()->RowsUsed, 5u);
+    }
+    // One flipped byte in the CHANNEL record's body: that record only is lost.
+    size_t at = 0;
+    for (size_t i = 80; i + 4 < file.size(); ++i)
+        if (file[i + 2] == (wd::EFLR | wd::CHECKSUM | wd::TRAILLEN | wd::PADDING) || file[i + 2] == (wd::EFLR | wd::CHECKSUM | wd::TRAILLEN))
+            if (file[i + 3] == 3) {
+                at = i + 10;
+                break;
+            }
+    QVERIFY(at);
+    file[at] ^= 0x01;
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QVERIFY(f.log().contains("-- CRC invalido: Lido="));
+    QVERIFY(f.log().contains("-- Erro 30dh"));
+    QCOMPARE(f.count(DLIS_CHANNEL), 0);
+    QCOMPARE(f.count(DLIS_FRAME), 1);
+}
+
+void TstDlisPhysical::joining()
+{
+    // A CHANNEL record cut into segments of at most 20 body bytes joins into one body.
+    Bytes body = wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL, "gAPI"}, {"NPHI"}});
+    Bytes file = buildFile([&](wd::Writer &w) {
+        head(w);
+        w.record(true, 3, body, 0, 20);
+    });
+    {
+        DlisFixture f(file);
+        QCOMPARE(DlisErrorCount(f.handle), 0);
+        QCOMPARE(f.count(DLIS_CHANNEL), 3);
+    }
+    // A middle segment without its predecessor bit, or of another type, loses the record.
+    for (int fault = 0; fault < 3; ++fault) {
+        Bytes segs;
+        size_t n = body.size();
+        size_t a = n / 3, b = 2 * n / 3;
+        Bytes s1(body.begin(), body.begin() + long(a)), s2(body.begin() + long(a), body.begin() + long(b)),
+            s3(body.begin() + long(b), body.end());
+        segs << wd::segment(wd::EFLR | wd::SUCC, 3, s1);
+        uint8_t mid = uint8_t(wd::EFLR | wd::SUCC | (fault == 0 ? 0 : wd::PRED));
+        segs << wd::segment(mid, fault == 1 ? 4 : 3, s2);
+        if (fault != 2)
+            segs << wd::segment(wd::EFLR | wd::PRED, 3, s3);
+        Bytes f2 = headBytes();
+        f2 << wd::vr(segs);
+        DlisFixture f(f2);
+        QVERIFY(f.handle);
+        QCOMPARE(f.count(DLIS_CHANNEL), 0);
+        QVERIFY(f.log().contains(fault == 2 ? "-- Erro 402h" : "-- Erro 403h"));
+    }
+}
+
+void TstDlisPhysical::components_data()
+{
+    QTest::addColumn<QByteArray>("set");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QByteArray>("logged");
+    using namespace wd;
+    Bytes tmpl = cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT, 1, "", uShort(2)),
+                      tattr("ELEMENT-LIMIT", UVARI, 1, "", uvari(1)), tattr("UNITS", UNITS, 1, "", ident("m"))});
+    QTest::newRow("template values") << toQ(cat({tmpl, object(1, 0, "A")})) << 1 << QByteArray();
+    QTest::newRow("count without value of another count")
+        << toQ(cat({tmpl, object(1, 0, "A"), oattr(Bytes(), 2)})) << 0 << QByteArray("-- Erro 508h");
+    QTest::newRow("invariant in object") << toQ(cat({tmpl, object(1, 0, "A"), Bytes{0x41, 0x02}})) << 0
+                                         << QByteArray("-- Erro 502h");
+    QTest::newRow("label in object") << toQ(cat({tmpl, object(1, 0, "A"), tattr("X")})) << 0
+                                     << QByteArray("-- Erro 501h");
+    QTest::newRow("count beyond bytes") << toQ(cat({tmpl, object(1, 0, "A"), oattr(uvari(9), 200)})) << 0
+                                        << QByteArray("-- Erro 504h");
+    QTest::newRow("huge empty template") << toQ(cat({set("CHANNEL"), tattr("DIMENSION", UVARI, 1 << 29)})) << 0
+                                         << QByteArray("-- Erro 504h");
+    QTest::newRow("absatr template") << toQ(cat({set("CHANNEL"), absatr()})) << 0 << QByteArray("-- Erro 501h");
+    QTest::newRow("empty set") << toQ(tmpl) << 0 << QByteArray("-- Erro 602h");
+}
+
+void TstDlisPhysical::components()
+{
+    QFETCH(QByteArray, set);
+    QFETCH(int, channels);
+    QFETCH(QByteArray, logged);
+    Bytes body(set.begin(), set.end());
+    DlisFixture f(buildFile([&](wd::Writer &w) {
+        head(w);
+        w.record(true, 3, body);
+    }));
+    QVERIFY(f.handle);
+    QCOMPARE(f.count(DLIS_CHANNEL), channels);
+    if (!logged.isEmpty())
+        QVERIFY2(f.log().contains(logged), f.log().constData());
+}
+
+void TstDlisPhysical::templateDefaults()
+{
+    using namespace wd;
+    // Object B gives 2 of 5 attributes, C an ABSATR for UNITS; PARAMETER VALUES of FDOUBL count 3
+    // without values gives three zeros.
+    Bytes ch = cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT, 1, "", uShort(7)),
+                    tattr("ELEMENT-LIMIT", UVARI, 1, "", uvari(4)), tattr("UNITS", UNITS, 1, "", ident("ohm")),
+                    tattr("DIMENSION", UVARI, 1, "", uvari(4)), tattr("PROPERTIES", IDENT, 2, "", cat({ident("P"), ident("Q")})),
+                    object(1, 0, "B"), oattr(uShort(2)), oattr(uvari(2)), object(1, 0, "C"), oattr(uShort(2)),
+                    oattr(uvari(1)), absatr()});
+    Bytes pa = cat({set("PARAMETER"), tattr("VALUES", FDOUBL, 3), object(1, 0, "P")});
+    DlisFixture f(buildFile([&](wd::Writer &w) {
+        head(w);
+        w.record(true, 3, ch);
+        w.record(true, 5, pa);
+    }));
+    DlisObjNode *b = f.first(DLIS_CHANNEL);
+    QVERIFY(b && b->Next);
+    QCOMPARE(b->Record->Fields[CH_REPRESENTATION_CODE].Long, 2L);
+    QCOMPARE(b->Record->Fields[CH_ELEMENT_LIMIT].Longs, std::vector<int32_t>{2});
+    QCOMPARE(QString::fromStdString(b->Record->Fields[CH_UNITS].Text), QString("ohm"));
+    QCOMPARE(b->Record->Fields[CH_DIMENSION].Longs, std::vector<int32_t>{4});
+    QCOMPARE(b->Record->Fields[CH_PROPERTIES].Texts.size(), size_t(2));
+    DlisObjNode *c = b->Next;
+    // ABSATR: no value, so the field stays unset and UNITS takes its empty default.
+    QVERIFY(c->Record->Fields[CH_UNITS].Text.empty());
+    DlisObjNode *p = f.first(DLIS_PARAMETER);
+    QVERIFY(p);
+    QCOMPARE(p->Record->Fields[PA_VALUES].Texts, (std::vector<std::string>{"0", "0", "0"}));
+}
+
+QTEST_APPLESS_MAIN(TstDlisPhysical)
+#include "tst_dlisPhysical.moc"

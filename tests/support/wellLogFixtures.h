@@ -1,0 +1,641 @@
+#ifndef WELL_LOG_FIXTURES_H
+#define WELL_LOG_FIXTURES_H
+
+// Byte writers for DLIS (RP66 V1) and LIS 79 / TIF fixtures, shared by the tests, the probe,
+// the fuzz program and the benchmark. Plain C++, no Qt: the tools link no Qt either.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wlfix {
+
+using Bytes = std::vector<uint8_t>;
+
+inline Bytes &operator<<(Bytes &b, const Bytes &x)
+{
+    b.insert(b.end(), x.begin(), x.end());
+    return b;
+}
+inline Bytes cat(std::initializer_list<Bytes> parts)
+{
+    Bytes b;
+    for (const Bytes &p : parts)
+        b << p;
+    return b;
+}
+inline void put16(Bytes &b, unsigned v)
+{
+    b.push_back(uint8_t(v >> 8));
+    b.push_back(uint8_t(v));
+}
+inline void put32(Bytes &b, uint32_t v)
+{
+    for (int s = 24; s >= 0; s -= 8)
+        b.push_back(uint8_t(v >> s));
+}
+inline void put32le(Bytes &b, uint32_t v)
+{
+    for (int s = 0; s <= 24; s += 8)
+        b.push_back(uint8_t(v >> s));
+}
+
+// ---------------------------------------------------------------- DLIS values
+
+namespace dlis {
+
+enum Code {
+    FSHORT = 1, FSINGL, FSING1, FSING2, ISINGL, VSINGL, FDOUBL, FDOUB1, FDOUB2, CSINGL, CDOUBL, SSHORT, SNORM,
+    SLONG, USHORT, UNORM, ULONG, UVARI, IDENT, ASCII, DTIME, ORIGIN, OBNAME, OBJREF, ATTREF, STATUS, UNITS
+};
+
+inline Bytes uShort(unsigned v) { return Bytes{uint8_t(v)}; }
+inline Bytes uNorm(unsigned v)
+{
+    Bytes b;
+    put16(b, v);
+    return b;
+}
+inline Bytes uLong(uint32_t v)
+{
+    Bytes b;
+    put32(b, v);
+    return b;
+}
+inline Bytes uvari(uint32_t v)
+{
+    Bytes b;
+    if (v < 0x80)
+        b.push_back(uint8_t(v));
+    else if (v < 0x4000)
+        put16(b, 0x8000 | v);
+    else
+        put32(b, 0xC0000000u | v);
+    return b;
+}
+inline Bytes ident(const std::string &s)
+{
+    Bytes b{uint8_t(s.size())};
+    b.insert(b.end(), s.begin(), s.end());
+    return b;
+}
+inline Bytes ascii(const std::string &s)
+{
+    Bytes b = uvari(uint32_t(s.size()));
+    b.insert(b.end(), s.begin(), s.end());
+    return b;
+}
+inline Bytes fsingl(float f)
+{
+    uint32_t u;
+    std::memcpy(&u, &f, 4);
+    return uLong(u);
+}
+inline Bytes fdoubl(double d)
+{
+    uint64_t u;
+    std::memcpy(&u, &d, 8);
+    Bytes b;
+    put32(b, uint32_t(u >> 32));
+    put32(b, uint32_t(u));
+    return b;
+}
+inline Bytes obname(uint32_t origin, unsigned copy, const std::string &id)
+{
+    return cat({uvari(origin), uShort(copy), ident(id)});
+}
+inline Bytes objref(const std::string &type, uint32_t origin, unsigned copy, const std::string &id)
+{
+    return cat({ident(type), obname(origin, copy, id)});
+}
+inline Bytes dtime(int year1900, int month, int day, int hour, int minute, int second, int ms = 0, int tz = 0)
+{
+    Bytes b{uint8_t(year1900), uint8_t((tz << 4) | month), uint8_t(day), uint8_t(hour), uint8_t(minute),
+            uint8_t(second)};
+    put16(b, unsigned(ms));
+    return b;
+}
+
+// ---------------------------------------------------------------- DLIS components
+
+// Set component: role SET (or RDSET 5 / RSET 6) with type and name.
+inline Bytes set(const std::string &type, const std::string &name = "", int role = 7)
+{
+    Bytes b{uint8_t((role << 5) | 0x10 | (name.empty() ? 0 : 0x08))};
+    b << ident(type);
+    if (!name.empty())
+        b << ident(name);
+    return b;
+}
+
+struct Attr {
+    std::string label;
+    int count = -1; // -1: not written
+    int code = 0;   // 0: not written
+    std::string units;
+    Bytes values;   // written when not empty (or when forceValue)
+    bool forceValue = false;
+};
+
+inline Bytes attrComponent(int role, const Attr &a, bool withLabel)
+{
+    uint8_t d = uint8_t(role << 5);
+    if (withLabel)
+        d |= 0x10;
+    if (a.count >= 0)
+        d |= 0x08;
+    if (a.code)
+        d |= 0x04;
+    if (!a.units.empty())
+        d |= 0x02;
+    if (!a.values.empty() || a.forceValue)
+        d |= 0x01;
+    Bytes b{d};
+    if (withLabel)
+        b << ident(a.label);
+    if (a.count >= 0)
+        b << uvari(uint32_t(a.count));
+    if (a.code)
+        b << uShort(unsigned(a.code));
+    if (!a.units.empty())
+        b << ident(a.units);
+    b << a.values;
+    return b;
+}
+// Template attribute (label and characteristics).
+inline Bytes tattr(const std::string &label, int code = 0, int count = -1, const std::string &units = "",
+                   const Bytes &values = Bytes())
+{
+    Attr a;
+    a.label = label;
+    a.code = code;
+    a.count = count;
+    a.units = units;
+    a.values = values;
+    return attrComponent(1, a, true);
+}
+inline Bytes invattr(const std::string &label, int code, int count, const Bytes &values)
+{
+    Attr a;
+    a.label = label;
+    a.code = code;
+    a.count = count;
+    a.values = values;
+    return attrComponent(2, a, true);
+}
+// Object attribute: values with optional count, code and units.
+inline Bytes oattr(const Bytes &values, int count = -1, int code = 0, const std::string &units = "")
+{
+    Attr a;
+    a.values = values;
+    a.count = count;
+    a.code = code;
+    a.units = units;
+    return attrComponent(1, a, false);
+}
+inline Bytes absatr() { return Bytes{0x00}; }
+inline Bytes object(uint32_t origin, unsigned copy, const std::string &id)
+{
+    return cat({Bytes{0x70}, obname(origin, copy, id)});
+}
+
+// ---------------------------------------------------------------- DLIS framing
+
+inline Bytes sul(long maxRecordLength = 8192, const std::string &structure = "RECORD",
+                 const std::string &version = "V1.00", const std::string &id = "ZORNA TEST")
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%4d%-5.5s%-6.6s%5ld%-60.60s", 1, version.c_str(), structure.c_str(),
+                  maxRecordLength % 100000, id.c_str());
+    return Bytes(buf, buf + 80);
+}
+
+inline uint16_t checksum(const uint8_t *p, size_t n)
+{
+    uint32_t sum = 0;
+    for (size_t i = 0; i < n; i += 2) {
+        uint32_t w = uint32_t(p[i]) << 8 | (i + 1 < n ? p[i + 1] : 0);
+        sum += w;
+        if (sum > 0xFFFF)
+            sum = (sum & 0xFFFF) + 1;
+        sum = ((sum << 1) | (sum >> 15)) & 0xFFFF;
+    }
+    return uint16_t(sum);
+}
+
+enum SegBits {
+    EFLR = 0x80, PRED = 0x40, SUCC = 0x20, ENCRYPT = 0x10, PACKET = 0x08, CHECKSUM = 0x04, TRAILLEN = 0x02,
+    PADDING = 0x01
+};
+
+// One logical record segment: header, body, padding to an even length of at least 16, trailers.
+inline Bytes segment(uint8_t attributes, uint8_t type, const Bytes &body, int forcePad = -1)
+{
+    size_t trailer = ((attributes & CHECKSUM) ? 2 : 0) + ((attributes & TRAILLEN) ? 2 : 0);
+    size_t len = 4 + body.size() + trailer;
+    size_t pad = 0;
+    if (forcePad >= 0) {
+        pad = size_t(forcePad);
+    } else if (len < 16 || (len & 1)) {
+        pad = len < 16 ? 16 - len : 1;
+        if ((len + pad) & 1)
+            ++pad;
+    }
+    if (pad)
+        attributes |= PADDING;
+    Bytes b;
+    put16(b, unsigned(len + pad));
+    b.push_back(attributes);
+    b.push_back(type);
+    b << body;
+    for (size_t i = 0; i + 1 < pad; ++i)
+        b.push_back(0);
+    if (pad)
+        b.push_back(uint8_t(forcePad >= 0 ? forcePad : int(pad)));
+    if (attributes & CHECKSUM) {
+        uint16_t c = checksum(b.data(), b.size());
+        put16(b, c);
+    }
+    if (attributes & TRAILLEN)
+        put16(b, unsigned(b.size() + 2));
+    return b;
+}
+
+inline Bytes vr(const Bytes &segments)
+{
+    Bytes b;
+    put16(b, unsigned(segments.size() + 4));
+    b.push_back(0xFF);
+    b.push_back(0x01);
+    b << segments;
+    return b;
+}
+
+// Streams a storage unit: logical records cut into segments that fill visible records.
+class Writer
+{
+public:
+    using Sink = std::function<void(const uint8_t *, size_t)>;
+    explicit Writer(Sink sink, size_t maxVr = 8192) : m_sink(std::move(sink)), m_maxVr(maxVr)
+    {
+        Bytes s = sul(long(maxVr));
+        m_sink(s.data(), s.size());
+    }
+    ~Writer() { flush(); }
+
+    // extra: CHECKSUM / TRAILLEN / ENCRYPT bits for every segment of the record.
+    void record(bool eflr, uint8_t type, const Bytes &body, uint8_t extra = 0, size_t maxSegBody = 0)
+    {
+        size_t trailer = ((extra & CHECKSUM) ? 2 : 0) + ((extra & TRAILLEN) ? 2 : 0);
+        size_t room = m_maxVr - 4 - 4 - trailer - 2;
+        if (maxSegBody && maxSegBody < room)
+            room = maxSegBody;
+        size_t pos = 0;
+        bool first = true;
+        do {
+            size_t left = m_maxVr - 4 - m_vr.size();
+            if (left < 16 + trailer + 2) {
+                flush();
+                left = m_maxVr - 4;
+            }
+            size_t n = body.size() - pos;
+            size_t fit = left - 4 - trailer - 2;
+            if (n > fit)
+                n = fit;
+            if (n > room)
+                n = room;
+            bool last = pos + n == body.size();
+            uint8_t attr = uint8_t((eflr ? EFLR : 0) | extra | (first ? 0 : PRED) | (last ? 0 : SUCC));
+            Bytes seg = segment(attr, type, Bytes(body.begin() + long(pos), body.begin() + long(pos + n)));
+            if (m_vr.size() + seg.size() + 4 > m_maxVr) {
+                flush();
+            }
+            m_vr << seg;
+            pos += n;
+            first = false;
+        } while (pos < body.size());
+    }
+    void flush()
+    {
+        if (m_vr.empty())
+            return;
+        Bytes v = vr(m_vr);
+        m_sink(v.data(), v.size());
+        m_vr.clear();
+    }
+
+private:
+    Sink m_sink;
+    size_t m_maxVr;
+    Bytes m_vr;
+};
+
+// A logical file's usual sets.
+inline Bytes fileHeader(const std::string &id = "FILE-1", const std::string &seq = "1")
+{
+    return cat({set("FILE-HEADER"), tattr("SEQUENCE-NUMBER", ASCII), tattr("ID", ASCII), object(1, 0, "0"),
+                oattr(ascii(seq)), oattr(ascii(id))});
+}
+
+inline Bytes origin(const std::string &fileId, const std::string &well, uint32_t orig = 1,
+                    bool withWell = true)
+{
+    Bytes b = cat({set("ORIGIN"), tattr("FILE-ID", ASCII), tattr("FILE-SET-NUMBER", UVARI),
+                   tattr("CREATION-TIME", DTIME)});
+    if (withWell)
+        b << tattr("WELL-NAME", ASCII);
+    b << object(orig, 0, "DEFINING_ORIGIN") << oattr(ascii(fileId)) << oattr(uvari(1))
+      << oattr(dtime(95, 6, 15, 10, 20, 30));
+    if (withWell)
+        b << oattr(ascii(well));
+    return b;
+}
+
+struct Channel {
+    Channel(std::string n, int c = FSINGL, std::string u = "", std::vector<int> d = {1}, std::vector<int> l = {})
+        : name(std::move(n)), code(c), units(std::move(u)), dimension(std::move(d)), elementLimit(std::move(l))
+    {
+    }
+    std::string name;
+    int code;
+    std::string units;
+    std::vector<int> dimension;    // empty: no DIMENSION attribute
+    std::vector<int> elementLimit; // empty: same as dimension
+};
+
+inline Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1)
+{
+    Bytes b = cat({set("CHANNEL"), tattr("LONG-NAME", ASCII), tattr("REPRESENTATION-CODE", USHORT),
+                   tattr("UNITS", UNITS), tattr("DIMENSION", UVARI), tattr("ELEMENT-LIMIT", UVARI)});
+    for (const Channel &c : chs) {
+        b << object(orig, 0, c.name) << oattr(ascii(c.name + " long")) << oattr(uShort(unsigned(c.code)));
+        b << (c.units.empty() ? absatr() : oattr(ident(c.units)));
+        if (c.dimension.empty()) {
+            b << absatr();
+        } else {
+            Bytes v;
+            for (int d : c.dimension)
+                v << uvari(uint32_t(d));
+            b << oattr(v, int(c.dimension.size()));
+        }
+        const std::vector<int> &lim = c.elementLimit.empty() ? c.dimension : c.elementLimit;
+        Bytes v;
+        for (int d : lim.empty() ? std::vector<int>{1} : lim)
+            v << uvari(uint32_t(d));
+        b << oattr(v, int(lim.empty() ? 1 : lim.size()));
+    }
+    return b;
+}
+
+struct Frame {
+    std::string name = "MAIN";
+    std::vector<std::string> channels;
+    std::string indexType = "BOREHOLE-DEPTH"; // empty: none
+    bool spacing = false;
+    double spacingValue = 0.5;
+    std::string spacingUnits = "m";
+};
+
+inline Bytes frame(const Frame &f, uint32_t orig = 1)
+{
+    Bytes b = cat({set("FRAME"), tattr("CHANNELS", OBNAME), tattr("INDEX-TYPE", IDENT), tattr("SPACING", FDOUBL)});
+    Bytes refs;
+    for (const std::string &c : f.channels)
+        refs << obname(orig, 0, c);
+    b << object(orig, 0, f.name) << oattr(refs, int(f.channels.size()));
+    b << (f.indexType.empty() ? absatr() : oattr(ident(f.indexType)));
+    b << (f.spacing ? oattr(fdoubl(f.spacingValue), -1, 0, f.spacingUnits) : absatr());
+    return b;
+}
+
+inline Bytes fdata(const std::string &frame, uint32_t number, const Bytes &values, uint32_t orig = 1)
+{
+    return cat({obname(orig, 0, frame), uvari(number), values});
+}
+
+inline Bytes eod(const std::string &frame, uint32_t orig = 1)
+{
+    return cat({obname(orig, 0, frame), uShort(0)});
+}
+
+// A complete small file: DEPT (FDOUBL) and GR (FSINGL) in frame MAIN, `rows` rows,
+// DEPT = 1000 + 0.5 i, GR = i.
+inline Bytes sampleFile(int rows = 10, const std::string &well = "WELL-A", const std::string &fileId = "RUN1",
+                        uint8_t extra = 0)
+{
+    Bytes out;
+    {
+        Writer w([&out](const uint8_t *p, size_t n) { out.insert(out.end(), p, p + n); });
+        w.record(true, 0, fileHeader(), extra);
+        w.record(true, 1, origin(fileId, well), extra);
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}), extra);
+        Frame f;
+        f.channels = {"DEPT", "GR"};
+        w.record(true, 4, frame(f), extra);
+        for (int i = 0; i < rows; ++i)
+            w.record(false, 0, fdata("MAIN", uint32_t(i + 1), cat({fdoubl(1000 + 0.5 * i), fsingl(float(i))})), extra);
+        w.record(false, 127, eod("MAIN"), extra);
+    }
+    return out;
+}
+
+} // namespace dlis
+
+// ---------------------------------------------------------------- LIS 79
+
+namespace lis {
+
+inline Bytes text(const std::string &s, size_t n)
+{
+    Bytes b(s.begin(), s.end());
+    b.resize(n, ' ');
+    return b;
+}
+
+// Physical record: header, body, trailer words as the attributes ask.
+inline Bytes pr(const Bytes &body, unsigned attributes = 0)
+{
+    size_t trailer = ((attributes & 0x0200) ? 2 : 0) + ((attributes & 0x0400) ? 2 : 0) +
+                     (((attributes & 0x3000) == 0x1000) ? 2 : 0);
+    Bytes b;
+    put16(b, unsigned(4 + body.size() + trailer));
+    put16(b, attributes);
+    b << body;
+    for (size_t i = 0; i < trailer; ++i)
+        b.push_back(0);
+    return b;
+}
+
+// Logical record in one PR (or several when maxBody is given).
+inline Bytes lr(int type, const Bytes &data, size_t maxBody = 0, unsigned extra = 0)
+{
+    Bytes body{uint8_t(type), 0};
+    body << data;
+    if (!maxBody || body.size() <= maxBody)
+        return pr(body, extra);
+    Bytes out;
+    for (size_t pos = 0; pos < body.size(); pos += maxBody) {
+        size_t n = std::min(maxBody, body.size() - pos);
+        unsigned attr = extra | (pos ? 0x0002 : 0) | (pos + n < body.size() ? 0x0001 : 0);
+        out << pr(Bytes(body.begin() + long(pos), body.begin() + long(pos + n)), attr);
+    }
+    return out;
+}
+
+inline Bytes fileHeader(const std::string &name)
+{
+    Bytes d = text(name, 10);
+    d << text("", 2) << text("SUB", 6) << text("", 8) << text("96/01/02", 8) << text("", 22);
+    return d;
+}
+
+// Code 68: sign, 8-bit exponent (bias 128), 23-bit fraction with weights 1/2 .. 1/2^23.
+inline Bytes code68(double v)
+{
+    Bytes b;
+    if (v == 0) {
+        put32(b, 0x40000000u);
+        return b;
+    }
+    double m = std::fabs(v);
+    int e = 0;
+    double f = std::frexp(m, &e); // m = f * 2^e, 0.5 <= f < 1
+    uint32_t frac = uint32_t(std::lround(f * 8388608.0)); // 23 bits: weights 1/2 .. 1/2^23
+    if (frac >= 0x800000) {
+        frac >>= 1;
+        ++e;
+    }
+    uint32_t word = (uint32_t(e + 128) << 23) | frac;
+    // A negative value is the two's complement of the whole word.
+    put32(b, v > 0 ? word : ~word + 1);
+    return b;
+}
+inline Bytes code73(int32_t v)
+{
+    Bytes b;
+    put32(b, uint32_t(v));
+    return b;
+}
+inline Bytes code79(int v)
+{
+    Bytes b;
+    put16(b, unsigned(uint16_t(int16_t(v))));
+    return b;
+}
+
+struct Dsb {
+    std::string mnemonic;
+    std::string units;
+    int code = 68;
+    int size = 4;
+    int samples = 1;
+};
+
+struct DfsEntry {
+    int type;
+    int code;
+    Bytes value;
+};
+
+inline Bytes dfs(const std::vector<DfsEntry> &entries, const std::vector<Dsb> &dsbs)
+{
+    Bytes d;
+    for (const DfsEntry &e : entries) {
+        d.push_back(uint8_t(e.type));
+        d.push_back(uint8_t(e.value.size()));
+        d.push_back(uint8_t(e.code));
+        d << e.value;
+    }
+    d << Bytes{0, 1, 66, 0};
+    for (const Dsb &s : dsbs) {
+        Bytes b = text(s.mnemonic, 4);
+        b << text("", 14) << text(s.units, 4) << Bytes(6, 0);
+        put16(b, unsigned(s.size));
+        b << Bytes(3, 0);
+        b.push_back(uint8_t(s.samples));
+        b.push_back(uint8_t(s.code));
+        b << Bytes(5, 0);
+        d << b;
+    }
+    return d;
+}
+
+// Component block of an information record.
+inline Bytes component(int type, int code, const std::string &mnemonic, const std::string &units, const Bytes &value)
+{
+    Bytes b{uint8_t(type), uint8_t(code), uint8_t(value.size()), 0};
+    b << text(mnemonic, 4) << text(units, 4) << value;
+    return b;
+}
+inline Bytes str(const std::string &s) { return Bytes(s.begin(), s.end()); }
+
+// A file of one logical file: DEPT (68) and GR (68), depth 1000 + 0.5 i (or descending), GR = i.
+inline Bytes sampleFile(const std::string &name = "MAIN", int rows = 5, bool descending = false,
+                        int framesPerRecord = 2)
+{
+    Bytes out;
+    out << lr(128, fileHeader(name));
+    out << lr(64, dfs({{4, 66, Bytes{uint8_t(descending ? 1 : 255)}}},
+                      {{"DEPT", "M", 68, 4, 1}, {"GR", "GAPI", 68, 4, 1}}));
+    for (int i = 0; i < rows; i += framesPerRecord) {
+        Bytes d;
+        for (int k = i; k < std::min(rows, i + framesPerRecord); ++k)
+            d << code68(descending ? 1000 - 0.5 * k : 1000 + 0.5 * k) << code68(k + 1);
+        out << lr(0, d);
+    }
+    out << lr(129, fileHeader(name));
+    return out;
+}
+
+// TIF tape image: 12-byte little-endian headers (type, previous, next) before each record.
+inline Bytes tif(const std::vector<Bytes> &records, int tapeMarks = 2)
+{
+    Bytes out;
+    uint32_t prev = 0;
+    auto add = [&](uint32_t type, const Bytes &payload) {
+        uint32_t here = uint32_t(out.size());
+        put32le(out, type);
+        put32le(out, prev);
+        put32le(out, here + 12 + uint32_t(payload.size()));
+        out << payload;
+        prev = here;
+    };
+    for (const Bytes &r : records)
+        add(0, r);
+    for (int i = 0; i < tapeMarks; ++i)
+        add(1, Bytes());
+    return out;
+}
+
+} // namespace lis
+
+inline bool writeFile(const std::string &path, const Bytes &b)
+{
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = b.empty() || std::fwrite(b.data(), 1, b.size(), f) == b.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+inline Bytes readFile(const std::string &path)
+{
+    Bytes b;
+    FILE *f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return b;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        b.insert(b.end(), buf, buf + n);
+    std::fclose(f);
+    return b;
+}
+
+} // namespace wlfix
+
+#endif

@@ -1,0 +1,238 @@
+// Seeded mutation loop over the DLIS library and the LIS decoder. Seeds are the test fixtures;
+// each iteration mutates one, writes it to a private temporary folder and reads it the way the
+// importers do. Meant to run under AddressSanitizer and UBSan.
+//
+//   welllog_fuzz [--iterations N] [--seed S]   mutation loop (default 20000 iterations)
+//   welllog_fuzz --truncations                  every seed cut at every byte offset
+//   welllog_fuzz --write-seeds DIR              seeds and malformed variants, for the probe
+
+#include "wellLogFixtures.h"
+#include "welllogRun.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using wlfix::Bytes;
+using wlfix::cat;
+using wlfix::operator<<;
+namespace wd = wlfix::dlis;
+namespace wl = wlfix::lis;
+
+struct Seed {
+    std::string name; // extension tells the decoder
+    Bytes bytes;
+};
+
+static Bytes build(const std::function<void(wd::Writer &)> &f, size_t maxVr = 8192)
+{
+    Bytes out;
+    {
+        wd::Writer w([&out](const uint8_t *p, size_t n) { out.insert(out.end(), p, p + n); }, maxVr);
+        f(w);
+    }
+    return out;
+}
+
+static std::vector<Seed> seeds()
+{
+    using namespace wd;
+    std::vector<Seed> s;
+    s.push_back({"sample.dlis", sampleFile(12)});
+    s.push_back({"checksum.dlis", sampleFile(4, "W", "RUN1", CHECKSUM | TRAILLEN)});
+    // Every numeric code in one frame, arrays, a second logical file, replacement sets.
+    s.push_back({"codes.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader());
+                     w.record(true, 1, origin("RUN1", "W"));
+                     std::vector<Channel> chs{{"DEPT", FDOUBL, "m"}};
+                     Frame fr;
+                     fr.channels = {"DEPT"};
+                     fr.spacing = true;
+                     Bytes row = fdoubl(100);
+                     const int codes[] = {FSHORT, FSINGL, FSING1, FSING2, ISINGL, VSINGL, FDOUB1, FDOUB2, CSINGL,
+                                          CDOUBL, SSHORT, SNORM, SLONG, USHORT, UNORM, ULONG, UVARI, STATUS, ASCII};
+                     for (int c : codes) {
+                         std::string n = "C" + std::to_string(c);
+                         chs.push_back({n, c});
+                         fr.channels.push_back(n);
+                         int size = c == UVARI ? 1 : c == ASCII ? 3 : c == STATUS ? 1 : 0;
+                         static const int fixed[] = {0, 2, 4, 8, 12, 4, 4, 8, 16, 24, 8, 16, 1, 2, 4, 1, 2, 4};
+                         if (!size)
+                             size = fixed[c];
+                         Bytes v(size_t(size), 0x41);
+                         if (c == ASCII)
+                             v = ascii("ab");
+                         row << v;
+                     }
+                     chs.push_back({"IMG", FSINGL, "", {2, 3}, {2, 4}});
+                     fr.channels.push_back("IMG");
+                     for (int i = 0; i < 6; ++i)
+                         row << fsingl(float(i));
+                     w.record(true, 3, channels(chs));
+                     w.record(true, 4, frame(fr));
+                     for (uint32_t i = 1; i <= 3; ++i)
+                         w.record(false, 0, fdata("MAIN", i, row));
+                     w.record(false, 127, eod("MAIN"));
+                     w.record(true, 5, cat({set("PARAMETER", "P"), tattr("VALUES", ASCII), object(1, 0, "BHT"),
+                                            oattr(ascii("85"))}));
+                     w.record(true, 5, cat({set("PARAMETER", "P", 6), tattr("VALUES", FDOUBL), object(1, 0, "BHT"),
+                                            oattr(fdoubl(86))}));
+                     w.record(true, 9, cat({set("LONG-NAME"), tattr("QUANTITY", ASCII), object(1, 0, "L"),
+                                            oattr(ascii("Q"))}));
+                     w.record(true, 0, fileHeader("SECOND"));
+                     w.record(true, 1, origin("RUN2", "W"));
+                 })});
+    s.push_back({"segments.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader(), 0, 16);
+                     w.record(true, 1, origin("RUN1", "W"), 0, 16);
+                     w.record(true, 3, channels({{"DEPT", FDOUBL}, {"GR", FSINGL}}), 0, 16);
+                     Frame fr;
+                     fr.channels = {"DEPT", "GR"};
+                     w.record(true, 4, frame(fr), 0, 16);
+                     for (uint32_t i = 1; i <= 4; ++i)
+                         w.record(false, 0, fdata("MAIN", i, cat({fdoubl(i), fsingl(float(i))})), 0, 12);
+                 }, 200)});
+    s.push_back({"sample.lis", wl::sampleFile("MAIN", 6)});
+    {
+        Bytes d = wl::dfs({{4, 66, Bytes{255}}, {8, 68, wl::code68(0.5)}, {9, 65, wl::text("M", 4)}, {13, 66, Bytes{1}},
+                           {14, 65, wl::text("M", 4)}, {15, 66, Bytes{68}}},
+                          {{"GR", "GAPI", 68, 4, 1}, {"WF", "", 79, 8, 4}});
+        Bytes f = wl::lr(128, wl::fileHeader("MODE1"));
+        f << wl::lr(34, cat({wl::component(73, 65, "TYPE", "", wl::str("CONS")),
+                             wl::component(0, 65, "MNEM", "", wl::str("WN")),
+                             wl::component(0, 65, "VALU", "", wl::str("A"))}))
+          << wl::lr(64, d, 20) << wl::lr(0, cat({wl::code68(1000), wl::code68(1), Bytes(8, 1), wl::code68(2), Bytes(8, 2)}));
+        s.push_back({"mode1.lis", f});
+        std::vector<Bytes> prs;
+        for (size_t pos = 0; pos < f.size();) {
+            size_t n = size_t(f[pos] << 8 | f[pos + 1]);
+            prs.emplace_back(f.begin() + long(pos), f.begin() + long(pos + n));
+            pos += n;
+        }
+        s.push_back({"mode1.tif", wl::tif(prs)});
+    }
+    return s;
+}
+
+struct Rng {
+    uint64_t s;
+    uint64_t next()
+    {
+        s ^= s << 13;
+        s ^= s >> 7;
+        s ^= s << 17;
+        return s;
+    }
+    size_t below(size_t n) { return n ? size_t(next() % n) : 0; }
+};
+
+static void mutate(Bytes &b, Rng &r)
+{
+    static const uint8_t interesting[] = {0, 1, 0x7F, 0x80, 0xFF, 0x40, 0x20, 0x10, 0xC0};
+    int n = 1 + int(r.below(4));
+    for (int k = 0; k < n && !b.empty(); ++k) {
+        size_t at = r.below(b.size());
+        switch (r.below(6)) {
+        case 0: b[at] ^= uint8_t(1u << r.below(8)); break;
+        case 1: b[at] = interesting[r.below(sizeof interesting)]; break;
+        case 2: b.resize(at + 1); break;
+        case 3: b.erase(b.begin() + long(at), b.begin() + long(std::min(b.size(), at + 1 + r.below(16)))); break;
+        case 4: {
+            size_t len = std::min(b.size() - at, 1 + r.below(32));
+            Bytes chunk(b.begin() + long(at), b.begin() + long(at + len));
+            size_t to = r.below(b.size());
+            b.insert(b.begin() + long(to), chunk.begin(), chunk.end());
+            break;
+        }
+        case 5:
+            if (at + 1 < b.size()) {
+                b[at] = uint8_t(r.next());
+                b[at + 1] = uint8_t(r.next());
+            }
+            break;
+        }
+    }
+}
+
+static welllog::RunCounts runOne(const std::string &dir, const std::string &name, const Bytes &b)
+{
+    std::string path = dir + "/" + name;
+    wlfix::writeFile(path, b);
+    bool lis = welllog::isLisName(name);
+    return lis ? welllog::runLis(path.c_str(), dir.c_str(), nullptr)
+               : welllog::runDlis(path.c_str(), (dir + "/dlis.log").c_str(), nullptr);
+}
+
+int main(int argc, char **argv)
+{
+    long iterations = 20000;
+    uint64_t seed = 1;
+    const char *seedDir = nullptr;
+    bool truncations = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--iterations") && i + 1 < argc)
+            iterations = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc)
+            seed = std::strtoull(argv[++i], nullptr, 10);
+        else if (!std::strcmp(argv[i], "--write-seeds") && i + 1 < argc)
+            seedDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--truncations"))
+            truncations = true;
+    }
+    std::vector<Seed> all = seeds();
+    if (seedDir) {
+        Rng r{seed * 2654435761u + 1};
+        int n = 0;
+        for (const Seed &s : all) {
+            wlfix::writeFile(std::string(seedDir) + "/" + s.name, s.bytes);
+            std::string ext = s.name.substr(s.name.rfind('.'));
+            std::string base = s.name.substr(0, s.name.rfind('.'));
+            for (size_t cut = 1; cut < s.bytes.size(); cut += 1 + s.bytes.size() / 40)
+                wlfix::writeFile(std::string(seedDir) + "/" + base + "-cut" + std::to_string(cut) + ext,
+                                 Bytes(s.bytes.begin(), s.bytes.begin() + long(cut)));
+            for (int k = 0; k < 20; ++k) {
+                Bytes b = s.bytes;
+                mutate(b, r);
+                wlfix::writeFile(std::string(seedDir) + "/" + base + "-mut" + std::to_string(k) + ext, b);
+                ++n;
+            }
+        }
+        std::printf("seeds written: %zu, with their variants\n", all.size());
+        return 0;
+    }
+    char tmpl[] = "/tmp/welllog_fuzz.XXXXXX";
+    if (!mkdtemp(tmpl)) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    std::string dir = tmpl;
+    auto t0 = std::chrono::steady_clock::now();
+    long runs = 0, refused = 0, withErrors = 0;
+    auto count = [&](const welllog::RunCounts &c) {
+        ++runs;
+        refused += c.code != 0;
+        withErrors += c.errors != 0;
+    };
+    if (truncations) {
+        for (const Seed &s : all)
+            for (size_t cut = 0; cut <= s.bytes.size(); ++cut)
+                count(runOne(dir, s.name, Bytes(s.bytes.begin(), s.bytes.begin() + long(cut))));
+    } else {
+        Rng r{seed * 2654435761u + 1};
+        for (long i = 0; i < iterations; ++i) {
+            const Seed &s = all[r.below(all.size())];
+            Bytes b = s.bytes;
+            mutate(b, r);
+            count(runOne(dir, s.name, b));
+        }
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%ld runs in %.1f s (%.0f per s): %ld refused, %ld with errors\n", runs, secs, runs / secs, refused,
+                withErrors);
+    std::string cmd = "rm -rf '" + dir + "'";
+    return std::system(cmd.c_str()) == 0 ? 0 : 1;
+}
