@@ -369,8 +369,8 @@ void PdmVector<T>::updateHook()
     CALL_STACK_SCOPE("PdmVector::updateHook");
 }
 
-template class PDM_EXPORT PdmVector<double>;
-template class PDM_EXPORT PdmVector<QString>;
+template class PdmVector<double>;
+template class PdmVector<QString>;
 
 // ---------------------------------------------------------------------------------------------
 // PdmNumericVector
