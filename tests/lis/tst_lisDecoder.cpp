@@ -132,7 +132,7 @@ void TstLisDecoder::malformed_data()
     Bytes dd = wl::dfs({}, {{"GR", "", 68, 4, 1}});
     dd.pop_back();
     badDfs << wl::lr(64, dd) << wl::lr(0, wl::code68(1));
-    QTest::newRow("DSB area not 40") << q(badDfs) << true << QByteArray("*** bad dfs: datum specification blocks");
+    QTest::newRow("DSB area not 40") << q(badDfs) << true << QByteArray("*** bad dfs: datum blocks (DSB)");
     Bytes zeroFrame = wl::lr(128, wl::fileHeader("MAIN"));
     zeroFrame << wl::lr(64, wl::dfs({}, {{"GR", "", 68, 0, 1}})) << wl::lr(0, wl::code68(1));
     QTest::newRow("frame size 0") << q(zeroFrame) << true << QByteArray("*** bad dfs: frame size 0");

@@ -320,7 +320,7 @@ bool lisParseDfs(LisDecoderHandle *h, const LisLogicalRecord &lr, LisDfs &dfs)
     }
     size_t area = n - pos;
     if (area % 40) {
-        lisError(h, "   *** bad dfs: datum specification blocks of %zu bytes\n", area);
+        lisError(h, "   *** bad dfs: datum blocks (DSB) of %zu bytes\n", area);
         return false;
     }
     size_t blocks = area / 40;
