@@ -332,4 +332,30 @@ Do you really want to finish the import?</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>A leitura do arquivo encontrou %1 erro(s); o primeiro: %2</source>
+        <translation>Reading the file met %1 error(s); the first: %2</translation>
+    </message>
+    <message>
+        <source>Detalhes no registro da leitura: %1</source>
+        <translation>Details in the read's log: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LisFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo LIS &quot;%1&quot;.</source>
+        <translation>Could not read the LIS file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O arquivo lógico &quot;%1&quot; não tem espaçamento de profundidade utilizável: será importado com um índice sequencial.</source>
+        <translation>The logical file &quot;%1&quot; has no usable depth spacing: it will be imported with a sequential index.</translation>
+    </message>
+    <message>
+        <source>O arquivo lógico &quot;%1&quot; não tem curva de índice: será importado com um índice sequencial.</source>
+        <translation>The logical file &quot;%1&quot; has no index curve: it will be imported with a sequential index.</translation>
+    </message>
+</context>
 </TS>

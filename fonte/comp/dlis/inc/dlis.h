@@ -225,6 +225,10 @@ DLIS_EXPORT DlisObjNode *DlisObjectRefGet(DlisObjectRef *ref);
 DLIS_EXPORT const char *DlisLongNameText(DlisLongName *longName);
 DLIS_EXPORT bool DlisIsNumericCode(int code);
 DLIS_EXPORT const char *DlisErrorText(int code);
+// The untranslated parts of those texts, for callers that translate them: the table's text of a
+// code below the object range (null when the table has none) and the text of an object detail.
+DLIS_EXPORT const char *DlisMessageText(int code);
+DLIS_EXPORT const char *DlisObjectDetailText(int detail);
 
 // Errors met by the last pass of the handle (logged and counted; they never stop the pass).
 DLIS_EXPORT int DlisErrorCount(const DlisHandle *handle);

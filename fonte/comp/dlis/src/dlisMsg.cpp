@@ -264,6 +264,19 @@ static const char *const ObjectDetails[10] = {
     "Erro convertendo de string para numero.",
 };
 
+const char *DlisMessageText(int code)
+{
+    for (const DlisMessage &m : MessageTable)
+        if (m.Code == code)
+            return m.Text;
+    return nullptr;
+}
+
+const char *DlisObjectDetailText(int detail)
+{
+    return (detail >= 1 && detail <= 9) ? ObjectDetails[detail] : ObjectDetails[0];
+}
+
 const char *DlisErrorText(int code)
 {
     static thread_local char buffer[200];
@@ -275,16 +288,11 @@ const char *DlisErrorText(int code)
         int type = (high - DLIS_OBJECT_ERROR_BASE) / 0x100;
         const char *name = (type >= 0 && type < DLIS_NUM_SET_TYPES) ? EflrSetNames[type] : "UNKNOWN";
         int detail = code & 0xFF;
-        const char *what = (detail >= 1 && detail <= 9) ? ObjectDetails[detail] : ObjectDetails[0];
-        std::snprintf(text, sizeof text, "Erro decodificando objeto de tipo %s: %s", name, what);
+        std::snprintf(text, sizeof text, "Erro decodificando objeto de tipo %s: %s", name,
+                      DlisObjectDetailText(detail));
     } else {
-        const char *found = "Erro desconhecido!";
-        for (const DlisMessage &m : MessageTable)
-            if (m.Code == code) {
-                found = m.Text;
-                break;
-            }
-        std::snprintf(text, sizeof text, "%s", found);
+        const char *found = DlisMessageText(code);
+        std::snprintf(text, sizeof text, "%s", found ? found : "Erro desconhecido!");
     }
     // Cut to 199 characters; copied as text, never used as a format.
     size_t n = std::strlen(text);

@@ -38,6 +38,8 @@ public:
     QString fullMessage() const;
     // Replaces the message and sets the state 2.
     void setError(const QString &text);
+    // Adds a line to the message and sets the state 1, unless the file is in error.
+    void addWarning(const QString &text);
 
 protected:
     QString m_path;

@@ -41,7 +41,6 @@ public:
     void setContent(const QByteArray &bytes);
     // The section parser: version, well entries, groups and their curve definitions.
     void parse(bool autoAssociate, bool fillUnit, PdmSemanticManager *catalogue);
-    void addWarning(const QString &text);
     void addDataWarning(const QString &text);
 
     QString text() const;

@@ -54,3 +54,12 @@ void ImportFileBase::setError(const QString &text)
     m_message = text;
     m_state = 2;
 }
+
+void ImportFileBase::addWarning(const QString &text)
+{
+    CALL_STACK_SCOPE("ImportFileBase::addWarning");
+    if (m_state == 2)
+        return;
+    m_message += text + QLatin1Char('\n');
+    m_state = 1;
+}

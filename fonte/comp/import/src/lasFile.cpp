@@ -264,15 +264,6 @@ LasGroupData &LasFile::group(const QString &name)
     return m_groups[name];
 }
 
-void LasFile::addWarning(const QString &text)
-{
-    CALL_STACK_SCOPE("LasFile::addWarning");
-    if (m_state == 2)
-        return;
-    m_message += text + QLatin1Char('\n');
-    m_state = 1;
-}
-
 void LasFile::addDataWarning(const QString &text)
 {
     CALL_STACK_SCOPE("LasFile::addDataWarning");

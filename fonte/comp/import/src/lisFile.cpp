@@ -1,0 +1,296 @@
+#include "lisFile.h"
+
+#include "callStack.h"
+#include "importReaderMessages.h"
+#include "importUtils.h"
+#include "lis.h"
+#include "pdmAttribute.h"
+#include "pdmDataManager.h"
+#include "pdmInit.h"
+#include "pdmSemanticManager.h"
+#include "unit.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+static QString lisText(const std::string &text)
+{
+    // LIS texts are ASCII; anything else is shown as Latin-1 rather than lost.
+    return QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed();
+}
+
+// The first n values, last first when the group is reversed.
+static std::vector<double> lisTakeValues(const std::vector<double> &values, size_t n, bool reverse)
+{
+    std::vector<double> out(values.begin(), values.begin() + qsizetype(std::min(n, values.size())));
+    if (reverse)
+        std::reverse(out.begin(), out.end());
+    return out;
+}
+
+LisFile::LisFile(const QString &path, bool metric, PdmSemanticManager *semantics)
+    : ImportFileBase(path), m_semantics(semantics),
+      m_groups(std::make_shared<QMap<QString, LisCurveGroupData>>())
+{
+    CALL_STACK_SCOPE("LisFile::LisFile");
+    Q_UNUSED(metric)
+    read();
+}
+
+void LisFile::read()
+{
+    CALL_STACK_SCOPE("LisFile::read");
+    // The decoder's log and the tape image's error file live in this read's own folder.
+    QTemporaryDir work;
+    const QByteArray workDir = work.isValid() ? QFile::encodeName(work.path()) : QByteArray();
+    LisReadResult result;
+    const bool ok = lisReadFile(QFile::encodeName(m_path).constData(),
+                                workDir.isEmpty() ? nullptr : workDir.constData(), result);
+    if (result.Errors > 0)
+        m_keptLog = importKeepReadLog(QFile::decodeName(result.LogPath.c_str()));
+    if (!ok) {
+        m_valid = false;
+        QString text = tr("Não foi possível ler o arquivo LIS \"%1\".").arg(m_fileName);
+        if (!result.FirstError.empty())
+            text += QLatin1Char('\n') + lisText(result.FirstError);
+        if (!m_keptLog.isEmpty())
+            text += QLatin1Char('\n')
+                + importReadErrorWarning(result.Errors, lisText(result.FirstError), m_keptLog);
+        setError(text);
+        return;
+    }
+    const PdmSharedSemantic depth = m_semantics ? m_semantics->semanticByTag(depthTag())
+                                                : PdmSharedSemantic();
+    for (const LisLogicalFile &file : result.Files) {
+        const LisFileData &data = file.Data;
+        const QString name = lisText(file.Name);
+        LisCurveGroupData group;
+        group.name = name;
+        size_t n = data.Index.size();
+        std::vector<double> index;
+        // Without depths the rows are numbered, never imported as depths that mean nothing.
+        if ((!data.HasIndex || data.NoSpacing) && data.FrameCount > 0) {
+            group.sequentialIndex = true;
+            n = size_t(data.FrameCount);
+            index.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                index[i] = double(i + 1);
+            addWarning(data.HasIndex
+                           ? tr("O arquivo lógico \"%1\" não tem espaçamento de profundidade utilizável: "
+                                "será importado com um índice sequencial.").arg(name)
+                           : tr("O arquivo lógico \"%1\" não tem curva de índice: será importado "
+                                "com um índice sequencial.").arg(name));
+        }
+        bool reverse = false;
+        if (!group.sequentialIndex) {
+            reverse = true;
+            for (size_t i = 1; i < n && reverse; ++i)
+                reverse = data.Index[i] <= data.Index[i - 1];
+            index = lisTakeValues(data.Index, n, reverse);
+        }
+        group.indexCurve = LisCurve(QStringLiteral("Índice"),
+                                    group.sequentialIndex ? QString() : lisText(data.IndexUnits),
+                                    std::move(index));
+        group.indexCurve.setSemantic(depth);
+        // A logical file without frames offers no curve, only its (empty) index.
+        for (const LisChannelData &channel : data.Channels)
+            if (n > 0)
+                group.curves.append(LisCurve(lisText(channel.Name), lisText(channel.Units),
+                                             lisTakeValues(channel.Values, n, reverse)));
+        for (const LisConstant &constant : data.Constants)
+            group.constants.insert(lisText(constant.Mnemonic),
+                                   LisConstantValue{lisText(constant.Unit), lisText(constant.Value)});
+        m_groups->insert(name, group);
+    }
+    if (result.Errors > 0)
+        addWarning(importReadErrorWarning(result.Errors, lisText(result.FirstError), m_keptLog));
+}
+
+bool LisFile::isValid() const
+{
+    CALL_STACK_SCOPE("LisFile::isValid");
+    return m_valid;
+}
+
+QString LisFile::keptLogPath() const
+{
+    CALL_STACK_SCOPE("LisFile::keptLogPath");
+    return m_keptLog;
+}
+
+QStringList LisFile::groupNames() const
+{
+    CALL_STACK_SCOPE("LisFile::groupNames");
+    return m_groups->keys();
+}
+
+bool LisFile::isGroupDiscarded(const QString &group) const
+{
+    CALL_STACK_SCOPE("LisFile::isGroupDiscarded");
+    auto it = m_groups->constFind(group);
+    return it == m_groups->constEnd() || it->discarded;
+}
+
+void LisFile::setGroupDiscarded(const QString &group, bool discarded)
+{
+    CALL_STACK_SCOPE("LisFile::setGroupDiscarded");
+    auto it = m_groups->find(group);
+    if (it != m_groups->end())
+        it->discarded = discarded;
+}
+
+QList<LisCurve> LisFile::groupCurves(const QString &group) const
+{
+    CALL_STACK_SCOPE("LisFile::groupCurves");
+    return m_groups->value(group).curves;
+}
+
+LisCurve LisFile::indexCurve(const QString &group) const
+{
+    CALL_STACK_SCOPE("LisFile::indexCurve");
+    return m_groups->value(group).indexCurve;
+}
+
+bool LisFile::hasSequentialIndex(const QString &group) const
+{
+    CALL_STACK_SCOPE("LisFile::hasSequentialIndex");
+    return m_groups->value(group).sequentialIndex;
+}
+
+bool LisFile::hasActiveGroup() const
+{
+    CALL_STACK_SCOPE("LisFile::hasActiveGroup");
+    for (const LisCurveGroupData &group : *m_groups)
+        if (!group.discarded)
+            return true;
+    return false;
+}
+
+void LisFile::filterCurves(const QStringList &names)
+{
+    CALL_STACK_SCOPE("LisFile::filterCurves");
+    if (!m_valid || names.isEmpty())
+        return;
+    for (LisCurveGroupData &group : *m_groups) {
+        if (group.discarded)
+            continue;
+        bool kept = false;
+        for (LisCurve &curve : group.curves) {
+            const bool keep = !curve.discarded() && names.contains(curve.getName(), Qt::CaseInsensitive);
+            curve.setDiscard(!keep);
+            kept = kept || keep;
+        }
+        if (!kept)
+            group.discarded = true;
+    }
+}
+
+void LisFile::associateAutoSemantics(bool useDefaultUnit)
+{
+    CALL_STACK_SCOPE("LisFile::associateAutoSemantics");
+    for (LisCurveGroupData &group : *m_groups)
+        for (LisCurve &curve : group.curves)
+            curve.associateAutoSemantic(useDefaultUnit, m_semantics);
+}
+
+void LisFile::addConstantAttributes(const QString &group, const PdmSharedAttributeGroup &target,
+                                    bool overwrite, PdmDataManager *dataManager,
+                                    PdmuUndoCommand *parent) const
+{
+    CALL_STACK_SCOPE("LisFile::addConstantAttributes");
+    auto it = m_groups->constFind(group);
+    if (it == m_groups->constEnd() || !dataManager)
+        return;
+    QList<PdmSharedAttribute> attributes;
+    for (auto c = it->constants.constBegin(); c != it->constants.constEnd(); ++c)
+        attributes.append(dataManager->createShared(
+            new PdmAttribute(c.key(), c->value, Unit(c->unit))));
+    ImportUtils::mergeAttributes(target, attributes,
+                                 overwrite ? ImportUtils::Overwrite : ImportUtils::Keep,
+                                 dataManager, parent);
+}
+
+LisCurve *LisFile::curve(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::curve");
+    auto it = m_groups->find(group);
+    if (it == m_groups->end() || position < 0 || position >= it->curves.size())
+        return nullptr;
+    return &it->curves[position];
+}
+
+int LisFile::getCurvesCount(const QString &group) const
+{
+    CALL_STACK_SCOPE("LisFile::getCurvesCount");
+    return int(m_groups->value(group).curves.size());
+}
+
+bool LisFile::setDiscardCurve(const QString &group, int position, bool discard)
+{
+    CALL_STACK_SCOPE("LisFile::setDiscardCurve");
+    LisCurve *c = curve(group, position);
+    if (!c)
+        return false;
+    c->setDiscard(discard);
+    return true;
+}
+
+bool LisFile::getDiscardCurve(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::getDiscardCurve");
+    const LisCurve *c = curve(group, position);
+    return !c || c->discarded();
+}
+
+QString LisFile::getCurveName(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::getCurveName");
+    const LisCurve *c = curve(group, position);
+    return c ? c->getName() : QString();
+}
+
+QString LisFile::getCurveUnit(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::getCurveUnit");
+    const LisCurve *c = curve(group, position);
+    return c ? c->getUnit() : QString();
+}
+
+PdmSharedSemantic LisFile::getCurveSemantic(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::getCurveSemantic");
+    const LisCurve *c = curve(group, position);
+    return c ? c->semantic() : PdmSharedSemantic();
+}
+
+int LisFile::getCurveType(const QString &group, int position) const
+{
+    CALL_STACK_SCOPE("LisFile::getCurveType");
+    Q_UNUSED(group)
+    Q_UNUSED(position)
+    return 1;
+}
+
+void LisFile::setCurveName(const QString &name, const QString &group, int position)
+{
+    CALL_STACK_SCOPE("LisFile::setCurveName");
+    if (LisCurve *c = curve(group, position))
+        c->setName(name);
+}
+
+void LisFile::setCurveUnit(const QString &unit, const QString &group, int position)
+{
+    CALL_STACK_SCOPE("LisFile::setCurveUnit");
+    if (LisCurve *c = curve(group, position))
+        c->setUnit(unit);
+}
+
+void LisFile::setCurveSemantic(const PdmSharedSemantic &semantic, const QString &group,
+                               int position)
+{
+    CALL_STACK_SCOPE("LisFile::setCurveSemantic");
+    if (LisCurve *c = curve(group, position))
+        c->setSemantic(semantic);
+}
