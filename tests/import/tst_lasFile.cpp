@@ -374,6 +374,16 @@ void TestLasFile::rows_data()
                              "incompleta e não foi importada.\n\n");
     QTest::newRow("crlf and cr") << noWrap << QByteArray("1 2 3 4\r\n2 2 3 4\r3 2 3 4") << 3 << 0
                                  << "" << "";
+    // Plain lines are counted by the fast path, others by the quote-aware walk: both agree.
+    QTest::newRow("runs of spaces") << noWrap << QByteArray("  1   2 3  4  \n5 6 7 8\n") << 2 << 0
+                                    << "" << "";
+    QTest::newRow("quoted value")
+        << noWrap << QByteArray("1 \" 2 \" 3 4\n5 6 7 8\n") << 2 << 0 << "" << "";
+    QTest::newRow("three values after runs of spaces")
+        << noWrap << QByteArray("1 2 3 4\n   5    6   7   \n") << 0 << 2
+        << QString::fromUtf8("Número de elementos encontrados na linha 2 da seção de dados deste "
+                             "grupo de curvas é inválido.\nNúmero esperado 4; número encontrado 3.\n")
+        << "";
 }
 
 void TestLasFile::rows()
@@ -409,10 +419,10 @@ void TestLasFile::nullValue()
                                    "3, abc, 5\n2, , 6\n-9999, inf, 7\n");
     const LasGroupData log = file.groups().value("Log");
     QCOMPARE(log.state(), 1);
-    const std::vector<double> &depth = log.columns().at(0).numericValues;
+    const LasValues &depth = log.columns().at(0).numericValues;
     QCOMPARE(log.columns().at(0).isIndex, 1);
     QCOMPARE(depth.at(2), -9999.0); // index values are never nulled
-    const std::vector<double> &gr = log.columns().at(1).numericValues;
+    const LasValues &gr = log.columns().at(1).numericValues;
     QCOMPARE(gr.at(0), null);
     QCOMPARE(gr.at(1), null);
     QCOMPARE(gr.at(2), null);

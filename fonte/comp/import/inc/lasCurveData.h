@@ -2,6 +2,7 @@
 #define LASCURVEDATA_H
 
 #include "importExport.h"
+#include "lasLargeAllocator.h"
 #include "lasParameterData.h"
 
 #include <QDateTime>
@@ -17,7 +18,7 @@ class IMPORT_EXPORT LasCurveData
 public:
     int isIndex = 0;
     LasParameterData definition;
-    std::vector<double> numericValues;
+    LasValues numericValues;
     QVector<QString> textValues;
     QVector<QDateTime> dateTimeValues;
 };

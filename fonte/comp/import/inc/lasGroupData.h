@@ -47,7 +47,7 @@ public:
     void clearData();
 
     bool buildIndex();
-    bool checkIndexOrder(const std::vector<double> &first, const std::vector<double> &second,
+    bool checkIndexOrder(const LasValues &first, const LasValues &second,
                          QString *message);
     void buildColumns(double nullValue);
     bool validateColumns(int *count) const;
@@ -70,7 +70,8 @@ public:
     void setDiscarded(bool discarded);
 
     // The reader's side of the data rows: pieces of the file's text split on the delimiter.
-    void beginRows(const QByteArray &text, char delimiter);
+    // lines: how many lines the data section may hold at most (room is made for them).
+    void beginRows(const QByteArray &text, char delimiter, qsizetype lines = 0);
     // Adds the row made of the given line ranges holding count values (addRow's rule).
     bool addTextRow(const qsizetype *ranges, int lineCount, int count);
 
@@ -97,8 +98,8 @@ private:
     QByteArray m_text;
     QByteArray m_ownText;
     char m_delimiter = ' ';
-    std::vector<Piece> m_pieces;
-    std::vector<qsizetype> m_rowStart; // first piece of each row, then the end
+    std::vector<Piece, LasLargeAllocator<Piece>> m_pieces;
+    std::vector<qsizetype, LasLargeAllocator<qsizetype>> m_rowStart; // first piece of each row, then the end
     QString m_message;
     int m_state = 0;
     QList<LasCurveData> m_columns;

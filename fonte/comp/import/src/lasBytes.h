@@ -200,9 +200,45 @@ inline void split(const char *p, const char *end, char delimiter, Emit sink)
     }
 }
 
+// Number of values splitSimple gives for a plain line, without keeping them (no cap on their
+// number: the cap of splitSimple only sends long lines to the general walk, which agrees);
+// -1 when the line needs the general walk.
+inline int countSimple(const char *p, const char *end, char delimiter)
+{
+    int n = 0;
+    if (delimiter == ' ') {
+        bool inValue = false;
+        for (const char *q = p; q < end; ++q) {
+            const char c = *q;
+            if (c == ' ') {
+                inValue = false;
+                continue;
+            }
+            if (!simpleByte(c))
+                return -1;
+            n += inValue ? 0 : 1;
+            inValue = true;
+        }
+        return n;
+    }
+    if (delimiter == ',') {
+        for (const char *q = p; q < end; ++q) {
+            if (*q == ',')
+                ++n;
+            else if (!simpleByte(*q))
+                return -1;
+        }
+        return end > p ? n + 1 : 0;
+    }
+    return -1;
+}
+
 // Number of values split gives for [p, end).
 inline int count(const char *p, const char *end, char delimiter)
 {
+    const int simple = countSimple(p, end, delimiter);
+    if (simple >= 0)
+        return simple;
     int n = 0;
     split(p, end, delimiter, [&n](const char *, const char *) {
         ++n;

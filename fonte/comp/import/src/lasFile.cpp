@@ -1,4 +1,5 @@
 #include "lasFile.h"
+#include "lasLargeAllocator.h"
 
 #include "callStack.h"
 #include "lasBytes.h"
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -174,7 +177,23 @@ bool LasFile::readFile()
         setError(tr("Não foi possível abrir arquivo \"%1\" para leitura.").arg(m_fileName));
         return false;
     }
-    const QByteArray bytes = file.readAll();
+    // Read whole into a buffer offered to huge pages before it is written (see lasLargeAllocator.h).
+    const qint64 size = file.size();
+    QByteArray bytes;
+    if (size > 0 && size < std::numeric_limits<qsizetype>::max() / 2) {
+        bytes = QByteArray(qsizetype(size), Qt::Uninitialized);
+        lasAdviseHugePages(bytes.data(), size_t(size));
+        qint64 done = 0;
+        while (done < size) {
+            const qint64 n = file.read(bytes.data() + done, size - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        bytes.truncate(qsizetype(done));
+    } else {
+        bytes = file.readAll();
+    }
     m_text = decodeText(bytes, &m_encoding);
     return true;
 }
@@ -484,6 +503,28 @@ void LasFile::readData()
     }
 }
 
+// At least the number of lines from pos to the next section (a line starting with '~').
+static qsizetype lasSectionLines(const QByteArray &text, qsizetype pos)
+{
+    const char *b = text.constData() + pos;
+    const char *end = text.constData() + text.size();
+    const char *stop = b;
+    for (;;) {
+        stop = static_cast<const char *>(std::memchr(stop, '~', size_t(end - stop)));
+        if (!stop) {
+            stop = end;
+            break;
+        }
+        if (stop > b && (stop[-1] == '\n' || stop[-1] == '\r'))
+            break;
+        ++stop;
+    }
+    qsizetype lines = qsizetype(std::count(b, stop, '\n'));
+    if (lines == 0)
+        lines = qsizetype(std::count(b, stop, '\r')); // lines ended by CR alone
+    return lines + 1;
+}
+
 void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, QString *line)
 {
     CALL_STACK_SCOPE("LasFile::readDataSection");
@@ -501,7 +542,7 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
         return;
     }
     const char delimiter = lasDelimiterByte(m_delimiter);
-    group.beginRows(m_text, delimiter);
+    group.beginRows(m_text, delimiter, lasSectionLines(m_text, stream.pos()));
     const int definitions = group.curveDefinitions().size();
     const char *data = m_text.constData();
     std::vector<qsizetype> pending;

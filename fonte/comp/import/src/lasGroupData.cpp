@@ -44,7 +44,7 @@ struct LasGroupData::Extract
     double nullValue = -999.25;
     QString mask;
     bool twoDigitYear = false;
-    std::vector<double> numbers;
+    LasValues numbers;
     QVector<QString> texts;
     QVector<QDateTime> dates;
     int bad = 0;
@@ -217,11 +217,15 @@ QVector<QStringList> LasGroupData::rows() const
     return all;
 }
 
-void LasGroupData::beginRows(const QByteArray &text, char delimiter)
+void LasGroupData::beginRows(const QByteArray &text, char delimiter, qsizetype lines)
 {
     CALL_STACK_SCOPE("LasGroupData::beginRows");
     m_text = text;
     m_delimiter = delimiter;
+    if (lines > 0 && m_pieces.empty()) {
+        m_pieces.reserve(size_t(lines));
+        m_rowStart.reserve(size_t(lines) + 1);
+    }
 }
 
 void LasGroupData::setRowSizeError(int count)
@@ -364,8 +368,8 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
     }
 }
 
-bool LasGroupData::checkIndexOrder(const std::vector<double> &first,
-                                   const std::vector<double> &second, QString *message)
+bool LasGroupData::checkIndexOrder(const LasValues &first,
+                                   const LasValues &second, QString *message)
 {
     CALL_STACK_SCOPE("LasGroupData::checkIndexOrder");
     if (m_state == 2)
@@ -431,7 +435,7 @@ bool LasGroupData::buildIndexFrom(Extract *first, Extract *second)
     }
     QString message;
     bool swapped = false;
-    static const std::vector<double> none;
+    static const LasValues none;
     bool ok = checkIndexOrder(first->numbers, second ? second->numbers : none, &message);
     if (!ok && second) {
         ok = checkIndexOrder(second->numbers, first->numbers, &message);
