@@ -12,6 +12,7 @@
 #include "unit.h"
 #include "unitConverter.h"
 
+#include <QBitArray>
 #include <QCoreApplication>
 #include <QVector>
 
@@ -152,19 +153,39 @@ void pdmSyncResampleCopyNumeric(PdmNumericVector *destination,
         const double offset = view.datumOffset();
         const bool sourceNa = source->hasNa();
         const double sourceNaValue = source->naValue();
+        const double targetNa = setting.na;
         const double marker = std::numeric_limits<double>::max();
-        const bool allValid = source->invalidCount() == 0;
+        const double *const v = in.constData();
+        // Written without branches so that the compiler can work on several samples at once.
         for (qsizetype row = 0; row < count; ++row) {
-            const double value = in.at(row);
+            const double value = v[row];
             const bool na = sourceNa && value == sourceNaValue;
-            if (na)
-                o[row] = setting.na;
-            else if (value == marker || value == -marker)
-                o[row] = value;
-            else
-                o[row] += offset;
-            if ((!allValid && !source->isValid(row)) || (na && !setting.hasNa))
-                invalid.append(row);
+            const bool noValue = value == marker || value == -marker;
+            const double moved = noValue ? value : o[row] + offset;
+            o[row] = na ? targetNa : moved;
+        }
+        // Invalid samples: those of the master, read from its mask a byte at a time, and the
+        // NA samples when the curve has no NA value.
+        const bool naInvalid = sourceNa && !setting.hasNa;
+        if (source->invalidCount() != 0 && !naInvalid) {
+            const QBitArray &mask = source->invalidMask();
+            const unsigned char *bits = reinterpret_cast<const unsigned char *>(mask.bits());
+            const qsizetype bytes = (mask.size() + 7) / 8;
+            for (qsizetype b = 0; b < bytes; ++b) {
+                if (!bits[b])
+                    continue;
+                for (int bit = 0; bit < 8; ++bit) {
+                    const qsizetype row = b * 8 + bit;
+                    if ((bits[b] >> bit) & 1 && row < count)
+                        invalid.append(row);
+                }
+            }
+        } else if (naInvalid) {
+            const bool allValid = source->invalidCount() == 0;
+            for (qsizetype row = 0; row < count; ++row) {
+                if ((!allValid && !source->isValid(row)) || v[row] == sourceNaValue)
+                    invalid.append(row);
+            }
         }
     }
     destination->setData(out);
