@@ -74,6 +74,7 @@ private slots:
     void unreadable();
     void garbage_data();
     void garbage();
+    void plainAndGeneralRows();
 };
 
 void TestLasFile::parseLine_data()
@@ -727,6 +728,34 @@ void TestLasFile::garbage()
         int rows = 0;
         QVERIFY(group.validateColumns(&rows));
     }
+}
+
+// Rows of plain numbers are read in one pass, other rows by the general rules: a file mixing
+// both gives what the general rules give for every cell.
+void TestLasFile::plainAndGeneralRows()
+{
+    const QByteArray data = "1 10 100 1000\n"
+                            "2 +20 200 2000\n"      // a sign the fast pass leaves to the rules
+                            "3 30 abc 3000\n"       // not a number: the null value, counted
+                            "4 40 400 inf\n"        // not finite: the same
+                            "5  50   500 5000  \n"  // runs of spaces
+                            "6 60 600 6e3\n"
+                            "7 \"70\" 700 7000\n";  // quoted
+    const LasFile file = lasFrom(las20(kFourCurves, data, " NULL. -999.25 : n\n"));
+    const LasGroupData log = file.groups().value("Log");
+    QVERIFY2(log.state() != 2, qPrintable(log.message() + file.message()));
+    QCOMPARE(log.rowCount(), 7);
+    QCOMPARE(log.columns().size(), 4);
+    auto column = [&](int i) {
+        const LasValues &v = log.columns().at(i).numericValues;
+        return std::vector<double>(v.begin(), v.end());
+    };
+    QCOMPARE(column(0), (std::vector<double>{1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(column(1), (std::vector<double>{10, 20, 30, 40, 50, 60, 70}));
+    QCOMPARE(column(2), (std::vector<double>{100, 200, -999.25, 400, 500, 600, 700}));
+    QCOMPARE(column(3), (std::vector<double>{1000, 2000, 3000, -999.25, 5000, 6000, 7000}));
+    QCOMPARE(log.state(), 1);
+    QVERIFY2(log.message().contains("abc"), qPrintable(log.message()));
 }
 
 QTEST_MAIN(TestLasFile)

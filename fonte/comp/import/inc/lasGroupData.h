@@ -87,6 +87,9 @@ private:
     template <class Emit> void forEachCell(int row, Emit sink) const;
     struct Extract;
     void extractColumns(QVector<Extract> &wanted) const;
+    // A row of plain numbers separated by spaces, each read whole: true with its values; false
+    // (values undefined) when some cell needs the general rules.
+    bool plainNumberRow(int row, double *values, size_t columnCount) const;
     bool buildIndexFrom(Extract *first, Extract *second);
 
     QString m_name;

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -309,7 +310,19 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
         }
     }
     const size_t columnCount = byColumn.size();
+    // Rows of plain numbers take one pass; any other row the general rules below.
+    bool plainNumbers = m_delimiter == ' ';
+    for (const Extract &extract : wanted)
+        plainNumbers = plainNumbers && (extract.mode == Extract::Index || extract.mode == Extract::Number);
+    std::vector<double> rowValues(columnCount);
     for (int row = 0; row < rows; ++row) {
+        if (plainNumbers && plainNumberRow(row, rowValues.data(), columnCount)) {
+            for (size_t column = 0; column < columnCount; ++column) {
+                if (Extract *x = byColumn[column])
+                    x->numbers.push_back(rowValues[column]);
+            }
+            continue;
+        }
         forEachCell(row, [&](int column, const char *b, const char *e) {
             if (size_t(column) >= columnCount)
                 return;
@@ -366,6 +379,35 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
             }
         });
     }
+}
+
+bool LasGroupData::plainNumberRow(int row, double *values, size_t columnCount) const
+{
+    // Called once per data row: no call-stack scope.
+    size_t column = 0;
+    const qsizetype last = m_rowStart[size_t(row) + 1];
+    for (qsizetype p = m_rowStart[size_t(row)]; p < last; ++p) {
+        const Piece &piece = m_pieces[size_t(p)];
+        if (piece.own || !piece.split)
+            return false;
+        const char *q = m_text.constData() + piece.begin;
+        const char *const end = m_text.constData() + piece.end;
+        for (;;) {
+            while (q < end && *q == ' ')
+                ++q;
+            if (q == end)
+                break;
+            if (column == columnCount)
+                return false;
+            // The whole cell must be one finite number, as the general rules would read it.
+            const std::from_chars_result r = std::from_chars(q, end, values[column]);
+            if (r.ec != std::errc() || (r.ptr < end && *r.ptr != ' ') || !std::isfinite(values[column]))
+                return false;
+            q = r.ptr;
+            ++column;
+        }
+    }
+    return column == columnCount;
 }
 
 bool LasGroupData::checkIndexOrder(const LasValues &first,
