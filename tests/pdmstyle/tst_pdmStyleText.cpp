@@ -421,6 +421,12 @@ void tst_PdmStyleText::damagedBytes()
                                        PdmStyleUtils::brushToBytes(QBrush(gradient)),
                                        PdmStyleUtils::fontToBytes(tstStyleFont("Arial", 10)),
                                        PdmStyleUtils::colorToBytes(QColor(1, 2, 3))};
+    // Qt warns about every impossible gradient stop it reads: keep the log readable.
+    struct Quiet
+    {
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        ~Quiet() { qInstallMessageHandler(previous); }
+    } quiet;
     StyleTextGen generator;
     const QStringList keys = {QStringLiteral("pdmSStyleLinePen"), QStringLiteral("pdmSStyleMarkBrush"),
                               QStringLiteral("pdmSStyleTextFont"), QStringLiteral("pdmSStyleTextColor")};
