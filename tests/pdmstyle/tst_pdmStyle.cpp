@@ -1,5 +1,6 @@
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmInit.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
@@ -61,6 +62,22 @@ struct TstStyleModel
 
 typedef PdmStyleObject<PdmMultipleNumericCurve> TstCurveStyle;
 
+// A bridge whose objects never load (a damaged or missing row).
+class TstStyleBrokenBridge : public PdmDataManagerDaoBridge<PdmBaseObject>
+{
+public:
+    explicit TstStyleBrokenBridge(PdmDataManager *manager) : m_manager(manager) {}
+    QSharedPointer<PdmBaseObject> load(const PdmHandle<PdmBaseObject> &) override
+    {
+        return QSharedPointer<PdmBaseObject>();
+    }
+    QString lastError() const override { return QStringLiteral("Pdm: grupo ilegível"); }
+    PdmDataManager *dataManager() const override { return m_manager; }
+
+private:
+    PdmDataManager *m_manager;
+};
+
 // The styleChanged() arguments recorded by a spy, as (attribute, dimension) pairs.
 QList<QPair<int, int>> tstStyleChanges(const QSignalSpy &spy)
 {
@@ -68,6 +85,26 @@ QList<QPair<int, int>> tstStyleChanges(const QSignalSpy &spy)
     for (const QList<QVariant> &arguments : spy)
         changes.append(qMakePair(int(arguments.at(0).value<PdmStyle::Style>()), arguments.at(1).toInt()));
     return changes;
+}
+
+// Reads (object level, semantic level) and follows a change of the object, for a style of any
+// object kind.
+template <class T>
+void tstStyleOfKind(TstStyleModel &model, const QSharedPointer<T> &object)
+{
+    object->setSemantic(model.semantic);
+    object->addObjectAttribute(QStringLiteral("pdmSLimitsIdxFirst"), 100.0);
+    PdmStyleObject<T> style(object, QStringLiteral("D"), QString(), &model.manager, 1, false);
+    int level = -1;
+    QCOMPARE(style.indexedAttributeValue(PdmStyle::LimitsIdxFirst, &level), QVariant(100.0));
+    QCOMPARE(level, int(PdmStyle::ObjectLevel));
+    QCOMPARE(style.indexedAttributeValue(PdmStyle::DimensionDigits, &level), QVariant(2));
+    QCOMPARE(level, int(PdmStyle::SemanticLevel));
+    QSignalSpy changed(&style, &PdmStyle::styleChanged);
+    object->addObjectAttribute(QStringLiteral("pdmSLimitsIdxInv"), true);
+    QCOMPARE(tstStyleChanges(changed), (QList<QPair<int, int>>{{PdmStyle::LimitsIdxInv, 0}}));
+    PdmStyleInterface *reader = &style;
+    QCOMPARE(reader->indexedAttributeValue(PdmStyle::LimitsIdxInv), QVariant(true));
 }
 
 } // namespace
@@ -97,6 +134,8 @@ private slots:
     void signalTypes();
     void saveStyle();
     void saveStyleTemporaryObject();
+    void otherObjectKinds();
+    void unloadableGroup();
 };
 
 void tst_PdmStyle::initTestCase()
@@ -656,6 +695,45 @@ void tst_PdmStyle::saveStyleTemporaryObject()
     plain.setIntAttribute(PdmStyle::DimensionDigits, 2, PdmStyle::ContextLevel);
     plain.saveStyle(true);
     QVERIFY(model.curve->objectAttributeGroupNames().isEmpty());
+}
+
+void tst_PdmStyle::otherObjectKinds()
+{
+    TstStyleModel model;
+    model.semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 2);
+    tstStyleOfKind(model, model.manager.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId())));
+    tstStyleOfKind(model, model.manager.createShared(new PdmIntervalIndex(QStringLiteral("TOPO"), PdmId())));
+    tstStyleOfKind(model, model.manager.createShared(new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId())));
+    tstStyleOfKind(model, model.manager.createShared(new PdmNumericCurve(QStringLiteral("N"), PdmId())));
+    // A display style of the base kind over a numeric curve.
+    const QSharedPointer<PdmNumericCurve> numeric =
+        model.manager.createShared(new PdmNumericCurve(QStringLiteral("N2"), PdmId()));
+    tstStyleOfKind(model, numeric.staticCast<PdmCurve>());
+    const QSharedPointer<PdmNumericIndex> index =
+        model.manager.createShared(new PdmNumericIndex(QStringLiteral("TIME"), PdmId()));
+    tstStyleOfKind(model, index.staticCast<PdmIndex>());
+}
+
+void tst_PdmStyle::unloadableGroup()
+{
+    TstStyleModel model;
+    TstStyleBrokenBridge bridge(&model.manager);
+    QVERIFY(model.curve->addObjectAttributeGroup(QStringLiteral("PDMSTYLE_D"),
+                                                 PdmBaseObjectHandle(PdmId(4242), &bridge)));
+    model.curve->addObjectAttribute(QStringLiteral("pdmSLimitsTitle"), QStringLiteral("object"));
+    TstCurveStyle style(model.curve, QStringLiteral("D"), QString(), &model.manager, 3, false);
+
+    // The group counts as absent: the next level answers.
+    int level = -1;
+    QCOMPARE(style.indexedAttributeValue(PdmStyle::LimitsTitle, &level), QVariant(QStringLiteral("object")));
+    QCOMPARE(level, int(PdmStyle::ObjectLevel));
+    style.setStringAttribute(PdmStyle::LimitsTitle, QStringLiteral("cached"), PdmStyle::ContextLevel);
+    style.removeIndexedAttribute(PdmStyle::LimitsTitle, 0, PdmStyle::ContextLevel);
+    // Saving cannot replace the group it cannot read: nothing is written, nothing else created.
+    style.setStringAttribute(PdmStyle::LimitsTitle, QStringLiteral("cached"), PdmStyle::ContextLevel);
+    style.saveStyle(false);
+    QCOMPARE(model.curve->objectAttributeGroupNames(), QStringList{"PDMSTYLE_D"});
+    QCOMPARE(style.cachedValue(QStringLiteral("pdmSLimitsTitle")), QVariant(QStringLiteral("cached")));
 }
 
 QTEST_MAIN(tst_PdmStyle)
