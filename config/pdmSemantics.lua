@@ -20,6 +20,10 @@
 -- and megagram per gram. They only use the string library and compatible(), keep no
 -- globals, and return nil to keep the unit as it is.
 
+-- Pens are written with the style library's functions pen({r, g, b}, style, width), brush,
+-- font and color. A reader without them (the data model's own tools) leaves the pens out.
+local pen = pen or function() return nil end
+
 -- Builds a unit-adjust script from "spelling = symbol" entries (keys in lower case).
 local function unitScript(entries)
     return 'function(sem, mnem, unit, fits)\n'
@@ -250,7 +254,8 @@ Semantic{ tag = 'gammaray', father = 'naturalradioactivity', associationType = 1
           mnem = { 'GR', 'GRC', 'SGR', 'HSGR', 'ECGR', 'EHGR', 'GR_EDTC', 'GRD', 'GRS', 'GRR', 'GRGC',
                    'GAM', 'GAMMA', 'NGAM', 'DGR', 'SGRC', 'GRAM', 'GR_ARC', re('gr[1-9]') },
           importUnitScript = GAMMA_UNITS,
-          extra = { pdmSWorkUnit = 'gAPI', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 150 } }
+          extra = { pdmSWorkUnit = 'gAPI', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 150,
+                    pdmSDimensionDigits = 2, pdmSStyleLinePen = pen({0, 128, 0}, 'solid', 1) } }
 
 Semantic{ tag = 'computedgammaray', father = 'gammaray', associationType = 1,
           title = tr('Raios gama sem urânio (CGR)'),
@@ -258,7 +263,8 @@ Semantic{ tag = 'computedgammaray', father = 'gammaray', associationType = 1,
           valueType = 'number', unitCategory = 'gAPI', defUnit = 'gAPI',
           mnem = { 'CGR', 'HCGR', 'GRKT' },
           importUnitScript = GAMMA_UNITS,
-          extra = { pdmSWorkUnit = 'gAPI', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 150 } }
+          extra = { pdmSWorkUnit = 'gAPI', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 150,
+                    pdmSStyleLinePen = pen({0, 128, 0}, 'dash', 1) } }
 
 Semantic{ tag = 'spectralgammaray', father = 'naturalradioactivity', associationType = 1,
           title = tr('Espectrometria de raios gama'),
@@ -324,7 +330,8 @@ Semantic{ tag = 'density', father = 'densitylogs', associationType = 1,
           mnem = { 'RHOB', 'RHOZ', 'DEN', 'ZDEN', 'ZDNC', 'HDEN', 'DENS', 'DENSITY', 'RHO', 'DENB',
                    'ROBB', 'ROBU', 'ROBL', 'ROBR', 'SBDC' },
           importUnitScript = DENSITY_UNITS,
-          extra = { pdmSWorkUnit = 'g/cm3', pdmSLimitsAuto = false, pdmSLimitsFirst = 1.95, pdmSLimitsLast = 2.95 } }
+          extra = { pdmSWorkUnit = 'g/cm3', pdmSLimitsAuto = false, pdmSLimitsFirst = 1.95, pdmSLimitsLast = 2.95,
+                    pdmSStyleLinePen = pen({255, 0, 0}, 'solid', 1) } }
 
 Semantic{ tag = 'bulk_density_correction', father = 'densitylogs', associationType = 1,
           title = tr('Correção de densidade (DRHO)'),
@@ -340,7 +347,8 @@ Semantic{ tag = 'photoelectric_factor', father = 'densitylogs', associationType 
           valueType = 'number', unitCategory = 'b/e', defUnit = 'b/e',
           mnem = { 'PEF', 'PEFZ', 'PE', 'PEF8', 'PEB', 'PEU' },
           importUnitScript = PEF_UNITS,
-          extra = { pdmSWorkUnit = 'b/e', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 10 } }
+          extra = { pdmSWorkUnit = 'b/e', pdmSLimitsAuto = false, pdmSLimitsFirst = 0, pdmSLimitsLast = 10,
+                    pdmSStyleLinePen = pen({255, 0, 255}, 'dash', 1) } }
 
 -- Neutron
 
@@ -356,7 +364,8 @@ Semantic{ tag = 'neutronporosity', father = 'neutronlogs', associationType = 1,
                    'APSC', 'ENPH', 'SNP', 'PHIN', 'PHN', 'NEU', 'NEUT', 'HNPO', 'CNLS', 'CNSS', 'NPL',
                    'NPRL', 'HTNP', 'TPHI', 'CNPOR' },
           importUnitScript = FRACTION_UNITS,
-          extra = { pdmSWorkUnit = 'v/v', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.45, pdmSLimitsLast = -0.15 } }
+          extra = { pdmSWorkUnit = 'v/v', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.45, pdmSLimitsLast = -0.15,
+                    pdmSStyleLinePen = pen({0, 0, 255}, 'dash', 1) } }
 
 Semantic{ tag = 'neutronratio', father = 'neutronlogs', associationType = 1,
           title = tr('Razão de contagens neutrônicas'),
@@ -398,7 +407,8 @@ Semantic{ tag = 'sonic', father = 'acousticlogs', associationType = 1,
           mnem = { 'DT', 'DTC', 'DTCO', 'AC', 'DT4P', 'DTP', 'DTL', 'DTLN', 'DTLF', 'DT24', 'DT1', 'DT2',
                    'DELT', 'SVEL', 'SONIC', 'DTCOMP' },
           importUnitScript = SLOWNESS_UNITS,
-          extra = { pdmSWorkUnit = 'us/ft', pdmSLimitsAuto = false, pdmSLimitsFirst = 140, pdmSLimitsLast = 40 } }
+          extra = { pdmSWorkUnit = 'us/ft', pdmSLimitsAuto = false, pdmSLimitsFirst = 140, pdmSLimitsLast = 40,
+                    pdmSStyleLinePen = pen({160, 0, 160}, 'solid', 1) } }
 
 Semantic{ tag = 'shearsonic', father = 'acousticlogs', associationType = 1,
           title = tr('Tempo de trânsito cisalhante (DTS)'),
@@ -406,7 +416,8 @@ Semantic{ tag = 'shearsonic', father = 'acousticlogs', associationType = 1,
           valueType = 'number', unitCategory = 'm-1.s', defUnit = 'us/ft',
           mnem = { 'DTS', 'DTSM', 'DT4S', 'DTSH', 'DTS1', 'DTS2', 'DTFS', 'DTSS', 'DTSHEAR' },
           importUnitScript = SLOWNESS_UNITS,
-          extra = { pdmSWorkUnit = 'us/ft', pdmSLimitsAuto = false, pdmSLimitsFirst = 240, pdmSLimitsLast = 40 } }
+          extra = { pdmSWorkUnit = 'us/ft', pdmSLimitsAuto = false, pdmSLimitsFirst = 240, pdmSLimitsLast = 40,
+                    pdmSStyleLinePen = pen({160, 0, 160}, 'dash', 1) } }
 
 Semantic{ tag = 'stoneley', father = 'acousticlogs', associationType = 1,
           title = tr('Tempo de trânsito Stoneley'),
@@ -470,7 +481,8 @@ Semantic{ tag = 'deepresistivity', father = 'resistivity', associationType = 1,
                    re('ah?[fot]90'), re('[ap](40|34)[hl]'), re('m[124]r(90|120)') },
           importUnitScript = RESISTIVITY_UNITS,
           extra = { pdmSWorkUnit = 'ohm.m', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.2, pdmSLimitsLast = 2000,
-                    pdmSLimitsLog = true } }
+                    pdmSLimitsLog = true,
+                    pdmSStyleLinePen = pen({255, 0, 0}, 'solid', 1) } }
 
 Semantic{ tag = 'mediumresistivity', father = 'resistivity', associationType = 1,
           title = tr('Resistividade média'),
@@ -480,7 +492,8 @@ Semantic{ tag = 'mediumresistivity', father = 'resistivity', associationType = 1
                    re('ah?[fot][36]0'), re('[ap](28|22)[hl]'), re('m[124]r(30|60)') },
           importUnitScript = RESISTIVITY_UNITS,
           extra = { pdmSWorkUnit = 'ohm.m', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.2, pdmSLimitsLast = 2000,
-                    pdmSLimitsLog = true } }
+                    pdmSLimitsLog = true,
+                    pdmSStyleLinePen = pen({0, 0, 255}, 'dash', 1) } }
 
 Semantic{ tag = 'shallowresistivity', father = 'resistivity', associationType = 1,
           title = tr('Resistividade rasa'),
@@ -491,7 +504,8 @@ Semantic{ tag = 'shallowresistivity', father = 'resistivity', associationType = 
                    re('ah?[fot][12]0'), re('[ap]16[hl]'), re('m[124]r(10|20)') },
           importUnitScript = RESISTIVITY_UNITS,
           extra = { pdmSWorkUnit = 'ohm.m', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.2, pdmSLimitsLast = 2000,
-                    pdmSLimitsLog = true } }
+                    pdmSLimitsLog = true,
+                    pdmSStyleLinePen = pen({0, 128, 0}, 'dot', 1) } }
 
 Semantic{ tag = 'microresistivity', father = 'resistivity', associationType = 1,
           title = tr('Microrresistividade'),
@@ -501,7 +515,8 @@ Semantic{ tag = 'microresistivity', father = 'resistivity', associationType = 1,
                    'BMIN', 'BMNO', 'RMLL' },
           importUnitScript = RESISTIVITY_UNITS,
           extra = { pdmSWorkUnit = 'ohm.m', pdmSLimitsAuto = false, pdmSLimitsFirst = 0.2, pdmSLimitsLast = 2000,
-                    pdmSLimitsLog = true } }
+                    pdmSLimitsLog = true,
+                    pdmSStyleLinePen = pen({0, 0, 0}, 'dashdot', 1) } }
 
 Semantic{ tag = 'mudresistivitylog', father = 'resistivity', associationType = 1,
           title = tr('Resistividade da lama (perfil)'),

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void catalogueFileRoundTrip();
+    void damagedBytes();
 };
 
 void tst_PdmStyleText::generate_data()
@@ -404,6 +406,66 @@ void tst_PdmStyleText::catalogueFileRoundTrip()
     std::unique_ptr<PdmDataManager> plain(PdmSemanticManager::createTempManager(fileName, &error));
     QVERIFY(!plain);
     QVERIFY2(error.contains(QStringLiteral("pen")), qPrintable(error));
+}
+
+void tst_PdmStyleText::damagedBytes()
+{
+    // Stored bytes cut short or altered (a damaged project) are refused or read as some value,
+    // never more: every cut and every single-byte change of each kind.
+    QPen dashed = tstStylePen(Qt::red, Qt::CustomDashLine, 2);
+    dashed.setDashPattern({1, 2, 3, 4});
+    QLinearGradient gradient(0, 0, 1, 1);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(1, Qt::blue);
+    const QList<QByteArray> samples = {PdmStyleUtils::penToBytes(dashed),
+                                       PdmStyleUtils::brushToBytes(QBrush(gradient)),
+                                       PdmStyleUtils::fontToBytes(tstStyleFont("Arial", 10)),
+                                       PdmStyleUtils::colorToBytes(QColor(1, 2, 3))};
+    // Qt warns about every impossible gradient stop it reads: keep the log readable.
+    struct Quiet
+    {
+        QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        ~Quiet() { qInstallMessageHandler(previous); }
+    } quiet;
+    StyleTextGen generator;
+    const QStringList keys = {QStringLiteral("pdmSStyleLinePen"), QStringLiteral("pdmSStyleMarkBrush"),
+                              QStringLiteral("pdmSStyleTextFont"), QStringLiteral("pdmSStyleTextColor")};
+    int refused = 0;
+    for (const QByteArray &sample : samples) {
+        QList<QByteArray> damaged;
+        for (int size = 0; size < sample.size(); ++size)
+            damaged.append(sample.left(size));
+        for (int i = 0; i < sample.size(); ++i) {
+            QByteArray changed = sample;
+            changed[i] = char(0xff);
+            damaged.append(changed);
+        }
+        for (const QByteArray &bytes : qAsConst(damaged)) {
+            QPen pen;
+            QBrush brush;
+            QFont font;
+            QColor color;
+            refused += !PdmStyleUtils::penFromBytes(bytes, &pen);
+            refused += !PdmStyleUtils::brushFromBytes(bytes, &brush);
+            refused += !PdmStyleUtils::fontFromBytes(bytes, &font);
+            refused += !PdmStyleUtils::colorFromBytes(bytes, &color);
+            for (const QString &key : keys) {
+                QString text;
+                generator.generate(key, QVariant(bytes), text);
+            }
+        }
+    }
+    QVERIFY(refused > 0);
+
+    // A value of its kind that loses its last byte is refused.
+    QPen pen;
+    QBrush brush;
+    QFont font;
+    QColor color;
+    QVERIFY(!PdmStyleUtils::penFromBytes(samples.at(0).chopped(1), &pen));
+    QVERIFY(!PdmStyleUtils::brushFromBytes(samples.at(1).chopped(1), &brush));
+    QVERIFY(!PdmStyleUtils::fontFromBytes(samples.at(2).chopped(1), &font));
+    QVERIFY(!PdmStyleUtils::colorFromBytes(samples.at(3).chopped(1), &color));
 }
 
 QTEST_MAIN(tst_PdmStyleText)

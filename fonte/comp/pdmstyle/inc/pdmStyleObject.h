@@ -1,0 +1,138 @@
+#ifndef PDMSTYLEOBJECT_H
+#define PDMSTYLEOBJECT_H
+
+#include "pdmstyleExport.h"
+
+#include "pdm.h"
+#include "pdmCurve.h"
+#include "pdmIndex.h"
+#include "pdmStyle.h"
+#include "pdmStyleInterface.h"
+#include "pdmStyleSemanticWrapper.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class PdmDataManager;
+
+// The style of one data object of kind T (a curve or index kind, or PdmStyleSemanticWrapper).
+// A value of (attribute, dimension) is looked for, in this order, in the display context
+// (unsaved context values, then the object's group "PDMSTYLE_<context>"), the object itself,
+// its semantic (only while the semantic is in the catalogue), the context defaults (group
+// "PDMSTYLE_<context>_DEFAULT", then the unsaved defaults) and the built-in default.
+//
+// With a data manager the style follows its object, its semantic and the catalogue, and
+// signals every (attribute, dimension) whose resolved value changed. Without one it reads and
+// writes but makes no connection and never signals (short-lived styles of dialogs and cells).
+template <class T>
+class PdmStyleObject : public PdmStyle, public PdmStyleInterface
+{
+public:
+    PdmStyleObject(const QSharedPointer<T> &object, const QString &contextName,
+                   const QString &itemKey, PdmDataManager *dataManager, int dimensionCount,
+                   bool ignoreObjectLevel);
+    ~PdmStyleObject() override;
+
+    // The value that a style of the object with no context, no data manager and no unsaved
+    // values resolves, without building one (formatting of table cells).
+    static QVariant plainAttributeValue(T *object, PdmStyle::Style attribute, int dimension,
+                                        int *level = nullptr);
+
+    QSharedPointer<T> object() const;
+    QString contextGroupName() const;
+    QString contextDefaultGroupName() const;
+    QString itemKey() const;
+    bool hasContext() const;
+    bool hasItemKey() const;
+    bool ignoreObjectLevel() const;
+    PdmDataManager *dataManager() const;
+
+    // PdmStyleInterface
+    QVariant indexedAttributeValue(PdmStyle::Style attribute, int *level = nullptr,
+                                   int dimension = 0) override;
+    void setIndexedAttributeValue(PdmStyle::Style attribute, const QVariant &value,
+                                  PdmStyle::Level level, int dimension) override;
+    void removeIndexedAttributeValue(PdmStyle::Style attribute, PdmStyle::Level level,
+                                     int dimension) override;
+    void saveStyle(bool withDefaults) override;
+    int dimensionCount() const override;
+
+    void refreshStyle(PdmSharedSemantic semantic) override;
+
+    // The name of (attribute, sub-key) at the context levels: "<name>_<item key>" with an item
+    // key, else the attribute name.
+    QString fullName(PdmStyle::Style attribute, const QString &subKey) const;
+
+    QVariant attributeValue(PdmStyle::Style attribute, const QString &subKey, int *level);
+    void setStyleValue(PdmStyle::Style attribute, const QString &subKey, const QVariant &value,
+                       PdmStyle::Level level);
+    void removeStyleValue(PdmStyle::Style attribute, const QString &subKey, PdmStyle::Level level);
+
+    QVariant cachedValue(const QString &fullName) const;
+    QVariant cachedDefaultValue(const QString &fullName) const;
+    // Nothing when the map holds an equal value; else stores it and emits styleAttributeChanged().
+    void setCachedValue(const QString &fullName, const QVariant &value);
+    void setCachedDefaultValue(const QString &fullName, const QVariant &value);
+
+    // Typed reads: an invalid value gives 0, false or an empty text; found tells whether a
+    // value was found at any level.
+    int intAttribute(PdmStyle::Style attribute, bool *found = nullptr);
+    int intAttribute(PdmStyle::Style attribute, int dimension, bool *found = nullptr);
+    bool boolAttribute(PdmStyle::Style attribute, bool *found = nullptr);
+    bool boolAttribute(PdmStyle::Style attribute, int dimension, bool *found = nullptr);
+    double doubleAttribute(PdmStyle::Style attribute, int dimension, bool *found = nullptr);
+    QString stringAttribute(PdmStyle::Style attribute, int dimension, bool *found = nullptr);
+    QString styleText(PdmStyle::Style attribute, bool *found = nullptr);
+
+    void setStringAttribute(PdmStyle::Style attribute, const QString &value, PdmStyle::Level level);
+    void setStringAttribute(PdmStyle::Style attribute, int dimension, const QString &value,
+                            PdmStyle::Level level);
+    void setIntAttribute(PdmStyle::Style attribute, int value, PdmStyle::Level level);
+    void setIntAttribute(PdmStyle::Style attribute, int dimension, int value,
+                         PdmStyle::Level level);
+    void setBoolAttribute(PdmStyle::Style attribute, bool value, PdmStyle::Level level);
+    void setBoolAttribute(PdmStyle::Style attribute, int dimension, bool value,
+                          PdmStyle::Level level);
+    void removeIndexedAttribute(PdmStyle::Style attribute, int dimension, PdmStyle::Level level);
+
+private:
+    QVariant resolve(int attribute, int dimension, const QString &name, int *level);
+    QVariant groupValue(const QString &groupName, const QString &name) const;
+    void followSemantic(const PdmSharedSemantic &semantic);
+    void setCached(QMap<QString, QVariant> *map, const QString &fullName, const QVariant &value);
+    void removeCached(QMap<QString, QVariant> *map, const QString &groupName,
+                      const QString &fullName);
+    void saveGroup(const QString &groupName, const QMap<QString, QVariant> &values);
+
+    QSharedPointer<T> m_object;
+    QString m_contextGroupName;
+    QString m_contextDefaultGroupName;
+    QString m_itemKey;
+    bool m_hasContext = false;
+    bool m_hasItemKey = false;
+    int m_dimensionCount = 1;
+    bool m_ignoreObjectLevel = false;
+    PdmDataManager *m_dataManager = nullptr;
+    QMap<QString, QVariant> m_contextValues;
+    QMap<QString, QVariant> m_contextDefaultValues;
+    // The last value resolved per attribute and dimension (attribute * count + dimension);
+    // read only by refreshStyle, kept only with a data manager.
+    QVector<QVariant> m_resolved;
+    // The semantics whose changes this style already follows.
+    QVector<QPointer<PdmSemantic>> m_followedSemantics;
+};
+
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmCurve>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmNumericCurve>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmScriptedNumericCurve>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmMultipleNumericCurve>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmIndex>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmNumericIndex>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmIntervalIndex>;
+extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmStyleSemanticWrapper>;
+
+#endif

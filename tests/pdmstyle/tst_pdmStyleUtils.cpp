@@ -1,0 +1,285 @@
+#include "pdmCurve.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticIconInfo.h"
+#include "pdmSemanticManager.h"
+#include "pdmStyleFormatScope.h"
+#include "pdmStyleUtils.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class TstUtilsSemantic : public PdmSemantic
+{
+public:
+    explicit TstUtilsSemantic(const QString &tag) : PdmSemantic(tag, 2, tag, false, false, 1, PdmId()) {}
+    int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
+};
+
+// Where the digits of a row come from.
+enum TstDigitsSource { NoSource, FromSemantic, FromCurve, FromCurveAndSemantic, FromIndex };
+
+// A table export that gives up half way: returns early or throws inside its format scope.
+bool tstUtilsExport(bool throwing, QString *text)
+{
+    PdmStyleUtils::FormatScope scope(true, ',');
+    *text = PdmStyleUtils::formatValue(0.5, Unit(), PdmSharedSemantic());
+    if (throwing)
+        throw std::runtime_error("disk full");
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TstDigitsSource)
+
+class tst_PdmStyleUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void format_data();
+    void format();
+    void multipleCurveDimensions();
+    void semanticOutOfCatalogue();
+    void applyDecimalSeparator();
+    void formatScopeRestores();
+    void formattingMakesNoConnection();
+    void levelStyleSheet_data();
+    void levelStyleSheet();
+    void semanticIconInfo();
+};
+
+void tst_PdmStyleUtils::initTestCase()
+{
+    PdmRegisterMetaTypes();
+}
+
+void tst_PdmStyleUtils::cleanup()
+{
+    PdmStyleUtils::setFullPrecision(false);
+    PdmStyleUtils::setDecimalSeparator(0);
+}
+
+void tst_PdmStyleUtils::format_data()
+{
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<TstDigitsSource>("source");
+    QTest::addColumn<QVariant>("digits");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    const char none = 0;
+    QTest::newRow("full precision 0.1") << true << none << FromSemantic << QVariant(2) << 0.1 << "0.1";
+    QTest::newRow("full precision 1/3") << true << none << FromSemantic << QVariant(2) << 1.0 / 3 << "0.33333333333333";
+    QTest::newRow("full precision large") << true << none << NoSource << QVariant() << 123456789.125 << "123456789.125";
+    QTest::newRow("semantic digits 2") << false << none << FromSemantic << QVariant(2) << 3.14159 << "3.14";
+    QTest::newRow("semantic digits 0") << false << none << FromSemantic << QVariant(0) << 2.4 << "2";
+    QTest::newRow("negative digits") << false << none << FromSemantic << QVariant(-1) << 3.14159 << "3.1416";
+    QTest::newRow("digits read from a catalogue (double)") << false << none << FromSemantic << QVariant(3.0)
+                                                           << 3.14159 << "3.142";
+    QTest::newRow("no semantic") << false << none << NoSource << QVariant() << 3.14159 << "3.1416";
+    QTest::newRow("separator with 2 digits") << false << ',' << FromSemantic << QVariant(2) << 3.5 << "3,50";
+    QTest::newRow("no separator with 2 digits") << false << none << FromSemantic << QVariant(2) << 3.5 << "3.50";
+    QTest::newRow("separator with full precision") << true << ',' << NoSource << QVariant() << 0.25 << "0,25";
+    QTest::newRow("curve digits") << false << none << FromCurve << QVariant(1) << 3.14159 << "3.1";
+    QTest::newRow("curve digits beat the semantic's") << false << none << FromCurveAndSemantic << QVariant(1)
+                                                      << 3.14159 << "3.1";
+    QTest::newRow("index digits") << false << none << FromIndex << QVariant(2) << 1234.5678 << "1234.57";
+    QTest::newRow("negative value") << false << none << FromCurve << QVariant(2) << -1.236 << "-1.24";
+}
+
+void tst_PdmStyleUtils::format()
+{
+    QFETCH(bool, fullPrecision);
+    QFETCH(char, separator);
+    QFETCH(TstDigitsSource, source);
+    QFETCH(QVariant, digits);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
+    const QSharedPointer<PdmNumericIndex> index = manager.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+    curve->setSemantic(semantic);
+    index->setSemantic(semantic);
+    const QString key = QStringLiteral("pdmSDimensionDigits");
+    switch (source) {
+    case FromSemantic:
+        semantic->addObjectAttribute(key, digits);
+        break;
+    case FromCurve:
+        curve->addObjectAttribute(key, digits);
+        break;
+    case FromCurveAndSemantic:
+        curve->addObjectAttribute(key, digits);
+        semantic->addObjectAttribute(key, 5);
+        break;
+    case FromIndex:
+        index->addObjectAttribute(key, digits);
+        semantic->addObjectAttribute(key, 5);
+        break;
+    case NoSource:
+        break;
+    }
+    PdmStyleUtils::FormatScope scope(fullPrecision, separator);
+
+    const Unit unit;
+    if (source == FromIndex) {
+        QCOMPARE(PdmStyleUtils::formatIndexValue(value, unit, index), text);
+    } else if (source == FromCurve || source == FromCurveAndSemantic) {
+        QCOMPARE(PdmStyleUtils::formatCurveValue(value, unit, curve, 0), text);
+    } else if (source == FromSemantic) {
+        QCOMPARE(PdmStyleUtils::formatValue(value, unit, semantic), text);
+        // A curve of the semantic without digits of its own formats the same.
+        QCOMPARE(PdmStyleUtils::formatCurveValue(value, unit, curve, 0), text);
+        QCOMPARE(PdmStyleUtils::formatIndexValue(value, unit, index), text);
+    } else {
+        QCOMPARE(PdmStyleUtils::formatValue(value, unit, PdmSharedSemantic()), text);
+        QCOMPARE(PdmStyleUtils::formatCurveValue(value, unit, PdmSharedCurve(), 0), text);
+        QCOMPARE(PdmStyleUtils::formatIndexValue(value, unit, PdmSharedIndex()), text);
+    }
+}
+
+void tst_PdmStyleUtils::multipleCurveDimensions()
+{
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("t2")));
+    const QSharedPointer<PdmMultipleNumericCurve> curve =
+        manager.createShared(new PdmMultipleNumericCurve(3, QStringLiteral("T2"), PdmId()));
+    curve->setSemantic(semantic);
+    semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 3);
+    curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits1"), 1);
+    semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits2"), 0);
+
+    const Unit unit;
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 0), QStringLiteral("2.718"));
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 1), QStringLiteral("2.7"));
+    QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 2), QStringLiteral("3"));
+}
+
+void tst_PdmStyleUtils::semanticOutOfCatalogue()
+{
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
+    curve->setSemantic(semantic);
+    semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 1);
+    QCOMPARE(PdmStyleUtils::formatCurveValue(1.24, Unit(), curve, 0), QStringLiteral("1.2"));
+    QVERIFY(manager.semanticManager()->removeSemantic(semantic));
+    // The curve no longer takes the semantic's digits; the semantic itself still has them.
+    QCOMPARE(PdmStyleUtils::formatCurveValue(1.24, Unit(), curve, 0), QStringLiteral("1.2400"));
+    QCOMPARE(PdmStyleUtils::formatValue(1.24, Unit(), semantic), QStringLiteral("1.2"));
+}
+
+void tst_PdmStyleUtils::applyDecimalSeparator()
+{
+    QCOMPARE(PdmStyleUtils::applyDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1.2.3"));
+    PdmStyleUtils::setDecimalSeparator(',');
+    QCOMPARE(PdmStyleUtils::decimalSeparator(), ',');
+    QCOMPARE(PdmStyleUtils::applyDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1,2,3"));
+    QCOMPARE(PdmStyleUtils::applyDecimalSeparator(QString()), QString());
+}
+
+void tst_PdmStyleUtils::formatScopeRestores()
+{
+    PdmStyleUtils::setDecimalSeparator(';');
+    QString text;
+    QVERIFY(!tstUtilsExport(false, &text));
+    QCOMPARE(text, QStringLiteral("0,5"));
+    QCOMPARE(PdmStyleUtils::fullPrecision(), false);
+    QCOMPARE(PdmStyleUtils::decimalSeparator(), ';');
+
+    bool thrown = false;
+    try {
+        tstUtilsExport(true, &text);
+    } catch (const std::runtime_error &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QCOMPARE(PdmStyleUtils::fullPrecision(), false);
+    QCOMPARE(PdmStyleUtils::decimalSeparator(), ';');
+
+    // Scopes nest: the inner one gives back the outer one's settings.
+    {
+        PdmStyleUtils::FormatScope outer(true, 0);
+        {
+            PdmStyleUtils::FormatScope inner(false, ',');
+            QCOMPARE(PdmStyleUtils::formatValue(1.5, Unit(), PdmSharedSemantic()), QStringLiteral("1,5000"));
+        }
+        QCOMPARE(PdmStyleUtils::fullPrecision(), true);
+        QCOMPARE(PdmStyleUtils::formatValue(1.5, Unit(), PdmSharedSemantic()), QStringLiteral("1.5"));
+    }
+    QCOMPARE(PdmStyleUtils::fullPrecision(), false);
+}
+
+void tst_PdmStyleUtils::formattingMakesNoConnection()
+{
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const QSharedPointer<PdmNumericCurve> curve = manager.createShared(new PdmNumericCurve(QStringLiteral("GR"), PdmId()));
+    curve->setSemantic(semantic);
+    semantic->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), 2);
+    const auto *counted = static_cast<TstUtilsSemantic *>(semantic.data());
+    const int receivers = counted->objectChangedReceivers();
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(PdmStyleUtils::formatCurveValue(i, Unit(), curve, 0), QString::number(i, 'f', 2));
+    QCOMPARE(counted->objectChangedReceivers(), receivers);
+}
+
+void tst_PdmStyleUtils::levelStyleSheet_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("sheet");
+
+    const QString green = QStringLiteral("color: rgb(0, 175, 0);");
+    QTest::newRow("context") << 0 << green;
+    QTest::newRow("object") << 1 << QString();
+    QTest::newRow("semantic") << 2 << green;
+    QTest::newRow("context default") << 3 << green;
+    QTest::newRow("built-in") << 4 << green;
+}
+
+void tst_PdmStyleUtils::levelStyleSheet()
+{
+    QFETCH(int, level);
+    QFETCH(QString, sheet);
+
+    const QString result = PdmStyleUtils::levelStyleSheet(level);
+    QCOMPARE(result, sheet);
+    QCOMPARE(result.isNull(), sheet.isNull());
+}
+
+void tst_PdmStyleUtils::semanticIconInfo()
+{
+    PdmDataManager manager;
+    const PdmSharedSemantic semantic = manager.addSemantic(new TstUtilsSemantic(QStringLiteral("gr")));
+    const PdmStyleUtils::SemanticIconInfo bare(semantic);
+    QVERIFY(!bare.hasIcon());
+    QVERIFY(!bare.hasIconShowInterface());
+    QCOMPARE(bare.icon(), QString());
+    QVERIFY(!bare.showIconInInterface());
+
+    semantic->addObjectAttribute(QStringLiteral("pdmSIcon"), QStringLiteral("gr.png"));
+    semantic->addObjectAttribute(QStringLiteral("pdmSIconShowInterface"), true);
+    const PdmStyleUtils::SemanticIconInfo info(semantic);
+    // A copy: later changes of the semantic are not seen.
+    semantic->removeObjectAttribute(QStringLiteral("pdmSIcon"));
+    QVERIFY(info.hasIcon());
+    QCOMPARE(info.icon(), QStringLiteral("gr.png"));
+    QVERIFY(info.hasIconShowInterface());
+    QVERIFY(info.showIconInInterface());
+    QVERIFY(!bare.hasIcon());
+}
+
+QTEST_MAIN(tst_PdmStyleUtils)
+#include "tst_pdmStyleUtils.moc"
