@@ -2897,33 +2897,6 @@ The current settings say it must not be created by the system.</translation>
     </message>
 </context>
 <context>
-    <name>PdmfmFileManager</name>
-    <message>
-        <source>Arquivo (%1) já se encontra cadastrado no projeto</source>
-        <translation>File (%1) is already registered in the project</translation>
-    </message>
-    <message>
-        <source>Arquivo associado com tag %1 não está cadastrado.</source>
-        <translation>File associated with tag %1 is not registered.</translation>
-    </message>
-    <message>
-        <source>Erro criando diretório %1
-</source>
-        <translation>Error creating folder %1
-</translation>
-    </message>
-    <message>
-        <source>Nome de arquivo inválido (%1).</source>
-        <translation>Invalid file name (%1).</translation>
-    </message>
-    <message>
-        <source>Ocorreu um erro na tentativa de copiar o arquivo.
-O arquivo não foi importado.</source>
-        <translation>An error occurred while trying to copy the file.
-The file was not imported.</translation>
-    </message>
-</context>
-<context>
     <name>PdmuAddZoneCommand</name>
     <message>
         <source>Adição de zona</source>
