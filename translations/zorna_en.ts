@@ -3239,6 +3239,20 @@ than the current one and cannot be opened.
 <context>
     <name>ProjectFileViewer</name>
     <message>
+        <source>Copiando o arquivo.</source>
+        <translation>Copying the file.</translation>
+    </message>
+    <message>
+        <source>Importação cancelada</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Importação de arquivos cancelada pelo usuário.
+O arquivo não foi importado.</source>
+        <translation>File import cancelled by the user.
+The file was not imported.</translation>
+    </message>
+    <message>
         <source>Caminho</source>
         <translation>Path</translation>
     </message>
@@ -4882,6 +4896,40 @@ Do you want to delete it?</translation>
     <message>
         <source>dd-MMM-yyyy hh:mm</source>
         <translation>dd-MMM-yyyy hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopyDlg</name>
+    <message>
+        <source>Título - Preencher em runtime</source>
+        <translation>Title - filled in at run time</translation>
+    </message>
+    <message>
+        <source>( /caminho/do/arquivo.shp )</source>
+        <translation>( /path/of/the/file.shp )</translation>
+    </message>
+    <message>
+        <source>Arquivos importados: 1 / 5</source>
+        <translation>Files imported: 1 / 5</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmfmFileCopyDlg</name>
+    <message>
+        <source>Copiando arquivos...</source>
+        <translation>Copying files...</translation>
+    </message>
+    <message>
+        <source>Copiando arquivos</source>
+        <translation>Copying files</translation>
+    </message>
+    <message>
+        <source>Arquivos copiados: %1/%2</source>
+        <translation>Files copied: %1/%2</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <memory>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
 #include <sys/stat.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <unistd.h>
 #endif
 
 FileCopyThread::FileCopyThread(bool rollBackOnFailure, QObject *parent) : QThread(parent), m_rollBack(rollBackOnFailure)
@@ -176,24 +181,48 @@ bool FileCopyThread::copyFile(PdmfmCopyJob *job, int index, qint64 &bytesDone, q
         return true;
     }
     // Written beside the destination and renamed over it at the end: a failure or a cancel
-    // leaves no partial file, and an existing file stays as it was until the copy is whole.
-    QSaveFile out(destination);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // leaves no partial file (the temporary one goes with this object), and an existing file
+    // stays as it was until the copy is whole. No sync to disk, as cp does not.
+    const QFileInfo target(destination);
+    QTemporaryFile out(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    out.setAutoRemove(true);
+    if ((target.exists() && !target.isFile()) || !out.open()) {
         error = tr("Erro criando arquivo '%1'.").arg(destination);
         return false;
     }
     const qint64 blocks = (size + BlockSize - 1) / BlockSize;
     const qint64 step = qMax<qint64>(1, (blocks + 19) / 20);
-    std::unique_ptr<char[]> buffer(new char[BlockSize]);
+    std::unique_ptr<char[]> buffer;
     qint64 copied = 0;
     qint64 count = 0;
+#ifdef Q_OS_LINUX
+    // The kernel copies between the files without the data passing through this process (as
+    // cp does); a file system that cannot falls back to reads and writes.
+    bool kernelCopy = true;
+#else
+    const bool kernelCopy = false;
+#endif
     for (;;) {
-        const qint64 got = in.read(buffer.get(), BlockSize);
+        qint64 got = -1;
+#ifdef Q_OS_LINUX
+        if (kernelCopy) {
+            got = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(BlockSize), 0);
+            if (got < 0 && copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                kernelCopy = false;
+            } else if (got < 0) {
+                error = tr("Erro escrevendo dados no arquivo '%1'.").arg(destination);
+                return false;
+            }
+        }
+#endif
+        if (!kernelCopy) {
+            if (!buffer)
+                buffer.reset(new char[BlockSize]);
+            got = in.read(buffer.get(), BlockSize);
+        }
         if (got <= 0)
             break;
-        if (out.write(buffer.get(), got) != got) {
-            out.cancelWriting();
+        if (!kernelCopy && out.write(buffer.get(), got) != got) {
             error = tr("Erro escrevendo dados no arquivo '%1'.").arg(destination);
             return false;
         }
@@ -201,20 +230,34 @@ bool FileCopyThread::copyFile(PdmfmCopyJob *job, int index, qint64 &bytesDone, q
         if (++count % step == 0)
             emit progress(index, bytesDone + copied, total);
         if (cancelled()) {
-            out.cancelWriting();
             error = tr("Operação cancelada pelo usuário.");
             return false;
         }
     }
     if (copied != size) {
-        out.cancelWriting();
         error = tr("Erro lendo dados do arquivo '%1'.").arg(source);
         return false;
     }
-    if (!out.commit()) {
+    if (!out.flush()) {
         error = tr("Erro escrevendo dados no arquivo '%1'.").arg(destination);
         return false;
     }
+    out.setPermissions(in.permissions());
+    const QString temporary = out.fileName();
+    out.close();
+    bool renamed;
+#ifdef Q_OS_UNIX
+    // Replaces an existing destination in one step.
+    renamed = std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(destination).constData()) == 0;
+#else
+    QFile::remove(destination);
+    renamed = QFile::rename(temporary, destination);
+#endif
+    if (!renamed) {
+        error = tr("Erro escrevendo dados no arquivo '%1'.").arg(destination);
+        return false;
+    }
+    out.setAutoRemove(false);
     job->written[index] = true;
     bytesDone += copied;
     emit progress(index, bytesDone, total);
