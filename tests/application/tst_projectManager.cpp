@@ -564,6 +564,11 @@ void TstProjectManager::modelUpdateConverts()
     QCOMPARE(groups.value("petroPhysZoneDefParams"),
              QStringList({"SatEq=Archie,Simandoux,Laminar,Dual Water,Indonesia"}));
     QCOMPARE(groups.value("zona"), QStringList({"SatEq=Archie,Laminar,,Dual Water"}));
+    // The 1.24 to 1.25 step registers the petrophysical template of the installation.
+    PdmfmFileManager *files = manager->project()->fileManager();
+    const QStringList templates = files->files(PdmfmAppFolders::SystemLocation, QStringList{QStringLiteral("WellTemplate")});
+    QCOMPARE(templates, QStringList{QStringLiteral("ft0001")});
+    QCOMPARE(files->entry(templates.first())->path, QStringLiteral("config/resultPetrophysicalAnalysisTemplate.lua"));
     manager->closeProject(true);
 }
 

@@ -30,8 +30,9 @@ public:
     // The answer the worker waits for before each file.
     void resume();
 
-    // Bytes per read and write; cancel is checked after each block.
+    // Bytes per read and write, and per copy in the kernel; cancel is checked after each block.
     static constexpr qint64 BlockSize = 1 << 20;
+    static constexpr qint64 KernelBlockSize = 16 << 20;
 
     // Takes and releases the mutex: what the worker wrote into its job before it last released
     // the mutex is visible to the caller afterwards (the queued signals alone promise nothing).

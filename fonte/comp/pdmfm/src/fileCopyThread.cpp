@@ -190,11 +190,6 @@ bool FileCopyThread::copyFile(PdmfmCopyJob *job, int index, qint64 &bytesDone, q
         error = tr("Erro criando arquivo '%1'.").arg(destination);
         return false;
     }
-    const qint64 blocks = (size + BlockSize - 1) / BlockSize;
-    const qint64 step = qMax<qint64>(1, (blocks + 19) / 20);
-    std::unique_ptr<char[]> buffer;
-    qint64 copied = 0;
-    qint64 count = 0;
 #ifdef Q_OS_LINUX
     // The kernel copies between the files without the data passing through this process (as
     // cp does); a file system that cannot falls back to reads and writes.
@@ -202,11 +197,18 @@ bool FileCopyThread::copyFile(PdmfmCopyJob *job, int index, qint64 &bytesDone, q
 #else
     const bool kernelCopy = false;
 #endif
+    // About twenty reports per file, whatever its size.
+    const qint64 chunk = kernelCopy ? KernelBlockSize : BlockSize;
+    const qint64 blocks = (size + chunk - 1) / chunk;
+    const qint64 step = qMax<qint64>(1, (blocks + 19) / 20);
+    std::unique_ptr<char[]> buffer;
+    qint64 copied = 0;
+    qint64 count = 0;
     for (;;) {
         qint64 got = -1;
 #ifdef Q_OS_LINUX
         if (kernelCopy) {
-            got = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(BlockSize), 0);
+            got = ::copy_file_range(in.handle(), nullptr, out.handle(), nullptr, size_t(KernelBlockSize), 0);
             if (got < 0 && copied == 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 kernelCopy = false;
             } else if (got < 0) {
