@@ -2897,33 +2897,6 @@ The current settings say it must not be created by the system.</translation>
     </message>
 </context>
 <context>
-    <name>PdmfmFileManager</name>
-    <message>
-        <source>Arquivo (%1) já se encontra cadastrado no projeto</source>
-        <translation>File (%1) is already registered in the project</translation>
-    </message>
-    <message>
-        <source>Arquivo associado com tag %1 não está cadastrado.</source>
-        <translation>File associated with tag %1 is not registered.</translation>
-    </message>
-    <message>
-        <source>Erro criando diretório %1
-</source>
-        <translation>Error creating folder %1
-</translation>
-    </message>
-    <message>
-        <source>Nome de arquivo inválido (%1).</source>
-        <translation>Invalid file name (%1).</translation>
-    </message>
-    <message>
-        <source>Ocorreu um erro na tentativa de copiar o arquivo.
-O arquivo não foi importado.</source>
-        <translation>An error occurred while trying to copy the file.
-The file was not imported.</translation>
-    </message>
-</context>
-<context>
     <name>PdmuAddZoneCommand</name>
     <message>
         <source>Adição de zona</source>
@@ -3265,6 +3238,20 @@ than the current one and cannot be opened.
 </context>
 <context>
     <name>ProjectFileViewer</name>
+    <message>
+        <source>Copiando o arquivo.</source>
+        <translation>Copying the file.</translation>
+    </message>
+    <message>
+        <source>Importação cancelada</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Importação de arquivos cancelada pelo usuário.
+O arquivo não foi importado.</source>
+        <translation>File import cancelled by the user.
+The file was not imported.</translation>
+    </message>
     <message>
         <source>Caminho</source>
         <translation>Path</translation>
@@ -4909,6 +4896,40 @@ Do you want to delete it?</translation>
     <message>
         <source>dd-MMM-yyyy hh:mm</source>
         <translation>dd-MMM-yyyy hh:mm</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopyDlg</name>
+    <message>
+        <source>Título - Preencher em runtime</source>
+        <translation>Title - filled in at run time</translation>
+    </message>
+    <message>
+        <source>( /caminho/do/arquivo.shp )</source>
+        <translation>( /path/of/the/file.shp )</translation>
+    </message>
+    <message>
+        <source>Arquivos importados: 1 / 5</source>
+        <translation>Files imported: 1 / 5</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmfmFileCopyDlg</name>
+    <message>
+        <source>Copiando arquivos...</source>
+        <translation>Copying files...</translation>
+    </message>
+    <message>
+        <source>Copiando arquivos</source>
+        <translation>Copying files</translation>
+    </message>
+    <message>
+        <source>Arquivos copiados: %1/%2</source>
+        <translation>Files copied: %1/%2</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "mainDlg.h"
+#include "saveAsOptionsDlg.h"
 
 #include "applicationBody.h"
 #include "commandLineOptions.h"
@@ -355,12 +356,20 @@ void TestMainDlg::saveAs()
         if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
             files->selectFile(target);
             QMetaObject::invokeMethod(files, "accept");
+        } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
+            // The templates live outside the program's folder: linked files, left where they are.
+            dialog->accept();
         } else {
             dialog->reject();
         }
     };
+    // The ten default well templates are registered with every new project; the configuration
+    // folder does not hold them yet, so the save as asks about them first.
+    answerer.push(QMessageBox::Yes);
     window->form().projectSaveAsAct->trigger();
-    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(answerer.titles == QStringList{QStringLiteral("Salvar como")}, qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
+    QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("O projeto atual possui 10 referência(s)")),
+             qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     // The copy lives beside its new project file, and becomes the open project.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/Nova.zdb")));
     QFile projectFile(target);

@@ -295,7 +295,8 @@ void TstPdmfmAppFolders::locationDirs_data()
     QTest::newRow("project, sub-folder made") << "Image" << 1 << true << "<root>/project/images";
     QTest::newRow("project, not made") << "Image" << 1 << false << "<root>/project/images";
     QTest::newRow("user") << "Image" << 2 << true << "<root>/user/images";
-    QTest::newRow("system") << "Image" << 4 << false << "<root>/app/config/images";
+    // The installation folder: stored system paths begin with "config/".
+    QTest::newRow("system") << "Image" << 4 << false << "<root>/app/images";
     QTest::newRow("linked: none") << "Image" << 8 << true << "";
     QTest::newRow("unknown location") << "Image" << 3 << true << "";
     QTest::newRow("no sub-folder") << "Unknown" << 1 << true << "<root>/project";

@@ -106,7 +106,7 @@ void TstProjectFileViewer::init()
     QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->path());
+    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->path() + QStringLiteral("/app"));
     m_folders->registerFileType(QStringLiteral("Shape"), QStringLiteral("Arquivo shape"), QStringLiteral("shapes"),
                                 QString(), PdmfmAppFolders::ProjectLocation, QString());
     m_dm = std::make_unique<PdmDataManager>();
@@ -519,11 +519,12 @@ void TstProjectFileViewer::missingFileRepointedInsideTypeFolder()
 
 void TstProjectFileViewer::failedCopyLeavesNoFileBehind()
 {
-    // The second file cannot be copied: the project folder already holds a file of its name.
+    // The second file cannot be copied: it went away after the table was built.
     const QString second = m_dir->path() + QStringLiteral("/outra/mapa.shp");
     QVERIFY(tstViewerWrite(second));
     const QString secondTag = m_files->addFile(QStringLiteral("Shape"), PdmfmAppFolders::LinkedLocation, second);
     auto viewer = makeViewer();
+    QVERIFY(QFile::remove(second));
     for (int row = 0; row < table()->model()->rowCount(); ++row)
         if (table()->model()->index(row, 2).data().toString() == QLatin1String("Ligado"))
             table()->selectionModel()->select(table()->model()->index(row, 0),

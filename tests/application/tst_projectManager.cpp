@@ -25,6 +25,8 @@
 #include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
+#include "saveAsOptionsDlg.h"
 #include "applicationBody.h"
 #include "project.h"
 #include "bmiInstance.h"
@@ -223,6 +225,10 @@ private slots:
     void saveAsWritesTheModel_data();
     void saveAsWritesTheModel();
     void saveAsFailingMidwayLeavesBothProjects();
+    void fileRegistryTravelsWithTheProject();
+    void saveAsTakesTheFilesAlong_data();
+    void saveAsTakesTheFilesAlong();
+    void failedFileCopyLeavesBothFolders();
     void failedNewProjectLeavesNothing_data();
     void failedNewProjectLeavesNothing();
     void newProjectOverExistingDatabase_data();
@@ -558,6 +564,11 @@ void TstProjectManager::modelUpdateConverts()
     QCOMPARE(groups.value("petroPhysZoneDefParams"),
              QStringList({"SatEq=Archie,Simandoux,Laminar,Dual Water,Indonesia"}));
     QCOMPARE(groups.value("zona"), QStringList({"SatEq=Archie,Laminar,,Dual Water"}));
+    // The 1.24 to 1.25 step registers the petrophysical template of the installation.
+    PdmfmFileManager *files = manager->project()->fileManager();
+    const QStringList templates = files->files(PdmfmAppFolders::SystemLocation, QStringList{QStringLiteral("WellTemplate")});
+    QCOMPARE(templates, QStringList{QStringLiteral("ft0001")});
+    QCOMPARE(files->entry(templates.first())->path, QStringLiteral("config/resultPetrophysicalAnalysisTemplate.lua"));
     manager->closeProject(true);
 }
 
@@ -883,6 +894,166 @@ void TstProjectManager::newProjectOverExistingDatabase()
     QString message;
     QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Bacia")), message), qPrintable(message));
     QCOMPARE(manager->project()->pdmProject()->wells().size(), 0);
+    manager->closeProject(true);
+}
+
+
+namespace {
+
+bool tstPmWriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}
+
+// The registry is saved and read with the project: a registration that was saved comes back,
+// one that was not goes, and its copy with it.
+void TstProjectManager::fileRegistryTravelsWithTheProject()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString dataDir = m_dir->filePath(QStringLiteral("Bacia"));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmfmFileManager *files = manager->project()->fileManager();
+    QVERIFY(tstPmWriteFile(dataDir + QStringLiteral("/mapa.grd"), "grid"));
+    QVERIFY(tstPmWriteFile(m_dir->filePath(QStringLiteral("fora/l.shp")), "linked"));
+    const QString grid = files->registerFile(dataDir + QStringLiteral("/mapa.grd"), QStringLiteral("Unknown"), &message, true);
+    const QString linked = files->registerFile(m_dir->filePath(QStringLiteral("fora/l.shp")), QStringLiteral("Unknown"), &message);
+    QVERIFY2(!grid.isEmpty() && !linked.isEmpty(), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    QVERIFY(tstPmWriteFile(dataDir + QStringLiteral("/unsaved.grd"), "unsaved"));
+    QVERIFY(!files->registerFile(dataDir + QStringLiteral("/unsaved.grd"), QStringLiteral("Unknown"), &message, true).isEmpty());
+    manager->closeProject(true);
+    QVERIFY(!QFileInfo::exists(dataDir + QStringLiteral("/unsaved.grd")));
+    QVERIFY(QFileInfo::exists(dataDir + QStringLiteral("/mapa.grd")));
+
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    files = manager->project()->fileManager();
+    QCOMPARE(files->files(0, QStringList()), QStringList({grid, linked}));
+    QCOMPARE(files->filePath(grid), dataDir + QStringLiteral("/mapa.grd"));
+    QCOMPARE(files->filePath(linked), m_dir->filePath(QStringLiteral("fora/l.shp")));
+    // Removed and saved: the project file goes, the linked one never.
+    QVERIFY(files->removeFile(grid, false));
+    QVERIFY(files->removeFile(linked, false));
+    QVERIFY(QFileInfo::exists(dataDir + QStringLiteral("/mapa.grd")));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(dataDir + QStringLiteral("/mapa.grd")));
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("fora/l.shp"))));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->fileManager()->files(0, QStringList()), QStringList());
+    manager->closeProject(true);
+}
+
+void TstProjectManager::saveAsTakesTheFilesAlong_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("user");
+    QTest::newRow("project files only") << false << false;
+    QTest::newRow("linked too") << true << false;
+    QTest::newRow("user files too") << false << true;
+    QTest::newRow("all") << true << true;
+}
+
+// Save as a project with a project, a user-folder and a linked file: the options dialog says
+// what goes along; the copy opens with its files in its own folder, the old project with its
+// files where they were.
+void TstProjectManager::saveAsTakesTheFilesAlong()
+{
+    QFETCH(bool, linked);
+    QFETCH(bool, user);
+    const QString userDir = m_dir->filePath(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(userDir));
+    QSettings().setValue(QStringLiteral("userPath"), userDir);
+    QString message;
+    QVERIFY2(m_folders.setupUserDir(QSet<QString>(), message), qPrintable(message));
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString oldDir = m_dir->filePath(QStringLiteral("Bacia"));
+    const QString newDir = m_dir->filePath(QStringLiteral("Copia"));
+    QVERIFY(tstPmWriteFile(oldDir + QStringLiteral("/p.txt"), "project"));
+    QVERIFY(tstPmWriteFile(userDir + QStringLiteral("/u.txt"), "user"));
+    QVERIFY(tstPmWriteFile(m_dir->filePath(QStringLiteral("fora/l.txt")), "linked"));
+    auto manager = makeManager();
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmfmFileManager *files = manager->project()->fileManager();
+    const QString p = files->registerFile(oldDir + QStringLiteral("/p.txt"), QStringLiteral("Unknown"), &message);
+    const QString u = files->registerFile(userDir + QStringLiteral("/u.txt"), QStringLiteral("Unknown"), &message);
+    const QString l = files->registerFile(m_dir->filePath(QStringLiteral("fora/l.txt")), QStringLiteral("Unknown"), &message);
+    QVERIFY2(!p.isEmpty() && !u.isEmpty() && !l.isEmpty(), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+
+    ModalAnswerer boxes(ModalAnswerer::RejectDialogs);
+    int optionsShown = 0;
+    boxes.dialogHandler = [&](QDialog *dialog) {
+        if (auto *options = qobject_cast<SaveAsOptionsDlg *>(dialog)) {
+            ++optionsShown;
+            options->linkedChk->setChecked(linked);
+            options->userChk->setChecked(user);
+            options->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
+    QCOMPARE(optionsShown, 1);
+    QCOMPARE(files->projectDir, newDir);
+    QCOMPARE(QFileInfo::exists(newDir + QStringLiteral("/p.txt")), true);
+    QCOMPARE(QFileInfo::exists(newDir + QStringLiteral("/u.txt")), user);
+    QCOMPARE(QFileInfo::exists(newDir + QStringLiteral("/l.txt")), linked);
+    manager->closeProject(true);
+
+    QVERIFY2(manager->openProject(copy, message), qPrintable(message));
+    files = manager->project()->fileManager();
+    QCOMPARE(files->filePath(p), newDir + QStringLiteral("/p.txt"));
+    QCOMPARE(files->filePath(u), user ? newDir + QStringLiteral("/u.txt") : userDir + QStringLiteral("/u.txt"));
+    QCOMPARE(files->filePath(l), linked ? newDir + QStringLiteral("/l.txt") : m_dir->filePath(QStringLiteral("fora/l.txt")));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    files = manager->project()->fileManager();
+    QCOMPARE(files->filePath(p), oldDir + QStringLiteral("/p.txt"));
+    QCOMPARE(files->filePath(u), userDir + QStringLiteral("/u.txt"));
+    QCOMPARE(files->filePath(l), m_dir->filePath(QStringLiteral("fora/l.txt")));
+    manager->closeProject(true);
+    QSettings().remove(QStringLiteral("userPath"));
+}
+
+// A file that cannot be copied fails the save as before the database is written: the new
+// folder is as it was, the old project open and unchanged.
+void TstProjectManager::failedFileCopyLeavesBothFolders()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString oldDir = m_dir->filePath(QStringLiteral("Bacia"));
+    const QString newDir = m_dir->filePath(QStringLiteral("Copia"));
+    QVERIFY(tstPmWriteFile(oldDir + QStringLiteral("/a.txt"), "a"));
+    QVERIFY(tstPmWriteFile(oldDir + QStringLiteral("/b.txt"), "b"));
+    // Where b.txt's copy should go stands a folder: that copy fails, after a.txt's.
+    QVERIFY(QDir().mkpath(newDir + QStringLiteral("/b.txt")));
+    auto manager = makeManager();
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    PdmfmFileManager *files = manager->project()->fileManager();
+    QVERIFY(!files->registerFile(oldDir + QStringLiteral("/a.txt"), QStringLiteral("Unknown"), &message).isEmpty());
+    QVERIFY(!files->registerFile(oldDir + QStringLiteral("/b.txt"), QStringLiteral("Unknown"), &message).isEmpty());
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    const QByteArray dbBefore = tstPmHash(oldDir + QStringLiteral("/Bacia.zdb"));
+    ModalAnswerer boxes;
+    QVERIFY(!manager->saveProjectAs(m_dir->filePath(QStringLiteral("Copia.zrn")),
+                                    tstPmParameters(QStringLiteral("Copia")), message));
+    QCOMPARE(message, QStringLiteral("Erro criando arquivo '%1'.").arg(newDir + QStringLiteral("/b.txt")));
+    QCOMPARE(manager->projectFile(), file);
+    QCOMPARE(files->projectDir, oldDir);
+    QCOMPARE(QDir(newDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"b.txt"});
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("Copia.zrn"))));
+    QCOMPARE(tstPmHash(oldDir + QStringLiteral("/Bacia.zdb")), dbBefore);
+    QVERIFY(QFileInfo::exists(oldDir + QStringLiteral("/a.txt")) && QFileInfo::exists(oldDir + QStringLiteral("/b.txt")));
     manager->closeProject(true);
 }
 

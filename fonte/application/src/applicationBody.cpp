@@ -10,6 +10,9 @@
 #include "pdmLuaUndo.h"
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileCopier.h"
+#include "pdmfmFileCopyDlg.h"
+#include "pdmfmFileManager.h"
 #include "projectManager.h"
 #include "projectWarning.h"
 #include "qtOptionalMessageBox.h"
@@ -221,6 +224,12 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
         QApplication::setStyle(new ProxyApplicationStyle);
     if (!setupUserConfiguration(folders, options))
         return -1;
+    // The copies of project files show their progress dialog; failed deletions their warning.
+    PdmfmFileCopier::setViewFactory([]() -> PdmfmCopyView * { return new PdmfmFileCopyDlg; });
+    PdmfmFileManager::setWarningSink([](const QString &id, const QString &title, const QString &text) {
+        ArrowCursorGuard arrow;
+        QtOptionalMessageBox::warning(nullptr, id, title, text, QMessageBox::Ok);
+    });
     std::unique_ptr<ProjectManager> projectManager(new ProjectManager(folders));
     setupDatabaseTypes(projectManager.get());
     if (!setupLibraries(folders, options))

@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileCopier.h"
 #include "pdmfmFileManager.h"
 #include "projectFileFiltersDlg.h"
 #include "qtOptionalMessageBox.h"
@@ -204,15 +205,24 @@ QString ProjectFileViewer::chooseFile(const QString &caption, const QString &fol
 bool ProjectFileViewer::copyChosenFile(const QString &source, const QString &destination, const QString &type)
 {
     CALL_STACK_SCOPE("ProjectFileViewer::copyChosenFile");
-    Q_UNUSED(type);
-    // An existing file is never written over: the copy fails instead.
-    if (QFileInfo::exists(destination) || !QFile::copy(source, destination)) {
+    PdmfmFileCopier copier;
+    copier.setWindowTitle(tr("Copiando o arquivo."));
+    copier.setConflictPolicy(PdmfmFileCopier::AskOnConflict);
+    copier.setStopOnError(true);
+    copier.setCleanupOnCancel(true);
+    copier.setRegisterFiles(false);
+    copier.addJob(source, destination, type);
+    bool cancelled = false;
+    if (copier.execCopy(cancelled) == 1)
+        return true;
+    if (cancelled)
+        QtOptionalMessageBox::warning(nullptr, QStringLiteral("FILE_COPY_CANCEL_MESSAGE"), tr("Importação cancelada"),
+                                      tr("Importação de arquivos cancelada pelo usuário.\nO arquivo não foi importado."));
+    else
         QtOptionalMessageBox::warning(nullptr, QStringLiteral("FILE_COPY_ERROR_MESSAGE"), tr("Erro"),
                                       tr("Ocorreu um erro na tentativa de copiar o arquivo.\nO arquivo não foi "
                                          "importado."));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 void ProjectFileViewer::adjustPath()

@@ -309,6 +309,10 @@ bool ProjectManager::saveProject(QString &message)
         return false;
     }
     m_project->validate(true);
+    // Files removed from the project since the last save go now that the saved model no
+    // longer names them.
+    if (PdmfmFileManager *files = m_project->fileManager())
+        files->commitSave(false, m_projectDAO->dataDir());
     emit projectSaved(m_project);
     return true;
 }
@@ -344,6 +348,29 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     }
     m_project->setChangeParameters(defaultUserName(), QDateTime::currentDateTime());
     m_project->validate(false);
+    // The project's files first: the new database names them at their new places.
+    PdmfmFileManager *files = m_project->fileManager();
+    QStringList copied;
+    QList<PdmfmFileEntry> moved;
+    bool folderCreated = false;
+    const QString newDir = dao->dataDir();
+    if (files) {
+        bool cancelled = false;
+        bool copiedAll;
+        {
+            QtBusyProgressGuard busy(m_progressBar, tr("Salvando arquivos:"));
+            copiedAll = files->copyForSaveAs(newDir, includeLinked, includeUser, copied, moved, folderCreated,
+                                             cancelled, message);
+        }
+        if (!copiedAll) {
+            if (cancelled)
+                message = tr("Operação cancelada pelo usuário.");
+            removeFiles(newDir, copied, folderCreated, message);
+            files->undoSaveAs(moved);
+            delete dao;
+            return false;
+        }
+    }
     m_projectDAO->setProgressBar(nullptr);
     QString error;
     bool saved;
@@ -353,6 +380,9 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     }
     if (!saved) {
         message = error;
+        removeFiles(newDir, copied, folderCreated, message);
+        if (files)
+            files->undoSaveAs(moved);
         m_projectDAO->setProgressBar(m_progressBar);
         delete dao;
         return false;
@@ -364,6 +394,9 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     m_projectDAO = dao;
     m_projectFile = projectFile;
     m_project->validate(true);
+    // The old folder goes back to its last saved state; the registry now serves the new one.
+    if (files)
+        files->commitSave(true, newDir);
     // Listeners write the display state now, into the new project's folder.
     emit projectAboutToBeSaved(m_project);
     emit projectSaved(m_project);
@@ -391,8 +424,10 @@ void ProjectManager::closeProject(bool clearUndo)
 bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, bool newProject, QString &message)
 {
     CALL_STACK_SCOPE("ProjectManager::setupProjectComponents");
-    if (PdmfmFileManager *files = project->fileManager())
-        files->projectDir = dao->dataDir();
+    if (PdmfmFileManager *files = project->fileManager()) {
+        if (!files->setupComponent(newProject, dao->dataDir(), message))
+            return false;
+    }
     if (newProject && !PdmSemanticManager::defaultCatalogFile().isEmpty()) {
         QString error;
         if (!project->dataManager()->semanticManager()->loadDefaultDatabase(false, &error)) {

@@ -17,6 +17,47 @@ function U.refuseGroup(groupName, step)
     end
 end
 
+-- The project's file registry (group "FileManagerData"): its four columns as value vectors.
+function U.registryColumns(g)
+    local tag, path, kind, loc = g:curve("Tag"), g:curve("Path"), g:curve("Type"), g:curve("Loc")
+    if not (tag and path and kind and loc) then
+        error("Estrutura inválida para dados de arquivos pertencentes ao projeto", 0)
+    end
+    return tag:data(), path:data(), kind:data(), loc:data()
+end
+
+-- Appends well templates of the installation (location 4), tagged after the highest tag.
+function U.registryAddTemplates(paths)
+    local g = project:curveGroupByName("FileManagerData")
+    if not g then return end
+    local tag = U.registryColumns(g)
+    local last = 0
+    for i = 1, tag:size() do
+        local n = tonumber(string.match(tag:at(i) or "", "^ft(%d+)$"))
+        if n and n > last then last = n end
+    end
+    for _, p in ipairs(paths) do
+        g:addRows()
+        local t, path, kind, loc = U.registryColumns(g)
+        local row = t:size()
+        last = last + 1
+        t:replace(row, string.format("ft%04d", last))
+        path:replace(row, p)
+        kind:replace(row, "WellTemplate")
+        loc:replace(row, 4)
+    end
+end
+
+-- Removes the registry rows of a stored path.
+function U.registryRemovePath(p)
+    local g = project:curveGroupByName("FileManagerData")
+    if not g then return end
+    local _, path = U.registryColumns(g)
+    for i = path:size(), 1, -1 do
+        if path:at(i) == p then g:removeRows(i, 1) end
+    end
+end
+
 function U.eachAttributeGroup(w, f)
     for i = 1, w:numAttributeGroups() do
         local g = w:attributeGroupByIndex(i)

@@ -11,4 +11,4 @@ retag("photoelectric factor", "photoelectric_factor")
 if not pcall(addMnemonicInSemantic, dm, "Permeability", "PERM") then
     warnUser("Semântica Permeability não encontrada.")
 end
-U.refuseGroup("FileManagerData", "1.16")
+U.registryRemovePath("config/topFormationDisplayTemplate.lua")

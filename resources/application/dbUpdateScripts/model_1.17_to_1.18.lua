@@ -2,4 +2,4 @@
 local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
 print("model 1.17 -> 1.18")
 insertNewSemantic(project, { tag = "PI", title = "PI", father = "Pyrolysis" }, project:dm())
-U.refuseGroup("FileManagerData", "1.17")
+U.registryAddTemplates({"config/geochemistry.lua", "config/stratigraphyAndGeochemistry.lua"})

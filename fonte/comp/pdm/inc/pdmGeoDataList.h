@@ -70,9 +70,9 @@ public:
     virtual QString filePath(const QString &tag) const = 0;
     // Registers the file under a new tag and returns it; on failure an empty tag and the
     // reason in error ("Nome de arquivo inválido (%1)." or "Arquivo (%1) já se encontra
-    // cadastrado no projeto").
+    // cadastrado no projeto"). copiedIn: the file was copied into the project for this entry.
     virtual QString registerFile(const QString &path, const QString &fileType, QString *error,
-                                 bool copy = false) = 0;
+                                 bool copiedIn = false) = 0;
     // Drops the entry (and the file with deleteFile); false when no file has the tag.
     virtual bool removeFile(const QString &tag, bool deleteFile) = 0;
 };

@@ -259,8 +259,8 @@ QString PdmfmAppFolders::locationDir(const QString &type, int location, const QS
         folder = m_userDir;
         break;
     case SystemLocation:
-        // The installation's own files live in the configuration folder.
-        folder = m_configDir;
+        // The installation's own files: stored paths start with "config/" and the like.
+        folder = m_applicationDir;
         break;
     default:
         return QString();

@@ -1,12 +1,69 @@
 #include "pdmfmFileManager.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmProject.h"
+#include "pdmQuery.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmFileCopier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const char *const kRegistryGroupName = "FileManagerData";
+
+PdmfmFileManager::WarningSink &pdmfmFileManagerSink()
+{
+    static PdmfmFileManager::WarningSink sink;
+    return sink;
+}
+
+bool pdmfmValidLocation(int location)
+{
+    return location == PdmfmAppFolders::ProjectLocation || location == PdmfmAppFolders::UserLocation
+        || location == PdmfmAppFolders::SystemLocation || location == PdmfmAppFolders::LinkedLocation;
+}
+
+// A stored path of a folder location must stay inside that folder.
+bool pdmfmStoredPathStaysInside(const QString &path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    return clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../")) && clean != QLatin1String(".");
+}
+
+// The first "name_NN.suffix" beside path that neither exists nor is taken; empty after 49.
+QString pdmfmNumberedName(const QString &path, const QSet<QString> &taken)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
+    for (int n = 1; n <= 49; ++n) {
+        const QString candidate = info.path() + QLatin1Char('/') + base + QLatin1Char('_')
+            + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) + QLatin1Char('.') + suffix;
+        if (!QFileInfo::exists(candidate) && !taken.contains(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
+}
+
+void PdmfmFileManager::setWarningSink(const WarningSink &sink)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::setWarningSink");
+    pdmfmFileManagerSink() = sink;
+}
 
 PdmfmFileManager::PdmfmFileManager(const PdmSharedProject &project, PdmDataManager *dataManager,
                                    PdmfmAppFolders *folders)
@@ -18,6 +75,18 @@ PdmfmFileManager::PdmfmFileManager(const PdmSharedProject &project, PdmDataManag
 PdmfmFileManager::~PdmfmFileManager()
 {
     CALL_STACK_SCOPE("PdmfmFileManager::~PdmfmFileManager");
+    QString message;
+    bool ok = deleteFiles(m_addedSinceSave, message);
+    if (ok) {
+        QStringList copiedAndRemoved;
+        for (const QString &path : std::as_const(m_removedSinceSave))
+            if (m_copiedSinceSave.contains(path))
+                copiedAndRemoved.append(path);
+        ok = deleteFiles(copiedAndRemoved, message);
+    }
+    if (!ok)
+        reportDeleteFailures(message);
+    releaseEntries();
 }
 
 PdmSharedProject PdmfmFileManager::project() const
@@ -32,16 +101,211 @@ PdmDataManager *PdmfmFileManager::dataManager() const
     return m_dataManager;
 }
 
+PdmSharedCurveGroup PdmfmFileManager::registryGroup() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::registryGroup");
+    return m_group;
+}
+
+void PdmfmFileManager::releaseEntries()
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::releaseEntries");
+    for (const PdmfmFileEntry &entry : std::as_const(m_entries))
+        if (m_dataManager && entry.row)
+            m_dataManager->removeObject(PdmSharedBaseObject(entry.row));
+    m_entries.clear();
+}
+
+void PdmfmFileManager::reportDeleteFailures(const QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::reportDeleteFailures");
+    m_lastDeleteMessage = message;
+    if (pdmfmFileManagerSink())
+        pdmfmFileManagerSink()(QStringLiteral("PRJ_FILE_MANAGER_REMOVE"), tr("Aviso:"), message);
+}
+
+QString PdmfmFileManager::lastDeleteMessage() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::lastDeleteMessage");
+    return m_lastDeleteMessage;
+}
+
+QStringList PdmfmFileManager::copiedSinceSave() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::copiedSinceSave");
+    return m_copiedSinceSave;
+}
+
+QStringList PdmfmFileManager::addedSinceSave() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::addedSinceSave");
+    return m_addedSinceSave;
+}
+
+QStringList PdmfmFileManager::removedSinceSave() const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::removedSinceSave");
+    return m_removedSinceSave;
+}
+
 bool PdmfmFileManager::setupComponent(bool newProject, const QString &dbDir, QString &message)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::setupComponent");
     message.clear();
     projectDir = dbDir;
-    if (newProject) {
-        m_files.clear();
-        m_nextTag = 1;
+    releaseEntries();
+    m_copiedSinceSave.clear();
+    m_addedSinceSave.clear();
+    m_removedSinceSave.clear();
+    return newProject ? createRegistryGroup(message) : loadRegistryGroup(message);
+}
+
+bool PdmfmFileManager::takeCurves(QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::takeCurves");
+    m_tagCurve = pdmCast<PdmTextCurve>(m_group->curve(QStringLiteral("Tag")));
+    m_pathCurve = pdmCast<PdmTextCurve>(m_group->curve(QStringLiteral("Path")));
+    m_typeCurve = pdmCast<PdmTextCurve>(m_group->curve(QStringLiteral("Type")));
+    m_locCurve = pdmCast<PdmNumericCurve>(m_group->curve(QStringLiteral("Loc")));
+    if (!m_tagCurve || !m_pathCurve || !m_typeCurve || !m_locCurve || !m_group->index()) {
+        message = tr("Estrutura inválida para dados de arquivos pertencentes ao projeto");
+        return false;
     }
     return true;
+}
+
+bool PdmfmFileManager::createRegistryGroup(QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::createRegistryGroup");
+    if (!m_dataManager) {
+        message = tr("Estrutura inválida para dados de arquivos pertencentes ao projeto");
+        return false;
+    }
+    m_group = m_dataManager->createShared(new PdmCurveGroup(QString::fromLatin1(kRegistryGroupName)));
+    const PdmSharedIndex index =
+        m_dataManager->createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("Index"), PdmId()));
+    index->loadData(nullptr);
+    if (!m_group->setIndex(index, m_group, &message))
+        return false;
+    QList<PdmSharedCurve> curves;
+    for (const char *name : {"Tag", "Path", "Type"})
+        curves.append(m_dataManager->createShared<PdmCurve>(new PdmTextCurve(QString::fromLatin1(name), m_dataManager)));
+    curves.append(m_dataManager->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("Loc"), m_dataManager)));
+    for (const PdmSharedCurve &curve : std::as_const(curves)) {
+        curve->loadData(nullptr);
+        if (!m_group->addCurve(curve, m_group, &message))
+            return false;
+    }
+    if (m_project)
+        m_project->addCurveGroup(PdmCurveGroupHandle(m_group));
+    if (!m_group->loadData(&message) || !takeCurves(message))
+        return false;
+    m_lastTag = 0;
+    registerDefaultWellTemplates();
+    return true;
+}
+
+void PdmfmFileManager::registerDefaultWellTemplates()
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::registerDefaultWellTemplates");
+    // Without a configuration folder there is nothing the names could stand for.
+    const QString folder = appFolders ? appFolders->configDir() : QString();
+    if (folder.isEmpty())
+        return;
+    static const char *const names[] = {
+        "topFormationDisplayTemplate.lua", "signatureDisplayTemplate.lua", "completionLogDisplayTemplate.lua",
+        "coreDisplayTemplate.lua", "densityNeutronDisplayTemplate.lua", "lithologyDisplayTemplate.lua",
+        "resistivitySonicDisplayTemplate.lua", "geochemistry.lua", "stratigraphyAndGeochemistry.lua",
+        "templateResultPetrophysicalanalysis.lua"};
+    for (const char *name : names) {
+        QString ignored;
+        registerFile(folder + QLatin1Char('/') + QString::fromLatin1(name), QStringLiteral("WellTemplate"), &ignored,
+                     true);
+    }
+}
+
+bool PdmfmFileManager::loadRegistryGroup(QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::loadRegistryGroup");
+    message.clear();
+    m_group = m_project ? PdmQuery::findProjectCurveGroup(m_project, m_dataManager,
+                                                          QString::fromLatin1(kRegistryGroupName), &message)
+                        : PdmSharedCurveGroup();
+    if (!m_group)
+        return message.isEmpty() ? createRegistryGroup(message) : false;
+    if (!takeCurves(message))
+        return false;
+    if (!m_group->loadData(&message))
+        return false;
+    m_lastTag = 0;
+    const int rows = int(m_tagCurve->size());
+    for (int row = 0; row < rows; ++row) {
+        PdmfmFileEntry entry;
+        entry.tag = m_tagCurve->value(row);
+        entry.path = m_pathCurve->value(row);
+        entry.kind = m_typeCurve->value(row);
+        entry.location = row < m_locCurve->size() ? int(m_locCurve->value(row)) : 0;
+        if (!pdmfmValidLocation(entry.location)) {
+            message = tr("Erro decodificando localização do arquivo %1 (%2)").arg(entry.tag).arg(row);
+            return false;
+        }
+        if (m_entries.contains(entry.tag)) {
+            message = tr("Tags duplicados encontrados ao carregar lista de arquivos do projeto(%1)").arg(entry.tag);
+            return false;
+        }
+        bool ok = false;
+        const int number = entry.tag.startsWith(QLatin1String("ft")) ? entry.tag.mid(2).toInt(&ok, 10) : 0;
+        if (!ok || number < 0) {
+            message = tr("Formato de tag inválido: (%1)").arg(entry.tag);
+            return false;
+        }
+        // A row of the database is outside input: a path that leaves its folder would let a
+        // later save or close delete any file of the user.
+        if (entry.location != PdmfmAppFolders::LinkedLocation && !pdmfmStoredPathStaysInside(entry.path)) {
+            message = tr("Caminho inválido para o arquivo %1 (%2)").arg(entry.tag, entry.path);
+            return false;
+        }
+        m_lastTag = qMax(m_lastTag, number);
+        entry.row = m_dataManager->createShared(new PdmGroupIndexRef(m_group, row));
+        m_entries.insert(entry.tag, entry);
+    }
+    return true;
+}
+
+QString PdmfmFileManager::newTag()
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::newTag");
+    return QString::asprintf("ft%04d", ++m_lastTag);
+}
+
+void PdmfmFileManager::writeEntry(const PdmfmFileEntry &entry)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::writeEntry");
+    const int row = entry.row ? entry.row->row() : -1;
+    if (row < 0)
+        return;
+    m_tagCurve->replace(row, entry.tag);
+    m_pathCurve->replace(row, entry.path);
+    m_typeCurve->replace(row, entry.kind);
+    m_locCurve->replace(row, double(entry.location));
+}
+
+QString PdmfmFileManager::appendEntry(const QString &kind, int location, const QString &storedPath)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::appendEntry");
+    if (!m_group || !m_dataManager)
+        return QString();
+    if (!m_group->appendRows(1, 0.0, QString()))
+        return QString();
+    PdmfmFileEntry entry;
+    entry.tag = newTag();
+    entry.path = storedPath;
+    entry.kind = kind;
+    entry.location = location;
+    entry.row = m_dataManager->createShared(new PdmGroupIndexRef(m_group, int(m_group->index()->numValues()) - 1));
+    writeEntry(entry);
+    m_entries.insert(entry.tag, entry);
+    return entry.tag;
 }
 
 QString PdmfmFileManager::canonicalPath(const QString &path)
@@ -96,45 +360,43 @@ QString PdmfmFileManager::locationFolder(int location) const
     case PdmfmAppFolders::UserLocation:
         return appFolders ? appFolders->userDir() : QString();
     case PdmfmAppFolders::SystemLocation:
-        return appFolders ? appFolders->configDir() : QString();
+        return appFolders ? appFolders->applicationDir() : QString();
     default:
         return QString();
     }
 }
 
-QString PdmfmFileManager::fullPath(const FileData &data) const
+QString PdmfmFileManager::fullPath(const PdmfmFileEntry &entry) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::fullPath");
-    if (data.location == PdmfmAppFolders::LinkedLocation)
-        return QDir::cleanPath(data.path);
-    const QString folder = locationFolder(data.location);
-    if (folder.isEmpty())
+    if (entry.location == PdmfmAppFolders::LinkedLocation)
+        return QDir::cleanPath(entry.path);
+    const QString folder = locationFolder(entry.location);
+    if (folder.isEmpty() || entry.path.isEmpty())
         return QString();
-    return QDir::cleanPath(folder + QLatin1Char('/') + data.path);
+    return QDir::cleanPath(folder + QLatin1Char('/') + entry.path);
 }
 
 QString PdmfmFileManager::addFile(const QString &type, int location, const QString &relativePath)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::addFile");
-    FileData data;
-    data.type = type;
-    data.location = location;
-    data.path = relativePath;
-    const qint64 tag = m_nextTag++;
-    m_files.insert(tag, data);
-    return QString::number(tag);
+    if (!m_group) {
+        QString ignored;
+        createRegistryGroup(ignored);
+    }
+    return appendEntry(type, location, relativePath);
 }
 
 QStringList PdmfmFileManager::files(int locations, const QStringList &types) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::files");
     QStringList tags;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         if (locations != 0 && !(locations & it->location))
             continue;
-        if (!types.isEmpty() && !types.contains(it->type))
+        if (!types.isEmpty() && !types.contains(it->kind))
             continue;
-        tags.append(QString::number(it.key()));
+        tags.append(it.key());
     }
     return tags;
 }
@@ -143,174 +405,430 @@ QStringList PdmfmFileManager::missingFiles() const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::missingFiles");
     QStringList tags;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
         const QString path = fullPath(*it);
         if (path.isEmpty() || !QFileInfo(path).isFile())
-            tags.append(QString::number(it.key()));
+            tags.append(it.key());
     }
     return tags;
+}
+
+const PdmfmFileEntry *PdmfmFileManager::entry(const QString &tag) const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::entry");
+    const auto it = m_entries.constFind(tag);
+    return it == m_entries.cend() ? nullptr : &*it;
 }
 
 bool PdmfmFileManager::fileData(const QString &tag, FileData &data) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::fileData");
-    bool ok = false;
-    const auto it = m_files.constFind(tag.toLongLong(&ok));
-    if (!ok || it == m_files.cend())
+    const PdmfmFileEntry *found = entry(tag);
+    if (!found)
         return false;
-    data = *it;
+    data.type = found->kind;
+    data.location = found->location;
+    data.path = found->path;
     return true;
 }
 
 QString PdmfmFileManager::filePath(const QString &tag) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::filePath");
-    FileData data;
-    return fileData(tag, data) ? fullPath(data) : QString();
+    const PdmfmFileEntry *found = entry(tag);
+    return found ? fullPath(*found) : QString();
 }
 
-bool PdmfmFileManager::locate(const QString &path, int &location, QString &relativePath) const
+QString PdmfmFileManager::splitPath(const QString &path, int &location) const
 {
-    CALL_STACK_SCOPE("PdmfmFileManager::locate");
-    if (path.isEmpty() || QFileInfo(path).isRelative())
-        return false;
-    for (int candidate : {int(PdmfmAppFolders::ProjectLocation), int(PdmfmAppFolders::UserLocation)}) {
-        const QString folder = locationFolder(candidate);
-        const QString relative = relativeToFolder(path, folder);
+    CALL_STACK_SCOPE("PdmfmFileManager::splitPath");
+    const QString trimmed = path.trimmed();
+    location = 0;
+    if (trimmed.isEmpty() || QFileInfo(trimmed).isRelative())
+        return QString();
+    for (int candidate : {int(PdmfmAppFolders::ProjectLocation), int(PdmfmAppFolders::UserLocation),
+                          int(PdmfmAppFolders::SystemLocation)}) {
+        const QString relative = relativeToFolder(trimmed, locationFolder(candidate));
         if (!relative.isEmpty()) {
             location = candidate;
-            relativePath = relative;
-            return true;
+            return relative;
         }
     }
     location = PdmfmAppFolders::LinkedLocation;
-    relativePath = canonicalPath(path);
-    return true;
+    return canonicalPath(trimmed);
+}
+
+bool PdmfmFileManager::isRegistered(int location, const QString &storedPath) const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::isRegistered");
+    // Letter case counts: two spellings are two files on this file system.
+    const QString wanted = QDir::cleanPath(storedPath.trimmed());
+    for (const PdmfmFileEntry &e : m_entries)
+        if (e.location == location && QDir::cleanPath(e.path) == wanted)
+            return true;
+    return false;
 }
 
 QString PdmfmFileManager::findTag(const QString &canonical, const QString &except) const
 {
     CALL_STACK_SCOPE("PdmfmFileManager::findTag");
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-        const QString tag = QString::number(it.key());
-        if (tag != except && canonicalPath(fullPath(*it)) == canonical)
-            return tag;
-    }
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it.key() != except && canonicalPath(fullPath(*it)) == canonical)
+            return it.key();
     return QString();
 }
 
-QString PdmfmFileManager::registerFile(const QString &path, const QString &fileType, QString *error,
-                                       bool copy)
+QString PdmfmFileManager::registerFile(const QString &path, const QString &fileType, QString *error, bool copiedIn)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::registerFile");
-    QString source = path;
-    if (copy && appFolders) {
-        const QString folder = appFolders->locationDir(fileType, PdmfmAppFolders::ProjectLocation,
-                                                       projectDir, true);
-        const QString target = folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QFileInfo(path).fileName();
-        if (target.isEmpty() || (canonicalPath(target) != canonicalPath(path) && !QFile::copy(path, target))) {
-            if (error)
-                *error = tr("Nome de arquivo inválido (%1).").arg(QDir::toNativeSeparators(path));
-            return QString();
-        }
-        source = target;
-    }
     int location = 0;
-    QString relative;
-    if (!locate(source, location, relative)) {
+    const QString stored = splitPath(path, location);
+    if (stored.isEmpty()) {
         if (error)
             *error = tr("Nome de arquivo inválido (%1).").arg(QDir::toNativeSeparators(path));
         return QString();
     }
-    if (!findTag(canonicalPath(source), QString()).isEmpty()) {
+    if (isRegistered(location, stored) || !findTag(canonicalPath(path.trimmed()), QString()).isEmpty()) {
         if (error)
-            *error = tr("Arquivo (%1) já se encontra cadastrado no projeto").arg(QDir::toNativeSeparators(source));
+            *error = tr("Arquivo (%1) já se encontra cadastrado no projeto").arg(QDir::toNativeSeparators(path));
         return QString();
     }
-    return addFile(fileType, location, relative);
+    if (!m_group) {
+        QString message;
+        if (!createRegistryGroup(message)) {
+            if (error)
+                *error = message;
+            return QString();
+        }
+    }
+    const QString tag = appendEntry(fileType, location, stored);
+    if (tag.isEmpty()) {
+        if (error)
+            *error = tr("Nome de arquivo inválido (%1).").arg(QDir::toNativeSeparators(path));
+        return QString();
+    }
+    if (location == PdmfmAppFolders::ProjectLocation) {
+        if (copiedIn) {
+            m_copiedSinceSave.append(stored);
+            m_addedSinceSave.append(stored);
+        } else if (m_copiedSinceSave.contains(stored)) {
+            m_addedSinceSave.append(stored);
+        }
+        m_removedSinceSave.removeOne(stored);
+    }
+    return tag;
 }
 
-bool PdmfmFileManager::removeFile(const QString &tag, bool deleteFile)
+bool PdmfmFileManager::removeFile(const QString &tag, bool deleteNow)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::removeFile");
-    FileData data;
-    if (!fileData(tag, data))
+    const auto it = m_entries.find(tag);
+    if (it == m_entries.end())
         return false;
-    const QString path = fullPath(data);
-    m_files.remove(tag.toLongLong());
-    if (deleteFile && !path.isEmpty())
-        QFile::remove(path);
+    const PdmfmFileEntry removed = *it;
+    if (removed.location == PdmfmAppFolders::ProjectLocation) {
+        if (m_addedSinceSave.contains(removed.path)) {
+            if (deleteNow) {
+                QString ignored;
+                deleteFiles(QStringList(removed.path), ignored);
+            } else {
+                m_removedSinceSave.append(removed.path);
+            }
+            m_addedSinceSave.removeOne(removed.path);
+        } else {
+            m_removedSinceSave.append(removed.path);
+        }
+    }
+    m_entries.erase(it);
+    if (removed.row && removed.row->row() >= 0)
+        m_group->removeRows(removed.row->row(), 1);
+    if (m_dataManager && removed.row)
+        m_dataManager->removeObject(PdmSharedBaseObject(removed.row));
     return true;
 }
 
 bool PdmfmFileManager::relocateFile(const QString &tag, const QString &newPath, QString &error)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::relocateFile");
-    FileData data;
-    if (!fileData(tag, data)) {
+    const auto it = m_entries.find(tag);
+    if (it == m_entries.end()) {
         error = tr("Arquivo associado com tag %1 não está cadastrado.").arg(tag);
         return false;
     }
     int location = 0;
-    QString relative;
-    if (!locate(newPath, location, relative)) {
+    const QString stored = splitPath(newPath, location);
+    if (stored.isEmpty()) {
         error = tr("Nome de arquivo inválido (%1).").arg(QDir::toNativeSeparators(newPath));
         return false;
     }
-    if (!findTag(canonicalPath(newPath), tag).isEmpty()) {
+    if (!findTag(canonicalPath(newPath.trimmed()), tag).isEmpty()) {
         error = tr("Arquivo (%1) já se encontra cadastrado no projeto").arg(QDir::toNativeSeparators(newPath));
         return false;
     }
-    FileData &entry = m_files[tag.toLongLong()];
-    entry.location = location;
-    entry.path = relative;
+    it->location = location;
+    it->path = stored;
+    writeEntry(*it);
     return true;
 }
 
 bool PdmfmFileManager::setFileLocation(const QString &tag, int location)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::setFileLocation");
-    FileData data;
-    if (!fileData(tag, data))
+    const auto it = m_entries.find(tag);
+    if (it == m_entries.end())
         return false;
-    m_files[tag.toLongLong()].location = location;
+    it->location = location;
     return true;
 }
 
-bool PdmfmFileManager::copyToProject(const QStringList &tags, QStringList &created, bool &cancelled,
-                                     QString &error)
+QString PdmfmFileManager::destinationPath(const QString &source, const QString &kind, int location,
+                                          const QString &projectFolder, QString &message) const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::destinationPath");
+    const QString name = QFileInfo(source).fileName();
+    if (name.isEmpty()) {
+        message = tr("Arquivo a ser copiado possui nome inválido (%1)").arg(QDir::toNativeSeparators(source));
+        return QString();
+    }
+    const QString folder = appFolders ? appFolders->locationDir(kind, location, projectFolder, true) : QString();
+    if (folder.isEmpty()) {
+        message = tr("Erro obtendo localização para onde o arquivo (%1) deve ser copiado")
+                      .arg(QDir::toNativeSeparators(source));
+        return QString();
+    }
+    return folder + QLatin1Char('/') + name;
+}
+
+QString PdmfmFileManager::uniqueFileName(const QString &path, int mode, QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::uniqueFileName");
+    if (!QFileInfo::exists(path))
+        return path;
+    if (mode == 0) {
+        message = tr("Já existe um arquivo de nome %1. Cópia não pode ser efetuada.").arg(QDir::toNativeSeparators(path));
+        return QString();
+    }
+    if (mode == 1)
+        return path;
+    const QString free = pdmfmNumberedName(path, QSet<QString>());
+    if (free.isEmpty())
+        message = tr("Não foi possível encontrar um nome único para o arquivo %1.").arg(QDir::toNativeSeparators(path));
+    return free;
+}
+
+bool PdmfmFileManager::deleteFiles(const QStringList &paths, QString &message) const
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::deleteFiles");
+    message.clear();
+    for (const QString &path : paths) {
+        const QString full = QDir::isAbsolutePath(path) ? path : projectDir + QLatin1Char('/') + path;
+        // Only files of the project folder: the paths come from the registry, which came from a file.
+        if (projectDir.isEmpty() || !isInsideFolder(full, projectDir)) {
+            message += tr("Erro removendo arquivo %1\n").arg(QDir::toNativeSeparators(full));
+            continue;
+        }
+        if (QFileInfo::exists(full) && !QFile::remove(full))
+            message += tr("Erro removendo arquivo %1\n").arg(QDir::toNativeSeparators(full));
+    }
+    return message.isEmpty();
+}
+
+void PdmfmFileManager::commitSave(bool savedAs, const QString &newDir)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::commitSave");
+    QStringList doomed;
+    if (savedAs) {
+        // The old folder goes back to the state of its last save.
+        for (const QString &path : std::as_const(m_removedSinceSave))
+            if (m_copiedSinceSave.contains(path))
+                doomed.append(path);
+        doomed += m_addedSinceSave;
+    } else {
+        doomed = m_removedSinceSave;
+    }
+    QString message;
+    if (!deleteFiles(doomed, message))
+        reportDeleteFailures(message);
+    else
+        m_lastDeleteMessage.clear();
+    if (savedAs)
+        projectDir = newDir;
+    m_copiedSinceSave.clear();
+    m_addedSinceSave.clear();
+    m_removedSinceSave.clear();
+}
+
+QStringList PdmfmFileManager::copyFiles(const QStringList &sources, const QStringList &destinations, bool &cancelled,
+                                        QString &message, bool stopOnError, int conflictPolicy)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::copyFiles");
+    cancelled = false;
+    PdmfmFileCopier copier;
+    copier.setConflictPolicy(conflictPolicy);
+    copier.setStopOnError(stopOnError);
+    for (int i = 0; i < sources.size(); ++i)
+        copier.addJob(sources.at(i), destinations.value(i));
+    copier.execCopy(cancelled);
+    QStringList copied;
+    bool failed = false;
+    for (int i = 0; i < copier.jobCount(); ++i) {
+        const PdmfmCopyJob &job = copier.job(i);
+        if (job.started && job.succeeded) {
+            copied.append(job.destinations.value(0));
+        } else if (!failed && !job.error.isEmpty()) {
+            message = job.error;
+            failed = true;
+        }
+    }
+    return copied;
+}
+
+QString PdmfmFileManager::importFile(const QString &source, int location, const QString &kind, int mode,
+                                     bool &cancelled, QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::importFile");
+    cancelled = false;
+    QString destination = destinationPath(source, kind, location, projectDir, message);
+    if (destination.isEmpty())
+        return QString();
+    destination = uniqueFileName(destination, mode, message);
+    if (destination.isEmpty())
+        return QString();
+    const QStringList copied = copyFiles(QStringList(source), QStringList(destination), cancelled, message, true, mode);
+    if (copied.isEmpty())
+        return QString();
+    QString error;
+    const QString tag = registerFile(copied.first(), kind, &error, true);
+    if (tag.isEmpty()) {
+        message = error;
+        QString deleteMessage;
+        if (!deleteFiles(copied, deleteMessage))
+            message += QLatin1Char('\n') + deleteMessage;
+        return QString();
+    }
+    return tag;
+}
+
+bool PdmfmFileManager::copyToProject(const QStringList &tags, QStringList &created, bool &cancelled, QString &error)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::copyToProject");
     created.clear();
     cancelled = false;
     error.clear();
-    QMap<qint64, FileData> moved;
+    QStringList sources;
+    QStringList destinations;
+    QSet<QString> taken;
     for (const QString &tag : tags) {
-        FileData data;
-        if (!fileData(tag, data)) {
+        const PdmfmFileEntry *found = entry(tag);
+        if (!found) {
             error = tr("Arquivo associado com tag %1 não está cadastrado.").arg(tag);
             return false;
         }
-        const QString source = fullPath(data);
-        const QString folder = appFolders ? appFolders->locationDir(data.type, PdmfmAppFolders::ProjectLocation,
-                                                                    projectDir, true)
-                                          : QString();
-        if (folder.isEmpty()) {
-            error = tr("Erro criando diretório %1\n").arg(QDir::toNativeSeparators(projectDir));
+        const QString source = fullPath(*found);
+        QString destination;
+        if (found->location == PdmfmAppFolders::UserLocation) {
+            destination = QDir::cleanPath(projectDir + QLatin1Char('/') + found->path);
+            if (!QDir().mkpath(QFileInfo(destination).path())) {
+                error = tr("Erro criando diretório %1").arg(QDir::toNativeSeparators(QFileInfo(destination).path()));
+                return false;
+            }
+        } else {
+            destination = destinationPath(source, found->kind, PdmfmAppFolders::ProjectLocation, projectDir, error);
+            if (destination.isEmpty())
+                return false;
+        }
+        // Free on disk and among the copies of this call, so that no copy lands on another.
+        if (QFileInfo::exists(destination) || taken.contains(destination))
+            destination = pdmfmNumberedName(destination, taken);
+        if (destination.isEmpty()) {
+            error = tr("Não foi possível encontrar um nome único para o arquivo %1.").arg(QDir::toNativeSeparators(source));
             return false;
         }
-        const QString target = folder + QLatin1Char('/') + QFileInfo(source).fileName();
-        // Never write over a file the project folder already holds.
-        if (QFileInfo::exists(target) || !QFile::copy(source, target)) {
-            error = tr("Ocorreu um erro na tentativa de copiar o arquivo.\nO arquivo não foi importado.");
-            return false;
-        }
-        created.append(target);
-        data.location = PdmfmAppFolders::ProjectLocation;
-        data.path = relativeToFolder(target, projectDir);
-        moved.insert(tag.toLongLong(), data);
+        taken.insert(destination);
+        sources.append(source);
+        destinations.append(destination);
     }
-    for (auto it = moved.cbegin(); it != moved.cend(); ++it)
-        m_files[it.key()] = *it;
+    created = copyFiles(sources, destinations, cancelled, error, true, PdmfmFileCopier::OverwriteConflict);
+    if (created.size() < tags.size())
+        return false;
+    for (int i = 0; i < tags.size(); ++i) {
+        PdmfmFileEntry &moved = m_entries[tags.at(i)];
+        moved.path = relativeToFolder(destinations.at(i), projectDir);
+        moved.location = PdmfmAppFolders::ProjectLocation;
+        writeEntry(moved);
+    }
     return true;
+}
+
+bool PdmfmFileManager::copyForSaveAs(const QString &newDir, bool includeLinked, bool includeUser, QStringList &created,
+                                     QList<PdmfmFileEntry> &saved, bool &folderCreated, bool &cancelled,
+                                     QString &message)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::copyForSaveAs");
+    created.clear();
+    saved.clear();
+    folderCreated = false;
+    cancelled = false;
+    if (!QFileInfo(newDir).isDir()) {
+        if (!QDir().mkpath(newDir)) {
+            message = tr("Erro criando diretório %1").arg(QDir::toNativeSeparators(newDir));
+            return false;
+        }
+        folderCreated = true;
+    }
+    if (appFolders && !appFolders->createSubfolders(newDir, message))
+        return false;
+    const int otherMask = (includeLinked ? int(PdmfmAppFolders::LinkedLocation) : 0)
+        | (includeUser ? int(PdmfmAppFolders::UserLocation) : 0);
+    QStringList tags = files(PdmfmAppFolders::ProjectLocation, QStringList());
+    if (otherMask)
+        tags += files(otherMask, QStringList());
+    // Files that are missing cannot travel; the user was told of them before the save.
+    QStringList pairTags;
+    QStringList sources;
+    QStringList destinations;
+    for (const QString &tag : std::as_const(tags)) {
+        const PdmfmFileEntry &e = m_entries[tag];
+        const QString source = fullPath(e);
+        if (source.isEmpty() || !QFileInfo(source).isFile())
+            continue;
+        QString destination;
+        if (e.location == PdmfmAppFolders::LinkedLocation) {
+            destination = destinationPath(e.path, e.kind, PdmfmAppFolders::ProjectLocation, newDir, message);
+            if (destination.isEmpty())
+                return false;
+        } else {
+            destination = QDir::cleanPath(newDir + QLatin1Char('/') + e.path);
+            QDir().mkpath(QFileInfo(destination).path());
+        }
+        pairTags.append(tag);
+        sources.append(source);
+        destinations.append(destination);
+    }
+    created = copyFiles(sources, destinations, cancelled, message, false, PdmfmFileCopier::OverwriteConflict);
+    if (created.size() < sources.size())
+        return false;
+    for (int i = 0; i < pairTags.size(); ++i) {
+        PdmfmFileEntry &moved = m_entries[pairTags.at(i)];
+        if (moved.location == PdmfmAppFolders::ProjectLocation)
+            continue;
+        saved.append(moved);
+        moved.path = relativeToFolder(destinations.at(i), newDir);
+        moved.location = PdmfmAppFolders::ProjectLocation;
+        writeEntry(moved);
+    }
+    return true;
+}
+
+void PdmfmFileManager::undoSaveAs(const QList<PdmfmFileEntry> &saved)
+{
+    CALL_STACK_SCOPE("PdmfmFileManager::undoSaveAs");
+    for (const PdmfmFileEntry &old : saved) {
+        const auto it = m_entries.find(old.tag);
+        if (it == m_entries.end())
+            continue;
+        it->path = old.path;
+        it->location = old.location;
+        writeEntry(*it);
+    }
 }
