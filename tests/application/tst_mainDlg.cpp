@@ -363,13 +363,10 @@ void TestMainDlg::saveAs()
             dialog->reject();
         }
     };
-    // The ten default well templates are registered with every new project; the configuration
-    // folder does not hold them yet, so the save as asks about them first.
-    answerer.push(QMessageBox::Yes);
+    // The installation has none of the default well templates, so a new project lists none and
+    // the save as has no missing file to ask about.
     window->form().projectSaveAsAct->trigger();
-    QVERIFY2(answerer.titles == QStringList{QStringLiteral("Salvar como")}, qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
-    QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("O projeto atual possui 10 referência(s)")),
-             qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.titles.join("|") + answerer.texts.join("|")));
     // The copy lives beside its new project file, and becomes the open project.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/Nova.zdb")));
     QFile projectFile(target);

@@ -33,6 +33,7 @@ class TstPdmfmFileManager : public QObject
 private slots:
     void init();
     void newRegistryHoldsTheDefaultTemplates();
+    void missingTemplatesAreNotListed();
     void loadReadsTheRows();
     void loadRefusesBadRows_data();
     void loadRefusesBadRows();
@@ -63,6 +64,15 @@ void TstPdmfmFileManager::init()
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     QVERIFY(QDir().mkpath(path("app/cfgTst")));
+    // The installation's default well templates.
+    for (const char *name : {"topFormationDisplayTemplate.lua", "signatureDisplayTemplate.lua",
+                             "completionLogDisplayTemplate.lua", "coreDisplayTemplate.lua",
+                             "densityNeutronDisplayTemplate.lua", "lithologyDisplayTemplate.lua",
+                             "resistivitySonicDisplayTemplate.lua", "geochemistry.lua",
+                             "stratigraphyAndGeochemistry.lua", "templateResultPetrophysicalanalysis.lua"}) {
+        QFile file(path(QStringLiteral("app/cfgTst/") + QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     QVERIFY(QDir().mkpath(path("user")));
     QSettings().setValue(QStringLiteral("userPath"), path("user"));
     m_folders.reset(new PdmfmAppFolders(path("app")));
@@ -129,6 +139,18 @@ void TstPdmfmFileManager::newRegistryHoldsTheDefaultTemplates()
     QVERIFY(tstFmWrite(path("prj/Image/b.png")));
     QCOMPARE(files->registerFile(path("prj/Image/b.png"), QStringLiteral("ImageFile"), &message),
              QStringLiteral("ft0012"));
+}
+
+// A template the installation lacks is not registered (it would only stand as a missing file).
+void TstPdmfmFileManager::missingTemplatesAreNotListed()
+{
+    QVERIFY(QFile::remove(path("app/cfgTst/coreDisplayTemplate.lua")));
+    QVERIFY(QFile::remove(path("app/cfgTst/geochemistry.lua")));
+    auto files = makeManager();
+    const QStringList tags = files->files(0, QStringList{QStringLiteral("WellTemplate")});
+    QCOMPARE(tags.size(), 8);
+    for (const QString &tag : tags)
+        QVERIFY(QFileInfo::exists(files->filePath(tag)));
 }
 
 // Rows written by one registry are read by the next one over the same project, and the tags

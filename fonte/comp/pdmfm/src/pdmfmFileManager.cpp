@@ -218,9 +218,12 @@ void PdmfmFileManager::registerDefaultWellTemplates()
         "resistivitySonicDisplayTemplate.lua", "geochemistry.lua", "stratigraphyAndGeochemistry.lua",
         "templateResultPetrophysicalanalysis.lua"};
     for (const char *name : names) {
+        // A template the installation lacks is not listed: it would only stand as a missing file.
+        const QString file = folder + QLatin1Char('/') + QString::fromLatin1(name);
+        if (!QFileInfo::exists(file))
+            continue;
         QString ignored;
-        registerFile(folder + QLatin1Char('/') + QString::fromLatin1(name), QStringLiteral("WellTemplate"), &ignored,
-                     true);
+        registerFile(file, QStringLiteral("WellTemplate"), &ignored, true);
     }
 }
 
