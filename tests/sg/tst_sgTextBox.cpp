@@ -6,6 +6,7 @@
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTextBox.h"
+#include "sgTip.h"
 #include "sgTransformation.h"
 
 #include <QTest>
@@ -29,6 +30,10 @@ private slots:
     void wholeTextAndAltText();
     void clippedToMargins();
     void rotationExchangesRoom();
+    void tipAutoAlign_data();
+    void tipAutoAlign();
+    void tipNarrowsToItsText();
+    void tipRestoresBackground();
 
 private:
     // Dark pixels of the screen image outside the device rectangle x1..x2, y1..y2 (y up).
@@ -257,6 +262,68 @@ void TstSgTextBox::rotationExchangesRoom()
     QCOMPARE(inkOutside(200, 230, 10, 190), 0);
     // The font keeps its own alignment after the turned one was used for drawing.
     QCOMPARE(turned->font()->alignment(), int(NORTH));
+}
+
+void TstSgTextBox::tipAutoAlign_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("room right and above") << 50.0 << 50.0 << int(SOUTH_WEST);
+    QTest::newRow("near the right and top edges") << 390.0 << 190.0 << int(NORTH_EAST);
+    QTest::newRow("near the right edge") << 390.0 << 50.0 << int(SOUTH_EAST);
+    QTest::newRow("near the top edge") << 50.0 << 190.0 << int(NORTH_WEST);
+}
+
+void TstSgTextBox::tipAutoAlign()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, alignment);
+    SgTip tip("tip", 60, 20, PIXELS, false);
+    tip.setAutoAlign(true);
+    tip.setValue(3.25);
+    QCOMPARE(tip.textBox()->text(), std::string("3.2"));
+    tip.setPos(x, y);
+    tip.draw(m_painter.get());
+    QCOMPARE(tip.drawnAlignment(), alignment);
+    QVERIFY(tip.changeBits() & SgTip::CH_AUTO_ALIGN);
+}
+
+void TstSgTextBox::tipNarrowsToItsText()
+{
+    SgTip tip("tip", 40, 6, MM, false);
+    tip.setValue("3.2");
+    tip.setPos(100, 100);
+    tip.draw(m_painter.get());
+    const int fixed = tip.boxWidth();
+    tip.setFixedSize(false);
+    tip.draw(m_painter.get());
+    QVERIFY(tip.boxWidth() < fixed);
+    // Tips print through the label formatter: a hostile template prints its text, nothing more.
+    tip.setFormat("%n%s", 0, 1, 0.1);
+    tip.setValue(1.5);
+    QCOMPARE(tip.textBox()->text(), std::string("%n%s"));
+    tip.setFormat("%M m", 0, 1, 0.25);
+    tip.setValue(0.5);
+    QCOMPARE(tip.textBox()->text(), std::string("0.50 m"));
+}
+
+void TstSgTextBox::tipRestoresBackground()
+{
+    QImage *img = m_painter->screenImage();
+    // Something under the tip to keep.
+    for (int y = 0; y < img->height(); ++y)
+        for (int x = 0; x < img->width(); ++x)
+            img->setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    const QImage before = img->copy();
+    SgTip tip("tip", 80, 24, PIXELS, true);
+    tip.setValue(12.5);
+    tip.setPos(150, 80);
+    tip.draw(m_painter.get());
+    QVERIFY(*img != before);
+    tip.restoreBackground(m_painter.get());
+    QVERIFY(*img == before);
 }
 
 QTEST_MAIN(TstSgTextBox)
