@@ -1,6 +1,7 @@
 #include "sgRenderScenes.h"
 
 #include "sgAxeScenes.h"
+#include "sgLayoutScene.h"
 
 #include <sgBrush.h>
 #include <sgColor.h>
@@ -164,7 +165,8 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("alignments"), [] { return sgRenderPainterScene(sceneAlignments); }},
         {QStringLiteral("patternfill"), [] { return sgRenderPainterScene(scenePatternFill); }},
         {QStringLiteral("depthaxis"), [] { return sgDepthAxisScene().render(); }},
-        {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }}};
+        {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
+        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }}};
     return table;
 }
 
