@@ -15,6 +15,7 @@
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
 
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -86,6 +87,7 @@ private slots:
     void extentsInMillimetres();
     void refusals();
     void destroyedGuidelineLeaves();
+    void labels();
     void columns_data();
     void columns();
     void columnMembers();
@@ -319,6 +321,36 @@ void TstSgGuidelines::destroyedGuidelineLeaves()
     QVERIFY(tstListed(g.get(), left));
     QVERIFY(left->group() == nullptr);
     g->resize();
+}
+
+void TstSgGuidelines::labels()
+{
+    TstGraphic g(400, 200);
+    auto *horizontal = new SgFixedGuideline(g.get(), g->bottomGuideline(), 100, 0);
+    auto *vertical = new SgFixedGuideline(g.get(), g->leftGuideline(), 300, 0);
+    horizontal->setNameExt("top");
+    vertical->setNameExt("side");
+    g->resize();
+    auto inkLeftOf = [&](int columns, int fromRow, int toRow) {
+        g->redraw();
+        const QImage *img = g->painter()->screenImage();
+        int n = 0;
+        for (int y = img->height() - 1 - toRow; y <= img->height() - 1 - fromRow; ++y)
+            for (int x = 2; x < columns; ++x)
+                n += qGray(img->pixel(x, y)) < 100;
+        return n;
+    };
+    // Hidden guidelines draw nothing; shown, the horizontal one writes its label on its line at
+    // the left edge, the vertical one no label.
+    QCOMPARE(inkLeftOf(60, 102, 130), 0);
+    g->showGuidelines(true);
+    QVERIFY(inkLeftOf(60, 102, 130) > 0);
+    const QImage *img = g->painter()->screenImage();
+    int labelInk = 0;
+    for (int y = img->height() - 1 - 130; y <= img->height() - 1 - 102; ++y)
+        for (int x = 305; x < 398; ++x)
+            labelInk += qGray(img->pixel(x, y)) < 100;
+    QCOMPARE(labelInk, 0);
 }
 
 void TstSgGuidelines::columns_data()

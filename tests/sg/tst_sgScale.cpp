@@ -303,8 +303,18 @@ void TstSgScale::hostileTemplates()
     s.setFormat(templ.toStdString());
     s.setLimits(0, 10);
     s.setStep(0.25, 0.05);
-    QCOMPARE(QString::fromStdString(s.formatNumber(2.5)), text);
+    QElapsedTimer timer;
+    timer.start();
+    const std::string out = s.formatNumber(2.5);
+    QVERIFY(timer.nsecsElapsed() < 1000000);
+    QCOMPARE(QString::fromStdString(out), text);
     QVERIFY(s.maxFormatValue().size() < 200);
+    // Tips and other callers format through the same functions.
+    std::string effective, direct;
+    int precision = 0;
+    sgAutoFormat(templ.toStdString(), 0, 10, 0.25, effective, precision);
+    sgFormatNumber(2.5, effective, precision, direct);
+    QCOMPARE(QString::fromStdString(direct), text);
 }
 
 QTEST_MAIN(TstSgScale)
