@@ -14,6 +14,8 @@
 #include "sgMinGuideline.h"
 #include "sgPainter.h"
 #include "sgRelativeGuideline.h"
+#include "sgTestArea.h"
+#include "sgTransformation.h"
 
 #include <QImage>
 #include <QTest>
@@ -306,6 +308,18 @@ void TstSgGuidelines::destroyedGuidelineLeaves()
     g->resize();
     QCOMPARE(onA->pos(), before);
     QVERIFY(qAbs(min->pos() - 20 / tstMm(400)) < 1e-9);
+    // An area on a deleted guideline keeps the rectangle of its last layout.
+    auto *edge = new SgFixedGuideline(g.get(), g->leftGuideline(), 50, 0);
+    auto *area = new SgTestArea(g.get(), "area", edge, g->rightGuideline(), g->bottomGuideline(), g->topGuideline());
+    g->resize();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    delete edge;
+    QVERIFY(!area->left());
+    g->resize();
+    int nx1 = 0;
+    area->transformation()->deviceRect(&nx1, nullptr, nullptr, nullptr);
+    QCOMPARE(nx1, x1);
     // A deleted member leaves its group; a deleted group leaves its members in the graphic.
     auto *group = new SgColumnGuidelineGroup(g.get(), g->leftGuideline(), g->rightGuideline());
     group->addColumn(10, 5, -1);

@@ -79,6 +79,7 @@ void SgAxeArea::removeAxe(SgAxe *axe)
 void SgAxeArea::observedDestroyed(SgObserver *subject)
 {
     CALL_STACK_SCOPE("SgAxeArea::observedDestroyed");
+    SgArea::observedDestroyed(subject);
     m_axes.erase(std::remove_if(m_axes.begin(), m_axes.end(),
                                 [subject](SgAxe *a) { return static_cast<SgObserver *>(a) == subject; }),
                  m_axes.end());

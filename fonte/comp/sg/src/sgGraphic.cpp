@@ -186,6 +186,11 @@ void SgGraphic::detachGuideline(SgGuideline *g)
     if (m_destroying)
         return;
     removeGuideline(g);
+    // Its extent can no longer be asked for (it is being destroyed): recompute the size anyway.
+    if (g->direction() == 0 && (m_autoBits & 2))
+        m_minHeight = -1.0;
+    else if (g->direction() == 1 && (m_autoBits & 1))
+        m_minWidth = -1.0;
 }
 
 void SgGraphic::showGuidelines(bool show)
