@@ -30,6 +30,7 @@ private slots:
     void wholeTextAndAltText();
     void clippedToMargins();
     void rotationExchangesRoom();
+    void logarithmicTransformation();
     void tipAutoAlign_data();
     void tipAutoAlign();
     void tipNarrowsToItsText();
@@ -262,6 +263,29 @@ void TstSgTextBox::rotationExchangesRoom()
     QCOMPARE(inkOutside(200, 230, 10, 190), 0);
     // The font keeps its own alignment after the turned one was used for drawing.
     QCOMPARE(turned->font()->alignment(), int(NORTH));
+}
+
+void TstSgTextBox::logarithmicTransformation()
+{
+    // On a logarithmic x axis the box still spans the pixels of its corners.
+    SgTransformation log;
+    log.setDeviceRect(0, 399, 0, 199);
+    log.setWorldWindow(1, 1000, 0, 200, true, false);
+    m_painter->pushTransformation(&log);
+    int left = 0, right = 0;
+    m_painter->toPixels(10, 0, &left, nullptr);
+    m_painter->toPixels(100, 0, &right, nullptr);
+    std::unique_ptr<SgStyle> style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0, PIXELS),
+                                               new SgBrush(FS_SOLID, SgColor::white),
+                                               new SgFont("Arial", 12, SgColor::black, TS_PLAIN, CENTER)));
+    SgTextBox box("log", 90, 40, style.get());
+    m_painter->screenImage()->fill(Qt::white);
+    box.draw(m_painter.get(), 10, 50);
+    m_painter->popTransformation();
+    QVERIFY(inkInside(left + 2, right - 2, 52, 88) > 0);
+    QCOMPARE(inkOutside(left - 1, right + 1, 49, 91), 0);
+    QVERIFY(inkInside(left, left, 50, 90) > 30);
+    QVERIFY(inkInside(right, right, 50, 90) > 30);
 }
 
 void TstSgTextBox::tipAutoAlign_data()

@@ -24,10 +24,12 @@ bool SgMaxGuideline::inherits(const char *name) const
 
 bool SgMaxGuideline::beyond(double a, double b) const
 {
+    CALL_STACK_SCOPE("SgMaxGuideline::beyond");
     return a > b;
 }
 
 double SgMaxGuideline::positionBound() const
 {
+    CALL_STACK_SCOPE("SgMaxGuideline::positionBound");
     return 0.0;
 }

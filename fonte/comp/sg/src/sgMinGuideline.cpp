@@ -24,10 +24,12 @@ bool SgMinGuideline::inherits(const char *name) const
 
 bool SgMinGuideline::beyond(double a, double b) const
 {
+    CALL_STACK_SCOPE("SgMinGuideline::beyond");
     return a < b;
 }
 
 double SgMinGuideline::positionBound() const
 {
+    CALL_STACK_SCOPE("SgMinGuideline::positionBound");
     return 1.0;
 }

@@ -80,6 +80,7 @@ void SgRegularScale::limits(double *min, double *max) const
 
 void SgRegularScale::setWidth(int, double)
 {
+    CALL_STACK_SCOPE("SgRegularScale::setWidth");
 }
 
 bool SgRegularScale::setLog(bool)
@@ -109,6 +110,7 @@ bool SgRegularScale::autoMode() const
 
 void SgRegularScale::setStep(double, double, bool)
 {
+    CALL_STACK_SCOPE("SgRegularScale::setStep");
 }
 
 void SgRegularScale::setFormat(const std::string &format)

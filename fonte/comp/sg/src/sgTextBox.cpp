@@ -19,9 +19,14 @@ class SgTextBoxQuietFont
 public:
     explicit SgTextBoxQuietFont(SgFont *font) : m_font(font), m_was(font->ignoreChanges())
     {
+        CALL_STACK_SCOPE("SgTextBoxQuietFont::SgTextBoxQuietFont");
         m_font->setIgnoreChanges(true);
     }
-    ~SgTextBoxQuietFont() { m_font->setIgnoreChanges(m_was); }
+    ~SgTextBoxQuietFont()
+    {
+        CALL_STACK_SCOPE("SgTextBoxQuietFont::~SgTextBoxQuietFont");
+        m_font->setIgnoreChanges(m_was);
+    }
 
 private:
     SgFont *m_font;
