@@ -114,7 +114,14 @@ void benchSgAxis()
         for (size_t i = 0; i < texts.size(); ++i)
             qp.drawText(anchors[i], texts[i]);
     });
-    std::printf("axis labels drawn at %d pt\n", size);
+    axe->setVisible(false);
+    const qint64 backgroundNs = benchBestOf(benchSgRounds, [&] { graphic.redraw(); });
+    axe->setVisible(true);
+    QImage blank(width, height, QImage::Format_ARGB32_Premultiplied);
+    const qint64 fillNs = benchBestOf(benchSgRounds, [&] { blank.fill(Qt::white); });
+    std::printf("axis labels drawn at %d pt; the redraw without the axis takes %.2f ms, a bare fill of the "
+                "image %.2f ms\n",
+                size, backgroundNs / 1e6, fillNs / 1e6);
     benchSgLine("axis of 1,000 labels: redraw against QPainter::drawText of the same texts", floorNs, axisNs);
 }
 

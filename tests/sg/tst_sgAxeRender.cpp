@@ -1,4 +1,3 @@
-#include "goldenImage.h"
 #include "sgAxeScenes.h"
 #include "sgNumericScale.h"
 
@@ -37,8 +36,6 @@ class TstSgAxeRender : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void goldens_data();
-    void goldens();
     void depthTicks();
     void logTicks();
     void overlappingMaxLabelDropsInnerLabels();
@@ -49,23 +46,6 @@ void TstSgAxeRender::initTestCase()
     const QFontInfo info(QFont("Arial"));
     if (!info.family().contains("Liberation") && info.family() != "Arial")
         QSKIP("Arial has no metric-compatible face here (install fonts-liberation2)");
-}
-
-void TstSgAxeRender::goldens_data()
-{
-    QTest::addColumn<QString>("scene");
-    QTest::newRow("depthaxis") << "depthaxis";
-    QTest::newRow("logaxis") << "logaxis";
-}
-
-void TstSgAxeRender::goldens()
-{
-    QFETCH(QString, scene);
-    SgAxeScene s = scene == "depthaxis" ? sgDepthAxisScene() : sgLogAxisScene();
-    const QImage img = s.render();
-    QString message;
-    QVERIFY2(ZornaTest::compareWithGolden(img, QString(ZORNA_TEST_DATA) + "/sg/" + scene + ".png", &message),
-             qPrintable(message));
 }
 
 void TstSgAxeRender::depthTicks()

@@ -1,6 +1,7 @@
 #include "sgLabelFormat.h"
 #include "sgNumericScale.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -214,12 +215,27 @@ void TstSgScale::marksBetween()
 
 void TstSgScale::tinyStepIsCapped()
 {
+    SgNumericScale automatic;
+    automatic.setLimits(0, 1e6);
     SgNumericScale s;
     s.setLimits(0, 1e6);
+    QElapsedTimer timer;
+    timer.start();
     s.setStep(1e-9, 0);
-    QCOMPARE(s.numMajorMarks(), SgNumericScale::kMaxMarks);
+    const int n = s.numMajorMarks();
     int first = 0;
-    QVERIFY(s.majorMarksBetween(0, 1e6, &first) <= SgNumericScale::kMaxMarks);
+    const int between = s.majorMarksBetween(0, 1e6, &first);
+    QVERIFY(timer.nsecsElapsed() < 1000000);
+    // The manual step is kept but the marks follow the automatic steps.
+    QVERIFY(!s.autoMode());
+    QCOMPARE(s.majorStep(), automatic.majorStep());
+    QCOMPARE(n, automatic.numMajorMarks());
+    QCOMPARE(between, n);
+    // A manual step within the cap is used as it is.
+    s.setStep(1000, 0);
+    QCOMPARE(s.numMajorMarks(), 1001);
+    s.setStep(1e6 / 20000, 0);
+    QCOMPARE(s.majorStep(), automatic.majorStep());
 }
 
 void TstSgScale::autoFormat_data()
@@ -287,8 +303,18 @@ void TstSgScale::hostileTemplates()
     s.setFormat(templ.toStdString());
     s.setLimits(0, 10);
     s.setStep(0.25, 0.05);
-    QCOMPARE(QString::fromStdString(s.formatNumber(2.5)), text);
+    QElapsedTimer timer;
+    timer.start();
+    const std::string out = s.formatNumber(2.5);
+    QVERIFY(timer.nsecsElapsed() < 1000000);
+    QCOMPARE(QString::fromStdString(out), text);
     QVERIFY(s.maxFormatValue().size() < 200);
+    // Tips and other callers format through the same functions.
+    std::string effective, direct;
+    int precision = 0;
+    sgAutoFormat(templ.toStdString(), 0, 10, 0.25, effective, precision);
+    sgFormatNumber(2.5, effective, precision, direct);
+    QCOMPARE(QString::fromStdString(direct), text);
 }
 
 QTEST_MAIN(TstSgScale)

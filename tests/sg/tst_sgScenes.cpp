@@ -1,4 +1,5 @@
 // The sg_render scenes compared with the goldens in tests/data/sg (looked at when written).
+#include "sgLayoutScene.h"
 #include "sgRenderScenes.h"
 
 #include <goldenImage.h>
@@ -11,26 +12,40 @@ class TstSgScenes : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void scenes_data();
     void scenes();
     void unknownScene();
+    void layoutSceneNumbers();
 };
+
+void TstSgScenes::initTestCase()
+{
+    // Every name of the tool's table has a row here.
+    QCOMPARE(SgRenderScenes::names().size(), 7);
+}
 
 void TstSgScenes::scenes_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
     for (const QString &name : {QStringLiteral("lineends"), QStringLiteral("marks"),
                                 QStringLiteral("alignments"), QStringLiteral("patternfill")})
-        QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow(qPrintable(name)) << name << QSize(480, 360);
+    // 30 x 120 mm and 120 x 25 mm at 96 dpi.
+    QTest::newRow("depthaxis") << QStringLiteral("depthaxis") << QSize(113, 454);
+    QTest::newRow("logaxis") << QStringLiteral("logaxis") << QSize(454, 94);
+    QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
 }
 
 void TstSgScenes::scenes()
 {
     QFETCH(QString, name);
+    QFETCH(QSize, size);
     QImage image;
     QString message;
     QVERIFY2(SgRenderScenes::render(name, &image, &message), qPrintable(message));
-    QCOMPARE(image.size(), QSize(480, 360));
+    QCOMPARE(image.size(), size);
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/sg/%1.png").arg(name),
                                           &message),
              qPrintable(message));
@@ -42,6 +57,23 @@ void TstSgScenes::unknownScene()
     QString message;
     QVERIFY(!SgRenderScenes::render(QStringLiteral("nothing"), &image, &message));
     QVERIFY(message.contains(QStringLiteral("marks")));
+}
+
+void TstSgScenes::layoutSceneNumbers()
+{
+    SgLayoutScene s = sgLayoutScene();
+    s.render();
+    // The title is at its minimum size; the columns took their maxima, the rest is two equal margins.
+    QCOMPARE(s.title->fontSize(), 9);
+    const QList<double> sizes{10, 15, 46, 10, 46};
+    for (int i = 0; i < sizes.size(); ++i)
+        QVERIFY(qAbs(s.columns->columnSize(i) - sizes[i]) < 1e-9);
+    const double mm = 529 * 25.4 / 96;
+    QVERIFY(qAbs((s.columns->firstGuideline(0)->pos() - 5 / mm) * mm - (mm - 10 - 127) / 2) < 1e-9);
+    QCOMPARE(s.log->scale()->numMajorMarks(), 1);
+    QCOMPARE(s.log->scale()->numMinorMarks(), 13);
+    QCOMPARE(s.regular->scale()->majorStep(), 2.5);
+    QCOMPARE(s.linear->scale()->formatValue(0), std::string("0"));
 }
 
 QTEST_MAIN(TstSgScenes)

@@ -1,5 +1,8 @@
 #include "sgRenderScenes.h"
 
+#include "sgAxeScenes.h"
+#include "sgLayoutScene.h"
+
 #include <sgBrush.h>
 #include <sgColor.h>
 #include <sgFont.h>
@@ -136,13 +139,34 @@ void scenePatternFill(SgPainter &p)
     p.drawFilledRect(260, 440, 20, 150);
 }
 
-const std::map<QString, std::function<void(SgPainter &)>> &sgRenderSceneTable()
+// A scene drawn straight through a painter whose world coordinates are device pixels.
+QImage sgRenderPainterScene(const std::function<void(SgPainter &)> &scene)
 {
-    static const std::map<QString, std::function<void(SgPainter &)>> table = {
-        {QStringLiteral("lineends"), sceneLineEnds},
-        {QStringLiteral("marks"), sceneMarks},
-        {QStringLiteral("alignments"), sceneAlignments},
-        {QStringLiteral("patternfill"), scenePatternFill}};
+    QWidget widget;
+    widget.resize(kSceneWidth, kSceneHeight);
+    SgPainter painter(&widget);
+    painter.setResolution(96, 96);
+    painter.begin();
+    SgTransformation world;
+    world.setDeviceRect(0, kSceneWidth - 1, 0, kSceneHeight - 1);
+    world.setWorldWindow(0, kSceneWidth - 1, 0, kSceneHeight - 1);
+    painter.pushTransformation(&world);
+    scene(painter);
+    painter.popTransformation();
+    painter.setStyle(nullptr);
+    return painter.screenImage()->copy();
+}
+
+const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
+{
+    static const std::map<QString, std::function<QImage()>> table = {
+        {QStringLiteral("lineends"), [] { return sgRenderPainterScene(sceneLineEnds); }},
+        {QStringLiteral("marks"), [] { return sgRenderPainterScene(sceneMarks); }},
+        {QStringLiteral("alignments"), [] { return sgRenderPainterScene(sceneAlignments); }},
+        {QStringLiteral("patternfill"), [] { return sgRenderPainterScene(scenePatternFill); }},
+        {QStringLiteral("depthaxis"), [] { return sgDepthAxisScene().render(); }},
+        {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
+        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }}};
     return table;
 }
 
@@ -165,18 +189,6 @@ bool SgRenderScenes::render(const QString &name, QImage *image, QString *message
                            .arg(name, names().join(QStringLiteral(", ")));
         return false;
     }
-    QWidget widget;
-    widget.resize(kSceneWidth, kSceneHeight);
-    SgPainter painter(&widget);
-    painter.setResolution(96, 96);
-    painter.begin();
-    SgTransformation world;
-    world.setDeviceRect(0, kSceneWidth - 1, 0, kSceneHeight - 1);
-    world.setWorldWindow(0, kSceneWidth - 1, 0, kSceneHeight - 1);
-    painter.pushTransformation(&world);
-    it->second(painter);
-    painter.popTransformation();
-    painter.setStyle(nullptr);
-    *image = painter.screenImage()->copy();
+    *image = it->second();
     return true;
 }

@@ -33,10 +33,12 @@ public:
     SgGuideline *right() const { return m_right; }
     SgGuideline *bottom() const { return m_bottom; }
     SgGuideline *top() const { return m_top; }
-    void setLeft(SgGuideline *g) { m_left = g; }
-    void setRight(SgGuideline *g) { m_right = g; }
-    void setBottom(SgGuideline *g) { m_bottom = g; }
-    void setTop(SgGuideline *g) { m_top = g; }
+    void setLeft(SgGuideline *g);
+    void setRight(SgGuideline *g);
+    void setBottom(SgGuideline *g);
+    void setTop(SgGuideline *g);
+    // A destroyed guideline of the area is forgotten: the area keeps its last rectangle.
+    void observedDestroyed(SgObserver *subject) override;
     SgGuideline *limitGuideline() const { return m_limitGuideline; }
     void setLimitGuideline(SgGuideline *g) { m_limitGuideline = g; }
     bool clipBorder() const { return m_clipBorder; }
@@ -50,6 +52,8 @@ public:
     void setInteraction(bool on) { m_interaction = on; }
 
 private:
+    void watchGuideline(SgGuideline *g);
+
     SgGuideline *m_left, *m_right, *m_bottom, *m_top;
     SgGuideline *m_limitGuideline = nullptr;
     bool m_clipBorder = true;

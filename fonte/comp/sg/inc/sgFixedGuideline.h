@@ -4,7 +4,8 @@
 #include "sgExport.h"
 #include "sgGuideline.h"
 
-// A guideline at a fixed distance from another one.
+// A guideline at a fixed distance from another one. Its extent is reported in millimetres
+// whatever the unit of its offset.
 class SG_EXPORT SgFixedGuideline : public SgGuideline
 {
 public:
@@ -20,6 +21,8 @@ public:
     double size() const override;
     bool setSize(double millimetres) override;
     virtual void setOffset(double offset, int unit);
+    void references(std::vector<SgGuideline *> &out) const override;
+    void observedDestroyed(SgObserver *subject) override;
 
     SgGuideline *reference() const { return m_reference; }
     double offset() const { return m_offset; }

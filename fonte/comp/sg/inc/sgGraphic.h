@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgObserver.h"
 
+#include <functional>
 #include <list>
 #include <ostream>
 #include <string>
@@ -91,6 +92,9 @@ public:
     void setLuaEnv(SgLuaEnv *env);
 
 private:
+    // Opens the painter's update bracket around one input event for the task manager; the
+    // callback receives the device height to flip y.
+    void forwardInput(const std::function<void(int)> &forward);
     void insertArea(SgArea *area);
     void insertGuideline(SgGuideline *g);
     void updateGuidelines();

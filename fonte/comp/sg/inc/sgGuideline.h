@@ -4,6 +4,8 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+#include <vector>
+
 class SgGraphic;
 
 // A position line of a graphic: vertical (direction 1, an x position) or horizontal
@@ -26,6 +28,10 @@ public:
     virtual double size() const;
     virtual bool setSize(double millimetres);
     virtual bool setTarget(SgGuideline *target);
+    // The guidelines whose positions this one is computed from.
+    virtual void references(std::vector<SgGuideline *> &out) const;
+    // True when this guideline is computed, directly or through others, from the given one.
+    bool dependsOn(const SgGuideline *other) const;
 
     int direction() const { return m_direction; }
     double pos() const { return m_pos; }
@@ -46,6 +52,11 @@ protected:
     void initLevel(int level);
     // Adds this guideline to its graphic; the last step of every constructor.
     void registerWithGraphic();
+    // Follows a referenced guideline: its destruction reaches observedDestroyed.
+    void watch(SgGuideline *reference);
+    // A length in millimetres; pixels through the painter's resolution across the guideline
+    // (96 dpi without a graphic).
+    double lengthToMm(double length, int unit) const;
     // The style shared by all guidelines of one class.
     static SgStyle *classStyle(SgStyle **slot, int r, int g, int b, int lineStyle);
 

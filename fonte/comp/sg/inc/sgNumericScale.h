@@ -13,6 +13,8 @@ class SG_EXPORT SgNumericScale : public SgScale
 public:
     // Marks beyond this count are not computed (a tiny step over a wide range).
     static constexpr int kMaxMarks = 100000;
+    // Manual steps that give more marks than this are replaced by the automatic steps.
+    static constexpr int kMaxManualMarks = 10000;
 
     SgNumericScale();
     ~SgNumericScale() override;
@@ -47,8 +49,9 @@ public:
     std::string effectiveFormat();
 
 protected:
-    void firstMarkAndCount(double step, double *first, int *count) const;
-    void computeAutoSteps();
+    virtual void firstMarkAndCount(double step, double *first, int *count) const;
+    virtual void computeAutoSteps();
+    bool tooManyMarks(double step) const;
     void computeLogMarks();
     int marksBetween(double a, double b, int *first, int count, double mark0, double step) const;
 

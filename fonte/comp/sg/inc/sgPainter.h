@@ -6,6 +6,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QHash>
+#include <QRect>
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
@@ -133,6 +135,9 @@ public:
     std::map<std::string, SgPattern *> *patternTable() const { return m_patternTable; }
     // How many times a pen, brush or font was handed to the QPainter.
     int qtStateChanges() const { return m_qtStateChanges; }
+    // How many texts were measured through the font metrics (the others came from the cache
+    // kept per font, resolution and text).
+    int textMeasurements() const { return m_textMeasurements; }
 
     // Primitives (world coordinates unless named device).
     void drawWorldLine(double x1, double y1, double x2, double y2);
@@ -221,6 +226,19 @@ private:
     QPen m_qPen;
     QBrush m_qBrush;
     QFont m_qFont;
+    // Bounding box and line height of texts measured in the applied font.
+    struct TextMetrics
+    {
+        QRect box;
+        int height = 0;
+    };
+    const TextMetrics &textMetrics(const QString &text);
+    // Per font and resolution, the texts measured in it; the current table is kept at hand.
+    QHash<QString, QHash<QString, TextMetrics>> m_textMetrics;
+    QHash<QString, TextMetrics> *m_currentMetrics = nullptr;
+    int m_metricsDpiX = -1, m_metricsDpiY = -1;
+    QString m_fontKey;
+    int m_textMeasurements = 0;
     std::map<std::string, SgPattern *> *m_patternTable = nullptr;
     int m_lastApplied = AppliedNothing;
     QPolygon m_points;

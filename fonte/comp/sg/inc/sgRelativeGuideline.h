@@ -15,6 +15,8 @@ public:
     SgStyle *style() override;
     void updatePos(int pixels, double millimetres) override;
     virtual void setOffset(double fraction);
+    void references(std::vector<SgGuideline *> &out) const override;
+    void observedDestroyed(SgObserver *subject) override;
 
     double fraction() const { return m_fraction; }
 

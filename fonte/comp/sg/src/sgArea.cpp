@@ -20,8 +20,54 @@ SgArea::SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, S
       m_graphic(graphic)
 {
     CALL_STACK_SCOPE("SgArea::SgArea");
+    for (SgGuideline *g : {left, right, bottom, top})
+        watchGuideline(g);
     if (graphic)
         graphic->addArea(this);
+}
+
+void SgArea::watchGuideline(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgArea::watchGuideline");
+    // Only for the destruction link.
+    if (g)
+        observe(g, EV_LEVEL);
+}
+
+void SgArea::setLeft(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgArea::setLeft");
+    m_left = g;
+    watchGuideline(g);
+}
+
+void SgArea::setRight(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgArea::setRight");
+    m_right = g;
+    watchGuideline(g);
+}
+
+void SgArea::setBottom(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgArea::setBottom");
+    m_bottom = g;
+    watchGuideline(g);
+}
+
+void SgArea::setTop(SgGuideline *g)
+{
+    CALL_STACK_SCOPE("SgArea::setTop");
+    m_top = g;
+    watchGuideline(g);
+}
+
+void SgArea::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgArea::observedDestroyed");
+    for (SgGuideline **g : {&m_left, &m_right, &m_bottom, &m_top})
+        if (static_cast<SgObserver *>(*g) == subject)
+            *g = nullptr;
 }
 
 SgArea::~SgArea()

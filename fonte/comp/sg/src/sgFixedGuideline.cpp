@@ -9,6 +9,7 @@ SgFixedGuideline::SgFixedGuideline(SgGraphic *graphic, SgGuideline *reference, d
     CALL_STACK_SCOPE("SgFixedGuideline::SgFixedGuideline");
     if (reference)
         initLevel(reference->level() + 1);
+    watch(reference);
     registerWithGraphic();
 }
 
@@ -44,13 +45,27 @@ void SgFixedGuideline::updatePos(int pixels, double millimetres)
 double SgFixedGuideline::extent() const
 {
     CALL_STACK_SCOPE("SgFixedGuideline::extent");
-    return (m_reference ? m_reference->extent() : 0.0) + m_offset;
+    return (m_reference ? m_reference->extent() : 0.0) + lengthToMm(m_offset, m_unit);
 }
 
 int SgFixedGuideline::extentUnit() const
 {
     CALL_STACK_SCOPE("SgFixedGuideline::extentUnit");
-    return m_unit;
+    return 1;
+}
+
+void SgFixedGuideline::references(std::vector<SgGuideline *> &out) const
+{
+    CALL_STACK_SCOPE("SgFixedGuideline::references");
+    out.push_back(m_reference);
+}
+
+void SgFixedGuideline::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgFixedGuideline::observedDestroyed");
+    // The position stays where the last layout put it.
+    if (subject == static_cast<SgObserver *>(m_reference))
+        m_reference = nullptr;
 }
 
 double SgFixedGuideline::size() const

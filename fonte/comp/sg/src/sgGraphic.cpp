@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 SgGraphic::SgGraphic(const std::string &name, QWidget *widget)
@@ -185,6 +186,11 @@ void SgGraphic::detachGuideline(SgGuideline *g)
     if (m_destroying)
         return;
     removeGuideline(g);
+    // Its extent can no longer be asked for (it is being destroyed): recompute the size anyway.
+    if (g->direction() == 0 && (m_autoBits & 2))
+        m_minHeight = -1.0;
+    else if (g->direction() == 1 && (m_autoBits & 1))
+        m_minWidth = -1.0;
 }
 
 void SgGraphic::showGuidelines(bool show)
@@ -457,57 +463,47 @@ void SgGraphic::endDeferFlush()
     m_deferredFlush = false;
 }
 
-void SgGraphic::mouseDoubleClickEvent(int x, int y, int button, bool shift, bool control, bool alt)
+void SgGraphic::forwardInput(const std::function<void(int)> &forward)
 {
-    CALL_STACK_SCOPE("SgGraphic::mouseDoubleClickEvent");
+    CALL_STACK_SCOPE("SgGraphic::forwardInput");
     if (!m_taskManager)
         return;
     m_painter->begin();
     m_painter->holdFlush(true);
     int h = 0;
     m_painter->deviceSize(nullptr, &h);
-    m_taskManager->mouseDoubleClickEvent(x, h - y - 1, button, shift, control, alt);
+    // The manager works with row 0 at the bottom.
+    forward(h);
     m_painter->holdFlush(false);
+}
+
+void SgGraphic::mouseDoubleClickEvent(int x, int y, int button, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("SgGraphic::mouseDoubleClickEvent");
+    forwardInput([&](int h) {
+        m_taskManager->mouseDoubleClickEvent(x, h - y - 1, button, shift, control, alt);
+    });
 }
 
 void SgGraphic::mouseButtonEvent(int x, int y, int button, bool pressed, bool shift, bool control,
                                  bool alt)
 {
     CALL_STACK_SCOPE("SgGraphic::mouseButtonEvent");
-    if (!m_taskManager)
-        return;
-    m_painter->begin();
-    m_painter->holdFlush(true);
-    int h = 0;
-    m_painter->deviceSize(nullptr, &h);
-    m_taskManager->mouseButtonEvent(x, h - y - 1, button, pressed, shift, control, alt);
-    m_painter->holdFlush(false);
+    forwardInput([&](int h) {
+        m_taskManager->mouseButtonEvent(x, h - y - 1, button, pressed, shift, control, alt);
+    });
 }
 
 void SgGraphic::mouseMoveEvent(int x, int y, bool shift, bool control, bool alt)
 {
     CALL_STACK_SCOPE("SgGraphic::mouseMoveEvent");
-    if (!m_taskManager)
-        return;
-    m_painter->begin();
-    m_painter->holdFlush(true);
-    int h = 0;
-    m_painter->deviceSize(nullptr, &h);
-    m_taskManager->mouseMoveEvent(x, h - y - 1, shift, control, alt);
-    m_painter->holdFlush(false);
+    forwardInput([&](int h) { m_taskManager->mouseMoveEvent(x, h - y - 1, shift, control, alt); });
 }
 
 void SgGraphic::wheelEvent(int x, int y, int delta, bool shift, bool control, bool alt)
 {
     CALL_STACK_SCOPE("SgGraphic::wheelEvent");
-    if (!m_taskManager)
-        return;
-    m_painter->begin();
-    m_painter->holdFlush(true);
-    int h = 0;
-    m_painter->deviceSize(nullptr, &h);
-    m_taskManager->wheelEvent(x, h - y - 1, delta, shift, control, alt);
-    m_painter->holdFlush(false);
+    forwardInput([&](int h) { m_taskManager->wheelEvent(x, h - y - 1, delta, shift, control, alt); });
 }
 
 void SgGraphic::keyPressEvent(int key, bool shift, bool control, bool alt)

@@ -7,6 +7,8 @@
 #include "sgPen.h"
 #include "sgStyle.h"
 
+#include <algorithm>
+
 SgGuideline::SgGuideline(SgGraphic *graphic, int direction, double pos)
     : SgGuideline(graphic, direction, pos, true)
 {
@@ -131,4 +133,50 @@ bool SgGuideline::setTarget(SgGuideline *)
 {
     CALL_STACK_SCOPE("SgGuideline::setTarget");
     return false;
+}
+
+void SgGuideline::references(std::vector<SgGuideline *> &) const
+{
+}
+
+bool SgGuideline::dependsOn(const SgGuideline *other) const
+{
+    CALL_STACK_SCOPE("SgGuideline::dependsOn");
+    if (!other)
+        return false;
+    // Iterative walk with a visited list: an existing cycle cannot make it loop.
+    std::vector<const SgGuideline *> pending{this}, seen;
+    while (!pending.empty()) {
+        const SgGuideline *g = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), g) != seen.end())
+            continue;
+        seen.push_back(g);
+        std::vector<SgGuideline *> refs;
+        g->references(refs);
+        for (SgGuideline *r : refs) {
+            if (r == other)
+                return true;
+            if (r)
+                pending.push_back(r);
+        }
+    }
+    return false;
+}
+
+void SgGuideline::watch(SgGuideline *reference)
+{
+    CALL_STACK_SCOPE("SgGuideline::watch");
+    if (reference && reference != this)
+        observe(reference, EV_LEVEL);
+}
+
+double SgGuideline::lengthToMm(double length, int unit) const
+{
+    CALL_STACK_SCOPE("SgGuideline::lengthToMm");
+    if (unit != 0)
+        return length;
+    SgPainter *p = m_graphic ? m_graphic->painter() : nullptr;
+    const double dpi = p ? (m_direction == 1 ? p->dpiX() : p->dpiY()) : 96.0;
+    return dpi > 0 ? length * 25.4 / dpi : length * 25.4 / 96.0;
 }

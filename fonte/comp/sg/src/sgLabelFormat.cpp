@@ -223,7 +223,16 @@ void sgAutoFormat(const std::string &templ, double low, double high, double step
 void sgFormatNumber(double value, const std::string &effective, int precision, std::string &out)
 {
     CALL_STACK_SCOPE("sgFormatNumber");
-    const SgLabelFormatParts p = sgLabelParse(effective);
+    // Labels of one axis share one format: parse it once per change.
+    static thread_local std::string lastEffective;
+    static thread_local SgLabelFormatParts lastParts;
+    static thread_local bool parsed = false;
+    if (!parsed || effective != lastEffective) {
+        lastParts = sgLabelParse(effective);
+        lastEffective = effective;
+        parsed = true;
+    }
+    const SgLabelFormatParts &p = lastParts;
     out = p.before;
     if (!p.hasDirective)
         return;

@@ -191,6 +191,16 @@ void SgNumericScale::firstMarkAndCount(double step, double *first, int *count) c
     *count = c > kMaxMarks ? kMaxMarks : int(c);
 }
 
+bool SgNumericScale::tooManyMarks(double step) const
+{
+    CALL_STACK_SCOPE("SgNumericScale::tooManyMarks");
+    if (step == 0 || !std::isfinite(step))
+        return false;
+    // Counted in double: the int count would overflow first.
+    const double n = std::fabs(m_max - m_min) / std::fabs(step);
+    return !(n < double(kMaxManualMarks));
+}
+
 void SgNumericScale::computeAutoSteps()
 {
     CALL_STACK_SCOPE("SgNumericScale::computeAutoSteps");
@@ -280,7 +290,9 @@ void SgNumericScale::update()
     if (m_log) {
         computeLogMarks();
     } else {
-        if (m_autoMode) {
+        if (m_autoMode || tooManyMarks(m_manualMajor) || tooManyMarks(m_manualMinor)) {
+            // A manual step that would give more marks than the cap falls back to the
+            // automatic steps.
             computeAutoSteps();
         } else {
             m_majorStep = m_manualMajor;

@@ -735,6 +735,8 @@ void SgPainter::applyFont()
         // The enum: Qt 6 weights are 400 and 700, not Qt 4's 50 and 75.
         m_qFont.setWeight(style == TS_BOLD || style == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
         m_qFont.setItalic(style == TS_ITALIC || style == TS_BOLD_ITALIC);
+        m_fontKey = m_qFont.key();
+        m_currentMetrics = nullptr;
     }
     if (!m_painter->isActive())
         return;

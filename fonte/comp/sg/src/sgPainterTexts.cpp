@@ -58,16 +58,39 @@ static QFontMetrics sgFontMetrics(QPainter *painter, const QFont &font, QImage *
     return QFontMetrics(font);
 }
 
+const SgPainter::TextMetrics &SgPainter::textMetrics(const QString &text)
+{
+    // Measuring lays the text out; redraws of the same labels find it here.
+    if (!m_currentMetrics || m_metricsDpiX != dpiX() || m_metricsDpiY != dpiY()) {
+        m_metricsDpiX = dpiX();
+        m_metricsDpiY = dpiY();
+        if (m_textMetrics.size() > 64)
+            m_textMetrics.clear();
+        m_currentMetrics = &m_textMetrics[m_fontKey + QChar(0x1f) + QString::number(m_metricsDpiX)
+                                          + QChar(0x1f) + QString::number(m_metricsDpiY)];
+    }
+    auto it = m_currentMetrics->constFind(text);
+    if (it != m_currentMetrics->constEnd())
+        return *it;
+    if (m_currentMetrics->size() > 20000)
+        m_currentMetrics->clear();
+    ++m_textMeasurements;
+    const QFontMetrics fm = sgFontMetrics(m_painter, m_qFont, m_screenImage);
+    TextMetrics m;
+    m.box = fm.boundingRect(text);
+    m.height = fm.height();
+    return *m_currentMetrics->insert(text, m);
+}
+
 void SgPainter::textSize(const std::string &s, int *w, int *h)
 {
     CALL_STACK_SCOPE("SgPainter::textSize");
     applyFont();
-    const QFontMetrics fm = sgFontMetrics(m_painter, m_qFont, m_screenImage);
-    const QRect box = fm.boundingRect(QString::fromStdString(s));
+    const TextMetrics &m = textMetrics(QString::fromStdString(s));
     if (w)
-        *w = box.right() - box.left() + 2;
+        *w = m.box.right() - m.box.left() + 2;
     if (h)
-        *h = fm.height();
+        *h = m.height;
 }
 
 int SgPainter::drawText(int x, int y, const std::string &s)
@@ -83,20 +106,28 @@ int SgPainter::drawTextAdvance(int x, int y, const std::string &s, int *nextX, i
     if (!m_font || m_font->style() == TS_NOTEXT || !m_painter->isActive())
         return TS_NOTEXT;
     const QString text = QString::fromStdString(s);
-    const QFontMetrics fm = m_painter->fontMetrics();
-    const QRect box = fm.boundingRect(text);
+    const QRect box = textMetrics(text).box;
     const int left = box.left(), top = box.top(), right = box.right(), bottom = box.bottom();
     const int w = right - left + 2, h = bottom - top + 2;
     int dx, dy;
     alignText(w, h, bottom, &dx, &dy);
     const double angle = m_font->angle();
-    m_painter->translate(x, m_H - y);
-    m_painter->rotate(-angle);
-    if (!m_font->transparent())
-        m_painter->fillRect(QRect(QPoint(dx, top - bottom - dy), QPoint(dx + right - left, -dy)),
-                            m_font->backColor().toQColor());
-    m_painter->drawText(QPoint(dx - left, -bottom - dy), text);
-    m_painter->resetTransform();
+    if (angle == 0) {
+        // Upright text needs no transform of the painter.
+        const int ox = x, oy = m_H - y;
+        if (!m_font->transparent())
+            m_painter->fillRect(QRect(QPoint(ox + dx, oy + top - bottom - dy), QPoint(ox + dx + right - left, oy - dy)),
+                                m_font->backColor().toQColor());
+        m_painter->drawText(QPoint(ox + dx - left, oy - bottom - dy), text);
+    } else {
+        m_painter->translate(x, m_H - y);
+        m_painter->rotate(-angle);
+        if (!m_font->transparent())
+            m_painter->fillRect(QRect(QPoint(dx, top - bottom - dy), QPoint(dx + right - left, -dy)),
+                                m_font->backColor().toQColor());
+        m_painter->drawText(QPoint(dx - left, -bottom - dy), text);
+        m_painter->resetTransform();
+    }
     if (nextX)
         *nextX = x + dx - left;
     if (nextY)
@@ -132,8 +163,7 @@ void SgPainter::textBounds(double x, double y, const std::string &s, double *xMi
 {
     CALL_STACK_SCOPE("SgPainter::textBounds");
     applyFont();
-    const QFontMetrics fm = sgFontMetrics(m_painter, m_qFont, m_screenImage);
-    const QRect box = fm.boundingRect(QString::fromStdString(s));
+    const QRect box = textMetrics(QString::fromStdString(s)).box;
     const int w = box.right() - box.left() + 2, h = box.bottom() - box.top() + 2;
     int dx, dy;
     alignText(w, h, box.bottom(), &dx, &dy);

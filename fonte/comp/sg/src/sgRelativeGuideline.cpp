@@ -14,6 +14,8 @@ SgRelativeGuideline::SgRelativeGuideline(SgGraphic *graphic, SgGuideline *first,
     const int l2 = second ? second->level() : 0;
     if (first || second)
         initLevel(std::max(l1, l2) + 1);
+    watch(first);
+    watch(second);
     registerWithGraphic();
 }
 
@@ -51,4 +53,20 @@ void SgRelativeGuideline::setOffset(double fraction)
 {
     CALL_STACK_SCOPE("SgRelativeGuideline::setOffset");
     m_fraction = fraction;
+}
+
+void SgRelativeGuideline::references(std::vector<SgGuideline *> &out) const
+{
+    CALL_STACK_SCOPE("SgRelativeGuideline::references");
+    out.push_back(m_first);
+    out.push_back(m_second);
+}
+
+void SgRelativeGuideline::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgRelativeGuideline::observedDestroyed");
+    if (subject == static_cast<SgObserver *>(m_first))
+        m_first = nullptr;
+    if (subject == static_cast<SgObserver *>(m_second))
+        m_second = nullptr;
 }

@@ -1,24 +1,90 @@
 #include "sgTextBox.h"
 
 #include "callStack.h"
-#include "sgPainter.h"
 #include "sgFont.h"
+#include "sgFontCache.h"
+#include "sgFontCacheEntry.h"
+#include "sgPainter.h"
 #include "sgStyle.h"
+#include "sgTransformation.h"
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Keeps a font's edits out of its change record for the time of a fit.
+class SgTextBoxQuietFont
+{
+public:
+    explicit SgTextBoxQuietFont(SgFont *font) : m_font(font), m_was(font->ignoreChanges())
+    {
+        CALL_STACK_SCOPE("SgTextBoxQuietFont::SgTextBoxQuietFont");
+        m_font->setIgnoreChanges(true);
+    }
+    ~SgTextBoxQuietFont()
+    {
+        CALL_STACK_SCOPE("SgTextBoxQuietFont::~SgTextBoxQuietFont");
+        m_font->setIgnoreChanges(m_was);
+    }
+
+private:
+    SgFont *m_font;
+    bool m_was;
+};
+
+bool sgTextBoxRotated(const SgFont *font)
+{
+    return std::fmod(std::fabs(font->angle()), 180.0) != 0;
+}
+
+// The alignment handed to the painter, turned with the text: two places of N, NE, E, SE, S,
+// SW, W, NW per quarter turn. The painter turns texts counter-clockwise, so the top of the box
+// is the end of a text turned by 90 degrees: NORTH becomes EAST (turning it the other way would
+// put the text outside its box).
+int sgTextBoxTurnedAlignment(int alignment, double angle)
+{
+    static const int order[8] = {NORTH, NORTH_EAST, EAST, SOUTH_EAST, SOUTH, SOUTH_WEST, WEST, NORTH_WEST};
+    int at = -1;
+    for (int i = 0; i < 8; ++i)
+        if (order[i] == alignment)
+            at = i;
+    if (at < 0 || !std::isfinite(angle))
+        return alignment;
+    double a = std::fmod(angle, 360.0);
+    if (a < 0)
+        a += 360.0;
+    const int quarters = int(a / 90.0);
+    return order[(at + 2 * quarters) % 8];
+}
+
+} // namespace
+
 SgTextBox::SgTextBox(const std::string &text, double width, double height, SgStyle *style)
     : m_text(text), m_width(width), m_height(height), m_style(style)
 {
+    CALL_STACK_SCOPE("SgTextBox::SgTextBox");
+    m_clip.mode = SgClipRecord::WorldClip;
+    observe(sgFontCache(), EV_FONTS_CLEARED);
 }
 
-SgTextBox::~SgTextBox() = default;
+SgTextBox::~SgTextBox()
+{
+    CALL_STACK_SCOPE("SgTextBox::~SgTextBox");
+    stopObserving(sgFontCache(), EV_FONTS_CLEARED);
+}
+
+void SgTextBox::outOfDate()
+{
+    m_layoutOutOfDate = true;
+    m_sizeEstimateOutOfDate = true;
+}
 
 void SgTextBox::observedEvent(SgObserver *, int, void *)
 {
     CALL_STACK_SCOPE("SgTextBox::observedEvent");
-    m_layoutOutOfDate = true;
+    outOfDate();
+    m_fitKey.clear();
 }
 
 bool SgTextBox::setText(const std::string &text)
@@ -27,8 +93,17 @@ bool SgTextBox::setText(const std::string &text)
     if (text == m_text)
         return false;
     m_text = text;
-    m_layoutOutOfDate = true;
+    outOfDate();
     return true;
+}
+
+void SgTextBox::setAltText(const std::string &text)
+{
+    CALL_STACK_SCOPE("SgTextBox::setAltText");
+    if (text == m_altText)
+        return;
+    m_altText = text;
+    outOfDate();
 }
 
 void SgTextBox::setSize(double width, double height)
@@ -41,6 +116,12 @@ void SgTextBox::setSize(double width, double height)
     m_layoutOutOfDate = true;
 }
 
+void SgTextBox::sizeChanged()
+{
+    CALL_STACK_SCOPE("SgTextBox::sizeChanged");
+    m_layoutOutOfDate = true;
+}
+
 void SgTextBox::setTextSize(int desired, int minimum)
 {
     CALL_STACK_SCOPE("SgTextBox::setTextSize");
@@ -48,14 +129,21 @@ void SgTextBox::setTextSize(int desired, int minimum)
         return;
     m_desiredTextSize = desired;
     m_minimumTextSize = minimum;
-    m_layoutOutOfDate = true;
+    outOfDate();
+}
+
+void SgTextBox::setTextSizeFromFont(const SgFont *font)
+{
+    CALL_STACK_SCOPE("SgTextBox::setTextSizeFromFont");
+    if (font)
+        setTextSize(std::max(6, font->size()), 6);
 }
 
 void SgTextBox::setStyle(SgStyle *style)
 {
     CALL_STACK_SCOPE("SgTextBox::setStyle");
     m_style = style;
-    m_layoutOutOfDate = true;
+    outOfDate();
 }
 
 void SgTextBox::setMargin(double margin, int unit)
@@ -65,7 +153,22 @@ void SgTextBox::setMargin(double margin, int unit)
         return;
     m_margin = margin;
     m_marginUnit = unit;
-    m_layoutOutOfDate = true;
+    outOfDate();
+}
+
+void SgTextBox::setClip(bool clipToMargin, bool clipToArea)
+{
+    CALL_STACK_SCOPE("SgTextBox::setClip");
+    m_clipToMargin = clipToMargin;
+    m_clipToArea = clipToArea;
+}
+
+void SgTextBox::setFitDirections(bool width, bool height)
+{
+    CALL_STACK_SCOPE("SgTextBox::setFitDirections");
+    m_wholeText = width && height;
+    m_fitWidth = width;
+    m_fitHeight = height;
 }
 
 void SgTextBox::innerSize(SgPainter *painter, int *w, int *h) const
@@ -79,13 +182,84 @@ void SgTextBox::innerSize(SgPainter *painter, int *w, int *h) const
     *h = std::max(0, ph - 2 * my);
 }
 
-bool SgTextBox::fitsAt(SgPainter *painter, int size, int w, int h)
+void SgTextBox::fitFont(SgPainter *painter, const std::string &text, int w, int h)
 {
+    CALL_STACK_SCOPE("SgTextBox::fitFont");
+    SgFont *font = m_style ? m_style->font() : nullptr;
+    if (!font)
+        return;
+    const std::string key = text + '\x1f' + std::to_string(w) + 'x' + std::to_string(h) + '\x1f'
+        + std::to_string(painter->dpiY()) + '\x1f' + font->family() + '\x1f' + std::to_string(font->style())
+        + '\x1f' + std::to_string(font->angle());
+    // The same text in the same room and font keeps its fitted size.
+    if (!m_layoutOutOfDate && key == m_fitKey)
+        return;
+    const bool fontChanged = key != m_fitKey;
+    m_layoutOutOfDate = false;
+    m_fitKey = key;
+    if (m_desiredTextSize == 0)
+        return;
+    SgTextBoxQuietFont quiet(font);
+    if (m_desiredTextSize <= m_minimumTextSize) {
+        font->setSize(m_desiredTextSize);
+        return;
+    }
+    if (sgTextBoxRotated(font))
+        std::swap(w, h);
+    SgFontCacheEntry *entry = sgFontCache()->entry(text, font->family(), font->style(), painter->dpiY());
+    auto clamp = [this](int n) { return std::max(m_minimumTextSize, std::min(m_desiredTextSize, n)); };
+    bool provisional = false;
+    int n = font->size();
+    if (m_sizeEstimateOutOfDate || fontChanged) {
+        n = entry->estimateSize(w, h);
+        if (n == 0) {
+            n = int(painter->pixelsToMmY(h) * 2.84);
+            provisional = true;
+        }
+        n = clamp(n);
+    }
+    painter->setFont(font);
+    bool shrinking = false;
+    // Each pass moves one size step; the bound only guards against a font that measures oddly.
+    const int passes = m_desiredTextSize - m_minimumTextSize + 4;
+    for (int pass = 1; pass <= passes; ++pass) {
+        if (provisional && pass == 3) {
+            const int e = entry->estimateSize(w, h);
+            if (e > 0)
+                n = clamp(e);
+            shrinking = false;
+        }
+        font->setSize(n);
+        painter->setFont(font);
+        int tw = 0, th = 0;
+        entry->measure(painter, text, n, &tw, &th);
+        if (tw > w || th > h) {
+            if (n <= m_minimumTextSize)
+                break;
+            shrinking = true;
+            --n;
+            continue;
+        }
+        if (tw == w || th == h || shrinking || n >= m_desiredTextSize || w < tw + 0.6 * entry->slopeWidth()
+            || h < th + 0.6 * entry->slopeHeight())
+            break;
+        ++n;
+    }
+    m_sizeEstimateOutOfDate = false;
+}
+
+bool SgTextBox::fits(SgPainter *painter, const std::string &text, int w, int h, bool partial)
+{
+    CALL_STACK_SCOPE("SgTextBox::fits");
     SgFont *font = m_style->font();
-    font->setSize(size);
+    if (sgTextBoxRotated(font))
+        std::swap(w, h);
     painter->setFont(font);
     int tw = 0, th = 0;
-    painter->textSize(m_text, &tw, &th);
+    SgFontCacheEntry *entry = sgFontCache()->entry(text, font->family(), font->style(), painter->dpiY());
+    entry->measure(painter, text, font->size(), &tw, &th);
+    if (partial)
+        return (!m_fitWidth || tw <= w) && (!m_fitHeight || th <= h);
     return tw <= w && th <= h;
 }
 
@@ -95,59 +269,11 @@ int SgTextBox::adjustFont(SgPainter *painter)
     SgFont *font = m_style ? m_style->font() : nullptr;
     if (!painter || !font)
         return 0;
-    if (m_desiredTextSize == 0)
-        return font->size();
-    if (m_desiredTextSize <= m_minimumTextSize) {
-        const bool ignoring = font->ignoreChanges();
-        font->setIgnoreChanges(true);
-        font->setSize(m_desiredTextSize);
-        font->setIgnoreChanges(ignoring);
-        return m_desiredTextSize;
-    }
     int w = 0, h = 0;
     innerSize(painter, &w, &h);
-    const double angle = std::fmod(std::fabs(font->angle()), 180.0);
-    if (angle != 0)
-        std::swap(w, h);
-    // The same room, text and font need no new measurement.
-    const std::string key = m_text + '\n' + font->family() + '\n' + std::to_string(font->style()) + '\n'
-        + std::to_string(m_desiredTextSize) + '\n' + std::to_string(m_minimumTextSize);
-    if (!m_layoutOutOfDate && w == m_fitWidth && h == m_fitHeight && key == m_fitKey) {
-        if (font->size() != m_fitSize) {
-            const bool ignoring = font->ignoreChanges();
-            font->setIgnoreChanges(true);
-            font->setSize(m_fitSize);
-            font->setIgnoreChanges(ignoring);
-        }
-        return m_fitSize;
-    }
-    const bool ignoring = font->ignoreChanges();
-    font->setIgnoreChanges(true);
-    int lo = m_minimumTextSize, hi = m_desiredTextSize, best = m_minimumTextSize;
-    if (fitsAt(painter, hi, w, h)) {
-        best = hi;
-    } else {
-        // Largest size that fits, by halving.
-        --hi;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            if (fitsAt(painter, mid, w, h)) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
-            }
-        }
-    }
-    font->setSize(best);
+    fitFont(painter, m_text, w, h);
     painter->setFont(font);
-    font->setIgnoreChanges(ignoring);
-    m_layoutOutOfDate = false;
-    m_fitWidth = w;
-    m_fitHeight = h;
-    m_fitSize = best;
-    m_fitKey = key;
-    return best;
+    return font->size();
 }
 
 bool SgTextBox::textFits(SgPainter *painter)
@@ -158,43 +284,139 @@ bool SgTextBox::textFits(SgPainter *painter)
     if (!painter || !m_style || !m_style->font())
         return false;
     painter->setStyle(m_style);
-    adjustFont(painter);
     int w = 0, h = 0;
     innerSize(painter, &w, &h);
-    if (std::fmod(std::fabs(m_style->font()->angle()), 180.0) != 0)
-        std::swap(w, h);
-    int tw = 0, th = 0;
-    painter->textSize(m_text, &tw, &th);
-    return tw <= w && th <= h;
+    fitFont(painter, m_text, w, h);
+    if (fits(painter, m_text, w, h, false))
+        return true;
+    if (m_altText.empty())
+        return false;
+    fitFont(painter, m_altText, w, h);
+    return fits(painter, m_altText, w, h, false);
+}
+
+void SgTextBox::place(SgPainter *painter, double x, double y, const std::string &text)
+{
+    CALL_STACK_SCOPE("SgTextBox::place");
+    SgFont *font = m_style->font();
+    const int mxp = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
+    const int myp = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
+    double mx = 0, my = 0;
+    painter->pixelToWorldLength(mxp, myp, &mx, &my);
+    const int alignment = font->alignment();
+    double fx = 0.5, fy = 0.5;
+    switch (alignment) {
+    case NORTH: fx = 0.5; fy = 1; break;
+    case SOUTH: fx = 0.5; fy = 0; break;
+    case EAST: fx = 1; fy = 0.5; break;
+    case WEST: fx = 0; fy = 0.5; break;
+    case NORTH_EAST: fx = 1; fy = 1; break;
+    case NORTH_WEST: fx = 0; fy = 1; break;
+    case SOUTH_EAST: fx = 1; fy = 0; break;
+    case SOUTH_WEST: fx = 0; fy = 0; break;
+    // Base-line texts sit on the bottom margin, at the left, middle or right.
+    case BASE_LEFT: fx = 0; fy = 0; break;
+    case BASE_CENTER: fx = 0.5; fy = 0; break;
+    case BASE_RIGHT: fx = 1; fy = 0; break;
+    default: break;
+    }
+    double wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 1;
+    if (painter->transformation())
+        painter->transformation()->worldWindow(&wx1, &wx2, &wy1, &wy2);
+    if (wy2 < wy1)
+        fy = 1 - fy;
+    const double ax = x + mx + fx * (m_width - 2 * mx);
+    const double ay = y + my + fy * (m_height - 2 * my);
+    {
+        SgTextBoxQuietFont quiet(font);
+        font->setAlignment(sgTextBoxTurnedAlignment(alignment, font->angle()));
+        painter->setFont(font);
+        painter->drawTextWorld(ax, ay, text);
+        font->setAlignment(alignment);
+        painter->setFont(font);
+    }
+    m_drawnX = ax;
+    m_drawnY = ay;
+}
+
+void SgTextBox::drawLinear(SgPainter *painter, double x, double y)
+{
+    CALL_STACK_SCOPE("SgTextBox::drawLinear");
+    m_drawnX = m_drawnY = -1;
+    if (!painter || !m_style)
+        return;
+    painter->setStyle(m_style);
+    painter->drawFilledRect(x, x + m_width, y, y + m_height);
+    SgFont *font = m_style->font();
+    int w = 0, h = 0;
+    innerSize(painter, &w, &h);
+    if (m_text.empty() || !font || w == 0 || h == 0)
+        return;
+    fitFont(painter, m_text, w, h);
+    if (m_wholeText) {
+        std::string shown = m_text;
+        if (!fits(painter, m_text, w, h, false)) {
+            if (m_altText.empty())
+                return;
+            fitFont(painter, m_altText, w, h);
+            if (!fits(painter, m_altText, w, h, false))
+                return;
+            shown = m_altText;
+        }
+        place(painter, x, y, shown);
+        return;
+    }
+    bool clipped = false;
+    if (m_clipToMargin) {
+        const int mxp = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
+        const int myp = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
+        double mx = 0, my = 0;
+        painter->pixelToWorldLength(mxp, myp, &mx, &my);
+        if (2 * mx >= std::fabs(m_width) || 2 * my >= std::fabs(m_height) || !fits(painter, m_text, w, h, true))
+            return;
+        double x1 = std::min(x, x + m_width) + mx, x2 = std::max(x, x + m_width) - mx;
+        double y1 = std::min(y, y + m_height) + my, y2 = std::max(y, y + m_height) - my;
+        if (m_clipToArea) {
+            painter->clipLimits(&x1, &x2, &y1, &y2);
+            if (x1 >= x2 || y1 >= y2)
+                return;
+        }
+        m_clip.mode = SgClipRecord::WorldClip;
+        m_clip.x1 = x1;
+        m_clip.x2 = x2;
+        m_clip.y1 = y1;
+        m_clip.y2 = y2;
+        painter->pushClip(&m_clip);
+        clipped = true;
+    }
+    place(painter, x, y, m_text);
+    if (clipped)
+        painter->popClip();
 }
 
 void SgTextBox::draw(SgPainter *painter, double x, double y)
 {
     CALL_STACK_SCOPE("SgTextBox::draw");
-    if (!painter || !m_style)
+    SgTransformation *t = painter ? painter->transformation() : nullptr;
+    if (!t || (!t->logX() && !t->logY())) {
+        drawLinear(painter, x, y);
         return;
-    painter->setStyle(m_style);
-    painter->drawFilledRect(x, x + m_width, y, y + m_height);
-    if (m_text.empty() || !m_style->font())
-        return;
-    adjustFont(painter);
-    painter->setStyle(m_style);
-    // The anchor follows the font's alignment inside the box less its margins.
-    int mxp = painter->lengthToPixelsX(m_margin, m_marginUnit == 1);
-    int myp = painter->sizeToPixelsY(m_margin, m_marginUnit == 1);
-    double mx = 0, my = 0;
-    painter->pixelToWorldLength(mxp, myp, &mx, &my);
-    double fx = 0.5, fy = 0.5;
-    switch (m_style->font()->alignment()) {
-    case 0: fx = 0.5; fy = 1; break;
-    case 1: fx = 0.5; fy = 0; break;
-    case 2: fx = 1; fy = 0.5; break;
-    case 3: fx = 0; fy = 0.5; break;
-    case 4: fx = 1; fy = 1; break;
-    case 5: fx = 0; fy = 1; break;
-    case 6: fx = 1; fy = 0; break;
-    case 7: fx = 0; fy = 0; break;
-    default: break;
     }
-    painter->drawTextWorld(x + mx + fx * (m_width - 2 * mx), y + my + fy * (m_height - 2 * my), m_text);
+    // A linear stand-in on which the box corners fall on the same pixels.
+    int px1 = 0, py1 = 0, px2 = 0, py2 = 0, ex1 = 0, ey1 = 0, ex2 = 0, ey2 = 0;
+    painter->toPixels(x, y, &px1, &py1);
+    painter->toPixels(x + m_width, y + m_height, &px2, &py2);
+    double wx1 = 0, wx2 = 0, wy1 = 0, wy2 = 0;
+    t->worldWindow(&wx1, &wx2, &wy1, &wy2);
+    painter->toPixels(wx1, wy1, &ex1, &ey1);
+    painter->toPixels(wx2, wy2, &ex2, &ey2);
+    if (px1 == px2 || py1 == py2)
+        return;
+    const double sx = (px2 - px1) / m_width, sy = (py2 - py1) / m_height;
+    SgTransformation linear(*t);
+    linear.setWorldWindow(x + (ex1 - px1) / sx, x + (ex2 - px1) / sx, y + (ey1 - py1) / sy,
+                          y + (ey2 - py1) / sy, false, false);
+    painter->pushTransformation(&linear);
+    drawLinear(painter, x, y);
+    painter->popTransformation();
 }
