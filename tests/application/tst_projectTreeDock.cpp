@@ -4,6 +4,7 @@
 #include "dataActions.h"
 #include "dataItemListCodec.h"
 #include "displayOrg.h"
+#include "displayOrgClipboard.h"
 #include "pdmuUndoManager.h"
 #include "projectTree.h"
 #include "projectTreeContextMenus.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMimeData>
@@ -48,6 +50,7 @@ private slots:
     void createsZone();
     void selectsDataByReference();
     void sharesParameterActions();
+    void routesClipboard();
 
 private:
     QModelIndex path(const QString &text) const;
@@ -420,6 +423,28 @@ void TestProjectTreeDock::sharesParameterActions()
     QtParamActionBase *other = actions->paramAction(form, &provider, SLOT(executeModelTriggered(QtActionData, bool)));
     QVERIFY(other != a);
     QCOMPARE(m_dock->formActions().size(), 46);
+}
+
+// While the tree has the focus it is the clipboard target; losing the focus to a menu keeps it,
+// to another widget clears it; without a project it never takes the clipboard.
+void TestProjectTreeDock::routesClipboard()
+{
+    QAction cut, copy, paste;
+    m_organiser->setupClipboard(&cut, &copy, &paste);
+    DisplayOrgClipboardManager *clipboard = m_organiser->clipboardManager();
+    ProjectTree *tree = m_dock->tree();
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(tree, &in);
+    QCOMPARE(clipboard->target(), tree->clipboardTarget());
+    QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+    QCoreApplication::sendEvent(tree, &toMenu);
+    QCOMPARE(clipboard->target(), tree->clipboardTarget());
+    QFocusEvent away(QEvent::FocusOut, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(tree, &away);
+    QCOMPARE(clipboard->target(), nullptr);
+    m_dock->setProject(nullptr);
+    QCoreApplication::sendEvent(tree, &in);
+    QCOMPARE(clipboard->target(), nullptr);
 }
 
 QTEST_MAIN(TestProjectTreeDock)

@@ -6,6 +6,7 @@
 #include "pdmuUndoManager.h"
 #include "pdmuZoneCommands.h"
 #include "projectTreeFixture.h"
+#include "projectTreeGeoDataItem.h"
 #include "projectTreeImageRootItem.h"
 #include "projectTreeItem.h"
 #include "projectTreeModel.h"
@@ -60,6 +61,7 @@ private slots:
     void warnsOnceAfterFailedLoad();
     void retriesAfterCollapse();
     void movesImagesToAWell();
+    void guardsGoneGeoData();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_fixture;
@@ -501,6 +503,30 @@ void TestProjectTreeModel::movesImagesToAWell()
     stack->undo();
     QCOMPARE(childTexts(&model, projectImages), QStringList{"Logo"});
     QCOMPARE(childTexts(&model, w1Images), (QStringList{"Foto 1", "Foto 2"}));
+}
+
+// A GIS item whose data set is gone answers an empty caption, no icon and no identity, and
+// refuses a rename; the icon tells maps from shapes while the data set exists.
+void TestProjectTreeModel::guardsGoneGeoData()
+{
+    m_fixture = buildProjectTreeFixture(false);
+    GeoData *geo = m_fixture->project->geoData();
+    ProjectTreeModel model(m_fixture->project.get(), nullptr, nullptr, nullptr, false);
+    const QModelIndex map = pathIndex(&model, QStringLiteral("Dados Geográficos/Mapa topo"));
+    const QModelIndex shape = pathIndex(&model, QStringLiteral("Dados Geográficos/Contorno"));
+    QVERIFY(map.isValid() && shape.isValid());
+    const PdmSharedGroupIndexRef ref = geo->getGroupRefAt(0);
+    ProjectTreeGeoDataItem stale(geo, ref, &model, nullptr);
+    QCOMPARE(stale.geoDataId(), geo->getIdAt(0));
+    geo->removeGeoData(ref);
+    QCOMPARE(ref->row(), -1);
+    QCOMPARE(stale.text(), QString());
+    QVERIFY(stale.icon().isNull());
+    QCOMPARE(stale.geoDataId(), -1);
+    QVERIFY(!stale.setName(QStringLiteral("Outro")));
+    QCOMPARE(geo->getNameAt(-1), QString());
+    QVERIFY(!geo->getGroupRefAt(5));
+    QCOMPARE(geo->getPosInGeoDataGroupByID(999), -1);
 }
 
 QTEST_MAIN(TestProjectTreeModel)
