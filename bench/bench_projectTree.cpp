@@ -27,6 +27,9 @@ namespace {
 bool benchTreeSave(const QString &file, int wells, int groups, int curves, QString &error)
 {
     PdmDataManager dm;
+    // Building 620,000 objects with change relaying on costs minutes: every relayed change asks
+    // QObject::sender(), which walks the data manager's list of senders.
+    dm.setLoading(true);
     PdmSharedProject project = dm.createShared(new PdmProject());
     project->setName(QStringLiteral("bench"));
     const QVector<double> depths = {1000.0, 1000.5, 1001.0, 1001.5};
@@ -47,6 +50,7 @@ bool benchTreeSave(const QString &file, int wells, int groups, int curves, QStri
         }
         project->addWell(PdmWellHandle(well));
     }
+    dm.setLoading(false);
     PdmDbSQLite db(file, &dm);
     db.versionMap().insert(QStringLiteral("MODEL_VERSION"), QStringLiteral("1.28"));
     if (!db.createDatabase(error))

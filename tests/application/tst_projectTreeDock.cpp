@@ -5,6 +5,7 @@
 #include "dataItemListCodec.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
+#include "pdmdb.h"
 #include "pdmuUndoManager.h"
 #include "projectTree.h"
 #include "projectTreeContextMenus.h"
@@ -51,6 +52,7 @@ private slots:
     void selectsDataByReference();
     void sharesParameterActions();
     void routesClipboard();
+    void restoresWithoutEvents();
 
 private:
     QModelIndex path(const QString &text) const;
@@ -445,6 +447,22 @@ void TestProjectTreeDock::routesClipboard()
     m_dock->setProject(nullptr);
     QCoreApplication::sendEvent(tree, &in);
     QCOMPARE(clipboard->target(), nullptr);
+}
+
+// Restoring the expansion loads wells from the database with its event processing off, and
+// switches it back on afterwards.
+void TestProjectTreeDock::restoresWithoutEvents()
+{
+    auto lazy = buildProjectTreeFixture(true);
+    QList<bool> allowedAtLoad;
+    lazy->bridge->onLoad = [&allowedAtLoad]() { allowedAtLoad << PdmDbProcessEventsAllowed(); };
+    m_dock->setProject(lazy->project.get());
+    PdmDbSetProcessEventsAllowed(true);
+    QVERIFY(m_dock->restoreTreeState(QStringLiteral("1(00)00000")));
+    QCOMPARE(allowedAtLoad, (QList<bool>{false, false}));
+    QVERIFY(PdmDbProcessEventsAllowed());
+    m_dock->setProject(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(TestProjectTreeDock)

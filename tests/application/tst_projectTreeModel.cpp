@@ -435,6 +435,11 @@ void TestProjectTreeModel::decoderSurvivesMutations()
     }
     qInstallMessageHandler(previous);
     QVERIFY(accepted > 0);
+    // A forged text length is refused before anything is allocated for it.
+    QByteArray forged = good;
+    const int lengthAt = int(forged.indexOf(QByteArray("PdmId", 6))) + 6;
+    forged[lengthAt] = char(0x7f);
+    QVERIFY(!DataItemListCodec::decode(forged, nullptr, nullptr));
     QVERIFY(!DataItemListCodec::decode(QByteArray(), nullptr, nullptr));
 }
 

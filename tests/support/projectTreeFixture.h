@@ -26,6 +26,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 // Loads wells from a stash, counting the reads as a database bridge makes them: the first load
@@ -38,6 +39,8 @@ public:
     PdmSharedWell load(const PdmWellHandle &handle) override
     {
         m_error.clear();
+        if (onLoad)
+            onLoad();
         if (failing.contains(handle.id())) {
             ++loads;
             m_error = QStringLiteral("falha ao ler %1").arg(handle.id().toString());
@@ -58,6 +61,8 @@ public:
     QHash<PdmId, int> loadsById;
     QSet<PdmId> read;
     int loads = 0;
+    // Called at every load (tests look at what else holds at that moment).
+    std::function<void()> onLoad;
     // Forgets what was read (the fixture's own set-up reads through the sync manager).
     void reset()
     {

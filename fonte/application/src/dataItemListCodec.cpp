@@ -3,6 +3,8 @@
 #include "callStack.h"
 
 #include <QDataStream>
+
+#include <cstring>
 #include <QIODevice>
 #include <QMetaType>
 #include <QMimeData>
@@ -25,6 +27,8 @@ QByteArray DataItemListCodec::encode(const QVariantList &list)
     return bytes;
 }
 
+// Reads the layout field by field instead of through QVariant's stream operator: a hostile
+// payload must not reach Qt's generic decoders (a forged length there allocates gigabytes).
 bool DataItemListCodec::decode(const QByteArray &bytes, int *mask, QList<PdmId> *ids)
 {
     CALL_STACK_SCOPE("DataItemListCodec::decode");
@@ -34,25 +38,38 @@ bool DataItemListCodec::decode(const QByteArray &bytes, int *mask, QList<PdmId> 
     stream >> count;
     if (stream.status() != QDataStream::Ok || count < 1)
         return false;
-    const int pdmIdType = qMetaTypeId<PdmId>();
-    int readMask = 0;
+    quint32 type = 0;
+    quint8 isNull = 1;
+    qint32 readMask = 0;
+    stream >> type >> isNull >> readMask;
+    if (stream.status() != QDataStream::Ok || type != QMetaType::Int || isNull != 0)
+        return false;
     QList<PdmId> readIds;
-    for (qint32 i = 0; i < count; ++i) {
-        if (stream.atEnd())
-            break;
-        QVariant value;
-        stream >> value;
-        if (stream.status() != QDataStream::Ok)
+    static const char typeName[] = "PdmId";
+    for (qint32 i = 1; i < count && !stream.atEnd(); ++i) {
+        quint32 nameLength = 0;
+        stream >> type >> isNull >> nameLength;
+        if (stream.status() != QDataStream::Ok || type != 127 || isNull != 0 || nameLength != sizeof(typeName))
             return false;
-        if (i == 0) {
-            if (value.userType() != QMetaType::Int)
+        char name[sizeof(typeName)];
+        if (stream.readRawData(name, int(sizeof(name))) != int(sizeof(name)) || std::memcmp(name, typeName, sizeof(name)) != 0)
+            return false;
+        // The identity as decimal text: at most 10 UTF-16 digits.
+        quint32 textBytes = 0;
+        stream >> textBytes;
+        if (stream.status() != QDataStream::Ok || textBytes == 0 || textBytes > 20 || textBytes % 2 != 0)
+            return false;
+        quint64 value = 0;
+        for (quint32 c = 0; c < textBytes / 2; ++c) {
+            quint16 unit = 0;
+            stream >> unit;
+            if (stream.status() != QDataStream::Ok || unit < '0' || unit > '9')
                 return false;
-            readMask = value.toInt();
-        } else {
-            if (value.userType() != pdmIdType)
-                return false;
-            readIds.append(value.value<PdmId>());
+            value = value * 10 + (unit - '0');
         }
+        if (value > 0xFFFFFFFFull)
+            return false;
+        readIds.append(PdmId(quint32(value)));
     }
     if (mask)
         *mask = readMask;
