@@ -62,6 +62,7 @@ private slots:
     void retriesAfterCollapse();
     void movesImagesToAWell();
     void guardsGoneGeoData();
+    void movesRowsInPlace();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_fixture;
@@ -532,6 +533,25 @@ void TestProjectTreeModel::guardsGoneGeoData()
     QCOMPARE(geo->getNameAt(-1), QString());
     QVERIFY(!geo->getGroupRefAt(5));
     QCOMPARE(geo->getPosInGeoDataGroupByID(999), -1);
+}
+
+// An item that changes its place among its siblings (a renamed marker keeps the name order)
+// moves with the view's move notification: its index stays valid, no row is rebuilt.
+void TestProjectTreeModel::movesRowsInPlace()
+{
+    m_fixture = buildProjectTreeFixture(false);
+    ProjectTreeModel model(m_fixture->project.get(), nullptr, nullptr, nullptr, false);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex group = pathIndex(&model, QStringLiteral("Poços/W1/RUN1"));
+    QPersistentModelIndex gr = pathIndex(&model, QStringLiteral("Poços/W1/RUN1/GR"));
+    QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+    model.getItem(group)->moveChild(0, 4);
+    QCOMPARE(childTexts(&model, group), (QStringList{"LITH", "NPHI", "PERM", "RHOB", "GR"}));
+    QCOMPARE(gr.row(), 4);
+    model.getItem(group)->moveChild(4, 1);
+    QCOMPARE(childTexts(&model, group), (QStringList{"LITH", "GR", "NPHI", "PERM", "RHOB"}));
+    QCOMPARE(gr.row(), 1);
+    QCOMPARE(moved.count(), 2);
 }
 
 QTEST_MAIN(TestProjectTreeModel)
