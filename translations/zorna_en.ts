@@ -130,20 +130,96 @@ Are you sure you want to run Zorna in safe mode?</translation>
 <context>
     <name>DataActions</name>
     <message>
-        <source>A modelagem de bacias ainda não está disponível.</source>
-        <translation>Basin modelling is not available yet.</translation>
+        <source>Estilo</source>
+        <translation>Style</translation>
     </message>
     <message>
-        <source>Executar a simulação do modelo de bacia selecionado</source>
-        <translation>Run the simulation of the selected basin model</translation>
+        <source>Remover</source>
+        <translation>Remove</translation>
     </message>
     <message>
-        <source>Executar modelagem</source>
-        <translation>Run model</translation>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
     </message>
     <message>
-        <source>Executar modelagem...</source>
-        <translation>Run model...</translation>
+        <source>Agrupar em curva N-dim.</source>
+        <translation>Group into N-dim. curve</translation>
+    </message>
+    <message>
+        <source>Desagrupar curva N-dim.</source>
+        <translation>Ungroup N-dim. curve</translation>
+    </message>
+    <message>
+        <source>Combinar curvas</source>
+        <translation>Merge curves</translation>
+    </message>
+    <message>
+        <source>Dividir curvas</source>
+        <translation>Split curves</translation>
+    </message>
+    <message>
+        <source>Mapear litologia</source>
+        <translation>Map lithology</translation>
+    </message>
+    <message>
+        <source>Reamostrar</source>
+        <translation>Resample</translation>
+    </message>
+    <message>
+        <source>Salvar template</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Importar marcadores</source>
+        <translation>Import markers</translation>
+    </message>
+    <message>
+        <source>Importar camadas</source>
+        <translation>Import layers</translation>
+    </message>
+    <message>
+        <source>Gerar camadas</source>
+        <translation>Generate layers</translation>
+    </message>
+    <message>
+        <source>Invalidar amostras</source>
+        <translation>Invalidate samples</translation>
+    </message>
+    <message>
+        <source>Criar modelo</source>
+        <translation>Create model</translation>
+    </message>
+    <message>
+        <source>Executar simulação</source>
+        <translation>Run simulation</translation>
+    </message>
+    <message>
+        <source>Executar simulações</source>
+        <translation>Run simulations</translation>
+    </message>
+    <message>
+        <source>Associar poço</source>
+        <translation>Associate well</translation>
+    </message>
+    <message>
+        <source>Sincronizar</source>
+        <translation>Synchronise</translation>
+    </message>
+    <message>
+        <source>Criar modelo Multi-1D</source>
+        <translation>Create Multi-1D model</translation>
+    </message>
+    <message>
+        <source>Selecionar modelos</source>
+        <translation>Select models</translation>
+    </message>
+    <message>
+        <source>Configurar mapas</source>
+        <translation>Configure maps</translation>
+    </message>
+    <message>
+        <source>Gerar mapas</source>
+        <translation>Generate maps</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3733,338 @@ Do you want to make a copy of this project anyway?</translation>
         <source>Projeto</source>
         <translation>Project</translation>
     </message>
+    <message>
+        <source>Visualizar</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Visualiza itens selecionados</source>
+        <translation>Views the selected items</translation>
+    </message>
+    <message>
+        <source>Criar...</source>
+        <translation>Create...</translation>
+    </message>
+    <message>
+        <source>Cria um novo item</source>
+        <translation>Creates a new item</translation>
+    </message>
+    <message>
+        <source>Criar poço...</source>
+        <translation>Create well...</translation>
+    </message>
+    <message>
+        <source>Cria um novo poço</source>
+        <translation>Creates a new well</translation>
+    </message>
+    <message>
+        <source>Criar seção...</source>
+        <translation>Create section...</translation>
+    </message>
+    <message>
+        <source>Cria uma nova seção</source>
+        <translation>Creates a new section</translation>
+    </message>
+    <message>
+        <source>Criar grupo de curvas...</source>
+        <translation>Create curve group...</translation>
+    </message>
+    <message>
+        <source>Cria um novo grupo de curvas</source>
+        <translation>Creates a new curve group</translation>
+    </message>
+    <message>
+        <source>Criar curva...</source>
+        <translation>Create curve...</translation>
+    </message>
+    <message>
+        <source>Cria uma nova curva</source>
+        <translation>Creates a new curve</translation>
+    </message>
+    <message>
+        <source>Estilo...</source>
+        <translation>Style...</translation>
+    </message>
+    <message>
+        <source>Configura estilo do item selecionado</source>
+        <translation>Configures the style of the selected item</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove item selecionado</source>
+        <translation>Removes the selected item</translation>
+    </message>
+    <message>
+        <source>Remover poço</source>
+        <translation>Remove well</translation>
+    </message>
+    <message>
+        <source>Remove o poço selecionado</source>
+        <translation>Removes the selected well</translation>
+    </message>
+    <message>
+        <source>Remover seção</source>
+        <translation>Remove section</translation>
+    </message>
+    <message>
+        <source>Remove a seção selecionada</source>
+        <translation>Removes the selected section</translation>
+    </message>
+    <message>
+        <source>Remover grupo de curvas</source>
+        <translation>Remove curve group</translation>
+    </message>
+    <message>
+        <source>Remove o grupo de curvas selecionado</source>
+        <translation>Removes the selected curve group</translation>
+    </message>
+    <message>
+        <source>Remover curva</source>
+        <translation>Remove curve</translation>
+    </message>
+    <message>
+        <source>Remove a curva selecionada</source>
+        <translation>Removes the selected curve</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Renomeia o item selecionado</source>
+        <translation>Renames the selected item</translation>
+    </message>
+    <message>
+        <source>Propriedades...</source>
+        <translation>Properties...</translation>
+    </message>
+    <message>
+        <source>Altera propriedades do item selecionado</source>
+        <translation>Changes the properties of the selected item</translation>
+    </message>
+    <message>
+        <source>Semântica...</source>
+        <translation>Semantic...</translation>
+    </message>
+    <message>
+        <source>Altera a semântica do item selecionado</source>
+        <translation>Changes the semantic of the selected item</translation>
+    </message>
+    <message>
+        <source>Gerar template...</source>
+        <translation>Generate template...</translation>
+    </message>
+    <message>
+        <source>Gera template a partir do grupo e das curvas.</source>
+        <translation>Generates a template from the group and its curves.</translation>
+    </message>
+    <message>
+        <source>Agrupar em curva N-dim.</source>
+        <translation>Group into N-dim. curve</translation>
+    </message>
+    <message>
+        <source>Agrupar curvas do tipo Numérico, gerando uma curva N-Dimensional</source>
+        <translation>Groups numeric curves into one N-dimensional curve</translation>
+    </message>
+    <message>
+        <source>Desagrupar curva N-dim.</source>
+        <translation>Ungroup N-dim. curve</translation>
+    </message>
+    <message>
+        <source>Desagrupar curvas do tipo N-Dimensional, gerando N curvas do tipo Numérico</source>
+        <translation>Ungroups N-dimensional curves into N numeric curves</translation>
+    </message>
+    <message>
+        <source>Reamostrar...</source>
+        <translation>Resample...</translation>
+    </message>
+    <message>
+        <source>Reamostrar grupo de curvas</source>
+        <translation>Resample curve group</translation>
+    </message>
+    <message>
+        <source>Combinar curvas...</source>
+        <translation>Merge curves...</translation>
+    </message>
+    <message>
+        <source>Unir duas curvas</source>
+        <translation>Merges two curves</translation>
+    </message>
+    <message>
+        <source>Dividir curvas...</source>
+        <translation>Split curves...</translation>
+    </message>
+    <message>
+        <source>Dividir curvas</source>
+        <translation>Split curves</translation>
+    </message>
+    <message>
+        <source>Salvar template...</source>
+        <translation>Save template...</translation>
+    </message>
+    <message>
+        <source>Criar modelo...</source>
+        <translation>Create model...</translation>
+    </message>
+    <message>
+        <source>Criar um novo modelo</source>
+        <translation>Creates a new model</translation>
+    </message>
+    <message>
+        <source>Executar simulação</source>
+        <translation>Run simulation</translation>
+    </message>
+    <message>
+        <source>Executar simulação do modelo</source>
+        <translation>Runs the model simulation</translation>
+    </message>
+    <message>
+        <source>Importar marcadores...</source>
+        <translation>Import markers...</translation>
+    </message>
+    <message>
+        <source>Importar marcadores de um grupo de curvas já existente</source>
+        <translation>Imports markers from an existing curve group</translation>
+    </message>
+    <message>
+        <source>Configurar zona...</source>
+        <translation>Configure zone...</translation>
+    </message>
+    <message>
+        <source>Configurar parâmetros de zona.</source>
+        <translation>Configures zone parameters.</translation>
+    </message>
+    <message>
+        <source>Mapear litologia...</source>
+        <translation>Map lithology...</translation>
+    </message>
+    <message>
+        <source>Mapear litologia</source>
+        <translation>Map lithology</translation>
+    </message>
+    <message>
+        <source>Importar Imagem</source>
+        <translation>Import image</translation>
+    </message>
+    <message>
+        <source>Invalidar amostras...</source>
+        <translation>Invalidate samples...</translation>
+    </message>
+    <message>
+        <source>Invalidar amostras</source>
+        <translation>Invalidate samples</translation>
+    </message>
+    <message>
+        <source>Visualizar apenas amostras duplicatas</source>
+        <translation>View duplicate samples only</translation>
+    </message>
+    <message>
+        <source>Selecionar dados...</source>
+        <translation>Select data...</translation>
+    </message>
+    <message>
+        <source>Seleciona dados a serem visualizados</source>
+        <translation>Selects the data to view</translation>
+    </message>
+    <message>
+        <source>Gerar camadas</source>
+        <translation>Generate layers</translation>
+    </message>
+    <message>
+        <source>Gera camadas a partir dos marcadores</source>
+        <translation>Generates layers from the markers</translation>
+    </message>
+    <message>
+        <source>Importar camadas...</source>
+        <translation>Import layers...</translation>
+    </message>
+    <message>
+        <source>Importar camadas de um grupo de curvas já existente</source>
+        <translation>Imports layers from an existing curve group</translation>
+    </message>
+    <message>
+        <source>Criar marcador...</source>
+        <translation>Create marker...</translation>
+    </message>
+    <message>
+        <source>Cria um novo marcador</source>
+        <translation>Creates a new marker</translation>
+    </message>
+    <message>
+        <source>Criar camada...</source>
+        <translation>Create layer...</translation>
+    </message>
+    <message>
+        <source>Cria uma nova camada</source>
+        <translation>Creates a new layer</translation>
+    </message>
+    <message>
+        <source>Associar poço...</source>
+        <translation>Associate well...</translation>
+    </message>
+    <message>
+        <source>Associar um poço ao modelo</source>
+        <translation>Associates a well with the model</translation>
+    </message>
+    <message>
+        <source>Sincronizar...</source>
+        <translation>Synchronise...</translation>
+    </message>
+    <message>
+        <source>Sincronizar uma entrada a partir de um outro modelo...</source>
+        <translation>Synchronises an input from another model...</translation>
+    </message>
+    <message>
+        <source>Criar modelo Multi-1D...</source>
+        <translation>Create Multi-1D model...</translation>
+    </message>
+    <message>
+        <source>Criar um novo modelo Multi-1D</source>
+        <translation>Creates a new Multi-1D model</translation>
+    </message>
+    <message>
+        <source>Selecionar modelos...</source>
+        <translation>Select models...</translation>
+    </message>
+    <message>
+        <source>Selecionar modelos dos modelos Multi-1D</source>
+        <translation>Selects the models of the Multi-1D model</translation>
+    </message>
+    <message>
+        <source>Gerar mapas...</source>
+        <translation>Generate maps...</translation>
+    </message>
+    <message>
+        <source>Gerar mapas a partir do modelo Multi-1D</source>
+        <translation>Generates maps from the Multi-1D model</translation>
+    </message>
+    <message>
+        <source>Configurar mapas...</source>
+        <translation>Configure maps...</translation>
+    </message>
+    <message>
+        <source>Configurar mapas no modelo Multi-1D</source>
+        <translation>Configures the maps of the Multi-1D model</translation>
+    </message>
+    <message>
+        <source>Executar simulações</source>
+        <translation>Run simulations</translation>
+    </message>
+    <message>
+        <source>Executa todas as simulações </source>
+        <translation>Runs every simulation </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Modo de visualização&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;View mode&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Filtrar&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Filter&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -4253,6 +4661,14 @@ to revert the result of its partial run.</translation>
     <message>
         <source>Índice inválido na chamada a setValid()</source>
         <translation>Invalid index in the call to setValid()</translation>
+    </message>
+    <message>
+        <source>Renomeação de seção</source>
+        <translation>Section rename</translation>
+    </message>
+    <message>
+        <source>Renomeação de poço</source>
+        <translation>Well rename</translation>
     </message>
 </context>
 <context>
@@ -4930,6 +5346,289 @@ Do you want to delete it?</translation>
     <message>
         <source>Arquivos copiados: %1/%2</source>
         <translation>Files copied: %1/%2</translation>
+    </message>
+</context>
+<context>
+    <name>DataActionDialogs</name>
+    <message>
+        <source>Função ainda não disponível.</source>
+        <translation>Function not available yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeContextMenus</name>
+    <message>
+        <source>Visualizar como</source>
+        <translation>View as</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeCurveGroupItem</name>
+    <message>
+        <source>Índice:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>
+  Unidade: %1</source>
+        <translation>
+  Unit: %1</translation>
+    </message>
+    <message>
+        <source>
+  Semântica: %2</source>
+        <translation>
+  Semantic: %2</translation>
+    </message>
+    <message>
+        <source>
+  Menor valor: %1
+  Maior valor: %2</source>
+        <translation>
+  Lowest value: %1
+  Highest value: %2</translation>
+    </message>
+    <message>
+        <source>Renomeação de grupo de curvas</source>
+        <translation>Curve group rename</translation>
+    </message>
+    <message>
+        <source>em %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeCurveItem</name>
+    <message>
+        <source>
+Semântica: %1</source>
+        <translation>
+Semantic: %1</translation>
+    </message>
+    <message>
+        <source>Unidade: %2</source>
+        <translation>Unit: %2</translation>
+    </message>
+    <message>
+        <source>Unidade: %1</source>
+        <translation>Unit: %1</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>
+Descrição: %1</source>
+        <translation>
+Description: %1</translation>
+    </message>
+    <message>
+        <source>Renomeação de curva</source>
+        <translation>Curve rename</translation>
+    </message>
+    <message>
+        <source>em %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeGeoDataRootItem</name>
+    <message>
+        <source>Dados Geográficos</source>
+        <translation>Geographic data</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeImageItem</name>
+    <message>
+        <source>Alteração do nome da imagem.</source>
+        <translation>Image rename.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeImageRootItem</name>
+    <message>
+        <source>Imagens</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Alteração da localização de imagens.</source>
+        <translation>Change of image location.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeMarkerRootItem</name>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeModel</name>
+    <message>
+        <source>Erro ao tentar carregar %1 objetos.
+Apenas %2 objetos foram carregados com sucesso
+
+Erro associado com a primeira falha:
+%3</source>
+        <translation>Error loading %1 objects.
+Only %2 objects were loaded
+
+Error of the first failure:
+%3</translation>
+    </message>
+    <message>
+        <source>Erro ao tentar carregar %1 objetos.
+Nenhum objeto foi carregado.
+
+Erro associado com a primeira falha:
+%3</source>
+        <translation>Error loading %1 objects.
+No object was loaded.
+
+Error of the first failure:
+%3</translation>
+    </message>
+    <message>
+        <source>Já existe outro poço com este mesmo nome.</source>
+        <translation>Another well has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outra seção com este mesmo nome.</source>
+        <translation>Another section has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro grupo de curvas com este mesmo nome para o poço corrente.</source>
+        <translation>Another curve group of this well has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outra curva com este mesmo nome no grupo de curvas corrente.</source>
+        <translation>Another curve of this curve group has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro modelo com este mesmo nome para o projeto corrente.</source>
+        <translation>Another model of this project has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro modelo com este mesmo nome para o poço corrente.</source>
+        <translation>Another model of this well has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outra zona com este mesmo nome.</source>
+        <translation>Another zone has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outra imagem com este mesmo nome.</source>
+        <translation>Another image has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro dado geográfico com este mesmo nome.</source>
+        <translation>Another geographic data set has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro tipo de marcador com o mesmo nome.</source>
+        <translation>Another marker type has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro marcador com o mesmo nome.</source>
+        <translation>Another marker has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outro tipo de camada com o mesmo nome.</source>
+        <translation>Another layer type has this name.</translation>
+    </message>
+    <message>
+        <source>Já existe outra camada com o mesmo nome.</source>
+        <translation>Another layer has this name.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser vazio!</source>
+        <translation>The name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Nome inválido!
+%1</source>
+        <translation>Invalid name!
+%1</translation>
+    </message>
+    <message>
+        <source>Erro carregando dados</source>
+        <translation>Error loading data</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeSectionRootItem</name>
+    <message>
+        <source>Seções</source>
+        <translation>Sections</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeWellRootItem</name>
+    <message>
+        <source>Poços</source>
+        <translation>Wells</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeZoneGroupItem</name>
+    <message>
+        <source>Zonas petrofísicas</source>
+        <translation>Petrophysical zones</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTreeZoneItem</name>
+    <message>
+        <source>Renomeação de zona</source>
+        <translation>Zone rename</translation>
+    </message>
+    <message>
+        <source>em %1</source>
+        <translation>in %1</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneWellManager</name>
+    <message>
+        <source>Criar zona...</source>
+        <translation>Create zone...</translation>
+    </message>
+    <message>
+        <source>Nome da nova zona:</source>
+        <translation>Name of the new zone:</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Nome não pode ser vazio!</source>
+        <translation>The name cannot be empty!</translation>
+    </message>
+    <message>
+        <source>Já existe outra zona com este mesmo nome.</source>
+        <translation>Another zone has this name.</translation>
+    </message>
+    <message>
+        <source>Adição de nova zona</source>
+        <translation>New zone</translation>
+    </message>
+</context>
+<context>
+    <name>PdmfmUndoImage</name>
+    <message>
+        <source>Remoção de imagem</source>
+        <translation>Image removal</translation>
     </message>
 </context>
 </TS>

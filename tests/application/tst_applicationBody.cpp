@@ -90,11 +90,13 @@ void TestApplicationBody::endsBeforeWindow()
     QFETCH(QStringList, titles);
     QFETCH(QStringList, textStarts);
 
-    // The program's folder holds no configuration; the current folder does when asked for.
+    // The program's folder holds the configuration when asked for; the current folder holds one
+    // always, and it is never taken (a folder someone else controls).
     QTemporaryDir programDir;
     QTemporaryDir workDir;
     if (withConfig)
-        QVERIFY(QFile::link(QStringLiteral(ZORNA_CONFIG_DIR), workDir.path() + QStringLiteral("/config")));
+        QVERIFY(QFile::link(QStringLiteral(ZORNA_CONFIG_DIR), programDir.path() + QStringLiteral("/config")));
+    QVERIFY(QFile::link(QStringLiteral(ZORNA_CONFIG_DIR), workDir.path() + QStringLiteral("/config")));
     QDir::setCurrent(workDir.path());
 
     ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);

@@ -17,6 +17,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
 #include "projectDAO.h"
+#include "projectTree.h"
 #include "projectTreeDock.h"
 #include "qtParamAction.h"
 #include "newProjectDlg.h"
@@ -748,50 +749,46 @@ void TestMainDlg::scriptEditorOfProject()
     window->form().projectCloseAct->trigger();
 }
 
-// The project tree shows the project's name right after New and follows what a script, an
-// undo and a redo do to the wells, without reopening the project.
+// The project tree follows what a script, an undo and a redo do to the wells, without
+// reopening the project; closing the project empties it.
 void TestMainDlg::treeFollowsModel()
 {
     QTemporaryDir dir;
     std::unique_ptr<MainDlg> window(makeWindow());
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
-    QTreeWidget *tree = window->projectTreeDock()->treeWidget();
-    QTreeWidgetItem *root = tree->topLevelItem(0);
-    QVERIFY(root);
-    QCOMPARE(root->text(0), QStringLiteral("Campo"));
+    ProjectTree *tree = window->projectTreeDock()->tree();
+    QVERIFY(tree->model());
     const auto wellNames = [tree]() {
         QStringList names;
-        QTreeWidgetItem *wells = tree->topLevelItem(0)->child(0);
-        names << wells->text(0);
-        for (int i = 0; i < wells->childCount(); ++i)
-            names << wells->child(i)->text(0);
+        QAbstractItemModel *model = tree->model();
+        const QModelIndex wells = model->index(0, 0);
+        names << wells.data().toString();
+        for (int i = 0; i < model->rowCount(wells); ++i)
+            names << model->index(i, 0, wells).data().toString();
         return names;
     };
-    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços (0)")});
+    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços")});
 
     QString console = runScript(window.get(), QStringLiteral("project:addWell(createWell('Poço A'))"));
     QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
-    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços"), QStringLiteral("Poço A")}));
 
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     stack->undo();
-    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços (0)")});
+    QCOMPARE(wellNames(), QStringList{QStringLiteral("Poços")});
     stack->redo();
-    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços"), QStringLiteral("Poço A")}));
 
     console = runScript(window.get(), QStringLiteral("project:well(1):setName('Poço B')"));
     QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
-    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço B")}));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços"), QStringLiteral("Poço B")}));
     stack->undo();
-    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços (1)"), QStringLiteral("Poço A")}));
+    QCOMPARE(wellNames(), (QStringList{QStringLiteral("Poços"), QStringLiteral("Poço A")}));
 
-    // A new project name (as the properties' command sets it) shows too.
-    m_projectManager->project()->setGlobalParameters(QStringLiteral("Campo Novo"), QString());
-    QCOMPARE(root->text(0), QStringLiteral("Campo Novo"));
     answerer.answers << QMessageBox::No;
     window->form().projectCloseAct->trigger();
-    QCOMPARE(tree->topLevelItemCount(), 0);
+    QVERIFY(!tree->model());
 }
 
 // Undoing back to the saved state takes the "*" off the title (the undo stack's clean index).

@@ -3,82 +3,65 @@
 
 #include "zornaappExport.h"
 
+#include "dataActions.h"
 #include "qtParamAction.h"
 
 #include <QDockWidget>
 #include <QHash>
 #include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QString>
 
+class DisplayOrgTab;
+class Project;
+class ProjectTree;
+class ProjectTreeContextMenus;
+class ProjectTreeItem;
 class QAction;
 class QItemSelectionModel;
-class PdmProject;
-class PdmWell;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QToolButton;
 class QtBusyProgressBar;
-class DataActions;
-class Project;
-class ProjectTreeDock;
 
-// Performs the data operations that the project tree and the displays request through their
-// parametrised actions.
-class ZORNAAPP_EXPORT DataActions : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit DataActions(ProjectTreeDock *dock);
-
-    // The cached parametrised action over source for that owner; made on the first request.
-    QtParamActionBase *paramAction(QAction *source, ProjectTreeDock *owner, const char *slot);
-    QAction *globalDataExecSimulationAct() const;
-
-public slots:
-    void executeModelTriggered(const QtActionData &data, bool checked);
-
-private:
-    QAction *m_execSimulationAct;
-    QHash<QPair<QAction *, QString>, QtParamActionBase *> m_paramActions;
-};
-
-// The project as a tree: for now its name and its wells, following the model's signals (a
-// script, an undo or a redo shows at once).
+// "Projeto": the project tree, its context menu and the actions on the selected data items.
 class ZORNAAPP_EXPORT ProjectTreeDock : public QDockWidget
 {
     Q_OBJECT
 
 public:
-    ProjectTreeDock(QWidget *displayTab, QWidget *parent = nullptr);
+    ProjectTreeDock(DisplayOrgTab *displayTab, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     void setProject(Project *project);
     Project *project() const;
     void setBusyProgressBar(QtBusyProgressBar *bar);
     DataActions *dataActions() const;
+    ProjectTreeContextMenus *contextMenus() const;
+    ProjectTree *tree() const;
     QItemSelectionModel *selectionModel() const;
-    QTreeWidget *treeWidget() const;
-    // The selection as action data: the selected items' texts; no source without a project.
+    // The form's action of that object name; null for any other name.
+    QAction *formAction(const QString &objectName) const;
+    QList<QAction *> formActions() const;
+    // The action data of a parameter action: [display kind,] kind mask, ids.
     QtActionData getActionData(QtParamActionBase *action);
+    QList<ProjectTreeItem *> selectedItems() const;
     QString treeState() const;
+    // Restores with database event processing off; false when the text no longer fits.
     bool restoreTreeState(const QString &state);
 
-private slots:
-    void refreshName();
-    void refreshWells();
+public slots:
+    void showContextMenu(const QPoint &pos);
+    void execDefaultAction(const QModelIndex &index);
 
 private:
-    void disconnectWells();
+    void createFormActions();
+    void setupContextMenuActions();
 
-    QTreeWidget *m_tree;
+    ProjectTree *m_tree;
+    DisplayOrgTab *m_displayTab;
     DataActions *m_dataActions;
+    ProjectTreeContextMenus *m_contextMenus = nullptr;
     QPointer<Project> m_project;
-    QPointer<PdmProject> m_pdmProject; // not owned: the tree never keeps a closed project alive
-    QTreeWidgetItem *m_root = nullptr;
-    QTreeWidgetItem *m_wellsFolder = nullptr;
-    QList<QPointer<PdmWell>> m_connectedWells;
-    QtBusyProgressBar *m_busy = nullptr;
+    QHash<QString, QAction *> m_formActions;
+    QList<QAction *> m_formActionOrder;
 };
 
 #endif

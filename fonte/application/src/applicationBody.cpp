@@ -25,7 +25,9 @@
 #include <QLibraryInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSet>
 #include <QTranslator>
 
@@ -122,7 +124,13 @@ bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &
     CALL_STACK_SCOPE("setupUserConfiguration");
     const QString zorna = QStringLiteral("Zorna");
     QString message;
-    if (!folders->findConfigDir(QStringLiteral("config"), message)) {
+    // The installed program's folder or an explicit setting, never the working folder: a
+    // folder someone else controls would otherwise supply the display scripts and settings.
+    const QString configured = QSettings().value(QStringLiteral("configDir")).toString();
+    const QString configDir = !configured.isEmpty() && QDir::isAbsolutePath(configured)
+                                  ? configured
+                                  : QDir(folders->applicationDir()).absoluteFilePath(QStringLiteral("config"));
+    if (!folders->findConfigDir(configDir, message)) {
         QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
         return false;
     }

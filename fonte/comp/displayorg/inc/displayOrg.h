@@ -3,6 +3,8 @@
 
 #include "displayorgExport.h"
 
+#include "displayOrgKindRegistry.h"
+
 // The display organiser as the main window reaches it. The displays themselves are not built
 // yet: pages of any display type show what they will hold.
 
@@ -67,6 +69,8 @@ public:
     // Reads the page templates; true when every file that exists was read.
     bool loadTemplates(const QStringList &files, QString &message);
     QStringList templateFiles() const;
+    // The display kinds the template files declare, in file order.
+    DisplayOrgKindRegistry *kindRegistry();
     QToolBar *pageToolBar(QWidget *parent);
     bool canCloseAllPages();
     bool canSaveAllPages();
@@ -87,6 +91,7 @@ private:
     QPointer<QToolBar> m_pageToolBar;
     DisplayOrgClipboardManager *m_clipboardManager = nullptr;
     QStringList m_templateFiles;
+    DisplayOrgKindRegistry m_kindRegistry;
 };
 
 class DISPLAYORG_EXPORT DisplayOrgTab : public QTabWidget

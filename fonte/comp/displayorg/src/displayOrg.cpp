@@ -72,6 +72,7 @@ bool DisplayOrgManager::loadTemplates(const QStringList &files, QString &message
 {
     CALL_STACK_SCOPE("DisplayOrgManager::loadTemplates");
     m_templateFiles.clear();
+    m_kindRegistry.clear();
     for (const QString &file : files) {
         QFileInfo info(file);
         if (!info.exists())
@@ -81,8 +82,16 @@ bool DisplayOrgManager::loadTemplates(const QStringList &files, QString &message
             return false;
         }
         m_templateFiles.append(file);
+        if (!m_kindRegistry.readFile(file, &message))
+            return false;
     }
     return true;
+}
+
+DisplayOrgKindRegistry *DisplayOrgManager::kindRegistry()
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::kindRegistry");
+    return &m_kindRegistry;
 }
 
 QStringList DisplayOrgManager::templateFiles() const

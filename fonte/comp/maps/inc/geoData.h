@@ -3,21 +3,80 @@
 
 #include "mapsExport.h"
 
+#include "pdm.h"
+#include "pdmGeoDataList.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <ogr_spatialref.h>
 
-// Projections of the GIS data. Every reference it builds keeps x as longitude (easting).
-class MAPS_EXPORT GeoData
+class PdmDataManager;
+
+// The project's GIS data sets, one row of the "geoData" row group each; the row references
+// follow their data sets while others are added or removed. Kept in memory for now.
+// Projections: every reference it builds keeps x as longitude (easting).
+class MAPS_EXPORT GeoData : public PdmGeoDataList
 {
+    Q_OBJECT
+
 public:
+    explicit GeoData(PdmDataManager *dataManager = nullptr, QObject *parent = nullptr);
+    ~GeoData() override;
+
+    int size() const;
+    int count() const override;
+    int getIdAt(int position) const override;
+    int getDataTypeAt(int position) const override;
+    // Empty for a position outside the list (a reference whose row is gone gives -1).
+    QString getNameAt(int position) const override;
+    QString getWktProjectionAt(int position) const override;
+    int getGeomTypeAt(int position) const override;
+    QString getDrawingStyleAt(int position) const override;
+    QString getUnitAt(int position) const override;
+    QString getDescriptionAt(int position) const override;
+    QString getTagAt(int position) const override;
+    QStringList getOtherTagsAt(int position) const override;
+    int getPosInGeoDataGroupByID(int id) const override;
+    PdmSharedGroupIndexRef getGroupRefAt(int position) const override;
+    QList<PdmSharedGroupIndexRef> groupRefs() const;
+
+    void setNameAt(int position, const QString &name) override;
+    void setWktProjectionAt(int position, const QString &wkt) override;
+    void setDrawingStyleAt(int position, const QString &style) override;
+
+    PdmSharedGroupIndexRef addGeoData(int dataType, const QString &name, const QString &wktProjection,
+                                      const QString &mainTag, const QStringList &otherTags,
+                                      const QString &drawingStyle, int geomType, const QString &unit,
+                                      const QString &description, int id = -1) override;
+    void removeGeoData(const PdmSharedGroupIndexRef &ref) override;
+
     // Projection numbers: the datum alone (0, 24) or UTM (40) with the parameters (zone 1-60,
     // hemisphere: 1 north, 0 south). Bad parameters give message and an empty reference.
     static OGRSpatialReference buildProjection(int epsgDatum, int projection,
                                                const QList<QVariant> &parameters,
                                                QString *message = nullptr);
+
+signals:
+    void geoNameChanged(int row, const QString &name);
+
+private:
+    struct Entry {
+        PdmSharedGroupIndexRef ref;
+        int id = 0;
+        int dataType = 0;
+        int geomType = 0;
+        QString name, wkt, tag, style, unit, description;
+        QStringList otherTags;
+    };
+    bool valid(int position) const;
+
+    PdmDataManager *m_dataManager;
+    PdmSharedCurveGroup m_group;
+    QList<Entry> m_entries;
+    int m_nextId = 1;
 };
 
 // The WKT text of the reference; a null text when it is empty or cannot be exported.

@@ -3,12 +3,62 @@
 
 #include "pdmfmExport.h"
 
-// The images attached to the wells of a project.
-class PDMFM_EXPORT PdmfmImageManager
+#include "pdm.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+
+class PdmDataManager;
+
+typedef QPair<PdmSharedGroupIndexRef, QString> PdmfmImageEntry;
+typedef QList<QPair<PdmSharedGroupIndexRef, PdmSharedWell>> PdmfmImageWells;
+
+// The images attached to the wells of a project (or to none), one row of the "images" row
+// group each. Kept in memory for now; changes go through PdmfmUndoImage's commands.
+class PDMFM_EXPORT PdmfmImageManager : public QObject
 {
+    Q_OBJECT
+
 public:
-    PdmfmImageManager();
-    ~PdmfmImageManager();
+    explicit PdmfmImageManager(PdmDataManager *dataManager = nullptr, QObject *parent = nullptr);
+    ~PdmfmImageManager() override;
+
+    // A new image (no undo: imports build it); null without a data manager.
+    PdmSharedGroupIndexRef addImage(const QString &name, const PdmSharedWell &well);
+    // The images of the well in the order they came; with a null well those of no well.
+    QList<PdmfmImageEntry> imagesOfWell(const PdmSharedWell &well) const;
+    QList<PdmSharedGroupIndexRef> images() const;
+    bool imageNameExists(const QString &name) const;
+    QString nameOf(const PdmSharedGroupIndexRef &ref) const;
+    PdmSharedWell wellOf(const PdmSharedGroupIndexRef &ref) const;
+    // Removes the image through its own undo command "Remoção de imagem", pushed at once.
+    void removeImageRow(const PdmSharedGroupIndexRef &ref);
+
+    // What the commands call.
+    void setImageName(const PdmSharedGroupIndexRef &ref, const QString &name);
+    void setImageWell(const PdmSharedGroupIndexRef &ref, const PdmSharedWell &well);
+    void setImageRemoved(const PdmSharedGroupIndexRef &ref, bool removed);
+
+signals:
+    void imageListChanged();
+    void addNewImage(const PdmSharedGroupIndexRef &ref, const QString &name);
+    void removeImageRequested(const PdmSharedGroupIndexRef &ref, const QString &name);
+    void imageNameChanged(const PdmSharedGroupIndexRef &ref, const QString &name);
+
+private:
+    struct Image {
+        PdmSharedGroupIndexRef ref;
+        QString name;
+        QWeakPointer<PdmWell> well;
+        bool removed = false;
+    };
+    int find(const PdmSharedGroupIndexRef &ref) const;
+
+    PdmDataManager *m_dataManager;
+    PdmSharedCurveGroup m_group;
+    QList<Image> m_images;
 };
 
 #endif

@@ -1,8 +1,17 @@
 #include "pdmfmImageManager.h"
 
 #include "callStack.h"
+#include "pdmCurveGroup.h"
+#include "pdmGroupIndexRef.h"
+#include "pdmRowGroup.h"
+#include "pdmWell.h"
+#include "pdmfmUndoImage.h"
+#include "pdmuUndoManager.h"
 
-PdmfmImageManager::PdmfmImageManager()
+#include <QCoreApplication>
+
+PdmfmImageManager::PdmfmImageManager(PdmDataManager *dataManager, QObject *parent)
+    : QObject(parent), m_dataManager(dataManager)
 {
     CALL_STACK_SCOPE("PdmfmImageManager::PdmfmImageManager");
 }
@@ -10,4 +19,123 @@ PdmfmImageManager::PdmfmImageManager()
 PdmfmImageManager::~PdmfmImageManager()
 {
     CALL_STACK_SCOPE("PdmfmImageManager::~PdmfmImageManager");
+}
+
+int PdmfmImageManager::find(const PdmSharedGroupIndexRef &ref) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::find");
+    for (int i = 0; ref && i < m_images.size(); ++i) {
+        if (m_images.at(i).ref == ref)
+            return i;
+    }
+    return -1;
+}
+
+PdmSharedGroupIndexRef PdmfmImageManager::addImage(const QString &name, const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::addImage");
+    if (!m_dataManager)
+        return PdmSharedGroupIndexRef();
+    if (!m_group)
+        m_group = PdmRowGroup::create(QStringLiteral("images"), m_dataManager);
+    Image image;
+    image.ref = PdmRowGroup::appendRow(m_group, m_dataManager);
+    if (!image.ref)
+        return PdmSharedGroupIndexRef();
+    image.name = name;
+    image.well = well;
+    m_images.append(image);
+    emit addNewImage(image.ref, name);
+    return image.ref;
+}
+
+QList<PdmfmImageEntry> PdmfmImageManager::imagesOfWell(const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::imagesOfWell");
+    QList<PdmfmImageEntry> entries;
+    for (const Image &image : m_images) {
+        if (!image.removed && image.well.toStrongRef() == well)
+            entries.append(PdmfmImageEntry(image.ref, image.name));
+    }
+    return entries;
+}
+
+QList<PdmSharedGroupIndexRef> PdmfmImageManager::images() const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::images");
+    QList<PdmSharedGroupIndexRef> refs;
+    for (const Image &image : m_images) {
+        if (!image.removed)
+            refs.append(image.ref);
+    }
+    return refs;
+}
+
+bool PdmfmImageManager::imageNameExists(const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::imageNameExists");
+    for (const Image &image : m_images) {
+        if (!image.removed && image.name == name)
+            return true;
+    }
+    return false;
+}
+
+QString PdmfmImageManager::nameOf(const PdmSharedGroupIndexRef &ref) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::nameOf");
+    const int i = find(ref);
+    return i < 0 ? QString() : m_images.at(i).name;
+}
+
+PdmSharedWell PdmfmImageManager::wellOf(const PdmSharedGroupIndexRef &ref) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::wellOf");
+    const int i = find(ref);
+    return i < 0 ? PdmSharedWell() : m_images.at(i).well.toStrongRef();
+}
+
+void PdmfmImageManager::removeImageRow(const PdmSharedGroupIndexRef &ref)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::removeImageRow");
+    if (find(ref) < 0)
+        return;
+    PdmuUndoManager::instance()->pushCommand(new PdmfmUndoImage::removeImage(this, ref));
+}
+
+void PdmfmImageManager::setImageName(const PdmSharedGroupIndexRef &ref, const QString &name)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::setImageName");
+    const int i = find(ref);
+    if (i < 0 || m_images.at(i).name == name)
+        return;
+    m_images[i].name = name;
+    emit imageNameChanged(ref, name);
+}
+
+void PdmfmImageManager::setImageWell(const PdmSharedGroupIndexRef &ref, const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::setImageWell");
+    const int i = find(ref);
+    if (i < 0 || m_images.at(i).well.toStrongRef() == well)
+        return;
+    const QString name = m_images.at(i).name;
+    if (!m_images.at(i).removed)
+        emit removeImageRequested(ref, name);
+    m_images[i].well = well;
+    if (!m_images.at(i).removed)
+        emit addNewImage(ref, name);
+}
+
+void PdmfmImageManager::setImageRemoved(const PdmSharedGroupIndexRef &ref, bool removed)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::setImageRemoved");
+    const int i = find(ref);
+    if (i < 0 || m_images.at(i).removed == removed)
+        return;
+    m_images[i].removed = removed;
+    if (removed)
+        emit removeImageRequested(ref, m_images.at(i).name);
+    else
+        emit addNewImage(ref, m_images.at(i).name);
 }

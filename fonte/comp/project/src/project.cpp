@@ -38,8 +38,8 @@ Project::Project(PdmfmAppFolders *appFolders, ProjectManager *projectManager)
     : m_projectManager(projectManager),
       m_dataManager(new PdmDataManager),
       m_lithologyManager(new LithologyManager(m_dataManager)),
-      m_geoData(new GeoData),
-      m_imageManager(new PdmfmImageManager),
+      m_geoData(new GeoData(m_dataManager)),
+      m_imageManager(new PdmfmImageManager(m_dataManager)),
       m_markerManager(new PdmMarkerManager),
       m_appFolders(appFolders)
 {
@@ -52,12 +52,13 @@ Project::~Project()
     CALL_STACK_SCOPE("Project::~Project");
     delete m_fileManager;
     delete m_geoData;
+    delete m_imageManager;
+    m_imageManager = nullptr;
     delete m_dataManager;
     delete m_lithologyManager;
     delete m_markerManager;
     delete m_syncManager;
     delete m_bmiInstance;
-    delete m_imageManager;
     m_project.reset();
 }
 

@@ -1,0 +1,164 @@
+// The project tree over a large SQLite project (2,000 wells x 10 groups x 30 curves, opened
+// lazily): building the model, the first expansion of "Poços" beside the floor of loading the
+// same wells through their handles alone, and the first expansion of one well.
+//   bench_projectTree [wells=2000] [groups=10] [curves=30]
+
+#include "benchTiming.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmdbSQLite.h"
+#include "project.h"
+#include "projectTreeModel.h"
+#include "unitManager.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+bool benchTreeSave(const QString &file, int wells, int groups, int curves, QString &error)
+{
+    PdmDataManager dm;
+    // Building 620,000 objects with change relaying on costs minutes: every relayed change asks
+    // QObject::sender(), which walks the data manager's list of senders.
+    dm.setLoading(true);
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    project->setName(QStringLiteral("bench"));
+    const QVector<double> depths = {1000.0, 1000.5, 1001.0, 1001.5};
+    for (int w = 0; w < wells; ++w) {
+        PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W-%1").arg(w, 4, 10, QLatin1Char('0'))));
+        for (int g = 0; g < groups; ++g) {
+            PdmSharedCurveGroup group = dm.createShared(new PdmCurveGroup(QStringLiteral("G%1").arg(g)));
+            auto index = dm.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+            index->setUnit(Unit(QStringLiteral("m")));
+            index->setData(PdmNumericDataHandle(dm.createShared(new PdmNumericData(depths, false, 0.0))));
+            group->setIndex(index, group);
+            for (int c = 0; c < curves; ++c) {
+                auto curve = dm.createShared(new PdmNumericCurve(QStringLiteral("C%1").arg(c)));
+                curve->setData(PdmNumericDataHandle(dm.createShared(new PdmNumericData(depths, false, 0.0))));
+                group->addCurve(curve, group);
+            }
+            well->addCurveGroup(PdmCurveGroupHandle(group), well);
+        }
+        project->addWell(PdmWellHandle(well));
+    }
+    dm.setLoading(false);
+    PdmDbSQLite db(file, &dm);
+    db.versionMap().insert(QStringLiteral("MODEL_VERSION"), QStringLiteral("1.28"));
+    if (!db.createDatabase(error))
+        return false;
+    db.setProject(project);
+    return db.save(true, error);
+}
+
+// A lazily opened project with its own data manager.
+struct BenchTreeProject {
+    std::unique_ptr<Project> project;
+    std::unique_ptr<PdmDbSQLite> db;
+};
+
+bool benchTreeOpen(const QString &file, BenchTreeProject &open, QString &error)
+{
+    open.project = std::make_unique<Project>(nullptr, nullptr);
+    open.db = std::make_unique<PdmDbSQLite>(file, open.project->dataManager());
+    PdmSharedProject root = open.db->loadDatabase(true, error);
+    if (!root)
+        return false;
+    open.project->setProject(root);
+    return true;
+}
+
+int benchTreeLoadedWells(const PdmSharedProject &root)
+{
+    int loaded = 0;
+    for (const PdmWellHandle &handle : root->wells())
+        loaded += handle.isLoaded() ? 1 : 0;
+    return loaded;
+}
+
+double benchTreeMs(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int wells = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
+    const int groups = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
+    const int curves = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 30;
+    QTextStream out(stdout);
+    QString error;
+    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
+        out << error << "\n";
+        return 1;
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tree.zdb"));
+    QElapsedTimer timer;
+    timer.start();
+    if (!benchTreeSave(file, wells, groups, curves, error)) {
+        out << error << "\n";
+        return 1;
+    }
+    out << "project: " << wells << " wells x " << groups << " groups x " << curves << " curves, saved in "
+        << timer.elapsed() << " ms\n";
+    const int rounds = 3;
+    qint64 build = -1, floor = -1, expand = -1, well = -1;
+    int loadsAtBuild = -1, loadsAtExpand = -1;
+    for (int round = 0; round < rounds; ++round) {
+        BenchTreeProject open;
+        if (!benchTreeOpen(file, open, error)) {
+            out << error << "\n";
+            return 1;
+        }
+        // The floor: the same wells loaded through their handles alone.
+        QElapsedTimer t;
+        t.start();
+        for (const PdmWellHandle &handle : open.project->pdmProject()->wells())
+            handle.data();
+        const qint64 f = t.nsecsElapsed();
+        floor = floor < 0 ? f : qMin(floor, f);
+
+        BenchTreeProject fresh;
+        if (!benchTreeOpen(file, fresh, error)) {
+            out << error << "\n";
+            return 1;
+        }
+        t.start();
+        auto model = std::make_unique<ProjectTreeModel>(fresh.project.get(), nullptr, nullptr, nullptr, false);
+        const qint64 b = t.nsecsElapsed();
+        build = build < 0 ? b : qMin(build, b);
+        loadsAtBuild = benchTreeLoadedWells(fresh.project->pdmProject());
+        const QModelIndex folder = model->index(0, 0);
+        model->hasChildren(folder);
+        t.start();
+        const int rows = model->rowCount(folder);
+        const qint64 e = t.nsecsElapsed();
+        expand = expand < 0 ? e : qMin(expand, e);
+        loadsAtExpand = benchTreeLoadedWells(fresh.project->pdmProject());
+        const QModelIndex first = model->index(rows / 2, 0, folder);
+        t.start();
+        model->rowCount(first);
+        const qint64 w = t.nsecsElapsed();
+        well = well < 0 ? w : qMin(well, w);
+        model.reset();
+    }
+    out << "model built: " << benchTreeMs(build) << " ms, wells loaded " << loadsAtBuild << "\n";
+    out << "first expansion of \"Poços\": " << benchTreeMs(expand) << " ms, wells loaded " << loadsAtExpand
+        << "; floor (the wells through their handles): " << benchTreeMs(floor) << " ms; ratio "
+        << double(expand) / double(qMax<qint64>(floor, 1)) << "\n";
+    out << "first expansion of one well (" << groups << " groups): " << benchTreeMs(well) << " ms\n";
+    out << "marker update: not measured, the marker and layer catalogue is not in the program yet\n";
+    return 0;
+}

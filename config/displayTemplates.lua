@@ -1,0 +1,48 @@
+-- Zorna display kinds: what the project tree offers under "Visualizar como".
+-- Each entry: type (the name that opens the display), title (its menu entry; kinds that share
+-- a title share one entry, the first one listed wins), image, and parameters with
+-- "menuImage" (icon of the entry) and "dataType1", "dataType2", ... (the data the kind
+-- accepts, in the project tree's restriction syntax). Order matters: a double click opens
+-- the first kind that accepts the item.
+displayTypeList = {
+  { type = "WellDisplay", title = "Perfil de poço", image = ":/displayType/displayViewer_icons/displayTypeWell.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeWell.png",
+                   dataType1 = "well", dataType2 = "(curvegroup+)w", dataType3 = "(curve+)w" } },
+  { type = "WellZoneDisplay", title = "Perfil de zona", image = ":/displayType/displayViewer_icons/displayTypeWellZone.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeWellZone.png", dataType1 = "zone" } },
+  { type = "MultiWellDisplay", title = "Correlação de poços", image = ":/displayType/displayViewer_icons/displayTypeMultiWell.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeMultiWell.png",
+                   dataType1 = "(well@)m", dataType2 = "wellroot" } },
+  { type = "TableDisplay", title = "Tabela", image = ":/displayType/displayViewer_icons/displayTypeTable.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeTable.png",
+                   dataType1 = "curvegroup", dataType2 = "(curve+)g" } },
+  { type = "DupSamplesTableDisplay", title = "Amostras duplicatas", image = ":/displayType/displayViewer_icons/displayTypeDupSamplesTable.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeDupSamplesTable.png", dataType1 = "(curve+)g" } },
+  { type = "GTableDisplay", title = "Tabela de marcadores e camadas", image = ":/displayType/displayViewer_icons/displayTypeTable.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeTable.png",
+                   dataType1 = "markertype", dataType2 = "layertype", dataType3 = "markerroot", dataType4 = "layerroot" } },
+  { type = "TreeDisplayMarker", title = "Painel de marcadores", image = ":/displayType/displayViewer_icons/displayTypeMarker.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeMarker.png", dataType1 = "markerroot" } },
+  { type = "TreeDisplayLayer", title = "Painel de camadas", image = ":/displayType/displayViewer_icons/displayTypeLayer.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeLayer.png", dataType1 = "layerroot" } },
+  { type = "GeoDisplay", title = "Mapa", image = ":/displayType/displayViewer_icons/displayTypeGeo.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeGeo.png",
+                   dataType1 = "geodataroot", dataType2 = "geodata+", dataType3 = "sectionroot",
+                   dataType4 = "section+", dataType5 = "wellroot" } },
+  { type = "CurveStatsTableDisplay", title = "Estatísticas (tabela)", image = ":/displayType/displayViewer_icons/displayTypeStatsTable.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeStatsTable.png",
+                   dataType1 = "curve+", dataType2 = "curvegroup+" } },
+  { type = "CurveStatsGraphDisplay", title = "Estatísticas (gráfico)", image = ":/displayType/displayViewer_icons/displayTypeStatsGraph.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeStatsGraph.png",
+                   dataType1 = "curve+", dataType2 = "curvegroup+" } },
+  { type = "BoxplotDisplay", title = "Box plot", image = ":/displayType/displayViewer_icons/displayTypeBoxplot.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeBoxplot.png",
+                   dataType1 = "curve+", dataType2 = "curvegroup+" } },
+  { type = "MultiCrossPlotDisplay", title = "Gráfico cruzado", image = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png",
+                   dataType1 = "(curve@)g", dataType2 = "curve" } },
+  { type = "MultiCrossPlotIndexDisplay", title = "Gráfico curva x índice", image = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png", dataType1 = "curve" } },
+  { type = "MultiCrossPlotDupDisplay", title = "Gráfico de amostras duplicatas", image = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png",
+    parameters = { menuImage = ":/displayType/displayViewer_icons/displayTypeCrossPlot.png", dataType1 = "(curve@)g" } },
+}

@@ -1,0 +1,41 @@
+#ifndef DATAACTIONDIALOGS_H
+#define DATAACTIONDIALOGS_H
+
+#include "zornaappExport.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// Where the project tree and the data actions meet the user: messages, text input and the
+// dialogs of other subsystems. The program uses message boxes; tests install a recorder so no
+// modal loop runs. Dialogs not built yet say "Função ainda não disponível.".
+class ZORNAAPP_EXPORT DataActionDialogs
+{
+    Q_DECLARE_TR_FUNCTIONS(DataActionDialogs)
+
+public:
+    virtual ~DataActionDialogs();
+
+    virtual void warning(const QString &title, const QString &text);
+    // A warning the user may silence under key.
+    virtual void optionalWarning(const QString &key, const QString &title, const QString &text);
+    virtual void critical(const QString &title, const QString &text);
+    // A line of text; false when cancelled. items: the existing names shown with the question.
+    virtual bool getText(const QString &title, const QString &label, const QStringList &items,
+                         QString *text);
+    // A dialog of another subsystem with the objects it acts on (ids, names); false when it
+    // was not shown or was cancelled.
+    virtual bool openDialog(const QString &name, const QVariantList &objects);
+    // The data chosen for a display kind; false when cancelled.
+    virtual bool selectData(const QString &displayType, QVariantList *selected);
+
+    // The installed instance; the message-box implementation when none is installed.
+    static DataActionDialogs *instance();
+    // Not owned; null puts the message boxes back.
+    static void setInstance(DataActionDialogs *dialogs);
+    static QString notAvailableText();
+};
+
+#endif

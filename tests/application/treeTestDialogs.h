@@ -1,0 +1,58 @@
+#ifndef TREETESTDIALOGS_H
+#define TREETESTDIALOGS_H
+
+// Records what the project tree and the data actions would show, answers text questions from
+// a queue: no modal loop in the tree tests.
+
+#include "dataActionDialogs.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+class TreeTestDialogs : public DataActionDialogs
+{
+public:
+    TreeTestDialogs() { DataActionDialogs::setInstance(this); }
+    ~TreeTestDialogs() override { DataActionDialogs::setInstance(nullptr); }
+
+    void warning(const QString &title, const QString &text) override { shown << title + QLatin1Char('|') + text; }
+    void optionalWarning(const QString &key, const QString &title, const QString &text) override
+    {
+        shown << key + QLatin1Char('|') + title + QLatin1Char('|') + text;
+    }
+    void critical(const QString &title, const QString &text) override { shown << title + QLatin1Char('|') + text; }
+    bool getText(const QString &title, const QString &, const QStringList &items, QString *text) override
+    {
+        questions << title;
+        lastItems = items;
+        if (answers.isEmpty())
+            return false;
+        *text = answers.takeFirst();
+        return true;
+    }
+    bool openDialog(const QString &name, const QVariantList &objects) override
+    {
+        dialogs << name;
+        dialogObjects << QVariant(objects);
+        return false;
+    }
+    bool selectData(const QString &displayType, QVariantList *selected) override
+    {
+        dialogs << QStringLiteral("SelectDataDlg:") + displayType;
+        if (!acceptSelection)
+            return false;
+        *selected = selection;
+        return true;
+    }
+
+    QStringList shown;
+    QStringList questions;
+    QStringList lastItems;
+    QStringList answers;
+    QStringList dialogs;
+    QVariantList dialogObjects;
+    bool acceptSelection = false;
+    QVariantList selection;
+};
+
+#endif

@@ -1,0 +1,234 @@
+#ifndef PROJECTTREEFIXTURE_H
+#define PROJECTTREEFIXTURE_H
+
+// The small project of the project-tree tests, probe and screenshots: wells W1 and W2 with
+// curve groups of every index kind, zones, sections, GIS data sets and images. The wells can
+// sit behind a counting bridge, so that tests see how many were loaded and make some fail.
+
+#include "geoData.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmHandle.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
+#include "pdmSemantic.h"
+#include "pdmWell.h"
+#include "pdmZone.h"
+#include "pdmfmImageManager.h"
+#include "project.h"
+#include "unit.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+// Loads wells from a stash, counting the reads as a database bridge makes them: the first load
+// of an id reads, later ones find the object registered. Listed ids fail, every time, with
+// "falha ao ler <id>".
+class ProjectTreeCountingBridge : public PdmDataManagerDaoBridge<PdmWell>
+{
+public:
+    explicit ProjectTreeCountingBridge(PdmDataManager *dm) : m_dm(dm) {}
+    PdmSharedWell load(const PdmWellHandle &handle) override
+    {
+        m_error.clear();
+        if (onLoad)
+            onLoad();
+        if (failing.contains(handle.id())) {
+            ++loads;
+            m_error = QStringLiteral("falha ao ler %1").arg(handle.id().toString());
+            return PdmSharedWell();
+        }
+        if (!read.contains(handle.id())) {
+            ++loads;
+            ++loadsById[handle.id()];
+            read.insert(handle.id());
+        }
+        return stash.value(handle.id());
+    }
+    QString lastError() const override { return m_error; }
+    PdmDataManager *dataManager() const override { return m_dm; }
+
+    QHash<PdmId, PdmSharedWell> stash;
+    QSet<PdmId> failing;
+    QHash<PdmId, int> loadsById;
+    QSet<PdmId> read;
+    int loads = 0;
+    // Called at every load (tests look at what else holds at that moment).
+    std::function<void()> onLoad;
+    // Forgets what was read (the fixture's own set-up reads through the sync manager).
+    void reset()
+    {
+        loads = 0;
+        loadsById.clear();
+        read.clear();
+    }
+
+private:
+    PdmDataManager *m_dm;
+    QString m_error;
+};
+
+// The index of the item whose captions from the top are the parts of path; invalid when none.
+inline QModelIndex projectTreeFixturePath(QAbstractItemModel *model, const QString &path,
+                                          const QString &separator = QStringLiteral("/"))
+{
+    QModelIndex index;
+    for (const QString &part : path.split(separator)) {
+        QModelIndex found;
+        for (int row = 0; row < model->rowCount(index) && !found.isValid(); ++row) {
+            if (model->index(row, 0, index).data().toString() == part)
+                found = model->index(row, 0, index);
+        }
+        if (!found.isValid())
+            return QModelIndex();
+        index = found;
+    }
+    return index;
+}
+
+struct ProjectTreeFixture
+{
+    std::unique_ptr<Project> project;
+    PdmSharedProject root;
+    PdmDataManager *dm = nullptr;
+    PdmSharedWell w1, w2;
+    PdmSharedCurveGroup run1, deep, run2, interval, hidden, w2run1;
+    PdmSharedSemantic depth, lith, gamma;
+    std::unique_ptr<ProjectTreeCountingBridge> bridge;
+};
+
+inline PdmSharedCurve projectTreeFixtureCurve(PdmDataManager *dm, const PdmSharedCurveGroup &group, PdmCurve *raw)
+{
+    PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    group->addCurve(curve, group);
+    return curve;
+}
+
+inline PdmSharedCurveGroup projectTreeFixtureGroup(PdmDataManager *dm, const PdmSharedWell &well,
+                                                   const QString &name, int kind, double first, double last,
+                                                   double step, const PdmSharedSemantic &semantic = PdmSharedSemantic())
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    PdmSharedIndex index;
+    if (kind == PdmIndex::NumericKind) {
+        auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+        numeric->setUnit(Unit(QStringLiteral("m")));
+        index = dm->createShared<PdmIndex>(numeric);
+        index->loadData(nullptr);
+        QVector<double> values;
+        for (double v = first; v <= last + 1e-9; v += step)
+            values.append(v);
+        numeric->dataVector()->setData(values);
+    } else if (kind == PdmIndex::SequentialKind) {
+        index = dm->createShared<PdmIndex>(new PdmSequentialIndex(QStringLiteral("ROW"), PdmId()));
+        index->loadData(nullptr);
+    } else {
+        auto *intervals = new PdmIntervalIndex(QStringLiteral("INT"), dm);
+        intervals->setUnit(Unit(QStringLiteral("m")));
+        index = dm->createShared<PdmIndex>(intervals);
+        index->loadData(nullptr);
+    }
+    if (semantic)
+        index->setSemantic(semantic);
+    group->setIndex(index, group);
+    if (kind == PdmIndex::SequentialKind)
+        group->appendRows(int(last), 0.0, QString());
+    if (well)
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return group;
+}
+
+inline void projectTreeFixtureNumericCurves(PdmDataManager *dm, const PdmSharedCurveGroup &group,
+                                            const QStringList &names, const QString &unit)
+{
+    for (const QString &name : names) {
+        auto *curve = new PdmNumericCurve(name, dm);
+        curve->setUnit(Unit(unit));
+        projectTreeFixtureCurve(dm, group, curve);
+    }
+}
+
+// withBridge: the wells come through the counting bridge (not loaded until asked for).
+inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBridge)
+{
+    auto f = std::make_unique<ProjectTreeFixture>();
+    f->project = std::make_unique<Project>(nullptr, nullptr);
+    f->dm = f->project->dataManager();
+    PdmDataManager *dm = f->dm;
+    f->root = dm->createShared(new PdmProject(PdmId()));
+    f->root->setName(QStringLiteral("Campo"));
+    f->project->setProject(f->root);
+    f->depth = dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), PdmSemantic::Number,
+                                                QStringLiteral("depth"), false, false, 0, PdmId()));
+    f->lith = dm->createShared(new PdmSemantic(QStringLiteral("Litologia externa"), PdmSemantic::Text,
+                                               QStringLiteral("lithologyexternaldata"), false, false, 0, PdmId()));
+    f->gamma = dm->createShared(new PdmSemantic(QStringLiteral("Raios gama"), PdmSemantic::Number,
+                                                QStringLiteral("gammaray"), false, false, 0, PdmId()));
+
+    f->w1 = dm->createShared(new PdmWell(QStringLiteral("W1")));
+    f->w2 = dm->createShared(new PdmWell(QStringLiteral("W2")));
+    f->run1 = projectTreeFixtureGroup(dm, f->w1, QStringLiteral("RUN1"), PdmIndex::NumericKind, 1000, 2000, 0.5, f->depth);
+    auto *gr = new PdmNumericCurve(QStringLiteral("GR"), dm);
+    gr->setUnit(Unit(QStringLiteral("gAPI")));
+    gr->setDescription(QStringLiteral("raios gama"));
+    projectTreeFixtureCurve(dm, f->run1, gr)->setSemantic(f->gamma);
+    projectTreeFixtureNumericCurves(dm, f->run1, {QStringLiteral("RHOB")}, QStringLiteral("g/cm3"));
+    projectTreeFixtureNumericCurves(dm, f->run1, {QStringLiteral("NPHI")}, QStringLiteral("m3/m3"));
+    projectTreeFixtureCurve(dm, f->run1, new PdmTextCurve(QStringLiteral("LITH"), dm))->setSemantic(f->lith);
+    auto *perm = new PdmMultipleNumericCurve(2, QStringLiteral("PERM"), dm);
+    perm->setUnit(0, Unit(QStringLiteral("mD")));
+    perm->setUnit(1, Unit(QStringLiteral("mD")));
+    projectTreeFixtureCurve(dm, f->run1, perm);
+    f->deep = projectTreeFixtureGroup(dm, f->w1, QStringLiteral("DEEP"), PdmIndex::NumericKind, 900, 2100, 100);
+    projectTreeFixtureNumericCurves(dm, f->deep, {QStringLiteral("DT")}, QStringLiteral("us/ft"));
+    f->run2 = projectTreeFixtureGroup(dm, f->w1, QStringLiteral("RUN2"), PdmIndex::SequentialKind, 0, 80, 1);
+    projectTreeFixtureNumericCurves(dm, f->run2, {QStringLiteral("V1")}, QStringLiteral("m"));
+    f->interval = projectTreeFixtureGroup(dm, f->w1, QStringLiteral("INT"), PdmIndex::IntervalKind, 0, 0, 1);
+    projectTreeFixtureCurve(dm, f->interval, new PdmTextCurve(QStringLiteral("FACIES"), dm));
+    f->hidden = projectTreeFixtureGroup(dm, f->w1, QStringLiteral("OCULTO"), PdmIndex::SequentialKind, 0, 3, 1);
+    f->hidden->addObjectAttribute(QStringLiteral("datatype"), QStringLiteral("interno"));
+    f->w2run1 = projectTreeFixtureGroup(dm, f->w2, QStringLiteral("RUN1"), PdmIndex::NumericKind, 900, 2100, 1);
+    projectTreeFixtureNumericCurves(dm, f->w2run1, {QStringLiteral("GR")}, QStringLiteral("gAPI"));
+    for (const char *name : {"Z1", "Z2"}) {
+        PdmSharedZone zone = dm->createShared(new PdmZone(QString::fromLatin1(name), 1000, 1500));
+        zone->setWell(f->w1);
+        f->w1->addZone(PdmZoneHandle(zone), f->w1);
+    }
+    for (const char *name : {"S1", "S2"}) {
+        PdmSharedSection section = dm->createShared(new PdmSection(f->root));
+        section->setName(QString::fromLatin1(name));
+        f->root->addSection(PdmSectionHandle(section));
+    }
+    GeoData *geo = f->project->geoData();
+    geo->addGeoData(PdmGeoDataList::MapFileData, QStringLiteral("Mapa topo"), QString(), QString(), QStringList(),
+                    QString(), 4, QStringLiteral("m"), QString());
+    geo->addGeoData(PdmGeoDataList::ShapeFileData, QStringLiteral("Contorno"), QString(), QString(), QStringList(),
+                    QString(), 3, QString(), QString());
+    PdmfmImageManager *images = f->project->imageManager();
+    images->addImage(QStringLiteral("Foto 1"), f->w1);
+    images->addImage(QStringLiteral("Foto 2"), f->w1);
+    images->addImage(QStringLiteral("Logo"), PdmSharedWell());
+    if (withBridge) {
+        f->bridge = std::make_unique<ProjectTreeCountingBridge>(dm);
+        for (const PdmSharedWell &well : {f->w1, f->w2}) {
+            f->bridge->stash.insert(well->id(), well);
+            f->root->addWell(PdmWellHandle(well->id(), f->bridge.get()));
+        }
+        f->bridge->reset();
+    } else {
+        f->root->addWell(PdmWellHandle(f->w1));
+        f->root->addWell(PdmWellHandle(f->w2));
+    }
+    return f;
+}
+
+#endif

@@ -1,0 +1,163 @@
+// Prints, renames in and shows the project tree of the test fixture project.
+//   tree_probe --dump [--expand-all]        one line per item: kind | caption | tags | flags
+//   tree_probe --rename PATH=NAME [--undo]  renames through the tree, prints the undo texts
+//   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
+// Paths join captions with "::"; a path that names no top-level folder starts under "Poços".
+
+#include "applicationBody.h"
+#include "commandLineOptions.h"
+#include "mainDlg.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuUndoManager.h"
+#include "projectManager.h"
+#include "projectTree.h"
+#include "projectTreeContextMenus.h"
+#include "projectTreeDock.h"
+#include "projectTreeFixture.h"
+#include "projectTreeItem.h"
+#include "projectTreeModel.h"
+#include "zornaTestUnits.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUndoCommand>
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+QModelIndex probeFind(QAbstractItemModel *model, const QString &path)
+{
+    QStringList parts = path.split(QStringLiteral("::"));
+    bool topLevel = false;
+    for (int row = 0; row < model->rowCount(); ++row)
+        topLevel = topLevel || model->index(row, 0).data().toString() == parts.first();
+    if (!topLevel)
+        parts.prepend(QStringLiteral("Poços"));
+    return projectTreeFixturePath(model, parts.join(QStringLiteral("::")), QStringLiteral("::"));
+}
+
+void probeDump(ProjectTreeModel *model, const QModelIndex &parent, int depth, bool expandAll, QTextStream &out)
+{
+    // Without --expand-all only the folders: nothing below them is loaded.
+    if (parent.isValid() && !expandAll)
+        return;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        ProjectTreeItem *item = model->getItem(index);
+        QStringList tags = item->tags().values();
+        tags.sort();
+        out << QString(depth * 2, QLatin1Char(' ')) << dataItemTypeName(item->itemType()) << " | " << item->text() << " | "
+            << tags.join(QLatin1Char(',')) << " | " << QString::number(int(item->flags()), 16) << '\n';
+        probeDump(model, index, depth + 1, expandAll, out);
+    }
+}
+
+QString probeArg(const QStringList &args, const QString &name)
+{
+    const int i = int(args.indexOf(name));
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+}
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = app.arguments();
+    QTextStream out(stdout);
+    QString error;
+    if (!zornaTestInitUnits(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    if (args.contains(QStringLiteral("--dump"))) {
+        auto fixture = buildProjectTreeFixture(false);
+        ProjectTreeModel model(fixture->project.get(), nullptr, nullptr, nullptr, false);
+        probeDump(&model, QModelIndex(), 0, args.contains(QStringLiteral("--expand-all")), out);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--rename"))) {
+        auto fixture = buildProjectTreeFixture(false);
+        ProjectTreeModel model(fixture->project.get(), nullptr, nullptr, nullptr, false);
+        const QString spec = probeArg(args, QStringLiteral("--rename"));
+        const int eq = int(spec.indexOf(QLatin1Char('=')));
+        const QModelIndex index = probeFind(&model, spec.left(eq));
+        if (eq < 0 || !index.isValid()) {
+            std::fprintf(stderr, "no such item: %s\n", qPrintable(spec));
+            return 2;
+        }
+        const bool renamed = model.setData(index, spec.mid(eq + 1), Qt::EditRole);
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        out << (renamed ? "renamed" : "refused") << '\n';
+        for (int i = 0; i < stack->count(); ++i)
+            out << stack->command(i)->text() << '\n';
+        if (args.contains(QStringLiteral("--undo")))
+            stack->undo();
+        out << index.data().toString() << '\n';
+        out.flush();
+        PdmuUndoManager::instance()->clear();
+        return 0;
+    }
+    if (!args.contains(QStringLiteral("--gui"))) {
+        std::fprintf(stderr, "usage: tree_probe --dump [--expand-all] | --rename PATH=NAME [--undo] | --gui ...\n");
+        return 2;
+    }
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
+    PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
+    ApplicationBody::registerFileKinds(&folders);
+    const CommandLineOptions options({QStringLiteral("zorna")});
+    setupUserConfiguration(&folders, options);
+    auto fixture = buildProjectTreeFixture(false);
+    ProjectManager manager(&folders);
+    MainDlg window(&manager, &folders, QString(), true, false, false);
+    window.resize(1280, 800);
+    window.show();
+    ProjectTreeDock *dock = window.projectTreeDock();
+    dock->setProject(fixture->project.get());
+    ProjectTree *tree = dock->tree();
+    for (const QString &path : probeArg(args, QStringLiteral("--expand")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QModelIndex index = probeFind(tree->model(), path);
+        for (QModelIndex p = index; p.isValid(); p = p.parent())
+            tree->expand(p);
+    }
+    const QStringList selected = probeArg(args, QStringLiteral("--select")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &path : selected) {
+        const QModelIndex index = probeFind(tree->model(), path);
+        tree->selectionModel()->select(index, QItemSelectionModel::Select);
+        tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    }
+    const QString shot = probeArg(args, QStringLiteral("--screenshot"));
+    QTimer::singleShot(1500, [&]() {
+        if (args.contains(QStringLiteral("--context-menu")) && !selected.isEmpty()) {
+            const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());
+            QTimer::singleShot(800, [&]() {
+                if (!shot.isEmpty())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+                if (QMenu *menu = dock->contextMenus()->contextMenu())
+                    menu->close();
+                QTimer::singleShot(100, &app, &QCoreApplication::quit);
+            });
+            dock->showContextMenu(rect.center());
+            return;
+        }
+        if (!shot.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+        app.quit();
+    });
+    const int code = app.exec();
+    dock->setProject(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PdmuUndoManager::instance()->clear();
+    return code;
+}
