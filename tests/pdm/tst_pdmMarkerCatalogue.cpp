@@ -7,7 +7,9 @@
 #include "pdmMarkerNoticeSink.h"
 #include "pdmQuery.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <cfloat>
@@ -432,6 +434,34 @@ private slots:
         QCOMPARE(names, (QStringList{"B up", "a low"}));
         QCOMPARE(p.markers->markersInWell(p.w1).size(), 3);
         QCOMPARE(p.markers->markersInWell(PdmSharedWell()).size(), 4);
+    }
+
+    void comboModel()
+    {
+        MarkerTestProject p;
+        p.marker("beta", "T", 1.0, 2.0);
+        p.marker("Alfa", "T", qQNaN(), 3.0);
+        p.marker("Gama", "A", 1.0);
+        p.markers->declareType("Vazio");
+        std::unique_ptr<QStandardItemModel> model(p.markers->createMarkerModel({}, {}, nullptr));
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 3);
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QStandardItem *type = model->item(r);
+            QStringList children;
+            for (int c = 0; c < type->rowCount(); ++c)
+                children << type->child(c)->text();
+            rows << type->text() + ':' + children.join(',');
+        }
+        QCOMPARE(rows, (QStringList{"A:Gama", "T:Alfa,beta", "Vazio:"}));
+        QCOMPARE(int(model->item(0)->flags()), 32);
+        QCOMPARE(int(model->item(0)->child(0)->flags()), 33);
+        QCOMPARE(model->item(0)->child(0)->data(Qt::UserRole + 1).toString(), p.markers->markerByName("Gama")->key());
+        QCOMPARE(model->item(2)->foreground().color(), QColor(Qt::gray));
+        // Per well: a marker with depths in both is listed twice.
+        std::unique_ptr<QStandardItemModel> perWell(p.markers->createMarkerModel({p.w1, p.w2}, {"T"}, nullptr));
+        QCOMPARE(perWell->item(0)->rowCount(), 3);
     }
 
     void batchCreation()

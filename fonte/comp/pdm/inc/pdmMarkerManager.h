@@ -16,6 +16,7 @@
 #include <QVector>
 
 class PdmLayerManager;
+class QStandardItemModel;
 
 // The project's marker catalogue, kept in the project curve groups "MarkerData" (one row per
 // marker) and "MarkerDepth" (one row per marker and well, the depth in m below sea level).
@@ -94,6 +95,13 @@ public:
                                  PdmDepthVisualizationMode mode) const;
     // Stored depths (m below sea level) by well id text.
     void setDepths(const QString &key, const QMap<QString, double> &depths);
+
+    // Two levels for combo boxes: the types (all known ones, sorted, when empty), each with its
+    // markers sorted by name regardless of case (once per given well where they have a depth;
+    // all of them without wells), the key under Qt::UserRole + 1; types without markers last,
+    // in grey. The model's QObject parent is the given one.
+    QStandardItemModel *createMarkerModel(const QList<PdmSharedWell> &wells, const QStringList &types,
+                                          QObject *parent) const;
 
     // The message of a refused datum shift.
     static QString incompleteDatumMessage();

@@ -10,7 +10,9 @@
 #include "pdmLayerManager.h"
 #include "pdmQuery.h"
 
+#include <QBrush>
 #include <QSet>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <cmath>
@@ -832,4 +834,47 @@ void PdmMarkerManager::restoreWellDepths(const PdmSharedWell &well)
         if (contains(it.key()))
             setWellDepth(it.key(), well, it.value(), metres, PdmDepthVisualizationMode::SeaLevel);
     }
+}
+
+QStandardItemModel *PdmMarkerManager::createMarkerModel(const QList<PdmSharedWell> &wells,
+                                                        const QStringList &typeList,
+                                                        QObject *parent) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::createMarkerModel");
+    QStandardItemModel *model = new QStandardItemModel(parent);
+    QStringList typeNames = typeList.isEmpty() ? allTypes() : typeList;
+    typeNames.sort();
+    QList<QStandardItem *> withMarkers;
+    QList<QStandardItem *> empty;
+    for (const QString &type : typeNames) {
+        QStandardItem *typeItem = new QStandardItem(type);
+        typeItem->setFlags(Qt::ItemIsEnabled);
+        QList<QList<PdmSharedMarker>> lists;
+        if (wells.isEmpty()) {
+            lists.append(markersOfType(type, PdmSharedWell()));
+        } else {
+            for (const PdmSharedWell &well : wells)
+                lists.append(markersOfType(type, well));
+        }
+        for (QList<PdmSharedMarker> &list : lists) {
+            std::sort(list.begin(), list.end(), [](const PdmSharedMarker &a, const PdmSharedMarker &b) {
+                return a->name().toLower() < b->name().toLower();
+            });
+            for (const PdmSharedMarker &marker : list) {
+                QStandardItem *child = new QStandardItem(marker->name());
+                child->setData(marker->key(), Qt::UserRole + 1);
+                child->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                typeItem->appendRow(child);
+            }
+        }
+        if (typeItem->rowCount() == 0) {
+            typeItem->setForeground(QBrush(Qt::gray));
+            empty.append(typeItem);
+        } else {
+            withMarkers.append(typeItem);
+        }
+    }
+    for (QStandardItem *item : withMarkers + empty)
+        model->appendRow(item);
+    return model;
 }
