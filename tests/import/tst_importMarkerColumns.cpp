@@ -8,6 +8,7 @@
 #include "pdmuUndoManager.h"
 #include "pdmxuValueColumn.h"
 
+#include <QStandardItemModel>
 #include <QTest>
 
 namespace {
@@ -81,6 +82,28 @@ private slots:
         QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     }
     void cleanup() { PdmuUndoManager::destroyInstance(); }
+
+    void columnFromItem()
+    {
+        MarkerTestProject p;
+        TstTopsTable table(p, p.w1, {10.0, 20.0}, {"A", "B"});
+        const PdmSharedCurve top = table.numeric(p, "TOP", {1000.0, 2000.0}, "ft");
+        QStandardItemModel items;
+        QStandardItem *curveItem = new QStandardItem("TOP");
+        curveItem->setData(top->id().toString(), Qt::UserRole);
+        QStandardItem *indexItem = new QStandardItem("DEPT");
+        items.appendRow(curveItem);
+        items.appendRow(indexItem);
+        PdmxuValueColumn column;
+        QVERIFY(ImportUtils::setColumnFromItem(column, items.index(0, 0), table.group));
+        QCOMPARE(column.storedValue(1), 2000.0);
+        QCOMPARE(column.unit().symbol(), QStringLiteral("ft"));
+        QCOMPARE(column.datumKind(), 4);
+        QVERIFY(ImportUtils::setColumnFromItem(column, items.index(1, 0), table.group));
+        QCOMPARE(column.storedValue(1), 20.0);
+        QCOMPARE(column.curveGroup(), table.group);
+        QVERIFY(!ImportUtils::setColumnFromItem(column, items.index(1, 0), PdmSharedCurveGroup()));
+    }
 
     void markers_data()
     {

@@ -23,6 +23,7 @@
 class LithologyManager;
 class PdmMarkerManager;
 class PdmxuValueColumn;
+class QModelIndex;
 class PdmDataManager;
 class PdmSemanticManager;
 class PdmuUndoCommand;
@@ -121,6 +122,11 @@ IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
 IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
                                        PdmSemanticManager *catalogue);
 
+// Points the column at the curve whose id the chosen item carries in Qt::UserRole (its
+// dimension in the next role for a multiple curve), else at the group's index (top 0 or
+// base 1 of an interval index); false when that cannot be loaded.
+IMPORT_EXPORT bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
+                                     const PdmSharedCurveGroup &group);
 // Markers and layers from the rows of a table, as one undo step. Names taken already are made
 // unique with " (%1)"; the file's name is then kept in "_sys_visname". Rows without a valid
 // depth or a name are skipped; the scan stops at the maximum of new objects. Nothing is pushed

@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 #include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmuLayerCommand.h"
@@ -11,6 +13,7 @@
 #include "uniqueNameGenerator.h"
 
 #include <QCoreApplication>
+#include <QModelIndex>
 
 #include <cmath>
 
@@ -59,6 +62,20 @@ struct ImportNewMarkers
 } // namespace
 
 namespace ImportUtils {
+
+bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
+                       const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("ImportUtils::setColumnFromItem");
+    if (!group)
+        return false;
+    const PdmId id = PdmId::fromString(item.data(Qt::UserRole).toString());
+    const int dimension = item.data(Qt::UserRole + 1).toInt();
+    if (const PdmSharedCurve curve = id.isNull() ? PdmSharedCurve() : group->curveById(id))
+        return column.setCurve(curve, pdmCast<PdmMultipleNumericCurve>(curve) ? dimension : 0);
+    const PdmSharedIndex index = group->index();
+    return column.setIndex(index, pdmCast<PdmIntervalIndex>(index) ? dimension : 0);
+}
 
 bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
                               const QString &markerType, int maximum, PdmxuValueColumn &depthColumn,
