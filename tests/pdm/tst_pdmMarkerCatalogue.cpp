@@ -563,6 +563,29 @@ private slots:
         QCOMPARE(p.markers->createMarker("New", "T", {}, "", nullptr, true)->key(), QStringLiteral("3"));
     }
 
+    // Of two stored rows of one marker and well the later one counts; clearing the depth takes
+    // both, so that the earlier one does not come back at the next opening.
+    void duplicateDepthRows()
+    {
+        MarkerTestProject p;
+        const QString key = p.marker("A", "T", 50.0);
+        const PdmSharedCurveGroup depths = tstMarkerGroup(p, "MarkerDepth");
+        depths->appendRows(1, -999.0, QString());
+        pdmCast<PdmTextCurve>(depths->curve("depthMarkerId"))->replace(1, key);
+        pdmCast<PdmTextCurve>(depths->curve("depthWellId"))->replace(1, p.w1->id().toString());
+        pdmCast<PdmNumericCurve>(depths->curve("depthInWell"))->replace(1, 100.0);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(key, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 100.0);
+        QVERIFY(p.markers->setWellDepth(key, p.w1, DBL_MAX, Unit("m"), 4));
+        QCOMPARE(depths->lineIds().size(), 0);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QVERIFY(!p.markers->wellDepth(key, p.w1, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
     // An object kept past its catalogue answers as for an absent key (F14).
     void objectOutlivesManager()
     {

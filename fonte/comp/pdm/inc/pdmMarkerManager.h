@@ -129,6 +129,8 @@ private:
     PdmSharedMarker newMarkerRow(const QString &key, const QString &name, const QString &type,
                                  const QMap<QString, QString> &attributes);
     void emitDepthSignals(const QString &key, const QString &wellId);
+    // Removes the rows of a (marker, well) pair that lost to a later row at loading.
+    void dropStaleDepthRows(const QString &key, const QString &wellId);
 
     PdmLayerManager *m_layerManager = nullptr;
     PdmSharedCurveGroup m_dataGroup;
@@ -139,6 +141,9 @@ private:
     PdmCatalogueRows *m_depthRows;
     // Marker key -> well id text -> line of its "MarkerDepth" row.
     QMap<QString, QMap<QString, int>> m_depthLines;
+    // Lines of earlier rows of a (marker, well) pair found at loading: they go when the pair's
+    // depth changes, so that a cleared depth cannot come back at the next opening.
+    QMap<QString, QMap<QString, QList<int>>> m_staleDepthLines;
     // Parked depths (m below sea level) of wells out of the project, by well id.
     QMap<quint32, QMap<QString, double>> m_removedWellDepths;
 };

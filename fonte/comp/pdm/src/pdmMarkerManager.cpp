@@ -217,7 +217,11 @@ void PdmMarkerManager::populateMarkers()
         const double value = m_depthValueColumn->value(row);
         if ((hasNa && value == na) || !std::isfinite(value))
             continue;
-        m_depthLines[key].insert(wellId, m_depthRows->lineOfRow(row));
+        QMap<QString, int> &lines = m_depthLines[key];
+        const auto earlier = lines.constFind(wellId);
+        if (earlier != lines.constEnd())
+            m_staleDepthLines[key][wellId].append(earlier.value());
+        lines.insert(wellId, m_depthRows->lineOfRow(row));
     }
 }
 
@@ -452,6 +456,7 @@ void PdmMarkerManager::forgetMarker(const QString &key, QVector<int> *dataRows)
     dataRows->append(rowOf(key));
     unregisterRow(key);
     m_depthLines.remove(key);
+    m_staleDepthLines.remove(key);
     for (const QString &type : list) {
         removeTypeObject(type, object.data());
         checkTypeRemoved(type);
@@ -725,6 +730,7 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         lines.erase(line);
         if (row >= 0)
             m_depthGroup->removeRows(row, 1);
+        dropStaleDepthRows(key, wellId);
         emitDepthSignals(key, wellId);
         return true;
     }
@@ -743,8 +749,26 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
     m_depthMarkerColumn->replace(row, key);
     m_depthWellColumn->replace(row, wellId);
     m_depthValueColumn->replace(row, stored);
+    dropStaleDepthRows(key, wellId);
     emitDepthSignals(key, wellId);
     return true;
+}
+
+void PdmMarkerManager::dropStaleDepthRows(const QString &key, const QString &wellId)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::dropStaleDepthRows");
+    const auto stale = m_staleDepthLines.find(key);
+    if (stale == m_staleDepthLines.end() || !stale->contains(wellId))
+        return;
+    QVector<int> rows;
+    for (int line : stale->take(wellId)) {
+        const int row = m_depthRows->rowOfLine(line);
+        if (row >= 0)
+            rows.append(row);
+    }
+    if (stale->isEmpty())
+        m_staleDepthLines.erase(stale);
+    removeRowSet(m_depthGroup, rows);
 }
 
 bool PdmMarkerManager::setDepth(const QString &key, const QString &wellId, double depth,
