@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cfloat>
 #include <cstdio>
 
 namespace {
@@ -135,6 +136,36 @@ private slots:
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after.at(i), before.at(i));
         QVERIFY(before.first().startsWith("groups LayerData/30 MarkerData/50 MarkerDepth/"));
+
+        // Changes of the opened catalogue reach the file through the incremental save.
+        QStringList changed;
+        {
+            PdmDataManager dm;
+            PdmDbSQLite db(file, &dm);
+            QString error;
+            const PdmSharedProject project = db.loadDatabase(false, error);
+            QVERIFY2(project, qPrintable(error));
+            PdmMarkerManager markers;
+            QVERIFY2(markers.setupComponent(project, &dm, nullptr, &error), qPrintable(error));
+            markers.removeMarkers({keys.at(10), keys.at(11)});
+            // The fixture's W1 to W3 come first: W3 has no datum, P-2 has one.
+            const PdmSharedWell well = project->wells().at(5).data();
+            QVERIFY(!markers.setWellDepth(keys.at(1), project->wells().at(2).data(), 1.0, Unit("ft"), 8));
+            QVERIFY(markers.setWellDepth(keys.at(0), well, DBL_MAX, Unit("m"), 4));
+            QVERIFY(markers.setWellDepth(keys.at(1), well, 2000.0, Unit("ft"), 8));
+            QStringList added{"", ""};
+            QVERIFY(markers.createMarkers({"Novo 1", "Novo 2"}, well, {10.0, 20.0}, Unit("m"), 4, "Nova", {}, &added));
+            markers.layerManager()->removeObject(markers.layerManager()->keys().first());
+            markers.layerManager()->createLayer("Nova camada", "Unidade", "", {}, "", nullptr, true);
+            QVERIFY2(db.save(false, error), qPrintable(error));
+            changed = tstCatalogueDump(project, &dm, &markers);
+        }
+        QVERIFY(changed != before);
+        QProcess again;
+        again.start(QCoreApplication::applicationFilePath(), {"--dump", file});
+        QVERIFY(again.waitForFinished(60000));
+        QCOMPARE(again.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed().split('\n'), changed);
     }
 
     // A stored project with "MarkerData" alone keeps its markers and gets one "MarkerDepth".
