@@ -71,6 +71,16 @@ int tstCatalogueDumpFile(const QString &file)
     return 0;
 }
 
+// The dump that a fresh process makes of the file; empty when it fails.
+QStringList tstCatalogueDumpInChild(const QString &file)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {"--dump", file});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return QStringList();
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TstPdmDbMarkerCatalogue : public QObject
@@ -127,11 +137,7 @@ private slots:
             QString error;
             QVERIFY2(pdmdbSaveNew(db, p.project, error), qPrintable(error));
         }
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(), {"--dump", file});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitCode(), 0);
-        const QStringList after = QString::fromUtf8(child.readAllStandardOutput()).trimmed().split('\n');
+        const QStringList after = tstCatalogueDumpInChild(file);
         QCOMPARE(after.size(), before.size());
         for (int i = 0; i < before.size(); ++i)
             QCOMPARE(after.at(i), before.at(i));
@@ -161,11 +167,7 @@ private slots:
             changed = tstCatalogueDump(project, &dm, &markers);
         }
         QVERIFY(changed != before);
-        QProcess again;
-        again.start(QCoreApplication::applicationFilePath(), {"--dump", file});
-        QVERIFY(again.waitForFinished(60000));
-        QCOMPARE(again.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(again.readAllStandardOutput()).trimmed().split('\n'), changed);
+        QCOMPARE(tstCatalogueDumpInChild(file), changed);
     }
 
     // A stored project with "MarkerData" alone keeps its markers and gets one "MarkerDepth".
