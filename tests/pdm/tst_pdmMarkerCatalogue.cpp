@@ -499,6 +499,11 @@ private slots:
         QVERIFY(record.names.contains(QStringLiteral("mmbObjectResurrected(%1)").arg(k0)));
         QCOMPARE(record.names.indexOf(QStringLiteral("mmbObjectResurrected(%1)").arg(k1)),
                  record.names.indexOf(QStringLiteral("mmbObjectCreated(%1)").arg(k1)) + 1);
+        // An empty type is written as it is and files no type.
+        QStringList untyped{""};
+        QVERIFY(p.markers->createMarkers({"Sem"}, p.w1, {5.0}, Unit("m"), 4, "", {}, &untyped));
+        QVERIFY(p.markers->types(untyped.first()).isEmpty());
+        QVERIFY(!p.markers->allTypes().contains(QString()));
         // Nothing to make: only the list signal.
         record.take();
         QStringList none;

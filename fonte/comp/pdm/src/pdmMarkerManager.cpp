@@ -392,11 +392,8 @@ bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWe
             setAttributeMapAtRow(attributes.isEmpty() ? QMap<QString, QString>() : attributes.at(i), row);
             setCell(styleColumn, row, styleText);
             styles.insert(key, sharedSgStyleFromLuaText(styleText));
-            // Taken verbatim, an empty type too, as the batch's contract says.
-            const bool known = isKnownType(type);
-            insertTypeObject(type, marker);
-            if (!known)
-                emit mmbTypeAdded(type);
+            // An empty type files no type, as the empty cell reads back at the next opening.
+            registerNewType(type, marker);
             if (stored.at(i) != noDepth()) {
                 QMap<QString, int> &lines = m_depthLines[key];
                 int target = -1;
