@@ -145,6 +145,18 @@ The data of the well associated with each file failed to load.</translation>
         <translation>Mnemonics: %1
 </translation>
     </message>
+    <message>
+        <source>Criação de novos marcadores</source>
+        <translation>Creation of new markers</translation>
+    </message>
+    <message>
+        <source>Criação de novas camadas</source>
+        <translation>Creation of new layers</translation>
+    </message>
+    <message>
+        <source>Marcadores importados</source>
+        <translation>Imported markers</translation>
+    </message>
 </context>
 <context>
     <name>LasFile</name>

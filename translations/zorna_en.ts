@@ -4670,6 +4670,26 @@ to revert the result of its partial run.</translation>
         <source>Renomeação de poço</source>
         <translation>Well rename</translation>
     </message>
+    <message>
+        <source>Criação de novos marcadores</source>
+        <translation>Creation of new markers</translation>
+    </message>
+    <message>
+        <source>Alteração da profundidade de um marcador</source>
+        <translation>Change of a marker depth</translation>
+    </message>
+    <message>
+        <source>Inclusão de tipos a um marcador</source>
+        <translation>Addition of types to a marker</translation>
+    </message>
+    <message>
+        <source>Criação de uma camada</source>
+        <translation>Creation of a layer</translation>
+    </message>
+    <message>
+        <source>Inclusão de tipos a uma camada</source>
+        <translation>Addition of types to a layer</translation>
+    </message>
 </context>
 <context>
     <name>QtBaseModel</name>
@@ -5629,6 +5649,130 @@ Error of the first failure:
     <message>
         <source>Remoção de imagem</source>
         <translation>Image removal</translation>
+    </message>
+</context>
+<context>
+    <name>PdmMarkerManagerBase</name>
+    <message>
+        <source>Visualizar como</source>
+        <translation>Show as</translation>
+    </message>
+    <message>
+        <source>Qualidade</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>O caractere &quot;%1&quot; não pode ser usado para definir um tipo.</source>
+        <translation>The character &quot;%1&quot; cannot be used in a type.</translation>
+    </message>
+    <message>
+        <source>Selecione um tipo já existente ou defina um novo.</source>
+        <translation>Select an existing type or define a new one.</translation>
+    </message>
+    <message>
+        <source>O Nome deve ser definido.</source>
+        <translation>The name must be given.</translation>
+    </message>
+    <message>
+        <source>Já existe no projeto um objeto com o mesmo nome e tipo definidos.</source>
+        <translation>The project already has an object with this name and type.</translation>
+    </message>
+    <message>
+        <source>Tipos</source>
+        <translation>Types</translation>
+    </message>
+</context>
+<context>
+    <name>PdmMarkerManager</name>
+    <message>
+        <source>Idade</source>
+        <translation>Age</translation>
+    </message>
+    <message>
+        <source>_Topo</source>
+        <translation>_Top</translation>
+    </message>
+    <message>
+        <source>_Base</source>
+        <translation>_Base</translation>
+    </message>
+    <message>
+        <source>datum do poço incompleto</source>
+        <translation>incomplete well datum</translation>
+    </message>
+    <message>
+        <source>PDM: catálogo de marcadores sem projeto.</source>
+        <translation>PDM: marker catalogue without a project.</translation>
+    </message>
+    <message>
+        <source>PDM: o grupo &quot;%1&quot; não pôde ser criado: %2</source>
+        <translation>PDM: the group &quot;%1&quot; could not be created: %2</translation>
+    </message>
+    <message>
+        <source>PDM: o grupo &quot;%1&quot; não pôde ser lido: %2</source>
+        <translation>PDM: the group &quot;%1&quot; could not be read: %2</translation>
+    </message>
+    <message>
+        <source>PDM: o grupo &quot;%1&quot; não tem a coluna &quot;%2&quot; esperada.</source>
+        <translation>PDM: the group &quot;%1&quot; lacks the expected column &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Sem Tipo</source>
+        <translation>No Type</translation>
+    </message>
+    <message>
+        <source>Novo Marcador</source>
+        <translation>New Marker</translation>
+    </message>
+    <message>
+        <source>Alteração de marcador</source>
+        <translation>Marker change</translation>
+    </message>
+    <message>
+        <source>Já existe um marcador com o nome especificado. Será adicionado um novo tipo a ele.</source>
+        <translation>A marker with this name exists already. A new type will be added to it.</translation>
+    </message>
+    <message>
+        <source>PDM: profundidade inválida.</source>
+        <translation>PDM: invalid depth.</translation>
+    </message>
+    <message>
+        <source>PDM: marcador ou poço inexistente.</source>
+        <translation>PDM: no such marker or well.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmLayerManager</name>
+    <message>
+        <source>PDM: o grupo &quot;%1&quot; não pôde ser lido: %2</source>
+        <translation>PDM: the group &quot;%1&quot; could not be read: %2</translation>
+    </message>
+    <message>
+        <source>PDM: o grupo &quot;%1&quot; não tem a coluna &quot;%2&quot; esperada.</source>
+        <translation>PDM: the group &quot;%1&quot; lacks the expected column &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Sem Tipo</source>
+        <translation>No Type</translation>
+    </message>
+    <message>
+        <source>Nova Camada</source>
+        <translation>New Layer</translation>
+    </message>
+    <message>
+        <source>Alteração de camada</source>
+        <translation>Layer change</translation>
+    </message>
+    <message>
+        <source>Já existe uma camada com o nome especificado. Será adicionado um novo tipo a ela.</source>
+        <translation>A layer with this name exists already. A new type will be added to it.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmuLayerCommand::SetMarkerByName</name>
+    <message>
+        <source>Definição de marcador associado a uma camada</source>
+        <translation>Setting of a layer&apos;s marker</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,8 @@ void TstQtSmallWidgets::uniqueNames_data()
     QTest::newRow("case counts") << " (%1)" << QStringList{"poço"} << QStringList{"Poço"} << QStringList{"Poço"};
     QTest::newRow("percent in base") << " (%1)" << QStringList{"100%"} << QStringList{"100%"}
                                      << QStringList{"100% (1)"};
+    QTest::newRow("placeholder in base") << " (%1)" << QStringList{"Topo %1"} << QStringList{"Topo %1"}
+                                         << QStringList{"Topo %1 (1)"};
 }
 
 void TstQtSmallWidgets::uniqueNames()

@@ -5,6 +5,8 @@
 #include "crashLog.h"
 #include "helpAbout.h"
 #include "mainDlg.h"
+#include "markerNoticeSink.h"
+#include "markerStyleTextEvaluator.h"
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaUndo.h"
@@ -201,6 +203,12 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
                                           : QStringList(QStringLiteral(":/scripts/"));
     pdmLuaLibSetup(options.noLuaRsrcs, folders->libraryPath(QStringLiteral("PdmLuaLib")), scriptFolders);
     installWarningSinks();
+    // Style texts of markers and layers are evaluated in the toolkit's style sandbox; their
+    // notices go to optional message boxes.
+    static MarkerStyleTextEvaluator markerStyles;
+    PdmStyleTextEvaluator::install(&markerStyles);
+    static MarkerNoticeSink markerNotices;
+    PdmMarkerNoticeSink::install(&markerNotices);
     // The display library starts here once it exists.
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());

@@ -441,9 +441,11 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
         }
     }
     if (PdmMarkerManager *markers = project->markerManager()) {
-        markers->addDefaultType(tr("Topos de formação"));
-        markers->addDefaultType(tr("Zonas"));
-        markers->addDefaultType(tr("Intrusões magmáticas"));
+        if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
+            return false;
+        markers->declareType(tr("Topos de formação"));
+        markers->declareType(tr("Zonas"));
+        markers->declareType(tr("Intrusões magmáticas"));
     }
     return true;
 }

@@ -10,8 +10,11 @@ end
 
 -- Data this program cannot convert yet stops the update: the project is not opened and the
 -- file stays as it was, never half converted.
+-- A group without rows (the empty catalogues every new project gets) has nothing to convert.
 function U.refuseGroup(groupName, step)
-    if project:curveGroupByName(groupName) then
+    local group = project:curveGroupByName(groupName)
+    local index = group and group:index()
+    if group and not (index and index:size() == 0) then
         error(string.format("A conversão do grupo %s (modelo %s) ainda não está disponível nesta versão.",
                             groupName, step), 0)
     end

@@ -21,6 +21,9 @@
 #include <functional>
 
 class LithologyManager;
+class PdmMarkerManager;
+class PdmxuValueColumn;
+class QModelIndex;
 class PdmDataManager;
 class PdmSemanticManager;
 class PdmuUndoCommand;
@@ -118,6 +121,37 @@ IMPORT_EXPORT void controlLithoMappingVisibility(QComboBox *mapping, QWidget *fi
 IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
 IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
                                        PdmSemanticManager *catalogue);
+
+// Points the column at the curve whose id the chosen item carries in Qt::UserRole (its
+// dimension in the next role for a multiple curve), else at the group's index (top 0 or
+// base 1 of an interval index); false when that cannot be loaded.
+IMPORT_EXPORT bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
+                                     const PdmSharedCurveGroup &group);
+// Markers and layers from the rows of a table, as one undo step. Names taken already are made
+// unique with " (%1)"; the file's name is then kept in "_sys_visname". Rows without a valid
+// depth or a name are skipped; the scan stops at the maximum of new objects. Nothing is pushed
+// with a parent. False (nothing created) with a message when the depths cannot be referred to
+// sea level because the well's datum is incomplete.
+IMPORT_EXPORT bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
+                                            const QString &markerType, int maximum,
+                                            PdmxuValueColumn &depthColumn,
+                                            const PdmSharedTextCurve &nameColumn,
+                                            const PdmSharedTextCurve &qualityColumn,
+                                            QSet<QString> &existingNames, bool updateExisting,
+                                            PdmuUndoCommand *parent, QString *message = nullptr);
+// Layers with a top and a base marker each (named after the layer with "_Topo" and "_Base",
+// of type "Marcadores importados"); existingLayers maps a layer name to its (top marker name,
+// base marker name) and is extended.
+IMPORT_EXPORT bool createLayersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
+                                           const QString &layerType, int maximum,
+                                           PdmxuValueColumn &topColumn, PdmxuValueColumn &baseColumn,
+                                           const PdmSharedTextCurve &nameColumn,
+                                           const PdmSharedTextCurve &topQualityColumn,
+                                           const PdmSharedTextCurve &baseQualityColumn,
+                                           const PdmSharedTextCurve &layerQualityColumn,
+                                           QMap<QString, QPair<QString, QString>> &existingLayers,
+                                           bool updateExisting, PdmuUndoCommand *parent,
+                                           QString *message = nullptr);
 
 } // namespace ImportUtils
 

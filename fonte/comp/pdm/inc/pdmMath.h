@@ -16,4 +16,16 @@ inline bool isAlmostEqual(double a, double b)
     return difference <= 1e-8 * std::fmax(std::fabs(a), std::fabs(b));
 }
 
+// a > b, or a and b equal within the absolute tolerance or within the relative tolerance of the
+// larger magnitude. Layers compare their base with their top with it (1e-8, 1e-12).
+inline bool isGreaterOrAlmostEqual(double a, double b, double relative, double absolute)
+{
+    if (a > b)
+        return true;
+    const double difference = std::fabs(a - b);
+    if (difference < absolute)
+        return true;
+    return difference <= relative * std::fmax(std::fabs(a), std::fabs(b));
+}
+
 #endif

@@ -1,25 +1,901 @@
 #include "pdmMarkerManager.h"
 
 #include "callStack.h"
+#include "pdmCatalogueRows.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIdGenerator.h"
+#include "pdmIndex.h"
+#include "pdmLayerManager.h"
+#include "pdmQuery.h"
 
-PdmMarkerManager::PdmMarkerManager()
+#include <QBrush>
+#include <QSet>
+#include <QStandardItemModel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const char *const kMarkerDataColumns[6] = {"markerName", "markerDescription", "markerStyle",
+                                           "markerType", "markerData", "markerId"};
+
+QString pdmMarkerDefaultStyle()
+{
+    return QStringLiteral("local style = SgStyle:new(SgPen:new(black), SgBrush:new(white), "
+                          "SgFont:new('Helvetica', 12, black)) return style");
+}
+
+struct PdmMarkerDepthEntry
+{
+    double depth;
+    QString name;
+    PdmSharedMarker marker;
+};
+
+} // namespace
+
+PdmMarkerManager::PdmMarkerManager(QObject *parent)
+    : PdmMarkerManagerBase(nullptr, parent), m_depthRows(new PdmCatalogueRows)
 {
     CALL_STACK_SCOPE("PdmMarkerManager::PdmMarkerManager");
+    addSystemAttributeLabel(QStringLiteral("_sys_age"), tr("Idade"));
 }
 
 PdmMarkerManager::~PdmMarkerManager()
 {
     CALL_STACK_SCOPE("PdmMarkerManager::~PdmMarkerManager");
+    delete m_layerManager;
+    m_layerManager = nullptr;
+    delete m_depthRows;
 }
 
-void PdmMarkerManager::addDefaultType(const QString &type)
+QString PdmMarkerManager::topSuffix()
 {
-    CALL_STACK_SCOPE("PdmMarkerManager::addDefaultType");
-    m_defaultTypes.insert(type);
+    CALL_STACK_SCOPE("PdmMarkerManager::topSuffix");
+    return tr("_Topo");
 }
 
-QSet<QString> PdmMarkerManager::defaultTypes() const
+QString PdmMarkerManager::baseSuffix()
 {
-    CALL_STACK_SCOPE("PdmMarkerManager::defaultTypes");
-    return m_defaultTypes;
+    CALL_STACK_SCOPE("PdmMarkerManager::baseSuffix");
+    return tr("_Base");
+}
+
+QString PdmMarkerManager::incompleteDatumMessage()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::incompleteDatumMessage");
+    return tr("datum do poço incompleto");
+}
+
+PdmLayerManager *PdmMarkerManager::layerManager() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::layerManager");
+    return m_layerManager;
+}
+
+bool PdmMarkerManager::setupComponent(const PdmSharedProject &pdmProject, PdmDataManager *manager,
+                                      const void *patterns, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::setupComponent");
+    project = pdmProject;
+    dataManager = manager;
+    semanticManager = manager ? manager->semanticManager() : nullptr;
+    idGenerator = manager ? manager->idGenerator() : QSharedPointer<PdmIdGenerator>();
+    if (!project || !dataManager) {
+        if (message)
+            *message = tr("PDM: catálogo de marcadores sem projeto.");
+        return false;
+    }
+    QString ignored;
+    const PdmSharedCurveGroup data =
+        PdmQuery::findProjectCurveGroup(project, dataManager, QStringLiteral("MarkerData"), &ignored);
+    const PdmSharedCurveGroup depth =
+        PdmQuery::findProjectCurveGroup(project, dataManager, QStringLiteral("MarkerDepth"), &ignored);
+    // A group found alone is kept: only the missing one is made, so no name is ever doubled.
+    if (data ? !readGroup(false, data, message) : !setupNewGroup(false, message))
+        return false;
+    if (depth ? !readGroup(true, depth, message) : !setupNewGroup(true, message))
+        return false;
+    populateMarkers();
+    connect(project.data(), &PdmProject::wellAdded, this, &PdmMarkerManager::addWell,
+            Qt::UniqueConnection);
+    connect(project.data(), &PdmProject::wellRemoved, this, &PdmMarkerManager::removeWell,
+            Qt::UniqueConnection);
+    delete m_layerManager;
+    m_layerManager = new PdmLayerManager(this, patterns, this);
+    return m_layerManager->setupComponent(project, dataManager, patterns, message);
+}
+
+bool PdmMarkerManager::setupNewGroup(bool depthGroup, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::setupNewGroup");
+    const QString groupName = depthGroup ? QStringLiteral("MarkerDepth") : QStringLiteral("MarkerData");
+    PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(groupName));
+    PdmSharedIndex index = dataManager->createShared(new PdmSequentialIndex(
+        depthGroup ? QStringLiteral("markerDepthIndex") : QStringLiteral("markerGroupIndex"), PdmId()));
+    QString error;
+    group->setIndex(index, group, &error);
+    if (depthGroup) {
+        const char *const names[2] = {"depthMarkerId", "depthWellId"};
+        for (const char *name : names) {
+            PdmSharedCurve curve = dataManager->createShared(
+                new PdmTextCurve(QString::fromLatin1(name), dataManager));
+            group->addCurve(curve, group, &error);
+        }
+        PdmSharedNumericCurve value = dataManager->createShared(
+            new PdmNumericCurve(QStringLiteral("depthInWell"), dataManager));
+        value->setUnit(Unit(QStringLiteral("m")));
+        group->addCurve(value, group, &error);
+    } else {
+        for (const char *name : kMarkerDataColumns) {
+            PdmSharedCurve curve = dataManager->createShared(
+                new PdmTextCurve(QString::fromLatin1(name), dataManager));
+            group->addCurve(curve, group, &error);
+        }
+    }
+    if (!group->loadData(&error)) {
+        if (message)
+            *message = tr("PDM: o grupo \"%1\" não pôde ser criado: %2").arg(groupName, error);
+        return false;
+    }
+    if (!readGroup(depthGroup, group, message))
+        return false;
+    project->addCurveGroup(PdmCurveGroupHandle(group));
+    return true;
+}
+
+bool PdmMarkerManager::readGroup(bool depthGroup, const PdmSharedCurveGroup &group, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::readGroup");
+    QString error;
+    if (!group->loadData(&error)) {
+        if (message)
+            *message = tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), error);
+        return false;
+    }
+    const auto missing = [&](const QString &curve) {
+        if (message)
+            *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.").arg(group->name(), curve);
+        return false;
+    };
+    if (!pdmCast<PdmSequentialIndex>(group->index()))
+        return missing(depthGroup ? QStringLiteral("markerDepthIndex") : QStringLiteral("markerGroupIndex"));
+    if (depthGroup) {
+        m_depthMarkerColumn = pdmCast<PdmTextCurve>(group->curve(QStringLiteral("depthMarkerId")));
+        m_depthWellColumn = pdmCast<PdmTextCurve>(group->curve(QStringLiteral("depthWellId")));
+        m_depthValueColumn = pdmCast<PdmNumericCurve>(group->curve(QStringLiteral("depthInWell")));
+        if (!m_depthMarkerColumn)
+            return missing(QStringLiteral("depthMarkerId"));
+        if (!m_depthWellColumn)
+            return missing(QStringLiteral("depthWellId"));
+        if (!m_depthValueColumn)
+            return missing(QStringLiteral("depthInWell"));
+        m_depthGroup = group;
+        m_depthRows->setGroup(group);
+        return true;
+    }
+    PdmSharedTextCurve *columns[6] = {&nameColumn, &descriptionColumn, &styleColumn,
+                                      &typeColumn, &dataColumn, &idColumn};
+    for (int i = 0; i < 6; ++i) {
+        *columns[i] = pdmCast<PdmTextCurve>(group->curve(QString::fromLatin1(kMarkerDataColumns[i])));
+        if (!*columns[i])
+            return missing(QString::fromLatin1(kMarkerDataColumns[i]));
+    }
+    m_dataGroup = group;
+    objectRows->setGroup(group);
+    return true;
+}
+
+void PdmMarkerManager::populateMarkers()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::populateMarkers");
+    raiseKeyCounter(QStringLiteral("marker"));
+    const int rows = objectRowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString key = cell(idColumn, row);
+        // Each stored row is registered under its own key, whatever its name; a second row
+        // of one key stays unregistered.
+        if (key.isEmpty() || objects.contains(key))
+            continue;
+        registerStoredRow(key, row, dataManager->createShared(new PdmMarker(this, key)));
+    }
+    // The depth rows in one pass: the last row of a (marker, well) pair wins.
+    QSet<QString> wellIds;
+    for (const PdmWellHandle &handle : project->wells())
+        wellIds.insert(handle.id().toString());
+    const bool hasNa = m_depthValueColumn->hasNa();
+    const double na = m_depthValueColumn->naValue();
+    const int depthRowCount = int(m_depthMarkerColumn->size());
+    for (int row = 0; row < depthRowCount && row < m_depthValueColumn->size(); ++row) {
+        const QString key = m_depthMarkerColumn->value(row);
+        const QString wellId = cell(m_depthWellColumn, row);
+        if (!objects.contains(key) || !wellIds.contains(wellId))
+            continue;
+        const double value = m_depthValueColumn->value(row);
+        if ((hasNa && value == na) || !std::isfinite(value))
+            continue;
+        QMap<QString, int> &lines = m_depthLines[key];
+        const auto earlier = lines.constFind(wellId);
+        if (earlier != lines.constEnd())
+            m_staleDepthLines[key][wellId].append(earlier.value());
+        lines.insert(wellId, m_depthRows->lineOfRow(row));
+    }
+}
+
+bool PdmMarkerManager::isLayerManager() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::isLayerManager");
+    return false;
+}
+
+QStringList PdmMarkerManager::objectKeys(const QStringList &types, const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::objectKeys");
+    QStringList result;
+    for (const PdmSharedMarker &marker : markersByDepth(types, well))
+        result.append(marker->key());
+    return result;
+}
+
+QString PdmMarkerManager::newObjectKey()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::newObjectKey");
+    return nextFreeKey(QStringLiteral("marker"));
+}
+
+PdmSharedMarker PdmMarkerManager::marker(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::marker");
+    return pdmCast<PdmMarker>(object(key));
+}
+
+PdmSharedMarker PdmMarkerManager::markerByName(const QString &markerName) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::markerByName");
+    return pdmCast<PdmMarker>(objectByName(markerName));
+}
+
+QList<PdmSharedMarker> PdmMarkerManager::toMarkers(const QList<PdmSharedMarkerBaseObject> &list)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::toMarkers");
+    QList<PdmSharedMarker> result;
+    result.reserve(list.size());
+    for (const PdmSharedMarkerBaseObject &object : list)
+        result.append(pdmCast<PdmMarker>(object));
+    return result;
+}
+
+PdmSharedMarker PdmMarkerManager::newMarkerRow(const QString &key, const QString &markerName,
+                                               const QString &type,
+                                               const QMap<QString, QString> &attributes)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::newMarkerRow");
+    const int row = objectRowCount();
+    m_dataGroup->appendRows(1, -999.0, QString());
+    PdmSharedMarker marker = dataManager->createShared(new PdmMarker(this, key));
+    registerRow(marker->key(), row, marker);
+    setCell(idColumn, row, marker->key());
+    setCell(nameColumn, row, markerName);
+    setCell(typeColumn, row, type);
+    setAttributeMapAtRow(attributes, row);
+    setCell(styleColumn, row, pdmMarkerDefaultStyle());
+    styles.insert(marker->key(), sharedSgStyleFromLuaText(pdmMarkerDefaultStyle()));
+    return marker;
+}
+
+PdmSharedMarker PdmMarkerManager::createMarker(const QString &markerName, const QString &markerType,
+                                               const QMap<QString, QString> &attributes,
+                                               const QString &key, bool *created, bool quiet)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::createMarker");
+    if (created)
+        *created = false;
+    if (!m_dataGroup)
+        return PdmSharedMarker();
+    QString trimmedName = markerName.trimmed();
+    QString type = markerType.trimmed();
+    if (!key.isEmpty()) {
+        // A given key names its own marker: the live one, its stored row, or a new row under
+        // it; names merge only for new markers.
+        if (const PdmSharedMarker existing = marker(key))
+            return existing;
+        const int stored = findKeyRow(key);
+        if (stored >= 0) {
+            PdmSharedMarker registered = dataManager->createShared(new PdmMarker(this, key));
+            registerStoredRow(key, stored, registered);
+            if (created)
+                *created = true;
+            return registered;
+        }
+    } else if (type.isEmpty()) {
+        type = tr("Sem Tipo");
+    }
+    if (trimmedName.isEmpty())
+        trimmedName = freeDefaultName(tr("Novo Marcador"));
+    if (key.isEmpty()) {
+        const PdmSharedMarkerBaseObject namesake = mergeIntoNamesake(
+            trimmedName, type, quiet, QStringLiteral("markerAddType"), tr("Alteração de marcador"),
+            tr("Já existe um marcador com o nome especificado. Será adicionado um novo tipo a ele."));
+        if (namesake)
+            return pdmCast<PdmMarker>(namesake);
+    }
+    PdmSharedMarker marker = newMarkerRow(key, trimmedName, type, attributes);
+    registerNewType(type, marker);
+    if (created)
+        *created = true;
+    emit mmbObjectListUpdated();
+    emit mmbObjectCreated(marker->key());
+    if (!key.isEmpty())
+        emit mmbObjectResurrected(marker->key());
+    return marker;
+}
+
+bool PdmMarkerManager::createMarkers(const QStringList &names, const PdmSharedWell &well,
+                                     const QList<double> &depthList, const Unit &unit,
+                                     int datumKind, const QString &type,
+                                     const QVector<QMap<QString, QString>> &attributes,
+                                     QStringList *keys, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::createMarkers");
+    if (!keys || !well || !m_dataGroup) {
+        emit mmbObjectListUpdated();
+        return false;
+    }
+    qsizetype count = std::min({names.size(), keys->size(), depthList.size()});
+    if (!attributes.isEmpty())
+        count = std::min(count, attributes.size());
+    const int n = int(count);
+    // The shift is the well's: checked once, and the whole batch refused when it cannot be had.
+    QVector<double> stored(n, noDepth());
+    for (int i = 0; i < n; ++i) {
+        const double depth = depthList.at(i);
+        if (depth == noDepth() || !std::isfinite(depth))
+            continue;
+        if (!toStored(well, depth, unit, datumKind, &stored[i], message))
+            return false;
+    }
+    const QString wellId = well->id().toString();
+    const int firstDataRow = objectRowCount();
+    const int firstDepthRow = int(m_depthMarkerColumn->size());
+    int depthRowCount = 0;
+    for (int i = 0; i < n; ++i) {
+        if (stored.at(i) != noDepth() && !m_depthLines.value(keys->at(i)).contains(wellId))
+            ++depthRowCount;
+    }
+    QList<PdmSharedMarker> made;
+    QList<bool> resurrected;
+    {
+        PdmCurveGroupUpdateBlock dataBlock(m_dataGroup);
+        PdmCurveGroupUpdateBlock depthBlock(m_depthGroup);
+        if (n > 0)
+            m_dataGroup->appendRows(n, -999.0, QString());
+        if (depthRowCount > 0)
+            m_depthGroup->appendRows(depthRowCount, -999.0, QString());
+        int depthRow = firstDepthRow;
+        const QString styleText = pdmMarkerDefaultStyle();
+        for (int i = 0; i < n; ++i) {
+            const int row = firstDataRow + i;
+            const QString given = keys->at(i);
+            // A given key that a live marker holds already would break the table: take a new one.
+            const bool useGiven = !given.isEmpty() && !objects.contains(given);
+            PdmSharedMarker marker =
+                dataManager->createShared(new PdmMarker(this, useGiven ? given : QString()));
+            const QString key = marker->key();
+            (*keys)[i] = key;
+            registerRow(key, row, marker);
+            setCell(idColumn, row, key);
+            setCell(nameColumn, row, names.at(i));
+            setCell(typeColumn, row, type);
+            setAttributeMapAtRow(attributes.isEmpty() ? QMap<QString, QString>() : attributes.at(i), row);
+            setCell(styleColumn, row, styleText);
+            styles.insert(key, sharedSgStyleFromLuaText(styleText));
+            // An empty type files no type, as the empty cell reads back at the next opening.
+            registerNewType(type, marker);
+            if (stored.at(i) != noDepth()) {
+                QMap<QString, int> &lines = m_depthLines[key];
+                int target = -1;
+                if (lines.contains(wellId)) {
+                    target = m_depthRows->rowOfLine(lines.value(wellId));
+                } else {
+                    target = depthRow++;
+                    lines.insert(wellId, m_depthRows->lineOfRow(target));
+                }
+                m_depthMarkerColumn->replace(target, key);
+                m_depthWellColumn->replace(target, wellId);
+                m_depthValueColumn->replace(target, stored.at(i));
+            }
+            made.append(marker);
+            resurrected.append(useGiven);
+        }
+    }
+    for (int i = 0; i < made.size(); ++i) {
+        const QString key = made.at(i)->key();
+        if (stored.at(i) != noDepth()) {
+            emit mmbObjectDepthChanged(key, wellId);
+            emit made.at(i)->mboObjectDepthChanged(wellId);
+        }
+        emit mmbObjectUpdated(key);
+        emit mmbObjectCreated(key);
+        if (resurrected.at(i))
+            emit mmbObjectResurrected(key);
+    }
+    emit mmbObjectListUpdated();
+    return true;
+}
+
+void PdmMarkerManager::removeRowSet(const PdmSharedCurveGroup &group, QVector<int> rows)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeRowSet");
+    if (!group || rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    PdmCurveGroupUpdateBlock block(group);
+    int end = rows.size() - 1;
+    while (end >= 0) {
+        int start = end;
+        while (start > 0 && rows.at(start - 1) == rows.at(start) - 1)
+            --start;
+        if (rows.at(start) >= 0)
+            group->removeRows(rows.at(start), rows.at(end) - rows.at(start) + 1);
+        end = start - 1;
+    }
+}
+
+void PdmMarkerManager::forgetMarker(const QString &key, QVector<int> *dataRows)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::forgetMarker");
+    const PdmSharedMarkerBaseObject object = objects.value(key);
+    const QStringList list = types(key);
+    dataRows->append(rowOf(key));
+    unregisterRow(key);
+    m_depthLines.remove(key);
+    m_staleDepthLines.remove(key);
+    for (const QString &type : list) {
+        removeTypeObject(type, object.data());
+        checkTypeRemoved(type);
+    }
+}
+
+void PdmMarkerManager::removeObject(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeObject");
+    removeMarkers(QStringList{key});
+}
+
+void PdmMarkerManager::removeMarkers(const QStringList &keyList)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeMarkers");
+    QSet<QString> removed;
+    QVector<int> dataRows;
+    for (const QString &key : keyList) {
+        if (!contains(key) || removed.contains(key))
+            continue;
+        removed.insert(key);
+        forgetMarker(key, &dataRows);
+    }
+    if (removed.isEmpty())
+        return;
+    // Every depth row of the keys, registered or not, in one pass.
+    QVector<int> depthRows;
+    const QVector<QString> &markerIds = m_depthMarkerColumn->data();
+    for (int row = 0; row < markerIds.size(); ++row) {
+        if (removed.contains(markerIds.at(row)))
+            depthRows.append(row);
+    }
+    removeRowSet(m_depthGroup, depthRows);
+    removeRowSet(m_dataGroup, dataRows);
+    const bool single = keyList.size() == 1;
+    for (const QString &key : keyList) {
+        if (!removed.remove(key))
+            continue;
+        emit mmbObjectRemoved(key);
+        if (!single)
+            emit mmbObjectUpdated(key);
+    }
+    emit mmbObjectListUpdated();
+}
+
+QList<PdmSharedMarker> PdmMarkerManager::markersInWell(const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::markersInWell");
+    QList<PdmSharedMarker> result;
+    const QString wellId = well ? well->id().toString() : QString();
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        if (!well || m_depthLines.value(it.key()).contains(wellId))
+            result.append(pdmCast<PdmMarker>(it.value()));
+    }
+    return result;
+}
+
+QList<PdmSharedMarker> PdmMarkerManager::markersOfType(const QString &type,
+                                                       const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::markersOfType");
+    QList<PdmSharedMarker> result;
+    const QString wellId = well ? well->id().toString() : QString();
+    for (const PdmSharedMarkerBaseObject &object : objectsOfType(type)) {
+        if (!well || m_depthLines.value(object->key()).contains(wellId))
+            result.append(pdmCast<PdmMarker>(object));
+    }
+    return result;
+}
+
+QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeList,
+                                                        const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::markersByDepth");
+    QList<PdmSharedMarker> result;
+    if (!well)
+        return result;
+    const QString wellId = well->id().toString();
+    std::vector<PdmMarkerDepthEntry> entries;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        const auto lines = m_depthLines.constFind(it.key());
+        if (lines == m_depthLines.constEnd() || !lines->contains(wellId))
+            continue;
+        if (!hasAnyType(it.key(), typeList))
+            continue;
+        const double value = storedDepth(lines->value(wellId));
+        if (!std::isfinite(value))
+            continue;
+        entries.push_back({value, name(it.key()), pdmCast<PdmMarker>(it.value())});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PdmMarkerDepthEntry &a, const PdmMarkerDepthEntry &b) {
+                  if (a.depth != b.depth)
+                      return a.depth < b.depth;
+                  return QString::compare(a.name, b.name) < 0;
+              });
+    for (const PdmMarkerDepthEntry &entry : entries)
+        result.append(entry.marker);
+    return result;
+}
+
+QStringList PdmMarkerManager::wellIdsOfMarker(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::wellIdsOfMarker");
+    return m_depthLines.value(key).keys();
+}
+
+QList<PdmSharedWell> PdmMarkerManager::wellsOfMarker(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::wellsOfMarker");
+    QList<PdmSharedWell> result;
+    const auto lines = m_depthLines.constFind(key);
+    if (!project || lines == m_depthLines.constEnd() || !contains(key))
+        return result;
+    for (const PdmWellHandle &handle : project->wells()) {
+        if (!lines->contains(handle.id().toString()))
+            continue;
+        if (const PdmSharedWell well = handle.data())
+            result.append(well);
+    }
+    return result;
+}
+
+double PdmMarkerManager::storedDepth(int line) const
+{
+    const int row = m_depthRows->rowOfLine(line);
+    if (row < 0 || row >= m_depthValueColumn->size())
+        return noDepth();
+    return m_depthValueColumn->value(row);
+}
+
+bool PdmMarkerManager::toStored(const PdmSharedWell &well, double depth, const Unit &unit,
+                                int datumKind, double *stored, QString *message) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::toStored");
+    if (!std::isfinite(depth)) {
+        if (message)
+            *message = tr("PDM: profundidade inválida.");
+        return false;
+    }
+    const Unit metres(QStringLiteral("m"));
+    double value = depth;
+    if (!unit.isNull() && unit.canConvertTo(metres))
+        value = unit.convertTo(depth, metres);
+    if (datumKind != PdmDepthVisualizationMode::SeaLevel) {
+        bool ok = true;
+        const double shift = well->toDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
+                                           PdmDepthVisualizationMode(datumKind), metres, &ok);
+        if (!ok) {
+            if (message)
+                *message = incompleteDatumMessage();
+            return false;
+        }
+        value += shift;
+    }
+    if (!std::isfinite(value)) {
+        if (message)
+            *message = tr("PDM: profundidade inválida.");
+        return false;
+    }
+    *stored = value;
+    return true;
+}
+
+bool PdmMarkerManager::fromStored(const PdmSharedWell &well, double stored, const Unit &unit,
+                                  PdmDepthVisualizationMode mode, double *depth) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::fromStored");
+    const Unit metres(QStringLiteral("m"));
+    double value = stored;
+    if (!unit.isNull() && metres.canConvertTo(unit))
+        value = metres.convertTo(stored, unit);
+    if (mode.datum() != PdmDepthVisualizationMode::SeaLevel) {
+        bool ok = true;
+        const double shift = well->toDatum(PdmDepthVisualizationMode(mode.datum()),
+                                           PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
+                                           !unit.isNull() ? unit : metres, &ok);
+        if (!ok)
+            return false;
+        value += shift;
+    }
+    *depth = value;
+    return true;
+}
+
+bool PdmMarkerManager::wellDepth(const QString &key, const PdmSharedWell &well, double *depth,
+                                 const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::wellDepth");
+    if (depth)
+        *depth = noDepth();
+    if (!well)
+        return false;
+    const auto lines = m_depthLines.constFind(key);
+    if (lines == m_depthLines.constEnd())
+        return false;
+    const auto line = lines->constFind(well->id().toString());
+    if (line == lines->constEnd())
+        return false;
+    if (!depth)
+        return true;
+    double value = 0.0;
+    if (!fromStored(well, storedDepth(line.value()), unit, mode, &value))
+        return false;
+    *depth = value;
+    return true;
+}
+
+PdmSharedWell PdmMarkerManager::wellOfId(const QString &wellId) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::wellOfId");
+    const PdmId id = PdmId::fromString(wellId);
+    if (id.isNull() || !dataManager)
+        return PdmSharedWell();
+    if (const PdmSharedWell loaded = dataManager->typedObject<PdmWell>(id))
+        return loaded;
+    return project ? project->wellById(id) : PdmSharedWell();
+}
+
+bool PdmMarkerManager::depth(const QString &key, const QString &wellId, double *depth,
+                             const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::depth");
+    if (depth)
+        *depth = noDepth();
+    if (!depth)
+        return m_depthLines.value(key).contains(wellId);
+    const PdmSharedWell well = wellOfId(wellId);
+    return well && wellDepth(key, well, depth, unit, mode);
+}
+
+bool PdmMarkerManager::seaLevelDepth(const QString &key, const QString &wellId, double *depth) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::seaLevelDepth");
+    const auto lines = m_depthLines.constFind(key);
+    if (lines == m_depthLines.constEnd())
+        return false;
+    const auto line = lines->constFind(wellId);
+    if (line == lines->constEnd())
+        return false;
+    if (depth)
+        *depth = storedDepth(line.value());
+    return true;
+}
+
+void PdmMarkerManager::emitDepthSignals(const QString &key, const QString &wellId)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::emitDepthSignals");
+    emit mmbObjectUpdated(key);
+    emit mmbObjectDepthChanged(key, wellId);
+    if (const PdmSharedMarker object = marker(key))
+        emit object->mboObjectDepthChanged(wellId);
+}
+
+bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &well, double depth,
+                                    const Unit &unit, int datumKind, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::setWellDepth");
+    if (!well || !contains(key) || !m_depthGroup) {
+        if (message)
+            *message = tr("PDM: marcador ou poço inexistente.");
+        return false;
+    }
+    const QString wellId = well->id().toString();
+    QMap<QString, int> &lines = m_depthLines[key];
+    if (depth == noDepth()) {
+        const auto line = lines.find(wellId);
+        if (line == lines.end())
+            return true;
+        const int row = m_depthRows->rowOfLine(line.value());
+        lines.erase(line);
+        if (row >= 0)
+            m_depthGroup->removeRows(row, 1);
+        dropStaleDepthRows(key, wellId);
+        emitDepthSignals(key, wellId);
+        return true;
+    }
+    double stored = 0.0;
+    if (!toStored(well, depth, unit, datumKind, &stored, message))
+        return false;
+    int row = -1;
+    const auto line = lines.constFind(wellId);
+    if (line != lines.constEnd())
+        row = m_depthRows->rowOfLine(line.value());
+    if (row < 0) {
+        row = int(m_depthMarkerColumn->size());
+        m_depthGroup->appendRows(1, -999.0, QString());
+        lines.insert(wellId, m_depthRows->lineOfRow(row));
+    }
+    m_depthMarkerColumn->replace(row, key);
+    m_depthWellColumn->replace(row, wellId);
+    m_depthValueColumn->replace(row, stored);
+    dropStaleDepthRows(key, wellId);
+    emitDepthSignals(key, wellId);
+    return true;
+}
+
+void PdmMarkerManager::dropStaleDepthRows(const QString &key, const QString &wellId)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::dropStaleDepthRows");
+    const auto stale = m_staleDepthLines.find(key);
+    if (stale == m_staleDepthLines.end() || !stale->contains(wellId))
+        return;
+    QVector<int> rows;
+    for (int line : stale->take(wellId)) {
+        const int row = m_depthRows->rowOfLine(line);
+        if (row >= 0)
+            rows.append(row);
+    }
+    if (stale->isEmpty())
+        m_staleDepthLines.erase(stale);
+    removeRowSet(m_depthGroup, rows);
+}
+
+bool PdmMarkerManager::setDepth(const QString &key, const QString &wellId, double depth,
+                                const Unit &unit, int datumKind, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::setDepth");
+    const PdmSharedWell well = wellOfId(wellId);
+    if (!well) {
+        if (message)
+            *message = tr("PDM: marcador ou poço inexistente.");
+        return false;
+    }
+    return setWellDepth(key, well, depth, unit, datumKind, message);
+}
+
+QMap<QString, double> PdmMarkerManager::depths(const QString &key, const Unit &unit,
+                                               PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::depths");
+    QMap<QString, double> result;
+    const QMap<QString, int> lines = m_depthLines.value(key);
+    const bool stored = unit.symbol() == QStringLiteral("m") && mode.datum() == PdmDepthVisualizationMode::SeaLevel;
+    for (auto it = lines.constBegin(); it != lines.constEnd(); ++it) {
+        if (stored) {
+            result.insert(it.key(), storedDepth(it.value()));
+            continue;
+        }
+        double value = 0.0;
+        if (depth(key, it.key(), &value, unit, mode))
+            result.insert(it.key(), value);
+    }
+    return result;
+}
+
+void PdmMarkerManager::setDepths(const QString &key, const QMap<QString, double> &map)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::setDepths");
+    const Unit metres(QStringLiteral("m"));
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        setDepth(key, it.key(), it.value(), metres, PdmDepthVisualizationMode::SeaLevel);
+}
+
+void PdmMarkerManager::addWell(const PdmWellHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::addWell");
+    if (const PdmSharedWell well = handle.data())
+        restoreWellDepths(well);
+}
+
+void PdmMarkerManager::removeWell(const PdmWellHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeWell");
+    if (const PdmSharedWell well = handle.data())
+        removeWellDepths(well);
+}
+
+void PdmMarkerManager::removeWellDepths(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeWellDepths");
+    const QString wellId = well->id().toString();
+    QMap<QString, double> parked;
+    QVector<int> rows;
+    for (auto it = m_depthLines.begin(); it != m_depthLines.end(); ++it) {
+        const auto line = it->find(wellId);
+        if (line == it->end())
+            continue;
+        const int row = m_depthRows->rowOfLine(line.value());
+        parked.insert(it.key(), storedDepth(line.value()));
+        rows.append(row);
+        it->erase(line);
+    }
+    removeRowSet(m_depthGroup, rows);
+    m_removedWellDepths.insert(well->id().value(), parked);
+}
+
+void PdmMarkerManager::restoreWellDepths(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::restoreWellDepths");
+    const auto parked = m_removedWellDepths.find(well->id().value());
+    if (parked == m_removedWellDepths.end())
+        return;
+    const QMap<QString, double> values = parked.value();
+    m_removedWellDepths.erase(parked);
+    const Unit metres(QStringLiteral("m"));
+    // Markers removed while the well was out are skipped: no orphan rows.
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (contains(it.key()))
+            setWellDepth(it.key(), well, it.value(), metres, PdmDepthVisualizationMode::SeaLevel);
+    }
+}
+
+QStandardItemModel *PdmMarkerManager::createMarkerModel(const QList<PdmSharedWell> &wells,
+                                                        const QStringList &typeList,
+                                                        QObject *parent) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::createMarkerModel");
+    QStandardItemModel *model = new QStandardItemModel(parent);
+    QStringList typeNames = typeList.isEmpty() ? allTypes() : typeList;
+    typeNames.sort();
+    QList<QStandardItem *> withMarkers;
+    QList<QStandardItem *> empty;
+    for (const QString &type : typeNames) {
+        QStandardItem *typeItem = new QStandardItem(type);
+        typeItem->setFlags(Qt::ItemIsEnabled);
+        QList<QList<PdmSharedMarker>> lists;
+        if (wells.isEmpty()) {
+            lists.append(markersOfType(type, PdmSharedWell()));
+        } else {
+            for (const PdmSharedWell &well : wells)
+                lists.append(markersOfType(type, well));
+        }
+        for (QList<PdmSharedMarker> &list : lists) {
+            std::sort(list.begin(), list.end(), [](const PdmSharedMarker &a, const PdmSharedMarker &b) {
+                return a->name().toLower() < b->name().toLower();
+            });
+            for (const PdmSharedMarker &marker : list) {
+                QStandardItem *child = new QStandardItem(marker->name());
+                child->setData(marker->key(), Qt::UserRole + 1);
+                child->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+                typeItem->appendRow(child);
+            }
+        }
+        if (typeItem->rowCount() == 0) {
+            typeItem->setForeground(QBrush(Qt::gray));
+            empty.append(typeItem);
+        } else {
+            withMarkers.append(typeItem);
+        }
+    }
+    for (QStandardItem *item : withMarkers + empty)
+        model->appendRow(item);
+    return model;
 }

@@ -50,13 +50,15 @@ Project::Project(PdmfmAppFolders *appFolders, ProjectManager *projectManager)
 Project::~Project()
 {
     CALL_STACK_SCOPE("Project::~Project");
+    // The catalogue keeps its tables in the model: it goes before the data manager.
+    delete m_markerManager;
+    m_markerManager = nullptr;
     delete m_fileManager;
     delete m_geoData;
     delete m_imageManager;
     m_imageManager = nullptr;
     delete m_dataManager;
     delete m_lithologyManager;
-    delete m_markerManager;
     delete m_syncManager;
     delete m_bmiInstance;
     m_project.reset();

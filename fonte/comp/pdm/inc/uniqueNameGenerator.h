@@ -1,7 +1,7 @@
 #ifndef UNIQUENAMEGENERATOR_H
 #define UNIQUENAMEGENERATOR_H
 
-#include "qtutilExport.h"
+#include "pdmExport.h"
 
 #include <QHash>
 #include <QSet>
@@ -9,11 +9,12 @@
 
 // Makes names unique among names already taken by appending a numbered suffix; a number is
 // never handed out twice for one base name.
-class QTUTIL_EXPORT UniqueNameGenerator
+class PDM_EXPORT UniqueNameGenerator
 {
 public:
     // suffixPattern holds %1, the number ("(%1)" style: " (%1)", "_%1").
     UniqueNameGenerator(const QString &suffixPattern, const QSet<QString> &usedNames);
+    ~UniqueNameGenerator();
 
     // The base itself when free, else the base with the next free number; the result is taken.
     QString nextName(const QString &base);
@@ -23,5 +24,8 @@ private:
     QSet<QString> m_usedNames;
     QHash<QString, int> m_counters;
 };
+
+// The counter pattern of names made unique by the imports: " (%1)".
+PDM_EXPORT QString nameCounterSuffix();
 
 #endif

@@ -1,0 +1,178 @@
+#ifndef PDMMARKERMANAGERBASE_H
+#define PDMMARKERMANAGERBASE_H
+
+#include "pdmExport.h"
+
+#include "pdm.h"
+#include "pdmStyleTextEvaluator.h"
+
+#include <QList>
+#include <QMap>
+#include <QMultiMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class PdmCatalogueRows;
+class PdmIdGenerator;
+class PdmSemanticManager;
+class PdmWell;
+
+// The common part of the marker and layer catalogues: a table of objects kept in six text
+// columns of one project curve group (name, description, style, types, attributes, key), found
+// by marker key, name or type. Every object's data lives in its row; the objects only name it.
+class PDM_EXPORT PdmMarkerManagerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    // patternTable: the lithology fill patterns, only passed on to style previews.
+    explicit PdmMarkerManagerBase(const void *patternTable, QObject *parent = nullptr);
+    ~PdmMarkerManagerBase() override;
+
+    virtual bool isLayerManager() const = 0;
+    // The keys of the objects of one of the types (all when empty) defined in the well,
+    // shallowest first.
+    virtual QStringList objectKeys(const QStringList &types, const PdmSharedWell &well) const = 0;
+    virtual QString newObjectKey() = 0;
+    virtual void removeObject(const QString &key) = 0;
+
+    // Lookups, exact and case-sensitive.
+    bool contains(const QString &key) const;
+    PdmSharedMarkerBaseObject object(const QString &key) const;
+    // The first in key order.
+    PdmSharedMarkerBaseObject objectByName(const QString &name) const;
+    QSet<QString> objectsByName() const;
+    // All in key order for an empty type, else the holders of the type, last added first.
+    QList<PdmSharedMarkerBaseObject> objectsOfType(const QString &type) const;
+    // Every known type once, sorted.
+    QStringList allTypes() const;
+    bool isKnownType(const QString &type) const;
+    QStringList systemAttributeKeys() const;
+    QMap<QString, QString> systemAttributeLabels() const;
+    QSet<QString> forbiddenAttributeChars() const;
+    // The keys in key (text) order.
+    QStringList keys() const;
+
+    // Reads of one object; an absent key answers empty, false or null.
+    QString name(const QString &key) const;
+    QString description(const QString &key) const;
+    QString styleText(const QString &key) const;
+    PdmSharedSgStyle style(const QString &key) const;
+    QStringList types(const QString &key) const;
+    bool hasType(const QString &key, const QString &type) const;
+    bool hasAnyType(const QString &key, const QStringList &types) const;
+    QString attribute(const QString &key, const QString &name) const;
+    QMap<QString, QString> attributeMap(const QString &key) const;
+    // The pattern table given at construction.
+    const void *patternTable() const;
+
+    // Writes of one object; an absent key changes nothing and emits nothing.
+    // Refuses an empty name and any name a row already holds (its own included).
+    bool setName(const QString &key, const QString &name);
+    // A recorded rename put back (undo, redo): trimmed and non-empty, without the uniqueness test.
+    bool restoreName(const QString &key, const QString &name);
+    bool setDescription(const QString &key, const QString &text);
+    bool setStyle(const QString &key, const QString &styleText);
+    void setAttributeMap(const QString &key, const QMap<QString, QString> &map);
+    bool addType(const QString &key, const QString &type);
+    // Refuses the object's only type.
+    bool removeType(const QString &key, const QString &type);
+
+    // A type known without any object; no signal.
+    void declareType(const QString &type);
+    bool isDeclaredType(const QString &type) const;
+    void beginObjectsEdition();
+    void endObjectsEdition();
+
+    static bool containsForbiddenChar(const QString &text);
+    static void replaceForbiddenChars(QString &text);
+    QString encodeAttributeMap(const QMap<QString, QString> &map) const;
+    static QMap<QString, QString> decodeAttributeMap(const QString &text);
+    bool validateNewObject(const QString &name, const QString &type, QString &error) const;
+    static bool validateTypeName(const QString &type, QString &error);
+    static bool typeContainsSeparator(const QString &type, QString *error);
+
+    // The attribute keys "_sys_visname" and "_sys_quality".
+    static QString sysVisNameKey();
+    static QString sysQualityKey();
+
+signals:
+    void mmbObjectCreated(QString key);
+    void mmbObjectResurrected(QString key);
+    void mmbObjectRemoved(QString key);
+    void mmbObjectListUpdated();
+    void mmbObjectNameChanged(QString key);
+    void mmbObjectUpdated(QString key);
+    void mmbObjectTypeAdded(QString key, QString type);
+    void mmbObjectTypeRemoved(QString key, QString type);
+    void mmbObjectStyleChanged(QString key);
+    void mmbTypeRemoved(QString type);
+    void mmbTypeAdded(QString type);
+    void mmbObjectDepthChanged(QString key, QString wellId);
+    void beginMultipleObjectsEdition();
+    void endMultipleObjectsEdition();
+
+protected:
+    // The row of the key in the object table; -1 when none.
+    int rowOf(const QString &key) const;
+    QString cell(const PdmSharedTextCurve &column, int row) const;
+    void setCell(const PdmSharedTextCurve &column, int row, const QString &text);
+    // The first row, from the top, whose id cell holds the key; -1 when none.
+    int findKeyRow(const QString &key) const;
+    // Files the object under its key at the row (replacing earlier entries).
+    void registerRow(const QString &key, int row, const PdmSharedMarkerBaseObject &object);
+    void unregisterRow(const QString &key);
+    // Adds the missing system attributes, writes the text at the row, emits mmbObjectUpdated.
+    void setAttributeMapAtRow(const QMap<QString, QString> &map, int row);
+    // mmbTypeRemoved when no object has the type any more and it is not declared.
+    void checkTypeRemoved(const QString &type);
+    void insertTypeObject(const QString &type, const PdmSharedMarkerBaseObject &object);
+    // Files a new object's type; mmbTypeAdded when the type was not known. An empty type files
+    // nothing.
+    void registerNewType(const QString &type, const PdmSharedMarkerBaseObject &object);
+    // Registers a stored row under its key as it is (style parsed, types filed) and announces
+    // it with mmbObjectCreated; nothing is written.
+    void registerStoredRow(const QString &key, int row, const PdmSharedMarkerBaseObject &object);
+    // The base name, else the base with " (1)", " (2)"... that no object bears.
+    QString freeDefaultName(const QString &base) const;
+    // The object of that name, given the type (with the notice unless quiet); null when none.
+    PdmSharedMarkerBaseObject mergeIntoNamesake(const QString &name, const QString &type, bool quiet,
+                                                const QString &noticeId, const QString &title,
+                                                const QString &text);
+    void removeTypeObject(const QString &type, const PdmMarkerBaseObject *object);
+    // The next number of the named id counter that no object holds as key; empty without a
+    // generator.
+    QString nextFreeKey(const QString &counter);
+    // Raises the named id counter to the largest numeric key of the table.
+    void raiseKeyCounter(const QString &counter);
+    // Every table column set and of its kind.
+    bool columnsComplete() const;
+    void addSystemAttributeLabel(const QString &name, const QString &label);
+    // The row count of the object table.
+    int objectRowCount() const;
+
+    PdmSharedProject project;
+    PdmDataManager *dataManager = nullptr;
+    PdmSemanticManager *semanticManager = nullptr;
+    const void *m_patternTable = nullptr;
+    QSharedPointer<PdmIdGenerator> idGenerator;
+    PdmSharedTextCurve nameColumn;
+    PdmSharedTextCurve descriptionColumn;
+    PdmSharedTextCurve styleColumn;
+    PdmSharedTextCurve typeColumn;
+    PdmSharedTextCurve dataColumn;
+    PdmSharedTextCurve idColumn;
+    // The object table's rows by line id, and each key's line.
+    PdmCatalogueRows *objectRows = nullptr;
+    QMap<QString, int> rowLines;
+    QMultiMap<QString, PdmSharedMarkerBaseObject> typeObjects;
+    QMap<QString, PdmSharedMarkerBaseObject> objects;
+    QSet<QString> declaredTypes;
+    QMap<QString, QString> m_systemAttributeLabels;
+    QMap<QString, PdmSharedSgStyle> styles;
+    int editionDepth = 0;
+};
+
+#endif

@@ -1,0 +1,643 @@
+#include "pdmLayerManager.h"
+
+#include "callStack.h"
+#include "pdmCatalogueRows.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIdGenerator.h"
+#include "pdmIndex.h"
+#include "pdmMarkerManager.h"
+#include "pdmMath.h"
+#include "pdmQuery.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char *const kLayerDataColumns[8] = {"layerName", "layerDescription", "layerStyle",
+                                          "layerType",  "layerData",        "layerId",
+                                          "topMarkerId", "bottomMarkerId"};
+
+struct PdmLayerDepthEvent
+{
+    double depth;
+    bool start;
+    QList<int> types;
+};
+
+void pdmLayerCloseInterval(QList<QPair<double, double>> &list, double start, double end)
+{
+    if (list.isEmpty() || list.last().second != start)
+        list.append(qMakePair(start, end));
+    else
+        list.last().second = end;
+}
+
+} // namespace
+
+PdmLayerManager::PdmLayerManager(PdmMarkerManager *markers, const void *patterns, QObject *parent)
+    : PdmMarkerManagerBase(patterns, parent), m_markerManager(markers)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::PdmLayerManager");
+    if (markers) {
+        connect(markers, &PdmMarkerManagerBase::mmbObjectDepthChanged, this,
+                &PdmLayerManager::updateDepth, Qt::UniqueConnection);
+        connect(markers, &PdmMarkerManagerBase::mmbObjectRemoved, this,
+                &PdmLayerManager::updateDepth, Qt::UniqueConnection);
+    }
+}
+
+PdmLayerManager::~PdmLayerManager()
+{
+    CALL_STACK_SCOPE("PdmLayerManager::~PdmLayerManager");
+}
+
+PdmMarkerManager *PdmLayerManager::markerManager() const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::markerManager");
+    return m_markerManager;
+}
+
+bool PdmLayerManager::setupComponent(const PdmSharedProject &pdmProject, PdmDataManager *manager,
+                                     const void *patterns, QString *message)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::setupComponent");
+    project = pdmProject;
+    dataManager = manager;
+    semanticManager = manager ? manager->semanticManager() : nullptr;
+    idGenerator = manager ? manager->idGenerator() : QSharedPointer<PdmIdGenerator>();
+    m_patternTable = patterns;
+    if (!project || !dataManager)
+        return false;
+    QString ignored;
+    const PdmSharedCurveGroup group =
+        PdmQuery::findProjectCurveGroup(project, dataManager, QStringLiteral("LayerData"), &ignored);
+    if (group ? !loadProject(group, message) : !setupNewProject(message))
+        return false;
+    populateLayers();
+    return true;
+}
+
+bool PdmLayerManager::setupNewProject(QString *message)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::setupNewProject");
+    PdmSharedCurveGroup group = dataManager->createShared(new PdmCurveGroup(QStringLiteral("LayerData")));
+    PdmSharedIndex index =
+        dataManager->createShared(new PdmSequentialIndex(QStringLiteral("layerGroupIndex"), PdmId()));
+    QString error;
+    group->setIndex(index, group, &error);
+    for (const char *name : kLayerDataColumns) {
+        PdmSharedCurve curve =
+            dataManager->createShared(new PdmTextCurve(QString::fromLatin1(name), dataManager));
+        group->addCurve(curve, group, &error);
+    }
+    if (!loadProject(group, message))
+        return false;
+    project->addCurveGroup(PdmCurveGroupHandle(group));
+    return true;
+}
+
+bool PdmLayerManager::loadProject(const PdmSharedCurveGroup &group, QString *message)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::loadProject");
+    QString error;
+    if (!group->loadData(&error)) {
+        if (message)
+            *message = tr("PDM: o grupo \"%1\" não pôde ser lido: %2").arg(group->name(), error);
+        return false;
+    }
+    if (!pdmCast<PdmSequentialIndex>(group->index())) {
+        if (message)
+            *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.")
+                           .arg(group->name(), QStringLiteral("layerGroupIndex"));
+        return false;
+    }
+    PdmSharedTextCurve *columns[8] = {&nameColumn, &descriptionColumn, &styleColumn, &typeColumn,
+                                      &dataColumn, &idColumn, &m_topMarkerColumn, &m_bottomMarkerColumn};
+    for (int i = 0; i < 8; ++i) {
+        *columns[i] = pdmCast<PdmTextCurve>(group->curve(QString::fromLatin1(kLayerDataColumns[i])));
+        if (!*columns[i]) {
+            if (message)
+                *message = tr("PDM: o grupo \"%1\" não tem a coluna \"%2\" esperada.")
+                               .arg(group->name(), QString::fromLatin1(kLayerDataColumns[i]));
+            return false;
+        }
+    }
+    m_layerDataGroup = group;
+    objectRows->setGroup(group);
+    return true;
+}
+
+void PdmLayerManager::populateLayers()
+{
+    CALL_STACK_SCOPE("PdmLayerManager::populateLayers");
+    raiseKeyCounter(QStringLiteral("layer"));
+    const int rows = objectRowCount();
+    for (int row = 0; row < rows; ++row) {
+        const QString key = cell(idColumn, row);
+        if (key.isEmpty() || objects.contains(key))
+            continue;
+        registerStoredRow(key, row, dataManager->createShared(new PdmLayer(this, key)));
+    }
+}
+
+bool PdmLayerManager::isLayerManager() const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::isLayerManager");
+    return true;
+}
+
+QStringList PdmLayerManager::objectKeys(const QStringList &typeList, const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::objectKeys");
+    QStringList result;
+    for (const PdmSharedLayer &layer : layersInDepthOrder(typeList, well))
+        result.append(layer->key());
+    return result;
+}
+
+QString PdmLayerManager::newObjectKey()
+{
+    CALL_STACK_SCOPE("PdmLayerManager::newObjectKey");
+    return nextFreeKey(QStringLiteral("layer"));
+}
+
+PdmSharedLayer PdmLayerManager::layer(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layer");
+    return pdmCast<PdmLayer>(object(key));
+}
+
+PdmSharedLayer PdmLayerManager::layerByName(const QString &layerName) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layerByName");
+    return pdmCast<PdmLayer>(objectByName(layerName));
+}
+
+QList<PdmSharedLayer> PdmLayerManager::toLayers(const QList<PdmSharedMarkerBaseObject> &list)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::toLayers");
+    QList<PdmSharedLayer> result;
+    result.reserve(list.size());
+    for (const PdmSharedMarkerBaseObject &object : list)
+        result.append(pdmCast<PdmLayer>(object));
+    return result;
+}
+
+QString PdmLayerManager::topMarkerKey(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::topMarkerKey");
+    return cell(m_topMarkerColumn, rowOf(key));
+}
+
+QString PdmLayerManager::bottomMarkerKey(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::bottomMarkerKey");
+    return cell(m_bottomMarkerColumn, rowOf(key));
+}
+
+PdmSharedMarker PdmLayerManager::topMarker(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::topMarker");
+    const QString markerKey = topMarkerKey(key);
+    return markerKey.isEmpty() || !m_markerManager ? PdmSharedMarker() : m_markerManager->marker(markerKey);
+}
+
+PdmSharedMarker PdmLayerManager::bottomMarker(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::bottomMarker");
+    const QString markerKey = bottomMarkerKey(key);
+    return markerKey.isEmpty() || !m_markerManager ? PdmSharedMarker() : m_markerManager->marker(markerKey);
+}
+
+bool PdmLayerManager::markerDepth(const PdmSharedMarker &marker, const QString &wellId,
+                                  double *depth) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::markerDepth");
+    return marker && m_markerManager && m_markerManager->seaLevelDepth(marker->key(), wellId, depth);
+}
+
+bool PdmLayerManager::isDefinedInWell(const PdmSharedLayer &layer, const PdmSharedWell &well,
+                                      double *top, double *bottom) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::isDefinedInWell");
+    if (!layer || !well || !top || !bottom)
+        return false;
+    const QString key = layer->key();
+    const PdmSharedMarker topMark = topMarker(key);
+    const PdmSharedMarker bottomMark = bottomMarker(key);
+    if (!topMark || !bottomMark)
+        return false;
+    const QString wellId = well->id().toString();
+    if (!markerDepth(topMark, wellId, top) || !markerDepth(bottomMark, wellId, bottom))
+        return false;
+    return isGreaterOrAlmostEqual(*bottom, *top, 1e-8, 1e-12);
+}
+
+bool PdmLayerManager::endDepth(const QString &key, const QString &wellId, double *depth,
+                               const Unit &unit, PdmDepthVisualizationMode mode, bool top) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::endDepth");
+    const PdmSharedMarker asked = top ? topMarker(key) : bottomMarker(key);
+    if (!asked) {
+        if (depth)
+            *depth = PdmMarkerManager::noDepth();
+        return false;
+    }
+    const bool askedFound = asked->depth(wellId, depth, unit, mode);
+    const PdmSharedMarker other = top ? bottomMarker(key) : topMarker(key);
+    double otherDepth = PdmMarkerManager::noDepth();
+    const bool otherFound = other && other->depth(wellId, depth ? &otherDepth : nullptr, unit, mode);
+    if (!askedFound || !otherFound)
+        return false;
+    if (!depth)
+        return true;
+    // Both ends ask that the bottom is not above the top.
+    return top ? isGreaterOrAlmostEqual(otherDepth, *depth, 1e-8, 1e-12)
+               : isGreaterOrAlmostEqual(*depth, otherDepth, 1e-8, 1e-12);
+}
+
+bool PdmLayerManager::topDepth(const QString &key, const QString &wellId, double *depth,
+                               const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::topDepth");
+    return endDepth(key, wellId, depth, unit, mode, true);
+}
+
+bool PdmLayerManager::topDepth(const QString &key, const PdmSharedWell &well, double *depth,
+                               const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::topDepth");
+    return endDepth(key, well ? well->id().toString() : QString(), depth, unit, mode, true);
+}
+
+bool PdmLayerManager::bottomDepth(const QString &key, const QString &wellId, double *depth,
+                                  const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::bottomDepth");
+    return endDepth(key, wellId, depth, unit, mode, false);
+}
+
+bool PdmLayerManager::bottomDepth(const QString &key, const PdmSharedWell &well, double *depth,
+                                  const Unit &unit, PdmDepthVisualizationMode mode) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::bottomDepth");
+    return endDepth(key, well ? well->id().toString() : QString(), depth, unit, mode, false);
+}
+
+QList<PdmSharedLayer> PdmLayerManager::layersInWell(const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layersInWell");
+    return layersOfTypes(QStringList(), well);
+}
+
+QList<PdmSharedLayer> PdmLayerManager::layersOfType(const QString &type, const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layersOfType");
+    QList<PdmSharedLayer> result;
+    double top = 0.0;
+    double bottom = 0.0;
+    for (const PdmSharedMarkerBaseObject &object : objectsOfType(type)) {
+        const PdmSharedLayer layer = pdmCast<PdmLayer>(object);
+        if (!well || isDefinedInWell(layer, well, &top, &bottom))
+            result.append(layer);
+    }
+    return result;
+}
+
+QList<PdmSharedLayer> PdmLayerManager::layersOfTypes(const QStringList &typeList,
+                                                     const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layersOfTypes");
+    QList<PdmSharedLayer> result;
+    double top = 0.0;
+    double bottom = 0.0;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        if (!hasAnyType(it.key(), typeList))
+            continue;
+        const PdmSharedLayer layer = pdmCast<PdmLayer>(it.value());
+        if (!well || isDefinedInWell(layer, well, &top, &bottom))
+            result.append(layer);
+    }
+    return result;
+}
+
+QList<PdmSharedLayer> PdmLayerManager::layersInDepthOrder(const QStringList &typeList,
+                                                          const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layersInDepthOrder");
+    if (!well)
+        return QList<PdmSharedLayer>();
+    struct Entry
+    {
+        double top;
+        QString name;
+        PdmSharedLayer layer;
+    };
+    std::vector<Entry> entries;
+    double top = 0.0;
+    double bottom = 0.0;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        if (!hasAnyType(it.key(), typeList))
+            continue;
+        const PdmSharedLayer layer = pdmCast<PdmLayer>(it.value());
+        if (isDefinedInWell(layer, well, &top, &bottom) && std::isfinite(top))
+            entries.push_back({top, name(it.key()), layer});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.top != b.top)
+            return a.top < b.top;
+        return QString::compare(a.name, b.name) < 0;
+    });
+    QList<PdmSharedLayer> result;
+    for (const Entry &entry : entries)
+        result.append(entry.layer);
+    return result;
+}
+
+QList<PdmSharedWell> PdmLayerManager::wellsOfLayer(const QString &key) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::wellsOfLayer");
+    QList<PdmSharedWell> result;
+    const PdmSharedMarker topMark = topMarker(key);
+    const PdmSharedMarker bottomMark = bottomMarker(key);
+    if (!contains(key) || !topMark || !bottomMark || !project)
+        return result;
+    for (const PdmWellHandle &handle : project->wells()) {
+        const QString wellId = handle.id().toString();
+        if (!markerDepth(topMark, wellId, nullptr) || !markerDepth(bottomMark, wellId, nullptr))
+            continue;
+        if (const PdmSharedWell well = handle.data())
+            result.append(well);
+    }
+    return result;
+}
+
+QMap<QString, QPair<QString, QString>> PdmLayerManager::layerMarkerNames() const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::layerMarkerNames");
+    QMap<QString, QPair<QString, QString>> result;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        const PdmSharedMarker topMark = topMarker(it.key());
+        const PdmSharedMarker bottomMark = bottomMarker(it.key());
+        result.insert(name(it.key()), qMakePair(topMark ? topMark->name() : QString(),
+                                                bottomMark ? bottomMark->name() : QString()));
+    }
+    return result;
+}
+
+void PdmLayerManager::overlapIntervals(const QStringList &typeList, const PdmSharedWell &well,
+                                       QList<QPair<double, double>> &sameTypeOverlaps,
+                                       QList<QPair<double, double>> &anyOverlaps) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::overlapIntervals");
+    if (!well)
+        return;
+    const QStringList selected = typeList.isEmpty() ? allTypes() : typeList;
+    std::vector<PdmLayerDepthEvent> events;
+    double top = 0.0;
+    double bottom = 0.0;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        const PdmSharedLayer layer = pdmCast<PdmLayer>(it.value());
+        if (!isDefinedInWell(layer, well, &top, &bottom))
+            continue;
+        QList<int> indexes;
+        for (const QString &type : types(it.key())) {
+            const int index = int(selected.indexOf(type));
+            // A type listed twice on one layer must not make it overlap itself.
+            if (index >= 0 && !indexes.contains(index))
+                indexes.append(index);
+        }
+        if (indexes.isEmpty())
+            continue;
+        events.push_back({top, true, indexes});
+        events.push_back({bottom, false, indexes});
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const PdmLayerDepthEvent &a, const PdmLayerDepthEvent &b) {
+                         if (a.depth != b.depth)
+                             return a.depth < b.depth;
+                         return !a.start && b.start;
+                     });
+    int open = 0;
+    int typesAtTwo = 0;
+    QVector<int> counters(selected.size(), 0);
+    double overlapStart = 0.0;
+    double sameTypeStart = 0.0;
+    for (const PdmLayerDepthEvent &event : events) {
+        if (event.start) {
+            if (open == 1)
+                overlapStart = event.depth;
+            ++open;
+            for (int index : event.types) {
+                if (++counters[index] == 2) {
+                    if (typesAtTwo == 0)
+                        sameTypeStart = event.depth;
+                    ++typesAtTwo;
+                }
+            }
+        } else {
+            if (open == 2)
+                pdmLayerCloseInterval(anyOverlaps, overlapStart, event.depth);
+            --open;
+            for (int index : event.types) {
+                if (--counters[index] == 1) {
+                    if (--typesAtTwo == 0)
+                        pdmLayerCloseInterval(sameTypeOverlaps, sameTypeStart, event.depth);
+                }
+            }
+        }
+    }
+}
+
+PdmSharedLayer PdmLayerManager::createLayer(const QString &layerName, const QString &layerType,
+                                            const QString &styleText,
+                                            const QMap<QString, QString> &attributes,
+                                            const QString &key, bool *created, bool quiet)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::createLayer");
+    if (created)
+        *created = false;
+    if (!m_layerDataGroup)
+        return PdmSharedLayer();
+    QString trimmedName = layerName.trimmed();
+    QString type = layerType.trimmed();
+    if (!key.isEmpty()) {
+        // A given key names its own layer: the live one, its stored row, or a new row under it.
+        if (const PdmSharedLayer existing = layer(key))
+            return existing;
+        const int stored = findKeyRow(key);
+        if (stored >= 0) {
+            PdmSharedLayer registered = dataManager->createShared(new PdmLayer(this, key));
+            registerStoredRow(key, stored, registered);
+            if (created)
+                *created = true;
+            return registered;
+        }
+    } else if (type.isEmpty()) {
+        type = tr("Sem Tipo");
+    }
+    if (trimmedName.isEmpty())
+        trimmedName = freeDefaultName(tr("Nova Camada"));
+    if (key.isEmpty()) {
+        const PdmSharedMarkerBaseObject namesake = mergeIntoNamesake(
+            trimmedName, type, quiet, QStringLiteral("layerAddType"), tr("Alteração de camada"),
+            tr("Já existe uma camada com o nome especificado. Será adicionado um novo tipo a ela."));
+        if (namesake)
+            return pdmCast<PdmLayer>(namesake);
+    }
+    const int row = objectRowCount();
+    m_layerDataGroup->appendRows(1, -999.0, QString());
+    PdmSharedLayer layer = dataManager->createShared(new PdmLayer(this, key));
+    const QString layerKey = layer->key();
+    registerRow(layerKey, row, layer);
+    setCell(nameColumn, row, trimmedName);
+    setCell(typeColumn, row, type);
+    setCell(idColumn, row, layerKey);
+    setAttributeMapAtRow(attributes, row);
+    QString style = styleText;
+    if (style.isEmpty())
+        style = defaultStyleText(m_defaultStyleCounter++);
+    setCell(styleColumn, row, style);
+    styles.insert(layerKey, sharedSgStyleFromLuaText(style));
+    registerNewType(type, layer);
+    if (created)
+        *created = true;
+    emit mmbObjectListUpdated();
+    emit mmbObjectCreated(layerKey);
+    if (!key.isEmpty())
+        emit mmbObjectResurrected(layerKey);
+    return layer;
+}
+
+void PdmLayerManager::removeObject(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::removeObject");
+    if (!contains(key))
+        return;
+    const PdmSharedMarkerBaseObject object = objects.value(key);
+    const QStringList list = types(key);
+    const int row = rowOf(key);
+    unregisterRow(key);
+    for (const QString &type : list) {
+        removeTypeObject(type, object.data());
+        checkTypeRemoved(type);
+    }
+    if (row >= 0)
+        m_layerDataGroup->removeRows(row, 1);
+    emit mmbObjectListUpdated();
+    emit mmbObjectRemoved(key);
+    emit mmbObjectUpdated(key);
+}
+
+void PdmLayerManager::setMarker(const QString &key, const QString &markerKey, bool top)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::setMarker");
+    const int row = rowOf(key);
+    if (row < 0)
+        return;
+    setCell(top ? m_topMarkerColumn : m_bottomMarkerColumn, row, markerKey);
+    emit mmbObjectUpdated(key);
+    emit mmbObjectDepthChanged(key, QString());
+    if (const PdmSharedMarkerBaseObject object = objects.value(key))
+        emit object->mboObjectDepthChanged(QString());
+    if (top)
+        emit layerTopSelected(key);
+    else
+        emit layerBottomSelected(key);
+}
+
+void PdmLayerManager::setTopMarker(const QString &key, const QString &markerKey)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::setTopMarker");
+    setMarker(key, markerKey, true);
+}
+
+void PdmLayerManager::setBottomMarker(const QString &key, const QString &markerKey)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::setBottomMarker");
+    setMarker(key, markerKey, false);
+}
+
+void PdmLayerManager::updateDepth(const QString &markerId)
+{
+    CALL_STACK_SCOPE("PdmLayerManager::updateDepth");
+    if (!m_topMarkerColumn || !m_bottomMarkerColumn || markerId.isEmpty())
+        return;
+    for (int row = 0; row < objectRowCount(); ++row) {
+        if (cell(m_topMarkerColumn, row) != markerId && cell(m_bottomMarkerColumn, row) != markerId)
+            continue;
+        const QString key = cell(idColumn, row);
+        if (!contains(key))
+            continue;
+        emit mmbObjectUpdated(key);
+        emit mmbObjectDepthChanged(key, QString());
+        if (const PdmSharedMarkerBaseObject object = objects.value(key))
+            emit object->mboObjectDepthChanged(QString());
+    }
+}
+
+bool layerDepthLessThan(const PdmSharedWell &well, const PdmSharedLayer &a, const PdmSharedLayer &b)
+{
+    CALL_STACK_SCOPE("layerDepthLessThan");
+    const Unit metres(QStringLiteral("m"));
+    const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel);
+    double depthA = PdmMarkerManager::noDepth();
+    double depthB = PdmMarkerManager::noDepth();
+    const PdmSharedMarker topA = a ? a->topMarker() : PdmSharedMarker();
+    const PdmSharedMarker topB = b ? b->topMarker() : PdmSharedMarker();
+    if (topA)
+        topA->depth(well, &depthA, metres, seaLevel);
+    if (topB)
+        topB->depth(well, &depthB, metres, seaLevel);
+    if (depthA != depthB)
+        return depthA < depthB;
+    return QString::compare(a ? a->name() : QString(), b ? b->name() : QString()) < 0;
+}
+
+bool markerDepthLessThan(const PdmSharedWell &well, const PdmSharedMarker &a, const PdmSharedMarker &b)
+{
+    CALL_STACK_SCOPE("markerDepthLessThan");
+    const Unit metres(QStringLiteral("m"));
+    const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel);
+    double depthA = PdmMarkerManager::noDepth();
+    double depthB = PdmMarkerManager::noDepth();
+    if (a)
+        a->depth(well, &depthA, metres, seaLevel);
+    if (b)
+        b->depth(well, &depthB, metres, seaLevel);
+    if (depthA != depthB)
+        return depthA < depthB;
+    return QString::compare(a ? a->name() : QString(), b ? b->name() : QString()) < 0;
+}
+
+bool depthFromVariant(const QVariant &value, double *depth)
+{
+    CALL_STACK_SCOPE("depthFromVariant");
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    // "nan" and "inf" read as numbers: they are no depth a table may set.
+    if (ok && !std::isfinite(number)) {
+        if (depth)
+            *depth = 0.0;
+        return false;
+    }
+    if (ok) {
+        if (depth)
+            *depth = number;
+        return true;
+    }
+    if (value.toString().trimmed().isEmpty()) {
+        if (depth)
+            *depth = PdmMarkerManager::noDepth();
+        return true;
+    }
+    if (depth)
+        *depth = 0.0;
+    return false;
+}

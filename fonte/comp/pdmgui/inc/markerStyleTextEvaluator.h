@@ -1,0 +1,26 @@
+#ifndef MARKERSTYLETEXTEVALUATOR_H
+#define MARKERSTYLETEXTEVALUATOR_H
+
+#include "pdmguiExport.h"
+
+#include "pdmStyleTextEvaluator.h"
+
+#include <memory>
+
+class SgStyleEvaluator;
+
+// The data model's style evaluator, done by the toolkit's restricted style sandbox. The
+// application installs one at start-up (PdmStyleTextEvaluator::install).
+class PDMGUI_EXPORT MarkerStyleTextEvaluator : public PdmStyleTextEvaluator
+{
+public:
+    MarkerStyleTextEvaluator();
+    ~MarkerStyleTextEvaluator() override;
+
+    PdmSharedSgStyle evaluate(const QString &text) const override;
+
+private:
+    std::unique_ptr<SgStyleEvaluator> m_evaluator;
+};
+
+#endif

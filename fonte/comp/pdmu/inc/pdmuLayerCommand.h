@@ -1,0 +1,91 @@
+#ifndef PDMULAYERCOMMAND_H
+#define PDMULAYERCOMMAND_H
+
+#include "pdmuExport.h"
+
+#include "pdmLayerManager.h"
+#include "pdmuUndoCommand.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+// Undo commands of the layer catalogue; layers are named by key or name.
+namespace PdmuLayerCommand {
+
+// Creates a layer, or adds the type to the layer that has the name; undo removes the layer it
+// made, or only a type it added.
+class PDMU_EXPORT createLayer : public PdmuUndoCommand
+{
+public:
+    createLayer(PdmLayerManager *manager, const QString &name, const QString &type,
+                const QMap<QString, QString> &attributes, PdmuUndoCommand *parent = nullptr,
+                QObject *widget = nullptr);
+    ~createLayer() override;
+
+    void doRedo(bool firstTime) override;
+    void undo() override;
+    QString key() const;
+    bool created() const;
+
+private:
+    QPointer<PdmLayerManager> m_manager;
+    QString m_name;
+    QString m_type;
+    QMap<QString, QString> m_attributes;
+    QString m_styleText;
+    QString m_key;
+    bool m_created = false;
+    bool m_typeAdded = false;
+};
+
+// Links a layer's top (or bottom) to the marker of a name; an empty name clears the link.
+// The layer and marker are looked up at the first redo.
+class PDMU_EXPORT SetMarkerByName : public PdmuUndoCommand
+{
+    Q_OBJECT
+
+public:
+    SetMarkerByName(PdmLayerManager *manager, bool top, const QString &layerName,
+                    const QString &markerName, PdmuUndoCommand *parent = nullptr,
+                    QObject *widget = nullptr);
+    ~SetMarkerByName() override;
+
+    void doRedo(bool firstTime) override;
+    void undo() override;
+
+private:
+    void apply(const QString &markerKey);
+
+    QPointer<PdmLayerManager> m_manager;
+    bool m_top;
+    QString m_layerName;
+    QString m_markerName;
+    QString m_layerKey;
+    QString m_previousKey;
+    QString m_newKey;
+};
+
+// Adds types to the layer of a name; undo removes only the types it added.
+class PDMU_EXPORT addTypeByName : public PdmuUndoCommand
+{
+public:
+    addTypeByName(PdmLayerManager *manager, const QString &layerName, const QStringList &types,
+                  PdmuUndoCommand *parent = nullptr, QObject *widget = nullptr);
+    ~addTypeByName() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    QPointer<PdmLayerManager> m_manager;
+    QString m_layerName;
+    QStringList m_types;
+    bool m_recorded = false;
+    QStringList m_added;
+};
+
+} // namespace PdmuLayerCommand
+
+#endif

@@ -1,0 +1,195 @@
+#include "pdmuUpdMarker.h"
+
+#include "callStack.h"
+#include "pdmuTypeAddition.h"
+
+#include <QCoreApplication>
+
+namespace PdmuUpdMarker {
+
+createNewMarkers::createNewMarkers(PdmMarkerManager *manager, const QString &type,
+                                   const QStringList &names, PdmSharedWell well,
+                                   const QList<double> &depths, const Unit &unit, int datumKind,
+                                   const QVector<QMap<QString, QString>> &attributes,
+                                   PdmuUndoCommand *parent, QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Criação de novos marcadores"), parent,
+                      widget, 0),
+      m_manager(manager),
+      m_type(type),
+      m_names(names),
+      m_well(well),
+      m_depths(depths),
+      m_unit(unit),
+      m_datumKind(datumKind),
+      m_attributes(attributes)
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::createNewMarkers");
+    for (int i = 0; i < names.size(); ++i)
+        m_keys.append(QString());
+    apply();
+}
+
+createNewMarkers::~createNewMarkers()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::~createNewMarkers");
+}
+
+void createNewMarkers::apply()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::apply");
+    if (!m_manager)
+        return;
+    m_message.clear();
+    m_applied = m_manager->createMarkers(m_names, m_well, m_depths, m_unit, m_datumKind, m_type,
+                                         m_attributes, &m_keys, &m_message);
+}
+
+void createNewMarkers::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::doRedo");
+    if (!firstTime)
+        apply();
+}
+
+void createNewMarkers::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::undo");
+    if (m_manager && m_applied)
+        m_manager->removeMarkers(m_keys);
+}
+
+QStringList createNewMarkers::keys() const
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::keys");
+    return m_keys;
+}
+
+bool createNewMarkers::applied() const
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::applied");
+    return m_applied;
+}
+
+QString createNewMarkers::message() const
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::createNewMarkers::message");
+    return m_message;
+}
+
+setWellDepth::setWellDepth(PdmMarkerManager *manager, const QString &markerKey,
+                           const PdmSharedWell &well, double depth, const Unit &unit,
+                           PdmDepthVisualizationMode mode, PdmuUndoCommand *parent, QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Alteração da profundidade de um marcador"),
+                      parent, widget, 0),
+      m_manager(manager),
+      m_markerKey(markerKey),
+      m_wellId(well ? well->id() : PdmId()),
+      m_depth(depth),
+      m_unit(unit),
+      m_datumKind(mode.datum())
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::setWellDepth");
+    record();
+    apply();
+}
+
+setWellDepth::setWellDepth(PdmMarkerManager *manager, const QString &markerKey, PdmId wellId,
+                           double depth, const Unit &unit, int datumKind, PdmuUndoCommand *parent,
+                           QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Alteração da profundidade de um marcador"),
+                      parent, widget, 0),
+      m_manager(manager),
+      m_markerKey(markerKey),
+      m_wellId(wellId),
+      m_depth(depth),
+      m_unit(unit),
+      m_datumKind(datumKind)
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::setWellDepth");
+    record();
+    apply();
+}
+
+setWellDepth::~setWellDepth()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::~setWellDepth");
+}
+
+void setWellDepth::record()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::record");
+    if (!m_manager)
+        return;
+    m_hadPrevious = m_manager->depth(m_markerKey, m_wellId.toString(), &m_previous,
+                                     Unit(QStringLiteral("m")),
+                                     PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+}
+
+void setWellDepth::apply()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::apply");
+    if (!m_manager)
+        return;
+    m_message.clear();
+    m_applied = m_manager->setDepth(m_markerKey, m_wellId.toString(), m_depth, m_unit, m_datumKind,
+                                    &m_message);
+}
+
+void setWellDepth::doRedo(bool firstTime)
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::doRedo");
+    if (!firstTime)
+        apply();
+}
+
+void setWellDepth::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::undo");
+    if (!m_manager || !m_applied)
+        return;
+    m_manager->setDepth(m_markerKey, m_wellId.toString(),
+                        m_hadPrevious ? m_previous : PdmMarkerManager::noDepth(),
+                        Unit(QStringLiteral("m")), PdmDepthVisualizationMode::SeaLevel);
+}
+
+bool setWellDepth::applied() const
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::applied");
+    return m_applied;
+}
+
+QString setWellDepth::message() const
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::setWellDepth::message");
+    return m_message;
+}
+
+addTypeByName::addTypeByName(PdmMarkerManager *manager, const QString &markerName,
+                             const QStringList &types, PdmuUndoCommand *parent, QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Inclusão de tipos a um marcador"),
+                      parent, widget, 0),
+      m_manager(manager),
+      m_markerName(markerName),
+      m_types(types)
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::addTypeByName");
+}
+
+addTypeByName::~addTypeByName()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::~addTypeByName");
+}
+
+void addTypeByName::redo()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::redo");
+    pdmuApplyTypeAddition(m_manager, m_markerName, m_types, &m_recorded, &m_added);
+}
+
+void addTypeByName::undo()
+{
+    CALL_STACK_SCOPE("PdmuUpdMarker::addTypeByName::undo");
+    pdmuUndoTypeAddition(m_manager, m_markerName, m_added);
+}
+
+} // namespace PdmuUpdMarker

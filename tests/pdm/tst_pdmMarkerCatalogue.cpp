@@ -1,0 +1,615 @@
+#include "markerCatalogueFixture.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIdGenerator.h"
+#include "pdmIndex.h"
+#include "pdmMarkerNoticeSink.h"
+#include "pdmQuery.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include <cfloat>
+
+namespace {
+
+const QString kMarkerDefaultStyle = QStringLiteral(
+    "local style = SgStyle:new(SgPen:new(black), SgBrush:new(white), "
+    "SgFont:new('Helvetica', 12, black)) return style");
+
+
+QString tstMarkerDataCell(const MarkerTestProject &p, const QString &curve, int row)
+{
+    QString error;
+    const PdmSharedCurveGroup group = PdmQuery::findProjectCurveGroup(p.project, const_cast<PdmDataManager *>(&p.dm),
+                                                                      QStringLiteral("MarkerData"), &error);
+    const PdmSharedTextCurve column = pdmCast<PdmTextCurve>(group->curve(curve));
+    return column->value(row);
+}
+
+PdmSharedCurveGroup tstMarkerGroup(MarkerTestProject &p, const QString &name)
+{
+    QString error;
+    return PdmQuery::findProjectCurveGroup(p.project, &p.dm, name, &error);
+}
+
+} // namespace
+
+class TstMarkerNotices : public PdmMarkerNoticeSink
+{
+public:
+    void information(const QString &identifier, const QString &title, const QString &text) override
+    {
+        shown << identifier + QLatin1Char('|') + title + QLatin1Char('|') + text;
+    }
+    QStringList shown;
+};
+
+class TstPdmMarkerCatalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        PdmMarkerNoticeSink::install(&m_notices);
+    }
+    void init() { m_notices.shown.clear(); }
+
+    void newProjectGroups()
+    {
+        MarkerTestProject p;
+        QVERIFY2(p.ok, qPrintable(p.message));
+        const PdmSharedCurveGroup data = tstMarkerGroup(p, QStringLiteral("MarkerData"));
+        const PdmSharedCurveGroup depth = tstMarkerGroup(p, QStringLiteral("MarkerDepth"));
+        const PdmSharedCurveGroup layers = tstMarkerGroup(p, QStringLiteral("LayerData"));
+        QVERIFY(data && depth && layers);
+        QCOMPARE(data->index()->name(), QStringLiteral("markerGroupIndex"));
+        QCOMPARE(depth->index()->name(), QStringLiteral("markerDepthIndex"));
+        QCOMPARE(layers->index()->name(), QStringLiteral("layerGroupIndex"));
+        QStringList dataCurves = data->curveNames();
+        dataCurves.sort();
+        QCOMPARE(dataCurves, (QStringList{"markerData", "markerDescription", "markerId", "markerName", "markerStyle",
+                                          "markerType"}));
+        QCOMPARE(depth->curveNames(), (QStringList{"depthInWell", "depthMarkerId", "depthWellId"}));
+        QCOMPARE(pdmCast<PdmNumericCurve>(depth->curve("depthInWell"))->unit().symbol(), QStringLiteral("m"));
+        QCOMPARE(layers->curveCount(), 8);
+        QVERIFY(data->lineTracking() && depth->lineTracking() && layers->lineTracking());
+        QCOMPARE(p.project->curveGroups().size(), 3);
+        QVERIFY(p.markers->keys().isEmpty());
+    }
+
+    // A project with only one of the marker groups keeps it and gets only the missing one.
+    void oneGroupProjectIsRepaired()
+    {
+        MarkerTestProject p;
+        QVERIFY(p.ok);
+        const QString key = p.marker(QStringLiteral("A"), QStringLiteral("T"), 100.0);
+        const PdmSharedCurveGroup data = tstMarkerGroup(p, QStringLiteral("MarkerData"));
+        // The project as stored with "MarkerData" alone, opened again.
+        QVERIFY(p.project->removeCurveGroup(PdmCurveGroupHandle(tstMarkerGroup(p, QStringLiteral("MarkerDepth")))));
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY2(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message), qPrintable(p.message));
+        int dataGroups = 0;
+        int depthGroups = 0;
+        for (const PdmCurveGroupHandle &handle : p.project->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            dataGroups += group->name() == QLatin1String("MarkerData");
+            depthGroups += group->name() == QLatin1String("MarkerDepth");
+        }
+        QCOMPARE(dataGroups, 1);
+        QCOMPARE(depthGroups, 1);
+        QCOMPARE(p.markers->name(key), QStringLiteral("A"));
+        QCOMPARE(tstMarkerGroup(p, QStringLiteral("MarkerData")), data);
+        QVERIFY(p.markers->setWellDepth(key, p.w1, 5.0, Unit("m"), 4));
+    }
+
+    void groupWithoutColumnIsRefused()
+    {
+        MarkerTestProject p(false);
+        PdmSharedCurveGroup data = p.dm.createShared(new PdmCurveGroup(QStringLiteral("MarkerData")));
+        data->setIndex(p.dm.createShared(new PdmSequentialIndex(QStringLiteral("markerGroupIndex"), PdmId())), data);
+        data->addCurve(p.dm.createShared(new PdmTextCurve(QStringLiteral("markerName"), &p.dm)), data);
+        p.project->addCurveGroup(PdmCurveGroupHandle(data));
+        QString message;
+        QVERIFY(!p.markers->setupComponent(p.project, &p.dm, nullptr, &message));
+        QCOMPARE(message, QStringLiteral("PDM: o grupo \"MarkerData\" não tem a coluna \"markerDescription\" esperada."));
+    }
+
+    void firstMarker()
+    {
+        MarkerTestProject p;
+        MarkerSignalRecorder record(p.markers.get());
+        bool created = false;
+        const PdmSharedMarker marker = p.markers->createMarker("", "", {}, "", &created, true);
+        QVERIFY(created);
+        QCOMPARE(marker->key(), QStringLiteral("1"));
+        QCOMPARE(marker->name(), QStringLiteral("Novo Marcador"));
+        QCOMPARE(marker->types(), QStringList{"Sem Tipo"});
+        QCOMPARE(marker->styleText(), kMarkerDefaultStyle);
+        QVERIFY(marker->style());
+        QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|"));
+        QCOMPARE(tstMarkerDataCell(p, "markerId", 0), QStringLiteral("1"));
+        QCOMPARE(record.take(), (QStringList{"mmbObjectUpdated(1)", "mmbTypeAdded(Sem Tipo)",
+                                             "mmbObjectListUpdated()", "mmbObjectCreated(1)"}));
+        QCOMPARE(p.markers->createMarker("", "", {}, "", &created, true)->name(), QStringLiteral("Novo Marcador (1)"));
+        QCOMPARE(p.markers->createMarker("  ", "", {}, "", &created, true)->name(), QStringLiteral("Novo Marcador (2)"));
+    }
+
+    void nameMerge_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("notice") << false;
+        QTest::newRow("quiet") << true;
+    }
+    void nameMerge()
+    {
+        QFETCH(bool, quiet);
+        MarkerTestProject p;
+        const QString key = p.marker("Topo", "A", 10.0);
+        MarkerSignalRecorder record(p.markers.get());
+        bool created = true;
+        const PdmSharedMarker same = p.markers->createMarker(" Topo ", "B", {}, "", &created, quiet);
+        QVERIFY(!created);
+        QCOMPARE(same->key(), key);
+        QCOMPARE(same->types(), (QStringList{"A", "B"}));
+        QCOMPARE(record.names.last(), QStringLiteral("mmbObjectUpdated(%1)").arg(key));
+        QCOMPARE(m_notices.shown, quiet ? QStringList()
+                                        : QStringList{"markerAddType|Alteração de marcador|Já existe um marcador com o "
+                                                      "nome especificado. Será adicionado um novo tipo a ele."});
+        QCOMPARE(p.markers->keys().size(), 1);
+    }
+
+    // A given key makes its own marker whatever the name (the undo of a removal).
+    void givenKey()
+    {
+        MarkerTestProject p;
+        p.marker("Topo", "A", 10.0);
+        MarkerSignalRecorder record(p.markers.get());
+        bool created = false;
+        const PdmSharedMarker marker = p.markers->createMarker("Topo", "", {}, "77", &created, false);
+        QVERIFY(created);
+        QCOMPARE(marker->key(), QStringLiteral("77"));
+        QVERIFY(marker->types().isEmpty());
+        QCOMPARE(record.names.mid(record.names.size() - 2),
+                 (QStringList{"mmbObjectCreated(77)", "mmbObjectResurrected(77)"}));
+        QVERIFY(!record.names.contains("mmbTypeAdded()"));
+        QVERIFY(m_notices.shown.isEmpty());
+        QCOMPARE(p.markers->keys(), (QStringList{"1", "77"}));
+    }
+
+    void renames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("own name") << "A" << false;
+        QTest::newRow("other name padded") << "  B  " << false;
+        QTest::newRow("blank") << "   " << false;
+        QTest::newRow("new name trimmed") << " C " << true;
+    }
+    void renames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 1.0);
+        p.marker("B", "T", 2.0);
+        MarkerSignalRecorder record(p.markers.get());
+        record.watch(p.markers->marker(a).data());
+        QCOMPARE(p.markers->setName(a, name), accepted);
+        if (!accepted) {
+            QVERIFY(record.names.isEmpty());
+            return;
+        }
+        QCOMPARE(p.markers->name(a), QStringLiteral("C"));
+        QCOMPARE(record.names, (QStringList{"mmbObjectNameChanged(1)", "mboObjectNameChanged()", "mmbObjectUpdated(1)"}));
+        QVERIFY(!p.markers->setName("99", "Z"));
+    }
+
+    void types()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 1.0);
+        p.markers->declareType("D");
+        MarkerSignalRecorder record(p.markers.get());
+        QVERIFY(p.markers->addType(a, "T"));
+        QVERIFY(record.take().isEmpty());
+        QVERIFY(p.markers->addType(a, " U "));
+        QCOMPARE(record.take(), (QStringList{"mmbTypeAdded(U)", "mmbObjectUpdated(1)", "mmbObjectTypeAdded(1,U)",
+                                             "mmbObjectListUpdated()"}));
+        QVERIFY(!p.markers->addType(a, "a:b"));
+        QVERIFY(p.markers->addType(a, "D"));
+        QVERIFY(!record.take().contains("mmbTypeAdded(D)"));
+        QVERIFY(p.markers->hasType(a, " U "));
+        QVERIFY(!p.markers->hasAnyType(a, {" U "}));
+        QVERIFY(p.markers->removeType(a, "U"));
+        QCOMPARE(record.take(), (QStringList{"mmbTypeRemoved(U)", "mmbObjectUpdated(1)", "mmbObjectTypeRemoved(1,U)",
+                                             "mmbObjectListUpdated()"}));
+        QVERIFY(p.markers->removeType(a, "D"));
+        QVERIFY(!record.take().contains("mmbTypeRemoved(D)"));
+        QVERIFY(p.markers->allTypes().contains("D"));
+        QVERIFY(!p.markers->removeType(a, "T"));
+        QCOMPARE(p.markers->types(a), QStringList{"T"});
+    }
+
+    void attributeTexts()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 1.0);
+        p.markers->setAttributeMap(a, {{"a:b", "x|y"}});
+        QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|:a_b|x_y"));
+        QCOMPARE(p.markers->attribute(a, "a_b"), QStringLiteral("x_y"));
+        QCOMPARE(p.markers->attribute(a, "a|b"), QString());
+        QCOMPARE(p.markers->attribute(a, "_sys_quality"), QString());
+        QCOMPARE(p.markers->attributeMap(a).value("a_b"), QStringLiteral("x_y"));
+        p.markers->setAttributeMap(a, {{"", "lost"}});
+        QCOMPARE(tstMarkerDataCell(p, "markerData", 0), QStringLiteral("_sys_age|:_sys_quality|:_sys_visname|"));
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no name") << "" << "T" << "O Nome deve ser definido.";
+        QTest::newRow("no type") << "X" << "" << "Selecione um tipo já existente ou defina um novo.";
+        QTest::newRow("separator") << "X" << "a:b" << "O caractere \":\" não pode ser usado para definir um tipo.";
+        QTest::newRow("same name and type") << "A" << "T" << "Já existe no projeto um objeto com o mesmo nome e tipo definidos.";
+        QTest::newRow("same name, other type") << "A" << "U" << "";
+        QTest::newRow("blank name passes") << "   " << "T" << "";
+    }
+    void validation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QFETCH(QString, error);
+        MarkerTestProject p;
+        p.marker("A", "T", 1.0);
+        QString message = "stale";
+        QCOMPARE(p.markers->validateNewObject(name, type, message), error.isEmpty());
+        QCOMPARE(message, error);
+        QVERIFY(PdmMarkerManagerBase::typeContainsSeparator("a:b", nullptr));
+    }
+
+    void keyOrder()
+    {
+        MarkerTestProject p;
+        for (int i = 0; i < 10; ++i)
+            p.marker(QStringLiteral("M%1").arg(i), "T", qQNaN());
+        QStringList keys;
+        for (const PdmSharedMarkerBaseObject &object : p.markers->objectsOfType(QString()))
+            keys << object->key();
+        QCOMPARE(keys.first(), QStringLiteral("1"));
+        QCOMPARE(keys.at(1), QStringLiteral("10"));
+        QCOMPARE(keys.last(), QStringLiteral("9"));
+        QCOMPARE(p.markers->objectsOfType("T").first()->key(), QStringLiteral("10"));
+    }
+
+    void depthConversion_data()
+    {
+        QTest::addColumn<int>("well");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("ft from rotary table") << 1 << 1000.0 << "ft" << 8 << 274.8;
+        QTest::newRow("m at sea level") << 2 << 100.0 << "m" << 4 << 100.0;
+        QTest::newRow("measured data, no shift") << 1 << 50.0 << "m" << 1 << 50.0;
+        QTest::newRow("burial offshore") << 2 << 10.0 << "m" << 2 << 110.0;
+    }
+    void depthConversion()
+    {
+        QFETCH(int, well);
+        QFETCH(double, depth);
+        QFETCH(QString, unit);
+        QFETCH(int, datum);
+        QFETCH(double, stored);
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", qQNaN());
+        const PdmSharedWell w = well == 1 ? p.w1 : p.w2;
+        QVERIFY(p.markers->setWellDepth(a, w, depth, Unit(unit), datum));
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(a, w, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QVERIFY(qAbs(value - stored) < 1e-9);
+        QVERIFY(p.markers->wellDepth(a, w, &value, Unit(unit), PdmDepthVisualizationMode(datum)));
+        QVERIFY2(qAbs(value - depth) < 1e-9, qPrintable(QString::number(value, 'g', 17)));
+        QVERIFY(p.markers->wellDepth(a, w, &value, Unit("m"), PdmDepthVisualizationMode(1)));
+        QVERIFY(qAbs(value - stored) < 1e-9);
+        QVERIFY(p.markers->wellDepth(a, w, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    // Refused depths write no row: not finite (F11), a shift the well cannot give (F13).
+    void refusedDepths_data()
+    {
+        QTest::addColumn<int>("well");
+        QTest::addColumn<double>("depth");
+        QTest::addColumn<int>("datum");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("NaN") << 1 << qQNaN() << 4 << "PDM: profundidade inválida.";
+        QTest::newRow("infinity") << 1 << qInf() << 4 << "PDM: profundidade inválida.";
+        QTest::newRow("rotary table, no datum") << 3 << 100.0 << 8 << "datum do poço incompleto";
+    }
+    void refusedDepths()
+    {
+        QFETCH(int, well);
+        QFETCH(double, depth);
+        QFETCH(int, datum);
+        QFETCH(QString, message);
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", qQNaN());
+        const PdmSharedWell w = well == 1 ? p.w1 : p.w3;
+        MarkerSignalRecorder record(p.markers.get());
+        QString text;
+        QVERIFY(!p.markers->setWellDepth(a, w, depth, Unit("m"), datum, &text));
+        QCOMPARE(text, message);
+        QVERIFY(record.names.isEmpty());
+        QCOMPARE(tstMarkerGroup(p, "MarkerDepth")->lineIds().size(), 0);
+        // The sea level itself needs no datum.
+        QVERIFY(p.markers->setWellDepth(a, p.w3, 100.0, Unit("m"), 4));
+        double value = 0.0;
+        QVERIFY(!p.markers->wellDepth(a, p.w3, &value, Unit("m"), PdmDepthVisualizationMode(8)));
+        QCOMPARE(value, DBL_MAX);
+    }
+
+    void clearingDepths()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 100.0, 200.0);
+        const QString b = p.marker("B", "T", 300.0);
+        MarkerSignalRecorder record(p.markers.get());
+        record.watch(p.markers->marker(a).data());
+        QVERIFY(p.markers->setWellDepth(b, p.w2, DBL_MAX, Unit("m"), 4));
+        QVERIFY(record.take().isEmpty());
+        const QString w1 = p.w1->id().toString();
+        QVERIFY(p.markers->setWellDepth(a, p.w1, DBL_MAX, Unit("m"), 4));
+        QCOMPARE(record.take(), (QStringList{QStringLiteral("mmbObjectUpdated(%1)").arg(a),
+                                             QStringLiteral("mmbObjectDepthChanged(%1,%2)").arg(a, w1),
+                                             QStringLiteral("mboObjectDepthChanged(%1)").arg(w1)}));
+        double value = 0.0;
+        QVERIFY(!p.markers->wellDepth(a, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, DBL_MAX);
+        QVERIFY(p.markers->wellDepth(a, p.w2, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 200.0);
+        QVERIFY(p.markers->wellDepth(b, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 300.0);
+        QCOMPARE(p.markers->depths(a, Unit("m"), PdmDepthVisualizationMode(4)),
+                 (QMap<QString, double>{{p.w2->id().toString(), 200.0}}));
+        // Orphan rows are refused.
+        QVERIFY(!p.markers->setWellDepth("99", p.w1, 1.0, Unit("m"), 4));
+    }
+
+    // With an NA value on the depth curve, no depth still reads as the largest double (F12).
+    void noDepthValueIgnoresCurveNa()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", qQNaN());
+        pdmCast<PdmNumericCurve>(tstMarkerGroup(p, "MarkerDepth")->curve("depthInWell"))->setNaValue(true, -999.25);
+        double value = 0.0;
+        QVERIFY(!p.markers->wellDepth(a, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, DBL_MAX);
+        QVERIFY(!p.markers->depth(a, p.w1->id().toString(), &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, DBL_MAX);
+    }
+
+    void wellsParkTheirDepths()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 100.0, 200.0);
+        const QString b = p.marker("B", "T", 300.0);
+        MarkerSignalRecorder record(p.markers.get());
+        p.project->removeWell(PdmWellHandle(p.w1));
+        QVERIFY(record.take().isEmpty());
+        QVERIFY(!p.markers->wellDepth(a, p.w1, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(tstMarkerGroup(p, "MarkerDepth")->lineIds().size(), 1);
+        p.project->addWell(PdmWellHandle(p.w1));
+        const QString w1 = p.w1->id().toString();
+        QVERIFY(record.names.contains(QStringLiteral("mmbObjectDepthChanged(%1,%2)").arg(a, w1)));
+        QVERIFY(record.names.contains(QStringLiteral("mmbObjectDepthChanged(%1,%2)").arg(b, w1)));
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(b, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 300.0);
+        // The well came back last in the project's list.
+        QCOMPARE(p.markers->wellsOfMarker(a), (QList<PdmSharedWell>{p.w2, p.w1}));
+    }
+
+    void markersByDepth()
+    {
+        MarkerTestProject p;
+        p.marker("a low", "T", 100.0);
+        p.marker("B up", "T", 100.0);
+        p.marker("C", "U", 50.0);
+        p.marker("none", "T", qQNaN());
+        QStringList names;
+        for (const PdmSharedMarker &marker : p.markers->markersByDepth({}, p.w1))
+            names << marker->name();
+        QCOMPARE(names, (QStringList{"C", "B up", "a low"}));
+        names.clear();
+        for (const PdmSharedMarker &marker : p.markers->markersByDepth({"T"}, p.w1))
+            names << marker->name();
+        QCOMPARE(names, (QStringList{"B up", "a low"}));
+        QCOMPARE(p.markers->markersInWell(p.w1).size(), 3);
+        QCOMPARE(p.markers->markersInWell(PdmSharedWell()).size(), 4);
+    }
+
+    void comboModel()
+    {
+        MarkerTestProject p;
+        p.marker("beta", "T", 1.0, 2.0);
+        p.marker("Alfa", "T", qQNaN(), 3.0);
+        p.marker("Gama", "A", 1.0);
+        p.markers->declareType("Vazio");
+        std::unique_ptr<QStandardItemModel> model(p.markers->createMarkerModel({}, {}, nullptr));
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 3);
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QStandardItem *type = model->item(r);
+            QStringList children;
+            for (int c = 0; c < type->rowCount(); ++c)
+                children << type->child(c)->text();
+            rows << type->text() + ':' + children.join(',');
+        }
+        QCOMPARE(rows, (QStringList{"A:Gama", "T:Alfa,beta", "Vazio:"}));
+        QCOMPARE(int(model->item(0)->flags()), 32);
+        QCOMPARE(int(model->item(0)->child(0)->flags()), 33);
+        QCOMPARE(model->item(0)->child(0)->data(Qt::UserRole + 1).toString(), p.markers->markerByName("Gama")->key());
+        QCOMPARE(model->item(2)->foreground().color(), QColor(Qt::gray));
+        // Per well: a marker with depths in both is listed twice.
+        std::unique_ptr<QStandardItemModel> perWell(p.markers->createMarkerModel({p.w1, p.w2}, {"T"}, nullptr));
+        QCOMPARE(perWell->item(0)->rowCount(), 3);
+    }
+
+    void batchCreation()
+    {
+        MarkerTestProject p;
+        const QString existing = p.marker("Topo", "T", 1.0);
+        MarkerSignalRecorder record(p.markers.get());
+        QStringList keys{"", ""};
+        QVERIFY(p.markers->createMarkers({"Topo", "X", "Y"}, p.w1, {1000.0, 1100.0, 1200.0}, Unit("ft"), 8, "Imp",
+                                         {}, &keys));
+        QCOMPARE(keys.size(), 2);
+        QVERIFY(!keys.contains(QString()) && !keys.contains(existing));
+        QCOMPARE(p.markers->name(keys.at(0)), QStringLiteral("Topo"));
+        QVERIFY(m_notices.shown.isEmpty());
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(keys.at(1), p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QVERIFY(qAbs(value - (1100.0 * 0.3048 - 30.0)) < 1e-9);
+        const QString w1 = p.w1->id().toString();
+        const QString k0 = keys.at(0);
+        const QString k1 = keys.at(1);
+        QCOMPARE(record.take(), (QStringList{
+            QStringLiteral("mmbObjectUpdated(%1)").arg(k0), "mmbTypeAdded(Imp)", QStringLiteral("mmbObjectUpdated(%1)").arg(k1),
+            QStringLiteral("mmbObjectDepthChanged(%1,%2)").arg(k0, w1), QStringLiteral("mmbObjectUpdated(%1)").arg(k0),
+            QStringLiteral("mmbObjectCreated(%1)").arg(k0),
+            QStringLiteral("mmbObjectDepthChanged(%1,%2)").arg(k1, w1), QStringLiteral("mmbObjectUpdated(%1)").arg(k1),
+            QStringLiteral("mmbObjectCreated(%1)").arg(k1), "mmbObjectListUpdated()"}));
+        // Removed and made again under the same keys.
+        p.markers->removeMarkers(keys);
+        QCOMPARE(record.take(), (QStringList{"mmbTypeRemoved(Imp)", QStringLiteral("mmbObjectRemoved(%1)").arg(k0),
+                                             QStringLiteral("mmbObjectUpdated(%1)").arg(k0),
+                                             QStringLiteral("mmbObjectRemoved(%1)").arg(k1),
+                                             QStringLiteral("mmbObjectUpdated(%1)").arg(k1), "mmbObjectListUpdated()"}));
+        QVERIFY(p.markers->createMarkers({"Topo", "X"}, p.w1, {1.0, 2.0}, Unit("m"), 4, "Imp", {}, &keys));
+        QCOMPARE(keys, (QStringList{k0, k1}));
+        QVERIFY(record.names.contains(QStringLiteral("mmbObjectResurrected(%1)").arg(k0)));
+        QCOMPARE(record.names.indexOf(QStringLiteral("mmbObjectResurrected(%1)").arg(k1)),
+                 record.names.indexOf(QStringLiteral("mmbObjectCreated(%1)").arg(k1)) + 1);
+        // An empty type is written as it is and files no type.
+        QStringList untyped{""};
+        QVERIFY(p.markers->createMarkers({"Sem"}, p.w1, {5.0}, Unit("m"), 4, "", {}, &untyped));
+        QVERIFY(p.markers->types(untyped.first()).isEmpty());
+        QVERIFY(!p.markers->allTypes().contains(QString()));
+        // Nothing to make: only the list signal.
+        record.take();
+        QStringList none;
+        QVERIFY(p.markers->createMarkers({}, p.w1, {}, Unit("m"), 4, "Imp", {}, &none));
+        QCOMPARE(record.take(), QStringList{"mmbObjectListUpdated()"});
+        // A datum the well cannot give refuses the whole batch.
+        QStringList refused{""};
+        QString message;
+        QVERIFY(!p.markers->createMarkers({"Z"}, p.w3, {1.0}, Unit("m"), 8, "Imp", {}, &refused, &message));
+        QCOMPARE(message, QStringLiteral("datum do poço incompleto"));
+        QVERIFY(!p.markers->markerByName("Z"));
+    }
+
+    void removal()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("A", "T", 100.0, 200.0);
+        const QString b = p.marker("B", "T", 300.0, 400.0);
+        const QString c = p.marker("C", "Only", 500.0);
+        MarkerSignalRecorder record(p.markers.get());
+        p.markers->removeObject(a);
+        QCOMPARE(record.take(), (QStringList{QStringLiteral("mmbObjectRemoved(%1)").arg(a), "mmbObjectListUpdated()"}));
+        QCOMPARE(tstMarkerGroup(p, "MarkerDepth")->lineIds().size(), 3);
+        QCOMPARE(tstMarkerGroup(p, "MarkerData")->lineIds().size(), 2);
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(b, p.w2, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 400.0);
+        QCOMPARE(p.markers->name(c), QStringLiteral("C"));
+        p.markers->removeObject(c);
+        QCOMPARE(record.take().first(), QStringLiteral("mmbTypeRemoved(Only)"));
+        // A kept object answers as for an absent key.
+        const PdmSharedMarker kept = p.markers->marker(b);
+        p.markers->removeObject(b);
+        QVERIFY(!kept->isValid());
+        QCOMPARE(kept->name(), QString());
+        QVERIFY(!kept->hasType("T"));
+        p.markers->removeObject("404");
+    }
+
+    // Loading registers every row under its own key, namesakes included, with no notice (F2).
+    void loadRegistersEveryRow()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker("Same", "T", 100.0);
+        QStringList keys{""};
+        QVERIFY(p.markers->createMarkers({"Same"}, p.w1, {200.0}, Unit("m"), 4, "U", {}, &keys));
+        p.markers->setStyle(keys.first(), "broken");
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QVERIFY(m_notices.shown.isEmpty());
+        QCOMPARE(p.markers->keys(), (QStringList{a, keys.first()}));
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(keys.first(), p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 200.0);
+        QCOMPARE(p.markers->types(keys.first()), QStringList{"U"});
+        QVERIFY(p.markers->style(a));
+        QVERIFY(!p.markers->style(keys.first()));
+        // The counter never hands out a stored key again.
+        p.dm.idGenerator()->set("marker", 0);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QCOMPARE(p.markers->createMarker("New", "T", {}, "", nullptr, true)->key(), QStringLiteral("3"));
+    }
+
+    // Of two stored rows of one marker and well the later one counts; clearing the depth takes
+    // both, so that the earlier one does not come back at the next opening.
+    void duplicateDepthRows()
+    {
+        MarkerTestProject p;
+        const QString key = p.marker("A", "T", 50.0);
+        const PdmSharedCurveGroup depths = tstMarkerGroup(p, "MarkerDepth");
+        depths->appendRows(1, -999.0, QString());
+        pdmCast<PdmTextCurve>(depths->curve("depthMarkerId"))->replace(1, key);
+        pdmCast<PdmTextCurve>(depths->curve("depthWellId"))->replace(1, p.w1->id().toString());
+        pdmCast<PdmNumericCurve>(depths->curve("depthInWell"))->replace(1, 100.0);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        double value = 0.0;
+        QVERIFY(p.markers->wellDepth(key, p.w1, &value, Unit("m"), PdmDepthVisualizationMode(4)));
+        QCOMPARE(value, 100.0);
+        QVERIFY(p.markers->setWellDepth(key, p.w1, DBL_MAX, Unit("m"), 4));
+        QCOMPARE(depths->lineIds().size(), 0);
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        QVERIFY(!p.markers->wellDepth(key, p.w1, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    // An object kept past its catalogue answers as for an absent key (F14).
+    void objectOutlivesManager()
+    {
+        PdmSharedMarker kept;
+        {
+            MarkerTestProject p;
+            kept = p.markers->marker(p.marker("A", "T", 1.0));
+            QCOMPARE(kept->name(), QStringLiteral("A"));
+        }
+        QVERIFY(!kept->isValid());
+        QCOMPARE(kept->name(), QString());
+        QVERIFY(!kept->setStyle("x"));
+        QVERIFY(!kept->depth(QString("1"), nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+        QVERIFY(kept->depths(Unit("m"), PdmDepthVisualizationMode(4)).isEmpty());
+    }
+
+private:
+    TstMarkerNotices m_notices;
+};
+
+QTEST_MAIN(TstPdmMarkerCatalogue)
+#include "tst_pdmMarkerCatalogue.moc"

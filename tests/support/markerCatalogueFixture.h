@@ -1,0 +1,179 @@
+#ifndef MARKERCATALOGUEFIXTURE_H
+#define MARKERCATALOGUEFIXTURE_H
+
+// An in-memory project for the marker and layer catalogue: W1 on land with its rotary table
+// 30 m above sea level (datum complete), W2 offshore (rotary table 25 m, water 100 m), W3
+// without datum. A stand-in style evaluator gives a style for any text that builds one.
+
+#include "pdmDataManager.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmProject.h"
+#include "pdmStyleTextEvaluator.h"
+#include "pdmWell.h"
+#include "unit.h"
+#include "zornaTestUnits.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+// No toolkit below the model: the stand-in only tells whether a text would give a style.
+class MarkerTestStyleEvaluator : public PdmStyleTextEvaluator
+{
+public:
+    PdmSharedSgStyle evaluate(const QString &text) const override
+    {
+        if (!text.contains(QLatin1String("SgStyle:new")) || text.contains(QLatin1String("error(")))
+            return PdmSharedSgStyle();
+        return PdmSharedSgStyle(reinterpret_cast<SgStyle *>(new char),
+                                [](SgStyle *style) { delete reinterpret_cast<char *>(style); });
+    }
+};
+
+inline void markerTestInstallEvaluator()
+{
+    static MarkerTestStyleEvaluator evaluator;
+    PdmStyleTextEvaluator::install(&evaluator);
+}
+
+inline PdmSharedWell markerTestWell(PdmDataManager *dm, const QString &name, int kind)
+{
+    PdmSharedWell well = dm->createShared(new PdmWell(name));
+    const Unit metres(QStringLiteral("m"));
+    if (kind == 1) {
+        well->setIsLand(true);
+        well->setRotaryTable(30.0, metres);
+        well->setGroundElevation(25.0, metres);
+    } else if (kind == 2) {
+        well->setIsLand(false);
+        well->setRotaryTable(25.0, metres);
+        well->setBathymetry(100.0, metres);
+    }
+    return well;
+}
+
+struct MarkerTestProject
+{
+    explicit MarkerTestProject(bool setup = true)
+    {
+        markerTestInstallEvaluator();
+        project = dm.createShared(new PdmProject());
+        w1 = markerTestWell(&dm, QStringLiteral("W1"), 1);
+        w2 = markerTestWell(&dm, QStringLiteral("W2"), 2);
+        w3 = markerTestWell(&dm, QStringLiteral("W3"), 0);
+        for (const PdmSharedWell &well : {w1, w2, w3})
+            project->addWell(PdmWellHandle(well));
+        markers.reset(new PdmMarkerManager);
+        if (setup)
+            ok = markers->setupComponent(project, &dm, nullptr, &message);
+    }
+    ~MarkerTestProject()
+    {
+        // The manager goes before the model it keeps its tables in.
+        markers.reset();
+    }
+
+    PdmLayerManager *layers() const { return markers->layerManager(); }
+
+    // A marker of one type with depths in m below sea level per well (null depth: none).
+    QString marker(const QString &name, const QString &type, double d1, double d2 = qQNaN())
+    {
+        bool created = false;
+        const PdmSharedMarker made = markers->createMarker(name, type, {}, QString(), &created, true);
+        const Unit metres(QStringLiteral("m"));
+        if (!qIsNaN(d1))
+            markers->setWellDepth(made->key(), w1, d1, metres, PdmDepthVisualizationMode::SeaLevel);
+        if (!qIsNaN(d2))
+            markers->setWellDepth(made->key(), w2, d2, metres, PdmDepthVisualizationMode::SeaLevel);
+        return made->key();
+    }
+
+    // A layer between two new markers named after it.
+    QString layer(const QString &name, const QString &type, double top, double base,
+                  double top2 = qQNaN(), double base2 = qQNaN())
+    {
+        const QString topKey = marker(name + QStringLiteral("_t"), QStringLiteral("M"), top, top2);
+        const QString baseKey = marker(name + QStringLiteral("_b"), QStringLiteral("M"), base, base2);
+        bool created = false;
+        const PdmSharedLayer made =
+            layers()->createLayer(name, type, QString(), {}, QString(), &created, true);
+        layers()->setTopMarker(made->key(), topKey);
+        layers()->setBottomMarker(made->key(), baseKey);
+        return made->key();
+    }
+
+    PdmDataManager dm;
+    PdmSharedProject project;
+    PdmSharedWell w1;
+    PdmSharedWell w2;
+    PdmSharedWell w3;
+    std::unique_ptr<PdmMarkerManager> markers;
+    bool ok = false;
+    QString message;
+};
+
+// The catalogue's signals (and those of objects added with watch), in emission order, as
+// "name(arg,arg)".
+class MarkerSignalRecorder : public QObject
+{
+public:
+    explicit MarkerSignalRecorder(PdmMarkerManagerBase *m)
+    {
+        typedef PdmMarkerManagerBase B;
+        one(m, &B::mmbObjectCreated, "mmbObjectCreated");
+        one(m, &B::mmbObjectResurrected, "mmbObjectResurrected");
+        one(m, &B::mmbObjectRemoved, "mmbObjectRemoved");
+        connect(m, &B::mmbObjectListUpdated, this, [this] { names << QStringLiteral("mmbObjectListUpdated()"); });
+        one(m, &B::mmbObjectNameChanged, "mmbObjectNameChanged");
+        one(m, &B::mmbObjectUpdated, "mmbObjectUpdated");
+        two(m, &B::mmbObjectTypeAdded, "mmbObjectTypeAdded");
+        two(m, &B::mmbObjectTypeRemoved, "mmbObjectTypeRemoved");
+        one(m, &B::mmbObjectStyleChanged, "mmbObjectStyleChanged");
+        one(m, &B::mmbTypeRemoved, "mmbTypeRemoved");
+        one(m, &B::mmbTypeAdded, "mmbTypeAdded");
+        two(m, &B::mmbObjectDepthChanged, "mmbObjectDepthChanged");
+        connect(m, &B::beginMultipleObjectsEdition, this, [this] { names << QStringLiteral("begin()"); });
+        connect(m, &B::endMultipleObjectsEdition, this, [this] { names << QStringLiteral("end()"); });
+        if (auto *layers = qobject_cast<PdmLayerManager *>(m)) {
+            one(layers, &PdmLayerManager::layerTopSelected, "layerTopSelected");
+            one(layers, &PdmLayerManager::layerBottomSelected, "layerBottomSelected");
+        }
+    }
+
+    void watch(PdmMarkerBaseObject *object)
+    {
+        typedef PdmMarkerBaseObject O;
+        connect(object, &O::mboObjectNameChanged, this, [this] { names << QStringLiteral("mboObjectNameChanged()"); });
+        connect(object, &O::mboObjectStyleChanged, this, [this] { names << QStringLiteral("mboObjectStyleChanged()"); });
+        one(object, &O::mboObjectDepthChanged, "mboObjectDepthChanged");
+    }
+
+    QStringList take()
+    {
+        const QStringList result = names;
+        names.clear();
+        return result;
+    }
+
+    QStringList names;
+
+private:
+    template <class Source, class Signal>
+    void one(Source *source, Signal signal, const char *name)
+    {
+        const QString label = QString::fromLatin1(name);
+        connect(source, signal, this, [this, label](const QString &a) { names << label + QLatin1Char('(') + a + QLatin1Char(')'); });
+    }
+    template <class Source, class Signal>
+    void two(Source *source, Signal signal, const char *name)
+    {
+        const QString label = QString::fromLatin1(name);
+        connect(source, signal, this, [this, label](const QString &a, const QString &b) {
+            names << label + QLatin1Char('(') + a + QLatin1Char(',') + b + QLatin1Char(')');
+        });
+    }
+};
+
+#endif
