@@ -119,6 +119,10 @@ IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
 IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
                                        PdmSemanticManager *catalogue);
 
+// The next candidate of a unique name: "X(3)" gives "X(4)", a name ending in another ")"
+// gets "_(1)", any other name "(1)".
+IMPORT_EXPORT QString incrementNameSuffix(const QString &name);
+
 } // namespace ImportUtils
 
 #endif
