@@ -14,7 +14,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +39,10 @@ double benchImportMs(const QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The undo manager makes actions: a GUI application (offscreen will do).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QString message;
     if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message)) {
         std::printf("bench_lasImport: %s\n", qPrintable(message));
@@ -75,6 +78,7 @@ int main(int argc, char **argv)
         file->parse(true, true, dm->semanticManager());
         file->readData();
         file->buildCurves();
+        file->releaseText();
         const double readMs = benchImportMs(timer);
 
         timer.restart();

@@ -80,6 +80,7 @@ bool ImportLASDlg::readSeveralFiles()
             if ((!onlyMain && names.isEmpty()) || file->hasActiveGroup()) {
                 file->readData();
                 file->buildCurves();
+                file->releaseText();
                 addFile(std::move(file));
             }
         }
@@ -103,6 +104,7 @@ void ImportLASDlg::finishSlot()
             return;
         fileAt<LasFile>(0)->readData();
         fileAt<LasFile>(0)->buildCurves();
+        fileAt<LasFile>(0)->releaseText();
     } else if (!readSeveralFiles()) {
         return;
     }
