@@ -98,6 +98,7 @@ private slots:
     void onePage();
     void severalFiles();
     void unreadable();
+    void blankWell();
     void finishOne();
     void statusDialog();
     void filterLeavesNothing();
@@ -256,6 +257,20 @@ void TestImportLASDlg::unreadable()
              QString::fromUtf8("Não foi possível abrir arquivo \"missing.las\" para leitura."));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before);
     QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+void TestImportLASDlg::blankWell()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.firstPage()->wellTable()->item(0, 1)->setText("   ");
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString("Erro..."));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("É necessário definir um poço para cada arquivo selecionado."));
+    QCOMPARE(dialog.getFilesCount(), 0);
 }
 
 void TestImportLASDlg::finishOne()
