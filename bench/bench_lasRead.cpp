@@ -1,6 +1,8 @@
 // LAS reader throughput: a generated LAS 2.0 file of 200,000 rows x 25 curves through readFile,
 // the section parser, readData and buildCurves, against a floor loop that converts the same
 // numbers with std::from_chars; peak memory against the file and the decoded doubles.
+#include "benchMemory.h"
+#include "lasBenchText.h"
 #include "lasFile.h"
 
 #include <QCoreApplication>
@@ -18,53 +20,6 @@ namespace {
 
 constexpr int kBenchRows = 200000;
 constexpr int kBenchCurves = 25;
-
-long benchStatusKb(const char *key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t length = std::strlen(key);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, key) == 0)
-            return std::stol(line.substr(length + 1));
-    }
-    return -1;
-}
-
-void benchResetPeak()
-{
-    std::FILE *f = std::fopen("/proc/self/clear_refs", "w");
-    if (f) {
-        std::fputs("5", f);
-        std::fclose(f);
-    }
-}
-
-QByteArray benchLasText()
-{
-    QByteArray text;
-    text.reserve(qsizetype(kBenchRows) * kBenchCurves * 11 + 4096);
-    text += "~VERSION INFORMATION\n VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
-            " WRAP. NO : One line per depth step\n~WELL INFORMATION\n"
-            " STRT.M 1000.0 : START\n STOP.M 3000.0 : STOP\n STEP.M 0.01 : STEP\n"
-            " NULL. -999.25 : NULL VALUE\n WELL. BENCH-1 : WELL\n~CURVE INFORMATION\n"
-            " DEPT.M : DEPTH\n";
-    for (int c = 1; c < kBenchCurves; ++c)
-        text += " C" + QByteArray::number(c) + ".OHMM : curve\n";
-    text += "~A\n";
-    char cell[64];
-    for (int row = 0; row < kBenchRows; ++row) {
-        int n = std::snprintf(cell, sizeof cell, "%.3f", 1000.0 + row * 0.01);
-        text.append(cell, n);
-        for (int c = 1; c < kBenchCurves; ++c) {
-            const double value = (row % 997) * 0.731 + c * 13.25;
-            n = std::snprintf(cell, sizeof cell, " %9.4f", value);
-            text.append(cell, n);
-        }
-        text += '\n';
-    }
-    return text;
-}
 
 // The floor: every number of the data section converted with std::from_chars.
 double benchFloor(const QByteArray &text, double *sum)
@@ -93,7 +48,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.las"));
-    const QByteArray text = benchLasText();
+    const QByteArray text = lasBenchText(kBenchRows, kBenchCurves);
     {
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())

@@ -1,6 +1,179 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>ImportBaseDlg</name>
+    <message>
+        <source>&lt; Voltar</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Próximo &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Concluir</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Grupos de curvas encontrados:</source>
+        <translation>Curve groups found:</translation>
+    </message>
+    <message>
+        <source>Na tabela abaixo é possível alterar o nome e unidade de cada curva, além de associar uma semântica.</source>
+        <translation>In the table below you can change the name and unit of each curve and associate a semantic.</translation>
+    </message>
+    <message>
+        <source>Associar</source>
+        <translation>Associate</translation>
+    </message>
+    <message>
+        <source>Desassociar</source>
+        <translation>Dissociate</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Mostrar apenas semânticas compatíveis</source>
+        <translation>Show only compatible semantics</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica quando curva não possuir unidade definida</source>
+        <translation>Use the semantic&apos;s default unit when the curve has no unit</translation>
+    </message>
+    <message>
+        <source>Semânticas disponíveis:</source>
+        <translation>Available semantics:</translation>
+    </message>
+    <message>
+        <source>Informações sobre a semântica:</source>
+        <translation>Semantic information:</translation>
+    </message>
+    <message>
+        <source>Configurações adicionais</source>
+        <translation>Additional settings</translation>
+    </message>
+    <message>
+        <source>Sobrescrever atributos de Poços com os valores encontrados no arquivo</source>
+        <translation>Overwrite well attributes with the values found in the file</translation>
+    </message>
+    <message>
+        <source>Mapeamentos de litologias:</source>
+        <translation>Lithology mappings:</translation>
+    </message>
+    <message>
+        <source>Índices numéricos representam</source>
+        <translation>Numeric indexes represent</translation>
+    </message>
+    <message>
+        <source>Opções para importação de múltiplos arquivos:</source>
+        <translation>Options for importing several files:</translation>
+    </message>
+    <message>
+        <source>Associar automaticamente à curva uma semântica compatível</source>
+        <translation>Automatically associate a compatible semantic with each curve</translation>
+    </message>
+    <message>
+        <source>Filtros</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Importar somente curvas que possuem este(s) nome(s). Utilize vírgurla para informar vários:</source>
+        <translation>Import only curves with these names. Separate several names with commas:</translation>
+    </message>
+    <message>
+        <source>Importar apenas os grupos de curvas principais (Las 3.0 apenas)</source>
+        <translation>Import only the main curve groups (LAS 3.0 only)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nos arquivos LAS 1.2 e 2.0, esta opção não tem efeito, pois estes arquivos possuem apenas um grupo de curvas.&lt;/p&gt;&lt;p&gt;Em arquivos LAS 3.0, se esta opção estiver marcada, apenas grupos de curvas que possuirem os nomes Log ou ASCII serão importados.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;In LAS 1.2 and 2.0 files this option has no effect, since those files have only one curve group.&lt;/p&gt;&lt;p&gt;In LAS 3.0 files, when this option is checked, only curve groups named Log or ASCII are imported.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado nenhum grupo de curvas no arquivo &quot;%1&quot;.
+Entretanto, é possível prosseguir com a importação de um poço sem Grupo de Curvas.</source>
+        <translation>No curve group was found in the file &quot;%1&quot;.
+You can still import a well without a curve group.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O tipo da curva é incompatível com a semântica escolhida.</source>
+        <translation>The curve&apos;s type is incompatible with the chosen semantic.</translation>
+    </message>
+    <message>
+        <source>A unidade da curva é incompatível com a semântica escolhida.
+Deseja alterar a unidade da curva para a unidade padrão da semântica?</source>
+        <translation>The curve&apos;s unit is incompatible with the chosen semantic.
+Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>A unidade definida é incompatível com a semântica associada à curva.</source>
+        <translation>The unit given is incompatible with the semantic associated with the curve.</translation>
+    </message>
+    <message>
+        <source>Esta curva representa o índice do grupo de curvas e deve ser sempre importada.</source>
+        <translation>This curve is the curve group&apos;s index and must always be imported.</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde.</source>
+        <translation>Please wait.</translation>
+    </message>
+    <message>
+        <source>Analisando arquivos...</source>
+        <translation>Analysing files...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileListDlg</name>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+</context>
+<context>
+    <name>ImportLASDlg</name>
+    <message>
+        <source>Importação de arquivos LAS</source>
+        <translation>LAS file import</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Arquivos LAS (*.las)</source>
+        <translation>LAS files (*.las)</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Após aplicação do filtro definido para curvas ou grupo de curvas, não há nada para ser importado.</source>
+        <translation>After applying the filter for curves or curve groups, there is nothing to import.</translation>
+    </message>
+</context>
 <context>
     <name>ImportLASFinishDlg</name>
     <message>
@@ -22,6 +195,62 @@
     <message>
         <source>Mensagens de erro</source>
         <translation>Error messages</translation>
+    </message>
+</context>
+<context>
+    <name>ImportLISDlg</name>
+    <message>
+        <source>Importação de arquivo LIS</source>
+        <translation>LIS file import</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Houve problemas com o arquivo &quot;%1&quot;. Por favor, verifique a integridade do mesmo.</source>
+        <translation>There were problems with the file &quot;%1&quot;. Please check its integrity.</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Não há nada para ser importado nos arquivos selecionados.</source>
+        <translation>There is nothing to import in the chosen files.</translation>
+    </message>
+    <message>
+        <source>Após aplicação do filtro definido para curvas ou grupo de curvas, não há nada para ser importado.</source>
+        <translation>After applying the filter for curves or curve groups, there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi possível extrair informações do(s) arquivo(s) %1.
+</source>
+        <translation>Could not extract information from the file(s) %1.
+</translation>
+    </message>
+    <message>
+        <source>Importar LIS</source>
+        <translation>Import LIS</translation>
+    </message>
+    <message>
+        <source>Arquivos LIS (*.lis *.nti);;Arquivos TIF (*.tif);;Todos os arquivos (*.*)</source>
+        <translation>LIS files (*.lis *.nti);;TIF files (*.tif);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReader</name>
+    <message>
+        <source>A leitura do arquivo encontrou %1 erro(s); o primeiro: %2</source>
+        <translation>Reading the file met %1 error(s); the first: %2</translation>
+    </message>
+    <message>
+        <source>Detalhes no registro da leitura: %1</source>
+        <translation>Details in the read&apos;s log: %1</translation>
     </message>
 </context>
 <context>
@@ -57,6 +286,37 @@
     <message>
         <source>Texto</source>
         <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTextFileFirstPage</name>
+    <message>
+        <source>Arquivo(s):</source>
+        <translation>File(s):</translation>
+    </message>
+    <message>
+        <source>Arquivo(s) selecionado(s) para importação.</source>
+        <translation>File(s) chosen for import.</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Alterar nome</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>É necessário definir um poço para cada arquivo selecionado.</source>
+        <translation>A well must be given for every chosen file.</translation>
+    </message>
+    <message>
+        <source>Novo nome:</source>
+        <translation>New name:</translation>
     </message>
 </context>
 <context>
@@ -161,8 +421,8 @@ The data of the well associated with each file failed to load.</translation>
 <context>
     <name>LasFile</name>
     <message>
-        <source>Não foi possível abrir arquivo "%1" para leitura.</source>
-        <translation>Could not open file "%1" for reading.</translation>
+        <source>Não foi possível abrir arquivo &quot;%1&quot; para leitura.</source>
+        <translation>Could not open file &quot;%1&quot; for reading.</translation>
     </message>
     <message>
         <source>Não foi possível definir a versão deste arquivo.
@@ -173,15 +433,15 @@ It will be imported following the LAS 2.0 standard.
 </translation>
     </message>
     <message>
-        <source>A seção de dados "%1" não foi lida porque não foi encontrada uma seção contendo a definição de suas curvas.
+        <source>A seção de dados &quot;%1&quot; não foi lida porque não foi encontrada uma seção contendo a definição de suas curvas.
 </source>
-        <translation>The data section "%1" was not read because no section defining its curves was found.
+        <translation>The data section &quot;%1&quot; was not read because no section defining its curves was found.
 </translation>
     </message>
     <message>
-        <source>A linha %1 da seção de dados do grupo de curvas "%2" está incompleta e não foi importada.
+        <source>A linha %1 da seção de dados do grupo de curvas &quot;%2&quot; está incompleta e não foi importada.
 </source>
-        <translation>Line %1 of the data section of curve group "%2" is incomplete and was not imported.
+        <translation>Line %1 of the data section of curve group &quot;%2&quot; is incomplete and was not imported.
 </translation>
     </message>
 </context>
@@ -238,11 +498,11 @@ Error found in line %1 of the data section of this curve group. Initial value: %
 </translation>
     </message>
     <message>
-        <source>Não foi encontrado dado numérico na coluna de índices "%1" deste grupo de curvas, linha "%2". 
-Valor: "%3".
+        <source>Não foi encontrado dado numérico na coluna de índices &quot;%1&quot; deste grupo de curvas, linha &quot;%2&quot;. 
+Valor: &quot;%3&quot;.
 </source>
-        <translation>No numeric value was found in the index column "%1" of this curve group, line "%2". 
-Value: "%3".
+        <translation>No numeric value was found in the index column &quot;%1&quot; of this curve group, line &quot;%2&quot;. 
+Value: &quot;%3&quot;.
 </translation>
     </message>
     <message>
@@ -258,32 +518,32 @@ das curvas deste grupo está vazia ou não foi encontrada.</source>
 of the curves of this group is empty or was not found.</translation>
     </message>
     <message>
-        <source>linha "%1", valor "%2"</source>
-        <translation>line "%1", value "%2"</translation>
+        <source>linha &quot;%1&quot;, valor &quot;%2&quot;</source>
+        <translation>line &quot;%1&quot;, value &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>Não foi possível converter para dado numérico "%1" valor(es) encontrado(s) na curva "%2".
+        <source>Não foi possível converter para dado numérico &quot;%1&quot; valor(es) encontrado(s) na curva &quot;%2&quot;.
 Exemplo: %3.
 O valor nulo deste arquivo LAS foi usado neste(s) caso(s).
 
 </source>
-        <translation>Could not convert "%1" value(s) found in curve "%2" to numbers.
+        <translation>Could not convert &quot;%1&quot; value(s) found in curve &quot;%2&quot; to numbers.
 Example: %3.
 The null value of this LAS file was used in these cases.
 
 </translation>
     </message>
     <message>
-        <source>linha "%1", valor "%2", utilizando a máscara "%3"</source>
-        <translation>line "%1", value "%2", using the mask "%3"</translation>
+        <source>linha &quot;%1&quot;, valor &quot;%2&quot;, utilizando a máscara &quot;%3&quot;</source>
+        <translation>line &quot;%1&quot;, value &quot;%2&quot;, using the mask &quot;%3&quot;</translation>
     </message>
     <message>
-        <source>Não foi possível converter para data/hora "%1" valor(es) encontrado(s) na curva "%2".
+        <source>Não foi possível converter para data/hora &quot;%1&quot; valor(es) encontrado(s) na curva &quot;%2&quot;.
 Exemplo: %3.
 Uma data/hora inválida foi usada neste(s) caso(s).
 
 </source>
-        <translation>Could not convert "%1" value(s) found in curve "%2" to dates/times.
+        <translation>Could not convert &quot;%1&quot; value(s) found in curve &quot;%2&quot; to dates/times.
 Example: %3.
 An invalid date/time was used in these cases.
 
@@ -294,6 +554,39 @@ An invalid date/time was used in these cases.
 Nem todas as curvas possuem a mesma quantidade de elementos.</source>
         <translation>The validation of the curves of this group failed.
 Not all curves hold the same number of elements.</translation>
+    </message>
+</context>
+<context>
+    <name>LasImportRunner</name>
+    <message>
+        <source>Importação de arquivo(s) LAS</source>
+        <translation>Import of LAS file(s)</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <translation>Index</translation>
+    </message>
+</context>
+<context>
+    <name>LisFile</name>
+    <message>
+        <source>Não foi possível ler o arquivo LIS &quot;%1&quot;.</source>
+        <translation>Could not read the LIS file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>O arquivo lógico &quot;%1&quot; não tem espaçamento de profundidade utilizável: será importado com um índice sequencial.</source>
+        <translation>The logical file &quot;%1&quot; has no usable depth spacing: it will be imported with a sequential index.</translation>
+    </message>
+    <message>
+        <source>O arquivo lógico &quot;%1&quot; não tem curva de índice: será importado com um índice sequencial.</source>
+        <translation>The logical file &quot;%1&quot; has no index curve: it will be imported with a sequential index.</translation>
+    </message>
+</context>
+<context>
+    <name>LisImportRunner</name>
+    <message>
+        <source>Importação de arquivo(s) LIS</source>
+        <translation>Import of LIS file(s)</translation>
     </message>
 </context>
 <context>
@@ -342,32 +635,6 @@ Do you really want to finish the import?</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>ImportReader</name>
-    <message>
-        <source>A leitura do arquivo encontrou %1 erro(s); o primeiro: %2</source>
-        <translation>Reading the file met %1 error(s); the first: %2</translation>
-    </message>
-    <message>
-        <source>Detalhes no registro da leitura: %1</source>
-        <translation>Details in the read's log: %1</translation>
-    </message>
-</context>
-<context>
-    <name>LisFile</name>
-    <message>
-        <source>Não foi possível ler o arquivo LIS &quot;%1&quot;.</source>
-        <translation>Could not read the LIS file &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>O arquivo lógico &quot;%1&quot; não tem espaçamento de profundidade utilizável: será importado com um índice sequencial.</source>
-        <translation>The logical file &quot;%1&quot; has no usable depth spacing: it will be imported with a sequential index.</translation>
-    </message>
-    <message>
-        <source>O arquivo lógico &quot;%1&quot; não tem curva de índice: será importado com um índice sequencial.</source>
-        <translation>The logical file &quot;%1&quot; has no index curve: it will be imported with a sequential index.</translation>
     </message>
 </context>
 </TS>

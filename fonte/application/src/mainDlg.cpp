@@ -1,5 +1,7 @@
 #include "mainDlg.h"
 
+
+#include "applicationImportPrompts.h"
 #include "callStack.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
@@ -7,6 +9,8 @@
 #include "projectPropertiesDlg.h"
 #include "docManager.h"
 #include "helpAbout.h"
+#include "importLASDlg.h"
+#include "importLISDlg.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
 #include "pdmCurveGroup.h"
@@ -590,8 +594,6 @@ void MainDlg::projectPropertiesRequested()
 
 MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
 MAINDLG_IMPORT_COMMAND(projectImportDLISFile, projectImportDLISFileAct, "ImportDLISDlg")
-MAINDLG_IMPORT_COMMAND(projectImportLISFile, projectImportLISFileAct, "ImportLISDlg")
-MAINDLG_IMPORT_COMMAND(projectImportLASFile, projectImportLASFileAct, "ImportLASDlg")
 MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
 MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
 MAINDLG_IMPORT_COMMAND(projectImportImageFile, projectImportImageAct, "ImportImage")
@@ -813,3 +815,21 @@ void MainDlg::removeUselessCommands(QObject *destroyedObject)
     CALL_STACK_SCOPE("MainDlg::removeUselessCommands");
     PdmuUndoManager::instance()->removeCommands(destroyedObject, -1);
 }
+
+// The well-log wizards talk to the user through the program's prompts.
+#define MAINDLG_IMPORT_WIZARD(slot, target, Wizard)                                              \
+    void MainDlg::slot()                                                                         \
+    {                                                                                            \
+        CALL_STACK_SCOPE("MainDlg::" #slot);                                                     \
+        Project *prj = m_projectManager->project();                                              \
+        if (!prj || commandRecorded(mainDlgCommand(QStringLiteral(target), prj, this)))          \
+            return;                                                                              \
+        ApplicationImportPrompts::installOnce();                                                 \
+        Wizard dialog(prj, this);                                                                \
+        dialog.exec();                                                                           \
+    }
+
+MAINDLG_IMPORT_WIZARD(projectImportLASFile, "ImportLASDlg", ImportLASDlg)
+MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
+
+#undef MAINDLG_IMPORT_WIZARD

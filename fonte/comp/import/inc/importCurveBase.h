@@ -7,6 +7,10 @@
 #include <QString>
 
 class PdmSemanticManager;
+class QVariant;
+
+// A value standing for a curve of the kind: 1 the integer 10, 2 today's date, else "---".
+IMPORT_EXPORT QVariant sampleValueOfType(int type);
 
 // An importable curve of a reader: name, type, unit and the semantic the user or the catalogue
 // gave it. Type: 1 number, 2 date and time, 0 text.

@@ -152,6 +152,9 @@ IMPORT_EXPORT bool createLayersFromColumns(PdmMarkerManager *manager, const PdmS
                                            QMap<QString, QPair<QString, QString>> &existingLayers,
                                            bool updateExisting, PdmuUndoCommand *parent,
                                            QString *message = nullptr);
+// The next candidate of a unique name: "X(3)" gives "X(4)", a name ending in another ")"
+// gets "_(1)", any other name "(1)".
+IMPORT_EXPORT QString incrementNameSuffix(const QString &name);
 
 } // namespace ImportUtils
 

@@ -66,6 +66,9 @@ public:
     bool addDataRow(const QString &group, const QStringList &values);
     bool nullValue(double *value) const;
     void buildCurves();
+    // Drops the file's text and the groups' text rows once the curves are built (they are
+    // read again by the next readFile); the built curves stay.
+    void releaseText();
 
     // ImportFileBase.
     int getCurvesCount(const QString &group) const override;

@@ -45,6 +45,8 @@ public:
     QVector<QStringList> rows() const;
     bool addRow(const QStringList &values);
     void clearData();
+    // Drops the text rows once the columns are built; the columns stay.
+    void releaseRows();
 
     bool buildIndex();
     bool checkIndexOrder(const LasValues &first, const LasValues &second,

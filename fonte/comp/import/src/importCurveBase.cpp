@@ -7,19 +7,16 @@
 #include <QDate>
 #include <QVariant>
 
-namespace {
-
 // A value standing for data of the reader's curve type: 1 number, 2 date, else text.
-QVariant importCurveSampleValue(int type)
+QVariant sampleValueOfType(int type)
 {
+    CALL_STACK_SCOPE("sampleValueOfType");
     if (type == 1)
         return QVariant(10);
     if (type == 2)
         return QVariant(QDate::currentDate());
     return QVariant(QStringLiteral("---"));
 }
-
-} // namespace
 
 ImportCurveBase::~ImportCurveBase() = default;
 
@@ -40,7 +37,7 @@ bool ImportCurveBase::checkCompatibility(const PdmSharedSemantic &semantic) cons
     CALL_STACK_SCOPE("ImportCurveBase::checkCompatibility");
     if (!semantic)
         return false;
-    return PdmIsValueOfType(semantic->dataType(), importCurveSampleValue(getType()))
+    return PdmIsValueOfType(semantic->dataType(), sampleValueOfType(getType()))
            && PdmSemanticFitsUnit(semantic, getUnit());
 }
 

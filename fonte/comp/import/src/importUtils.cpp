@@ -759,4 +759,20 @@ void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticMan
     box->setPlainText(text);
 }
 
+QString incrementNameSuffix(const QString &name)
+{
+    CALL_STACK_SCOPE("ImportUtils::incrementNameSuffix");
+    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)$"));
+    const QRegularExpressionMatch match = counted.match(name);
+    if (match.hasMatch()) {
+        bool ok = false;
+        const qulonglong number = match.captured(1).toULongLong(&ok);
+        if (ok)
+            return name.left(match.capturedStart(0)) + QStringLiteral("(%1)").arg(number + 1);
+    }
+    if (name.endsWith(QLatin1Char(')')))
+        return name + QStringLiteral("_(1)");
+    return name + QStringLiteral("(1)");
+}
+
 } // namespace ImportUtils

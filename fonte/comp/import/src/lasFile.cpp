@@ -631,6 +631,14 @@ void LasFile::buildCurves()
         it.value().buildColumns(null);
 }
 
+void LasFile::releaseText()
+{
+    CALL_STACK_SCOPE("LasFile::releaseText");
+    m_text = QByteArray();
+    for (auto it = m_groups.begin(); it != m_groups.end(); ++it)
+        it.value().releaseRows();
+}
+
 int LasFile::getCurvesCount(const QString &group) const
 {
     CALL_STACK_SCOPE("LasFile::getCurvesCount");

@@ -274,15 +274,21 @@ bool LasGroupData::addRow(const QStringList &values)
     return true;
 }
 
-void LasGroupData::clearData()
+void LasGroupData::releaseRows()
 {
-    CALL_STACK_SCOPE("LasGroupData::clearData");
+    CALL_STACK_SCOPE("LasGroupData::releaseRows");
     m_pieces.clear();
     m_pieces.shrink_to_fit();
     m_rowStart.clear();
     m_rowStart.shrink_to_fit();
     m_ownText.clear();
     m_text.clear();
+}
+
+void LasGroupData::clearData()
+{
+    CALL_STACK_SCOPE("LasGroupData::clearData");
+    releaseRows();
     m_columns.clear();
     m_message.clear();
     m_state = 0;

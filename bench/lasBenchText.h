@@ -1,0 +1,36 @@
+#ifndef LASBENCHTEXT_H
+#define LASBENCHTEXT_H
+
+// A generated LAS 2.0 text of rows x curves (depth and curves), shared by the LAS benchmarks.
+
+#include <QByteArray>
+
+#include <cstdio>
+
+inline QByteArray lasBenchText(int rows, int curves)
+{
+    QByteArray text;
+    text.reserve(qsizetype(rows) * curves * 11 + 4096);
+    text += "~VERSION INFORMATION\n VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+            " WRAP. NO : One line per depth step\n~WELL INFORMATION\n"
+            " STRT.M 1000.0 : START\n STOP.M 3000.0 : STOP\n STEP.M 0.01 : STEP\n"
+            " NULL. -999.25 : NULL VALUE\n WELL. BENCH-1 : WELL\n~CURVE INFORMATION\n"
+            " DEPT.M : DEPTH\n";
+    for (int c = 1; c < curves; ++c)
+        text += " C" + QByteArray::number(c) + ".OHMM : curve\n";
+    text += "~A\n";
+    char cell[64];
+    for (int row = 0; row < rows; ++row) {
+        int n = std::snprintf(cell, sizeof cell, "%.3f", 1000.0 + row * 0.01);
+        text.append(cell, n);
+        for (int c = 1; c < curves; ++c) {
+            const double value = (row % 997) * 0.731 + c * 13.25;
+            n = std::snprintf(cell, sizeof cell, " %9.4f", value);
+            text.append(cell, n);
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+#endif

@@ -1,0 +1,46 @@
+#include "applicationImportPrompts.h"
+
+#include "callStack.h"
+#include "importUtils.h"
+#include "qtOptionalMessageBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+void ApplicationImportPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::warning");
+    QMessageBox::warning(parent ? parent : QApplication::activeWindow(), title, text, QMessageBox::Ok);
+}
+
+bool ApplicationImportPrompts::question(QWidget *parent, const QString &id, const QString &title,
+                                        const QString &text)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::question");
+    return QtOptionalMessageBox::question(parent, id, title, text) == QMessageBox::Yes;
+}
+
+QStringList ApplicationImportPrompts::openFiles(QWidget *parent, const QString &title,
+                                                const QString &folder, const QString &filter)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::openFiles");
+    return QFileDialog::getOpenFileNames(parent, title, folder, filter);
+}
+
+int ApplicationImportPrompts::exec(QDialog *dialog)
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::exec");
+    return dialog->exec();
+}
+
+void ApplicationImportPrompts::installOnce()
+{
+    CALL_STACK_SCOPE("ApplicationImportPrompts::installOnce");
+    static ApplicationImportPrompts prompts;
+    ImportPrompts::install(&prompts);
+    ImportUtils::setWarningSink([](const QString &title, const QString &text) {
+        ImportPrompts::current()->warning(nullptr, title, text);
+    });
+}

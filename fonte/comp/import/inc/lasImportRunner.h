@@ -1,0 +1,65 @@
+#ifndef LASIMPORTRUNNER_H
+#define LASIMPORTRUNNER_H
+
+#include "importExport.h"
+#include "importOptions.h"
+#include "lasFile.h"
+#include "pdm.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class LithologyManager;
+class PdmDataManager;
+class PdmuUndoCommand;
+
+// The finish of a LAS import without a dialog: read files, their wells and the chosen curve
+// groups in, one parent command "Importação de arquivo(s) LAS" out (null when it made
+// nothing), with every well, attribute, curve group, index and curve as its children. The
+// model changes while the commands are built; the caller pushes the parent once.
+//
+// Files in state 2, files missing from the selection, groups left out, in state 2 or without
+// curves are skipped. A file whose well cannot be prepared is named in failedFiles().
+class IMPORT_EXPORT LasImportRunner
+{
+    Q_DECLARE_TR_FUNCTIONS(LasImportRunner)
+
+public:
+    LasImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
+                    LithologyManager *lithology);
+
+    // fileWells: file name -> well name; selection: full path -> chosen group names.
+    PdmuUndoCommand *run(const QList<const LasFile *> &files, const QMap<QString, QString> &fileWells,
+                         const QMap<QString, QStringList> &selection,
+                         const ImportOptions &options);
+    QStringList failedFiles() const;
+
+    // The group names every group of the file would be imported under (the status dialog's
+    // default when it is not shown).
+    static QMap<QString, QStringList> defaultSelection(const QList<const LasFile *> &files);
+
+    // Each line becomes an attribute (name, value by its format kind, unit, description),
+    // merged into the group under parent (none: directly).
+    static void importParametersAsAttributes(const QList<LasParameterData> &lines,
+                                             const PdmSharedAttributeGroup &group, bool overwrite,
+                                             PdmDataManager *dataManager, PdmuUndoCommand *parent);
+    static QVariant parameterValue(const LasParameterData &line);
+
+private:
+    void importFile(const LasFile &file, const QString &wellName, const QStringList &groups,
+                    const ImportOptions &options, PdmuUndoCommand *macro);
+    PdmSharedCurveGroup buildGroup(const LasFile &file, const LasGroupData &group,
+                                   const PdmSharedWell &well, QSet<QString> *groupNames,
+                                   const ImportOptions &options, PdmuUndoCommand *macro);
+
+    PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    LithologyManager *m_lithology;
+    QStringList m_failedFiles;
+};
+
+#endif

@@ -1,0 +1,329 @@
+#include "lasImportRunner.h"
+
+#include "callStack.h"
+#include "importDataVectors.h"
+#include "importUtils.h"
+#include "nextNumberedName.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmOrigin.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuAddCommands.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "unit.h"
+
+#include <QDateTime>
+#include <QVector>
+
+#include <algorithm>
+
+namespace {
+
+PdmTextDataHandle lasRunnerTexts(PdmDataManager *dm, QVector<QString> values, bool reverse)
+{
+    if (reverse)
+        std::reverse(values.begin(), values.end());
+    PdmSharedTextData data = dm->createShared(new PdmTextData(true, QString()));
+    data->vector()->rawSetData(values);
+    return PdmTextDataHandle(data);
+}
+
+// The dimension name of an array element: the text after the first ";" of its format field.
+QString lasRunnerDimensionName(const LasParameterData &definition, int position)
+{
+    const QString format = definition.format();
+    const int semicolon = format.indexOf(QLatin1Char(';'));
+    QString name = semicolon < 0 ? QString() : format.mid(semicolon + 1).trimmed();
+    name.replace(QLatin1Char(';'), QStringLiteral(" - "));
+    return name.isEmpty() ? QString::number(position) : name;
+}
+
+} // namespace
+
+LasImportRunner::LasImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
+                                 LithologyManager *lithology)
+    : m_dataManager(dataManager), m_project(project), m_lithology(lithology)
+{
+    CALL_STACK_SCOPE("LasImportRunner::LasImportRunner");
+}
+
+QStringList LasImportRunner::failedFiles() const
+{
+    CALL_STACK_SCOPE("LasImportRunner::failedFiles");
+    return m_failedFiles;
+}
+
+QMap<QString, QStringList> LasImportRunner::defaultSelection(const QList<const LasFile *> &files)
+{
+    CALL_STACK_SCOPE("LasImportRunner::defaultSelection");
+    QMap<QString, QStringList> selection;
+    for (const LasFile *file : files) {
+        if (file->state() == 2)
+            continue;
+        QStringList groups;
+        for (auto it = file->groups().cbegin(); it != file->groups().cend(); ++it) {
+            if (!it.value().isDiscarded() && it.value().state() != 2)
+                groups << it.key();
+        }
+        selection.insert(file->path(), groups);
+    }
+    return selection;
+}
+
+PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
+                                      const QMap<QString, QString> &fileWells,
+                                      const QMap<QString, QStringList> &selection,
+                                      const ImportOptions &options)
+{
+    CALL_STACK_SCOPE("LasImportRunner::run");
+    m_failedFiles.clear();
+    auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
+    for (const LasFile *file : files) {
+        if (file->state() == 2 || !selection.contains(file->path()))
+            continue;
+        importFile(*file, fileWells.value(file->fileName()), selection.value(file->path()), options,
+                   macro);
+    }
+    if (macro->childCount() == 0) {
+        delete macro;
+        return nullptr;
+    }
+    return macro;
+}
+
+void LasImportRunner::importFile(const LasFile &file, const QString &wellName,
+                                 const QStringList &groups, const ImportOptions &options,
+                                 PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("LasImportRunner::importFile");
+    QSet<QString> groupNames;
+    const PdmSharedWell well =
+        ImportUtils::findOrCreateWell(file.fileName(), ImportUtils::LasFile, wellName,
+                                      m_dataManager, m_project, &groupNames, macro);
+    if (!well) {
+        m_failedFiles << file.fileName();
+        return;
+    }
+    PdmSemanticManager *catalogue = m_dataManager->semanticManager();
+    bool created = false;
+    const PdmSharedAttributeGroup wellGroup =
+        ImportUtils::wellGlobalAttrGroup(well, &created, m_dataManager, macro);
+    importParametersAsAttributes(file.wellEntries(), wellGroup, options.overwriteAttributes,
+                                 m_dataManager, created ? nullptr : macro);
+    ImportUtils::associatePropertiesSemantics(wellGroup, catalogue, macro);
+    ImportUtils::setWellPositionFromAttributes(well, m_project, macro);
+
+    QList<PdmSharedAttributeGroup> fileGroups;
+    if (wellGroup)
+        fileGroups << wellGroup;
+    QList<PdmSharedCurveGroup> imported;
+    for (auto it = file.groups().cbegin(); it != file.groups().cend(); ++it) {
+        const LasGroupData &group = it.value();
+        if (!groups.contains(it.key()) || group.isDiscarded() || group.state() == 2
+            || group.columns().isEmpty())
+            continue;
+        const PdmSharedCurveGroup built =
+            buildGroup(file, group, well, &groupNames, options, macro);
+        if (!built)
+            continue;
+        imported << built;
+        if (const PdmSharedAttributeGroup attributes = built->attributeGroup().data())
+            fileGroups << attributes;
+    }
+    ImportUtils::setWellElevationsFromAttributes(m_dataManager, well, options.overwriteAttributes,
+                                                 macro);
+    ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
+}
+
+PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGroupData &lasGroup,
+                                                const PdmSharedWell &well,
+                                                QSet<QString> *groupNames,
+                                                const ImportOptions &options,
+                                                PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("LasImportRunner::buildGroup");
+    PdmDataManager *dm = m_dataManager;
+    const QString name = nextNumberedName(*groupNames, lasGroup.name());
+    groupNames->insert(name);
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    const PdmuOriginControl::AttributeList originEntries = {
+        qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(file.fileName())),
+        qMakePair(PdmuOriginControl::srcTypeImportedCurveGroup(), QVariant(lasGroup.name()))};
+    const PdmSharedOrigin origin = PdmuOriginControl::makeOriginCommand(
+        dm, group, 1, ImportUtils::LasFile, macro, PdmSharedOrigin(), originEntries);
+    const PdmHandle<PdmOrigin> originHandle(origin);
+
+    const PdmSharedAttributeGroup attributes =
+        ImportUtils::createCurveGroupAttrGroup(group, well, dm, macro);
+    importParametersAsAttributes(lasGroup.parameters(), attributes, options.overwriteAttributes,
+                                 dm, nullptr);
+    ImportUtils::associatePropertiesSemantics(attributes, dm->semanticManager(), macro);
+
+    // The null value the reader used (declared or -999.25) is every numeric curve's NA.
+    double null = -999.25;
+    file.nullValue(&null);
+    const QList<LasCurveData> &records = lasGroup.columns();
+    const bool reverse = lasGroup.indexOrder() == 1;
+    QSet<QString> names;
+    int next = 0;
+    PdmSharedIndex index;
+    auto indexLook = [&](PdmIndex *raw, const LasCurveData &record) {
+        raw->setDescription(record.definition.description());
+        if (record.definition.semantic())
+            raw->setSemantic(record.definition.semantic());
+    };
+    if (!records.isEmpty() && records.at(0).isIndex && records.size() > 1 && records.at(1).isIndex) {
+        const LasCurveData &top = records.at(0);
+        auto *raw = new PdmIntervalIndex(importMakeUniqueName(top.definition.mnemonic(), &names),
+                                         PdmId());
+        raw->setData(importNumericData(dm, top.numericValues, reverse),
+                     importNumericData(dm, records.at(1).numericValues, reverse));
+        if (!top.definition.unit().isEmpty())
+            raw->setUnit(Unit(top.definition.unit()));
+        indexLook(raw, top);
+        index = dm->createShared<PdmIndex>(raw);
+        next = 2;
+    } else if (!records.isEmpty() && records.at(0).isIndex) {
+        const LasCurveData &first = records.at(0);
+        auto *raw = new PdmNumericIndex(importMakeUniqueName(first.definition.mnemonic(), &names),
+                                        PdmId());
+        raw->setData(importNumericData(dm, first.numericValues, reverse));
+        if (!first.definition.unit().isEmpty())
+            raw->setUnit(Unit(first.definition.unit()));
+        indexLook(raw, first);
+        index = dm->createShared<PdmIndex>(raw);
+        next = 1;
+    } else {
+        auto *raw = new PdmSequentialIndex(importMakeUniqueName(tr("Indice"), &names), PdmId());
+        raw->setNumPoints(lasGroup.rowCount());
+        index = dm->createShared<PdmIndex>(raw);
+    }
+    index->setOrigin(originHandle);
+    QString error;
+    if (!group->setIndex(index, group, &error))
+        return PdmSharedCurveGroup();
+
+    auto addCurve = [&](PdmCurve *raw, const LasParameterData &definition) {
+        raw->setDescription(definition.description());
+        if (definition.semantic())
+            raw->setSemantic(definition.semantic());
+        raw->setOrigin(originHandle);
+        const PdmSharedCurve curve = dm->createShared<PdmCurve>(raw);
+        group->addCurve(curve, group);
+    };
+    auto addNumeric = [&](const LasCurveData &record) {
+        auto *raw = new PdmNumericCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
+                                        PdmId());
+        raw->setData(importNumericData(dm, record.numericValues, reverse));
+        raw->setNaValue(true, null);
+        if (!record.definition.unit().isEmpty())
+            raw->setUnit(Unit(record.definition.unit()));
+        addCurve(raw, record.definition);
+    };
+    auto addText = [&](const LasCurveData &record) {
+        auto *raw = new PdmTextCurve(importMakeUniqueName(record.definition.mnemonic(), &names),
+                                     PdmId());
+        QVector<QString> texts;
+        if (record.definition.formatKind() == 5) {
+            texts.reserve(record.dateTimeValues.size());
+            for (const QDateTime &value : record.dateTimeValues)
+                texts << value.toString(Qt::ISODate);
+        } else {
+            texts = record.textValues;
+        }
+        raw->setData(lasRunnerTexts(dm, texts, reverse));
+        raw->setNaValue(true, QString());
+        addCurve(raw, record.definition);
+    };
+    auto isNumber = [](const LasCurveData &record) {
+        const int kind = record.definition.formatKind();
+        return kind >= 0 && kind <= 2;
+    };
+
+    while (next < records.size()) {
+        const LasCurveData &record = records.at(next);
+        if (record.definition.isArray()) {
+            const QString base = lasBaseName(record.definition.mnemonic());
+            int end = next + 1;
+            while (end < records.size() && records.at(end).definition.isArray()
+                   && lasBaseName(records.at(end).definition.mnemonic()) == base)
+                ++end;
+            bool allNumbers = true;
+            for (int i = next; i < end; ++i)
+                allNumbers = allNumbers && isNumber(records.at(i));
+            if (end - next > 1 && allNumbers) {
+                const int count = end - next;
+                auto *raw = new PdmMultipleNumericCurve(count, importMakeUniqueName(base, &names),
+                                                        PdmId());
+                for (int d = 0; d < count; ++d) {
+                    const LasCurveData &element = records.at(next + d);
+                    raw->setData(d, importNumericData(dm, element.numericValues, reverse));
+                    raw->setNaValue(d, true, null);
+                    if (!element.definition.unit().isEmpty())
+                        raw->setUnit(d, Unit(element.definition.unit()));
+                    raw->setDimName(d, lasRunnerDimensionName(element.definition, d));
+                }
+                addCurve(raw, record.definition);
+                next = end;
+                continue;
+            }
+        }
+        if (isNumber(record))
+            addNumeric(record);
+        else
+            addText(record);
+        ++next;
+    }
+
+    ImportUtils::setIndexDatumFromLogReference(dm, attributes, index, options.overwriteAttributes,
+                                               macro);
+    new PdmuAddCurveGroupCommand(dm, well, group, macro);
+    if (!options.lithologyMapping.isEmpty())
+        ImportUtils::doLithoMapping(m_lithology, options.lithologyMapping, group, macro,
+                                    options.lithologyMode);
+    return group;
+}
+
+QVariant LasImportRunner::parameterValue(const LasParameterData &line)
+{
+    CALL_STACK_SCOPE("LasImportRunner::parameterValue");
+    const QString text = line.value();
+    const int kind = line.formatKind();
+    if (kind >= 0 && kind <= 2) {
+        bool ok = false;
+        const double number = text.trimmed().toDouble(&ok);
+        return ok ? QVariant(number) : QVariant(text);
+    }
+    if (kind == 5) {
+        const QDateTime when = QDateTime::fromString(text.trimmed(), line.dateTimeMask());
+        return when.isValid() ? QVariant(when) : QVariant(text);
+    }
+    return QVariant(text);
+}
+
+void LasImportRunner::importParametersAsAttributes(const QList<LasParameterData> &lines,
+                                                   const PdmSharedAttributeGroup &group,
+                                                   bool overwrite, PdmDataManager *dataManager,
+                                                   PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("LasImportRunner::importParametersAsAttributes");
+    if (!group || !dataManager)
+        return;
+    QList<PdmSharedAttribute> attributes;
+    for (const LasParameterData &line : lines) {
+        PdmSharedAttribute attribute = dataManager->createShared(
+            new PdmAttribute(line.mnemonic(), parameterValue(line), Unit(line.unit())));
+        attribute->setDescription(line.description());
+        attributes << attribute;
+    }
+    ImportUtils::mergeAttributes(group, attributes,
+                                 overwrite ? ImportUtils::Overwrite : ImportUtils::Keep,
+                                 dataManager, parent);
+}

@@ -1,0 +1,430 @@
+// The LAS wizard's pages, refusals and finish, with scripted prompts in place of the boxes.
+#include "importLASDlg.h"
+#include "importPrompts.h"
+#include "importTableModel.h"
+#include "importTextFileFirstPage.h"
+#include "lasFile.h"
+
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <memory>
+
+namespace tst {
+
+struct TstPrompt
+{
+    QString title;
+    QString text;
+};
+
+class TstPrompts : public ImportPrompts
+{
+public:
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings.append(TstPrompt{title, text});
+    }
+    bool question(QWidget *, const QString &id, const QString &, const QString &text) override
+    {
+        questions << id + QLatin1Char('|') + text;
+        return answer;
+    }
+    QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &filter) override
+    {
+        asked << title + QLatin1Char('|') + filter;
+        return files;
+    }
+    int exec(QDialog *dialog) override
+    {
+        ++dialogs;
+        // Screenshots of the status dialog when asked for.
+        const QByteArray dir = qgetenv("ZORNA_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            dialog->resize(900, 300);
+            dialog->show();
+            QTest::qWait(200);
+            dialog->grab().save(QString::fromLocal8Bit(dir) + "/las-status.png");
+        }
+        return acceptDialogs ? QDialog::Accepted : QDialog::Rejected;
+    }
+
+    QList<TstPrompt> warnings;
+    QStringList questions;
+    QStringList asked;
+    QStringList files;
+    bool answer = false;
+    bool acceptDialogs = true;
+    int dialogs = 0;
+};
+
+} // namespace tst
+using tst::TstPrompts;
+using tst::TstPrompt;
+
+class TestImportLASDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void chooseFiles();
+    void onePage();
+    void severalFiles();
+    void unreadable();
+    void blankWell();
+    void finishOne();
+    void statusDialog();
+    void filterLeavesNothing();
+    void nameFilters_data();
+    void nameFilters();
+    void checkWiring();
+    void refusals();
+    void association();
+
+private:
+    QString write(const QString &name, const QByteArray &text);
+    void shot(QWidget *widget, const QString &name);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<Project> m_project;
+    TstPrompts m_prompts;
+};
+
+static const QByteArray tstLasText = "~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. 7-XY-1 : well\n"
+                                     "NULL. -999.25 : n\n~Log_Definition\nDEPT.M : d\nGR.GAPI : gamma\n"
+                                     "RHOB.G/C3 : density\nLITO. : lithology {S}\n"
+                                     "~Log_Data | Log_Definition\n1000, 45, 2.3, sand\n"
+                                     "1000.5, 60, 2.4, shale\n1001, -999.25, 2.5, sand\n";
+
+void TestImportLASDlg::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
+             qPrintable(message));
+    ImportPrompts::install(&m_prompts);
+}
+
+void TestImportLASDlg::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_project.reset(new Project(&m_folders, nullptr));
+    PdmDataManager *dm = m_project->dataManager();
+    QString error;
+    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    m_project->setProject(dm->createShared(new PdmProject));
+    m_prompts = TstPrompts();
+}
+
+void TestImportLASDlg::cleanup()
+{
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+}
+
+void TestImportLASDlg::cleanupTestCase()
+{
+    ImportPrompts::install(nullptr);
+    PdmClose();
+}
+
+QString TestImportLASDlg::write(const QString &name, const QByteArray &text)
+{
+    const QString path = m_dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text);
+    return path;
+}
+
+void TestImportLASDlg::shot(QWidget *widget, const QString &name)
+{
+    const QByteArray dir = qgetenv("ZORNA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    widget->show();
+    QTest::qWait(200);
+    widget->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+}
+
+void TestImportLASDlg::chooseFiles()
+{
+    const QString a = write("a.las", tstLasText);
+    const QString b = write("sem_poco.las", QByteArray(tstLasText).replace("WELL. 7-XY-1", "WELL. "));
+    ImportLASDlg dialog(m_project.get());
+    QVERIFY(!dialog.nextBtn->isEnabled());
+    QVERIFY(!dialog.finishBtn->isVisibleTo(&dialog));
+    m_prompts.files = QStringList{a, b};
+    dialog.openFileRequested();
+    QCOMPARE(m_prompts.asked, QStringList{"Abrir arquivo|Arquivos LAS (*.las)"});
+    QTableWidget *table = dialog.firstPage()->wellTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QString("7-XY-1"));
+    // An empty WELL line: the base name.
+    QCOMPARE(table->item(1, 1)->text(), QString("sem_poco"));
+    QCOMPARE(dialog.firstPage()->fileLineEdit()->text(), QString("a.las; sem_poco.las"));
+    QVERIFY(dialog.nextBtn->isEnabled());
+    // Cancelling the file dialog keeps the earlier choice.
+    m_prompts.files.clear();
+    dialog.openFileRequested();
+    QCOMPARE(dialog.chosenPaths(), (QStringList{a, b}));
+    QCOMPARE(table->rowCount(), 2);
+    shot(&dialog, "las-page0.png");
+}
+
+void TestImportLASDlg::onePage()
+{
+    const QString path = write("a.las", tstLasText);
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({path});
+    QCOMPARE(dialog.firstPage()->fileLineEdit()->text(), path);
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+    QCOMPARE(dialog.getFilesCount(), 1);
+    QCOMPARE(dialog.curveGroupLst->count(), 1);
+    QCOMPARE(dialog.curveGroupLst->item(0)->text(), QString("Log"));
+    QCOMPARE(dialog.tableModel()->rowCount(), 4);
+    // GR got its semantic from the catalogue.
+    QCOMPARE(dialog.tableModel()->data(dialog.tableModel()->index(1, 4)).toString(),
+             QString("Raios gama"));
+    QVERIFY(dialog.finishBtn->isVisibleTo(&dialog));
+    QVERIFY(dialog.previousBtn->isEnabled());
+    QVERIFY(!dialog.nextBtn->isEnabled());
+    shot(&dialog, "las-page1.png");
+    // Back and forward reads the file again: a semantic removed before is back.
+    dialog.tableModel()->disassociateSemantic(dialog.tableModel()->index(1, 0));
+    dialog.previousPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QVERIFY(!dialog.tableModel()->importFile());
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.tableModel()->data(dialog.tableModel()->index(1, 4)).toString(),
+             QString("Raios gama"));
+    // Double-clicking the group leaves it out, twice brings it back.
+    dialog.curveGroupDoubleClicked(dialog.curveGroupLst->item(0));
+    QVERIFY(static_cast<LasFile *>(dialog.getCurrentFile())->isGroupDiscarded("Log"));
+    dialog.curveGroupDoubleClicked(dialog.curveGroupLst->item(0));
+    QVERIFY(!static_cast<LasFile *>(dialog.getCurrentFile())->isGroupDiscarded("Log"));
+}
+
+void TestImportLASDlg::severalFiles()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText), write("b.las", tstLasText)});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 2);
+    QCOMPARE(dialog.getFilesCount(), 0);
+    shot(&dialog, "las-page2.png");
+}
+
+void TestImportLASDlg::unreadable()
+{
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({m_dir->filePath("missing.las")});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString("Erro..."));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("Não foi possível abrir arquivo \"missing.las\" para leitura."));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+void TestImportLASDlg::blankWell()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.firstPage()->wellTable()->item(0, 1)->setText("   ");
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString("Erro..."));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("É necessário definir um poço para cada arquivo selecionado."));
+    QCOMPARE(dialog.getFilesCount(), 0);
+}
+
+void TestImportLASDlg::finishOne()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    // Leave RHOB out.
+    QVERIFY(dialog.tableModel()->toggleDiscard(dialog.tableModel()->index(2, 0)));
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_prompts.dialogs, 0);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before + 1);
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("7-XY-1", &error);
+    QVERIFY(well);
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    QCOMPARE(group->name(), QString("Log01"));
+    QCOMPARE(group->curveNames(), (QStringList{"GR", "LITO"}));
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+void TestImportLASDlg::statusDialog()
+{
+    // The second file has a row of the wrong size: a remark, so the status dialog is shown.
+    const QString good = write("a.las", tstLasText);
+    const QString bad = write("b.las", QByteArray(tstLasText).replace("1001, -999.25, 2.5, sand", "1001, 3"));
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({good, bad});
+    dialog.nextPageRequested();
+    m_prompts.acceptDialogs = false;
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+    m_prompts.acceptDialogs = true;
+    const int before = PdmuUndoManager::instance()->undoStack()->count();
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 2);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before + 1);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 1);
+}
+
+void TestImportLASDlg::filterLeavesNothing()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText), write("b.las", tstLasText)});
+    dialog.nextPageRequested();
+    dialog.multCurveNameFilterChk->setChecked(true);
+    dialog.multCurveNameFilterLed->setText("NOPE");
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString::fromUtf8("Atenção"));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("Após aplicação do filtro definido para curvas ou grupo de curvas, "
+                               "não há nada para ser importado."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+void TestImportLASDlg::nameFilters_data()
+{
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("blanks, empty parts, trailing comma") << true << " GR, ,RHOB ,," << QStringList{"GR", "RHOB"};
+    QTest::newRow("unchecked") << false << "GR" << QStringList();
+}
+
+void TestImportLASDlg::nameFilters()
+{
+    QFETCH(bool, checked);
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    ImportLASDlg dialog(m_project.get());
+    dialog.multCurveNameFilterChk->setChecked(true);
+    dialog.multCurveNameFilterLed->setText(text);
+    dialog.multCurveNameFilterChk->setChecked(checked);
+    QCOMPARE(dialog.curveNameFilters(), names);
+    QCOMPARE(dialog.multCurveNameFilterLed->text().isEmpty(), !checked);
+}
+
+void TestImportLASDlg::checkWiring()
+{
+    ImportLASDlg dialog(m_project.get());
+    QVERIFY(dialog.multAssociateUnitChk->isChecked());
+    dialog.multAssociateSemanticChk->setChecked(false);
+    QVERIFY(!dialog.multAssociateUnitChk->isEnabled());
+    QVERIFY(!dialog.multAssociateUnitChk->isChecked());
+    dialog.multAssociateSemanticChk->setChecked(true);
+    QVERIFY(dialog.multAssociateUnitChk->isEnabled());
+    QVERIFY(!dialog.multAssociateUnitChk->isChecked());
+    // No mapping chosen: the mode stays hidden.
+    QVERIFY(!dialog.lithoMappingModeCmb->isVisibleTo(&dialog));
+    QVERIFY(!dialog.multLithoMappingModeLbl->isVisibleTo(&dialog));
+    QCOMPARE(dialog.lithoMappingModeCmb->count(), 2);
+}
+
+void TestImportLASDlg::refusals()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    ImportTableModel *model = dialog.tableModel();
+    dialog.curveDoubleClicked(model->index(0, 1));
+    QVERIFY(m_prompts.warnings.isEmpty());
+    dialog.curveDoubleClicked(model->index(0, 0));
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().title, QString("Aviso"));
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("Esta curva representa o índice do grupo de curvas e deve ser "
+                               "sempre importada."));
+    dialog.curveDoubleClicked(model->index(1, 0));
+    QVERIFY(model->importFile()->getDiscardCurve("Log", 1));
+    dialog.curvesTableUnitChanged(false);
+    QCOMPARE(m_prompts.warnings.last().text,
+             QString::fromUtf8("A unidade definida é incompatível com a semântica associada à curva."));
+}
+
+void TestImportLASDlg::association()
+{
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", tstLasText)});
+    dialog.nextPageRequested();
+    ImportTableModel *model = dialog.tableModel();
+    auto pick = [&](const QString &tag) {
+        const QModelIndexList found = dialog.semanticTree->model()->match(
+            dialog.semanticTree->model()->index(0, 0), Qt::UserRole, tag, 1,
+            Qt::MatchRecursive | Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        dialog.semanticTree->setCurrentIndex(found.first());
+    };
+    // A text curve (LITO) against a number semantic: refused.
+    dialog.curvesTable->selectRow(3);
+    pick("gammaray");
+    dialog.associateSemantic();
+    QCOMPARE(m_prompts.warnings.size(), 1);
+    QCOMPARE(m_prompts.warnings.first().text,
+             QString::fromUtf8("O tipo da curva é incompatível com a semântica escolhida."));
+    // RHOB in g/cm3 against gamma ray (gAPI): the question; No leaves it, Yes takes gAPI.
+    dialog.curvesTable->selectRow(2);
+    pick("gammaray");
+    dialog.associateSemantic();
+    QCOMPARE(m_prompts.questions.size(), 1);
+    QVERIFY(m_prompts.questions.first().startsWith("IMPORTBASEDLG_ASSOCIATESEMANTIC|A unidade da curva"));
+    QVERIFY(model->data(model->index(2, 4)).toString() != QString("Raios gama"));
+    m_prompts.answer = true;
+    dialog.associateSemantic();
+    QCOMPARE(model->data(model->index(2, 4)).toString(), QString("Raios gama"));
+    QCOMPARE(model->data(model->index(2, 2)).toString(), QString("gAPI"));
+}
+
+QTEST_MAIN(TestImportLASDlg)
+#include "tst_importLASDlg.moc"

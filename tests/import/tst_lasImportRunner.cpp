@@ -1,0 +1,336 @@
+// The LAS finish without its dialog: what a file becomes in the project, and one undo entry.
+#include "lasImportRunner.h"
+#include "lasFile.h"
+
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmOrigin.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuSnapshot.h"
+#include "pdmuTestGroup.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QDateTime>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray tstLas20(const QByteArray &curves, const QByteArray &data,
+                    const QByteArray &wellExtra = QByteArray())
+{
+    return "~V\nVERS. 2.0 : v\nWRAP. NO : w\n~W\nWELL. W1 : well\n" + wellExtra + "~C\n" + curves
+           + "~A\n" + data;
+}
+
+} // namespace
+
+class TestLasImportRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void finish_data();
+    void finish();
+    void nullValue_data();
+    void nullValue();
+    void arrays();
+    void naming();
+    void undoRedo();
+    void skipped();
+    void attributes_data();
+    void attributes();
+
+private:
+    std::unique_ptr<LasFile> file(const QByteArray &text, const QString &path = "/d/a.las");
+    PdmuUndoCommand *run(const QList<const LasFile *> &files, const QString &well = "W1");
+    PdmSharedWell well(const QString &name) const;
+
+    std::unique_ptr<PdmDataManager> m_dm;
+    PdmSharedProject m_project;
+};
+
+void TestLasImportRunner::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
+             qPrintable(message));
+}
+
+void TestLasImportRunner::init()
+{
+    m_dm.reset(new PdmDataManager());
+    QString error;
+    QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    m_project = m_dm->createShared(new PdmProject());
+}
+
+void TestLasImportRunner::cleanup()
+{
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+    m_dm.reset();
+}
+
+void TestLasImportRunner::cleanupTestCase()
+{
+    PdmClose();
+}
+
+std::unique_ptr<LasFile> TestLasImportRunner::file(const QByteArray &text, const QString &path)
+{
+    auto las = std::make_unique<LasFile>(path);
+    las->setContent(text);
+    las->parse(true, false, m_dm->semanticManager());
+    las->readData();
+    las->buildCurves();
+    return las;
+}
+
+PdmuUndoCommand *TestLasImportRunner::run(const QList<const LasFile *> &files, const QString &wellName)
+{
+    QMap<QString, QString> wells;
+    for (const LasFile *las : files)
+        wells.insert(las->fileName(), wellName);
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    return runner.run(files, wells, LasImportRunner::defaultSelection(files), ImportOptions());
+}
+
+PdmSharedWell TestLasImportRunner::well(const QString &name) const
+{
+    QString error;
+    return m_project->wellByName(name, &error);
+}
+
+void TestLasImportRunner::finish_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("indexClass");
+    QTest::addColumn<QStringList>("dump");
+
+    QTest::newRow("decreasing index stored increasing")
+        << tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1002 30\n1001 20\n1000 10\n")
+        << "Log01" << "PdmNumericIndex"
+        << QStringList{"index: 1000 1001 1002", "GR: 10 20 30", "lines: "};
+    QTest::newRow("text and date-time curves, reversed with the index")
+        << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\n"
+                      "~Log_Definition\nDEPT.M : d\nNAME. : n {S}\nT. : t {DD/MM/YYYY}\n"
+                      "~Log_Data | Log_Definition\n2, b, 02/03/2020\n1, a, 01/03/2020\n")
+        << "Log01" << "PdmNumericIndex"
+        << QStringList{"index: 1 2", "NAME: 'a' 'b'", "T: '2020-03-01T00:00:00' '2020-03-02T00:00:00'",
+                       "lines: "};
+    QTest::newRow("zig-zag index gives a sequential index and keeps the depths")
+        << tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1000 1\n1002 2\n1001 3\n")
+        << "Log01" << "PdmSequentialIndex"
+        << QStringList{"rows: 3", "DEPT: 1000 1002 1001", "GR: 1 2 3", "lines: "};
+    QTest::newRow("duplicate mnemonics")
+        << tstLas20("DEPT.M : d\nGR.GAPI : g\nGR.GAPI : g2\n", "1 5 6\n2 7 8\n")
+        << "Log01" << "PdmNumericIndex"
+        << QStringList{"index: 1 2", "GR: 5 7", "GR_2: 6 8", "lines: "};
+    QTest::newRow("index alone")
+        << tstLas20("DEPT.M : d\n", "1\n2\n3\n") << "Log01" << "PdmNumericIndex"
+        << QStringList{"index: 1 2 3", "lines: "};
+    QTest::newRow("interval index of a core group")
+        << QByteArray("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\n"
+                      "~Core_Definition\nCORT.M : t\nCORB.M : b\nPOR.V/V : p\n"
+                      "~Core_Data | Core_Definition\n10, 11, 0.1\n12, 13.5, 0.2\n")
+        << "Core01" << "PdmIntervalIndex"
+        << QStringList{"tops: 10 12", "bases: 11 13.5", "POR: 0.10000000000000001 0.20000000000000001",
+                       "lines: "};
+}
+
+void TestLasImportRunner::finish()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, group);
+    QFETCH(QString, indexClass);
+    QFETCH(QStringList, dump);
+    const auto las = file(text);
+    PdmuUndoCommand *macro = run({las.get()});
+    QVERIFY(macro);
+    QCOMPARE(macro->text(), QString::fromUtf8("- Importação de arquivo(s) LAS"));
+    PdmuUndoManager::instance()->pushCommand(macro);
+    const PdmSharedWell w = well("W1");
+    QVERIFY(w);
+    QCOMPARE(w->curveGroups().size(), 1);
+    const PdmSharedCurveGroup built = w->curveGroups().first().data();
+    QCOMPARE(built->name(), group);
+    QCOMPARE(QString(built->index()->metaObject()->className()), indexClass);
+    QCOMPARE(pdmuTstSnapshot(built), dump);
+    // The group, its index and its curves record the file and the LAS group.
+    const PdmSharedOrigin origin = built->index()->origin().data();
+    QVERIFY(origin);
+    QCOMPARE(PdmuOriginControl::importedFile(origin), QString("a.las"));
+    QCOMPARE(PdmuOriginControl::importedCurveGroup(origin), group.left(group.size() - 2));
+    QVERIFY(PdmuOriginControl::lastOperations(built->origin().data()).contains("LAS"));
+}
+
+void TestLasImportRunner::nullValue_data()
+{
+    QTest::addColumn<QByteArray>("wellExtra");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<double>("na");
+    QTest::newRow("declared") << QByteArray("NULL. -9999 : n\n") << QByteArray("1 -9999\n2 5\n") << -9999.0;
+    // Without a NULL line the reader's -999.25 is the NA, so nulls never show as data.
+    QTest::newRow("not declared") << QByteArray() << QByteArray("1 -999.25\n2 5\n") << -999.25;
+}
+
+void TestLasImportRunner::nullValue()
+{
+    QFETCH(QByteArray, wellExtra);
+    QFETCH(QByteArray, data);
+    QFETCH(double, na);
+    const auto las = file(tstLas20("DEPT.M : d\nGR.GAPI : g\n", data, wellExtra));
+    std::unique_ptr<PdmuUndoCommand> macro(run({las.get()}));
+    QVERIFY(macro);
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    auto *gr = qobject_cast<PdmNumericCurve *>(built->curve("GR").data());
+    QVERIFY(gr);
+    QVERIFY(gr->hasNa());
+    QCOMPARE(gr->naValue(), na);
+    QVERIFY(gr->loadData());
+    QVERIFY(gr->isNa(0));
+    QVERIFY(!gr->isNa(1));
+}
+
+void TestLasImportRunner::arrays()
+{
+    const QByteArray text = "~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\nNULL. -1 : n\n"
+                            "~Log_Definition\nDEPT.M : d\n"
+                            "RES[1].OHMM : r {AF;shallow}\nRES[2].OHMM : r {AF;deep;x}\n"
+                            "ONE[1].V : one {AF}\n"
+                            "MIX[1].V : m {AF}\nMIX[2]. : m {AS}\n"
+                            "NUM[1].V : a {AF}\nNUM[2].V : b {AF}\n"
+                            "~Log_Data | Log_Definition\n1, 2, 3, 4, 5, x, 7, 8\n2, -1, 6, 4, 5, y, 9, 10\n";
+    const auto las = file(text);
+    std::unique_ptr<PdmuUndoCommand> macro(run({las.get()}));
+    QVERIFY(macro);
+    const PdmSharedCurveGroup built = well("W1")->curveGroups().first().data();
+    QCOMPARE(built->curveNames(),
+             (QStringList{"MIX[1]", "MIX[2]", "NUM", "ONE[1]", "RES"}));
+    auto *res = qobject_cast<PdmMultipleNumericCurve *>(built->curve("RES").data());
+    QVERIFY(res);
+    QCOMPARE(res->dimensions(), 2);
+    QCOMPARE(res->dimName(0), QString("shallow"));
+    QCOMPARE(res->dimName(1), QString("deep - x"));
+    QCOMPARE(res->naValue(1), -1.0);
+    auto *num = qobject_cast<PdmMultipleNumericCurve *>(built->curve("NUM").data());
+    QVERIFY(num);
+    QCOMPARE(num->dimName(0), QString("0"));
+    QCOMPARE(num->dimName(1), QString("1"));
+    QVERIFY(qobject_cast<PdmNumericCurve *>(built->curve("ONE[1]").data()));
+    QVERIFY(qobject_cast<PdmTextCurve *>(built->curve("MIX[2]").data()));
+}
+
+void TestLasImportRunner::naming()
+{
+    const QByteArray text = tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1 2\n");
+    const auto first = file(text);
+    const auto second = file(text, "/d/b.las");
+    PdmuUndoManager::instance()->pushCommand(run({first.get()}));
+    PdmuUndoManager::instance()->pushCommand(run({second.get()}));
+    const PdmSharedWell w = well("W1");
+    QStringList names;
+    for (const PdmCurveGroupHandle &handle : w->curveGroups())
+        names << handle.data()->name();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Log01", "Log02"}));
+    QCOMPARE(m_project->wells().size(), 1);
+    const PdmSharedOrigin origin = w->origin().data();
+    QVERIFY(origin);
+}
+
+void TestLasImportRunner::undoRedo()
+{
+    const auto a = file(tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1 2\n2 3\n",
+                                 "STRT.M 1 : start\nCOMP. ACME : company\n"),
+                        "/d/a.las");
+    const auto b = file(tstLas20("DEPT.M : d\nRHOB.G/C3 : r\n", "5 2.1\n6 2.2\n"), "/d/b.las");
+    const QStringList empty = pdmuSnapshot(m_dm.get(), m_project, false);
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    QMap<QString, QString> wells{{"a.las", "W1"}, {"b.las", "W2"}};
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    QList<const LasFile *> files{a.get(), b.get()};
+    undo->pushCommand(runner.run(files, wells, LasImportRunner::defaultSelection(files),
+                                 ImportOptions()));
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QCOMPARE(m_project->wells().size(), 2);
+    const QStringList imported = pdmuSnapshot(m_dm.get(), m_project, false);
+    undo->undoStack()->undo();
+    QCOMPARE(m_project->wells().size(), 0);
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), empty);
+    undo->undoStack()->redo();
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), imported);
+}
+
+void TestLasImportRunner::skipped()
+{
+    // A file in error and a file left out of the selection make nothing: no command at all.
+    LasFile broken("/d/missing.las");
+    QVERIFY(!broken.readFile());
+    const auto las = file(tstLas20("DEPT.M : d\n", "1\n"));
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    QList<const LasFile *> files{&broken, las.get()};
+    QMap<QString, QStringList> selection = LasImportRunner::defaultSelection(files);
+    QVERIFY(!selection.contains(broken.path()));
+    selection.remove(las->path());
+    QVERIFY(!runner.run(files, {{"a.las", "W1"}}, selection, ImportOptions()));
+    // An empty well name cannot be prepared: the file is reported.
+    QVERIFY(!runner.run({las.get()}, {}, LasImportRunner::defaultSelection({las.get()}),
+                        ImportOptions()));
+    QCOMPARE(runner.failedFiles(), QStringList{"a.las"});
+    QCOMPARE(m_project->wells().size(), 0);
+}
+
+void TestLasImportRunner::attributes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("number") << "STRT.M 12.5 : start" << QVariant(12.5);
+    QTest::newRow("number kind, text value") << "COMP. abc : company" << QVariant(QString("abc"));
+    QTest::newRow("string format") << "CODE. 12 : code {S}" << QVariant(QString("12"));
+    QTest::newRow("date") << "DATE. 02/03/2020 : date {DD/MM/YYYY}"
+                          << QVariant(QDateTime(QDate(2020, 3, 2), QTime(0, 0)));
+    QTest::newRow("bad date") << "DATE. 32/13/2020 : date {DD/MM/YYYY}"
+                              << QVariant(QString("32/13/2020"));
+}
+
+void TestLasImportRunner::attributes()
+{
+    QFETCH(QString, line);
+    QFETCH(QVariant, value);
+    // Format fields ({...}) exist in LAS 3.0 only.
+    const auto las = file("~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\nWELL. W1 : w\n" + line.toUtf8()
+                          + "\n~Log_Definition\nDEPT.M : d\n~Log_Data | Log_Definition\n1\n");
+    std::unique_ptr<PdmuUndoCommand> macro(run({las.get()}));
+    QVERIFY(macro);
+    const PdmSharedAttributeGroup group = well("W1")->globalAttributeGroup().data();
+    QVERIFY(group);
+    const QString name = line.section(QLatin1Char('.'), 0, 0);
+    PdmSharedAttribute found;
+    for (const PdmSharedAttribute &attribute : group->attributes())
+        if (attribute->name() == name)
+            found = attribute;
+    QVERIFY(found);
+    QCOMPARE(found->value(), value);
+    QCOMPARE(found->description(), line.section(QLatin1Char(':'), 1).section(QLatin1Char('{'), 0, 0).trimmed());
+}
+
+QTEST_MAIN(TestLasImportRunner)
+#include "tst_lasImportRunner.moc"
