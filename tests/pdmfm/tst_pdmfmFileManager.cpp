@@ -8,6 +8,7 @@
 #include "settingsSandbox.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -372,6 +373,17 @@ void TstPdmfmFileManager::failedSaveAsChangesNoEntry()
     QCOMPARE(created, QStringList{path("novo/Image/p.png")});
     QVERIFY(saved.isEmpty());
     QCOMPARE(files->entry(l)->location, int(PdmfmAppFolders::LinkedLocation));
+    // The caller removes the copies; the folders the save as made inside the folder that was
+    // there go with them, and what was there stays.
+    for (const QString &file : created)
+        QVERIFY(QFile::remove(file));
+    files->undoSaveAs(saved);
+    QStringList left;
+    QDirIterator it(path("novo"), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        left << it.next();
+    left.sort();
+    QCOMPARE(left, (QStringList{path("novo/GeoData"), path("novo/GeoData/l.shp")}));
 }
 
 // Two linked files of one name go to two names in the project folder, and the file already

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -113,7 +114,8 @@ public:
     // lists what was written.
     bool copyForSaveAs(const QString &newDir, bool includeLinked, bool includeUser, QStringList &created,
                        QList<PdmfmFileEntry> &saved, bool &folderCreated, bool &cancelled, QString &message);
-    // Puts the entries of a failed save under a new folder back.
+    // Puts the entries of a failed save under a new folder back, and removes the folders that
+    // save made inside a folder that was there before, once the caller removed its files.
     void undoSaveAs(const QList<PdmfmFileEntry> &saved);
     // After a successful save: deletes the files removed since the last save (after a save
     // under a new folder, what the old folder gained since its last save, so that it stays as
@@ -163,6 +165,9 @@ private:
     QStringList m_addedSinceSave;
     QStringList m_removedSinceSave;
     QString m_lastDeleteMessage;
+    // The folders under the target of a save as that were there before it (target empty: none).
+    QString m_saveAsTarget;
+    QSet<QString> m_saveAsFoldersBefore;
     int m_lastTag = 0;
 };
 

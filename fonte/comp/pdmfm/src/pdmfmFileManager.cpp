@@ -11,9 +11,12 @@
 #include "pdmfmFileCopier.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -639,6 +642,8 @@ bool PdmfmFileManager::deleteFiles(const QStringList &paths, QString &message) c
 void PdmfmFileManager::commitSave(bool savedAs, const QString &newDir)
 {
     CALL_STACK_SCOPE("PdmfmFileManager::commitSave");
+    m_saveAsTarget.clear();
+    m_saveAsFoldersBefore.clear();
     QStringList doomed;
     if (savedAs) {
         // The old folder goes back to the state of its last save.
@@ -763,6 +768,16 @@ bool PdmfmFileManager::copyToProject(const QStringList &tags, QStringList &creat
     return true;
 }
 
+// Every folder below folder, at any depth.
+static QSet<QString> pdmfmFoldersUnder(const QString &folder)
+{
+    QSet<QString> result;
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        result.insert(it.next());
+    return result;
+}
+
 bool PdmfmFileManager::copyForSaveAs(const QString &newDir, bool includeLinked, bool includeUser, QStringList &created,
                                      QList<PdmfmFileEntry> &saved, bool &folderCreated, bool &cancelled,
                                      QString &message)
@@ -772,12 +787,18 @@ bool PdmfmFileManager::copyForSaveAs(const QString &newDir, bool includeLinked, 
     saved.clear();
     folderCreated = false;
     cancelled = false;
+    m_saveAsTarget.clear();
+    m_saveAsFoldersBefore.clear();
     if (!QFileInfo(newDir).isDir()) {
         if (!QDir().mkpath(newDir)) {
             message = tr("Erro criando diretório %1").arg(QDir::toNativeSeparators(newDir));
             return false;
         }
         folderCreated = true;
+    } else {
+        // A folder that was there keeps only what it had if the save as fails.
+        m_saveAsTarget = newDir;
+        m_saveAsFoldersBefore = pdmfmFoldersUnder(newDir);
     }
     if (appFolders && !appFolders->createSubfolders(newDir, message))
         return false;
@@ -834,4 +855,13 @@ void PdmfmFileManager::undoSaveAs(const QList<PdmfmFileEntry> &saved)
         it->location = old.location;
         writeEntry(*it);
     }
+    if (m_saveAsTarget.isEmpty())
+        return;
+    // Deepest first; a folder that still holds something stays.
+    QStringList made = pdmfmFoldersUnder(m_saveAsTarget).subtract(m_saveAsFoldersBefore).values();
+    std::sort(made.begin(), made.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &folder : std::as_const(made))
+        QDir().rmdir(folder);
+    m_saveAsTarget.clear();
+    m_saveAsFoldersBefore.clear();
 }
