@@ -5775,4 +5775,21 @@ Error of the first failure:
         <translation>Setting of a layer&apos;s marker</translation>
     </message>
 </context>
+<context>
+    <name>ProjectTreeMarkerItem</name>
+    <message>
+        <source>Tipos:
+</source>
+        <translation>Types:
+</translation>
+    </message>
+    <message>
+        <source>
+Tipos:
+</source>
+        <translation>
+Types:
+</translation>
+    </message>
+</context>
 </TS>

@@ -5,10 +5,14 @@
 
 #include "projectTreeItem.h"
 
+#include <QPointer>
+
+class PdmMarkerManagerBase;
 class Project;
 
-// "Marcadores" and "Camadas", under the project root and under every well. The marker and
-// layer catalogue is not part of the program yet: the folders list nothing until it is.
+// "Marcadores" and "Camadas", under the project root and under every well: the types of the
+// project's markers (layers), each listing its objects. Both folders list the whole project
+// and follow the catalogue.
 class ZORNAAPP_EXPORT ProjectTreeMarkerRootItem : public ProjectTreeItem
 {
     Q_OBJECT
@@ -21,11 +25,16 @@ public:
     QString text() const override;
     Qt::ItemFlags flags() const override;
     bool hasChildren() override;
+    bool loadChildren() override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
 
 private:
-    ProjectTreeMarkerRootItem(bool layers, ProjectTreeModel *model, ProjectTreeItem *parent);
+    ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, bool layers, ProjectTreeModel *model,
+                              ProjectTreeItem *parent);
+    // Builds the type items again once the folder was opened.
+    void typeListUpdate();
 
+    QPointer<PdmMarkerManagerBase> m_manager;
     bool m_layers;
 };
 

@@ -1,10 +1,17 @@
 #include "projectTreeMarkerRootItem.h"
 
 #include "callStack.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "project.h"
+#include "projectTreeMarkerTypeItem.h"
 #include "projectTreeModel.h"
 
-ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(bool layers, ProjectTreeModel *model, ProjectTreeItem *parent)
-    : ProjectTreeItem(model, parent), m_layers(layers)
+#include <algorithm>
+
+ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, bool layers,
+                                                     ProjectTreeModel *model, ProjectTreeItem *parent)
+    : ProjectTreeItem(model, parent), m_manager(manager), m_layers(layers)
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem");
     const bool underWell = parent && parent->itemType() == WellItemType;
@@ -12,20 +19,25 @@ ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(bool layers, ProjectTreeMod
         addTag(underWell ? QStringLiteral("WellLayerRoot") : QStringLiteral("GlobalLayerRoot"));
     else
         addTag(underWell ? QStringLiteral("WellMarkerRoot") : QStringLiteral("GlobalMarkerRoot"));
+    if (m_manager)
+        connect(m_manager.data(), &PdmMarkerManagerBase::mmbObjectListUpdated, this,
+                &ProjectTreeMarkerRootItem::typeListUpdate);
 }
 
-ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::markerFolder(Project *, ProjectTreeModel *model,
+ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::markerFolder(Project *project, ProjectTreeModel *model,
                                                                    ProjectTreeItem *parent)
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::markerFolder");
-    return new ProjectTreeMarkerRootItem(false, model, parent);
+    PdmMarkerManager *markers = project ? project->markerManager() : nullptr;
+    return new ProjectTreeMarkerRootItem(markers, false, model, parent);
 }
 
-ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::layerFolder(Project *, ProjectTreeModel *model,
+ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::layerFolder(Project *project, ProjectTreeModel *model,
                                                                   ProjectTreeItem *parent)
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::layerFolder");
-    return new ProjectTreeMarkerRootItem(true, model, parent);
+    PdmMarkerManager *markers = project ? project->markerManager() : nullptr;
+    return new ProjectTreeMarkerRootItem(markers ? markers->layerManager() : nullptr, true, model, parent);
 }
 
 int ProjectTreeMarkerRootItem::itemType() const
@@ -52,7 +64,56 @@ Qt::ItemFlags ProjectTreeMarkerRootItem::flags() const
 bool ProjectTreeMarkerRootItem::hasChildren()
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::hasChildren");
-    return false;
+    if (m_childrenLoaded)
+        return ProjectTreeItem::hasChildren();
+    return m_manager && !m_manager->allTypes().isEmpty();
+}
+
+bool ProjectTreeMarkerRootItem::loadChildren()
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::loadChildren");
+    if (m_insertingChild || m_childrenLoaded || !m_manager)
+        return true;
+    QStringList types = m_manager->allTypes();
+    std::sort(types.begin(), types.end());
+    for (const QString &type : std::as_const(types))
+        appendAcceptedChild(new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this));
+    return true;
+}
+
+void ProjectTreeMarkerRootItem::typeListUpdate()
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::typeListUpdate");
+    if (!m_childrenLoaded && m_children.isEmpty()) {
+        m_model->itemChanged(this);
+        return;
+    }
+    m_insertingChild = true;
+    const int n = int(m_children.size());
+    if (n > 0) {
+        m_model->beginRemoveItems(this, 0, n - 1);
+        for (int i = 0; i < n; ++i)
+            removeChild(0);
+        m_model->endRemoveItems();
+    }
+    QStringList types = m_manager ? m_manager->allTypes() : QStringList();
+    std::sort(types.begin(), types.end());
+    QList<ProjectTreeItem *> kept;
+    for (const QString &type : std::as_const(types)) {
+        auto *item = new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this);
+        if (m_model->isTypeVisible(item->itemType()) && m_model->acceptsItem(item))
+            kept.append(item);
+        else
+            delete item;
+    }
+    if (!kept.isEmpty()) {
+        m_model->beginInsertItems(this, 0, int(kept.size()) - 1);
+        for (ProjectTreeItem *item : std::as_const(kept))
+            appendChild(item);
+        m_model->endInsertItems();
+    }
+    m_insertingChild = false;
+    m_model->itemChanged(this);
 }
 
 QSharedPointer<PdmBaseObject> ProjectTreeMarkerRootItem::pdmObject() const
