@@ -71,6 +71,9 @@ protected:
     // Removes the child that shows the object, announced; nothing when the item has no
     // children yet or none shows it.
     void removeAnnounced(const PdmId &id);
+    // Takes every child out and puts the candidates the model shows in, both announced; the
+    // candidates not shown are deleted.
+    void replaceChildrenAnnounced(const QList<ProjectTreeItem *> &candidates);
     // The batch load of a folder: each handle loaded, make(object) built and kept when shown;
     // false (after the warning is queued) when any failed.
     template <class Handle, class Make>

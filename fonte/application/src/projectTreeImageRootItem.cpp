@@ -80,29 +80,10 @@ PdmfmImageManager *ProjectTreeImageRootItem::imageManager() const
 void ProjectTreeImageRootItem::imageListUpdate()
 {
     CALL_STACK_SCOPE("ProjectTreeImageRootItem::imageListUpdate");
-    m_insertingChild = true;
-    const int n = int(m_children.size());
-    if (n > 0) {
-        m_model->beginRemoveItems(this, 0, n - 1);
-        for (int i = 0; i < n; ++i)
-            removeChild(0);
-        m_model->endRemoveItems();
-    }
-    QList<ProjectTreeItem *> kept;
-    for (const PdmfmImageEntry &entry : m_imageManager->imagesOfWell(folderWell())) {
-        auto *item = new ProjectTreeImageItem(entry.second, entry.first, m_model, this);
-        if (m_model->isTypeVisible(item->itemType()) && m_model->acceptsItem(item))
-            kept.append(item);
-        else
-            delete item;
-    }
-    if (!kept.isEmpty()) {
-        m_model->beginInsertItems(this, 0, int(kept.size()) - 1);
-        for (ProjectTreeItem *item : std::as_const(kept))
-            appendChild(item);
-        m_model->endInsertItems();
-    }
-    m_insertingChild = false;
+    QList<ProjectTreeItem *> items;
+    for (const PdmfmImageEntry &entry : m_imageManager->imagesOfWell(folderWell()))
+        items.append(new ProjectTreeImageItem(entry.second, entry.first, m_model, this));
+    replaceChildrenAnnounced(items);
 }
 
 void ProjectTreeImageRootItem::addNewImage(const PdmSharedGroupIndexRef &ref, const QString &name)

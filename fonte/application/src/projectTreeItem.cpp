@@ -281,6 +281,33 @@ void ProjectTreeItem::appendAnnounced(ProjectTreeItem *child)
     m_model->endInsertItems();
 }
 
+void ProjectTreeItem::replaceChildrenAnnounced(const QList<ProjectTreeItem *> &candidates)
+{
+    CALL_STACK_SCOPE("ProjectTreeItem::replaceChildrenAnnounced");
+    m_insertingChild = true;
+    const int n = int(m_children.size());
+    if (n > 0) {
+        m_model->beginRemoveItems(this, 0, n - 1);
+        for (int i = 0; i < n; ++i)
+            removeChild(0);
+        m_model->endRemoveItems();
+    }
+    QList<ProjectTreeItem *> kept;
+    for (ProjectTreeItem *item : candidates) {
+        if (m_model->isTypeVisible(item->itemType()) && m_model->acceptsItem(item))
+            kept.append(item);
+        else
+            delete item;
+    }
+    if (!kept.isEmpty()) {
+        m_model->beginInsertItems(this, 0, int(kept.size()) - 1);
+        for (ProjectTreeItem *item : std::as_const(kept))
+            appendChild(item);
+        m_model->endInsertItems();
+    }
+    m_insertingChild = false;
+}
+
 void ProjectTreeItem::removeAnnounced(const PdmId &id)
 {
     CALL_STACK_SCOPE("ProjectTreeItem::removeAnnounced");

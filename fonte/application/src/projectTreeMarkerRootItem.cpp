@@ -88,31 +88,12 @@ void ProjectTreeMarkerRootItem::typeListUpdate()
         m_model->itemChanged(this);
         return;
     }
-    m_insertingChild = true;
-    const int n = int(m_children.size());
-    if (n > 0) {
-        m_model->beginRemoveItems(this, 0, n - 1);
-        for (int i = 0; i < n; ++i)
-            removeChild(0);
-        m_model->endRemoveItems();
-    }
     QStringList types = m_manager ? m_manager->allTypes() : QStringList();
     std::sort(types.begin(), types.end());
-    QList<ProjectTreeItem *> kept;
-    for (const QString &type : std::as_const(types)) {
-        auto *item = new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this);
-        if (m_model->isTypeVisible(item->itemType()) && m_model->acceptsItem(item))
-            kept.append(item);
-        else
-            delete item;
-    }
-    if (!kept.isEmpty()) {
-        m_model->beginInsertItems(this, 0, int(kept.size()) - 1);
-        for (ProjectTreeItem *item : std::as_const(kept))
-            appendChild(item);
-        m_model->endInsertItems();
-    }
-    m_insertingChild = false;
+    QList<ProjectTreeItem *> items;
+    for (const QString &type : std::as_const(types))
+        items.append(new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this));
+    replaceChildrenAnnounced(items);
     m_model->itemChanged(this);
 }
 
