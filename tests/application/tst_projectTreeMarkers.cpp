@@ -21,6 +21,7 @@ private slots:
     void typesAndObjectsInNameOrder();
     void followsTheCatalogue();
     void layersAndWellFolders();
+    void markerKeptAfterTheProjectCloses();
 
 private:
     QStringList texts(const QModelIndex &parent) const;
@@ -145,6 +146,25 @@ void TestProjectTreeMarkers::layersAndWellFolders()
     const QModelIndex layers = tstMarkerChild(&model, QModelIndex(), "Camadas");
     QVERIFY(layers.isValid());
     QCOMPARE(model.hasChildren(layers), !m_markers->layerManager()->allTypes().isEmpty());
+}
+
+// A marker held past the project's close answers as an absent key, without touching freed memory
+// (run under AddressSanitizer).
+void TestProjectTreeMarkers::markerKeptAfterTheProjectCloses()
+{
+    PdmSharedMarker kept = marker("Topo A", "Topo", "d");
+    QVERIFY(kept);
+    const QString key = kept->key();
+    {
+        ProjectTreeModel model(m_fixture->project.get(), nullptr, nullptr, nullptr, false);
+        QVERIFY(model.rowCount(QModelIndex()) > 0);
+    }
+    m_fixture.reset();
+    QCOMPARE(kept->key(), key);
+    QVERIFY(kept->name().isEmpty());
+    QVERIFY(kept->description().isEmpty());
+    QVERIFY(kept->types().isEmpty());
+    kept.reset();
 }
 
 QTEST_MAIN(TestProjectTreeMarkers)
