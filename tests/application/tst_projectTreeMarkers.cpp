@@ -1,7 +1,10 @@
 // The "Marcadores" and "Camadas" folders over the catalogue: types in name order, objects in
 // name order regardless of case, tool tips, names and new objects followed.
 #include "pdmLayerManager.h"
+#include "pdmMarkerBaseObjTypeRef.h"
 #include "pdmMarkerManager.h"
+#include "pdmDataManager.h"
+#include "projectTreeItem.h"
 #include "project.h"
 #include "projectTreeFixture.h"
 #include "projectTreeModel.h"
@@ -141,7 +144,24 @@ void TestProjectTreeMarkers::layersAndWellFolders()
     const QModelIndex w1 = tstMarkerChild(&model, wells, "W1");
     const QModelIndex wellMarkers = tstMarkerChild(&model, w1, "Marcadores");
     QVERIFY(wellMarkers.isValid());
-    QCOMPARE(texts(tstMarkerChild(&model, wellMarkers, "Topo")), QStringList{"Topo A"});
+    const QModelIndex wellTopo = tstMarkerChild(&model, wellMarkers, "Topo");
+    QCOMPARE(texts(wellTopo), QStringList{"Topo A"});
+    // A type item's data object names the type and the well it stands under, and stays found
+    // by its identity.
+    const auto ref = model.getItem(wellTopo)->pdmObject().objectCast<PdmMarkerBaseObjTypeRef>();
+    QVERIFY(ref);
+    QVERIFY(ref->id().isTemporary());
+    QCOMPARE(ref->kind(), 1);
+    QCOMPARE(ref->typeName(), QString("Topo"));
+    QCOMPARE(ref->well(), m_fixture->w1);
+    QCOMPARE(ref->objectAttribute("type").toString(), QString("markertype"));
+    QCOMPARE(ref->objectAttribute("markertype").toString(), QString("Topo"));
+    QCOMPARE(m_fixture->dm->object(ref->id()), ref.staticCast<PdmBaseObject>());
+    const QModelIndex projectMarkers = tstMarkerChild(&model, QModelIndex(), "Marcadores");
+    const auto global = model.getItem(tstMarkerChild(&model, projectMarkers, "Topo"))
+                            ->pdmObject().objectCast<PdmMarkerBaseObjTypeRef>();
+    QVERIFY(global && !global->well());
+    QVERIFY(m_markers->typeRefCount() >= 2);
     // The layer folder lists the layer manager's types.
     const QModelIndex layers = tstMarkerChild(&model, QModelIndex(), "Camadas");
     QVERIFY(layers.isValid());

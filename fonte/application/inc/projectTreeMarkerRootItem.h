@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+class PdmDataManager;
 class PdmMarkerManagerBase;
 class Project;
 
@@ -29,12 +30,13 @@ public:
     QSharedPointer<PdmBaseObject> pdmObject() const override;
 
 private:
-    ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, bool layers, ProjectTreeModel *model,
-                              ProjectTreeItem *parent);
+    ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, PdmDataManager *dataManager, bool layers,
+                              ProjectTreeModel *model, ProjectTreeItem *parent);
     // Builds the type items again once the folder was opened.
     void typeListUpdate();
 
     QPointer<PdmMarkerManagerBase> m_manager;
+    PdmDataManager *m_dataManager;
     bool m_layers;
 };
 

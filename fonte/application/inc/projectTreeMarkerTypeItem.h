@@ -7,17 +7,19 @@
 
 #include <QPointer>
 
+class PdmDataManager;
 class PdmMarkerManagerBase;
 
 // One type of markers (or of layers) under a "Marcadores" ("Camadas") folder: the objects of
-// the whole project that have the type, in name order regardless of letter case.
+// the whole project that have the type, in name order regardless of letter case. Its data
+// object is a type reference naming the type and the well the folder stands under.
 class ZORNAAPP_EXPORT ProjectTreeMarkerTypeItem : public ProjectTreeItem
 {
     Q_OBJECT
 
 public:
-    ProjectTreeMarkerTypeItem(const QString &typeName, PdmMarkerManagerBase *manager, bool layers,
-                              ProjectTreeModel *model, ProjectTreeItem *parent);
+    ProjectTreeMarkerTypeItem(const QString &typeName, PdmMarkerManagerBase *manager, PdmDataManager *dataManager,
+                              bool layers, ProjectTreeModel *model, ProjectTreeItem *parent);
 
     int itemType() const override;
     QString text() const override;
@@ -32,6 +34,7 @@ private:
     QString m_typeName;
     QPointer<PdmMarkerManagerBase> m_manager;
     bool m_layers;
+    QSharedPointer<PdmBaseObject> m_typeRef;
 };
 
 #endif

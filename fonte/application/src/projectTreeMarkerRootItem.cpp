@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, bool layers,
-                                                     ProjectTreeModel *model, ProjectTreeItem *parent)
-    : ProjectTreeItem(model, parent), m_manager(manager), m_layers(layers)
+ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, PdmDataManager *dataManager,
+                                                     bool layers, ProjectTreeModel *model, ProjectTreeItem *parent)
+    : ProjectTreeItem(model, parent), m_manager(manager), m_dataManager(dataManager), m_layers(layers)
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem");
     const bool underWell = parent && parent->itemType() == WellItemType;
@@ -29,7 +29,7 @@ ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::markerFolder(Project *proj
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::markerFolder");
     PdmMarkerManager *markers = project ? project->markerManager() : nullptr;
-    return new ProjectTreeMarkerRootItem(markers, false, model, parent);
+    return new ProjectTreeMarkerRootItem(markers, project ? project->dataManager() : nullptr, false, model, parent);
 }
 
 ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::layerFolder(Project *project, ProjectTreeModel *model,
@@ -37,7 +37,8 @@ ProjectTreeMarkerRootItem *ProjectTreeMarkerRootItem::layerFolder(Project *proje
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerRootItem::layerFolder");
     PdmMarkerManager *markers = project ? project->markerManager() : nullptr;
-    return new ProjectTreeMarkerRootItem(markers ? markers->layerManager() : nullptr, true, model, parent);
+    return new ProjectTreeMarkerRootItem(markers ? markers->layerManager() : nullptr,
+                                         project ? project->dataManager() : nullptr, true, model, parent);
 }
 
 int ProjectTreeMarkerRootItem::itemType() const
@@ -77,7 +78,7 @@ bool ProjectTreeMarkerRootItem::loadChildren()
     QStringList types = m_manager->allTypes();
     std::sort(types.begin(), types.end());
     for (const QString &type : std::as_const(types))
-        appendAcceptedChild(new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this));
+        appendAcceptedChild(new ProjectTreeMarkerTypeItem(type, m_manager, m_dataManager, m_layers, m_model, this));
     return true;
 }
 
@@ -92,7 +93,7 @@ void ProjectTreeMarkerRootItem::typeListUpdate()
     std::sort(types.begin(), types.end());
     QList<ProjectTreeItem *> items;
     for (const QString &type : std::as_const(types))
-        items.append(new ProjectTreeMarkerTypeItem(type, m_manager, m_layers, m_model, this));
+        items.append(new ProjectTreeMarkerTypeItem(type, m_manager, m_dataManager, m_layers, m_model, this));
     replaceChildrenAnnounced(items);
     m_model->itemChanged(this);
 }

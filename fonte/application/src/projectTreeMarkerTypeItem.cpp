@@ -1,7 +1,10 @@
 #include "projectTreeMarkerTypeItem.h"
 
 #include "callStack.h"
+#include "pdmDataManager.h"
+#include "pdmMarkerBaseObjTypeRef.h"
 #include "pdmMarkerBaseObject.h"
+#include "pdmWell.h"
 #include "pdmMarkerManagerBase.h"
 #include "projectTreeMarkerItem.h"
 #include "projectTreeModel.h"
@@ -9,17 +12,23 @@
 #include <algorithm>
 
 ProjectTreeMarkerTypeItem::ProjectTreeMarkerTypeItem(const QString &typeName, PdmMarkerManagerBase *manager,
-                                                     bool layers, ProjectTreeModel *model, ProjectTreeItem *parent)
+                                                     PdmDataManager *dataManager, bool layers,
+                                                     ProjectTreeModel *model, ProjectTreeItem *parent)
     : ProjectTreeItem(model, parent), m_typeName(typeName), m_manager(manager), m_layers(layers)
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerTypeItem::ProjectTreeMarkerTypeItem");
     // The folder's parent is the well item, or the invisible root at project level.
     ProjectTreeItem *owner = parent ? parent->parentItem() : nullptr;
-    const bool local = owner && owner->pdmObject();
+    const PdmSharedWell well = owner ? owner->pdmObject().objectCast<PdmWell>() : PdmSharedWell();
+    const bool local = !well.isNull();
     if (layers)
         addTag(local ? QStringLiteral("LocalLayerGroup") : QStringLiteral("GlobalLayerGroup"));
     else
         addTag(local ? QStringLiteral("LocalMarkerGroup") : QStringLiteral("GlobalMarkerGroup"));
+    if (!dataManager || !m_manager)
+        return;
+    m_typeRef = dataManager->createShared<PdmBaseObject>(new PdmMarkerBaseObjTypeRef(layers ? 2 : 1, typeName, well));
+    m_manager->keepTypeRef(m_typeRef);
 }
 
 int ProjectTreeMarkerTypeItem::itemType() const
@@ -66,7 +75,7 @@ bool ProjectTreeMarkerTypeItem::loadChildren()
 QSharedPointer<PdmBaseObject> ProjectTreeMarkerTypeItem::pdmObject() const
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerTypeItem::pdmObject");
-    return QSharedPointer<PdmBaseObject>();
+    return m_typeRef;
 }
 
 QString ProjectTreeMarkerTypeItem::typeName() const

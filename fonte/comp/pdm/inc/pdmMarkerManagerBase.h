@@ -98,6 +98,11 @@ public:
     static QString sysVisNameKey();
     static QString sysQualityKey();
 
+    // Type references handed out (by the project tree) are kept until the manager goes, so that
+    // their identities stay valid.
+    void keepTypeRef(const QSharedPointer<PdmBaseObject> &ref);
+    int typeRefCount() const;
+
 signals:
     void mmbObjectCreated(QString key);
     void mmbObjectResurrected(QString key);
@@ -173,6 +178,7 @@ protected:
     QMap<QString, QString> m_systemAttributeLabels;
     QMap<QString, PdmSharedSgStyle> styles;
     int editionDepth = 0;
+    QList<QSharedPointer<PdmBaseObject>> typeRefs;
 };
 
 #endif

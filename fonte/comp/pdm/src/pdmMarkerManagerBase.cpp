@@ -615,3 +615,16 @@ bool PdmMarkerManagerBase::validateNewObject(const QString &newName, const QStri
     }
     return true;
 }
+
+void PdmMarkerManagerBase::keepTypeRef(const QSharedPointer<PdmBaseObject> &ref)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::keepTypeRef");
+    if (ref)
+        typeRefs.append(ref);
+}
+
+int PdmMarkerManagerBase::typeRefCount() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::typeRefCount");
+    return int(typeRefs.size());
+}
