@@ -29,6 +29,8 @@ public:
     QSharedPointer<PdmBaseObject> pdmObject() const override;
 
     QString typeName() const;
+    // Shows the objects the type has now (once the item was opened).
+    void itemTypeUpdate();
 
 private:
     QString m_typeName;

@@ -7,6 +7,8 @@
 #include "projectTreeMarkerTypeItem.h"
 #include "projectTreeModel.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 ProjectTreeMarkerRootItem::ProjectTreeMarkerRootItem(PdmMarkerManagerBase *manager, PdmDataManager *dataManager,
@@ -91,10 +93,45 @@ void ProjectTreeMarkerRootItem::typeListUpdate()
     }
     QStringList types = m_manager ? m_manager->allTypes() : QStringList();
     std::sort(types.begin(), types.end());
-    QList<ProjectTreeItem *> items;
-    for (const QString &type : std::as_const(types))
-        items.append(new ProjectTreeMarkerTypeItem(type, m_manager, m_dataManager, m_layers, m_model, this));
-    replaceChildrenAnnounced(items);
+    // Type items whose type stays are kept (with their reference and their rows); the others
+    // leave, and the new types come in at their place in the name order.
+    const int typeKind = m_layers ? LayerTypeItemType : MarkerTypeItemType;
+    QSet<QString> shown;
+    for (int row = int(m_children.size()) - 1; row >= 0; --row) {
+        ProjectTreeItem *child = m_children.at(row);
+        const QString name = child->itemType() == typeKind
+                                 ? static_cast<ProjectTreeMarkerTypeItem *>(child)->typeName()
+                                 : QString();
+        if (child->itemType() == typeKind && types.contains(name)) {
+            shown.insert(name);
+            continue;
+        }
+        m_model->beginRemoveItems(this, row, row);
+        removeChild(row);
+        m_model->endRemoveItems();
+    }
+    for (const QString &type : std::as_const(types)) {
+        if (shown.contains(type))
+            continue;
+        auto *item = new ProjectTreeMarkerTypeItem(type, m_manager, m_dataManager, m_layers, m_model, this);
+        if (!m_model->isTypeVisible(item->itemType()) || !m_model->acceptsItem(item)) {
+            delete item;
+            continue;
+        }
+        int row = 0;
+        while (row < m_children.size() && m_children.at(row)->itemType() == typeKind
+               && static_cast<ProjectTreeMarkerTypeItem *>(m_children.at(row))->typeName() < type)
+            ++row;
+        m_insertingChild = true;
+        m_model->beginInsertItems(this, row, row);
+        m_insertingChild = false;
+        insertChild(row, item);
+        m_model->endInsertItems();
+    }
+    for (ProjectTreeItem *child : std::as_const(m_children)) {
+        if (child->itemType() == typeKind)
+            static_cast<ProjectTreeMarkerTypeItem *>(child)->itemTypeUpdate();
+    }
     m_model->itemChanged(this);
 }
 

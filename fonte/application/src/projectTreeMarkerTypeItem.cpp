@@ -83,3 +83,20 @@ QString ProjectTreeMarkerTypeItem::typeName() const
     CALL_STACK_SCOPE("ProjectTreeMarkerTypeItem::typeName");
     return m_typeName;
 }
+
+void ProjectTreeMarkerTypeItem::itemTypeUpdate()
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerTypeItem::itemTypeUpdate");
+    if (!m_childrenLoaded && m_children.isEmpty()) {
+        m_model->itemChanged(this);
+        return;
+    }
+    QList<PdmSharedMarkerBaseObject> objects = m_manager ? m_manager->objectsOfType(m_typeName)
+                                                         : QList<PdmSharedMarkerBaseObject>();
+    std::stable_sort(objects.begin(), objects.end(), &ProjectTreeMarkerItem::nameLess);
+    QList<ProjectTreeItem *> items;
+    for (const PdmSharedMarkerBaseObject &object : std::as_const(objects))
+        items.append(new ProjectTreeMarkerItem(object, m_layers, m_model, this));
+    replaceChildrenAnnounced(items);
+    m_model->itemChanged(this);
+}
