@@ -522,6 +522,11 @@ void TestLasFile::curves_data()
                                                        "usada neste(s) caso(s).\n\n");
     QTest::newRow("two-digit year") << v3 + "D. : date {DD-MM-YY}\n~Ascii\n1, 13-12-24\n2, 13-12-86\n"
                                     << 1 << "date" << "2024-12-13" << "";
+    QTest::newRow("date and time") << v3 + "D. : when {DD/MM/YYYY hh:mm:ss}\n~Ascii\n1, 13/12/2024 10:20:30\n"
+                                      "2, 14/12/2024 23:59:59\n"
+                                   << 1 << "date" << "2024-12-13" << "";
+    QTest::newRow("time only") << v3 + "D. : when {hh:mm}\n~Ascii\n1, 10:20\n2, 23:59\n" << 1
+                               << "date" << "1900-01-01" << "";
     QTest::newRow("exponential stays text") << v3 + "X. : x {E}\n~Ascii\n1, 1.5E+02\n2, 3\n" << 1
                                             << "text" << "1.5E+02" << "";
     QTest::newRow("string") << v3 + "X. : x {S}\n~Ascii\n1, \"a, b\"\n2, c\n" << 1 << "text" << "a, b"

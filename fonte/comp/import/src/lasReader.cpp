@@ -87,7 +87,15 @@ LasParameterData parseLasLine(const QString &rawLine, int version, QChar delimit
     if (dot < 0)
         return LasParameterData();
     const qsizetype space = line.indexOf(QLatin1Char(' '), dot + 1);
-    const qsizetype colon = line.lastIndexOf(QLatin1Char(':'));
+    qsizetype colon = line.lastIndexOf(QLatin1Char(':'));
+    if (version == 3) {
+        // A LAS 3.0 format with a time part ({DD/MM/YYYY hh:mm}) holds colons of its own: the
+        // description's colon is the last one before that format.
+        const qsizetype open = line.lastIndexOf(QLatin1Char('{'));
+        const qsizetype close = line.lastIndexOf(QLatin1Char('}'));
+        if (open >= 0 && close > open && colon > open && colon < close)
+            colon = line.lastIndexOf(QLatin1Char(':'), open);
+    }
     if (space < 0 || colon < 0)
         return LasParameterData();
     LasParameterData entry;
