@@ -56,6 +56,7 @@ private slots:
     void unregisterObjectWithGroups();
     void clearModifications();
 
+    void relayOncePerObject();
     void delayedConnectionMadeOnce();
     void delayedConnectionTextsCopied();
     void delayedConnectionReceiverDestroyed();
@@ -409,6 +410,30 @@ void tst_PdmDataManager::clearModifications()
     QCOMPARE(globalSpy.count(), 1);
     QCOMPARE(stateSpy.count(), 1);
     QVERIFY(dataManager.isModified());
+}
+
+void tst_PdmDataManager::relayOncePerObject()
+{
+    PdmDataManager dataManager;
+    QSharedPointer<PdmObject> a = dataManager.createShared(new PdmObject(PdmId(60)));
+    QSharedPointer<PdmObject> b = dataManager.createShared(new PdmObject(PdmId(61)));
+    // Registered again: still one relay, naming its own object.
+    dataManager.addObjectToMap(a);
+    QSignalSpy stateSpy(&dataManager, &PdmDataManager::stateChanged);
+    QSignalSpy objectSpy(&dataManager, &PdmDataManager::objectChanged);
+    a->setChanged(0x10);
+    b->setChanged(0x10);
+    QCOMPARE(stateSpy.count(), 2);
+    QCOMPARE(stateSpy.at(0).at(0).value<PdmId>(), PdmId(60));
+    QCOMPARE(stateSpy.at(1).at(0).value<PdmId>(), PdmId(61));
+    objectSpy.clear();
+    emit b->objectChanged();
+    QCOMPARE(objectSpy.count(), 1);
+    QCOMPARE(objectSpy.at(0).at(0).value<PdmId>(), PdmId(61));
+    // Out of the map: its changes are no longer relayed.
+    QVERIFY(dataManager.removeObjectFromMap(PdmId(60)));
+    a->setChanged(0x20);
+    QCOMPARE(stateSpy.count(), 2);
 }
 
 void tst_PdmDataManager::delayedConnectionMadeOnce()

@@ -203,6 +203,47 @@ private slots:
         QCOMPARE(countRows(c, "SELECT count(*) FROM p"), 1);
     }
 
+    void readScope()
+    {
+        PdmDbSQLite db(m_dir.filePath("readScope.zdb"), &m_dm);
+        QString error;
+        QSqlDatabase c = db.getConnection(error);
+        QVERIFY(QSqlQuery(c).exec("CREATE TABLE p (id integer PRIMARY KEY)"));
+        {
+            // Loads nest: only the outermost scope holds the transaction.
+            PdmDbReadScope outer(c);
+            QVERIFY(outer.active());
+            PdmDbReadScope inner(c);
+            QVERIFY(!inner.active());
+            // A save started while a load reads (events served during the load) still begins,
+            // and what it writes is committed by its own verdict.
+            QString e;
+            PdmDbTransaction t(c, e);
+            QVERIFY2(t.started(), qPrintable(e));
+            QVERIFY(!outer.active());
+            QVERIFY(QSqlQuery(c).exec("INSERT INTO p VALUES (1)"));
+            t.finish();
+            QVERIFY2(e.isEmpty(), qPrintable(e));
+        }
+        QCOMPARE(countRows(c, "SELECT count(*) FROM p"), 1);
+        {
+            // Inside a write transaction a load adds nothing and ends nothing.
+            QString e;
+            PdmDbTransaction t(c, e);
+            {
+                PdmDbReadScope read(c);
+                QVERIFY(!read.active());
+            }
+            QVERIFY(QSqlQuery(c).exec("INSERT INTO p VALUES (2)"));
+            t.finish();
+            QVERIFY2(e.isEmpty(), qPrintable(e));
+        }
+        QCOMPARE(countRows(c, "SELECT count(*) FROM p"), 2);
+        // Left by every scope: the next statement runs in autocommit again.
+        QVERIFY(QSqlQuery(c).exec("BEGIN"));
+        QVERIFY(QSqlQuery(c).exec("ROLLBACK"));
+    }
+
     void createDatabaseWritesVersions()
     {
         PdmDbSQLite db(m_dir.filePath("new.zdb"), &m_dm);

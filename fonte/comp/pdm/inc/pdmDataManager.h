@@ -206,11 +206,9 @@ signals:
     void globalStateChanged();
     void objectAdded(PdmId objId);
 
-private slots:
-    void childStateChanged();
-    void childObjectChanged();
-
 private:
+    void childStateChanged(const PdmBaseObject *object);
+    void childObjectChanged(const PdmBaseObject *object);
     friend class PdmDataManagerSignalInfo;
     void dropPendingConnectionsOf(const QObject *receiver, PdmDataManagerSignalInfo *caller);
     void markModified();

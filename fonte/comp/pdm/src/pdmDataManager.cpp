@@ -288,11 +288,16 @@ void PdmDataManager::addObjectToMap(const QSharedPointer<PdmBaseObject> &object)
     if (m_persistanceCreator && id.isPersistent())
         m_persistanceCreator->addPersistenceData(object);
 
-    // Unique: an object registered again must not relay its changes twice.
-    connect(object.data(), &PdmBaseObject::stateChanged, this,
-            &PdmDataManager::childStateChanged, Qt::UniqueConnection);
-    connect(object.data(), &PdmBaseObject::objectChanged, this,
-            &PdmDataManager::childObjectChanged, Qt::UniqueConnection);
+    // An object registered again must not relay its changes twice. The relay names its object
+    // itself: QObject::sender() walks every connection of the receiver, and the data manager
+    // has one per object of the project.
+    PdmBaseObject *relayed = object.data();
+    QObject::disconnect(relayed, &PdmBaseObject::stateChanged, this, nullptr);
+    QObject::disconnect(relayed, &PdmBaseObject::objectChanged, this, nullptr);
+    connect(relayed, &PdmBaseObject::stateChanged, this,
+            [this, relayed]() { childStateChanged(relayed); });
+    connect(relayed, &PdmBaseObject::objectChanged, this,
+            [this, relayed]() { childObjectChanged(relayed); });
 
     const QList<PdmDataManagerSignalInfo *> infos = m_pendingConnections.values(id);
     m_pendingConnections.remove(id);
@@ -663,13 +668,10 @@ void PdmDataManager::dropPendingConnectionsOf(const QObject *receiver,
     }
 }
 
-void PdmDataManager::childStateChanged()
+void PdmDataManager::childStateChanged(const PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDataManager::childStateChanged");
     if (m_loading)
-        return;
-    const auto *object = qobject_cast<const PdmBaseObject *>(sender());
-    if (!object)
         return;
     const PdmId id = object->id();
     if (id.isPersistent())
@@ -677,13 +679,10 @@ void PdmDataManager::childStateChanged()
     emit stateChanged(id);
 }
 
-void PdmDataManager::childObjectChanged()
+void PdmDataManager::childObjectChanged(const PdmBaseObject *object)
 {
     CALL_STACK_SCOPE("PdmDataManager::childObjectChanged");
     if (m_loading)
-        return;
-    const auto *object = qobject_cast<const PdmBaseObject *>(sender());
-    if (!object)
         return;
     emit objectChanged(object->id());
 }

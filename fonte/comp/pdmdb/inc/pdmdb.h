@@ -2,6 +2,7 @@
 #define PDMDB_H
 
 #include "pdmdbExport.h"
+#include "pdmdbReadScope.h"
 
 #include "callStack.h"
 #include "pdm.h"
@@ -358,8 +359,10 @@ QSharedPointer<T> PdmDbBridge<T, DAO>::load(const PdmHandle<T> &handle)
     {
         PdmDbPrivate::LoadScope scope(m_db);
         QSqlDatabase connection = m_db->getConnection(m_lastError);
-        if (connection.isValid())
+        if (connection.isValid()) {
+            PdmDbReadScope read(connection);
             loaded = DAO::load(connection, m_db, true, handle.id(), m_lastError);
+        }
     }
     m_db->endLoad(handle.id());
     return loaded;

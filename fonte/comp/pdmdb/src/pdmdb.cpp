@@ -11,6 +11,7 @@
 #include "pdmdbOriginDAO.h"
 #include "pdmdbProjectDAO.h"
 #include "pdmdbQuery.h"
+#include "pdmdbReadScope.h"
 #include "pdmdbSectionDAO.h"
 #include "pdmdbSemanticDAO.h"
 #include "pdmdbTagIdSeriesDAO.h"
@@ -118,7 +119,8 @@ void PdmDbDeletedIds::setIds(const QSet<PdmId> &ids)
 // ---------------------------------------------------------------------------------------------
 
 PdmDbTransaction::PdmDbTransaction(QSqlDatabase &connection, QString &error)
-    : m_connection(connection), m_error(error), m_started(connection.transaction())
+    : m_connection(connection), m_error(error),
+      m_started((PdmDbReadScope::endOpenScope(connection), connection.transaction()))
 {
     CALL_STACK_SCOPE("PdmDbTransaction::PdmDbTransaction");
     if (!m_started)
