@@ -80,6 +80,8 @@ int main(int argc, char **argv)
         file->buildCurves();
         file->releaseText();
         const double readMs = benchImportMs(timer);
+        const long readPeakKb = benchStatusKb("VmHWM:");
+        const long afterReadKb = benchStatusKb("VmRSS:");
 
         timer.restart();
         LasImportRunner runner(dm.get(), project, nullptr);
@@ -103,6 +105,8 @@ int main(int argc, char **argv)
             return 3;
 
         const double peakMb = (peakKb - baseKb) * 1024 / 1e6;
+        std::printf("bench_lasImport: run %d: peak of the read %.0f MB, held after it %.0f MB\n", run + 1,
+                    (readPeakKb - baseKb) * 1024 / 1e6, (afterReadKb - baseKb) * 1024 / 1e6);
         std::printf("bench_lasImport: run %d: read+parse %.0f ms (%.0f MB/s), finish+push %.0f ms "
                     "(%.2fx the read), undo %.0f ms, redo %.0f ms, peak above start %.0f MB "
                     "(%.2fx the decoded arrays)\n",

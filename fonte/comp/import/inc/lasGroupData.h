@@ -103,8 +103,8 @@ private:
     QByteArray m_text;
     QByteArray m_ownText;
     char m_delimiter = ' ';
-    std::vector<Piece, LasLargeAllocator<Piece>> m_pieces;
-    std::vector<qsizetype, LasLargeAllocator<qsizetype>> m_rowStart; // first piece of each row, then the end
+    std::vector<Piece, LasColumnAllocator<Piece>> m_pieces;
+    std::vector<qsizetype, LasColumnAllocator<qsizetype>> m_rowStart; // first piece of each row, then the end
     QString m_message;
     int m_state = 0;
     QList<LasCurveData> m_columns;

@@ -2,6 +2,7 @@
 #define LASLARGEALLOCATOR_H
 
 #include "importExport.h"
+#include "lasColumnArena.h"
 
 #include <cstddef>
 #include <new>
@@ -36,6 +37,6 @@ struct LasLargeAllocator {
     bool operator!=(const LasLargeAllocator<U> &) const { return false; }
 };
 
-using LasValues = std::vector<double, LasLargeAllocator<double>>;
+using LasValues = std::vector<double, LasColumnAllocator<double>>;
 
 #endif

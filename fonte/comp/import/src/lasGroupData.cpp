@@ -664,7 +664,7 @@ void LasGroupData::buildColumns(double nullValue)
             curve.textValues = std::move(x->texts);
             break;
         }
-        m_columns << curve;
+        m_columns << std::move(curve);
     }
     if (!collected.isEmpty())
         addWarning(collected);
