@@ -4,7 +4,6 @@
 #include "importExport.h"
 
 #include <cstddef>
-#include <new>
 
 // The columns of a long log side by side in shared huge pages: a column of 1.6 MB on a 2 MB
 // page of its own would hold 2 MB, and on small pages each 4 kB costs a page fault. A chunk
@@ -14,25 +13,5 @@ IMPORT_EXPORT void *lasAllocateColumn(std::size_t bytes);
 IMPORT_EXPORT void lasFreeColumn(void *p, std::size_t bytes);
 // Chunks mapped now (for tests).
 IMPORT_EXPORT int lasColumnChunkCount();
-
-template <class T>
-struct LasColumnAllocator {
-    using value_type = T;
-    LasColumnAllocator() = default;
-    template <class U>
-    LasColumnAllocator(const LasColumnAllocator<U> &) {}
-    T *allocate(std::size_t n)
-    {
-        void *p = lasAllocateColumn(n * sizeof(T));
-        if (!p)
-            throw std::bad_alloc();
-        return static_cast<T *>(p);
-    }
-    void deallocate(T *p, std::size_t n) { lasFreeColumn(p, n * sizeof(T)); }
-    template <class U>
-    bool operator==(const LasColumnAllocator<U> &) const { return true; }
-    template <class U>
-    bool operator!=(const LasColumnAllocator<U> &) const { return false; }
-};
 
 #endif

@@ -17,25 +17,35 @@ IMPORT_EXPORT void lasFreeLarge(void *p, std::size_t bytes);
 // Offers the 2 MB-aligned part of [p, p + bytes) to huge pages before it is first written.
 IMPORT_EXPORT void lasAdviseHugePages(void *p, std::size_t bytes);
 
-template <class T>
-struct LasLargeAllocator {
+// A std allocator over one pair of block functions.
+template <class T, void *(*Allocate)(std::size_t), void (*Free)(void *, std::size_t)>
+struct LasBlockAllocator {
     using value_type = T;
-    LasLargeAllocator() = default;
     template <class U>
-    LasLargeAllocator(const LasLargeAllocator<U> &) {}
+    struct rebind {
+        using other = LasBlockAllocator<U, Allocate, Free>;
+    };
+    LasBlockAllocator() = default;
+    template <class U>
+    LasBlockAllocator(const LasBlockAllocator<U, Allocate, Free> &) {}
     T *allocate(std::size_t n)
     {
-        void *p = lasAllocateLarge(n * sizeof(T));
+        void *p = Allocate(n * sizeof(T));
         if (!p)
             throw std::bad_alloc();
         return static_cast<T *>(p);
     }
-    void deallocate(T *p, std::size_t n) { lasFreeLarge(p, n * sizeof(T)); }
+    void deallocate(T *p, std::size_t n) { Free(p, n * sizeof(T)); }
     template <class U>
-    bool operator==(const LasLargeAllocator<U> &) const { return true; }
+    bool operator==(const LasBlockAllocator<U, Allocate, Free> &) const { return true; }
     template <class U>
-    bool operator!=(const LasLargeAllocator<U> &) const { return false; }
+    bool operator!=(const LasBlockAllocator<U, Allocate, Free> &) const { return false; }
 };
+
+template <class T>
+using LasLargeAllocator = LasBlockAllocator<T, lasAllocateLarge, lasFreeLarge>;
+template <class T>
+using LasColumnAllocator = LasBlockAllocator<T, lasAllocateColumn, lasFreeColumn>;
 
 using LasValues = std::vector<double, LasColumnAllocator<double>>;
 
