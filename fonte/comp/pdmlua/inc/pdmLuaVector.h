@@ -61,9 +61,9 @@ public:
     // The direct entry points of the methods a loop over the values calls (values, at, size,
     // replace), bound on the metatable instead of the method redirector. Each does the common
     // case itself and hands any other call to the method above, so results, messages and the
-    // undo record are the same. Bound on a curve or an index (bindShortcut), they first take
-    // the object's vector from the class's cache, as the Lua copies of the methods do.
-    // Bound: the binding on a curve or index class, which takes the vector of argument 1 first.
+    // undo record are the same. Bound on a curve or an index class (Bound, made by
+    // bindShortcut), they first take the object's vector from the class's cache, as the Lua
+    // copies of the methods do. replace is only bound for a script that may write everything.
     template <bool Bound> static int luaValues(lua_State *L);
     template <bool Bound> static int luaAt(lua_State *L);
     template <bool Bound> static int luaSize(lua_State *L);
@@ -80,9 +80,9 @@ public:
 protected:
     // Reads the script's choice from _workUnits and rebuilds the converters when it changed.
     void restoreWorkUnit(PdmLuaCall &c);
-    // The same from a direct entry point: upvalue keyUpvalue holds the text "_workUnits" and
-    // keyUpvalue + 1 the last vector identity text looked up (0: both made afresh).
-    // Hidden: called once per value from this library only, without going through the PLT.
+    // The same from a direct entry point, whose upvalue keyUpvalue holds the text "_workUnits"
+    // (0: made afresh); the identity text is then kept in the registry. Hidden: called once per
+    // value from this library only, without going through the PLT.
     Q_DECL_HIDDEN void restoreWorkUnit(lua_State *L, int keyUpvalue);
     Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value);
     Q_DECL_HIDDEN double fromWork(lua_State *L, int keyUpvalue, double value);
