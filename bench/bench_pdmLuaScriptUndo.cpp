@@ -1,5 +1,6 @@
 // A script doubling every value of a 1,000,000-row curve, run as one undoable command: the run
-// with and without recording, the undo and the redo, and the memory the undo record keeps.
+// with and without recording (each against the same loop over a plain Lua table in the same
+// run), the undo and the redo, and the memory the undo record keeps.
 // Usage: bench_pdmLuaScriptUndo [rows]
 #include "luaEnv.h"
 #include "pdmCurve.h"
@@ -68,36 +69,48 @@ int main(int argc, char **argv)
     const QString script = QStringLiteral("local c = project:well(1):curveGroup(1):curve('GR') c:beginUpdate() "
                                           "for i, v in c:values() do c:replace(i, v * 2) end c:endUpdate()");
     // The floor: the same loop over a plain Lua table of the same values, in the same kind of
-    // environment.
+    // environment. The floor and the unrecorded run alternate, best of five each: the machine
+    // may be loaded.
     double floorMs = 0.0;
-    {
-        LuaEnv env(0x13f);
-        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
-        const QString fill = QStringLiteral("T = {} for i = 1, %1 do T[i] = 50 + math.sin(i * 0.001) * 30 end").arg(rows);
-        if (!env.doString(fill, QStringLiteral("floor"), &error))
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-        // Best of three: the machine may be loaded.
-        for (int round = 0; round < 3; ++round) {
-            const auto t0 = std::chrono::steady_clock::now();
-            if (!env.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
-                              QStringLiteral("floor"), &error))
-                std::fprintf(stderr, "%s\n", qPrintable(error));
-            const double ms = benchPdmLuaMs(t0);
-            floorMs = round == 0 ? ms : std::min(floorMs, ms);
-        }
-    }
     double plainMs = 0.0;
     {
-        LuaEnv env(0x13f);
-        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
-        for (int round = 0; round < 3; ++round) {
-            const auto t0 = std::chrono::steady_clock::now();
-            if (!env.doString(script, QStringLiteral("Script do usuário"), &error))
+        LuaEnv floorEnv(0x13f);
+        PdmLuaSetupEnvironment(&floorEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        const QString fill = QStringLiteral("T = {} for i = 1, %1 do T[i] = 50 + math.sin(i * 0.001) * 30 end").arg(rows);
+        if (!floorEnv.doString(fill, QStringLiteral("floor"), &error))
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+        LuaEnv plainEnv(0x13f);
+        PdmLuaSetupEnvironment(&plainEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        for (int round = 0; round < 5; ++round) {
+            auto t0 = std::chrono::steady_clock::now();
+            if (!floorEnv.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
+                                   QStringLiteral("floor"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
-            const double ms = benchPdmLuaMs(t0);
+            double ms = benchPdmLuaMs(t0);
+            floorMs = round == 0 ? ms : std::min(floorMs, ms);
+            t0 = std::chrono::steady_clock::now();
+            if (!plainEnv.doString(script, QStringLiteral("Script do usuário"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+            ms = benchPdmLuaMs(t0);
             plainMs = round == 0 ? ms : std::min(plainMs, ms);
             raw->setData(original);
         }
+    }
+
+    // The recorded run three times (each undone but the last), best of three.
+    double recordedMs = 0.0;
+    for (int round = 0; round < 2; ++round) {
+        LuaEnv env(0x13f);
+        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
+        auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+        record->attach(&env);
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
+        runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                               QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+        const double ms = benchPdmLuaMs(t0);
+        recordedMs = round == 0 ? ms : std::min(recordedMs, ms);
+        PdmuUndoManager::instance()->undoStack()->undo();
     }
 
     LuaEnv env(0x13f);
@@ -108,7 +121,7 @@ int main(int argc, char **argv)
     const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
     LuaScriptCommand *command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"),
                                                        nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
-    const double recordedMs = benchPdmLuaMs(t0);
+    recordedMs = std::min(recordedMs, benchPdmLuaMs(t0));
     const qint64 bytes = command ? command->record()->recordBytes() : 0;
     const int steps = command ? command->record()->stepCount() : 0;
     const QVector<double> doubled = raw->data();
@@ -117,7 +130,8 @@ int main(int argc, char **argv)
     t0 = std::chrono::steady_clock::now();
     stack->undo();
     const double undoMs = benchPdmLuaMs(t0);
-    const bool exact = std::memcmp(raw->data().constData(), original.constData(), sizeof(double) * size_t(rows)) == 0;
+    const bool exact = std::memcmp(raw->data().constData(), original.constData(), sizeof(double) * size_t(rows)) == 0
+;
     t0 = std::chrono::steady_clock::now();
     stack->redo();
     const double redoMs = benchPdmLuaMs(t0);
@@ -131,7 +145,8 @@ int main(int argc, char **argv)
     std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);
     std::printf("  undo:                       %8.1f ms (bit-exact: %s)\n", undoMs, exact ? "yes" : "NO");
     std::printf("  redo:                       %8.1f ms (bit-exact: %s)\n", redoMs, redone ? "yes" : "NO");
-    std::printf("  undo record:                %d steps, %.1f MB\n", steps, bytes / (1024.0 * 1024.0));
+    std::printf("  undo record:                %d steps, %.1f MB; %d command(s) on the stack\n", steps,
+                bytes / (1024.0 * 1024.0), stack->count());
     PdmuUndoManager::destroyInstance();
     return exact && redone ? 0 : 1;
 }

@@ -76,6 +76,7 @@ void benchRowsSyncSynchronisation(int rows)
     PdmSharedCurveGroup master = pdmuBigGroup(&dm, QStringLiteral("M"), rows, 1000.05, 0.1, 2,
                                               false);
     const double modelMb = benchRowsSyncHeapMb();
+    const double modelRssMb = benchRowsSyncStatus("VmRSS:").section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
     QElapsedTimer timer;
     timer.start();
     undo.pushCommand(new PdmuSynchronizeCurvesCommand(
@@ -91,6 +92,11 @@ void benchRowsSyncSynchronisation(int rows)
                 "%d-row master: push %.1f ms, undo %.1f ms, redo %.1f ms; heap %+.1f MB after "
                 "the push, %+.1f MB after the undo (model %.1f MB)\n",
                 rows, rows, pushMs, undoMs, redoMs, afterPushMb, afterUndoMb, modelMb);
+    // The floor: the process with the model built, before the synchronisation.
+    const double peakMb = benchRowsSyncStatus("VmHWM:").section(QLatin1Char(' '), 0, 0).toDouble() / 1024.0;
+    std::printf("synchronisation push, undo and redo: peak resident %.1f MB; floor (resident with the model built) "
+                "%.1f MB; ratio %.2f (heap model %.1f MB, ratio to it %.2f)\n",
+                peakMb, modelRssMb, peakMb / modelRssMb, modelMb, peakMb / modelMb);
 }
 
 } // namespace

@@ -1,11 +1,18 @@
 -- Vector methods reachable on curves and indexes themselves: c:at(1) is c:data():at(1). The
--- vector of each object (and dimension) is fetched once and kept in a cache of the class.
+-- vector of each object (and dimension) is fetched once and kept in a cache of the class. The
+-- methods a loop over the values calls are bound natively on the class with the same cache
+-- (pdmLuaBindVectorMethod, there during the set-up only); the others go through a Lua function.
+
+local bindVectorMethod = pdmLuaBindVectorMethod
 
 local function copyVectorMethods(src, dst, multiple)
     local cache = setmetatable({}, {__mode = "k"})
     for key, method in pairs(src) do
         if not dst[key] then
-            if multiple then
+            local native = not multiple and bindVectorMethod and bindVectorMethod(method, cache)
+            if native then
+                dst[key] = native
+            elseif multiple then
                 dst[key] = function(obj, dim, ...)
                     local perObject = cache[obj]
                     if not perObject then

@@ -33,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void millionRowGroups();
+    void interleavedColumnsShareTheirFill();
     void restore_data();
     void restore();
     void previousMasterComesBack();
@@ -107,6 +108,59 @@ void tst_PdmuSyncCommands::millionRowGroups()
     };
     QCOMPARE(redone.size(), expected.size());
     QCOMPARE(withoutLineIds(redone), withoutLineIds(expected));
+    m_undo->undoStack()->undo();
+    QCOMPARE(tstSyncSnapshot(m_dm.get(), synced), syncedBefore);
+}
+
+void tst_PdmuSyncCommands::interleavedColumnsShareTheirFill()
+{
+    // No row of the group is on the master: the columns the master does not write hold their
+    // NA value only, in one array per NA value and kind until one of them is written.
+    const int rows = 3000;
+    PdmSharedCurveGroup synced = pdmuBigGroup(m_dm.get(), QStringLiteral("S"), rows);
+    PdmSharedCurveGroup master = pdmuBigGroup(m_dm.get(), QStringLiteral("M"), rows, 1000.05,
+                                              0.1, 2, false);
+    const QStringList syncedBefore = tstSyncSnapshot(m_dm.get(), synced);
+    const PdmSharedCurve curve = synced->curve(QStringLiteral("N1"));
+    m_undo->pushCommand(new PdmuSynchronizeCurvesCommand(
+        m_sync.get(), {curve}, {master->curve(QStringLiteral("N1"))}, 8));
+    const QStringList syncedAfter = tstSyncSnapshot(m_dm.get(), synced);
+
+    auto numeric = [&synced](const char *name) {
+        const PdmSharedCurve c = synced->curve(QString::fromLatin1(name));
+        return pdmuBigGroupVector(qobject_cast<PdmNumericCurve *>(c.data())->dataHandle());
+    };
+    auto text = [&synced](const char *name) {
+        const PdmSharedCurve c = synced->curve(QString::fromLatin1(name));
+        return qobject_cast<PdmTextCurve *>(c.data())->dataHandle().data()->vector();
+    };
+    PdmNumericVector *n2 = numeric("N2");
+    PdmNumericVector *n3 = numeric("N3");
+    const PdmNumericVector *n1 = numeric("N1");
+    const PdmNumericVector *masterN1 = pdmuBigGroupVector(
+        qobject_cast<PdmNumericCurve *>(master->curve(QStringLiteral("N1")).data())->dataHandle());
+    QCOMPARE(n2->size(), qsizetype(rows));
+    QCOMPARE(n2->invalidCount(), qsizetype(0));
+    for (qsizetype k = 0; k < n2->size(); ++k)
+        QVERIFY(n2->isNa(k) && n3->isNa(k));
+    QVERIFY(n2->data().constData() == n3->data().constData());
+    QVERIFY(text("T0")->data().constData() == text("T2")->data().constData());
+    QVERIFY(n1->data().constData() != n2->data().constData());
+    QCOMPARE(n1->data(), masterN1->data());
+
+    // A write to one of them leaves the others as they are.
+    n2->replace(5, 1.5);
+    QCOMPARE(n2->value(5), 1.5);
+    QVERIFY(n3->isNa(5));
+    text("T1")->replace(0, QStringLiteral("escrito"));
+    QVERIFY(text("T0")->value(0) != QStringLiteral("escrito"));
+
+    // Undo gives every column back bit for bit; redo resamples to the same group again.
+    m_undo->undoStack()->undo();
+    QCOMPARE(tstSyncSnapshot(m_dm.get(), synced), syncedBefore);
+    m_undo->undoStack()->redo();
+    QCOMPARE(tstSyncSnapshot(m_dm.get(), synced).size(), syncedAfter.size());
+    QVERIFY(numeric("N2")->data().constData() == numeric("N14")->data().constData());
     m_undo->undoStack()->undo();
     QCOMPARE(tstSyncSnapshot(m_dm.get(), synced), syncedBefore);
 }

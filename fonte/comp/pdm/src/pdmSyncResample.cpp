@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -242,6 +243,39 @@ void pdmSyncResampleRebuild(PdmVector<T> *vector, const std::vector<PdmSyncResam
         vector->setValid(row, false);
 }
 
+// Whether two fill values are the same, bit for bit for numbers (NaN fills included).
+bool pdmSyncResampleSameFill(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+bool pdmSyncResampleSameFill(const QString &a, const QString &b)
+{
+    return a == b;
+}
+
+// A merge that keeps none of the group's rows leaves every column its fill value alone: the
+// columns of one fill value get one shared array (copied on their first write), so that the
+// group's new rows take little room while the undo record keeps the old ones.
+template <class V, class T>
+void pdmSyncResampleFillColumns(const QList<QPair<V *, T>> &columns, qsizetype rows)
+{
+    CALL_STACK_SCOPE("pdmSyncResampleFillColumns");
+    QList<QPair<T, QVector<T>>> shared;
+    for (const auto &column : columns) {
+        qsizetype found = -1;
+        for (qsizetype k = 0; k < shared.size() && found < 0; ++k) {
+            if (pdmSyncResampleSameFill(shared.at(k).first, column.second))
+                found = k;
+        }
+        if (found < 0) {
+            shared.append(qMakePair(column.second, QVector<T>(rows, column.second)));
+            found = shared.size() - 1;
+        }
+        column.first->setData(shared.at(found).second);
+    }
+}
+
 // The merge applied to every column of the group at once, for a merge of many short runs where
 // one row operation per run would move the whole group each time. False, nothing changed, when
 // a column is not in memory or not of the group's row count.
@@ -298,6 +332,19 @@ bool pdmSyncResampleRebuildGroup(const PdmSharedCurveGroup &group,
                 ids.append(old.at(step.original));
         }
         group->setLineIds(ids);
+    }
+    qsizetype kept = 0;
+    qsizetype fresh = 0;
+    for (const PdmSyncResampleStep &step : steps) {
+        if (step.original < 0)
+            ++fresh;
+        else if (step.master >= 0 || keepRows)
+            ++kept;
+    }
+    if (kept == 0) {
+        pdmSyncResampleFillColumns(numeric, fresh);
+        pdmSyncResampleFillColumns(texts, fresh);
+        return true;
     }
     for (const auto &column : numeric)
         pdmSyncResampleRebuild(column.first, steps, keepRows, column.second);

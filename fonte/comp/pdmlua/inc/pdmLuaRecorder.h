@@ -35,6 +35,9 @@ public:
     static PdmLuaRecorder *of(lua_State *L);
     // Makes this the recorder of the state (null detaches).
     static void attach(lua_State *L, PdmLuaRecorder *recorder);
+    // Changes at every attach: a caller that kept what of() gave, with this stamp and the
+    // state, may use it again while the stamp has not changed.
+    static quint64 attachStamp() { return s_attachStamp; }
 
     // undo takes the change back, redo makes it again; bytes is the memory the step keeps.
     void add(Action undo, Action redo, qint64 bytes = 64);
@@ -49,7 +52,11 @@ public:
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
     // Whether a write to vector is already covered by an open segment (noteVectorWrite would
     // keep nothing more).
-    bool isNoted(const void *vector) const;
+    bool isNoted(const void *vector) const
+    {
+        // Once per value written: no call-stack scope.
+        return vector && (vector == m_lastOpened || m_openSegments.contains(vector));
+    }
     // Takes the state of the open vector segments (done by add, undo and redo too).
     void finish();
     bool isEmpty() const;
@@ -71,8 +78,11 @@ private:
     template <class V>
     void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner);
 
+    static quint64 s_attachStamp;
     std::vector<Step> m_steps;
     QHash<const void *, Action> m_openSegments;
+    // The vector of the last segment opened, while it is open (most writes go to it).
+    const void *m_lastOpened = nullptr;
     qint64 m_bytes = 0;
     int m_changes = 0;
 };

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class PdmLuaCall;
+class PdmLuaRecorder;
 class PdmNumericVector;
 template <class T> class PdmVector;
 
@@ -57,9 +58,36 @@ public:
     // The value at a 0-based position as values() yields it.
     void pushIteratedValue(PdmLuaCall &c, qsizetype position);
 
+    // The direct entry points of the methods a loop over the values calls (values, at, size,
+    // replace), bound on the metatable instead of the method redirector. Each does the common
+    // case itself and hands any other call to the method above, so results, messages and the
+    // undo record are the same. Bound on a curve or an index class (Bound, made by
+    // bindShortcut), they first take the object's vector from the class's cache, as the Lua
+    // copies of the methods do. replace is only bound for a script that may write everything.
+    template <bool Bound> static int luaValues(lua_State *L);
+    template <bool Bound> static int luaAt(lua_State *L);
+    template <bool Bound> static int luaSize(lua_State *L);
+    template <bool Bound> static int luaReplace(lua_State *L);
+    // pdmLuaBindVectorMethod(method, cache) during the set-up: method bound on a curve or index
+    // class whose vectors are kept in cache; nil when method has no direct entry point.
+    static int bindShortcut(lua_State *L);
+    // Replaces the redirectors of those methods in the method table at methodsIndex: the read
+    // ones, and replace when write.
+    static void registerShortcuts(lua_State *L, int metatable, int methodsIndex, bool write);
+    // Before the userdata goes: the registry entries this view keeps in L.
+    void releaseLuaReferences(lua_State *L);
+
 protected:
     // Reads the script's choice from _workUnits and rebuilds the converters when it changed.
     void restoreWorkUnit(PdmLuaCall &c);
+    // The same from a direct entry point, whose upvalue keyUpvalue holds the text "_workUnits"
+    // (0: made afresh); the identity text is then kept in the registry. Hidden: called once per
+    // value from this library only, without going through the PLT.
+    Q_DECL_HIDDEN void restoreWorkUnit(lua_State *L, int keyUpvalue);
+    Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value);
+    Q_DECL_HIDDEN double fromWork(lua_State *L, int keyUpvalue, double value);
+    // The iterator that values() returns.
+    static int luaIterate(lua_State *L);
     bool writeAccess(PdmLuaCall &c);
 
     PdmNumericVector *m_vector;
@@ -73,6 +101,13 @@ protected:
     mutable quint32 m_idOwner = 0;
     mutable QString m_id;
     mutable QByteArray m_idBytes;
+    // The identity text in the registry (for the direct entry points) and the owner it names.
+    int m_idRef = LUA_NOREF;
+    quint32 m_idRefOwner = 0;
+    // What PdmLuaRecorder::of gave for that state under that attachment stamp.
+    PdmLuaRecorder *m_recorder = nullptr;
+    lua_State *m_recorderState = nullptr;
+    quint64 m_recorderStamp = 0;
     bool m_converting = false;
     UnitConverter m_toWork;
     UnitConverter m_fromWork;

@@ -10,6 +10,7 @@
 #include "pdmLuaCurve.h"
 #include "pdmLuaCurveGroup.h"
 #include "pdmLuaProject.h"
+#include "pdmLuaVector.h"
 #include "pdmLuaWell.h"
 #include "pdmLuaZone.h"
 #include "pdmWell.h"
@@ -278,11 +279,14 @@ bool PdmLuaSetupEnvironment(LuaEnv *env, const PdmSharedProject &project, PdmDat
     lua_settop(L, top);
     // project:dm() is what the library scripts hand on while they are loaded.
     env->setGlobal("project", proxyToVariant(new PdmLuaProject(project, dm)));
+    lua_pushcfunction(L, &PdmLuaConstNumericVector::bindShortcut);
+    lua_setglobal(L, "pdmLuaBindVectorMethod");
     if (!env->doResourceScript(QStringLiteral("globalDefs.lua"), QString(), errorText))
         return false;
     const int results = lua_gettop(L);
     pdmLuaLibProtectMetatables(L);
-    env->clearNames({QStringLiteral("metatables"), QStringLiteral("scriptRights"), QStringLiteral("scriptObjIds")});
+    env->clearNames({QStringLiteral("metatables"), QStringLiteral("scriptRights"), QStringLiteral("scriptObjIds"),
+                     QStringLiteral("pdmLuaBindVectorMethod")});
     lua_settop(L, results);
     return true;
 }

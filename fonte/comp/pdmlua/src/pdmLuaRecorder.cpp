@@ -31,9 +31,12 @@ PdmLuaRecorder *PdmLuaRecorder::of(lua_State *L)
     return recorder;
 }
 
+quint64 PdmLuaRecorder::s_attachStamp = 0;
+
 void PdmLuaRecorder::attach(lua_State *L, PdmLuaRecorder *recorder)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::attach");
+    ++s_attachStamp;
     lua_pushlightuserdata(L, const_cast<char *>(&pdmLuaRecorderKey));
     if (recorder)
         lua_pushlightuserdata(L, recorder);
@@ -84,6 +87,7 @@ void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> 
     m_bytes += qint64(vector->size()) * qint64(sizeof(typename std::decay<decltype(vector->data().constFirst())>::type)) + vector->size() / 8 + 64;
     ++m_changes;
     m_openSegments.insert(vector, [segment]() { segment->after.reset(new V(*segment->vector)); });
+    m_lastOpened = vector;
 }
 
 void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner)
@@ -98,12 +102,6 @@ void PdmLuaRecorder::noteVectorWrite(PdmVector<QString> *vector, const QSharedPo
     openSegment(vector, owner);
 }
 
-bool PdmLuaRecorder::isNoted(const void *vector) const
-{
-    // Once per value written: no call-stack scope.
-    return vector && m_openSegments.contains(vector);
-}
-
 void PdmLuaRecorder::finish()
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::finish");
@@ -111,6 +109,7 @@ void PdmLuaRecorder::finish()
         return;
     const QHash<const void *, Action> open = m_openSegments;
     m_openSegments.clear();
+    m_lastOpened = nullptr;
     for (const Action &close : open)
         close();
 }

@@ -19,6 +19,14 @@ const char pdmLuaTextVectorKey = 0;
 
 typedef PdmLuaConstNumericVector PdmLuaNumVec;
 
+// The walk of one values() loop over a numeric vector, a plain userdata of its iterator.
+struct PdmLuaVectorIteration
+{
+    qsizetype next;
+    int strategy;
+    LuaProxy::Base *proxy;
+};
+
 const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericRead[] = {
     {"id", &PdmLuaNumVec::id},
     {"size", &PdmLuaNumVec::size},
@@ -68,6 +76,8 @@ int pdmLuaVectorGc(lua_State *L)
         C *self = dynamic_cast<C *>(base);
         if (self) {
             LuaProxy::release(L, 1);
+            if constexpr (std::is_same<C, PdmLuaNumVec>::value)
+                self->releaseLuaReferences(L);
             delete self;
         } else if (base) {
             wrong = true;
@@ -180,6 +190,75 @@ int pdmLuaVectorValues(PdmLuaCall &c, C *self)
     return 1;
 }
 
+// The vector of the class a direct entry point serves (its metatable is upvalue 1) at index,
+// or null.
+PdmLuaConstNumericVector *pdmLuaVectorOfClass(lua_State *L, int index)
+{
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index))
+        return nullptr;
+    const bool ofClass = lua_rawequal(L, -1, lua_upvalueindex(1));
+    lua_pop(L, 1);
+    void *const *block = ofClass ? static_cast<void *const *>(lua_touserdata(L, index)) : nullptr;
+    return block && *block ? static_cast<PdmLuaConstNumericVector *>(static_cast<LuaProxy::Base *>(*block)) : nullptr;
+}
+
+// The vector argument of a direct entry point, put at index 1. Bound on a curve or index class
+// (upvalue 3 the class's cache, 4 the objects whose cached vector was found of the class),
+// argument 1 is the object: its vector is the one its data() gave first, kept in the cache as
+// the Lua copies of the methods keep it. Null when it is not a vector of the class: the
+// method's own call then decides.
+template <bool Bound>
+PdmLuaConstNumericVector *pdmLuaVectorShortcutSelf(lua_State *L)
+{
+    if (!Bound)
+        return pdmLuaVectorOfClass(L, 1);
+    lua_pushvalue(L, 1);
+    lua_rawget(L, lua_upvalueindex(4));
+    if (void *const *block = static_cast<void *const *>(lua_touserdata(L, -1))) {
+        lua_replace(L, 1);
+        return *block ? static_cast<PdmLuaConstNumericVector *>(static_cast<LuaProxy::Base *>(*block)) : nullptr;
+    }
+    lua_pop(L, 1);
+    lua_pushvalue(L, 1);
+    lua_rawget(L, lua_upvalueindex(3));
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_getfield(L, 1, "data");
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, 1);
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, lua_upvalueindex(3));
+    }
+    PdmLuaConstNumericVector *const self = pdmLuaVectorOfClass(L, -1);
+    if (self) {
+        lua_pushvalue(L, 1);
+        lua_pushvalue(L, -2);
+        lua_rawset(L, lua_upvalueindex(4));
+    }
+    lua_replace(L, 1);
+    return self;
+}
+
+// The method itself, as the redirector calls it, for every call a direct entry point leaves.
+int pdmLuaVectorShortcutCall(lua_State *L, int rightsUpvalue, const char *name,
+                             int (PdmLuaConstNumericVector::*member)(PdmLuaCall &))
+{
+    return pdmLuaProtect(L, rightsUpvalue, [name, member](PdmLuaCall &c) -> int {
+        CALL_STACK_SCOPE("PdmLuaConstNumericVector::shortcutCall");
+        auto *self = dynamic_cast<PdmLuaConstNumericVector *>(luaToProxyObject(c.L, 1));
+        if (!self)
+            return c.fail(QString::asprintf("Redirector for method %s called on incorrect object type.", name));
+        return (self->*member)(c);
+    });
+}
+
+int pdmLuaVectorIteratorRefusal(lua_State *L)
+{
+    pdmLuaKeepError(QObject::tr("values_iterator() chamada com contexto inválido").toUtf8());
+    return pdmLuaRaiseKeptError(L);
+}
+
 // A write to a vector of an object the script did not make keeps the vector's content first.
 template <class V>
 void pdmLuaVectorNote(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner, const QString &key)
@@ -191,6 +270,26 @@ void pdmLuaVectorNote(PdmLuaCall &c, V *vector, const PdmSharedBaseObject &owner
     if (!recorder || recorder->isNoted(vector) || c.isCreatedByScript(owner->id()) || c.isCreatedKey(key))
         return;
     recorder->noteVectorWrite(vector, owner);
+}
+
+// The note of a direct entry point's write, with the access upvalues of its closure (5 and 6).
+void pdmLuaVectorShortcutNote(lua_State *L, PdmLuaConstNumericVector *self)
+{
+    PdmLuaCall c(L, 5);
+    pdmLuaVectorNote(c, self->vector(), self->sharedObject(), self->vectorId());
+}
+
+// The direct entry points over the redirectors of a numeric vector class's metatable; replace
+// only where the script may write everything (elsewhere its redirector checks the access).
+void pdmLuaVectorShortcuts(lua_State *L, int metatable, bool write)
+{
+    const int top = lua_gettop(L);
+    lua_getfield(L, metatable, "__index");
+    lua_getglobal(L, "scriptRights");
+    const bool all = int(lua_tointeger(L, -1)) == PDML_WRITE_ALL;
+    lua_pop(L, 1);
+    PdmLuaConstNumericVector::registerShortcuts(L, metatable, lua_gettop(L), write && all);
+    lua_settop(L, top);
 }
 
 // remove, setValid, beginUpdate and endUpdate: the same for numbers and texts.
@@ -266,6 +365,7 @@ void PdmLuaConstNumericVector::setupMetatable(lua_State *L, int metatableIndex)
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::setupMetatable");
     pdmLuaVectorSetup<PdmLuaNumVec>(L, metatableIndex, &pdmLuaVectorGc<PdmLuaNumVec>, pdmLuaVectorNumericRead,
                                     nullptr);
+    pdmLuaVectorShortcuts(L, metatableIndex, false);
 }
 
 PdmSharedBaseObject PdmLuaConstNumericVector::sharedObject() const
@@ -295,28 +395,51 @@ QString PdmLuaConstNumericVector::vectorId() const
 void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
 {
     // Once per value read or written: no call-stack scope.
+    restoreWorkUnit(c.L, 0);
+}
+
+void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue)
+{
+    // Once per value read or written: no call-stack scope.
     const char *bytes = nullptr;
     size_t len = 0;
-    lua_pushliteral(c.L, "_workUnits");
-    lua_rawget(c.L, LUA_GLOBALSINDEX);
-    if (lua_istable(c.L, -1)) {
+    if (keyUpvalue > 0)
+        lua_pushvalue(L, lua_upvalueindex(keyUpvalue));
+    else
+        lua_pushliteral(L, "_workUnits");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (lua_istable(L, -1)) {
         if (m_id.isEmpty() || (m_owner ? m_owner->id().value() : 0) != m_idOwner)
             vectorId();
-        lua_pushlstring(c.L, m_idBytes.constData(), size_t(m_idBytes.size()));
-        lua_rawget(c.L, -2);
-        if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
-            bytes = lua_tolstring(c.L, -1, &len);
+        // From a direct entry point the identity text is kept in the registry: pushing it again
+        // costs no new string.
+        if (keyUpvalue > 0) {
+            if (m_idRef == LUA_NOREF || m_idRefOwner != m_idOwner) {
+                if (m_idRef != LUA_NOREF)
+                    luaL_unref(L, LUA_REGISTRYINDEX, m_idRef);
+                lua_pushlstring(L, m_idBytes.constData(), size_t(m_idBytes.size()));
+                m_idRef = luaL_ref(L, LUA_REGISTRYINDEX);
+                m_idRefOwner = m_idOwner;
+            }
+            lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
+        } else {
+            lua_pushlstring(L, m_idBytes.constData(), size_t(m_idBytes.size()));
+        }
+        lua_rawget(L, -2);
+        const int type = lua_type(L, -1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER)
+            bytes = lua_tolstring(L, -1, &len);
     } else {
-        lua_pushnil(c.L);
+        lua_pushnil(L);
     }
     // The same text as last time (the case of every step of a loop): nothing to rebuild.
     if (qsizetype(len) == m_workBytes.size() && (len == 0 || std::memcmp(bytes, m_workBytes.constData(), len) == 0)) {
-        lua_pop(c.L, 2);
+        lua_settop(L, -3);
         return;
     }
     m_workBytes = QByteArray(bytes, qsizetype(len));
     const QString text = QString::fromUtf8(bytes, qsizetype(len));
-    lua_pop(c.L, 2);
+    lua_pop(L, 2);
     if (text == m_workText)
         return;
     m_workText = text;
@@ -334,18 +457,36 @@ void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
 
 double PdmLuaConstNumericVector::toWork(PdmLuaCall &c, double value)
 {
-    restoreWorkUnit(c);
+    return toWork(c.L, 0, value);
+}
+
+double PdmLuaConstNumericVector::fromWork(PdmLuaCall &c, double value)
+{
+    return fromWork(c.L, 0, value);
+}
+
+double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpvalue, double value)
+{
+    restoreWorkUnit(L, keyUpvalue);
     if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
         return value;
     return m_toWork.convert(value);
 }
 
-double PdmLuaConstNumericVector::fromWork(PdmLuaCall &c, double value)
+double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
 {
-    restoreWorkUnit(c);
+    restoreWorkUnit(L, keyUpvalue);
     if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
         return value;
     return m_fromWork.convert(value);
+}
+
+void PdmLuaConstNumericVector::releaseLuaReferences(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmLuaConstNumericVector::releaseLuaReferences");
+    if (m_idRef != LUA_NOREF)
+        luaL_unref(L, LUA_REGISTRYINDEX, m_idRef);
+    m_idRef = LUA_NOREF;
 }
 
 bool PdmLuaConstNumericVector::writeAccess(PdmLuaCall &c)
@@ -461,7 +602,182 @@ int PdmLuaConstNumericVector::max(PdmLuaCall &c)
 int PdmLuaConstNumericVector::values(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaConstNumericVector::values");
-    return pdmLuaVectorValues(c, this);
+    const int strategy = pdmLuaVectorStrategy(c, 2);
+    if (strategy < 0)
+        return 0;
+    lua_pushvalue(c.L, 1);
+    auto *state = static_cast<PdmLuaVectorIteration *>(lua_newuserdata(c.L, sizeof(PdmLuaVectorIteration)));
+    state->next = 0;
+    state->strategy = strategy;
+    state->proxy = static_cast<LuaProxy::Base *>(this);
+    lua_pushliteral(c.L, "_workUnits");
+    lua_pushcclosure(c.L, &PdmLuaConstNumericVector::luaIterate, 3);
+    return 1;
+}
+
+int PdmLuaConstNumericVector::luaIterate(lua_State *L)
+{
+    // Once per step of a loop: no call-stack scope, no native call object. Upvalues: 1 the
+    // vector userdata (kept alive), 2 the walk (next position, strategy, and the proxy values()
+    // was called on: while the userdata still holds it no type check is needed), 3 the key of
+    // the work units. The size is read at every step.
+    auto *const state = static_cast<PdmLuaVectorIteration *>(lua_touserdata(L, lua_upvalueindex(2)));
+    const auto *block = static_cast<void *const *>(lua_touserdata(L, lua_upvalueindex(1)));
+    PdmLuaConstNumericVector *self = nullptr;
+    if (state && block && *block == state->proxy && state->proxy)
+        self = static_cast<PdmLuaConstNumericVector *>(state->proxy);
+    else
+        self = dynamic_cast<PdmLuaConstNumericVector *>(luaToProxyObject(L, lua_upvalueindex(1)));
+    if (!self || !state)
+        return pdmLuaVectorIteratorRefusal(L);
+    const PdmNumericVector *const vector = self->m_vector;
+    const qsizetype p = pdmLuaVectorNext(vector, state->next, state->strategy);
+    if (p >= vector->size())
+        return 0;
+    state->next = p + 1;
+    lua_pushinteger(L, lua_Integer(p + 1));
+    if (vector->isNa(p))
+        lua_pushnil(L);
+    else
+        lua_pushnumber(L, self->toWork(L, 3, vector->value(p)));
+    return 2;
+}
+
+template <bool Bound>
+int PdmLuaConstNumericVector::luaValues(lua_State *L)
+{
+    // Once per loop: the strategy is read by the method itself.
+    pdmLuaVectorShortcutSelf<Bound>(L);
+    return pdmLuaVectorShortcutCall(L, 0, "values", &PdmLuaConstNumericVector::values);
+}
+
+template <bool Bound>
+int PdmLuaConstNumericVector::luaAt(lua_State *L)
+{
+    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L);
+    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_isnoneornil(L, 3)) {
+        const PdmNumericVector *const vector = self->m_vector;
+        const int pos = int(lua_tointeger(L, 2));
+        if (pos < 1 || pos > vector->size())
+            return 0;
+        if (vector->isNa(pos - 1))
+            lua_pushnil(L);
+        else
+            lua_pushnumber(L, self->toWork(L, 2, vector->value(pos - 1)));
+        lua_pushboolean(L, vector->isValid(pos - 1));
+        return 2;
+    }
+    return pdmLuaVectorShortcutCall(L, 0, "at", &PdmLuaConstNumericVector::at);
+}
+
+template <bool Bound>
+int PdmLuaConstNumericVector::luaSize(lua_State *L)
+{
+    if (PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L)) {
+        lua_pushinteger(L, lua_Integer(self->m_vector->size()));
+        return 1;
+    }
+    return pdmLuaVectorShortcutCall(L, 0, "size", &PdmLuaConstNumericVector::size);
+}
+
+template <bool Bound>
+int PdmLuaConstNumericVector::luaReplace(lua_State *L)
+{
+    // The call of a loop over the values: replace(i, v) with two numbers (bound only for a
+    // script that may write everything). Any other call goes to the method, which checks and
+    // refuses as always.
+    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L);
+    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) == LUA_TNUMBER
+        && (lua_gettop(L) < 4 || lua_isnil(L, 4))) {
+        PdmNumericVector *const vector = self->m_vector;
+        const int pos = int(lua_tointeger(L, 2));
+        if (pos >= 1 && pos <= vector->size()) {
+            const double stored = self->fromWork(L, 2, lua_tonumber(L, 3));
+            if (self->m_owner) {
+                if (self->m_recorderState != L || self->m_recorderStamp != PdmLuaRecorder::attachStamp()) {
+                    self->m_recorder = PdmLuaRecorder::of(L);
+                    self->m_recorderState = L;
+                    self->m_recorderStamp = PdmLuaRecorder::attachStamp();
+                }
+                if (self->m_recorder && !self->m_recorder->isNoted(vector))
+                    pdmLuaVectorShortcutNote(L, self);
+            }
+            // Inside the script's update block this only writes the value and marks the block.
+            vector->replace(pos - 1, stored);
+            return 0;
+        }
+    }
+    return pdmLuaVectorShortcutCall(L, 5, "replace", &PdmLuaConstNumericVector::replace);
+}
+
+int PdmLuaConstNumericVector::bindShortcut(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmLuaConstNumericVector::bindShortcut");
+    const lua_CFunction method = lua_tocfunction(L, 1);
+    const lua_CFunction pairs[][2] = {
+        {&PdmLuaConstNumericVector::luaValues<false>, &PdmLuaConstNumericVector::luaValues<true>},
+        {&PdmLuaConstNumericVector::luaAt<false>, &PdmLuaConstNumericVector::luaAt<true>},
+        {&PdmLuaConstNumericVector::luaSize<false>, &PdmLuaConstNumericVector::luaSize<true>},
+        {&PdmLuaConstNumericVector::luaReplace<false>, &PdmLuaConstNumericVector::luaReplace<true>}};
+    lua_CFunction entry = nullptr;
+    for (const auto &pair : pairs) {
+        if (method && method == pair[0])
+            entry = pair[1];
+    }
+    const bool known = entry != nullptr;
+    if (!known || !lua_istable(L, 2)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_settop(L, 2);
+    int count = 0;
+    while (lua_getupvalue(L, 1, count + 1))
+        ++count;
+    if (count < 4) {
+        lua_settop(L, 2);
+        lua_pushnil(L);
+        return 1;
+    }
+    lua_pushvalue(L, 2);
+    lua_replace(L, 2 + 3);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_replace(L, 2 + 4);
+    lua_pushcclosure(L, entry, count);
+    return 1;
+}
+
+void PdmLuaConstNumericVector::registerShortcuts(lua_State *L, int metatable, int methodsIndex, bool write)
+{
+    CALL_STACK_SCOPE("PdmLuaConstNumericVector::registerShortcuts");
+    struct Entry
+    {
+        const char *name;
+        lua_CFunction function;
+        bool write;
+    };
+    static const Entry entries[] = {{"values", &PdmLuaConstNumericVector::luaValues<false>, false},
+                                    {"at", &PdmLuaConstNumericVector::luaAt<false>, false},
+                                    {"size", &PdmLuaConstNumericVector::luaSize<false>, false},
+                                    {"replace", &PdmLuaConstNumericVector::luaReplace<false>, true}};
+    for (const Entry &e : entries) {
+        if (e.write && !write)
+            continue;
+        // 1 the class's metatable, 2 the key of the work units, 3 and 4 the caches of a binding
+        // on a curve or index class, 5 and 6 the access upvalues of a write.
+        lua_pushvalue(L, metatable);
+        lua_pushliteral(L, "_workUnits");
+        lua_pushnil(L);
+        lua_pushnil(L);
+        int count = 4;
+        if (e.write)
+            count += pushAccessUpvalues(L);
+        lua_pushcclosure(L, e.function, count);
+        lua_setfield(L, methodsIndex, e.name);
+    }
 }
 
 void PdmLuaConstNumericVector::pushIteratedValue(PdmLuaCall &c, qsizetype position)
@@ -568,6 +884,7 @@ void PdmLuaNumericVector::setupMetatable(lua_State *L, int metatableIndex)
     CALL_STACK_SCOPE("PdmLuaNumericVector::setupMetatable");
     pdmLuaVectorSetup<PdmLuaNumVec>(L, metatableIndex, &pdmLuaVectorGc<PdmLuaNumVec>, pdmLuaVectorNumericRead,
                                     pdmLuaVectorNumericWrite);
+    pdmLuaVectorShortcuts(L, metatableIndex, true);
 }
 
 PdmLuaTextVector::PdmLuaTextVector(PdmVector<QString> *vector, const PdmSharedBaseObject &owner,

@@ -1,0 +1,248 @@
+// The direct entry points of the vector methods a loop over the values calls (values, at, size,
+// replace, on vectors and on the curves themselves) against the methods they stand for: the
+// same values bit for bit, the same undo record, the same refusals.
+#include "pdmLuaTestModel.h"
+
+#include "pdmCurve.h"
+#include "pdmLuaUndo.h"
+#include "pdmuUndoManager.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Curve b of the test model holds these (NA, NaN, infinities, -0, a 17-digit number), sample 5
+// invalid, in metres.
+QVector<double> tstShortcutValues()
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    return {100.0, PdmDefaultNaValue, std::nan(""), inf, -inf, -0.0, 0.1 + 0.2, 1e-300};
+}
+
+PdmNumericCurve *tstShortcutCurve(PdmLuaTstModel &model)
+{
+    auto *b = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
+    b->setUnit(Unit(QStringLiteral("m")));
+    b->setData(tstShortcutValues());
+    b->setValid(4, false);
+    return b;
+}
+
+// The values and the validity flags, byte for byte.
+QByteArray tstShortcutBytes(const PdmNumericCurve *curve)
+{
+    const QVector<double> &values = curve->data();
+    QByteArray bytes(reinterpret_cast<const char *>(values.constData()), values.size() * qsizetype(sizeof(double)));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        bytes.append(curve->isValid(i) ? '1' : '0');
+    return bytes;
+}
+
+// What one recorded run left: printed text, data after the run, after undo and after redo,
+// the record's size.
+struct TstShortcutRun
+{
+    QString error;
+    QString printed;
+    QByteArray after;
+    QByteArray undone;
+    QByteArray redone;
+    int commands = 0;
+    int steps = 0;
+    qint64 bytes = 0;
+};
+
+TstShortcutRun tstShortcutRun(const QString &script)
+{
+    TstShortcutRun out;
+    PdmuUndoManager::instance()->clear();
+    PdmLuaTstModel model;
+    PdmNumericCurve *curve = tstShortcutCurve(model);
+    {
+        PdmLuaTstEnv t(model, PDML_WRITE_ALL, 0x13f, PDML_UNDO_RECORD);
+        if (!t.ready) {
+            out.error = t.setupError;
+            return out;
+        }
+        auto *record = new PdmLuaUndo(model.project, model.dm.get(), QStringLiteral("zornaEnvAll.lua"),
+                                      PDML_WRITE_ALL, script);
+        record->attach(&t.env);
+        out.error = t.run(script);
+        LuaScriptCommand *command =
+            runScriptAsUndoCommand(&t.env, out.error.isEmpty(), nullptr, QStringLiteral("Execução de script do usuário"),
+                                   nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+        out.printed = t.printed;
+        if (command) {
+            out.steps = command->record()->stepCount();
+            out.bytes = command->record()->recordBytes();
+        }
+    }
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    out.commands = stack->count();
+    out.after = tstShortcutBytes(curve);
+    stack->undo();
+    out.undone = tstShortcutBytes(curve);
+    stack->redo();
+    out.redone = tstShortcutBytes(curve);
+    return out;
+}
+
+} // namespace
+
+class tst_PdmLuaVectorShortcuts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void sameResultsAndRecord_data();
+    void sameResultsAndRecord();
+    void sameRefusals_data();
+    void sameRefusals();
+};
+
+void tst_PdmLuaVectorShortcuts::initTestCase()
+{
+    QString error;
+    QVERIFY2(pdmLuaTstInitUnits(&error), qPrintable(error));
+    pdmLuaLibReset();
+}
+
+void tst_PdmLuaVectorShortcuts::cleanupTestCase()
+{
+    PdmuUndoManager::destroyInstance();
+    UnitManager::instance().reset();
+}
+
+void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
+{
+    // A loop written with values() and replace(i, v), which the direct entry points serve, and
+    // the same loop through at() and replace() with a mode argument, which only the methods
+    // serve. %1 is the object the loop works on.
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("direct");
+    QTest::addColumn<QString>("method");
+
+    const QString curve = QStringLiteral("project:well(1):curveGroup(1):curve('b')");
+    const QString vector = curve + QStringLiteral(":data()");
+    const QString doubleDirect = QStringLiteral("c:beginUpdate() for i, v in c:values() do c:replace(i, v and v * 2 or nil) "
+                                                "end c:endUpdate()");
+    const QString doubleMethod = QStringLiteral("c:beginUpdate() for i = 1, c:size() do local v = c:at(i, 'x') "
+                                                "c:replace(i, v and v * 2 or nil, 'x') end c:endUpdate()");
+    QTest::newRow("curve, doubled") << curve << doubleDirect << doubleMethod;
+    QTest::newRow("vector, doubled") << vector << doubleDirect << doubleMethod;
+    QTest::newRow("curve in feet") << curve << "c:setWorkUnit('ft') " + doubleDirect << "c:setWorkUnit('ft') " + doubleMethod;
+    QTest::newRow("vector in centimetres")
+        << vector << "c:setWorkUnit('cm') " + doubleDirect << "c:setWorkUnit('cm') " + doubleMethod;
+    QTest::newRow("work unit chosen inside the loop")
+        << curve
+        << "for i, v in c:values() do c:replace(i, v and v + 1 or nil) if i == 3 then c:setWorkUnit('cm') end end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') c:replace(i, v and v + 1 or nil, 'x') "
+           "if i == 3 then c:setWorkUnit('cm') end end";
+    QTest::newRow("work units written by the script")
+        << curve
+        << "for i, v in c:values() do if i == 2 then _workUnits[c:data():id()] = 'ft' end "
+           "if i == 6 then _workUnits = {} end c:replace(i, v and v - 1 or nil) end"
+        << "for i = 1, c:size() do if i == 2 then _workUnits[c:data():id()] = 'ft' end "
+           "if i == 6 then _workUnits = {} end local v = c:at(i, 'x') c:replace(i, v and v - 1 or nil, 'x') end";
+    QTest::newRow("valid samples that are not NA")
+        << curve << "for i, v in c:values('valid_not_na') do c:replace(i, v / 3) end"
+        << "for i = 1, c:size() do local v, ok = c:at(i, 'x') if v and ok then c:replace(i, v / 3, 'x') end end";
+    QTest::newRow("reads in feet")
+        << curve
+        << "c:setWorkUnit('ft') for i, v in c:values() do local a, ok = c:at(i) "
+           "print(string.format('%d %.17g %.17g %s %d', i, v or -1, a or -1, tostring(ok), c:size())) end"
+        << "c:setWorkUnit('ft') for i = 1, c:size() do local v = c:at(i, 'x') local a, ok = c:at(i, 'x') "
+           "print(string.format('%d %.17g %.17g %s %d', i, v or -1, a or -1, tostring(ok), c:size())) end";
+}
+
+void tst_PdmLuaVectorShortcuts::sameResultsAndRecord()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, direct);
+    QFETCH(QString, method);
+    const QString prefix = QStringLiteral("local c = %1 ").arg(object);
+    const TstShortcutRun a = tstShortcutRun(prefix + direct);
+    const TstShortcutRun b = tstShortcutRun(prefix + method);
+    QVERIFY2(a.error.isEmpty(), qPrintable(a.error));
+    QVERIFY2(b.error.isEmpty(), qPrintable(b.error));
+    QCOMPARE(a.printed, b.printed);
+    QVERIFY(a.after == b.after);
+    // One command, and its record the same size; undo gives the model's values back and redo
+    // the run's, bit for bit.
+    QCOMPARE(a.commands, b.commands);
+    QCOMPARE(a.steps, b.steps);
+    QCOMPARE(a.bytes, b.bytes);
+    PdmLuaTstModel fresh;
+    const QByteArray original = tstShortcutBytes(tstShortcutCurve(fresh));
+    if (a.after != original) {
+        QCOMPARE(a.commands, 1);
+        QCOMPARE(a.steps, 1);
+    }
+    QVERIFY(a.undone == original);
+    QVERIFY(b.undone == original);
+    QVERIFY(a.redone == a.after);
+    QVERIFY(b.redone == b.after);
+}
+
+void tst_PdmLuaVectorShortcuts::sameRefusals_data()
+{
+    QTest::addColumn<int>("rights");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("message");
+
+    const QString text = QStringLiteral("project:well(1):curveGroup(1):curve('a'):data()");
+    QTest::newRow("replace outside") << int(PDML_WRITE_ALL) << "c:replace(9, 1)"
+                                     << "Índice inválido na chamada a replace()";
+    QTest::newRow("replace at zero") << int(PDML_WRITE_ALL) << "c:replace(0, 1)"
+                                     << "Índice inválido na chamada a replace()";
+    QTest::newRow("replace with a text") << int(PDML_WRITE_ALL) << "c:replace(1, 'x')"
+                                         << "bad argument #2 to 'replace' (number expected, got string)";
+    QTest::newRow("replace without position") << int(PDML_WRITE_ALL) << "c:replace(nil, 1)"
+                                              << "bad argument #1 to 'replace' (number expected, got nil)";
+    QTest::newRow("at with a table") << int(PDML_WRITE_ALL) << "c:at({})"
+                                     << "bad argument #1 to 'at' (number expected, got table)";
+    QTest::newRow("values strategy") << int(PDML_WRITE_ALL) << "c:values('todos')"
+                                     << "Estratégia inválida para chamada a values()";
+    QTest::newRow("replace on a text vector") << int(PDML_WRITE_ALL) << "c:data().replace(" + text + ", 1, 2)"
+                                              << "Redirector for method replace called on incorrect object type.";
+    QTest::newRow("size of a text vector") << int(PDML_WRITE_ALL) << "c:data().size(" + text + ")"
+                                           << "Redirector for method size called on incorrect object type.";
+    QTest::newRow("values of nothing") << int(PDML_WRITE_ALL) << "c:data().values()"
+                                       << "Redirector for method values called on incorrect object type.";
+    QTest::newRow("foreign curve with own rights") << int(PDML_WRITE_OWN) << "c:replace(1, 5)"
+                                                   << "Operação negada devido a nível insuficiente de acesso.";
+    QTest::newRow("read only") << int(PDML_READ_ONLY) << "c:replace(1, 5)"
+                               << "replace() altera dados e não pode ser chamada no modo de execução "
+                                  "\"Apenas leitura\".";
+}
+
+void tst_PdmLuaVectorShortcuts::sameRefusals()
+{
+    QFETCH(int, rights);
+    QFETCH(QString, call);
+    QFETCH(QString, message);
+    PdmLuaTstModel model;
+    const QByteArray before = tstShortcutBytes(tstShortcutCurve(model));
+    PdmLuaTstEnv t(model, rights);
+    QVERIFY2(t.ready, qPrintable(t.setupError));
+    // On the curve and on its vector alike; a refused call changes nothing.
+    for (const QString &object : {QStringLiteral("project:well(1):curveGroup(1):curve('b')"),
+                                  QStringLiteral("project:well(1):curveGroup(1):curve('b'):data()")}) {
+        QString code = call;
+        if (object.endsWith(QLatin1String(":data()")))
+            code.replace(QLatin1String("c:data()."), QLatin1String("c."));
+        const QString got = t.run(QStringLiteral("local c = %1 %2").arg(object, code));
+        QVERIFY2(got.endsWith(message), qPrintable(object + QStringLiteral(": ") + got));
+        const auto *curve = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
+        QVERIFY(tstShortcutBytes(curve) == before);
+    }
+}
+
+QTEST_MAIN(tst_PdmLuaVectorShortcuts)
+#include "tst_pdmLuaVectorShortcuts.moc"
