@@ -13,7 +13,8 @@ class SgPointDataSrc;
 // an optional fill to an edge of the area or to a value and optional marks at the samples.
 // On a sorted source the drawn samples are those of the visible window plus one past each edge,
 // and runs of samples that fall on one pixel column (row, for a vertical series) are reduced to
-// their first, lowest, highest and last points, which draws the same pixels.
+// their first, lowest, highest and last points, which inks the same pixels (where the full path's
+// antialiased strokes overlap they only come out darker).
 class SG_EXPORT SgLineSeries : public SgSeries
 {
 public:
