@@ -108,6 +108,13 @@ void SgPlotArea::observedDestroyed(SgObserver *subject)
     CALL_STACK_SCOPE("SgPlotArea::observedDestroyed");
     SgArea::observedDestroyed(subject);
     m_entries.remove_if([subject](const Entry &e) { return static_cast<SgObserver *>(e.object) == subject; });
+    // Entries of a destroyed axe keep their objects, drawn as if the axe were absent.
+    for (Entry &e : m_entries) {
+        if (static_cast<SgObserver *>(e.xAxe) == subject)
+            e.xAxe = nullptr;
+        if (static_cast<SgObserver *>(e.yAxe) == subject)
+            e.yAxe = nullptr;
+    }
     if (subject == static_cast<SgObserver *>(m_adjustedAxe))
         m_adjustedAxe = nullptr;
     if (subject == static_cast<SgObserver *>(m_xAxe))
