@@ -1,5 +1,6 @@
 // Plot areas: world windows per axes pair, level order, isometry, ownership and hit tests.
 #include "sgAxe.h"
+#include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgPainter.h"
 #include "sgPen.h"
@@ -77,6 +78,7 @@ private slots:
     void removeAxeDeletesEachSeriesOnce_data();
     void removeAxeDeletesEachSeriesOnce();
     void destructorDeletesOwnedOnce();
+    void sharedXAxeKeepsSeriesHeldElsewhere();
     void findSeriesAt();
     void processEvent();
     void identityAndChanges();
@@ -284,6 +286,59 @@ void TstSgPlotArea::destructorDeletesOwnedOnce()
         f.area->addRegularAxes(x, y, true);
     }
     QCOMPARE(TstCountedSeries::destroyed, 1);
+}
+
+// A plot area of a derived class: its axes do not count as sharing the x axe.
+class TstDerivedPlotArea : public SgPlotArea
+{
+public:
+    using SgPlotArea::SgPlotArea;
+    const char *className() const override { return "TstDerivedPlotArea"; }
+};
+
+void TstSgPlotArea::sharedXAxeKeepsSeriesHeldElsewhere()
+{
+    QWidget widget;
+    widget.resize(200, 100);
+    SgGraphic graphic("g", &widget);
+    SgAxe depth("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false);
+    auto *y1 = new SgAxe("y1", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *y2 = new SgAxe("y2", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *y3 = new SgAxe("y3", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *a = new SgPlotArea(&graphic, "a", graphic.leftGuideline(), graphic.rightGuideline(),
+                             graphic.bottomGuideline(), graphic.topGuideline(), &depth, y1);
+    auto *b = new SgPlotArea(&graphic, "b", graphic.leftGuideline(), graphic.rightGuideline(),
+                             graphic.bottomGuideline(), graphic.topGuideline(), &depth, y2);
+    auto *c = new TstDerivedPlotArea(&graphic, "c", graphic.leftGuideline(), graphic.rightGuideline(),
+                                     graphic.bottomGuideline(), graphic.topGuideline(), &depth, y3);
+    std::vector<SgAxe *> shared;
+    graphic.axesOfXAxe(&depth, &shared);
+    QCOMPARE(shared, (std::vector<SgAxe *>{y1, y2}));
+    TstCountedSeries::destroyed = 0;
+    auto *s = new TstCountedSeries({1, 2}, {1, 2});
+    a->addSeries(s, y1, false);
+    b->addSeries(s, y2, true);
+    a->removeSeries(s, y1);
+    QVERIFY(depth.hasSeries(s));
+    QCOMPARE(TstCountedSeries::destroyed, 0);
+    b->removeSeries(s, y2);
+    QVERIFY(!depth.hasSeries(s));
+    QCOMPARE(TstCountedSeries::destroyed, 1);
+    // Held only by the derived area's axe: not counted, so the x axe lets it go.
+    auto *t = new TstCountedSeries({1, 2}, {1, 2});
+    c->addSeries(t, y3, true);
+    a->addSeries(t, y1, false);
+    a->removeSeries(t, y1);
+    QVERIFY(!depth.hasSeries(t));
+    QCOMPARE(TstCountedSeries::destroyed, 1);
+    for (SgPlotArea *area : std::initializer_list<SgPlotArea *>{a, b, c}) {
+        graphic.removeArea(area);
+        delete area;
+    }
+    delete y1;
+    delete y2;
+    delete y3;
+    QCOMPARE(TstCountedSeries::destroyed, 2);
 }
 
 void TstSgPlotArea::findSeriesAt()

@@ -190,6 +190,7 @@ void SgPlotArea::setObjectAxes(SgObject *object, SgAxe *xAxe, SgAxe *yAxe)
 
 template<class Pred> void SgPlotArea::eraseEntries(Pred pred)
 {
+    CALL_STACK_SCOPE("SgPlotArea::eraseEntries");
     std::vector<SgObject *> owned;
     std::vector<SgObject *> removed;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
@@ -592,6 +593,7 @@ bool SgPlotArea::processEvent(int x, int y, double *values, SgPainter *painter)
 
 template<class Test> const SgPlotArea::Entry *SgPlotArea::walkFromTop(SgPainter *painter, Test test)
 {
+    CALL_STACK_SCOPE("SgPlotArea::walkFromTop");
     std::unique_ptr<SgTransformation> current;
     const Entry *key = nullptr;
     const Entry *found = nullptr;
