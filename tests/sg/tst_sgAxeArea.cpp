@@ -177,6 +177,8 @@ void TstSgAxeArea::drawsBandsAndTitles()
 void TstSgAxeArea::changes()
 {
     auto area = tstArea(1, SgAxe::VERTICAL);
+    QVERIFY(area->inherits("SgAxeArea") && area->inherits("SgArea") && area->inherits("SgObject"));
+    QVERIFY(!area->inherits("sgaxearea") && !area->inherits("SgPlotArea"));
     QCOMPARE(area->desiredTextSize(), 16);
     QCOMPARE(area->minimumTextSize(), 8);
     area->clearChanges();

@@ -97,6 +97,7 @@ private slots:
     void polygonSourceEditing();
     void polygonEvenOdd_data();
     void polygonEvenOdd();
+    void polygonDrawsEvenOdd();
     void polygonClosingEdge_data();
     void polygonClosingEdge();
     void comparisonsBeyondTolerance();
@@ -478,6 +479,27 @@ void TstSgLineSeries::polygonEvenOdd()
     QCOMPARE(p.hitTest(c.painter.get(), dx, dy, 1, true, nullptr, nullptr, nullptr, false), inside);
     p.style()->brush()->setFillStyle(FS_NOFILL);
     QVERIFY(!p.hitTest(c.painter.get(), dx, dy, 1, true, nullptr, nullptr, nullptr, false));
+}
+
+void TstSgLineSeries::polygonDrawsEvenOdd()
+{
+    TstCanvas c(120, 120, -1, 11, -1, 11);
+    SgPolygon p("p", new SgPolygonDataSrc("v", {0, 10, 10, 0, 0, 4, 4, 6, 6, 4, 0}, "",
+                                          {0, 0, 10, 10, 0, 4, 6, 6, 4, 4, 0}, ""),
+                true, false);
+    p.markerStyle()->setType(0);
+    p.draw(c.painter.get());
+    QCOMPARE(c.at(2, 5), QColor(Qt::blue));
+    QCOMPARE(c.at(5, 5), QColor(Qt::white));
+    QCOMPARE(c.at(10.5, 5), QColor(Qt::white));
+    // The 2-pixel outline in black along the edges.
+    QVERIFY(c.at(0, 5).blue() < 100 && c.at(10, 5).blue() < 100);
+    // An open source draws the polyline only.
+    static_cast<SgPolygonDataSrc *>(p.rawData())->setOpen(true);
+    TstCanvas open(120, 120, -1, 11, -1, 11);
+    p.draw(open.painter.get());
+    QCOMPARE(open.at(2, 5), QColor(Qt::white));
+    QVERIFY(open.inked(0, 5));
 }
 
 void TstSgLineSeries::polygonClosingEdge_data()
