@@ -1,5 +1,6 @@
 // The sg_render scenes compared with the goldens in tests/data/sg (looked at when written).
 #include "sgLayoutScene.h"
+#include "sgWellLogScene.h"
 #include "sgRenderScenes.h"
 
 #include <goldenImage.h>
@@ -17,12 +18,13 @@ private slots:
     void scenes();
     void unknownScene();
     void layoutSceneNumbers();
+    void wellLogSceneBreaks();
 };
 
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 7);
+    QCOMPARE(SgRenderScenes::names().size(), 8);
 }
 
 void TstSgScenes::scenes_data()
@@ -36,6 +38,8 @@ void TstSgScenes::scenes_data()
     QTest::newRow("depthaxis") << QStringLiteral("depthaxis") << QSize(113, 454);
     QTest::newRow("logaxis") << QStringLiteral("logaxis") << QSize(454, 94);
     QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
+    // 180 x 120 mm.
+    QTest::newRow("welllog") << QStringLiteral("welllog") << QSize(680, 454);
 }
 
 void TstSgScenes::scenes()
@@ -74,6 +78,30 @@ void TstSgScenes::layoutSceneNumbers()
     QCOMPARE(s.log->scale()->numMinorMarks(), 13);
     QCOMPARE(s.regular->scale()->majorStep(), 2.5);
     QCOMPARE(s.linear->scale()->formatValue(0), std::string("0"));
+}
+
+void TstSgScenes::wellLogSceneBreaks()
+{
+    SgWellLogScene s = sgWellLogScene();
+    const QImage image = s.render();
+    // Red curve pixels in a row of the density track at a depth (y grows downwards in the image).
+    auto redAt = [&](double depth) {
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        s.tracks[1]->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        const int deviceY = y1 + int((1200 - depth) / 200 * (y2 - y1));
+        const int row = image.height() - 1 - deviceY;
+        int red = 0;
+        for (int c = x1 + 2; c < x2 - 1; ++c) {
+            const QColor p = image.pixelColor(c, row);
+            red += p.red() > 200 && p.green() < 120;
+        }
+        return red;
+    };
+    QVERIFY(redAt(1045) > 0);
+    QCOMPARE(redAt(1055), 0);
+    QCOMPARE(redAt(1133), 0);
+    QVERIFY(redAt(1140) > 0);
+    QCOMPARE(s.curves[0]->fillMode(), int(SgLineSeries::FILL_LEFT));
 }
 
 QTEST_MAIN(TstSgScenes)

@@ -2,6 +2,7 @@
 
 #include "sgAxeScenes.h"
 #include "sgLayoutScene.h"
+#include "sgWellLogScene.h"
 
 #include <sgBrush.h>
 #include <sgColor.h>
@@ -166,7 +167,8 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("patternfill"), [] { return sgRenderPainterScene(scenePatternFill); }},
         {QStringLiteral("depthaxis"), [] { return sgDepthAxisScene().render(); }},
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
-        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }}};
+        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
+        {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }}};
     return table;
 }
 

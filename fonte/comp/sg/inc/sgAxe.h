@@ -100,6 +100,7 @@ public:
     void setLimitsOffset(double offset) { m_limitsOffset = offset; }
     void setSizeUnit(int unit) { m_sizeUnit = unit; }
     void setAxeInvScale(bool on);
+    bool axeInvScale() const { return m_axeInvScale; }
     void setAxeOffset(double offset) { m_axeOffset = offset; }
     void setAxeBorderSize(double length, double offset);
     void setMajorSize(double length, double offset);

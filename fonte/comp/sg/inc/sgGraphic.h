@@ -12,6 +12,7 @@
 
 class QWidget;
 class SgArea;
+class SgAxe;
 class SgGuideline;
 class SgLayerBuffer;
 class SgLuaEnv;
@@ -53,6 +54,9 @@ public:
     SgArea *areaAt(int x, int y) const;
     SgArea *visibleAreaAt(int x, int y) const;
     const std::list<SgArea *> &areas() const { return m_areas; }
+    // Empties axes, then appends the listed axes of every area of class exactly "SgPlotArea"
+    // whose x axe is xAxe, in area order.
+    void axesOfXAxe(SgAxe *xAxe, std::vector<SgAxe *> *axes) const;
 
     SgGuideline *addGuideline(SgGuideline *g);
     void removeGuideline(SgGuideline *g);

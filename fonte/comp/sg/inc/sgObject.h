@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 class SgPainter;
 class SgStyle;
@@ -33,6 +34,8 @@ public:
     virtual void clearChanges();
     virtual bool hasChanges() const;
     virtual void setIgnoreChanges(bool on);
+    // The tip query of plot areas: cells under a device point; false for objects without cells.
+    virtual bool tipQuery(SgPainter *painter, int x, int y, std::vector<int> *cells);
 
     const std::string &name() const { return m_name; }
     const std::string &nameExt() const { return m_nameExt; }

@@ -4,6 +4,8 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+#include <vector>
+
 class SgPointDataSrc;
 class SgTransformation;
 
@@ -31,6 +33,10 @@ public:
     virtual bool showInLegend() const;
     virtual void setShowInLegend(bool on);
     virtual bool pickPoints(SgPainter *painter, int x, int y, int tolerance, int *index);
+    // Hit test at a device point with the series' transformation current: the sample index,
+    // the indices a point series finds, and whether a mark was hit. False in the base.
+    virtual bool hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
+                         std::vector<int> *indices, bool *onMark, bool forceMarks);
     virtual void addInterpolator(SgPointDataSrc *interpolator);
     virtual bool hasInterpolator() const;
     virtual void setExcludedFromLimits(bool on);

@@ -6,6 +6,7 @@
 #include "sgLuaEnv.h"
 #include "sgPainter.h"
 #include "sgPainterBuffer.h"
+#include "sgPlotArea.h"
 #include "sgLayerBuffer.h"
 #include "sgBrush.h"
 #include "sgPen.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -597,4 +599,19 @@ void SgGraphic::recordLayerState(SgLayerBuffer *layer) const
     CALL_STACK_SCOPE("SgGraphic::recordLayerState");
     layer->setDrawn(sgGraphicLayerState(m_painter, m_virtualWidth, m_virtualHeight, m_originX, m_originY,
                                         m_originFromTop));
+}
+
+void SgGraphic::axesOfXAxe(SgAxe *xAxe, std::vector<SgAxe *> *axes) const
+{
+    CALL_STACK_SCOPE("SgGraphic::axesOfXAxe");
+    if (!axes)
+        return;
+    axes->clear();
+    for (SgArea *a : m_areas) {
+        if (std::strcmp(a->className(), "SgPlotArea") != 0)
+            continue;
+        const SgPlotArea *plot = static_cast<const SgPlotArea *>(a);
+        if (plot->xAxe() == xAxe)
+            axes->insert(axes->end(), plot->axes().begin(), plot->axes().end());
+    }
 }

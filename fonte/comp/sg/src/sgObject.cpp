@@ -106,6 +106,12 @@ void SgObject::writeOwnChanges(std::ostream &)
 {
 }
 
+bool SgObject::tipQuery(SgPainter *, int, int, std::vector<int> *)
+{
+    CALL_STACK_SCOPE("SgObject::tipQuery");
+    return false;
+}
+
 void SgObject::clearChanges()
 {
     CALL_STACK_SCOPE("SgObject::clearChanges");

@@ -112,6 +112,12 @@ bool SgSeries::pickPoints(SgPainter *, int, int, int, int *)
     return false;
 }
 
+bool SgSeries::hitTest(SgPainter *, int, int, int, bool, int *, std::vector<int> *, bool *, bool)
+{
+    CALL_STACK_SCOPE("SgSeries::hitTest");
+    return false;
+}
+
 void SgSeries::addInterpolator(SgPointDataSrc *interpolator)
 {
     CALL_STACK_SCOPE("SgSeries::addInterpolator");
@@ -143,8 +149,8 @@ bool SgSeries::visibleItemRange(SgPainter *painter, SgPointDataSrc *source, bool
     double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     if (!painter->transformation()->visibleWorldWindow(painter, &x1, &x2, &y1, &y2))
         return false;
-    double a = m_direction == 0 ? x1 : y1;
-    double b = m_direction == 0 ? x2 : y2;
+    double a = m_direction == 1 ? y1 : x1;
+    double b = m_direction == 1 ? y2 : x2;
     const bool descending = a > b;
     if (descending)
         std::swap(a, b);

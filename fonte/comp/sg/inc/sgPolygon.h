@@ -1,0 +1,41 @@
+#ifndef SGPOLYGON_H
+#define SGPOLYGON_H
+
+#include "sgExport.h"
+#include "sgLineSeries.h"
+
+class SgPolygonDataSrc;
+
+// A line series over an editable vertex list, drawn as a filled and outlined polygon (a
+// polyline when the source is open). Inside tests are even-odd.
+class SG_EXPORT SgPolygon : public SgLineSeries
+{
+public:
+    SgPolygon(const std::string &name, SgPolygonDataSrc *source, bool ownsSource, bool antialiased);
+    ~SgPolygon() override;
+
+    const char *className() const override;
+    bool inherits(const char *name) const override;
+    void draw(SgPainter *painter) override;
+    bool insertVertex(int index, double x, double y) override;
+    bool translate(double dx, double dy) override;
+    bool removeVertex(int index) override;
+    bool moveVertex(int index, double dx, double dy) override;
+    bool hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
+                 std::vector<int> *indices, bool *onMark, bool forceMarks) override;
+    bool lineHit(SgPainter *painter, int x, int y, int tolerance, int *index) override;
+
+    virtual void drawPolygon(SgPainter *painter, int first, int last, int step, int kind);
+    virtual bool isDrawable() const;
+
+    bool antialiased() const { return m_antialiased; }
+    void setAntialiased(bool on) { m_antialiased = on; }
+    SgPolygonDataSrc *polygonSource() const;
+    // Even-odd test of a point given in data values.
+    bool containsValue(double x, double y) const;
+
+private:
+    bool m_antialiased;
+};
+
+#endif

@@ -1,0 +1,790 @@
+#include "sgLineSeries.h"
+
+#include "callStack.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgMarkStyle.h"
+#include "sgPainter.h"
+#include "sgPalette.h"
+#include "sgPen.h"
+#include "sgPointDataSrc.h"
+#include "sgSplineInterpolator.h"
+#include "sgStyle.h"
+#include "sgTransformation.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Collects the device points of a piece and passes on, for each run of consecutive points on
+// one column of the index axis, the first, lowest, highest and last of them in their order.
+// Points of one column lie on one line, so the path through the kept ones covers the same
+// pixels and leaves the column at the same place.
+class SgLineRunReducer
+{
+public:
+    SgLineRunReducer(SgPainter *painter, bool vertical) : m_painter(painter), m_vertical(vertical) {}
+
+    void add(int dx, int dy)
+    {
+        const int key = m_vertical ? dy : dx;
+        const int value = m_vertical ? dx : dy;
+        if (m_count > 0 && key != m_key)
+            flush();
+        if (m_count == 0) {
+            m_key = key;
+            m_first = m_min = m_max = m_last = value;
+            m_minSeq = m_maxSeq = 0;
+        } else {
+            if (value < m_min) {
+                m_min = value;
+                m_minSeq = m_count;
+            }
+            if (value > m_max) {
+                m_max = value;
+                m_maxSeq = m_count;
+            }
+            m_last = value;
+        }
+        ++m_count;
+    }
+
+    void flush()
+    {
+        if (m_count == 0)
+            return;
+        put(m_first);
+        if (m_count > 1) {
+            const int lastSeq = m_count - 1;
+            int a = m_min, b = m_max, sa = m_minSeq, sb = m_maxSeq;
+            if (sb < sa) {
+                std::swap(a, b);
+                std::swap(sa, sb);
+            }
+            if (sa > 0 && sa < lastSeq)
+                put(a);
+            if (sb > 0 && sb < lastSeq && sb != sa)
+                put(b);
+            put(m_last);
+        }
+        m_count = 0;
+    }
+
+private:
+    void put(int value)
+    {
+        const int dx = m_vertical ? value : m_key;
+        const int dy = m_vertical ? m_key : value;
+        if (m_emitted && dx == m_lastX && dy == m_lastY)
+            return;
+        m_painter->addDevicePoint(dx, dy);
+        m_emitted = true;
+        m_lastX = dx;
+        m_lastY = dy;
+    }
+
+    SgPainter *m_painter;
+    bool m_vertical;
+    int m_count = 0;
+    int m_key = 0;
+    int m_first = 0, m_min = 0, m_max = 0, m_last = 0;
+    int m_minSeq = 0, m_maxSeq = 0;
+    bool m_emitted = false;
+    int m_lastX = 0, m_lastY = 0;
+};
+
+bool sgLineSeriesValid(const SgPointDataSrc *source, int i)
+{
+    double x = 0, y = 0;
+    return source->values(i, &x, &y);
+}
+
+double sgLineSeriesIndexValue(const SgPointDataSrc *source, int i)
+{
+    double x = 0, y = 0;
+    source->values(i, &x, &y);
+    return x;
+}
+
+// Narrows lo..hi of a sorted source to the samples whose x lies in a..b (a <= b), keeping one
+// sample past each end.
+void sgLineSeriesSortedRange(const SgPointDataSrc *source, int lo, int hi, double a, double b, int *start,
+                             int *end)
+{
+    const bool ascending = sgLineSeriesIndexValue(source, hi) >= sgLineSeriesIndexValue(source, lo);
+    // First index in lo..hi+1 for which the predicate turns true.
+    auto search = [&](auto pred) {
+        int l = lo, h = hi + 1;
+        while (l < h) {
+            const int m = l + (h - l) / 2;
+            if (pred(sgLineSeriesIndexValue(source, m)))
+                h = m;
+            else
+                l = m + 1;
+        }
+        return l;
+    };
+    int i0, i1;
+    if (ascending) {
+        i0 = search([a](double x) { return x >= a; });
+        i1 = search([b](double x) { return x > b; }) - 1;
+    } else {
+        i0 = search([b](double x) { return x <= b; });
+        i1 = search([a](double x) { return x < a; }) - 1;
+    }
+    *start = std::max(lo, std::min(hi, i0 - 1));
+    *end = std::min(hi, std::max(lo, i1 + 1));
+    if (*start > *end)
+        std::swap(*start, *end);
+}
+
+} // namespace
+
+bool lessThanBeyond(double a, double b, double tolerance)
+{
+    CALL_STACK_SCOPE("lessThanBeyond");
+    return a < b && !(a > b - tolerance && a < b + tolerance);
+}
+
+bool greaterThanBeyond(double a, double b, double tolerance)
+{
+    CALL_STACK_SCOPE("greaterThanBeyond");
+    return a > b && !(a > b - tolerance && a < b + tolerance);
+}
+
+SgLineSeries::SgLineSeries(const std::string &name, SgPointDataSrc *source, bool ownsSource)
+    : SgSeries(name, source, ownsSource),
+      m_style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                          nullptr)),
+      m_markStyle(new SgMarkStyle(0, 2, MM, new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM),
+                                  new SgBrush(FS_SOLID, SgColor::white),
+                                  new SgFont("Arial", 12, SgColor::black, TS_NOTEXT, CENTER)))
+{
+    CALL_STACK_SCOPE("SgLineSeries::SgLineSeries");
+}
+
+SgLineSeries::~SgLineSeries()
+{
+    CALL_STACK_SCOPE("SgLineSeries::~SgLineSeries");
+    if (m_ownsStyle)
+        delete m_style;
+    if (m_ownsMarkStyle)
+        delete m_markStyle;
+    if (m_ownsPalette)
+        delete m_palette;
+}
+
+const char *SgLineSeries::className() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::className");
+    return "SgLineSeries";
+}
+
+bool SgLineSeries::inherits(const char *name) const
+{
+    CALL_STACK_SCOPE("SgLineSeries::inherits");
+    return sameClassName(name, "SgLineSeries") || SgSeries::inherits(name);
+}
+
+int SgLineSeries::type() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::type");
+    return m_type;
+}
+
+SgStyle *SgLineSeries::style()
+{
+    CALL_STACK_SCOPE("SgLineSeries::style");
+    return m_style;
+}
+
+SgMarkStyle *SgLineSeries::markerStyle() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::markerStyle");
+    return m_markStyle;
+}
+
+// Setters -----------------------------------------------------------------------------------------
+
+void SgLineSeries::changeStyle(SgStyle *style)
+{
+    CALL_STACK_SCOPE("SgLineSeries::changeStyle");
+    if (style == m_style)
+        return;
+    if (m_ownsStyle)
+        delete m_style;
+    m_style = style;
+    m_ownsStyle = false;
+}
+
+void SgLineSeries::changeMarkerStyle(SgMarkStyle *style)
+{
+    CALL_STACK_SCOPE("SgLineSeries::changeMarkerStyle");
+    if (style == m_markStyle)
+        return;
+    if (m_ownsMarkStyle)
+        delete m_markStyle;
+    m_markStyle = style;
+    m_ownsMarkStyle = false;
+}
+
+void SgLineSeries::setType(int type)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setType");
+    if (type == m_type)
+        return;
+    const bool wasSpline = m_type == SPLINE_PLOT;
+    m_type = type;
+    if (type == SPLINE_PLOT && rawData())
+        addInterpolator(new SgSplineInterpolator("spline", rawData()));
+    else if (wasSpline || hasInterpolator())
+        addInterpolator(nullptr);
+    setChanged(CH_TYPE);
+}
+
+bool SgLineSeries::interpolationMode() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::interpolationMode");
+    return m_interpolationMode;
+}
+
+void SgLineSeries::setInterpolationMode(bool on)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setInterpolationMode");
+    if (on == m_interpolationMode)
+        return;
+    m_interpolationMode = on;
+    setChanged(CH_INTERPOLATION);
+}
+
+SgPalette *SgLineSeries::palette() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::palette");
+    return m_palette;
+}
+
+void SgLineSeries::setPalette(SgPalette *palette, bool owned)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setPalette");
+    if (palette == m_palette) {
+        m_ownsPalette = owned;
+        return;
+    }
+    if (m_ownsPalette)
+        delete m_palette;
+    m_palette = palette;
+    m_ownsPalette = owned;
+    setChanged(CH_PALETTE);
+}
+
+int SgLineSeries::fillMode() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::fillMode");
+    return m_fillMode;
+}
+
+void SgLineSeries::setFillMode(int mode)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setFillMode");
+    m_fillMode = mode;
+}
+
+double SgLineSeries::fillAxe() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::fillAxe");
+    return m_fillValue;
+}
+
+void SgLineSeries::setFillAxe(int mode, double value)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setFillAxe");
+    if (mode == m_fillMode && value == m_fillValue)
+        return;
+    m_fillMode = mode;
+    m_fillValue = value;
+    setChanged(CH_FILL_AXE);
+}
+
+SgLineSeriesFillObject *SgLineSeries::fillObject() const
+{
+    CALL_STACK_SCOPE("SgLineSeries::fillObject");
+    return m_fillObject;
+}
+
+void SgLineSeries::setFillObject(SgLineSeriesFillObject *object)
+{
+    CALL_STACK_SCOPE("SgLineSeries::setFillObject");
+    m_fillObject = object;
+}
+
+// Geometry ----------------------------------------------------------------------------------------
+
+bool SgLineSeries::visibleSamples(SgPainter *painter, SgPointDataSrc *source, bool drawingOrder, int *first,
+                                  int *last, int *step) const
+{
+    CALL_STACK_SCOPE("SgLineSeries::visibleSamples");
+    int f = 0, l = 0, s = 1;
+    if (!visibleItemRange(painter, source, drawingOrder, &f, &l, &s))
+        return false;
+    if (source->sorted() && f != l) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        painter->transformation()->visibleWorldWindow(painter, &x1, &x2, &y1, &y2);
+        double a = direction() == 1 ? y1 : x1;
+        double b = direction() == 1 ? y2 : x2;
+        if (a > b)
+            std::swap(a, b);
+        int start = 0, end = 0;
+        sgLineSeriesSortedRange(source, std::min(f, l), std::max(f, l), a, b, &start, &end);
+        if (f <= l) {
+            f = start;
+            l = end;
+        } else {
+            f = end;
+            l = start;
+        }
+    }
+    *first = f;
+    *last = l;
+    *step = s;
+    return true;
+}
+
+bool SgLineSeries::devicePoint(SgPainter *painter, double x, double y, int *dx, int *dy) const
+{
+    if (x != x || y != y)
+        return false;
+    if (direction() == 1)
+        painter->toPixels(y, x, dx, dy);
+    else
+        painter->toPixels(x, y, dx, dy);
+    return true;
+}
+
+double SgLineSeries::baseValue(SgPainter *painter) const
+{
+    CALL_STACK_SCOPE("SgLineSeries::baseValue");
+    double x1 = 0, x2 = 1, y1 = 0, y2 = 1;
+    if (painter->transformation())
+        painter->transformation()->worldWindow(&x1, &x2, &y1, &y2);
+    const bool vertical = direction() == 1;
+    switch (m_fillMode) {
+    case FILL_BOTTOM:
+        return vertical ? x1 : y1;
+    case FILL_TOP:
+        return vertical ? x2 : y2;
+    case FILL_USER:
+        return m_fillValue;
+    default:
+        return 0;
+    }
+}
+
+double SgLineSeries::segmentDistance2(double px, double py, double ax, double ay, double bx, double by)
+{
+    const double vx = bx - ax, vy = by - ay;
+    const double len2 = vx * vx + vy * vy;
+    double t = 0;
+    if (len2 > 0)
+        t = std::clamp(((px - ax) * vx + (py - ay) * vy) / len2, 0.0, 1.0);
+    const double qx = ax + t * vx - px, qy = ay + t * vy - py;
+    return qx * qx + qy * qy;
+}
+
+// Drawing -----------------------------------------------------------------------------------------
+
+void SgLineSeries::draw(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SgLineSeries::draw");
+    if (!painter || !visible() || !painter->transformation())
+        return;
+    SgPointDataSrc *source = data();
+    if (!source)
+        return;
+    int first = 0, last = 0, step = 1;
+    if (!visibleSamples(painter, source, true, &first, &last, &step))
+        return;
+    const double base = baseValue(painter);
+    switch (m_type) {
+    case LINE_PLOT:
+    case SPLINE_PLOT:
+        drawLine(painter, first, last, step, SgPainter::Filled, base);
+        drawLine(painter, first, last, step, SgPainter::Polyline, base);
+        break;
+    case STEPS_PLOT:
+        drawSteps(painter, first, last, step, SgPainter::Filled, base);
+        drawSteps(painter, first, last, step, SgPainter::Polyline, base);
+        break;
+    case LINEBAR_PLOT:
+        drawLineBars(painter, first, last, step, base);
+        break;
+    default:
+        break;
+    }
+    SgPointDataSrc *marks = source;
+    if (hasInterpolator()) {
+        marks = rawData();
+        if (!marks || !visibleSamples(painter, marks, true, &first, &last, &step))
+            return;
+    }
+    drawMarks(painter, marks, first, last, step);
+}
+
+bool SgLineSeries::passDrawn(int kind) const
+{
+    CALL_STACK_SCOPE("SgLineSeries::passDrawn");
+    if (kind == SgPainter::Filled)
+        return m_style->brush() && m_style->brush()->fillStyle() != FS_NOFILL;
+    return m_style->pen() && m_style->pen()->lineStyle() != LS_NOLINE;
+}
+
+void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, int kind, double base)
+{
+    CALL_STACK_SCOPE("SgLineSeries::drawLine");
+    const bool fill = kind == SgPainter::Filled;
+    SgPointDataSrc *source = data();
+    if (!source || step == 0 || !passDrawn(kind))
+        return;
+    painter->setStyle(m_style);
+    const bool vertical = direction() == 1;
+    bool open = false;
+    int baseX = 0, baseY = 0, lastBaseX = 0, lastBaseY = 0;
+    SgLineRunReducer reducer(painter, vertical);
+    auto close = [&]() {
+        reducer.flush();
+        if (fill)
+            painter->addDevicePoint(lastBaseX, lastBaseY);
+        painter->endPolygon(true);
+        open = false;
+    };
+    for (int i = first;; i += step) {
+        double x = 0, y = 0;
+        int dx = 0, dy = 0;
+        if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
+            if (!open) {
+                painter->beginPolygon(kind);
+                reducer = SgLineRunReducer(painter, vertical);
+                if (fill) {
+                    devicePoint(painter, x, base, &baseX, &baseY);
+                    painter->addDevicePoint(baseX, baseY);
+                }
+                open = true;
+            }
+            reducer.add(dx, dy);
+            if (fill)
+                devicePoint(painter, x, base, &lastBaseX, &lastBaseY);
+        } else if (open && !m_interpolationMode) {
+            close();
+        }
+        if (i == last)
+            break;
+    }
+    if (open)
+        close();
+}
+
+void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, int kind, double base)
+{
+    CALL_STACK_SCOPE("SgLineSeries::drawSteps");
+    const bool fill = kind == SgPainter::Filled;
+    SgPointDataSrc *source = data();
+    if (!source || step == 0 || !passDrawn(kind))
+        return;
+    painter->setStyle(m_style);
+    bool open = false;
+    int prevY = 0, lastBaseX = 0, lastBaseY = 0;
+    auto close = [&]() {
+        if (fill)
+            painter->addDevicePoint(lastBaseX, lastBaseY);
+        painter->endPolygon(true);
+        open = false;
+    };
+    for (int i = first;; i += step) {
+        double x = 0, y = 0;
+        int dx = 0, dy = 0;
+        if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
+            if (!open) {
+                painter->beginPolygon(kind);
+                if (fill) {
+                    int bx = 0, by = 0;
+                    devicePoint(painter, x, base, &bx, &by);
+                    painter->addDevicePoint(bx, by);
+                }
+                open = true;
+            } else {
+                painter->addDevicePoint(dx, prevY);
+            }
+            painter->addDevicePoint(dx, dy);
+            prevY = dy;
+            if (fill) {
+                // The closing base point lies under the last point added.
+                int bx = 0, by = 0;
+                devicePoint(painter, x, base, &bx, &by);
+                lastBaseX = bx;
+                lastBaseY = by;
+            }
+        } else if (open && !m_interpolationMode) {
+            close();
+        }
+        if (i == last)
+            break;
+    }
+    if (open)
+        close();
+}
+
+void SgLineSeries::drawLineBars(SgPainter *painter, int first, int last, int step, double base)
+{
+    CALL_STACK_SCOPE("SgLineSeries::drawLineBars");
+    SgPointDataSrc *source = data();
+    if (!source || step == 0 || !passDrawn(SgPainter::Polyline))
+        return;
+    painter->setStyle(m_style);
+    const bool vertical = direction() == 1;
+    for (int i = first;; i += step) {
+        double x = 0, y = 0;
+        if (source->values(i, &x, &y)) {
+            if (vertical)
+                painter->drawWorldLine(base, x, y, x);
+            else
+                painter->drawWorldLine(x, base, x, y);
+        }
+        if (i == last)
+            break;
+    }
+}
+
+void SgLineSeries::drawMarks(SgPainter *painter, SgPointDataSrc *source, int first, int last, int step)
+{
+    CALL_STACK_SCOPE("SgLineSeries::drawMarks");
+    if (!m_markStyle || m_markStyle->type() == 0 || !source || step == 0)
+        return;
+    painter->setStyle(m_markStyle);
+    const bool vertical = direction() == 1;
+    const double size = m_markStyle->size();
+    const int unit = m_markStyle->sizeUnit();
+    const bool small = unit == MM ? size < 1 : size < 4;
+    SgBrush *markBrush = m_markStyle->brush();
+    SgBrush sampleBrush;
+    for (int i = first;; i += step) {
+        double x = 0, y = 0;
+        if (source->values(i, &x, &y)) {
+            if (m_palette && markBrush) {
+                sampleBrush = *markBrush;
+                if (m_palette->prepareBrush(i, &sampleBrush, small)) {
+                    sampleBrush.setModified();
+                    painter->setBrush(&sampleBrush);
+                } else {
+                    painter->setBrush(markBrush);
+                }
+            }
+            if (vertical)
+                painter->drawMark(y, x, m_markStyle->type(), size, unit);
+            else
+                painter->drawMark(x, y, m_markStyle->type(), size, unit);
+        }
+        if (i == last)
+            break;
+    }
+    painter->setBrush(markBrush);
+}
+
+// Hit tests ---------------------------------------------------------------------------------------
+
+bool SgLineSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
+                           std::vector<int> *, bool *onMark, bool forceMarks)
+{
+    CALL_STACK_SCOPE("SgLineSeries::hitTest");
+    if (!painter || !visible() || !painter->transformation())
+        return false;
+    if (onMark)
+        *onMark = false;
+    if (markHit(painter, x, y, tolerance, forceMarks, index, onMark))
+        return true;
+    if (index)
+        *index = -1;
+    if (!searchLine)
+        return false;
+    switch (m_type) {
+    case LINE_PLOT:
+    case SPLINE_PLOT:
+        return lineHit(painter, x, y, tolerance, index);
+    case STEPS_PLOT:
+        return stepsHit(painter, x, y, tolerance, index);
+    case LINEBAR_PLOT:
+        return lineBarsHit(painter, x, y, tolerance, index);
+    default:
+        return false;
+    }
+}
+
+bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool force, int *index, bool *onMark)
+{
+    CALL_STACK_SCOPE("SgLineSeries::markHit");
+    if (!m_markStyle || (m_markStyle->type() == 0 && !force))
+        return false;
+    SgPointDataSrc *source = rawData();
+    int first = 0, last = 0, step = 1;
+    if (!source || !visibleSamples(painter, source, false, &first, &last, &step))
+        return false;
+    const int tol = std::max(tolerance, painter->sizeToPixelsX(m_markStyle->size(), m_markStyle->sizeUnit() == MM) / 2);
+    const double tol2 = double(tol) * tol;
+    SgTransformation *t = painter->transformation();
+    const bool vertical = direction() == 1;
+    if (source->sorted() && first != last) {
+        // Only the samples within the tolerance along the index axis can be hit.
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        painter->fromPixels(x - tol, y - tol, &ax, &ay);
+        painter->fromPixels(x + tol, y + tol, &bx, &by);
+        double a = vertical ? ay : ax, b = vertical ? by : bx;
+        if (a > b)
+            std::swap(a, b);
+        int start = 0, end = 0;
+        sgLineSeriesSortedRange(source, std::min(first, last), std::max(first, last), a, b, &start, &end);
+        first = start;
+        last = end;
+        step = 1;
+    }
+    for (int i = first;; i += step) {
+        double sx = 0, sy = 0;
+        int dx = 0, dy = 0;
+        if (source->values(i, &sx, &sy) && (vertical ? t->containsWorld(sy, sx) : t->containsWorld(sx, sy)) &&
+            devicePoint(painter, sx, sy, &dx, &dy)) {
+            const double ex = dx - x, ey = dy - y;
+            if (ex * ex + ey * ey < tol2) {
+                if (index)
+                    *index = i;
+                if (onMark)
+                    *onMark = true;
+                return true;
+            }
+        }
+        if (i == last)
+            break;
+    }
+    return false;
+}
+
+bool SgLineSeries::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
+{
+    CALL_STACK_SCOPE("SgLineSeries::lineHit");
+    if (!passDrawn(SgPainter::Polyline))
+        return false;
+    SgPointDataSrc *source = data();
+    int first = 0, last = 0;
+    if (!source || !source->currentDomainLimits(&first, &last))
+        return false;
+    int lo = std::min(first, last), hi = std::max(first, last);
+    const double tol2 = double(tolerance) * tolerance;
+    const bool vertical = direction() == 1;
+    auto distance2 = [&](int i, int j, double *d2) {
+        double xi = 0, yi = 0, xj = 0, yj = 0;
+        int ai = 0, bi = 0, aj = 0, bj = 0;
+        source->values(i, &xi, &yi);
+        source->values(j, &xj, &yj);
+        if (!devicePoint(painter, xi, yi, &ai, &bi) || !devicePoint(painter, xj, yj, &aj, &bj))
+            return false;
+        *d2 = segmentDistance2(x, y, ai, bi, aj, bj);
+        return true;
+    };
+    if (source->sorted()) {
+        double wx = 0, wy = 0;
+        painter->fromPixels(x, y, &wx, &wy);
+        const double u = vertical ? wy : wx;
+        while (lo <= hi && !sgLineSeriesValid(source, lo))
+            ++lo;
+        while (hi >= lo && !sgLineSeriesValid(source, hi))
+            --hi;
+        if (lo >= hi)
+            return false;
+        const double xLo = sgLineSeriesIndexValue(source, lo), xHi = sgLineSeriesIndexValue(source, hi);
+        if (u < std::min(xLo, xHi) || u > std::max(xLo, xHi))
+            return false;
+        const bool ascending = xHi >= xLo;
+        // Halving: a is the last index whose x is not beyond u, b = a + 1.
+        int a = lo, b = hi;
+        while (b - a > 1) {
+            const int m = a + (b - a) / 2;
+            const double xm = sgLineSeriesIndexValue(source, m);
+            if (ascending ? xm <= u : xm >= u)
+                a = m;
+            else
+                b = m;
+        }
+        if (!sgLineSeriesValid(source, a)) {
+            if (!m_interpolationMode)
+                return false;
+            while (a > lo && !sgLineSeriesValid(source, a))
+                --a;
+        }
+        if (!sgLineSeriesValid(source, b)) {
+            if (!m_interpolationMode)
+                return false;
+            while (b < hi && !sgLineSeriesValid(source, b))
+                ++b;
+        }
+        double d2 = 0;
+        if (distance2(a, b, &d2) && d2 < tol2) {
+            if (index)
+                *index = b;
+            return true;
+        }
+        return false;
+    }
+    int previous = -1;
+    for (int i = lo; i <= hi; ++i) {
+        double sx = 0, sy = 0;
+        if (!source->values(i, &sx, &sy) || sx != sx || sy != sy) {
+            if (!m_interpolationMode)
+                previous = -1;
+            continue;
+        }
+        double d2 = 0;
+        if (previous >= 0 && distance2(previous, i, &d2) && d2 < tol2) {
+            if (index)
+                *index = i;
+            return true;
+        }
+        previous = i;
+    }
+    return false;
+}
+
+bool SgLineSeries::stepsHit(SgPainter *, int, int, int, int *)
+{
+    CALL_STACK_SCOPE("SgLineSeries::stepsHit");
+    return false;
+}
+
+bool SgLineSeries::lineBarsHit(SgPainter *, int, int, int, int *)
+{
+    CALL_STACK_SCOPE("SgLineSeries::lineBarsHit");
+    return false;
+}
+
+// Changes -----------------------------------------------------------------------------------------
+
+void SgLineSeries::writeChanges(std::ostream &out)
+{
+    CALL_STACK_SCOPE("SgLineSeries::writeChanges");
+    SgObject::writeChanges(out);
+    const int bits = changeBits();
+    if (bits & CH_INTERPOLATION)
+        out << name() << ":setInterpolationMode(" << luaBool(m_interpolationMode) << ")\n";
+    if (bits & CH_TYPE)
+        out << name() << ":setType(" << m_type << ")\n";
+    if (bits & CH_FILL_AXE)
+        out << name() << ":setFillAxe(" << m_fillMode << ", " << m_fillValue << ")\n";
+    if (m_markStyle)
+        m_markStyle->writeChanges(name() + ":markerStyle()", out);
+}
+
+void SgLineSeries::clearChanges()
+{
+    CALL_STACK_SCOPE("SgLineSeries::clearChanges");
+    SgObject::clearChanges();
+    if (m_markStyle)
+        m_markStyle->clearChanges();
+}

@@ -1,0 +1,211 @@
+#include "sgPolygon.h"
+
+#include "callStack.h"
+#include "sgBrush.h"
+#include "sgClipRecord.h"
+#include "sgGuideline.h"
+#include "sgMarkStyle.h"
+#include "sgPainter.h"
+#include "sgPen.h"
+#include "sgPolygonDataSrc.h"
+#include "sgStyle.h"
+#include "sgTransformation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+SgPolygon::SgPolygon(const std::string &name, SgPolygonDataSrc *source, bool ownsSource, bool antialiased)
+    : SgLineSeries(name, source, ownsSource), m_antialiased(antialiased)
+{
+    CALL_STACK_SCOPE("SgPolygon::SgPolygon");
+    SgStyle *s = style();
+    s->pen()->setLineStyle(LS_CONTINUOUS);
+    s->pen()->setWidth(2.0, PIXELS);
+    s->brush()->setFillStyle(FS_SOLID);
+    s->brush()->setFgColor(SgColor::blue);
+    markerStyle()->setType(MS_SQUARE);
+    markerStyle()->setSize(2.0, PIXELS);
+    // The class's defaults are not changes.
+    s->clearChanges();
+    markerStyle()->clearChanges();
+}
+
+SgPolygon::~SgPolygon()
+{
+    CALL_STACK_SCOPE("SgPolygon::~SgPolygon");
+}
+
+const char *SgPolygon::className() const
+{
+    CALL_STACK_SCOPE("SgPolygon::className");
+    return "SgPolygon";
+}
+
+bool SgPolygon::inherits(const char *name) const
+{
+    CALL_STACK_SCOPE("SgPolygon::inherits");
+    return sameClassName(name, "SgPolygon") || SgLineSeries::inherits(name);
+}
+
+SgPolygonDataSrc *SgPolygon::polygonSource() const
+{
+    CALL_STACK_SCOPE("SgPolygon::polygonSource");
+    return static_cast<SgPolygonDataSrc *>(rawData());
+}
+
+bool SgPolygon::insertVertex(int index, double x, double y)
+{
+    CALL_STACK_SCOPE("SgPolygon::insertVertex");
+    return polygonSource() && polygonSource()->insertPoint(index, x, y);
+}
+
+bool SgPolygon::translate(double dx, double dy)
+{
+    CALL_STACK_SCOPE("SgPolygon::translate");
+    return polygonSource() && polygonSource()->translate(dx, dy);
+}
+
+bool SgPolygon::removeVertex(int index)
+{
+    CALL_STACK_SCOPE("SgPolygon::removeVertex");
+    return polygonSource() && polygonSource()->removePoint(index);
+}
+
+bool SgPolygon::moveVertex(int index, double dx, double dy)
+{
+    CALL_STACK_SCOPE("SgPolygon::moveVertex");
+    return polygonSource() && polygonSource()->movePoint(index, dx, dy);
+}
+
+bool SgPolygon::isDrawable() const
+{
+    CALL_STACK_SCOPE("SgPolygon::isDrawable");
+    return visible() && polygonSource() && polygonSource()->hasData();
+}
+
+void SgPolygon::draw(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("SgPolygon::draw");
+    if (!painter || !painter->transformation() || !isDrawable())
+        return;
+    int first = 0, last = 0, step = 1;
+    if (!visibleItemRange(painter, polygonSource(), false, &first, &last, &step))
+        return;
+    SgTransformation *t = painter->transformation();
+    SgClipRecord limit;
+    const bool limited = t->limitGuideline() != nullptr;
+    if (limited) {
+        int left = 0, right = 0, y = 0;
+        painter->toPixels(0, 0, &left, &y);
+        painter->toPixels(1, 0, &right, &y);
+        limit.mode = SgClipRecord::DeviceClip;
+        limit.x1 = std::min(left, right) - 20;
+        limit.x2 = std::max(left, right) + 20;
+        limit.y1 = 0;
+        limit.y2 = t->limitGuidelineRow();
+        painter->pushClip(&limit);
+    }
+    const bool open = polygonSource()->isOpen();
+    const SgBrush *brush = style()->brush();
+    if (!open && brush && brush->fillStyle() != FS_NOFILL)
+        drawPolygon(painter, first, last, step, SgPainter::Filled);
+    drawPolygon(painter, first, last, step, open ? SgPainter::Polyline : SgPainter::ClosedOutline);
+    if (limited)
+        painter->popClip();
+}
+
+void SgPolygon::drawPolygon(SgPainter *painter, int first, int last, int step, int kind)
+{
+    CALL_STACK_SCOPE("SgPolygon::drawPolygon");
+    SgStyle *s = style();
+    if (kind == SgPainter::Filled ? (!s->brush() || s->brush()->fillStyle() == FS_NOFILL)
+                                  : (!s->pen() || s->pen()->lineStyle() == LS_NOLINE))
+        return;
+    SgPolygonDataSrc *source = polygonSource();
+    if (!source || step == 0)
+        return;
+    painter->setStyle(s);
+    painter->beginPolygon(kind);
+    const bool vertical = direction() == 1;
+    for (int i = first;; i += step) {
+        double x = 0, y = 0;
+        if (source->values(i, &x, &y)) {
+            if (vertical)
+                painter->addPoint(y, x);
+            else
+                painter->addPoint(x, y);
+        }
+        if (i == last)
+            break;
+    }
+    painter->endPolygon(m_antialiased);
+}
+
+bool SgPolygon::containsValue(double x, double y) const
+{
+    CALL_STACK_SCOPE("SgPolygon::containsValue");
+    SgPolygonDataSrc *source = polygonSource();
+    const int n = source ? source->count() : 0;
+    if (n < 3)
+        return false;
+    bool inside = false;
+    double px = 0, py = 0;
+    source->values(n - 1, &px, &py);
+    for (int i = 0; i < n; ++i) {
+        double xi = 0, yi = 0;
+        source->values(i, &xi, &yi);
+        if ((yi < y && y <= py) || (py < y && y <= yi)) {
+            const double ex = xi + (y - yi) * (px - xi) / (py - yi);
+            if (ex < x)
+                inside = !inside;
+        }
+        px = xi;
+        py = yi;
+    }
+    return inside;
+}
+
+bool SgPolygon::hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
+                        std::vector<int> *indices, bool *onMark, bool forceMarks)
+{
+    CALL_STACK_SCOPE("SgPolygon::hitTest");
+    if (SgLineSeries::hitTest(painter, x, y, tolerance, searchLine, index, indices, onMark, forceMarks))
+        return true;
+    if (!painter || !visible() || !polygonSource() || polygonSource()->isOpen())
+        return false;
+    const SgBrush *brush = style()->brush();
+    if (!brush || brush->fillStyle() == FS_NOFILL)
+        return false;
+    double wx = 0, wy = 0;
+    painter->fromPixels(x, y, &wx, &wy);
+    if (direction() == 1)
+        std::swap(wx, wy);
+    return containsValue(wx, wy);
+}
+
+bool SgPolygon::lineHit(SgPainter *painter, int x, int y, int tolerance, int *index)
+{
+    CALL_STACK_SCOPE("SgPolygon::lineHit");
+    if (SgLineSeries::lineHit(painter, x, y, tolerance, index))
+        return true;
+    SgPolygonDataSrc *source = polygonSource();
+    if (!source || source->isOpen() || source->count() < 2 || !style()->pen() ||
+        style()->pen()->lineStyle() == LS_NOLINE)
+        return false;
+    double x0 = 0, y0 = 0, xn = 0, yn = 0;
+    source->values(0, &x0, &y0);
+    source->values(source->count() - 1, &xn, &yn);
+    int a = 0, b = 0, c = 0, d = 0;
+    if (!devicePoint(painter, xn, yn, &a, &b) || !devicePoint(painter, x0, y0, &c, &d))
+        return false;
+    // The closing edge counts only when it is a real diagonal edge on the device.
+    if (a == c || b == d)
+        return false;
+    if (segmentDistance2(x, y, a, b, c, d) < double(tolerance) * tolerance) {
+        if (index)
+            *index = 0;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,545 @@
+// Line series and polygons: pieces at invalid samples, fills, steps, marks, hit tests, the
+// visible range of sorted sources and the per-column reduction.
+#include "sgBrush.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPainter.h"
+#include "sgPalette.h"
+#include "sgPen.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
+#include "sgStyle.h"
+#include "sgTransformation.h"
+#include "sgVectorDataSrc.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+const double kInvalid = -999.25;
+
+SgVectorDataSrc *tstSource(const std::vector<double> &x, const std::vector<double> &y, bool sorted = true)
+{
+    return new SgVectorDataSrc("src", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, sorted);
+}
+
+// A white painter image of w x h pixels with one transformation pushed.
+struct TstCanvas
+{
+    QWidget widget;
+    std::unique_ptr<SgPainter> painter;
+    SgTransformation t;
+
+    TstCanvas(int w, int h, double x1, double x2, double y1, double y2)
+    {
+        widget.resize(w, h);
+        painter = std::make_unique<SgPainter>(&widget);
+        painter->setResolution(96, 96);
+        painter->begin();
+        t.setDeviceRect(0, w - 1, 0, h - 1);
+        t.setWorldWindow(x1, x2, y1, y2);
+        painter->pushTransformation(&t);
+    }
+    // The pixel under a world point.
+    QColor at(double x, double y) const
+    {
+        int dx = 0, dy = 0;
+        painter->toPixels(x, y, &dx, &dy);
+        return painter->screenImage()->pixelColor(dx, painter->deviceTop() - dy);
+    }
+    bool inked(double x, double y) const { return at(x, y) != QColor(Qt::white); }
+};
+
+// Gives even samples a red brush.
+class TstEvenRedPalette : public SgPalette
+{
+public:
+    std::string name() const override { return "evenRed"; }
+    bool prepareBrush(int item, SgBrush *brush, bool) override
+    {
+        if (item % 2)
+            return false;
+        brush->setFgColor(SgColor::red);
+        return true;
+    }
+};
+
+} // namespace
+
+class TstSgLineSeries : public QObject
+{
+    Q_OBJECT
+private slots:
+    void identity();
+    void piecesAtInvalidSamples_data();
+    void piecesAtInvalidSamples();
+    void fills_data();
+    void fills();
+    void stepsMoveAlongDeviceXFirst();
+    void verticalSeriesSwapsCoordinates();
+    void splineTypeInstallsAndRemovesInterpolator();
+    void writeChangesOrder();
+    void paletteColoursMarks();
+    void visibleSamples_data();
+    void visibleSamples();
+    void reductionDrawsSamePixels();
+    void stepPlotHitsMarksOnly();
+    void sortedAndUnsortedHitsAgree_data();
+    void sortedAndUnsortedHitsAgree();
+    void hitAcrossInvalidSample_data();
+    void hitAcrossInvalidSample();
+    void polygonSourceEditing();
+    void polygonEvenOdd_data();
+    void polygonEvenOdd();
+    void polygonDrawsEvenOdd();
+    void polygonClosingEdge_data();
+    void polygonClosingEdge();
+    void comparisonsBeyondTolerance();
+};
+
+void TstSgLineSeries::identity()
+{
+    SgLineSeries line("l", tstSource({0, 1}, {0, 1}), true);
+    SgPolygon polygon("p", new SgPolygonDataSrc("v", {0, 1, 1}, "", {0, 0, 1}, ""), true, false);
+    QCOMPARE(std::string(line.className()), std::string("SgLineSeries"));
+    QVERIFY(line.inherits("SgSeries") && line.inherits("SgObject") && !line.inherits("SgPolygon"));
+    QVERIFY(!line.inherits("sglineseries"));
+    QVERIFY(polygon.inherits("SgPolygon") && polygon.inherits("SgLineSeries") && polygon.inherits("SgObject"));
+    QCOMPARE(std::string(polygon.rawData()->className()), std::string("SgPolygonDataSrc"));
+    // The polygon's own defaults: 2-pixel outline, solid blue fill, square marks of 2 pixels.
+    QCOMPARE(polygon.style()->pen()->width(), 2.0);
+    QCOMPARE(polygon.style()->pen()->widthUnit(), int(PIXELS));
+    QCOMPARE(polygon.style()->brush()->fillStyle(), int(FS_SOLID));
+    QCOMPARE(polygon.markerStyle()->type(), int(MS_SQUARE));
+    QVERIFY(!polygon.style()->hasChanges());
+}
+
+void TstSgLineSeries::piecesAtInvalidSamples_data()
+{
+    QTest::addColumn<bool>("interpolation");
+    QTest::newRow("bridged") << true;
+    QTest::newRow("broken") << false;
+}
+
+void TstSgLineSeries::piecesAtInvalidSamples()
+{
+    QFETCH(bool, interpolation);
+    TstCanvas c(100, 100, -0.5, 4.5, 0, 6);
+    SgLineSeries s("s", tstSource({0, 1, 2, 3, 4}, {1, 2, kInvalid, 4, 5}), true);
+    s.setDirection(0);
+    s.setInterpolationMode(interpolation);
+    s.style()->pen()->setWidth(3, PIXELS);
+    s.draw(c.painter.get());
+    QVERIFY(c.inked(0.5, 1.5));
+    QVERIFY(c.inked(3.5, 4.5));
+    // The gap column: the bridge from (1, 2) to (3, 4) crosses it at 3.
+    QCOMPARE(c.inked(2, 3), interpolation);
+}
+
+void TstSgLineSeries::fills_data()
+{
+    QTest::addColumn<int>("fillStyle");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QVector<double>>("filled");   // world y values that must be filled at x = 1
+    QTest::addColumn<QVector<double>>("unfilled"); // and those that must not
+    // A constant line at y = 20 in a window 0..30.
+    QTest::newRow("no fill style") << int(FS_NOFILL) << 1 << 0.0 << QVector<double>{} << QVector<double>{5, 15, 25};
+    QTest::newRow("to the bottom") << int(FS_SOLID) << 1 << 0.0 << QVector<double>{2, 15} << QVector<double>{25};
+    QTest::newRow("to the top") << int(FS_SOLID) << 2 << 0.0 << QVector<double>{25, 28} << QVector<double>{5, 15};
+    QTest::newRow("to a value") << int(FS_SOLID) << 3 << 10.0 << QVector<double>{12, 18} << QVector<double>{5, 25};
+}
+
+void TstSgLineSeries::fills()
+{
+    QFETCH(int, fillStyle);
+    QFETCH(int, mode);
+    QFETCH(double, value);
+    QFETCH(QVector<double>, filled);
+    QFETCH(QVector<double>, unfilled);
+    TstCanvas c(100, 100, 0, 2, 0, 30);
+    SgLineSeries s("s", tstSource({0, 2}, {20, 20}), true);
+    s.setDirection(0);
+    s.style()->brush()->setFillStyle(fillStyle);
+    s.style()->brush()->setFgColor(SgColor::red);
+    s.style()->pen()->setWidth(3, PIXELS);
+    s.clearChanges();
+    s.setFillAxe(mode, value);
+    s.draw(c.painter.get());
+    // The line is drawn whatever the fill.
+    QVERIFY(c.at(1, 20).red() < 100);
+    for (double y : filled)
+        QCOMPARE(c.at(1, y), QColor(Qt::red));
+    for (double y : unfilled)
+        QCOMPARE(c.at(1, y), QColor(Qt::white));
+    std::ostringstream out;
+    s.writeChanges(out);
+    const bool changed = mode != 1 || value != 0;
+    QCOMPARE(out.str().find(QString("s:setFillAxe(%1, %2)\n").arg(mode).arg(value).toStdString()) != std::string::npos,
+             changed);
+}
+
+void TstSgLineSeries::stepsMoveAlongDeviceXFirst()
+{
+    TstCanvas c(100, 100, -0.1, 1.1, -0.1, 1.1);
+    SgLineSeries s("s", tstSource({0, 1}, {0, 1}), true);
+    s.setDirection(0);
+    s.setType(SgLineSeries::STEPS_PLOT);
+    s.style()->pen()->setWidth(3, PIXELS);
+    s.draw(c.painter.get());
+    QVERIFY(c.inked(0.5, 0));
+    QVERIFY(c.inked(1, 0.5));
+    QVERIFY(!c.inked(0, 0.5));
+    QVERIFY(!c.inked(0.5, 1));
+}
+
+void TstSgLineSeries::verticalSeriesSwapsCoordinates()
+{
+    // Depth 0..10 downwards, value 0..100: a value of 20 at every depth is a vertical line at x = 20.
+    TstCanvas c(100, 100, 0, 100, 10, 0);
+    SgLineSeries s("s", tstSource({0, 5, 10}, {20, 20, 20}), true);
+    s.setDirection(1);
+    s.style()->pen()->setWidth(3, PIXELS);
+    s.style()->brush()->setFillStyle(FS_SOLID);
+    s.style()->brush()->setFgColor(SgColor::red);
+    s.draw(c.painter.get());
+    QVERIFY(c.at(20, 5).red() < 100);
+    // Filled to the left edge (world x1).
+    QCOMPARE(c.at(10, 5), QColor(Qt::red));
+    QCOMPARE(c.at(40, 5), QColor(Qt::white));
+}
+
+void TstSgLineSeries::splineTypeInstallsAndRemovesInterpolator()
+{
+    SgLineSeries s("s", tstSource({0, 1, 2}, {0, 1, 0}), true);
+    s.clearChanges();
+    s.setType(SgLineSeries::LINE_PLOT);
+    QCOMPARE(s.changeBits(), 0);
+    s.setType(SgLineSeries::SPLINE_PLOT);
+    QVERIFY(s.hasInterpolator());
+    QCOMPARE(s.data()->name(), std::string("spline"));
+    s.setType(SgLineSeries::LINE_PLOT);
+    QVERIFY(!s.hasInterpolator());
+    QCOMPARE(s.data(), s.rawData());
+    QVERIFY(s.changeBits() & SgLineSeries::CH_TYPE);
+}
+
+void TstSgLineSeries::writeChangesOrder()
+{
+    SgLineSeries s("s", tstSource({0, 1}, {0, 1}), true);
+    s.clearChanges();
+    s.setFillAxe(3, 10);
+    s.setType(SgLineSeries::STEPS_PLOT);
+    s.setInterpolationMode(false);
+    s.setPalette(new TstEvenRedPalette, true);
+    s.markerStyle()->setType(MS_CIRCLE);
+    std::ostringstream out;
+    s.writeChanges(out);
+    QCOMPARE(out.str(), std::string("\ns:setInterpolationMode(nil)\ns:setType(1)\ns:setFillAxe(3, 10)\n"
+                                    "s:markerStyle():setType(2)\n"));
+    s.clearChanges();
+    std::ostringstream none;
+    s.writeChanges(none);
+    QCOMPARE(none.str(), std::string());
+}
+
+void TstSgLineSeries::paletteColoursMarks()
+{
+    TstCanvas c(100, 100, -1, 4, -1, 1);
+    SgLineSeries s("s", tstSource({0, 1, 2, 3}, {0, 0, 0, 0}), true);
+    s.setDirection(0);
+    s.style()->pen()->setLineStyle(LS_NOLINE);
+    s.markerStyle()->setType(MS_SOLID_SQUARE);
+    s.markerStyle()->setSize(3, MM);
+    s.markerStyle()->brush()->setFgColor(SgColor::green);
+    s.setPalette(new TstEvenRedPalette, true);
+    s.draw(c.painter.get());
+    QCOMPARE(c.at(0, 0), QColor(Qt::red));
+    QCOMPARE(c.at(1, 0), QColor(SgColor::green.r(), SgColor::green.g(), SgColor::green.b()));
+    QCOMPARE(c.at(2, 0), QColor(Qt::red));
+}
+
+void TstSgLineSeries::visibleSamples_data()
+{
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    // x = 0, 1, ..., 999 (or 999 down to 0); one sample kept past each edge.
+    QTest::newRow("middle") << false << true << 100.0 << 200.0 << 99 << 201;
+    QTest::newRow("middle, fractional") << false << true << 100.5 << 199.5 << 100 << 200;
+    QTest::newRow("start") << false << true << -50.0 << 10.0 << 0 << 11;
+    QTest::newRow("end") << false << true << 990.0 << 2000.0 << 989 << 999;
+    QTest::newRow("all") << false << true << -1.0 << 1000.0 << 0 << 999;
+    QTest::newRow("mirrored window") << false << true << 200.0 << 100.0 << 201 << 99;
+    QTest::newRow("descending source") << true << true << 100.0 << 200.0 << 899 << 901 - 1 + 1;
+    QTest::newRow("unsorted: everything") << false << false << 100.0 << 200.0 << 0 << 999;
+}
+
+void TstSgLineSeries::visibleSamples()
+{
+    QFETCH(bool, descending);
+    QFETCH(bool, sorted);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    std::vector<double> x(1000), y(1000, 1);
+    for (int i = 0; i < 1000; ++i)
+        x[size_t(i)] = descending ? 999 - i : i;
+    TstCanvas c(200, 100, from, to, 0, 2);
+    SgLineSeries s("s", tstSource(x, y, sorted), true);
+    s.setDirection(0);
+    int f = -1, l = -1, step = 0;
+    QVERIFY(s.visibleSamples(c.painter.get(), s.rawData(), true, &f, &l, &step));
+    if (descending) {
+        // Indices 799..899 hold x 200..100; drawing starts at the device start (x = 100).
+        QCOMPARE(f, 900);
+        QCOMPARE(l, 798);
+        QCOMPARE(step, -1);
+        return;
+    }
+    QCOMPARE(f, first);
+    QCOMPARE(l, last);
+    QCOMPARE(step, first <= last ? 1 : -1);
+}
+
+void TstSgLineSeries::reductionDrawsSamePixels()
+{
+    // 100,000 noisy samples on a 300-row track: hundreds of samples per row.
+    const int n = 100000;
+    std::vector<double> depth(n), value(n);
+    for (int i = 0; i < n; ++i) {
+        depth[size_t(i)] = 1000 + i * 0.01;
+        value[size_t(i)] = 50 + 40 * std::sin(i * 0.0007) + 8 * std::sin(i * 1.3);
+    }
+    TstCanvas reduced(120, 300, 0, 100, 2000, 1000);
+    SgLineSeries s("s", tstSource(depth, value), true);
+    s.setDirection(1);
+    s.draw(reduced.painter.get());
+    // Every sample through the painter.
+    TstCanvas full(120, 300, 0, 100, 2000, 1000);
+    full.painter->setStyle(s.style());
+    full.painter->beginPolygon(SgPainter::Polyline);
+    for (int i = 0; i < n; ++i)
+        full.painter->addPoint(value[size_t(i)], depth[size_t(i)]);
+    full.painter->endPolygon(true);
+    const QImage a = *reduced.painter->screenImage(), b = *full.painter->screenImage();
+    int differ = 0, inked = 0;
+    for (int r = 0; r < a.height(); ++r)
+        for (int col = 0; col < a.width(); ++col) {
+            const QRgb pa = a.pixel(col, r), pb = b.pixel(col, r);
+            // The same pixels are inked; overlapping strokes of the full path only darken some.
+            differ += (pa == qRgb(255, 255, 255)) != (pb == qRgb(255, 255, 255));
+            inked += pb != qRgb(255, 255, 255);
+        }
+    QVERIFY(inked > 2000);
+    QVERIFY2(differ * 100 < inked, qPrintable(QString("%1 of %2 inked pixels differ").arg(differ).arg(inked)));
+}
+
+void TstSgLineSeries::stepPlotHitsMarksOnly()
+{
+    TstCanvas c(101, 101, 0, 10, 0, 10);
+    SgLineSeries s("s", tstSource({0, 5, 10}, {0, 5, 10}), true);
+    s.setDirection(0);
+    s.setType(SgLineSeries::STEPS_PLOT);
+    int index = -7;
+    bool onMark = true;
+    // On the line but no marks: nothing.
+    QVERIFY(!s.hitTest(c.painter.get(), 30, 0, 3, true, &index, nullptr, &onMark, false));
+    QCOMPARE(index, -1);
+    QVERIFY(!onMark);
+    s.markerStyle()->setType(MS_SQUARE);
+    QVERIFY(s.hitTest(c.painter.get(), 51, 49, 3, true, &index, nullptr, &onMark, false));
+    QCOMPARE(index, 1);
+    QVERIFY(onMark);
+    // Forced marks find a sample of a series without marks.
+    s.markerStyle()->setType(0);
+    QVERIFY(s.hitTest(c.painter.get(), 100, 99, 3, false, &index, nullptr, &onMark, true));
+    QCOMPARE(index, 2);
+}
+
+void TstSgLineSeries::sortedAndUnsortedHitsAgree_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("index"); // -1: no hit
+    // A zig-zag through (0, 0), (10, 100), (20, 0), ... on a 101 x 101 device (1 px per unit).
+    QTest::newRow("first rise") << 5 << 50 << 1;
+    QTest::newRow("first fall") << 15 << 51 << 2;
+    QTest::newRow("third fall") << 35 << 50 << 4;
+    QTest::newRow("between the lines") << 10 << 50 << -1;
+    QTest::newRow("last segment") << 98 << 20 << 10;
+}
+
+void TstSgLineSeries::sortedAndUnsortedHitsAgree()
+{
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, index);
+    std::vector<double> xs, ys;
+    for (int i = 0; i <= 10; ++i) {
+        xs.push_back(i * 10);
+        ys.push_back(i % 2 ? 100 : 0);
+    }
+    for (bool sorted : {true, false}) {
+        TstCanvas c(101, 101, 0, 100, 0, 100);
+        SgLineSeries s("s", tstSource(xs, ys, sorted), true);
+        s.setDirection(0);
+        int found = -5;
+        const bool hit = s.hitTest(c.painter.get(), x, y, 3, true, &found, nullptr, nullptr, false);
+        QCOMPARE(hit, index >= 0);
+        QCOMPARE(found, index);
+    }
+}
+
+void TstSgLineSeries::hitAcrossInvalidSample_data()
+{
+    QTest::addColumn<bool>("sorted");
+    QTest::addColumn<bool>("interpolation");
+    QTest::newRow("sorted, bridged") << true << true;
+    QTest::newRow("sorted, broken") << true << false;
+    QTest::newRow("walk, bridged") << false << true;
+    QTest::newRow("walk, broken") << false << false;
+}
+
+void TstSgLineSeries::hitAcrossInvalidSample()
+{
+    QFETCH(bool, sorted);
+    QFETCH(bool, interpolation);
+    TstCanvas c(101, 101, 0, 100, 0, 100);
+    SgLineSeries s("s", tstSource({0, 50, 100}, {0, kInvalid, 100}, sorted), true);
+    s.setDirection(0);
+    s.setInterpolationMode(interpolation);
+    int index = -5;
+    QCOMPARE(s.hitTest(c.painter.get(), 40, 40, 2, true, &index, nullptr, nullptr, false), interpolation);
+    QCOMPARE(index, interpolation ? 2 : -1);
+}
+
+void TstSgLineSeries::polygonSourceEditing()
+{
+    SgPolygonDataSrc src("v", {0, 1, 1}, "m", {0, 0, 1}, "m");
+    double lo = 0, hi = 0;
+    QVERIFY(src.domain(&lo, &hi));
+    QCOMPARE(hi, 1.0);
+    QVERIFY(src.insertPoint(3, 5, 5));
+    QVERIFY(src.domain(&lo, &hi));
+    QCOMPARE(hi, 5.0);
+    QVERIFY(!src.insertPoint(5, 0, 0));
+    QVERIFY(src.movePoint(0, -2, 0));
+    QVERIFY(src.domain(&lo, &hi));
+    QCOMPARE(lo, -2.0);
+    QVERIFY(src.removePoint(3));
+    QVERIFY(src.removePoint(0));
+    QCOMPARE(src.count(), 2);
+    QVERIFY(!src.removePoint(0));
+    QVERIFY(!src.removePoint(7));
+    QVERIFY(!src.movePoint(2, 1, 1));
+    int first = -1, last = -1;
+    QVERIFY(src.currentDomainLimits(&first, &last));
+    QCOMPARE(last, 1);
+}
+
+void TstSgLineSeries::polygonEvenOdd_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<bool>("inside");
+    // A 0..10 square with a 4..6 hole, drawn as one self-touching path.
+    QTest::newRow("in the ring") << 2.0 << 5.0 << true;
+    QTest::newRow("in the hole") << 5.0 << 5.0 << false;
+    QTest::newRow("outside") << 12.0 << 5.0 << false;
+    QTest::newRow("below") << 5.0 << -1.0 << false;
+    QTest::newRow("ring, upper part") << 5.0 << 8.0 << true;
+}
+
+void TstSgLineSeries::polygonEvenOdd()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(bool, inside);
+    SgPolygon p("p", new SgPolygonDataSrc("v", {0, 10, 10, 0, 0, 4, 4, 6, 6, 4, 0}, "",
+                                          {0, 0, 10, 10, 0, 4, 6, 6, 4, 4, 0}, ""),
+                true, false);
+    QCOMPARE(p.containsValue(x, y), inside);
+    // Through the hit test: inside counts only while the polygon fills.
+    TstCanvas c(101, 101, -0.5, 12, -2, 11);
+    int dx = 0, dy = 0;
+    c.painter->toPixels(x, y, &dx, &dy);
+    p.style()->pen()->setLineStyle(LS_NOLINE);
+    p.markerStyle()->setType(0);
+    QCOMPARE(p.hitTest(c.painter.get(), dx, dy, 1, true, nullptr, nullptr, nullptr, false), inside);
+    p.style()->brush()->setFillStyle(FS_NOFILL);
+    QVERIFY(!p.hitTest(c.painter.get(), dx, dy, 1, true, nullptr, nullptr, nullptr, false));
+}
+
+void TstSgLineSeries::polygonDrawsEvenOdd()
+{
+    TstCanvas c(120, 120, -1, 11, -1, 11);
+    SgPolygon p("p", new SgPolygonDataSrc("v", {0, 10, 10, 0, 0, 4, 4, 6, 6, 4, 0}, "",
+                                          {0, 0, 10, 10, 0, 4, 6, 6, 4, 4, 0}, ""),
+                true, false);
+    p.markerStyle()->setType(0);
+    p.draw(c.painter.get());
+    QCOMPARE(c.at(2, 5), QColor(Qt::blue));
+    QCOMPARE(c.at(5, 5), QColor(Qt::white));
+    QCOMPARE(c.at(10.5, 5), QColor(Qt::white));
+    // The 2-pixel outline in black along the edges.
+    QVERIFY(c.at(0, 5).blue() < 100 && c.at(10, 5).blue() < 100);
+    // An open source draws the polyline only.
+    static_cast<SgPolygonDataSrc *>(p.rawData())->setOpen(true);
+    TstCanvas open(120, 120, -1, 11, -1, 11);
+    p.draw(open.painter.get());
+    QCOMPARE(open.at(2, 5), QColor(Qt::white));
+    QVERIFY(open.inked(0, 5));
+}
+
+void TstSgLineSeries::polygonClosingEdge_data()
+{
+    QTest::addColumn<double>("lastX");
+    QTest::addColumn<double>("lastY");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("hit");
+    // An open-ended triangle 0,0 -> 100,0 -> last, closed back to 0,0; 1 px per unit.
+    QTest::newRow("diagonal closing edge") << 100.0 << 100.0 << 50 << 50 << true;
+    QTest::newRow("vertical closing edge is not tested") << 0.0 << 100.0 << 0 << 50 << false;
+    QTest::newRow("away from it") << 100.0 << 100.0 << 30 << 60 << false;
+}
+
+void TstSgLineSeries::polygonClosingEdge()
+{
+    QFETCH(double, lastX);
+    QFETCH(double, lastY);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, hit);
+    TstCanvas c(101, 101, 0, 100, 0, 100);
+    SgPolygon p("p", new SgPolygonDataSrc("v", {0, 100, lastX}, "", {0, 0, lastY}, ""), true, false);
+    p.markerStyle()->setType(0);
+    int index = -1;
+    QCOMPARE(p.lineHit(c.painter.get(), x, y, 2, &index), hit);
+    if (hit)
+        QCOMPARE(index, 0);
+}
+
+void TstSgLineSeries::comparisonsBeyondTolerance()
+{
+    QVERIFY(lessThanBeyond(1, 2, 0.5));
+    QVERIFY(!lessThanBeyond(1.8, 2, 0.5));
+    QVERIFY(!lessThanBeyond(3, 2, 0.5));
+    QVERIFY(greaterThanBeyond(3, 2, 0.5));
+    QVERIFY(!greaterThanBeyond(2.2, 2, 0.5));
+    QVERIFY(!greaterThanBeyond(1, 2, 0.5));
+}
+
+QTEST_MAIN(TstSgLineSeries)
+#include "tst_sgLineSeries.moc"

@@ -1,0 +1,412 @@
+// Plot areas: world windows per axes pair, level order, isometry, ownership and hit tests.
+#include "sgAxe.h"
+#include "sgGraphic.h"
+#include "sgLineSeries.h"
+#include "sgPainter.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgStyle.h"
+#include "sgTestRecorder.h"
+#include "sgTransformation.h"
+#include "sgVectorDataSrc.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+#include <sstream>
+
+int SgTestRecorder::destroyed = 0;
+
+namespace {
+
+// A line series that counts its destructions.
+class TstCountedSeries : public SgLineSeries
+{
+public:
+    TstCountedSeries(const std::vector<double> &x, const std::vector<double> &y)
+        : SgLineSeries("s", new SgVectorDataSrc("src", int(x.size()), x.data(), "", y.data(), "", false, 0, true),
+                       true)
+    {
+    }
+    ~TstCountedSeries() override { ++destroyed; }
+    static int destroyed;
+};
+int TstCountedSeries::destroyed = 0;
+
+// A painter on a widget of the given size, begun, and a plot area without a graphic that covers it.
+struct TstPlotFixture
+{
+    QWidget widget;
+    std::unique_ptr<SgPainter> painter;
+    std::unique_ptr<SgPlotArea> area;
+
+    TstPlotFixture(int w, int h, SgAxe *x = nullptr, SgAxe *y = nullptr, bool ownsAxes = true)
+    {
+        widget.resize(w, h);
+        painter = std::make_unique<SgPainter>(&widget);
+        painter->setResolution(96, 96);
+        painter->begin();
+        if (x || y)
+            area = std::make_unique<SgPlotArea>(nullptr, "plot", nullptr, nullptr, nullptr, nullptr, x, y, ownsAxes);
+        else
+            area = std::make_unique<SgPlotArea>(nullptr, "plot", nullptr, nullptr, nullptr, nullptr);
+        area->transformation()->setDeviceRect(0, w - 1, 0, h - 1);
+    }
+};
+
+SgAxe *tstAxe(const char *name, int type, int direction, double min, double max)
+{
+    auto *a = new SgAxe(name, type, direction, false);
+    a->setLimits(min, max);
+    return a;
+}
+
+} // namespace
+
+class TstSgPlotArea : public QObject
+{
+    Q_OBJECT
+private slots:
+    void worldWindow_data();
+    void worldWindow();
+    void verticalXAxeDrivesDeviceY();
+    void levelOrderAndOnePushPerPair();
+    void isometry_data();
+    void isometry();
+    void removeObject();
+    void removeAxeDeletesEachSeriesOnce_data();
+    void removeAxeDeletesEachSeriesOnce();
+    void destructorDeletesOwnedOnce();
+    void sharedXAxeKeepsSeriesHeldElsewhere();
+    void findSeriesAt();
+    void processEvent();
+    void identityAndChanges();
+};
+
+void TstSgPlotArea::worldWindow_data()
+{
+    QTest::addColumn<int>("w");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("xDirection"); // -1: no x axe
+    QTest::addColumn<int>("yDirection"); // -1: no y axe
+    QTest::addColumn<bool>("isotropic");
+    QTest::addColumn<QVector<double>>("window");
+    // x axe 10..20, y axe 0..5 where present.
+    QTest::newRow("isotropic, wide") << 400 << 200 << -1 << -1 << true << QVector<double>{-0.5, 1.5, 0, 1};
+    QTest::newRow("isotropic, tall") << 200 << 400 << -1 << -1 << true << QVector<double>{0, 1, -0.5, 1.5};
+    QTest::newRow("isotropic, square") << 300 << 300 << -1 << -1 << true << QVector<double>{0, 1, 0, 1};
+    QTest::newRow("free, not isotropic") << 400 << 200 << -1 << -1 << false << QVector<double>{0, 1, 0, 1};
+    QTest::newRow("horizontal x, vertical y") << 400 << 200 << 0 << 1 << false << QVector<double>{10, 20, 0, 5};
+    QTest::newRow("vertical x (well-log track)") << 400 << 200 << 1 << 0 << false << QVector<double>{0, 5, 10, 20};
+    QTest::newRow("x axe only") << 400 << 200 << 0 << -1 << true << QVector<double>{10, 20, 0, 1};
+    QTest::newRow("lone horizontal y axe") << 400 << 200 << -1 << 0 << false << QVector<double>{0, 5, 0, 1};
+    QTest::newRow("lone vertical y axe") << 400 << 200 << -1 << 1 << false << QVector<double>{0, 1, 0, 5};
+}
+
+void TstSgPlotArea::worldWindow()
+{
+    QFETCH(int, w);
+    QFETCH(int, h);
+    QFETCH(int, xDirection);
+    QFETCH(int, yDirection);
+    QFETCH(bool, isotropic);
+    QFETCH(QVector<double>, window);
+    std::unique_ptr<SgAxe> x(xDirection < 0 ? nullptr : tstAxe("x", SgAxe::X_AXE, xDirection, 10, 20));
+    std::unique_ptr<SgAxe> y(yDirection < 0 ? nullptr : tstAxe("y", SgAxe::Y_AXE, yDirection, 0, 5));
+    SgTransformation t;
+    t.setDeviceRect(0, w - 1, 0, h - 1);
+    SgPlotArea::updateTransformationFromAxes(x.get(), y.get(), &t, isotropic);
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    t.worldWindow(&x1, &x2, &y1, &y2);
+    QCOMPARE(QVector<double>({x1, x2, y1, y2}), window);
+}
+
+void TstSgPlotArea::verticalXAxeDrivesDeviceY()
+{
+    // Depth 1000 at the top, 2000 at the bottom of a 100 x 200 track.
+    SgAxe *depth = tstAxe("depth", SgAxe::X_AXE, SgAxe::VERTICAL, 2000, 1000);
+    SgAxe *gr = tstAxe("gr", SgAxe::Y_AXE, SgAxe::HORIZONTAL, 0, 150);
+    TstPlotFixture f(100, 200, depth, gr);
+    std::vector<SgTestRecorder::Draw> log;
+    f.area->addXYObject(new SgTestRecorder("o", &log), gr);
+    f.area->draw(f.painter.get());
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(log[0].window, (std::array<double, 4>{0, 150, 2000, 1000}));
+    // And back: the top row reads depth 1000, the x value of processEvent is the depth.
+    double xv = 0;
+    std::vector<double> ys;
+    QVERIFY(f.area->processEvent(0, 199, &xv, &ys, f.painter.get()));
+    QCOMPARE(xv, 1000.0);
+    QCOMPARE(int(ys.size()), 1);
+    QCOMPARE(ys[0], 0.0);
+}
+
+void TstSgPlotArea::levelOrderAndOnePushPerPair()
+{
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y1 = tstAxe("y1", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 1);
+    SgAxe *y2 = new SgAxe("y2", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
+    TstPlotFixture f(200, 100, x, y1);
+    f.area->addAxe(y2);
+    std::vector<SgTestRecorder::Draw> log;
+    auto *a = new SgTestRecorder("a", &log, 0);
+    auto *b = new SgTestRecorder("b", &log, 0);
+    auto *c = new SgTestRecorder("c", &log, -1);
+    auto *d = new SgTestRecorder("d", &log, 3);
+    f.area->addXYObject(a, y1);
+    f.area->addXYObject(b, y1);
+    f.area->addXYObject(c, y2);
+    f.area->addXYObject(d, y2);
+    f.area->draw(f.painter.get());
+    QCOMPARE(int(log.size()), 4);
+    QCOMPARE(log[0].name + log[1].name + log[2].name + log[3].name, std::string("cabd"));
+    // a and b share the pair and so one transformation; each change of pair gives a new one.
+    QCOMPARE(log[1].transformationId, log[2].transformationId);
+    QVERIFY(log[0].transformationId != log[1].transformationId);
+    QVERIFY(log[3].transformationId != log[2].transformationId);
+    // A level change moves the object at once.
+    a->setLevel(5);
+    log.clear();
+    f.area->draw(f.painter.get());
+    QCOMPARE(log[0].name + log[1].name + log[2].name + log[3].name, std::string("cbda"));
+    QCOMPARE(f.painter->transformationDepth(), 0);
+}
+
+void TstSgPlotArea::isometry_data()
+{
+    QTest::addColumn<bool>("yAuto");
+    QTest::addColumn<bool>("userZoom");
+    QTest::addColumn<QVector<double>>("widened");
+    QTest::addColumn<QVector<double>>("afterOff");
+    // x 0..100 on 500 px, y 0..10 (or automatic 0..1) on 100 px: y has fewer units per pixel.
+    QTest::newRow("fixed y, restored") << false << false << QVector<double>{-5, 15} << QVector<double>{0, 10};
+    QTest::newRow("fixed y, user zoom kept") << false << true << QVector<double>{-5, 15} << QVector<double>{2, 8};
+    QTest::newRow("automatic y, back to automatic") << true << false << QVector<double>{-9.5, 10.5}
+                                                    << QVector<double>{0, 1};
+}
+
+void TstSgPlotArea::isometry()
+{
+    QFETCH(bool, yAuto);
+    QFETCH(bool, userZoom);
+    QFETCH(QVector<double>, widened);
+    QFETCH(QVector<double>, afterOff);
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 100);
+    SgAxe *y = yAuto ? new SgAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, false)
+                     : tstAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    TstPlotFixture f(500, 100, x, y);
+    f.area->setIsometricAxes(true);
+    f.area->draw(f.painter.get());
+    double lo = 0, hi = 0;
+    y->limits(&lo, &hi);
+    QCOMPARE(QVector<double>({lo, hi}), widened);
+    x->limits(&lo, &hi);
+    QCOMPARE(QVector<double>({lo, hi}), QVector<double>({0, 100}));
+    // A second draw restores, then widens the same way: no creeping.
+    f.area->draw(f.painter.get());
+    y->limits(&lo, &hi);
+    QCOMPARE(QVector<double>({lo, hi}), widened);
+    if (userZoom)
+        y->setLimits(2, 8);
+    f.area->setIsometricAxes(false);
+    y->limits(&lo, &hi);
+    QCOMPARE(QVector<double>({lo, hi}), afterOff);
+    QCOMPARE(y->autoMode(), yAuto);
+}
+
+void TstSgPlotArea::removeObject()
+{
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y1 = tstAxe("y1", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 1);
+    SgAxe *y2 = tstAxe("y2", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 1);
+    TstPlotFixture f(200, 100, x, y1);
+    f.area->addAxe(y2);
+    std::vector<SgTestRecorder::Draw> log;
+    SgTestRecorder::destroyed = 0;
+    auto *o = new SgTestRecorder("o", &log);
+    f.area->addYObject(o, y1, false);
+    f.area->addYObject(o, y2, false);
+    f.area->addFreeObject(o, false, true);
+    QCOMPARE(int(f.area->entries().size()), 3);
+    f.area->removeObject(o, y2);
+    QCOMPARE(int(f.area->entries().size()), 2);
+    QCOMPARE(SgTestRecorder::destroyed, 0);
+    // Without an axe every entry goes; the owning one deletes the object, once.
+    f.area->removeObject(o);
+    QVERIFY(f.area->entries().empty());
+    QCOMPARE(SgTestRecorder::destroyed, 1);
+}
+
+void TstSgPlotArea::removeAxeDeletesEachSeriesOnce_data()
+{
+    QTest::addColumn<bool>("entryOwns");
+    QTest::addColumn<bool>("yAxeOwns");
+    QTest::addColumn<bool>("xAxeOwns");
+    QTest::newRow("entry owns") << true << false << false;
+    QTest::newRow("y axe owns") << false << true << false;
+    QTest::newRow("x axe owns") << false << false << true;
+    QTest::newRow("entry and both axes own") << true << true << true;
+}
+
+void TstSgPlotArea::removeAxeDeletesEachSeriesOnce()
+{
+    QFETCH(bool, entryOwns);
+    QFETCH(bool, yAxeOwns);
+    QFETCH(bool, xAxeOwns);
+    auto *x = new SgAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "", nullptr, nullptr, xAxeOwns);
+    auto *y = new SgAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, false, "", nullptr, nullptr, yAxeOwns);
+    auto *keep = new SgAxe("keep", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
+    TstPlotFixture f(200, 100, x, y);
+    f.area->addAxe(keep);
+    TstCountedSeries::destroyed = 0;
+    for (int i = 0; i < 3; ++i)
+        f.area->addSeries(new TstCountedSeries({1, 2, 3}, {4, 5, 6}), y, entryOwns);
+    auto *other = new TstCountedSeries({1, 2}, {1, 2});
+    f.area->addSeries(other, keep, true);
+    QCOMPARE(int(f.area->entries().size()), 4);
+    f.area->removeAxe(y);
+    QCOMPARE(TstCountedSeries::destroyed, entryOwns || yAxeOwns || xAxeOwns ? 3 : 0);
+    QCOMPARE(int(f.area->entries().size()), 1);
+    QCOMPARE(int(f.area->axes().size()), 1);
+    QCOMPARE(int(x->series().size()), 1);
+    f.area.reset();
+    QCOMPARE(TstCountedSeries::destroyed, entryOwns || yAxeOwns || xAxeOwns ? 4 : 1);
+}
+
+void TstSgPlotArea::destructorDeletesOwnedOnce()
+{
+    // Series owned by its entry and by both axes, axes owned by the area: one deletion each.
+    auto *x = new SgAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "", nullptr, nullptr, true);
+    auto *y = new SgAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, false, "", nullptr, nullptr, true);
+    TstCountedSeries::destroyed = 0;
+    {
+        TstPlotFixture f(200, 100, x, y);
+        f.area->addSeries(new TstCountedSeries({1, 2}, {1, 2}), y, true);
+        f.area->addRegularAxes(x, y, true);
+    }
+    QCOMPARE(TstCountedSeries::destroyed, 1);
+}
+
+// A plot area of a derived class: its axes do not count as sharing the x axe.
+class TstDerivedPlotArea : public SgPlotArea
+{
+public:
+    using SgPlotArea::SgPlotArea;
+    const char *className() const override { return "TstDerivedPlotArea"; }
+};
+
+void TstSgPlotArea::sharedXAxeKeepsSeriesHeldElsewhere()
+{
+    QWidget widget;
+    widget.resize(200, 100);
+    SgGraphic graphic("g", &widget);
+    SgAxe depth("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false);
+    auto *y1 = new SgAxe("y1", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *y2 = new SgAxe("y2", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *y3 = new SgAxe("y3", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    auto *a = new SgPlotArea(&graphic, "a", graphic.leftGuideline(), graphic.rightGuideline(),
+                             graphic.bottomGuideline(), graphic.topGuideline(), &depth, y1);
+    auto *b = new SgPlotArea(&graphic, "b", graphic.leftGuideline(), graphic.rightGuideline(),
+                             graphic.bottomGuideline(), graphic.topGuideline(), &depth, y2);
+    auto *c = new TstDerivedPlotArea(&graphic, "c", graphic.leftGuideline(), graphic.rightGuideline(),
+                                     graphic.bottomGuideline(), graphic.topGuideline(), &depth, y3);
+    std::vector<SgAxe *> shared;
+    graphic.axesOfXAxe(&depth, &shared);
+    QCOMPARE(shared, (std::vector<SgAxe *>{y1, y2}));
+    TstCountedSeries::destroyed = 0;
+    auto *s = new TstCountedSeries({1, 2}, {1, 2});
+    a->addSeries(s, y1, false);
+    b->addSeries(s, y2, true);
+    a->removeSeries(s, y1);
+    QVERIFY(depth.hasSeries(s));
+    QCOMPARE(TstCountedSeries::destroyed, 0);
+    b->removeSeries(s, y2);
+    QVERIFY(!depth.hasSeries(s));
+    QCOMPARE(TstCountedSeries::destroyed, 1);
+    // Held only by the derived area's axe: not counted, so the x axe lets it go.
+    auto *t = new TstCountedSeries({1, 2}, {1, 2});
+    c->addSeries(t, y3, true);
+    a->addSeries(t, y1, false);
+    a->removeSeries(t, y1);
+    QVERIFY(!depth.hasSeries(t));
+    QCOMPARE(TstCountedSeries::destroyed, 1);
+    for (SgPlotArea *area : std::initializer_list<SgPlotArea *>{a, b, c}) {
+        graphic.removeArea(area);
+        delete area;
+    }
+    delete y1;
+    delete y2;
+    delete y3;
+    QCOMPARE(TstCountedSeries::destroyed, 2);
+}
+
+void TstSgPlotArea::findSeriesAt()
+{
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 10);
+    SgAxe *y1 = tstAxe("y1", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    SgAxe *y2 = tstAxe("y2", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 20);
+    TstPlotFixture f(101, 101, x, y1);
+    f.area->addAxe(y2);
+    // Both cross the device point (50, 50): the first on y1 (x = y), the second on y2 (y = 2x).
+    auto *low = new TstCountedSeries({0, 10}, {0, 10});
+    auto *high = new TstCountedSeries({0, 10}, {0, 20});
+    f.area->addSeries(low, y1, true);
+    f.area->addSeries(high, y2, true);
+    int index = 0;
+    bool onMark = true;
+    SgAxe *axe = nullptr;
+    QCOMPARE(f.area->findSeriesAt(f.painter.get(), 50, 50, 3, true, &index, nullptr, &onMark, &axe),
+             static_cast<SgSeries *>(high));
+    QCOMPARE(axe, y2);
+    QCOMPARE(index, 1);
+    QVERIFY(!onMark);
+    high->setVisible(false);
+    QCOMPARE(f.area->findSeriesAt(f.painter.get(), 50, 50, 3, true, &index, nullptr, &onMark, &axe),
+             static_cast<SgSeries *>(low));
+    QCOMPARE(axe, y1);
+    // Off the line, without line search, and outside the device rectangle: nothing.
+    QVERIFY(!f.area->findSeriesAt(f.painter.get(), 80, 20, 3, true, &index, nullptr, &onMark, &axe));
+    QVERIFY(!f.area->findSeriesAt(f.painter.get(), 50, 50, 3, false, &index, nullptr, &onMark, &axe));
+    QVERIFY(!f.area->findSeriesAt(f.painter.get(), 150, 50, 3, true, &index, nullptr, &onMark, &axe));
+    QCOMPARE(f.painter->transformationDepth(), 0);
+}
+
+void TstSgPlotArea::processEvent()
+{
+    SgAxe *x = tstAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, 0, 100);
+    SgAxe *y1 = tstAxe("y1", SgAxe::Y_AXE, SgAxe::VERTICAL, 0, 10);
+    SgAxe *y2 = tstAxe("y2", SgAxe::Y_AXE, SgAxe::VERTICAL, 10, 0);
+    TstPlotFixture f(101, 11, x, y1);
+    f.area->addAxe(y2);
+    double values[3] = {0, 0, 0};
+    QVERIFY(f.area->processEvent(25, 3, values, f.painter.get()));
+    QCOMPARE(values[0], 25.0);
+    QCOMPARE(values[1], 3.0);
+    QCOMPARE(values[2], 7.0);
+    QVERIFY(!f.area->processEvent(101, 3, values, f.painter.get()));
+}
+
+void TstSgPlotArea::identityAndChanges()
+{
+    TstPlotFixture f(10, 10);
+    QVERIFY(f.area->inherits("SgPlotArea"));
+    QVERIFY(f.area->inherits("SgArea"));
+    QVERIFY(f.area->inherits("SgObject"));
+    QVERIFY(!f.area->inherits("sgplotarea"));
+    QVERIFY(!f.area->inherits("SgAxe"));
+    std::vector<SgTestRecorder::Draw> log;
+    f.area->clearChanges();
+    f.area->setIsometricAxes(true);
+    std::ostringstream out;
+    f.area->writeChanges(out);
+    QCOMPARE(out.str(), std::string("\nplot:setIsometricAxes(true)\n"));
+    f.area->clearChanges();
+    f.area->setIsometricAxes(true);
+    std::ostringstream none;
+    f.area->writeChanges(none);
+    QCOMPARE(none.str(), std::string());
+}
+
+QTEST_MAIN(TstSgPlotArea)
+#include "tst_sgPlotArea.moc"
