@@ -40,7 +40,7 @@ public:
     void writeChanges(std::ostream &out) override;
     int type() const override;
     bool pickPoints(SgPainter *painter, int x, int y, int tolerance, int *index) override;
-    virtual SgMarkStyle *markerStyle() const;
+    SgMarkStyle *markerStyle() const override;
     virtual void drawSymbol(SgPainter *painter, double x, double y, double z);
 
     // Device point (x, y): the nearest sample within its mark's radius (or the tolerance) in

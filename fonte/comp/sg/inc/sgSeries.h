@@ -4,6 +4,7 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+class SgMarkStyle;
 class SgPointDataSrc;
 class SgTransformation;
 
@@ -34,6 +35,8 @@ public:
     virtual void addInterpolator(SgPointDataSrc *interpolator);
     virtual bool hasInterpolator() const;
     virtual void setExcludedFromLimits(bool on);
+    // The style of the series' marks, for legends; null for a series without marks.
+    virtual SgMarkStyle *markerStyle() const;
 
     bool excludedFromLimits() const { return m_excludedFromLimits; }
     bool visibleItemRange(SgPainter *painter, SgPointDataSrc *source, bool reverse, int *first,
