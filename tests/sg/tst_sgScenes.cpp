@@ -1,4 +1,5 @@
 // The sg_render scenes compared with the goldens in tests/data/sg (looked at when written).
+#include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 #include "sgRenderScenes.h"
 
@@ -17,12 +18,13 @@ private slots:
     void scenes();
     void unknownScene();
     void layoutSceneNumbers();
+    void crossPlotSceneNumbers();
 };
 
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 7);
+    QCOMPARE(SgRenderScenes::names().size(), 8);
 }
 
 void TstSgScenes::scenes_data()
@@ -36,6 +38,7 @@ void TstSgScenes::scenes_data()
     QTest::newRow("depthaxis") << QStringLiteral("depthaxis") << QSize(113, 454);
     QTest::newRow("logaxis") << QStringLiteral("logaxis") << QSize(454, 94);
     QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
+    QTest::newRow("crossplot") << QStringLiteral("crossplot") << QSize(640, 480);
 }
 
 void TstSgScenes::scenes()
@@ -74,6 +77,27 @@ void TstSgScenes::layoutSceneNumbers()
     QCOMPARE(s.log->scale()->numMinorMarks(), 13);
     QCOMPARE(s.regular->scale()->majorStep(), 2.5);
     QCOMPARE(s.linear->scale()->formatValue(0), std::string("0"));
+}
+
+void TstSgScenes::crossPlotSceneNumbers()
+{
+    SgCrossPlotScene s = sgCrossPlotScene();
+    s.render();
+    double total = 0;
+    for (double c : s.counts)
+        total += c;
+    QCOMPARE(total, 10000.0);
+    QCOMPARE(int(s.counts.size()), 5);
+    // The colour scale took the samples' z range, in the gradient's ten divisions.
+    double lo = 0, hi = 0;
+    s.points->colorScale()->limits(&lo, &hi);
+    double zlo = 0, zhi = 0;
+    QVERIFY(s.points->data()->zRange(&zlo, &zhi));
+    QCOMPARE(lo, zlo);
+    QCOMPARE(hi, zhi);
+    QCOMPARE(s.points->colorScale()->numDivs(), 10);
+    QCOMPARE(s.legend->groupCount(), 1);
+    QCOMPARE(int(s.legend->visibleItems().size()), 2);
 }
 
 QTEST_MAIN(TstSgScenes)

@@ -1,6 +1,7 @@
 #include "sgRenderScenes.h"
 
 #include "sgAxeScenes.h"
+#include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 
 #include <sgBrush.h>
@@ -166,7 +167,8 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("patternfill"), [] { return sgRenderPainterScene(scenePatternFill); }},
         {QStringLiteral("depthaxis"), [] { return sgDepthAxisScene().render(); }},
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
-        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }}};
+        {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
+        {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }}};
     return table;
 }
 
