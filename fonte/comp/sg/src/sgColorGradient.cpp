@@ -16,6 +16,7 @@ void SgColorGradient::addColor(const SgColor &color)
     m_colors.push_back(color);
 }
 
+// colorAt and color run per sample (marks coloured by z): no call-stack scope.
 const SgColor &SgColorGradient::colorAt(int index) const
 {
     static const SgColor none;
@@ -53,6 +54,7 @@ bool SgColorGradient::write(std::ostream &out) const
 
 SgColorGradient *SgColorGradient::defaultGradient()
 {
+    CALL_STACK_SCOPE("SgColorGradient::defaultGradient");
     static SgColorGradient *gradient = [] {
         static const unsigned char rgb[20][3] = {
             {0, 0, 128},     {0, 0, 195},     {0, 0, 255},    {0, 109, 255},  {0, 145, 255},
@@ -69,6 +71,7 @@ SgColorGradient *SgColorGradient::defaultGradient()
 
 SgColorGradient *SgColorGradient::defaultSequence()
 {
+    CALL_STACK_SCOPE("SgColorGradient::defaultSequence");
     static SgColorGradient *sequence = [] {
         static const unsigned char rgb[12][3] = {{255, 0, 0},   {0, 255, 0},   {0, 0, 255},
                                                  {0, 255, 255}, {255, 0, 255}, {255, 255, 0},

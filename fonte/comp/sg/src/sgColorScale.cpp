@@ -54,6 +54,7 @@ void SgColorScale::setGradient(SgColorGradient *gradient, bool owned)
         SgRegularScale::setNumDivs(gradient->numColors());
 }
 
+// divisionOf, colorOfDivision and color run per sample: no call-stack scope.
 int SgColorScale::divisionOf(double value) const
 {
     const int n = m_numDivs;

@@ -15,6 +15,7 @@
 SgHistSeries::SgHistSeries(const std::string &name, SgPointDataSrc *source, int barPosition, bool ownsSource)
     : SgHistSeries(name, source, barPosition, 0, ownsSource)
 {
+    CALL_STACK_SCOPE("SgHistSeries::SgHistSeries");
 }
 
 SgHistSeries::SgHistSeries(const std::string &name, SgPointDataSrc *source, int barPosition, int floatingBars,
@@ -86,6 +87,7 @@ void SgHistSeries::setFillAxe(int mode, double value)
     setChanged(CH_FILL_AXE);
 }
 
+// drawBar and positionOf run per sample: no call-stack scope.
 void SgHistSeries::drawBar(SgPainter *painter, double x1, double x2, double y1, double y2)
 {
     painter->drawFilledRect(x1, x2, y1, y2);

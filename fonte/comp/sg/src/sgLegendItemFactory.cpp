@@ -14,6 +14,7 @@ SgLegendItemFactory::SgLegendItemFactory()
 
 SgLegendItemFactory &SgLegendItemFactory::instance()
 {
+    CALL_STACK_SCOPE("SgLegendItemFactory::instance");
     static SgLegendItemFactory factory;
     return factory;
 }

@@ -170,6 +170,7 @@ void SgPointSeries::setZIsColor(bool on)
     setChanged(CH_Z_IS_COLOR);
 }
 
+// sizeForZ and drawSymbol run per sample: no call-stack scope.
 double SgPointSeries::sizeForZ(double z) const
 {
     if (z <= m_zMin)
