@@ -1,4 +1,5 @@
 // The sg_render scenes compared with the goldens in tests/data/sg (looked at when written).
+#include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 #include "sgWellLogScene.h"
 #include "sgRenderScenes.h"
@@ -19,6 +20,7 @@ private slots:
     void unknownScene();
     void layoutSceneNumbers();
     void wellLogSceneBreaks();
+    void crossPlotSceneNumbers();
 };
 
 void TstSgScenes::initTestCase()
@@ -40,6 +42,7 @@ void TstSgScenes::scenes_data()
     QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
     // 180 x 120 mm.
     QTest::newRow("welllog") << QStringLiteral("welllog") << QSize(680, 454);
+    QTest::newRow("crossplot") << QStringLiteral("crossplot") << QSize(640, 480);
 }
 
 void TstSgScenes::scenes()
@@ -102,6 +105,27 @@ void TstSgScenes::wellLogSceneBreaks()
     QCOMPARE(redAt(1133), 0);
     QVERIFY(redAt(1140) > 0);
     QCOMPARE(s.curves[0]->fillMode(), int(SgLineSeries::FILL_LEFT));
+}
+
+void TstSgScenes::crossPlotSceneNumbers()
+{
+    SgCrossPlotScene s = sgCrossPlotScene();
+    s.render();
+    double total = 0;
+    for (double c : s.counts)
+        total += c;
+    QCOMPARE(total, 10000.0);
+    QCOMPARE(int(s.counts.size()), 5);
+    // The colour scale took the samples' z range, in the gradient's ten divisions.
+    double lo = 0, hi = 0;
+    s.points->colorScale()->limits(&lo, &hi);
+    double zlo = 0, zhi = 0;
+    QVERIFY(s.points->data()->zRange(&zlo, &zhi));
+    QCOMPARE(lo, zlo);
+    QCOMPARE(hi, zhi);
+    QCOMPARE(s.points->colorScale()->numDivs(), 10);
+    QCOMPARE(s.legend->groupCount(), 1);
+    QCOMPARE(int(s.legend->visibleItems().size()), 2);
 }
 
 QTEST_MAIN(TstSgScenes)

@@ -1,6 +1,7 @@
 #include "sgRenderScenes.h"
 
 #include "sgAxeScenes.h"
+#include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 #include "sgWellLogScene.h"
 
@@ -168,7 +169,8 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("depthaxis"), [] { return sgDepthAxisScene().render(); }},
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
         {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
-        {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }}};
+        {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }},
+        {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }}};
     return table;
 }
 

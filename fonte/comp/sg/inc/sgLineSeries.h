@@ -35,7 +35,7 @@ public:
     bool hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
                  std::vector<int> *indices, bool *onMark, bool forceMarks) override;
 
-    virtual SgMarkStyle *markerStyle() const;
+    SgMarkStyle *markerStyle() const override;
     // Deletes the owned style and takes the given one, not owned.
     virtual void changeStyle(SgStyle *style);
     virtual void changeMarkerStyle(SgMarkStyle *style);

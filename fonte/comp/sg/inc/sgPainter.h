@@ -176,7 +176,8 @@ public:
     void drawImage(const SgImageChannels &image, double x, double y, double w, double h,
                    bool mirrorH, bool mirrorV, int cropTop, int cropBottom, int cropLeft,
                    int cropRight, bool fit, bool noCache);
-    void uncacheImage(const SgImageChannels &image, double x, double w, double y, double h);
+    // Static: the cache is the process's, so an image can drop its picture without a painter.
+    static void uncacheImage(const SgImageChannels &image, double x, double w, double y, double h);
     // Pixmaps built for images since the painter was made (cache misses).
     int imagesBuilt() const { return m_imagesBuilt; }
     void drawPixmap(QPixmap *pixmap, int x, int y);
@@ -207,7 +208,7 @@ private:
     void alignText(int w, int h, int bottom, int *dx, int *dy) const;
     bool patternOpacityStart();
     void patternOpacityEnd(bool started);
-    QString imageKey(const SgImageChannels &image, double x, double y, double w, double h) const;
+    static QString imageKey(const SgImageChannels &image, double x, double y, double w, double h);
     void finishDraw() { m_dirty = true; }
 
     QWidget *m_widget;

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class SgMarkStyle;
 class SgPointDataSrc;
 class SgTransformation;
 
@@ -40,6 +41,8 @@ public:
     virtual void addInterpolator(SgPointDataSrc *interpolator);
     virtual bool hasInterpolator() const;
     virtual void setExcludedFromLimits(bool on);
+    // The style of the series' marks, for legends; null for a series without marks.
+    virtual SgMarkStyle *markerStyle() const;
 
     bool excludedFromLimits() const { return m_excludedFromLimits; }
     bool visibleItemRange(SgPainter *painter, SgPointDataSrc *source, bool reverse, int *first,

@@ -238,7 +238,7 @@ bool SgPainter::loadImageChannels(const std::string &fileName, SgImageChannels *
 }
 
 QString SgPainter::imageKey(const SgImageChannels &image, double x, double y, double w,
-                            double h) const
+                            double h)
 {
     return QStringLiteral("sgImage %1 %2 %3 %4 %5")
         .arg(image.serial())

@@ -1,5 +1,7 @@
 #include "sgPlotArea.h"
 
+#include "sgImage.h"
+
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
@@ -398,6 +400,11 @@ void SgPlotArea::updateTransformation(SgPainter *painter)
 {
     CALL_STACK_SCOPE("SgPlotArea::updateTransformation");
     SgArea::updateTransformation(painter);
+    // A new device rectangle scales every picture again.
+    for (const Entry &e : m_entries) {
+        if (e.inTipQuery && e.object && e.object->inherits("SgImage"))
+            static_cast<SgImage *>(e.object)->removeImageFromCache();
+    }
 }
 
 double SgPlotArea::topOfLimit(SgPainter *painter) const

@@ -140,6 +140,12 @@ void SgSeries::setExcludedFromLimits(bool on)
     m_excludedFromLimits = on;
 }
 
+SgMarkStyle *SgSeries::markerStyle() const
+{
+    CALL_STACK_SCOPE("SgSeries::markerStyle");
+    return nullptr;
+}
+
 bool SgSeries::visibleItemRange(SgPainter *painter, SgPointDataSrc *source, bool reverse, int *first,
                                 int *last, int *step) const
 {

@@ -1,0 +1,55 @@
+#ifndef SGCOLORSCALE_H
+#define SGCOLORSCALE_H
+
+#include "sgColor.h"
+#include "sgExport.h"
+#include "sgRegularScale.h"
+
+#include <string>
+
+class SgColorGradient;
+class SgPainter;
+class SgStyle;
+class SgTextBox;
+
+// A regular scale whose divisions take the colours of a gradient: values map to divisions, and
+// the scale draws itself as a bar of coloured cells with its limits and a title.
+class SG_EXPORT SgColorScale : public SgRegularScale
+{
+public:
+    // Without a gradient the default gradient is used (never owned). The number of divisions
+    // is the gradient's colour count.
+    explicit SgColorScale(SgColorGradient *gradient = nullptr, bool ownsGradient = false);
+    ~SgColorScale() override;
+    SgColorScale(const SgColorScale &) = delete;
+    SgColorScale &operator=(const SgColorScale &) = delete;
+
+    // At most the gradient's colour count.
+    bool setNumDivs(int numDivs) override;
+    virtual void createTitleBox();
+
+    SgColorGradient *gradient() const { return m_gradient; }
+    void setGradient(SgColorGradient *gradient, bool owned = false);
+    bool ownsGradient() const { return m_ownsGradient; }
+    SgColor color(double value) const;
+    SgColor colorOfDivision(int division) const;
+    // 0 at or below the start (and for a division width of 0 or a value that is not a number),
+    // n − 1 at or beyond the last division.
+    int divisionOf(double value) const;
+    double startValue() const { return m_first; }
+    double divisionWidth() const { return m_step; }
+    SgStyle *style();
+    SgTextBox *titleBox() const { return m_titleBox; }
+    // Draws the bar in the current transformation's world 0..1 × 0..1: cells from xMargin to
+    // 1 − xMargin up to barHeight, the two limit labels above its ends and the title centred
+    // above the bar.
+    void drawBar(SgPainter *painter, double xMargin, double barHeight, const std::string &title);
+
+private:
+    SgTextBox *m_titleBox = nullptr;
+    SgStyle *m_style = nullptr;
+    SgColorGradient *m_gradient;
+    bool m_ownsGradient;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "sgImageController.h"
+
+SgImageController::~SgImageController() = default;

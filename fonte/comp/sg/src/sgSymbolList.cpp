@@ -1,0 +1,3 @@
+#include "sgSymbolList.h"
+
+SgSymbolList::~SgSymbolList() = default;
