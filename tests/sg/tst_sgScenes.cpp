@@ -26,7 +26,7 @@ private slots:
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 8);
+    QCOMPARE(SgRenderScenes::names().size(), 9);
 }
 
 void TstSgScenes::scenes_data()
