@@ -755,4 +755,101 @@ Import interrupted. No more memory available.</translation>
         <translation> - Curves with more than %1 dimensions (%2) cannot be imported.</translation>
     </message>
 </context>
+<context>
+    <name>ImportDLISDlg</name>
+    <message>
+        <source>Importação de arquivos DLIS</source>
+        <translation>DLIS file import</translation>
+    </message>
+    <message>
+        <source>Valor nulo:</source>
+        <translation>Null value:</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Arquivo DLIS (*.dlis)</source>
+        <translation>DLIS file (*.dlis)</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde.</source>
+        <translation>Please wait.</translation>
+    </message>
+    <message>
+        <source>
+Abrindo arquivo(s).</source>
+        <translation>
+Opening file(s).</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao abrir arquivo(s):
+%1.</source>
+        <translation>Failed to open file(s):
+%1.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>É necessário definir um poço para cada arquivo selecionado.</source>
+        <translation>A well must be given for every chosen file.</translation>
+    </message>
+    <message>
+        <source>
+Analisando arquivo</source>
+        <translation>
+Analysing file</translation>
+    </message>
+    <message>
+        <source>O valor nulo &quot;%1&quot; não é um número.</source>
+        <translation>The null value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>
+Analisando arquivo %2/%1</source>
+        <translation>
+Analysing file %2/%1</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Após aplicação do filtro definido para curvas, não há nada para ser importado.</source>
+        <translation>After the curve filter is applied, there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>Erro crítico</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Não há mais memória disponível.
+É altamente recomendável salvar o projeto e fechar o aplicativo.</source>
+        <translation>No more memory is available.
+Saving the project and closing the application is strongly advised.</translation>
+    </message>
+    <message>
+        <source>Resultado da importação</source>
+        <translation>Import result</translation>
+    </message>
+    <message>
+        <source>Foram emitidas %1 mensagens de aviso/erro durante a importação.</source>
+        <translation>%1 warning/error messages were issued during the import.</translation>
+    </message>
+</context>
 </TS>
