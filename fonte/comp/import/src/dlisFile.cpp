@@ -9,8 +9,11 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -26,6 +29,23 @@ std::unique_ptr<QTemporaryFile> dlisFileNewLog()
         return nullptr;
     log->close();
     return log;
+}
+
+// A vector of n values whose large blocks the system may back with huge pages: the page faults
+// of filling a frame's channels cost more than the copy itself on the machines measured.
+QVector<double> dlisFileSampleVector(int n)
+{
+    QVector<double> values;
+    values.reserve(n);
+#ifdef MADV_HUGEPAGE
+    const uintptr_t huge = uintptr_t(1) << 21;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(values.data()) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(values.data() + n)) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+    values.resize(n);
+    return values;
 }
 
 QByteArray dlisFileLogName(const QTemporaryFile *log)
@@ -192,7 +212,7 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
         qInfo("%s", qPrintable(importDlisErrorText(error)));
         return error;
     }
-    const DlisFrameData *data = record->FrameData;
+    DlisFrameData *data = record->FrameData;
     const int rows = data ? int(data->RowsUsed) : 0;
     try {
         std::vector<std::vector<QVector<double>>> loaded(frame->channels().size());
@@ -209,7 +229,7 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
             if (stride == 0 || samples.size() < size_t(rows) * stride)
                 continue;
             for (size_t k = 0; k < elements; ++k) {
-                QVector<double> values(rows);
+                QVector<double> values = dlisFileSampleVector(rows);
                 double *out = values.data();
                 const double *in = samples.data() + k;
                 if (missingValue) {
@@ -222,6 +242,8 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
                 }
                 loaded[c].push_back(std::move(values));
             }
+            // Each channel's samples are released once copied: the frame is held about once.
+            DlisSamples().swap(data->Values[i]);
         }
         m_library.freeFrameData();
         frame->setSampleCount(rows);
