@@ -241,6 +241,21 @@ void TestImportDLISDlg::cancel()
     // A second try decodes.
     dlg.nextPageRequested();
     QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+
+    // Several files are decoded on "Concluir": cancelling goes back to page 0, nothing made.
+    ImportDLISDlg several(m_project.get());
+    several.setChosenPaths({write(twoFrames(), QStringLiteral("b.dlis")),
+                            write(twoFrames("WELL-B"), QStringLiteral("c.dlis"))});
+    several.nextPageRequested();
+    QCOMPARE(several.importFilePageStack->currentIndex(), 2);
+    QTimer::singleShot(0, several.progressDialog(), [&several] {
+        several.progressDialog()->findChildren<QPushButton *>().first()->click();
+    });
+    several.finishSlot();
+    QCOMPARE(several.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(several.result(), int(QDialog::Rejected));
+    QCOMPARE(undo->undoStack()->count(), before);
+    QVERIFY(m_project->pdmProject()->wells().isEmpty());
 }
 
 void TestImportDLISDlg::progress_data()

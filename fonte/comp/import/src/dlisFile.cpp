@@ -86,12 +86,14 @@ DlisFile::~DlisFile()
 
 int DlisFile::progressThunk(double fraction, void *user)
 {
+    CALL_STACK_SCOPE("DlisFile::progressThunk");
     auto *file = static_cast<DlisFile *>(user);
     return !file->m_progress || file->m_progress(fraction) ? 1 : 0;
 }
 
 int DlisFile::frameDoneThunk(DlisRecord *, void *)
 {
+    CALL_STACK_SCOPE("DlisFile::frameDoneThunk");
     return 0;
 }
 

@@ -12,14 +12,17 @@ struct DlisTreeModel::Item
     Item(Item *parentItem, int itemKind, int itemRow, const QString &itemName)
         : parent(parentItem), kind(itemKind), row(itemRow), name(itemName)
     {
+        CALL_STACK_SCOPE("DlisTreeModel::Item::Item");
     }
     Item *addChild(int itemKind, int itemRow, const QString &itemName)
     {
+        CALL_STACK_SCOPE("DlisTreeModel::Item::addChild");
         children.push_back(std::make_unique<Item>(this, itemKind, itemRow, itemName));
         return children.back().get();
     }
     int position() const
     {
+        CALL_STACK_SCOPE("DlisTreeModel::Item::position");
         if (!parent)
             return 0;
         for (size_t i = 0; i < parent->children.size(); ++i) {
