@@ -67,6 +67,7 @@ private slots:
     void tools();
     void failures();
     void cancelledDecoding();
+    void originWithoutWell();
     void treeModel();
     void treeWithoutFrames();
 
@@ -399,6 +400,26 @@ void TestDlisFile::cancelledDecoding()
     // It can be decoded afterwards.
     QVERIFY(f.createHandle([](double) { return true; }, &cancelled));
     QVERIFY(!cancelled);
+}
+
+void TestDlisFile::originWithoutWell()
+{
+    // An ORIGIN without WELL-NAME gives a well of empty name: the wizard asks for its destination
+    // instead of leaving the file without anything to import.
+    Bytes out;
+    {
+        wd::Writer w([&out](const uint8_t *p, size_t n) { out.insert(out.end(), p, p + n); });
+        w.record(true, 0, wd::fileHeader());
+        w.record(true, 1, wd::origin("RUN1", "", 1, false));
+        w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}}));
+        w.record(true, 4, wd::frame(frame("MAIN", {"DEPT", "GR"})));
+    }
+    const auto f = open(out);
+    QCOMPARE(f->state(), 0);
+    QCOMPARE(int(f->wells().size()), 1);
+    QCOMPARE(f->wells().front().name(), QString());
+    QCOMPARE(int(f->wells().front().logicalFiles().size()), 1);
+    QCOMPARE(int(f->wells().front().logicalFiles().front().frames().size()), 1);
 }
 
 void TestDlisFile::treeModel()
