@@ -637,4 +637,219 @@ Do you really want to finish the import?</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DlisFile</name>
+    <message>
+        <source>Falha ao carregar poços do arquivo.</source>
+        <translation>Failed to load the wells of the file.</translation>
+    </message>
+    <message>
+        <source>Falha ao abrir arquivo.</source>
+        <translation>Failed to open the file.</translation>
+    </message>
+</context>
+<context>
+    <name>DlisWell</name>
+    <message>
+        <source>Falha ao carregar informações sobre o poço.
+%1</source>
+        <translation>Failed to load information about the well.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>DlisTreeModel</name>
+    <message>
+        <source>Poço encontrado no arquivo.</source>
+        <translation>Well found in the file.</translation>
+    </message>
+    <message>
+        <source>&quot;File&quot; DLIS encontrado no arquivo.</source>
+        <translation>DLIS &quot;File&quot; found in the file.</translation>
+    </message>
+    <message>
+        <source>&quot;Frame&quot; DLIS encontrado no arquivo. É importado para o projeto Zorna como um grupo de curvas.</source>
+        <translation>DLIS &quot;Frame&quot; found in the file. It is imported into the Zorna project as a curve group.</translation>
+    </message>
+</context>
+<context>
+    <name>DlisImportRunner</name>
+    <message>
+        <source>Importação de arquivo DLIS</source>
+        <translation>DLIS file import</translation>
+    </message>
+    <message>
+        <source>
+   Importando... Situação atual:
+   %2/%1 - Arquivo
+   %6/%3 - Poço
+   %7/%4 - File
+   %8/%5 - Frame</source>
+        <translation>
+   Importing... Current state:
+   %2/%1 - File
+   %6/%3 - Well
+   %7/%4 - Logical file
+   %8/%5 - Frame</translation>
+    </message>
+    <message>
+        <source>Início da importação do arquivo %1</source>
+        <translation>Start of the import of file %1</translation>
+    </message>
+    <message>
+        <source> - Falha ao carregar arquivo.</source>
+        <translation> - Failed to load the file.</translation>
+    </message>
+    <message>
+        <source>
+  Poço %1</source>
+        <translation>
+  Well %1</translation>
+    </message>
+    <message>
+        <source> - Descartado.</source>
+        <translation> - Left out.</translation>
+    </message>
+    <message>
+        <source> - Falha ao carregar dados do poço.</source>
+        <translation> - Failed to load the well's data.</translation>
+    </message>
+    <message>
+        <source> - Falha ao carregar poço de destino (%1) dos dados importados.</source>
+        <translation> - Failed to load the destination well (%1) of the imported data.</translation>
+    </message>
+    <message>
+        <source>
+    File %1</source>
+        <translation>
+    File %1</translation>
+    </message>
+    <message>
+        <source>
+      Frame %1</source>
+        <translation>
+      Frame %1</translation>
+    </message>
+    <message>
+        <source> - Falha ao carregar dados de curvas.</source>
+        <translation> - Failed to load curve data.</translation>
+    </message>
+    <message>
+        <source>
+
+Importação interrompida. Não há mais memória disponível.</source>
+        <translation>
+
+Import interrupted. No more memory available.</translation>
+    </message>
+    <message>
+        <source> - Índice não está ordenado. Um índice sequencial foi usado.</source>
+        <translation> - The index is not ordered. A sequential index was used.</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source> - Curvas que possuem mais de %1 dimensões (%2) não podem ser importadas.</source>
+        <translation> - Curves with more than %1 dimensions (%2) cannot be imported.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDLISDlg</name>
+    <message>
+        <source>Importação de arquivos DLIS</source>
+        <translation>DLIS file import</translation>
+    </message>
+    <message>
+        <source>Valor nulo:</source>
+        <translation>Null value:</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Arquivo DLIS (*.dlis)</source>
+        <translation>DLIS file (*.dlis)</translation>
+    </message>
+    <message>
+        <source>Por favor, aguarde.</source>
+        <translation>Please wait.</translation>
+    </message>
+    <message>
+        <source>
+Abrindo arquivo(s).</source>
+        <translation>
+Opening file(s).</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao abrir arquivo(s):
+%1.</source>
+        <translation>Failed to open file(s):
+%1.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>É necessário definir um poço para cada arquivo selecionado.</source>
+        <translation>A well must be given for every chosen file.</translation>
+    </message>
+    <message>
+        <source>
+Analisando arquivo</source>
+        <translation>
+Analysing file</translation>
+    </message>
+    <message>
+        <source>O valor nulo &quot;%1&quot; não é um número.</source>
+        <translation>The null value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>
+Analisando arquivo %2/%1</source>
+        <translation>
+Analysing file %2/%1</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Após aplicação do filtro definido para curvas, não há nada para ser importado.</source>
+        <translation>After the curve filter is applied, there is nothing to import.</translation>
+    </message>
+    <message>
+        <source>Erro crítico</source>
+        <translation>Critical error</translation>
+    </message>
+    <message>
+        <source>Não há mais memória disponível.
+É altamente recomendável salvar o projeto e fechar o aplicativo.</source>
+        <translation>No more memory is available.
+Saving the project and closing the application is strongly advised.</translation>
+    </message>
+    <message>
+        <source>Resultado da importação</source>
+        <translation>Import result</translation>
+    </message>
+    <message>
+        <source>Foram emitidas %1 mensagens de aviso/erro durante a importação.</source>
+        <translation>%1 warning/error messages were issued during the import.</translation>
+    </message>
+</context>
 </TS>

@@ -608,7 +608,7 @@ void TestMainDlg::commandsWithoutRecorder()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
-    window->form().projectImportDLISFileAct->trigger();
+    window->form().projectImportAGPFileAct->trigger();
     window->form().toolsKineticsManagerAct->trigger();
     QCOMPARE(answerer.titles, (QStringList{"Zorna", "Zorna"}));
     QCOMPARE(answerer.texts.size(), 2);

@@ -1,6 +1,7 @@
 // The LIS wizard end to end over authored LIS files: pages, naming, origin and one undo entry.
 #include "importLISDlg.h"
 #include "importPrompts.h"
+#include "importTestPrompts.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
 #include "wellLogFixtures.h"
@@ -29,29 +30,6 @@
 
 namespace wl = wlfix::lis;
 
-namespace tstlis {
-
-class Prompts : public ImportPrompts
-{
-public:
-    void warning(QWidget *, const QString &title, const QString &text) override
-    {
-        warnings << title + QLatin1Char('|') + text;
-    }
-    bool question(QWidget *, const QString &, const QString &, const QString &) override { return false; }
-    QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &filter) override
-    {
-        asked << title + QLatin1Char('|') + filter;
-        return QStringList();
-    }
-    int exec(QDialog *) override { return QDialog::Accepted; }
-
-    QStringList warnings;
-    QStringList asked;
-};
-
-} // namespace tstlis
-
 class TestImportLISDlg : public QObject
 {
     Q_OBJECT
@@ -74,7 +52,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     PdmfmAppFolders m_folders;
     std::unique_ptr<Project> m_project;
-    tstlis::Prompts m_prompts;
+    ImportTestPrompts m_prompts;
 };
 
 void TestImportLISDlg::initTestCase()
@@ -93,7 +71,7 @@ void TestImportLISDlg::init()
     QString error;
     QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
     m_project->setProject(dm->createShared(new PdmProject));
-    m_prompts = tstlis::Prompts();
+    m_prompts = ImportTestPrompts();
 }
 
 void TestImportLISDlg::cleanup()

@@ -10,6 +10,7 @@
 #include "docManager.h"
 #include "helpAbout.h"
 #include "importLASDlg.h"
+#include "importDLISDlg.h"
 #include "importLISDlg.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
@@ -593,7 +594,6 @@ void MainDlg::projectPropertiesRequested()
     }
 
 MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
-MAINDLG_IMPORT_COMMAND(projectImportDLISFile, projectImportDLISFileAct, "ImportDLISDlg")
 MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
 MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
 MAINDLG_IMPORT_COMMAND(projectImportImageFile, projectImportImageAct, "ImportImage")
@@ -831,5 +831,6 @@ void MainDlg::removeUselessCommands(QObject *destroyedObject)
 
 MAINDLG_IMPORT_WIZARD(projectImportLASFile, "ImportLASDlg", ImportLASDlg)
 MAINDLG_IMPORT_WIZARD(projectImportLISFile, "ImportLISDlg", ImportLISDlg)
+MAINDLG_IMPORT_WIZARD(projectImportDLISFile, "ImportDLISDlg", ImportDLISDlg)
 
 #undef MAINDLG_IMPORT_WIZARD

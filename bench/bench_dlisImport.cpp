@@ -1,0 +1,108 @@
+// A generated DLIS file of about 130 MB (740,000 frames x 39 channels in one frame) imported end
+// to end as the wizard does it: the well list, the decoding, the structure with proposed
+// semantics, the attributes, the finish into one undo command (the frame read, the curves
+// built); then undo and redo. Measured against a plain loop that reads the same file and
+// byte-swaps the same values into arrays of the same size, in the same run (processor time,
+// the file in the page cache). One frame's samples are held at a time: the peak above the start
+// is compared with that frame's decoded doubles.
+
+#include "benchMemory.h"
+#include "dlisBenchFile.h"
+#include "dlisFile.h"
+#include "dlisImportRunner.h"
+
+#include "pdmDataManager.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+double benchImportCpu()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString message;
+    if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message)) {
+        std::printf("bench_dlisImport: %s\n", qPrintable(message));
+        return 1;
+    }
+    QTemporaryDir dir;
+    const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("bench.dlis"))).toStdString();
+    const uint32_t rows = 740000;
+    const double mb = double(benchDlisWriteLarge(path, rows, benchDlisChannels)) / 1e6;
+    const double decodedMb = double(rows) * (benchDlisChannels + 1) * 8 / 1e6;
+    std::printf("bench_dlisImport: %.1f MB, %u frames x %d channels, %.0f MB of doubles in the frame\n", mb,
+                rows, benchDlisChannels + 1, decodedMb);
+
+    double checksum = 0;
+    double floor = 1e9;
+    for (int run = 0; run < 3; ++run) {
+        if (run < 2) {
+            const double f0 = benchImportCpu();
+            benchDlisFloor(path, rows, benchDlisChannels, &checksum);
+            floor = std::min(floor, benchImportCpu() - f0);
+        }
+        auto dm = std::make_unique<PdmDataManager>();
+        if (!dm->semanticManager()->loadDefaultDatabase(false, &message))
+            return 1;
+        const PdmSharedProject project = dm->createShared(new PdmProject());
+        PdmuUndoManager *undo = PdmuUndoManager::instance();
+        const long startKb = benchStatusKb("VmRSS:");
+        benchResetPeak();
+
+        const double t0 = benchImportCpu();
+        DlisFile file(QStringLiteral(ZORNA_CONFIG_DIR), QString::fromStdString(path));
+        const double t1 = benchImportCpu();
+        if (!file.createHandle([](double) { return true; }))
+            return 1;
+        const double t2 = benchImportCpu();
+        file.readStructure(true, true, dm->semanticManager());
+        file.loadAllAttributes();
+        const double t3 = benchImportCpu();
+        DlisImportRunner runner(dm.get(), project, nullptr);
+        PdmuUndoCommand *macro = runner.run({&file}, ImportOptions());
+        const double t4 = benchImportCpu();
+        if (!macro || runner.problemCount() != 0)
+            return 1;
+        undo->pushCommand(macro);
+        const long peakKb = benchStatusKb("VmHWM:");
+        const double u0 = benchImportCpu();
+        undo->undoStack()->undo();
+        const double u1 = benchImportCpu();
+        undo->undoStack()->redo();
+        const double u2 = benchImportCpu();
+
+        const double total = t4 - t0;
+        std::printf("  run %d: list wells %.0f ms, decode %.0f ms, structure + attributes %.0f ms, finish "
+                    "(frame read + curves) %.0f ms; end to end %.2f s = %.0f MB/s (target 100 MB/s); floor "
+                    "%.0f ms, ratio %.2f; undo %.0f ms, redo %.0f ms; peak above start %.0f MB = %.2fx the "
+                    "frame's doubles\n",
+                    run + 1, (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, (t4 - t3) * 1e3, total,
+                    mb / total, floor * 1e3, total / floor, (u1 - u0) * 1e3, (u2 - u1) * 1e3,
+                    double(peakKb - startKb) / 1024 * 1.048576, double(peakKb - startKb) / 1024 * 1.048576 / decodedMb);
+        undo->clear();
+    }
+    std::printf("  (floor checksum %g)\n", checksum);
+    return 0;
+}

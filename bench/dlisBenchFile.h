@@ -1,0 +1,107 @@
+#ifndef DLISBENCHFILE_H
+#define DLISBENCHFILE_H
+
+// The large-frame DLIS file of the DLIS benchmarks and its floor: a plain loop that reads the
+// file and byte-swaps the same values into sample arrays of the same size.
+
+#include "dlis.h"
+#include "wellLogFixtures.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int benchDlisChannels = 38; // FSINGL channels beside the FDOUBL index
+
+// Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels.
+long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats)
+{
+    using wlfix::operator<<;
+    FILE *f = std::fopen(path.c_str(), "wb");
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 20);
+    {
+        wlfix::dlis::Writer w([f](const uint8_t *p, size_t n) { std::fwrite(p, 1, n, f); });
+        w.record(true, 0, wlfix::dlis::fileHeader());
+        w.record(true, 1, wlfix::dlis::origin("RUN1", "BENCH"));
+        std::vector<wlfix::dlis::Channel> chs{{"DEPT", wlfix::dlis::FDOUBL, "m"}};
+        wlfix::dlis::Frame fr;
+        fr.channels = {"DEPT"};
+        fr.spacing = true;
+        for (int i = 0; i < floats; ++i) {
+            chs.push_back({"C" + std::to_string(i), wlfix::dlis::FSINGL});
+            fr.channels.push_back("C" + std::to_string(i));
+        }
+        w.record(true, 3, wlfix::dlis::channels(chs));
+        w.record(true, 4, wlfix::dlis::frame(fr));
+        wlfix::Bytes head = wlfix::dlis::obname(1, 0, "MAIN");
+        wlfix::Bytes body;
+        for (uint32_t r = 1; r <= rows; ++r) {
+            body = head;
+            body << wlfix::dlis::uvari(r) << wlfix::dlis::fdoubl(1000 + 0.5 * r);
+            for (int i = 0; i < floats; ++i)
+                body << wlfix::dlis::fsingl(float(r % 1000) + float(i));
+            w.record(false, 0, body);
+        }
+        w.record(false, 127, wlfix::dlis::eod("MAIN"));
+    }
+    long size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
+inline uint32_t benchDlisBe32(const uint8_t *p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+// The floor: read the file visible record by visible record, and for every FDATA segment
+// byte-swap its values into per-channel arrays of doubles, as a decoder that knows the layout would.
+double benchDlisFloor(const std::string &path, uint32_t rows, int floats, double *checksum)
+{
+    // The same sample arrays as the library, so that the floor pays the same page faults.
+    std::vector<DlisSamples> out(size_t(floats) + 1, DlisSamples(rows));
+    FILE *f = std::fopen(path.c_str(), "rb");
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
+    std::vector<uint8_t> vr(65536);
+    std::fseek(f, 80, SEEK_SET);
+    uint32_t row = 0;
+    while (std::fread(vr.data(), 1, 4, f) == 4) {
+        size_t len = size_t(vr[0] << 8 | vr[1]);
+        if (std::fread(vr.data() + 4, 1, len - 4, f) != len - 4)
+            break;
+        for (size_t pos = 4; pos + 4 <= len;) {
+            size_t slen = size_t(vr[pos] << 8 | vr[pos + 1]);
+            if (slen < 4)
+                break;
+            if (vr[pos + 2] == 0 && vr[pos + 3] == 0 && row < rows) {
+                const uint8_t *p = vr.data() + pos + 4 + 7; // obname(1,0,"MAIN")
+                p += (p[0] & 0x80) ? ((p[0] & 0x40) ? 4 : 2) : 1;
+                uint64_t u = (uint64_t(benchDlisBe32(p)) << 32) | benchDlisBe32(p + 4);
+                std::memcpy(&out[0][row], &u, 8);
+                p += 8;
+                for (int i = 0; i < floats; ++i, p += 4) {
+                    uint32_t w = benchDlisBe32(p);
+                    float x;
+                    std::memcpy(&x, &w, 4);
+                    out[size_t(i) + 1][row] = x;
+                }
+                ++row;
+            }
+            pos += slen;
+        }
+    }
+    std::fclose(f);
+    double s = 0;
+    for (auto &c : out)
+        s += c[rows / 2];
+    *checksum = s;
+    return double(rows) * double(floats + 1);
+}
+
+} // namespace
+
+#endif

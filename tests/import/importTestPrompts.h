@@ -1,0 +1,42 @@
+#ifndef IMPORTTESTPROMPTS_H
+#define IMPORTTESTPROMPTS_H
+
+// Scripted prompts of the import wizards' tests: warnings and file-dialog calls recorded, no
+// file chosen, questions answered no, dialogs accepted; a result log's title, summary and text
+// recorded.
+
+#include "importPrompts.h"
+#include "qtListSelectionDlg.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QStringList>
+#include <QTextEdit>
+
+class ImportTestPrompts : public ImportPrompts
+{
+public:
+    void warning(QWidget *, const QString &title, const QString &text) override
+    {
+        warnings << title + QLatin1Char('|') + text;
+    }
+    bool question(QWidget *, const QString &, const QString &, const QString &) override { return false; }
+    QStringList openFiles(QWidget *, const QString &title, const QString &, const QString &filter) override
+    {
+        asked << title + QLatin1Char('|') + filter;
+        return QStringList();
+    }
+    int exec(QDialog *dialog) override
+    {
+        if (auto *log = dynamic_cast<QtLogDlg *>(dialog))
+            logs << log->windowTitle() + QLatin1Char('|') + log->logDescriptionLbl->text() + QLatin1Char('|')
+                        + log->logTed->toPlainText();
+        return QDialog::Accepted;
+    }
+
+    QStringList warnings;
+    QStringList asked;
+    QStringList logs;
+};
+
+#endif

@@ -1,0 +1,421 @@
+// The DLIS finish without its dialog: what a decoded file becomes in the project, the result
+// log, the null value and one undo entry.
+#include "dlisFile.h"
+#include "dlisImportFixtures.h"
+#include "dlisImportRunner.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuSnapshot.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace dlisfix;
+
+namespace tstdlisrunner {
+
+int failedLoad(DlisHandle *, int, DlisFrameDoneFunc, void *)
+{
+    return 0x706;
+}
+
+int noMemory(DlisHandle *, int, DlisFrameDoneFunc, void *)
+{
+    return 1794;
+}
+
+PdmNumericCurve *numericCurve(const PdmSharedCurveGroup &group, const QString &name)
+{
+    auto *curve = qobject_cast<PdmNumericCurve *>(group->curve(name).data());
+    if (curve)
+        curve->loadData();
+    return curve;
+}
+
+QStringList lineTexts(const QList<DlisImportRunner::LogLine> &lines)
+{
+    QStringList texts;
+    for (const DlisImportRunner::LogLine &line : lines)
+        texts << QString::number(line.kind) + QLatin1Char(':') + line.text;
+    return texts;
+}
+
+} // namespace tstdlisrunner
+
+using namespace tstdlisrunner;
+
+class TestDlisImportRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void finish();
+    void nullValue_data();
+    void nullValue();
+    void indexOrder_data();
+    void indexOrder();
+    void arrays();
+    void sameFrameName();
+    void logLayout();
+    void frameFailures();
+    void nothingToImport();
+    void undoRedo();
+
+private:
+    std::unique_ptr<DlisFile> open(const Bytes &bytes, const DlisLibrary &library = DlisLibrary::real(),
+                                   const QString &name = QStringLiteral("x.dlis"));
+    PdmuUndoCommand *run(DlisFile *file, DlisImportRunner *runner = nullptr);
+    PdmSharedCurveGroup group(const QString &well, const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PdmDataManager> m_dm;
+    PdmSharedProject m_project;
+};
+
+void TestDlisImportRunner::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
+             qPrintable(message));
+}
+
+void TestDlisImportRunner::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_dm.reset(new PdmDataManager());
+    QString error;
+    QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    m_project = m_dm->createShared(new PdmProject());
+}
+
+void TestDlisImportRunner::cleanup()
+{
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+    m_dm.reset();
+}
+
+void TestDlisImportRunner::cleanupTestCase()
+{
+    PdmClose();
+}
+
+std::unique_ptr<DlisFile> TestDlisImportRunner::open(const Bytes &bytes, const DlisLibrary &library,
+                                                     const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    wlfix::writeFile(QFile::encodeName(path).toStdString(), bytes);
+    auto file = std::make_unique<DlisFile>(QStringLiteral(ZORNA_CONFIG_DIR), path, library);
+    if (file->createHandle(DlisFile::Progress())) {
+        file->readStructure(true, true, m_dm->semanticManager());
+        file->loadAllAttributes();
+    }
+    return file;
+}
+
+PdmuUndoCommand *TestDlisImportRunner::run(DlisFile *file, DlisImportRunner *given)
+{
+    DlisImportRunner local(m_dm.get(), m_project, nullptr);
+    DlisImportRunner *runner = given ? given : &local;
+    return runner->run({file}, ImportOptions());
+}
+
+PdmSharedCurveGroup TestDlisImportRunner::group(const QString &wellName, const QString &name) const
+{
+    QString error;
+    const PdmSharedWell well = m_project->wellByName(wellName, &error);
+    if (!well)
+        return PdmSharedCurveGroup();
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup g = handle.data();
+        if (g && g->name() == name)
+            return g;
+    }
+    return PdmSharedCurveGroup();
+}
+
+void TestDlisImportRunner::finish()
+{
+    const auto file = open(wd::sampleFile(10));
+    file->wells().front().setUserWellName(QStringLiteral(" W1 "));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    QVERIFY(macro);
+    QCOMPARE(macro->text(), QStringLiteral("- Importação de arquivo DLIS"));
+    QCOMPARE(runner.problemCount(), 0);
+    const PdmSharedCurveGroup g = group(QStringLiteral("W1"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    const PdmSharedIndex index = g->index();
+    QVERIFY(index);
+    QCOMPARE(index->name(), QStringLiteral("DEPT"));
+    QVERIFY(qobject_cast<PdmNumericIndex *>(index.data()));
+    PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
+    QVERIFY(gr);
+    QCOMPARE(gr->size(), 10);
+    QCOMPARE(gr->value(4), 4.0);
+    QCOMPARE(gr->description(), QStringLiteral("GR long"));
+    QCOMPARE(gr->naValue(), -999.25);
+    // The frame's samples were released after its import.
+    QVERIFY(file->wells().front().logicalFiles().front().frames().front().channels().at(1).values().empty());
+}
+
+void TestDlisImportRunner::nullValue_data()
+{
+    QTest::addColumn<bool>("hasNull");
+    QTest::addColumn<double>("null");
+    QTest::addColumn<double>("expectedNa");
+    QTest::newRow("default -999.25") << true << -999.25 << -999.25;
+    QTest::newRow("other value") << true << -1.0 << -1.0;
+    QTest::newRow("no null value") << false << 0.0 << -9999.0;
+}
+
+void TestDlisImportRunner::nullValue()
+{
+    // Frame numbers 1, 2 and 4: the decoder marks row 3 missing. A -999.25 sample stays as it is.
+    QFETCH(bool, hasNull);
+    QFETCH(double, null);
+    QFETCH(double, expectedNa);
+    LogicalFile lf;
+    lf.channels = {{"GR", wd::FSINGL}};
+    lf.frames = {{frame("MAIN", {"GR"}, false),
+                  {{1, wd::fsingl(1)}, {2, wd::fsingl(-999.25f)}, {4, wd::fsingl(4)}}}};
+    const auto file = open(dlisBytes({lf}));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    runner.setNullValue(hasNull, null);
+    file->wells().front().setUserWellName(QStringLiteral("W1"));
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    QVERIFY(macro);
+    const PdmSharedCurveGroup g = group(QStringLiteral("W1"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    QCOMPARE(g->index()->name(), QStringLiteral("Indice"));
+    PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
+    QVERIFY(gr);
+    QCOMPARE(gr->naValue(), expectedNa);
+    QCOMPARE(gr->size(), 4);
+    QCOMPARE(gr->value(1), -999.25);
+    QCOMPARE(gr->value(2), expectedNa);
+    QCOMPARE(gr->value(3), 4.0);
+}
+
+void TestDlisImportRunner::indexOrder_data()
+{
+    QTest::addColumn<QList<double>>("depths");
+    QTest::addColumn<QString>("indexName");
+    QTest::addColumn<QList<double>>("indexValues");
+    QTest::addColumn<QList<double>>("grValues");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("increasing") << QList<double>{1, 2, 3} << "DEPT" << QList<double>{1, 2, 3}
+                                << QList<double>{10, 20, 30} << false;
+    QTest::newRow("decreasing") << QList<double>{3, 2, 1} << "DEPT" << QList<double>{1, 2, 3}
+                                << QList<double>{30, 20, 10} << false;
+    QTest::newRow("equal neighbours") << QList<double>{1, 1, 2} << "Indice" << QList<double>{}
+                                      << QList<double>{10, 20, 30} << true;
+}
+
+void TestDlisImportRunner::indexOrder()
+{
+    QFETCH(QList<double>, depths);
+    QFETCH(QString, indexName);
+    QFETCH(QList<double>, indexValues);
+    QFETCH(QList<double>, grValues);
+    QFETCH(bool, warned);
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL}};
+    lf.frames = {{frame("MAIN", {"DEPT", "GR"}),
+                  depthRows(std::vector<double>(depths.begin(), depths.end()), {10, 20, 30})}};
+    const auto file = open(dlisBytes({lf}));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    const PdmSharedCurveGroup g = group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    QCOMPARE(g->index()->name(), indexName);
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(g->index().data())) {
+        numeric->loadData();
+        QList<double> values;
+        for (int i = 0; i < numeric->size(); ++i)
+            values << numeric->value(i);
+        QCOMPARE(values, indexValues);
+    } else {
+        auto *sequential = qobject_cast<PdmSequentialIndex *>(g->index().data());
+        QVERIFY(sequential);
+        sequential->loadData();
+        QVERIFY(sequential);
+        QCOMPARE(sequential->size(), 3);
+        // The index channel is then an ordinary curve.
+        QVERIFY(g->curve(QStringLiteral("DEPT")));
+    }
+    PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
+    QList<double> values;
+    for (int i = 0; i < gr->size(); ++i)
+        values << gr->value(i);
+    QCOMPARE(values, grValues);
+    QCOMPARE(lineTexts(runner.log()).contains(
+                 QStringLiteral("2: - Índice não está ordenado. Um índice sequencial foi usado.")),
+             warned);
+}
+
+void TestDlisImportRunner::arrays()
+{
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"IMG", wd::FSINGL, "", {8, 8}}, {"BIG", wd::FSINGL, "", {65}}};
+    FrameData fd{frame("MAIN", {"DEPT", "IMG", "BIG"}), {}};
+    for (uint32_t r = 0; r < 2; ++r) {
+        Bytes values = wd::fdoubl(r);
+        for (int k = 0; k < 64 + 65; ++k)
+            values << wd::fsingl(float(k));
+        fd.rows.push_back({r + 1, values});
+    }
+    lf.frames = {fd};
+    const auto file = open(dlisBytes({lf}));
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    const PdmSharedCurveGroup g = group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'"));
+    QVERIFY(g);
+    auto *img = qobject_cast<PdmMultipleNumericCurve *>(g->curve(QStringLiteral("IMG")).data());
+    QVERIFY(img);
+    QCOMPARE(img->dimensions(), 64);
+    QCOMPARE(img->dimName(0), QStringLiteral("dim1"));
+    QCOMPARE(img->dimName(63), QStringLiteral("dim64"));
+    QVERIFY(!g->curve(QStringLiteral("BIG")));
+    QVERIFY(lineTexts(runner.log()).contains(
+        QStringLiteral("2: - Curvas que possuem mais de 64 dimensões (BIG) não podem ser importadas.")));
+    QCOMPARE(runner.problemCount(), 1);
+}
+
+void TestDlisImportRunner::sameFrameName()
+{
+    LogicalFile a;
+    a.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    a.frames = {{frame("MAIN", {"DEPT", "GR"}), depthRows({1, 2}, {1, 2})}};
+    LogicalFile b = a;
+    b.fileId = "RUN2";
+    const auto file = open(dlisBytes({a, b}));
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get()));
+    QVERIFY(group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'")));
+    QVERIFY(group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'MAIN'_2")));
+}
+
+void TestDlisImportRunner::logLayout()
+{
+    LogicalFile lf;
+    lf.fileId = "F";
+    lf.well = "W";
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    lf.frames = {{frame("A", {"DEPT", "GR"}), depthRows({1, 2}, {1, 2})},
+                 {frame("B", {"DEPT", "GR"}), depthRows({1, 2}, {1, 2})}};
+    const auto file = open(dlisBytes({lf}));
+    file->changeFrameDiscardValue(0, 0, 1);
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    QStringList states;
+    runner.setStatusSink([&states](const QString &text) { states << text; });
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    QCOMPARE(lineTexts(runner.log()),
+             QStringList({"0:Início da importação do arquivo x.dlis", "0:\n  Poço W", "0:\n    File F",
+                          "0:\n      Frame 1:0:'A'", "0:\n      Frame 1:0:'B'", "1: - Descartado.",
+                          "0:\n\n\n"}));
+    QCOMPARE(runner.problemCount(), 0);
+    QCOMPARE(states, QStringList({"\n   Importando... Situação atual:\n   1/1 - Arquivo\n   1/1 - Poço\n"
+                                  "   1/1 - File\n   1/2 - Frame"}));
+}
+
+void TestDlisImportRunner::frameFailures()
+{
+    {
+        DlisLibrary fake = DlisLibrary::real();
+        fake.loadFrameData = failedLoad;
+        LogicalFile lf;
+        lf.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+        lf.frames = {{frame("A", {"DEPT", "GR"}), {}}, {frame("B", {"DEPT", "GR"}), {}}};
+        const auto file = open(dlisBytes({lf}), fake);
+        DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+        std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+        // Both frames fail and are reported; the well made is still one command.
+        QCOMPARE(lineTexts(runner.log()).count(QStringLiteral("3: - Falha ao carregar dados de curvas.")), 2);
+        QCOMPARE(runner.problemCount(), 2);
+        QVERIFY(!runner.outOfMemory());
+        QVERIFY(macro);
+    }
+    {
+        DlisLibrary fake = DlisLibrary::real();
+        fake.loadFrameData = noMemory;
+        LogicalFile lf;
+        lf.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+        lf.frames = {{frame("A", {"DEPT", "GR"}), {}}, {frame("B", {"DEPT", "GR"}), {}}};
+        const auto file = open(dlisBytes({lf}), fake, QStringLiteral("y.dlis"));
+        DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+        std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+        QVERIFY(runner.outOfMemory());
+        const QStringList lines = lineTexts(runner.log());
+        QVERIFY(lines.contains(QStringLiteral("3:\n\nImportação interrompida. Não há mais memória disponível.")));
+        QVERIFY(!lines.contains(QStringLiteral("0:\n      Frame 1:0:'B'")));
+    }
+}
+
+void TestDlisImportRunner::nothingToImport()
+{
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    {
+        // An unreadable file: logged, nothing made.
+        const auto file = open(Bytes(300, 'z'));
+        QCOMPARE(file->state(), 2);
+        DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+        QVERIFY(!run(file.get(), &runner));
+        QCOMPARE(lineTexts(runner.log()).at(1), QStringLiteral("3: - Falha ao carregar arquivo."));
+    }
+    {
+        // Every well left out: info lines only, no command.
+        const auto file = open(wd::sampleFile(3));
+        file->changeWellDiscardValue(0);
+        DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+        QVERIFY(!run(file.get(), &runner));
+        QCOMPARE(runner.problemCount(), 0);
+    }
+    QCOMPARE(undo->undoStack()->count(), before);
+    QVERIFY(m_project->wells().isEmpty());
+}
+
+void TestDlisImportRunner::undoRedo()
+{
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL, "gAPI"}, {"IMG", wd::FSINGL, "", {3}}};
+    FrameData fd{frame("MAIN", {"DEPT", "GR", "IMG"}), {}};
+    for (uint32_t r = 0; r < 4; ++r)
+        fd.rows.push_back({r + 1, cat({wd::fdoubl(10 - r), wd::fsingl(float(r)), wd::fsingl(1),
+                                           wd::fsingl(2), wd::fsingl(3)})});
+    lf.frames = {fd};
+    lf.statics = {parameters({{"COMP", 0, wd::ASCII, wd::ascii("ACME")},
+                              {"BS", 0, wd::FDOUBL, wd::fdoubl(8.5), 1, "in"}})};
+    const auto file = open(dlisBytes({lf}));
+    const QStringList empty = pdmuSnapshot(m_dm.get(), m_project, false);
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    undo->pushCommand(run(file.get()));
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QCOMPARE(m_project->wells().size(), 1);
+    const QStringList imported = pdmuSnapshot(m_dm.get(), m_project, false);
+    undo->undoStack()->undo();
+    QCOMPARE(m_project->wells().size(), 0);
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), empty);
+    undo->undoStack()->redo();
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_project, false), imported);
+}
+
+QTEST_MAIN(TestDlisImportRunner)
+#include "tst_dlisImportRunner.moc"

@@ -1,0 +1,342 @@
+// The DLIS wizard offscreen over authored DLIS files: files and wells, the tree and curve
+// table of one file, progress and "Cancelar", several files, and the finish as one undo entry.
+#include "dlisFile.h"
+#include "dlisImportFixtures.h"
+#include "dlisTreeModel.h"
+#include "importDLISDlg.h"
+#include "importPrompts.h"
+#include "importTestPrompts.h"
+#include "importTableModel.h"
+#include "importTextFileFirstPage.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "qtListSelectionDlg.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeView>
+#include <QUndoCommand>
+
+#include <memory>
+
+using namespace dlisfix;
+
+class TestImportDLISDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void openFiles();
+    void destinationWells();
+    void oneFile();
+    void cancel();
+    void progress_data();
+    void progress();
+    void severalFiles();
+    void resultLog();
+
+private:
+    QString write(const Bytes &bytes, const QString &name);
+    Bytes twoFrames(const std::string &well = "WELL-A") const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<Project> m_project;
+    ImportTestPrompts m_prompts;
+};
+
+void TestImportDLISDlg::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
+             qPrintable(message));
+    ImportPrompts::install(&m_prompts);
+}
+
+void TestImportDLISDlg::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_project.reset(new Project(&m_folders, nullptr));
+    PdmDataManager *dm = m_project->dataManager();
+    QString error;
+    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    m_project->setProject(dm->createShared(new PdmProject));
+    m_prompts = ImportTestPrompts();
+}
+
+void TestImportDLISDlg::cleanup()
+{
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+}
+
+void TestImportDLISDlg::cleanupTestCase()
+{
+    ImportPrompts::install(nullptr);
+    PdmClose();
+}
+
+QString TestImportDLISDlg::write(const Bytes &bytes, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    wlfix::writeFile(QFile::encodeName(path).toStdString(), bytes);
+    return path;
+}
+
+Bytes TestImportDLISDlg::twoFrames(const std::string &well) const
+{
+    LogicalFile lf;
+    lf.well = well;
+    lf.channels = {{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL, "gAPI"}, {"RHOB", wd::FSINGL, "g/cm3"}};
+    lf.frames = {{frame("MAIN", {"DEPT", "GR"}), depthRows({1, 2, 3}, {10, 20, -9999})},
+                 {frame("DEN", {"DEPT", "RHOB"}), depthRows({1, 2}, {2.1f, 2.2f})}};
+    return dlisBytes({lf});
+}
+
+void TestImportDLISDlg::openFiles()
+{
+    ImportDLISDlg dlg(m_project.get());
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Importação de arquivos DLIS"));
+    dlg.openFileRequested();
+    QCOMPARE(m_prompts.asked, QStringList{"Abrir arquivo|Arquivo DLIS (*.dlis)"});
+    QVERIFY(!dlg.nextBtn->isEnabled());
+
+    const QString good = write(twoFrames(), QStringLiteral("good.dlis"));
+    const QString bad = write(Bytes(100, 'q'), QStringLiteral("bad.dlis"));
+    dlg.setChosenPaths({bad, good});
+    QCOMPARE(m_prompts.warnings, QStringList{"Erro|Falha ao abrir arquivo(s):\nbad.dlis."});
+    QCOMPARE(dlg.getFilesCount(), 1);
+    QVERIFY(dlg.nextBtn->isEnabled());
+    QCOMPARE(dlg.firstPage()->fileLineEdit()->text(), good);
+
+    // One file with two wells: two rows of the same file.
+    LogicalFile a;
+    a.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    a.frames = {{frame("MAIN", {"DEPT", "GR"}), {}}};
+    LogicalFile b = a;
+    b.fileId = "RUN2";
+    b.well = "WELL-B";
+    dlg.setChosenPaths({write(dlisBytes({a, b}), QStringLiteral("two.dlis"))});
+    QTableWidget *table = dlg.firstPage()->wellTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("two.dlis"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("two.dlis"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("WELL-B"));
+
+    // Only bad files: nothing to go on with.
+    m_prompts.warnings.clear();
+    dlg.setChosenPaths({bad});
+    QCOMPARE(dlg.getFilesCount(), 0);
+    QVERIFY(!dlg.nextBtn->isEnabled());
+    QVERIFY(dlg.firstPage()->fileLineEdit()->text().isEmpty());
+}
+
+void TestImportDLISDlg::destinationWells()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
+    QTableWidget *table = dlg.firstPage()->wellTable();
+    table->item(0, 1)->setText(QStringLiteral("  "));
+    dlg.nextPageRequested();
+    QCOMPARE(m_prompts.warnings,
+             QStringList{"Erro...|É necessário definir um poço para cada arquivo selecionado."});
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 0);
+    table->item(0, 1)->setText(QStringLiteral(" Poço 7 "));
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+    dlg.finishSlot();
+    QString error;
+    QVERIFY(m_project->pdmProject()->wellByName(QStringLiteral("Poço 7"), &error));
+}
+
+void TestImportDLISDlg::oneFile()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+    QVERIFY(dlg.finishBtn->isVisibleTo(&dlg));
+    QVERIFY(dlg.progressDialog()->isHidden());
+    DlisTreeModel *tree = dlg.treeModel();
+    QCOMPARE(tree->rowCount(), 1);
+    const QModelIndex logical = tree->index(0, 0, tree->index(0, 0));
+    QCOMPARE(tree->rowCount(logical), 2);
+    QString group;
+    QVERIFY(dlg.getCurrentCurveGroup(&group));
+    QCOMPARE(group, QStringLiteral("1:0:'MAIN'"));
+    ImportTableModel *table = dlg.tableModel();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->data(table->index(1, 1)).toString(), QStringLiteral("GR"));
+    QVERIFY(!table->data(table->index(1, 4)).toString().isEmpty()); // semantic proposed
+
+    // Leaving the second frame out in the tree; back and forward rebuilds the choices.
+    QVERIFY(tree->setData(tree->index(1, 0, logical), Qt::Unchecked, Qt::CheckStateRole));
+    dlg.curveGroupTree->setCurrentIndex(tree->index(1, 0, logical));
+    QVERIFY(dlg.getCurrentCurveGroup(&group));
+    QCOMPARE(group, QStringLiteral("1:0:'DEN'"));
+    QCOMPARE(table->data(table->index(1, 1)).toString(), QStringLiteral("RHOB"));
+    dlg.nullValueLed->clear();
+
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    dlg.finishSlot();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QCOMPARE(undo->undoStack()->command(before)->text(), QStringLiteral("- Importação de arquivo DLIS"));
+    QVERIFY(m_prompts.logs.isEmpty());
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QStringLiteral("WELL-A"), &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), 2 - 1);
+    const PdmSharedCurveGroup main = well->curveGroups().first().data();
+    auto *gr = qobject_cast<PdmNumericCurve *>(main->curve(QStringLiteral("GR")).data());
+    QVERIFY(gr);
+    // The field left empty: the decoder's -9999 is the curve's NA.
+    QCOMPARE(gr->naValue(), -9999.0);
+    gr->loadData();
+    QVERIFY(gr->isNa(2));
+}
+
+void TestImportDLISDlg::cancel()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis"))});
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    QTimer::singleShot(0, dlg.progressDialog(), [&dlg] {
+        const auto buttons = dlg.progressDialog()->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first()->text(), QStringLiteral("Cancelar"));
+        buttons.first()->click();
+    });
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 0);
+    QVERIFY(m_prompts.warnings.isEmpty());
+    QVERIFY(dlg.progressDialog()->isHidden());
+    QCOMPARE(undo->undoStack()->count(), before);
+    QVERIFY(m_project->pdmProject()->wells().isEmpty());
+    // A second try decodes.
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 1);
+
+    // Several files are decoded on "Concluir": cancelling goes back to page 0, nothing made.
+    ImportDLISDlg several(m_project.get());
+    several.setChosenPaths({write(twoFrames(), QStringLiteral("b.dlis")),
+                            write(twoFrames("WELL-B"), QStringLiteral("c.dlis"))});
+    several.nextPageRequested();
+    QCOMPARE(several.importFilePageStack->currentIndex(), 2);
+    QTimer::singleShot(0, several.progressDialog(), [&several] {
+        several.progressDialog()->findChildren<QPushButton *>().first()->click();
+    });
+    several.finishSlot();
+    QCOMPARE(several.importFilePageStack->currentIndex(), 0);
+    QCOMPARE(several.result(), int(QDialog::Rejected));
+    QCOMPARE(undo->undoStack()->count(), before);
+    QVERIFY(m_project->pdmProject()->wells().isEmpty());
+}
+
+void TestImportDLISDlg::progress_data()
+{
+    QTest::addColumn<QList<double>>("fractions");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("steps of a hundredth, and back")
+        << QList<double>{0, 0.005, 0.012, 0.5, 0.2} << QList<int>{0, 0, 1, 50, 20};
+}
+
+void TestImportDLISDlg::progress()
+{
+    QFETCH(QList<double>, fractions);
+    QFETCH(QList<int>, values);
+    ImportDLISDlg dlg(m_project.get());
+    dlg.progressDialog()->show();
+    QList<int> shown;
+    for (double fraction : fractions) {
+        QVERIFY(dlg.updateDlisProgress(fraction));
+        shown << dlg.progressDialog()->value();
+    }
+    QCOMPARE(shown, values);
+}
+
+void TestImportDLISDlg::severalFiles()
+{
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis")),
+                        write(twoFrames("WELL-B"), QStringLiteral("b.dlis"))});
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 2);
+    dlg.multCurveNameFilterChk->setChecked(true);
+    dlg.multCurveNameFilterLed->setText(QStringLiteral("NOTHERE"));
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    dlg.finishSlot();
+    QCOMPARE(m_prompts.warnings,
+             QStringList{"Atenção|Após aplicação do filtro definido para curvas, não há nada para ser importado."});
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(undo->undoStack()->count(), before);
+
+    dlg.multCurveNameFilterLed->setText(QStringLiteral("gr"));
+    dlg.multNullValueLed->setText(QStringLiteral("-1,5"));
+    dlg.finishSlot();
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QString error;
+    for (const QString &name : {QStringLiteral("WELL-A"), QStringLiteral("WELL-B")}) {
+        const PdmSharedWell well = m_project->pdmProject()->wellByName(name, &error);
+        QVERIFY(well);
+        QCOMPARE(well->curveGroups().size(), 1);
+        auto *gr = qobject_cast<PdmNumericCurve *>(
+            well->curveGroups().first().data()->curve(QStringLiteral("GR")).data());
+        QVERIFY(gr);
+        QCOMPARE(gr->naValue(), -1.5);
+    }
+}
+
+void TestImportDLISDlg::resultLog()
+{
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"BIG<b>", wd::FSINGL, "", {65}}, {"GR", wd::FSINGL}};
+    FrameData fd{frame("MAIN", {"DEPT", "BIG<b>", "GR"}), {}};
+    for (uint32_t r = 0; r < 2; ++r) {
+        Bytes values = wd::fdoubl(r);
+        for (int k = 0; k < 66; ++k)
+            values << wd::fsingl(float(k));
+        fd.rows.push_back({r + 1, values});
+    }
+    lf.frames = {fd};
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(dlisBytes({lf}), QStringLiteral("log.dlis"))});
+    dlg.nextPageRequested();
+    dlg.finishSlot();
+    QCOMPARE(m_prompts.logs.size(), 1);
+    const QString log = m_prompts.logs.first();
+    QVERIFY2(log.startsWith(QStringLiteral("Resultado da importação|Foram emitidas 1 mensagens de aviso/erro "
+                                           "durante a importação.|")),
+             qPrintable(log));
+    QVERIFY(log.contains(QStringLiteral(" - Curvas que possuem mais de 64 dimensões (BIG<b>) não podem ser importadas.")));
+    QVERIFY(log.contains(QStringLiteral("Início da importação do arquivo log.dlis")));
+}
+
+QTEST_MAIN(TestImportDLISDlg)
+#include "tst_importDLISDlg.moc"
