@@ -7,6 +7,8 @@
 #include "pdmMarkerNoticeSink.h"
 #include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmuLayerCommand.h"
+#include "pdmuLayerGeneration.h"
+#include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
 
 #include <QTest>
@@ -268,6 +270,54 @@ private slots:
         QCOMPARE(scene.p.markers->name(key), QStringLiteral("N"));
         QCOMPARE(scene.p.markers->styleText(key), defaultEditorStyleText());
         QCOMPARE(scene.p.layers()->styleText(layerKey), layerStyle);
+    }
+
+    // A working session on one well: layers generated from 10 tops, automatic markers for one
+    // layer, two renames, a top removed, a type added by name. Undoing everything gives back the
+    // groups as they were; redoing everything gives the groups of the session's end.
+    void sessionUndoneAndRedone()
+    {
+        MarkerTestProject p;
+        QStringList keys;
+        QStringList names;
+        QList<double> depths;
+        for (int i = 0; i < 10; ++i) {
+            names << QStringLiteral("T%1").arg(i);
+            depths << 1000.0 + 37.0 * ((i * 7) % 10);
+            keys << QString();
+        }
+        QVERIFY(p.markers->createMarkers(names, p.w1, depths, Unit("m"), 4, "Topo", {}, &keys));
+        const QStringList start = markerCatalogueDump(p.project, &p.dm);
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        QVERIFY(PdmuLayerGeneration::createLayersFromMarkers(p.layers(), "Topo", p.w1));
+        auto *automatic = new PdmuUndoCommand(QString::fromUtf8("Criação de camada"));
+        PdmuLayerGeneration::DepthTable table;
+        table.insert(p.w1->id(), qMakePair(900.0, 950.0));
+        PdmuLayerGeneration::createLayerWithMarkers(p.layers(), "Nova", "Zonas", table, Unit("m"),
+                                                    PdmDepthVisualizationMode(4), automatic);
+        PdmuUndoManager::instance()->pushCommand(automatic);
+        PdmuUndoManager::instance()->pushCommand(new PdmMarkerUpdBaseObjectCommand::SetName(p.markers.get(), keys.at(1), "Um"));
+        PdmuUndoManager::instance()->pushCommand(new PdmMarkerUpdBaseObjectCommand::SetName(p.markers.get(), keys.at(2), "Dois"));
+        PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::removeMarker(p.markers.get(), keys.at(3)));
+        PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::addTypeByName(p.markers.get(), "T4", {"Outro"}));
+        QStringList texts;
+        for (int i = 0; i < stack->count(); ++i)
+            texts << stack->command(i)->text();
+        QCOMPARE(texts, (QStringList{QString::fromUtf8("- Geração de camadas"), QString::fromUtf8("- Criação de camada"),
+                                     QString::fromUtf8("- Alteração do nome de um marcador"),
+                                     QString::fromUtf8("- Alteração do nome de um marcador"),
+                                     QString::fromUtf8("- Remoção de um marcador"),
+                                     QString::fromUtf8("- Inclusão de tipos a um marcador")}));
+        const QStringList end = markerCatalogueDump(p.project, &p.dm);
+        const QString counters = markerCatalogueCounters(&p.dm);
+        while (stack->canUndo())
+            stack->undo();
+        QCOMPARE(markerCatalogueDump(p.project, &p.dm), start);
+        while (stack->canRedo())
+            stack->redo();
+        QCOMPARE(markerCatalogueDump(p.project, &p.dm), end);
+        QCOMPARE(markerCatalogueCounters(&p.dm), counters);
+        PdmuUndoManager::destroyInstance();
     }
 
     // The namesake notice shows at the first application only, never in undo or redo.
