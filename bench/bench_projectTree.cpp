@@ -159,6 +159,6 @@ int main(int argc, char **argv)
         << "; floor (the wells through their handles): " << benchTreeMs(floor) << " ms; ratio "
         << double(expand) / double(qMax<qint64>(floor, 1)) << "\n";
     out << "first expansion of one well (" << groups << " groups): " << benchTreeMs(well) << " ms\n";
-    out << "marker update: not measured, the marker and layer catalogue is not in the program yet\n";
+    out << "marker update: measured by bench_projectTreeMarkers\n";
     return 0;
 }

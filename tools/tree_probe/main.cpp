@@ -2,12 +2,15 @@
 //   tree_probe --dump [--expand-all]        one line per item: kind | caption | tags | flags
 //   tree_probe --rename PATH=NAME [--undo]  renames through the tree, prints the undo texts
 //   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
+//              [--create-layer]             a few markers and layers, and "Criar..." on the selection
 // Paths join captions with "::"; a path that names no top-level folder starts under "Poços".
 
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "mainDlg.h"
 #include "pdmfmAppFolders.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
 #include "pdmuUndoManager.h"
 #include "projectManager.h"
 #include "projectTree.h"
@@ -18,7 +21,9 @@
 #include "projectTreeModel.h"
 #include "zornaTestUnits.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScreen>
@@ -119,6 +124,23 @@ int main(int argc, char **argv)
     const CommandLineOptions options({QStringLiteral("zorna")});
     setupUserConfiguration(&folders, options);
     auto fixture = buildProjectTreeFixture(false);
+    const bool createLayer = args.contains(QStringLiteral("--create-layer"));
+    if (createLayer) {
+        PdmMarkerManager *markers = fixture->project->markerManager();
+        QString message;
+        if (!markers->setupComponent(fixture->root, fixture->dm, nullptr, &message)) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+            return 1;
+        }
+        QStringList keys{QString(), QString(), QString()};
+        markers->createMarkers({QStringLiteral("Topo Macaé"), QStringLiteral("Topo Namorado"),
+                                QStringLiteral("Base do sal")},
+                               fixture->w1, {1200.0, 1350.0, 1600.0}, Unit(QStringLiteral("m")), 4,
+                               QStringLiteral("Formações"), {}, &keys);
+        bool created = false;
+        markers->layerManager()->createLayer(QStringLiteral("Macaé"), QStringLiteral("Unidades"), QString(), {},
+                                             QString(), &created, true);
+    }
     ProjectManager manager(&folders);
     MainDlg window(&manager, &folders, QString(), true, false, false);
     window.resize(1280, 800);
@@ -139,6 +161,31 @@ int main(int argc, char **argv)
     }
     const QString shot = probeArg(args, QStringLiteral("--screenshot"));
     QTimer::singleShot(1500, [&]() {
+        if (createLayer && !selected.isEmpty()) {
+            // "Criar..." from the context menu of the selection; the dialog is shot while open.
+            const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());
+            QTimer::singleShot(500, [&]() {
+                QMenu *menu = dock->contextMenus()->contextMenu();
+                QAction *create = nullptr;
+                for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
+                    if (!create && action->isVisible() && action->text() == QStringLiteral("Criar..."))
+                        create = action;
+                }
+                if (menu)
+                    menu->close();
+                QTimer::singleShot(1200, [&]() {
+                    if (!shot.isEmpty())
+                        QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+                    if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                        dialog->reject();
+                    QTimer::singleShot(100, &app, &QCoreApplication::quit);
+                });
+                if (create)
+                    QTimer::singleShot(0, create, &QAction::trigger);
+            });
+            dock->showContextMenu(rect.center());
+            return;
+        }
         if (args.contains(QStringLiteral("--context-menu")) && !selected.isEmpty()) {
             const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());
             QTimer::singleShot(800, [&]() {

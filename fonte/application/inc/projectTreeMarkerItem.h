@@ -21,9 +21,17 @@ public:
     Qt::ItemFlags flags() const override;
     bool hasChildren() override;
     QSharedPointer<PdmBaseObject> pdmObject() const override;
+    // Renames through the catalogue's undoable rename, after its name check.
+    bool setName(const QString &name) override;
+    // Exact letter case, over every object of the catalogue.
+    bool isNameUnique(const QString &name) override;
+    PdmSharedMarkerBaseObject object() const;
 
     // Orders markers and layers by name, regardless of letter case.
     static bool nameLess(const PdmSharedMarkerBaseObject &a, const PdmSharedMarkerBaseObject &b);
+
+private slots:
+    void dataChanged();
 
 private:
     PdmSharedMarkerBaseObject m_object;

@@ -29,8 +29,12 @@ public:
     QSharedPointer<PdmBaseObject> pdmObject() const override;
 
     QString typeName() const;
-    // Shows the objects the type has now (once the item was opened).
+    // Shows the objects the type has now (once the item was opened): rows of objects that left
+    // go, new objects come in at their place in the name order, the others stay untouched.
     void itemTypeUpdate();
+    // Moves the child to its place in the name order after its object was renamed; the item
+    // itself is kept, so the model's edit notification still finds it.
+    void itemNameChanged(ProjectTreeItem *child);
 
 private:
     QString m_typeName;

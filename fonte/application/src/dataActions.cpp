@@ -6,12 +6,17 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmGroupIndexRef.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerBaseObjTypeRef.h"
+#include "pdmMarkerInteractive.h"
+#include "pdmMarkerManager.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "project.h"
 #include "projectTree.h"
 #include "projectTreeDock.h"
+#include "pdmuLayerGeneration.h"
 #include "projectTreeItemType.h"
 #include "zoneWellManager.h"
 
@@ -141,13 +146,18 @@ void DataActions::createSingleTriggered(const QtActionData &data, bool)
     if (entries < 1 || entries > 2)
         return;
     const int mask = maskOf(data);
-    QVariantList preset;
-    for (const PdmId &id : idsOf(data))
-        preset.append(QVariant::fromValue(id));
+    PdmMarkerManager *markers = m_project ? m_project->markerManager() : nullptr;
+    if (!markers)
+        return;
+    // On a type item the dialog starts with that type.
+    QString type;
+    const auto refs = objectsOf<PdmMarkerBaseObjTypeRef>(data);
+    if (!refs.isEmpty())
+        type = refs.first()->typeName();
     if (mask == dataItemTypeBit(MarkerTypeItemType) || mask == dataItemTypeBit(MarkerRootItemType))
-        DataActionDialogs::instance()->openDialog(QStringLiteral("PdmMarkerCreationDlg"), preset);
+        PdmMarkerInteractive::createMarkerInteractive(markers, nullptr, &type, m_dock);
     else if (mask == dataItemTypeBit(LayerTypeItemType) || mask == dataItemTypeBit(LayerRootItemType))
-        DataActionDialogs::instance()->openDialog(QStringLiteral("PdmLayerCreationDlg"), preset);
+        PdmMarkerInteractive::createLayerInteractive(markers->layerManager(), nullptr, &type, m_dock);
 }
 
 void DataActions::createZoneTriggered(const QtActionData &data, bool)
@@ -322,7 +332,14 @@ void DataActions::importLayerTriggered(const QtActionData &data, bool)
 void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::layersFromMarkersTriggered");
-    notAvailable(tr("Gerar camadas"), data);
+    PdmMarkerManager *markers = m_project ? m_project->markerManager() : nullptr;
+    if (!markers)
+        return;
+    // A marker type under a well: the layers between its consecutive markers there, one step.
+    for (const auto &ref : objectsOf<PdmMarkerBaseObjTypeRef>(data)) {
+        if (ref->kind() == 1 && ref->well())
+            PdmuLayerGeneration::createLayersFromMarkers(markers->layerManager(), ref->typeName(), ref->well());
+    }
 }
 
 void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)

@@ -2,6 +2,10 @@
 
 #include "callStack.h"
 #include "pdmMarkerBaseObject.h"
+#include "pdmMarkerManagerBase.h"
+#include "pdmMarkerUpdBaseObjectCommand.h"
+#include "pdmuUndoManager.h"
+#include "projectTreeMarkerTypeItem.h"
 #include "projectTreeModel.h"
 
 ProjectTreeMarkerItem::ProjectTreeMarkerItem(const PdmSharedMarkerBaseObject &object, bool layer,
@@ -11,7 +15,7 @@ ProjectTreeMarkerItem::ProjectTreeMarkerItem(const PdmSharedMarkerBaseObject &ob
     CALL_STACK_SCOPE("ProjectTreeMarkerItem::ProjectTreeMarkerItem");
     if (m_object)
         connect(m_object.data(), &PdmMarkerBaseObject::mboObjectNameChanged, this,
-                [this]() { m_model->itemChanged(this); });
+                &ProjectTreeMarkerItem::dataChanged);
 }
 
 int ProjectTreeMarkerItem::itemType() const
@@ -41,8 +45,7 @@ QString ProjectTreeMarkerItem::toolTip() const
 Qt::ItemFlags ProjectTreeMarkerItem::flags() const
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerItem::flags");
-    // Renaming from the tree comes with the catalogue's rename command.
-    return baseFlags() & ~Qt::ItemIsEditable;
+    return baseFlags();
 }
 
 bool ProjectTreeMarkerItem::hasChildren()
@@ -61,4 +64,46 @@ bool ProjectTreeMarkerItem::nameLess(const PdmSharedMarkerBaseObject &a, const P
 {
     CALL_STACK_SCOPE("ProjectTreeMarkerItem::nameLess");
     return a->name().toLower() < b->name().toLower();
+}
+
+PdmSharedMarkerBaseObject ProjectTreeMarkerItem::object() const
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerItem::object");
+    return m_object;
+}
+
+bool ProjectTreeMarkerItem::setName(const QString &name)
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerItem::setName");
+    if (!m_object)
+        return false;
+    PdmMarkerManagerBase *manager = m_object->manager();
+    const QString trimmed = name.trimmed();
+    if (!PdmMarkerManagerBase::checkNewName(manager, m_object->key(), trimmed, nullptr))
+        return false;
+    PdmuUndoManager::instance()->pushCommand(
+        new PdmMarkerUpdBaseObjectCommand::SetName(manager, m_object->key(), trimmed));
+    // The name signal has moved the item already when the catalogue took the name; this keeps it
+    // in place when it did not.
+    if (auto *type = qobject_cast<ProjectTreeMarkerTypeItem *>(m_parentItem))
+        type->itemNameChanged(this);
+    return true;
+}
+
+bool ProjectTreeMarkerItem::isNameUnique(const QString &name)
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerItem::isNameUnique");
+    if (!m_object || name == m_object->name())
+        return true;
+    PdmMarkerManagerBase *manager = m_object->manager();
+    return !manager || !manager->objectByName(name);
+}
+
+void ProjectTreeMarkerItem::dataChanged()
+{
+    CALL_STACK_SCOPE("ProjectTreeMarkerItem::dataChanged");
+    m_model->itemChanged(this);
+    // Renames from undo, redo or other editors keep the name order too.
+    if (auto *type = qobject_cast<ProjectTreeMarkerTypeItem *>(m_parentItem))
+        type->itemNameChanged(this);
 }

@@ -67,12 +67,19 @@ public:
     QMap<QString, QString> attributeMap(const QString &key) const;
     // The pattern table given at construction.
     const void *patternTable() const;
+    // The project whose groups hold the table (null before the set-up).
+    PdmSharedProject ownerProject() const;
 
     // Writes of one object; an absent key changes nothing and emits nothing.
     // Refuses an empty name and any name a row already holds (its own included).
     bool setName(const QString &key, const QString &name);
     // A recorded rename put back (undo, redo): trimmed and non-empty, without the uniqueness test.
     bool restoreName(const QString &key, const QString &name);
+    // Whether the object of the key may take the name (trimmed): false without a message for an
+    // unknown key, a blank name or the current name; false with the message when another object
+    // bears it. Run before building a rename command.
+    static bool checkNewName(const PdmMarkerManagerBase *manager, const QString &key, const QString &newName,
+                             QString *message);
     bool setDescription(const QString &key, const QString &text);
     bool setStyle(const QString &key, const QString &styleText);
     void setAttributeMap(const QString &key, const QMap<QString, QString> &map);

@@ -33,4 +33,8 @@ PDM_EXPORT PdmSharedSgStyle sharedSgStyleFromLuaText(const QString &text);
 // a palette of 15 colours (n modulo 15) and a font colour that reads on it.
 PDM_EXPORT QString defaultStyleText(int n);
 
+// The style a style editor starts from (black pen, white brush, a black 12-point font), as text:
+// the default of new markers and of a by-name style change whose object was not there yet.
+PDM_EXPORT QString defaultEditorStyleText();
+
 #endif

@@ -24,8 +24,7 @@ const char *const kMarkerDataColumns[6] = {"markerName", "markerDescription", "m
 
 QString pdmMarkerDefaultStyle()
 {
-    return QStringLiteral("local style = SgStyle:new(SgPen:new(black), SgBrush:new(white), "
-                          "SgFont:new('Helvetica', 12, black)) return style");
+    return defaultEditorStyleText();
 }
 
 struct PdmMarkerDepthEntry

@@ -331,6 +331,37 @@ bool PdmMarkerManagerBase::restoreName(const QString &key, const QString &newNam
     return true;
 }
 
+PdmSharedProject PdmMarkerManagerBase::ownerProject() const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::ownerProject");
+    return project;
+}
+
+bool PdmMarkerManagerBase::checkNewName(const PdmMarkerManagerBase *manager, const QString &key,
+                                        const QString &newName, QString *message)
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::checkNewName");
+    if (!manager)
+        return false;
+    const PdmSharedMarkerBaseObject object = manager->object(key);
+    if (!object)
+        return false;
+    const QString trimmed = newName.trimmed();
+    if (trimmed.isEmpty() || trimmed == manager->name(key))
+        return false;
+    if (manager->objectByName(trimmed)) {
+        if (message) {
+            *message = manager->isLayerManager()
+                           ? QCoreApplication::translate("PdmMarkerUpdBaseObjectCommand::SetName",
+                                                         "Já existe outra camada com o mesmo nome.")
+                           : QCoreApplication::translate("PdmMarkerUpdBaseObjectCommand::SetName",
+                                                         "Já existe outro marcador com o mesmo nome.");
+        }
+        return false;
+    }
+    return true;
+}
+
 bool PdmMarkerManagerBase::setDescription(const QString &key, const QString &text)
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::setDescription");

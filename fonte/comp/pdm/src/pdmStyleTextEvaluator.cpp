@@ -63,3 +63,10 @@ QString defaultStyleText(int n)
                           "SgFont:new('Helvetica', 12, %2, true)) return style")
         .arg(brush, font);
 }
+
+QString defaultEditorStyleText()
+{
+    CALL_STACK_SCOPE("defaultEditorStyleText");
+    return QStringLiteral("local style = SgStyle:new(SgPen:new(black), SgBrush:new(white), "
+                          "SgFont:new('Helvetica', 12, black)) return style");
+}

@@ -3,7 +3,9 @@
 
 #include "pdmuExport.h"
 
+#include "pdmLayer.h"
 #include "pdmLayerManager.h"
+#include "pdmMarker.h"
 #include "pdmuUndoCommand.h"
 
 #include <QMap>
@@ -38,6 +40,66 @@ private:
     QString m_key;
     bool m_created = false;
     bool m_typeAdded = false;
+};
+
+// Removes a layer; undo brings it back under its key with its name, types, style, description,
+// attributes and marker links, beside any namesake.
+class PDMU_EXPORT removeLayer : public PdmuUndoCommand
+{
+public:
+    removeLayer(PdmLayerManager *manager, const QString &key, PdmuUndoCommand *parent = nullptr,
+                QObject *widget = nullptr);
+    ~removeLayer() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    QPointer<PdmLayerManager> m_manager;
+    QString m_key;
+    bool m_found = false;
+    QString m_name;
+    QStringList m_types;
+    QString m_styleText;
+    QString m_description;
+    QMap<QString, QString> m_attributes;
+    QString m_topKey;
+    QString m_bottomKey;
+};
+
+// Links the layer's top or bottom to the marker, by key; a null marker clears the link. The
+// layer is kept as an object, which reaches its catalogue through its key, so the command
+// survives a removal and re-creation of the layer.
+class PDMU_EXPORT markerLink : public PdmuUndoCommand
+{
+public:
+    markerLink(PdmSharedLayer layer, PdmSharedMarker marker, bool top, PdmuUndoCommand *parent, QObject *widget);
+    ~markerLink() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    void apply(const QString &key);
+
+    PdmSharedLayer m_layer;
+    bool m_top;
+    QString m_newKey;
+    QString m_previousKey;
+};
+
+class PDMU_EXPORT setTopMarker : public markerLink
+{
+public:
+    setTopMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent = nullptr,
+                 QObject *widget = nullptr);
+};
+
+class PDMU_EXPORT setBottomMarker : public markerLink
+{
+public:
+    setBottomMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent = nullptr,
+                    QObject *widget = nullptr);
 };
 
 // Links a layer's top (or bottom) to the marker of a name; an empty name clears the link.

@@ -19,6 +19,57 @@
 // so that they keep working when other commands remove and bring back a marker.
 namespace PdmuUpdMarker {
 
+// Creates a marker, or adds the type to the marker of that name; undo removes the marker it
+// made, or only a type the namesake lacked. Redo brings the marker back under its key (with the
+// default style); the namesake notice shows only at the first application.
+class PDMU_EXPORT createMarker : public PdmuUndoCommand
+{
+public:
+    createMarker(PdmMarkerManager *manager, const QString &name, const QString &type,
+                 const QMap<QString, QString> &attributes, PdmuUndoCommand *parent = nullptr,
+                 QObject *widget = nullptr);
+    ~createMarker() override;
+
+    void doRedo(bool firstTime) override;
+    void undo() override;
+    QString key() const;
+    bool created() const;
+
+private:
+    QPointer<PdmMarkerManager> m_manager;
+    QString m_name;
+    QString m_type;
+    QMap<QString, QString> m_attributes;
+    QString m_key;
+    bool m_created = false;
+    bool m_typeAdded = false;
+};
+
+// Removes a marker; undo brings it back under its key with its name, types, style, description,
+// attributes and depths, beside any namesake (which it leaves alone).
+class PDMU_EXPORT removeMarker : public PdmuUndoCommand
+{
+public:
+    removeMarker(PdmMarkerManager *manager, const QString &key, PdmuUndoCommand *parent = nullptr,
+                 QObject *widget = nullptr);
+    ~removeMarker() override;
+
+    void redo() override;
+    void undo() override;
+
+private:
+    QPointer<PdmMarkerManager> m_manager;
+    QString m_key;
+    bool m_found = false;
+    QString m_name;
+    QStringList m_types;
+    QString m_styleText;
+    QString m_description;
+    QMap<QString, QString> m_attributes;
+    // Metres below sea level by well id.
+    QMap<QString, double> m_depths;
+};
+
 // Creates markers of one type with their depths in one well, in one batch; redo brings them
 // back under the keys they were first given.
 class PDMU_EXPORT createNewMarkers : public PdmuUndoCommand

@@ -74,6 +74,113 @@ bool createLayer::created() const
     return m_created;
 }
 
+// ---- removeLayer
+
+removeLayer::removeLayer(PdmLayerManager *manager, const QString &key, PdmuUndoCommand *parent, QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Remoção de uma camada"), parent, widget, 0),
+      m_manager(manager),
+      m_key(key)
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::removeLayer::removeLayer");
+    const PdmSharedLayer layer = manager ? manager->layer(key) : PdmSharedLayer();
+    if (!layer)
+        return;
+    m_found = true;
+    m_name = layer->name();
+    m_types = layer->types();
+    m_styleText = layer->styleText();
+    m_description = layer->description();
+    m_attributes = layer->attributeMap();
+    m_topKey = layer->topMarkerKey();
+    m_bottomKey = layer->bottomMarkerKey();
+}
+
+removeLayer::~removeLayer()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::removeLayer::~removeLayer");
+}
+
+void removeLayer::redo()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::removeLayer::redo");
+    if (m_found && m_manager)
+        m_manager->removeObject(m_key);
+}
+
+void removeLayer::undo()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::removeLayer::undo");
+    if (!m_found || !m_manager)
+        return;
+    // Under its own key the layer comes back as itself, even beside a namesake.
+    bool created = false;
+    const PdmSharedLayer layer =
+        m_manager->createLayer(m_name, m_types.value(0), m_styleText, m_attributes, m_key, &created, true);
+    if (!layer || layer->key() != m_key)
+        return;
+    for (const QString &type : std::as_const(m_types))
+        m_manager->addType(m_key, type);
+    m_manager->setDescription(m_key, m_description);
+    m_manager->setTopMarker(m_key, m_topKey);
+    m_manager->setBottomMarker(m_key, m_bottomKey);
+}
+
+// ---- setTopMarker, setBottomMarker
+
+markerLink::markerLink(PdmSharedLayer layer, PdmSharedMarker marker, bool top, PdmuUndoCommand *parent,
+                       QObject *widget)
+    : PdmuUndoCommand(QCoreApplication::translate("QObject", "Definição de marcador associado a uma camada"), parent,
+                      widget, 0),
+      m_layer(layer),
+      m_top(top),
+      m_newKey(marker ? marker->key() : QString())
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::markerLink::markerLink");
+    if (m_layer)
+        m_previousKey = top ? m_layer->topMarkerKey() : m_layer->bottomMarkerKey();
+}
+
+markerLink::~markerLink()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::markerLink::~markerLink");
+}
+
+void markerLink::redo()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::markerLink::redo");
+    apply(m_newKey);
+}
+
+void markerLink::undo()
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::markerLink::undo");
+    apply(m_previousKey);
+}
+
+void markerLink::apply(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::markerLink::apply");
+    if (!m_layer)
+        return;
+    if (m_top)
+        m_layer->setTopMarker(key);
+    else
+        m_layer->setBottomMarker(key);
+}
+
+setTopMarker::setTopMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent, QObject *widget)
+    : markerLink(layer, marker, true, parent, widget)
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::setTopMarker::setTopMarker");
+}
+
+setBottomMarker::setBottomMarker(PdmSharedLayer layer, PdmSharedMarker marker, PdmuUndoCommand *parent,
+                                 QObject *widget)
+    : markerLink(layer, marker, false, parent, widget)
+{
+    CALL_STACK_SCOPE("PdmuLayerCommand::setBottomMarker::setBottomMarker");
+}
+
 SetMarkerByName::SetMarkerByName(PdmLayerManager *manager, bool top, const QString &layerName,
                                  const QString &markerName, PdmuUndoCommand *parent,
                                  QObject *widget)
