@@ -133,6 +133,54 @@
   <context>
     <name>DisplayOrgPage</name>
     <message>
+      <source>Página %1 - &apos;%2&apos;
+O visualizador %3 de tipo %4 não está mais disponível.
+A visualização salva não poderá ser recuperada.
+</source>
+      <translation>Page %1 - &apos;%2&apos;
+Display %3 of type %4 is no longer available.
+The saved view cannot be restored.
+</translation>
+    </message>
+    <message>
+      <source>Página %1 - &apos;%2&apos;
+Dados salvos para o visualizador %3 de tipo %4 não estão mais disponíveis.
+A visualização salva não poderá ser recuperada.
+</source>
+      <translation>Page %1 - &apos;%2&apos;
+The saved data of display %3 of type %4 are no longer available.
+The saved view cannot be restored.
+</translation>
+    </message>
+    <message>
+      <source>Erro: %1
+</source>
+      <translation>Error: %1
+</translation>
+    </message>
+    <message>
+      <source>Página %1 - &apos;%2&apos;
+</source>
+      <translation>Page %1 - &apos;%2&apos;
+</translation>
+    </message>
+    <message>
+      <source>Alguns dos dados salvos para o visualizador %1 de tipo %2 não estão mais disponíveis.
+A visualização recuperada poderá ser diferente da salva originalmente.
+</source>
+      <translation>Some of the saved data of display %1 of type %2 are no longer available.
+The restored view may differ from the one saved.
+</translation>
+    </message>
+    <message>
+      <source>Página %1 - &apos;%2&apos;
+Não foi possível criar os visualizadores da página.
+</source>
+      <translation>Page %1 - &apos;%2&apos;
+The displays of the page could not be created.
+</translation>
+    </message>
+    <message>
       <source>Display</source>
       <translation>Display</translation>
     </message>

@@ -64,6 +64,31 @@ public:
         return copyable ? createInstance(nullptr, typeName, QVariantMap(), QVariantList(), QVariantMap()) : nullptr;
     }
     bool canDropData(QWidget *, const QVariantList &, bool) override { return acceptDrops; }
+    // Displays of the types in withData hold the list {1, type} and the attribute k = 5.
+    QVariantList data(QWidget *widget, bool) override
+    {
+        const QString type = widget ? widget->property("className").toString() : QString();
+        return withData.contains(type) ? QVariantList{1, type} : QVariantList();
+    }
+    QVariantMap stateAttributes(QWidget *widget) override
+    {
+        const QString type = widget ? widget->property("className").toString() : QString();
+        return withData.contains(type) ? QVariantMap{{QStringLiteral("k"), 5}} : QVariantMap();
+    }
+    QString encodeData(const QVariantList &data) override { return data.value(1).toString(); }
+    QVariantList decodeData(const QString &text) override { return text.isEmpty() ? QVariantList() : QVariantList{1, text}; }
+    // checkMode: 0 accepts, 1 refuses with "m", 2 keeps a part with "m".
+    bool checkData(QVariantList &data, bool *changed, QString *message) override
+    {
+        if (checkMode == 0)
+            return true;
+        *message = QStringLiteral("m");
+        if (checkMode == 1)
+            return false;
+        data.removeLast();
+        *changed = true;
+        return true;
+    }
 
     int created = 0;
     QVariantMap lastParameters;
@@ -73,6 +98,8 @@ public:
     QSet<QWidget *> refuseClose;
     bool copyable = false;
     bool acceptDrops = false;
+    QSet<QString> withData;
+    int checkMode = 0;
 };
 
 class TestPrompter : public DisplayOrgPrompter

@@ -4,6 +4,8 @@
 #include "displayOrgDisplay.h"
 #include "displayOrgFloatDlg.h"
 #include "displayOrgPage.h"
+#include "displayOrgRegistry.h"
+#include "templateNode.h"
 
 #include <QApplication>
 #include <QCommandLinkButton>
@@ -69,6 +71,10 @@ private slots:
     void kindWithoutWidget();
     void deletionFromOwnHandlers_data();
     void deletionFromOwnHandlers();
+    void saveStateKeys();
+    void restoreState();
+    void restoreStateMessages_data();
+    void restoreStateMessages();
     void selectionBorderAndTint();
     void clickThroughOverlay();
 
@@ -376,6 +382,96 @@ void TestDisplayOrgPage::deletionFromOwnHandlers()
         // The new default displays have no title of their own.
         QCOMPARE(page->title(), QStringLiteral("Display"));
     }
+}
+
+void TestDisplayOrgPage::saveStateKeys()
+{
+    m_org->kind.withData.insert(QStringLiteral("A"));
+    DisplayOrgPage *page = newPage(QStringLiteral("Pair"));
+    page->setSelectedDisplay(page->displays().at(1));
+    QVariantMap state;
+    page->saveState(state, 1);
+    QStringList keys = state.keys();
+    const QStringList expected{"Page1_Attr0_k", "Page1_CurrDisplay", "Page1_Data0", "Page1_Data0_Type", "Page1_Data1_Type",
+                               "Page1_DisplayName", "Page1_Fixed", "Page1_NumChildren", "Page1_NumSplitters",
+                               "Page1_Script", "Page1_Split1000_State", "Page1_Title"};
+    QCOMPARE(keys, expected);
+    QCOMPARE(state.value("Page1_Data0_Type").toString(), QStringLiteral("A"));
+    QCOMPARE(state.value("Page1_Data0").toString(), QStringLiteral("A"));
+    QCOMPARE(state.value("Page1_Attr0_k").toInt(), 5);
+    QCOMPARE(state.value("Page1_Data1_Type").toString(), QStringLiteral("DefaultDisplay"));
+    QCOMPARE(state.value("Page1_Fixed").toBool(), false);
+    QCOMPARE(state.value("Page1_NumChildren").toInt(), 2);
+    QCOMPARE(state.value("Page1_NumSplitters").toInt(), 1);
+    QCOMPARE(state.value("Page1_CurrDisplay").toInt(), 1);
+    const QString script = state.value("Page1_Script").toString();
+    QVERIFY(script.contains(QLatin1String("type = \"DefaultDisplay\", saveId = 1,")));
+    QVERIFY(!script.contains(QLatin1String("\"B\"")));
+}
+
+void TestDisplayOrgPage::restoreState()
+{
+    m_org->kind.withData.insert(QStringLiteral("A"));
+    m_org->kind.withData.insert(QStringLiteral("B"));
+    DisplayOrgPage *page = newPage(QStringLiteral("Pair"));
+    page->setSelectedDisplay(page->displays().at(1));
+    QVariantMap state;
+    page->saveState(state, 3);
+    state.insert(QStringLiteral("Page3_Attr10_y"), 7);
+    DisplayOrgPage *restored = m_org->manager->createPage(nullptr, nullptr);
+    m_pages.append(restored);
+    QString errors;
+    QVERIFY2(restored->restoreState(state, 3, errors), qPrintable(errors));
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(restored->treeText(), QStringLiteral("H[A, B]"));
+    QCOMPARE(restored->selectedDisplay(), restored->displays().at(1));
+    QCOMPARE(m_org->kind.lastData, (QVariantList{1, QStringLiteral("B")}));
+    // No "Fixed" key: the title stays as saved.
+    QVERIFY(restored->titleFixed());
+    // Indexes beyond what was built are ignored.
+    state.insert(QStringLiteral("Page3_CurrDisplay"), 40);
+    state.insert(QStringLiteral("Page3_NumSplitters"), 9);
+    DisplayOrgPage *again = m_org->manager->createPage(nullptr, nullptr);
+    m_pages.append(again);
+    QVERIFY(again->restoreState(state, 3, errors));
+}
+
+void TestDisplayOrgPage::restoreStateMessages_data()
+{
+    QTest::addColumn<int>("checkMode");
+    QTest::addColumn<QString>("thirdType");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("errors");
+    QTest::newRow("missing kind") << 0 << "Gone" << false
+                                  << "Página 1 - 'T'\nO visualizador 3 de tipo Gone não está mais disponível.\nA visualização salva não poderá ser recuperada.\n";
+    QTest::newRow("data gone") << 1 << "C" << false
+                               << "Página 1 - 'T'\nDados salvos para o visualizador 1 de tipo A não estão mais disponíveis.\nA visualização salva não poderá ser recuperada.\nErro: m\n";
+    QTest::newRow("part of the data gone") << 2 << "C" << true
+                                           << "Página 1 - 'T'\nAlguns dos dados salvos para o visualizador 1 de tipo A não estão mais disponíveis.\nA visualização recuperada poderá ser diferente da salva originalmente.\nErro: m\n";
+}
+
+void TestDisplayOrgPage::restoreStateMessages()
+{
+    QFETCH(int, checkMode);
+    QFETCH(QString, thirdType);
+    QFETCH(bool, result);
+    QFETCH(QString, errors);
+    QVariantMap state{{"Page1_Title", "T"}, {"Page1_NumChildren", 3}, {"Page1_NumSplitters", 1}, {"Page1_CurrDisplay", -1},
+                      {"Page1_Data0_Type", "A"}, {"Page1_Data0", "x"}, {"Page1_Data1_Type", "B"},
+                      {"Page1_Data2_Type", thirdType},
+                      {"Page1_Script", DisplayOrgRegistry::templateText("T", "dummy", nullptr)}};
+    TemplateNode root(QStringLiteral("HSPLITTER"), 1000);
+    root.appendChild(new TemplateNode(QStringLiteral("A"), 0));
+    root.appendChild(new TemplateNode(QStringLiteral("B"), 1));
+    root.appendChild(new TemplateNode(QStringLiteral("C"), 2));
+    state.insert("Page1_Script", DisplayOrgRegistry::templateText("T", "dummy", &root));
+    m_org->kind.checkMode = checkMode;
+    DisplayOrgPage *page = m_org->manager->createPage(nullptr, nullptr);
+    m_pages.append(page);
+    QString message;
+    QCOMPARE(page->restoreState(state, 1, message), result);
+    QCOMPARE(message, errors);
+    QCOMPARE(page->treeText(), result ? QStringLiteral("H[A, B, C]") : QString());
 }
 
 void TestDisplayOrgPage::selectionBorderAndTint()

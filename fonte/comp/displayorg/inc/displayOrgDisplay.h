@@ -4,12 +4,12 @@
 #include "displayorgExport.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QString>
 
 class DisplayOrgManager;
 class DisplayOrgPage;
 class QMimeData;
-class QVBoxLayout;
 
 // The frame around one display widget: selection border, title and status relay, clipboard
 // target on focus, and in drag mode a drag source and drop target.
@@ -63,6 +63,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+public:
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 private:
     DisplayOrgPage *page() const;
@@ -72,7 +77,10 @@ private:
     bool readDataItems(const QDropEvent *event, QVariantList *items) const;
     bool acceptsTypeDrop(const QMimeData *mime) const;
 
-    QVBoxLayout *m_layout;
+    void placeWidget();
+
+    // Placed by hand inside the 2-pixel border: a layout per frame costs more than the frame.
+    QPointer<QWidget> m_widget;
     QString m_name;
     bool m_dragMode = false;
     int m_pressX = 0;

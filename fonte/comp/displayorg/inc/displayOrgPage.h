@@ -87,6 +87,10 @@ public:
     bool canClose();
     bool canSave();
     QMenu *contextMenu();
+    // The page's keys "Page<n>_..." of the layout state.
+    void saveState(QVariantMap &state, int pageIndex) const;
+    // Fills an empty page; warnings come back in errors also when the result is true.
+    bool restoreState(const QVariantMap &state, int pageIndex, QString &errors);
     void splitSelectedDisplay(Qt::Orientation orientation, bool before, bool wholePage);
 
     static int nextObjectNumber();

@@ -19,12 +19,13 @@
 #include <QHash>
 #include <QIODevice>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 namespace {
 const char *const displayOrgTitleProperties[] = {"className", "solo", "shared", "tip", nullptr};
@@ -52,11 +53,9 @@ quint64 displayOrgProcessToken()
 }
 
 DisplayOrgDisplay::DisplayOrgDisplay(QWidget *parent, QWidget *widget, const QString &name, int displayId)
-    : QFrame(parent), m_layout(new QVBoxLayout(this)), m_token(++displayOrgTokenCounter)
+    : QFrame(parent), m_token(++displayOrgTokenCounter)
 {
     CALL_STACK_SCOPE("DisplayOrgDisplay::DisplayOrgDisplay");
-    m_layout->setContentsMargins(2, 2, 2, 2);
-    m_layout->setSpacing(0);
     displayOrgLivingFrames().insert(m_token, this);
     setupFrame();
     setAcceptDrops(true);
@@ -112,8 +111,37 @@ void DisplayOrgDisplay::paintEvent(QPaintEvent *event)
 QWidget *DisplayOrgDisplay::widget() const
 {
     CALL_STACK_SCOPE("DisplayOrgDisplay::widget");
-    QLayoutItem *item = m_layout->itemAt(0);
-    return item ? item->widget() : nullptr;
+    return m_widget && m_widget->parentWidget() == this ? m_widget.data() : nullptr;
+}
+
+void DisplayOrgDisplay::placeWidget()
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::placeWidget");
+    if (QWidget *w = widget())
+        w->setGeometry(rect().adjusted(2, 2, -2, -2));
+}
+
+void DisplayOrgDisplay::resizeEvent(QResizeEvent *event)
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::resizeEvent");
+    QFrame::resizeEvent(event);
+    placeWidget();
+}
+
+QSize DisplayOrgDisplay::sizeHint() const
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::sizeHint");
+    QWidget *w = widget();
+    return w ? w->sizeHint().expandedTo(QSize(0, 0)) + QSize(4, 4) : QSize(4, 4);
+}
+
+QSize DisplayOrgDisplay::minimumSizeHint() const
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::minimumSizeHint");
+    QWidget *w = widget();
+    if (!w)
+        return QSize(4, 4);
+    return w->minimumSizeHint().expandedTo(w->minimumSize()).expandedTo(QSize(0, 0)) + QSize(4, 4);
 }
 
 QString DisplayOrgDisplay::name() const
@@ -180,23 +208,37 @@ void DisplayOrgDisplay::setWidget(QWidget *widget, const QString &name, int disp
     if (!widget)
         return;
     widget->setParent(this);
-    m_layout->addWidget(widget);
+    m_widget = widget;
+    placeWidget();
+    widget->show();
+    updateGeometry();
     installFilterRecursive(widget, true);
     m_name = name;
     m_displayId = displayId == -1 ? ++displayOrgDisplayIdCounter : displayId;
     copyProperties(widget, displayOrgTakenProperties);
-    // By name: every member of the contract is optional.
+    // By name: every member of the contract is optional. Connected by meta-method, which spares
+    // the signature parsing of string connections.
     const QMetaObject *meta = widget->metaObject();
-    if (meta->indexOfSignal("updateDisplayName(QWidget*)") >= 0)
-        connect(widget, SIGNAL(updateDisplayName(QWidget*)), this, SLOT(updateTitle(QWidget*)));
-    if (meta->indexOfSignal("updateDisplayStatus(QWidget*)") >= 0)
-        connect(widget, SIGNAL(updateDisplayStatus(QWidget*)), this, SLOT(updateStatus(QWidget*)));
-    if (meta->indexOfSignal("displayChanged()") >= 0)
-        connect(widget, SIGNAL(displayChanged()), this, SIGNAL(displayChanged()));
-    if (meta->indexOfSlot("enterEventSlot()") >= 0)
-        connect(this, SIGNAL(enterEventSignal()), widget, SLOT(enterEventSlot()));
-    if (meta->indexOfSlot("leaveEventSlot()") >= 0)
-        connect(this, SIGNAL(leaveEventSignal()), widget, SLOT(leaveEventSlot()));
+    static const QMetaMethod titleSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("updateTitle(QWidget*)"));
+    static const QMetaMethod statusSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("updateStatus(QWidget*)"));
+    static const QMetaMethod changedSignal = QMetaMethod::fromSignal(&DisplayOrgDisplay::displayChanged);
+    static const QMetaMethod enterSignal = QMetaMethod::fromSignal(&DisplayOrgDisplay::enterEventSignal);
+    static const QMetaMethod leaveSignal = QMetaMethod::fromSignal(&DisplayOrgDisplay::leaveEventSignal);
+    int index = meta->indexOfSignal("updateDisplayName(QWidget*)");
+    if (index >= 0)
+        connect(widget, meta->method(index), this, titleSlot);
+    index = meta->indexOfSignal("updateDisplayStatus(QWidget*)");
+    if (index >= 0)
+        connect(widget, meta->method(index), this, statusSlot);
+    index = meta->indexOfSignal("displayChanged()");
+    if (index >= 0)
+        connect(widget, meta->method(index), this, changedSignal);
+    index = meta->indexOfSlot("enterEventSlot()");
+    if (index >= 0)
+        connect(this, enterSignal, widget, meta->method(index));
+    index = meta->indexOfSlot("leaveEventSlot()");
+    if (index >= 0)
+        connect(this, leaveSignal, widget, meta->method(index));
     updateStatus(widget);
 }
 
@@ -209,8 +251,9 @@ QWidget *DisplayOrgDisplay::takeWidget()
     installFilterRecursive(w, false);
     disconnect(w, nullptr, this, nullptr);
     disconnect(this, nullptr, w, nullptr);
-    m_layout->removeWidget(w);
     w->setParent(nullptr);
+    m_widget = nullptr;
+    updateGeometry();
     m_name.clear();
     m_displayId = -1;
     if (m_clipboardTarget) {

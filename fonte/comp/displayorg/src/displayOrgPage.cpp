@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include <memory>
 
 namespace {
@@ -132,8 +134,7 @@ DisplayOrgDisplay *DisplayOrgPage::createDisplay(QWidget *parent, const QString 
     widget->setObjectName(objectNameFor(typeName));
     frame->setWidget(widget, typeName, -1);
     emit m_manager->displayWidgetUpdated(this, frame);
-    for (const char *name : {"className", "solo", "shared", "tip"})
-        frame->setProperty(name, widget->property(name));
+    // setWidget copied the widget's title and status properties to the frame.
     connect(frame, &DisplayOrgDisplay::updateDisplayName, this, &DisplayOrgPage::updateTitle);
     connect(frame, &DisplayOrgDisplay::updateDisplayStatus, this, &DisplayOrgPage::updateStatus);
     connect(frame, &DisplayOrgDisplay::displayChanged, this, &DisplayOrgPage::statusChanged);
@@ -962,4 +963,144 @@ void DisplayOrgPage::resizeEvent(QResizeEvent *event)
     CALL_STACK_SCOPE("DisplayOrgPage::resizeEvent");
     QWidget::resizeEvent(event);
     m_overlay->setGeometry(QRect(QPoint(0, 0), event->size()));
+}
+
+void DisplayOrgPage::saveState(QVariantMap &state, int pageIndex) const
+{
+    CALL_STACK_SCOPE("DisplayOrgPage::saveState");
+    const QString prefix = QStringLiteral("Page%1_").arg(pageIndex);
+    state.insert(prefix + QStringLiteral("Title"), m_title);
+    state.insert(prefix + QStringLiteral("DisplayName"), m_displayName);
+    std::unique_ptr<TemplateNode> root(templateTree());
+    QList<TemplateNode *> leaves;
+    std::function<void(TemplateNode *)> collect = [&](TemplateNode *node) {
+        if (!node)
+            return;
+        if (!node->isSplitter())
+            leaves.append(node);
+        for (TemplateNode *child : node->children)
+            collect(child);
+    };
+    collect(root.get());
+    const QList<DisplayOrgDisplay *> frames = displays();
+    const QList<QSplitter *> allSplitters = splitters();
+    state.insert(prefix + QStringLiteral("NumChildren"), int(frames.size()));
+    state.insert(prefix + QStringLiteral("NumSplitters"), int(allSplitters.size()));
+    state.insert(prefix + QStringLiteral("CurrDisplay"), int(frames.indexOf(m_selected.data())));
+    for (int i = 0; i < allSplitters.size(); ++i)
+        state.insert(prefix + QStringLiteral("Split%1_State").arg(i + 1000), allSplitters.at(i)->saveState());
+    DisplayOrgRegistry *registry = m_manager ? m_manager->registry() : nullptr;
+    for (int i = 0; i < frames.size(); ++i) {
+        QString type = frames.at(i)->name();
+        QWidget *widget = frames.at(i)->widget();
+        DisplayOrgTypeInterface *kind = registry ? registry->typeInterface(type) : nullptr;
+        QVariantList data = kind ? kind->data(widget, true) : QVariantList();
+        QVariantMap attributes = kind ? kind->stateAttributes(widget) : QVariantMap();
+        const bool statistics = type == QLatin1String("BoxplotDisplay") || type == QLatin1String("CurveStatsTableDisplay")
+                                || type == QLatin1String("CurveStatsGraphDisplay");
+        if ((statistics && data.isEmpty()) || (!statistics && data.isEmpty() && attributes.isEmpty())) {
+            // Nothing of it to restore: it comes back as an unconfigured display.
+            type = QStringLiteral("DefaultDisplay");
+            kind = registry ? registry->typeInterface(type) : nullptr;
+            data = kind ? kind->data(widget, true) : QVariantList();
+            attributes = kind ? kind->stateAttributes(widget) : QVariantMap();
+            if (i < leaves.size())
+                leaves.at(i)->type = type;
+            state.insert(prefix + QStringLiteral("Fixed"), false);
+        }
+        state.insert(prefix + QStringLiteral("Data%1_Type").arg(i), type);
+        if (!data.isEmpty() && kind)
+            state.insert(prefix + QStringLiteral("Data%1").arg(i), kind->encodeData(data));
+        for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+            state.insert(prefix + QStringLiteral("Attr%1_").arg(i) + it.key(), it.value());
+    }
+    state.insert(prefix + QStringLiteral("Script"), DisplayOrgRegistry::templateText(m_title, QStringLiteral("dummy"), root.get()));
+}
+
+bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QString &errors)
+{
+    CALL_STACK_SCOPE("DisplayOrgPage::restoreState");
+    errors.clear();
+    if (!m_manager)
+        return false;
+    DisplayOrgRegistry *registry = m_manager->registry();
+    const QString prefix = QStringLiteral("Page%1_").arg(pageIndex);
+    const QString title = state.value(prefix + QStringLiteral("Title")).toString();
+    const QString name = state.value(prefix + QStringLiteral("DisplayName")).toString();
+    const auto fixedValue = state.constFind(prefix + QStringLiteral("Fixed"));
+    setTitle(title, fixedValue == state.cend() ? true : fixedValue.value().toBool());
+    setDisplayName(name);
+    const QString script = state.value(prefix + QStringLiteral("Script")).toString();
+    const int count = qMax(0, state.value(prefix + QStringLiteral("NumChildren")).toInt());
+    const int splitterCount = state.value(prefix + QStringLiteral("NumSplitters")).toInt();
+    const int current = state.value(prefix + QStringLiteral("CurrDisplay"), -1).toInt();
+    QList<QVariantList> dataLists;
+    QList<QVariantMap> attributeLists;
+    for (int i = 0; i < count; ++i) {
+        const QString type = state.value(prefix + QStringLiteral("Data%1_Type").arg(i)).toString();
+        DisplayOrgTypeInterface *kind = registry->typeInterface(type);
+        if (!kind) {
+            errors += tr("Página %1 - '%2'\nO visualizador %3 de tipo %4 não está mais disponível.\nA visualização salva não poderá ser recuperada.\n")
+                          .arg(pageIndex)
+                          .arg(title)
+                          .arg(i + 1)
+                          .arg(type);
+            return false;
+        }
+        QVariantList data = kind->decodeData(state.value(prefix + QStringLiteral("Data%1").arg(i)).toString());
+        if (!data.isEmpty()) {
+            bool changed = false;
+            QString message;
+            if (!kind->checkData(data, &changed, &message)) {
+                errors = tr("Página %1 - '%2'\nDados salvos para o visualizador %3 de tipo %4 não estão mais disponíveis.\nA visualização salva não poderá ser recuperada.\n")
+                             .arg(pageIndex)
+                             .arg(title)
+                             .arg(i + 1)
+                             .arg(type);
+                if (!message.isEmpty())
+                    errors += tr("Erro: %1\n").arg(message);
+                return false;
+            }
+            if (changed) {
+                if (errors.isEmpty())
+                    errors += tr("Página %1 - '%2'\n").arg(pageIndex).arg(title);
+                errors += tr("Alguns dos dados salvos para o visualizador %1 de tipo %2 não estão mais disponíveis.\nA visualização recuperada poderá ser diferente da salva originalmente.\n")
+                              .arg(i + 1)
+                              .arg(type);
+                if (!message.isEmpty())
+                    errors += tr("Erro: %1\n").arg(message);
+            }
+        }
+        dataLists.append(data);
+        const QString attributePrefix = prefix + QStringLiteral("Attr%1_").arg(i);
+        QVariantMap attributes;
+        for (auto it = state.lowerBound(attributePrefix); it != state.cend() && it.key().startsWith(attributePrefix); ++it)
+            attributes.insert(it.key().mid(attributePrefix.size()), it.value());
+        attributeLists.append(attributes);
+    }
+    PageTemplateEntry entry;
+    QString readError;
+    if (!registry->readTemplateText(script, entry, &readError)) {
+        errors = readError;
+        return false;
+    }
+    QWidget *root = createFromTemplate(this, entry.structure.data(), dataLists, attributeLists, true);
+    if (!root) {
+        // Said, not dropped: the page would vanish from the restored layout without a word.
+        errors += tr("Página %1 - '%2'\nNão foi possível criar os visualizadores da página.\n").arg(pageIndex).arg(title);
+        return false;
+    }
+    setRoot(root);
+    root->show();
+    updateTitle();
+    updateStatus();
+    const QList<QSplitter *> allSplitters = splitters();
+    for (int i = 0; i < splitterCount && i < allSplitters.size(); ++i)
+        allSplitters.at(i)->restoreState(state.value(prefix + QStringLiteral("Split%1_State").arg(i + 1000)).toByteArray());
+    const QList<DisplayOrgDisplay *> frames = displays();
+    if (current == -1)
+        selectFirstDisplay();
+    else if (current >= 0 && current < frames.size())
+        setSelectedDisplay(frames.at(current));
+    return true;
 }
