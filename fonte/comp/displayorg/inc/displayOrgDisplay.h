@@ -76,6 +76,8 @@ private:
     void copyProperties(QWidget *widget, const char *const *names);
     bool readDataItems(const QDropEvent *event, QVariantList *items) const;
     bool acceptsTypeDrop(const QMimeData *mime) const;
+    enum DropFormat { TypeFormat = 1, WidgetFormat = 2, DataFormat = 4 };
+    int dropFormats(const QDropEvent *event) const;
 
     void placeWidget();
 

@@ -519,23 +519,30 @@ bool DisplayOrgDisplay::acceptsTypeDrop(const QMimeData *mime) const
            && (p->holdsSingleDisplay() || organiser->registry()->typeTemplate(type) == -1);
 }
 
+int DisplayOrgDisplay::dropFormats(const QDropEvent *event) const
+{
+    CALL_STACK_SCOPE("DisplayOrgDisplay::dropFormats");
+    DisplayOrgManager *organiser = manager();
+    const QMimeData *mime = event->mimeData();
+    // Nothing is dropped while no project is open.
+    if (!organiser || !page() || !organiser->actionsEnabled() || !mime)
+        return 0;
+    return (mime->hasFormat(typeMimeType()) ? TypeFormat : 0) | (mime->hasFormat(widgetMimeType()) ? WidgetFormat : 0)
+           | (mime->hasFormat(DataItemListCodec::mimeType()) ? DataFormat : 0);
+}
+
 void DisplayOrgDisplay::dragEnterEvent(QDragEnterEvent *event)
 {
     CALL_STACK_SCOPE("DisplayOrgDisplay::dragEnterEvent");
+    const int formats = dropFormats(event);
+    if (!formats) {
+        event->ignore();
+        return;
+    }
     DisplayOrgManager *organiser = manager();
-    DisplayOrgPage *p = page();
     const QMimeData *mime = event->mimeData();
-    if (!organiser || !p || !organiser->actionsEnabled() || !mime) {
-        event->ignore();
-        return;
-    }
-    const bool hasType = mime->hasFormat(typeMimeType());
-    const bool hasWidget = mime->hasFormat(widgetMimeType());
-    const bool hasData = mime->hasFormat(DataItemListCodec::mimeType());
-    if (!hasType && !hasWidget && !hasData) {
-        event->ignore();
-        return;
-    }
+    const bool hasType = formats & TypeFormat;
+    const bool hasData = formats & DataFormat;
     if (hasType) {
         if (!acceptsTypeDrop(mime)) {
             event->ignore();
@@ -559,18 +566,14 @@ void DisplayOrgDisplay::dragEnterEvent(QDragEnterEvent *event)
 void DisplayOrgDisplay::dropEvent(QDropEvent *event)
 {
     CALL_STACK_SCOPE("DisplayOrgDisplay::dropEvent");
+    const int formats = dropFormats(event);
     DisplayOrgManager *organiser = manager();
     QPointer<DisplayOrgPage> p = page();
     const QMimeData *mime = event->mimeData();
-    if (!organiser || !p || !organiser->actionsEnabled() || !mime) {
-        event->ignore();
-        return;
-    }
-    const bool hasType = mime->hasFormat(typeMimeType());
-    const bool hasWidget = mime->hasFormat(widgetMimeType());
-    const bool hasData = mime->hasFormat(DataItemListCodec::mimeType());
-    DisplayOrgTypeInterface *kind = organiser->registry()->typeInterface(m_name);
-    if ((!hasType && !hasWidget && !hasData) || (kind && !kind->canClose(widget()))) {
+    const bool hasType = formats & TypeFormat;
+    const bool hasWidget = formats & WidgetFormat;
+    DisplayOrgTypeInterface *kind = organiser ? organiser->registry()->typeInterface(m_name) : nullptr;
+    if (!formats || (kind && !kind->canClose(widget()))) {
         event->ignore();
         return;
     }
