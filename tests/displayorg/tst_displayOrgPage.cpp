@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "goldenImage.h"
+
 namespace {
 // The page's tree with "D" for the default displays.
 QString tree(const DisplayOrgPage *page)
@@ -77,6 +79,7 @@ private slots:
     void restoreStateMessages();
     void selectionBorderAndTint();
     void clickThroughOverlay();
+    void renderedPage();
 
 private:
     DisplayOrgPage *newPage(const QString &type);
@@ -517,6 +520,31 @@ void TestDisplayOrgPage::clickThroughOverlay()
     QApplication::sendEvent(hit, &press);
     QVERIFY(press.isAccepted());
     QCOMPARE(page->selectedDisplay(), second);
+}
+
+// Three displays, the third selected, in drag mode: red border and tint, drawn at 96 dpi.
+void TestDisplayOrgPage::renderedPage()
+{
+    DisplayOrgPage *page = newPage(QStringLiteral("A"));
+    page->splitSelectedDisplay(Qt::Horizontal, false, false);
+    page->setSelectedDisplay(page->displays().last());
+    page->changeSelectedDisplayType(QStringLiteral("B"));
+    page->splitSelectedDisplay(Qt::Vertical, false, false);
+    page->setSelectedDisplay(page->displays().last());
+    page->changeSelectedDisplayType(QStringLiteral("C"));
+    page->resize(300, 200);
+    page->setDragMode(true);
+    flushDeletes();
+    page->setSelectedDisplay(page->displays().at(2));
+    QCOMPARE(tree(page), QStringLiteral("H[A, V[B, C]]"));
+    QImage image(300, 200, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    page->render(&image);
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/displayorg/golden/pageDragMode.png"), &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TestDisplayOrgPage)
