@@ -366,6 +366,9 @@ void TestDisplayOrgPage::deletionFromOwnHandlers()
             QApplication::sendEvent(widget, &menu);
         }
     }
+    // Detached, but freed only once the handler has returned.
+    QVERIFY(frame);
+    QVERIFY(!page->displays().contains(frame.data()));
     flushDeletes();
     if (how == QLatin1String("remove")) {
         QCOMPARE(tree(page), QStringLiteral("D"));
