@@ -33,7 +33,8 @@ private slots:
 private:
     void adoptPage(DisplayOrgPage *page);
 
-    DisplayOrgManager *m_manager;
+    // Guarded: at the window's end the manager may go before the pages.
+    QPointer<DisplayOrgManager> m_manager;
     QPointer<DisplayOrgPage> m_page;
 };
 

@@ -133,7 +133,8 @@ private:
     void setDisplaysDragMode(QWidget *from);
     static QString objectNameFor(const QString &kind);
 
-    DisplayOrgManager *m_manager;
+    // Guarded: at the window's end the manager may go before the pages.
+    QPointer<DisplayOrgManager> m_manager;
     QString m_title;
     QString m_tip;
     bool m_titleFixed = false;
