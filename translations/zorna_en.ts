@@ -5792,4 +5792,23 @@ Types:
 </translation>
     </message>
 </context>
+  <context>
+    <name>ApplicationDisplayOrgPrompter</name>
+    <message>
+      <source>Tipo de visualizador</source>
+      <translation>Display type</translation>
+    </message>
+    <message>
+      <source>Escolha o tipo de visualizador:</source>
+      <translation>Choose the display type:</translation>
+    </message>
+    <message>
+      <source>Template de página</source>
+      <translation>Page template</translation>
+    </message>
+    <message>
+      <source>Escolha o template da página:</source>
+      <translation>Choose the page template:</translation>
+    </message>
+  </context>
 </TS>

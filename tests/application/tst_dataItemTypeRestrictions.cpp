@@ -3,7 +3,8 @@
 
 #include "dataItemTypeRestrictions.h"
 #include "dataItemTypeSetInfo.h"
-#include "displayOrgKindRegistry.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgRegistry.h"
 #include "pdmObject.h"
 #include "projectTreeFixture.h"
 #include "projectTreeItem.h"
@@ -209,25 +210,32 @@ void TestDataItemTypeRestrictions::ordersSelections()
 // Every text the configuration ships parses: a bad one would silently drop its kind.
 void TestDataItemTypeRestrictions::parsesShippedDisplayKinds()
 {
-    DisplayOrgKindRegistry registry;
+    DisplayOrgRegistry registry;
+    for (const QString &className : DisplayOrgPendingKind::classNames())
+        registry.registerType(className, nullptr);
+    registry.registerType(QStringLiteral("DisplayOrgDefaultWidget"), nullptr);
+    for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+        registry.registerTemplateInterface(className, nullptr);
     QString message;
-    QVERIFY2(registry.readFile(QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"), &message), qPrintable(message));
-    QVERIFY(registry.kinds().size() >= 10);
-    QCOMPARE(registry.kinds().first().name, QStringLiteral("WellDisplay"));
-    for (const DisplayOrgKind &kind : registry.kinds()) {
-        QVERIFY2(!kind.title.isEmpty(), qPrintable(kind.name));
-        const QStringList texts = DisplayOrgKindRegistry::dataTypes(kind);
-        QVERIFY2(!texts.isEmpty(), qPrintable(kind.name));
-        for (const QString &text : texts)
-            QVERIFY2(DataItemTypeRestrictions(text).isValid(), qPrintable(kind.name + QLatin1Char(' ') + text));
+    QVERIFY2(registry.loadTemplateFiles({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"),
+                                         QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua"),
+                                         QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesPA.lua")},
+                                        &message),
+             qPrintable(message));
+    QVERIFY(registry.types().size() >= 10);
+    QCOMPARE(registry.types().first().type, QStringLiteral("WellDisplay"));
+    int withData = 0;
+    for (const DisplayTypeEntry &kind : registry.types()) {
+        QVERIFY2(!kind.title.isEmpty(), qPrintable(kind.type));
+        for (int i = 1;; ++i) {
+            const QString text = kind.parameters.value(QStringLiteral("dataType%1").arg(i)).toString();
+            if (text.isEmpty())
+                break;
+            ++withData;
+            QVERIFY2(DataItemTypeRestrictions(text).isValid(), qPrintable(kind.type + QLatin1Char(' ') + text));
+        }
     }
-    // The file runs in the template sandbox: no io, os or loaders.
-    DisplayOrgKindRegistry hostile;
-    QVERIFY(!hostile.readText(QStringLiteral("os.execute('true')"), QStringLiteral("x"), &message));
-    QVERIFY(!hostile.readText(QStringLiteral("io.open('/tmp/x', 'w')"), QStringLiteral("x"), &message));
-    QVERIFY(hostile.readText(QStringLiteral("displayTypeList = { { type = 'A', title = 'B', parameters = { dataType1 = 'well', dataType3 = 'curve' } } }"),
-                             QStringLiteral("x"), &message));
-    QCOMPARE(DisplayOrgKindRegistry::dataTypes(hostile.kinds().first()), QStringList{"well"});
+    QVERIFY(withData > 20);
 }
 
 QTEST_MAIN(TestDataItemTypeRestrictions)

@@ -41,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QRadioButton>
@@ -78,6 +79,7 @@ private slots:
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
+    void displayOrganiser();
     void pageDefaultNames_data();
     void pageDefaultNames();
     void missingHelpDocumentNamed_data();
@@ -864,6 +866,30 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     answerer.answers << QMessageBox::No;
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// The shipped display configuration loads with no warning; "Adicionar" asks for a page
+// template and opens it.
+void TestMainDlg::displayOrganiser()
+{
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *dialog) { dialog->accept(); };
+    std::unique_ptr<MainDlg> window(makeWindow());
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    auto *bar = window->findChild<QToolBar *>(QStringLiteral("displayToolBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->windowTitle(), QStringLiteral("Controle de visualizadores"));
+    QCOMPARE(bar->actions().size(), 15);
+    DisplayOrgTab *tab = window->displayTab();
+    // As with a project open.
+    tab->setActionsEnabled(true);
+    tab->updateActions();
+    const int before = tab->count();
+    tab->action(DisplayOrgTab::AddAction)->trigger();
+    QCOMPARE(tab->count(), before + 1);
+    QCOMPARE(tab->currentPage()->displays().size(), 4);
+    QCOMPARE(tab->currentPage()->treeText(),
+             QStringLiteral("H[V[DefaultDisplay, DefaultDisplay], V[DefaultDisplay, DefaultDisplay]]"));
 }
 
 void TestMainDlg::pageDefaultNames_data()

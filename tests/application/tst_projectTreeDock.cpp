@@ -5,6 +5,8 @@
 #include "dataItemListCodec.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
 #include "pdmdb.h"
 #include "pdmuUndoManager.h"
 #include "projectTree.h"
@@ -61,6 +63,8 @@ private:
 
     std::unique_ptr<ProjectTreeFixture> m_fixture;
     std::unique_ptr<DisplayOrgManager> m_organiser;
+    DisplayOrgPendingKind m_pendingKind{nullptr};
+    DisplayOrgPendingTemplate m_pendingTemplate;
     std::unique_ptr<DisplayOrgTab> m_tab;
     std::unique_ptr<ProjectTreeDock> m_dock;
 };
@@ -75,8 +79,13 @@ void TestProjectTreeDock::init()
 {
     m_fixture = buildProjectTreeFixture(false);
     m_organiser = std::make_unique<DisplayOrgManager>();
+    // The classes the program registers before it reads the configuration.
+    for (const QString &className : DisplayOrgPendingKind::classNames())
+        m_organiser->registerType(className, &m_pendingKind);
+    for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+        m_organiser->registerTemplateInterface(className, &m_pendingTemplate);
     QString message;
-    QVERIFY(m_organiser->loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message));
+    QVERIFY2(m_organiser->loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message), qPrintable(message));
     m_tab = std::make_unique<DisplayOrgTab>(m_organiser.get());
     m_dock = std::make_unique<ProjectTreeDock>(m_tab.get());
     m_dock->setProject(m_fixture->project.get());

@@ -16,7 +16,12 @@
 #include "mainDlgCommand.h"
 
 #include <functional>
+#include <memory>
 
+class AboutDisplayKind;
+class ApplicationDisplayOrgPrompter;
+class DisplayOrgPendingKind;
+class DisplayOrgPendingTemplate;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -146,6 +151,10 @@ private:
     QMenu *m_toolBarsMenu = nullptr;
     QAction *m_viewerMenuAction = nullptr;
     QToolBar *m_pageToolBar = nullptr;
+    std::unique_ptr<ApplicationDisplayOrgPrompter> m_displayOrgPrompter;
+    std::unique_ptr<DisplayOrgPendingKind> m_pendingKind;
+    std::unique_ptr<DisplayOrgPendingTemplate> m_pendingTemplate;
+    std::unique_ptr<AboutDisplayKind> m_aboutKind;
     QMenu *m_recentMenu = nullptr;
     QLabel *m_errorIcon = nullptr;
     QLabel *m_warningIcon = nullptr;

@@ -5,6 +5,11 @@
 #include "callStack.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
+#include "aboutDisplayKind.h"
+#include "projectTree.h"
+#include "applicationDisplayOrgPrompter.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
 #include "projectDAO.h"
 #include "projectPropertiesDlg.h"
 #include "docManager.h"
@@ -142,9 +147,21 @@ void MainDlg::setupDisplayOrganizer()
     m_displayOrgManager = new DisplayOrgManager(this);
     connect(m_displayOrgManager, &DisplayOrgManager::newFloatDialog, this, &MainDlg::setFloatDialogMenu);
     m_displayOrgManager->setupClipboard(editCutAct, editCopyAct, editPasteAct);
+    m_displayOrgPrompter = std::make_unique<ApplicationDisplayOrgPrompter>();
+    m_displayOrgManager->setPrompter(m_displayOrgPrompter.get());
     m_displayTab = new DisplayOrgTab(m_displayOrgManager, centralwidget);
-    m_displayTab->setAboutPixmap(HelpAbout::aboutPicture());
     gridLayout->addWidget(m_displayTab, 0, 0, 1, 1);
+
+    // Kinds whose viewers are not built yet show that they are coming; each real kind takes its
+    // class name over when it registers.
+    m_pendingKind = std::make_unique<DisplayOrgPendingKind>(m_displayOrgManager->registry());
+    for (const QString &className : DisplayOrgPendingKind::classNames())
+        m_displayOrgManager->registerType(className, m_pendingKind.get());
+    m_pendingTemplate = std::make_unique<DisplayOrgPendingTemplate>();
+    for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+        m_displayOrgManager->registerTemplateInterface(className, m_pendingTemplate.get());
+    m_aboutKind = std::make_unique<AboutDisplayKind>();
+    m_displayOrgManager->registerType(AboutDisplayKind::className(), m_aboutKind.get());
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
@@ -158,7 +175,7 @@ void MainDlg::setupDisplayOrganizer()
                 .arg(message),
             QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton);
     }
-    m_pageToolBar = m_displayOrgManager->pageToolBar(this);
+    m_pageToolBar = m_displayOrgManager->tabToolBar(m_displayTab);
     connect(m_displayTab, &DisplayOrgTab::toolBarChanged, this, &MainDlg::viewerToolBarChanged);
     connect(m_displayTab, &DisplayOrgTab::menuChanged, this, &MainDlg::viewerMenuChanged);
     connect(m_displayTab, &DisplayOrgTab::statusChanged, this,
@@ -174,6 +191,8 @@ void MainDlg::setupDocks()
     CALL_STACK_SCOPE("MainDlg::setupDocks");
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks | QMainWindow::VerticalTabs);
     m_projectTreeDock = new ProjectTreeDock(m_displayTab, this);
+    // Data items dropped on displays come from this tree only.
+    m_displayOrgManager->setDataDragSource(m_projectTreeDock->tree());
     m_projectTreeDock->setMinimumWidth(200);
     addDockWidget(Qt::LeftDockWidgetArea, m_projectTreeDock);
     m_displayTypesDock = new DisplayOrgTypesDock(m_displayOrgManager, this);
@@ -323,7 +342,7 @@ void MainDlg::setProjectActionsEnabled(bool enabled)
             action->setEnabled(enabled);
     }
     m_displayTab->setActionsEnabled(enabled);
-    m_displayOrgManager->setToolBarsEnabled(enabled);
+    m_displayOrgManager->setActionsEnabled(enabled);
 }
 
 QVariantMap MainDlg::saveWindowState() const
@@ -448,7 +467,7 @@ void MainDlg::projectAboutToBeClosed(Project *)
     // The editor works on the closing project's model.
     delete m_scriptEditor;
     m_displayTab->hide();
-    m_displayOrgManager->closeAllPages();
+    m_displayOrgManager->closeAll();
     QString error;
     m_savedViewsManager->setProject(nullptr, error);
     m_projectTreeDock->setProject(nullptr);

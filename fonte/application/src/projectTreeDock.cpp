@@ -2,7 +2,6 @@
 
 #include "callStack.h"
 #include "displayOrg.h"
-#include "displayOrgKindRegistry.h"
 #include "pdmdb.h"
 #include "project.h"
 #include "projectTree.h"
@@ -199,10 +198,14 @@ void ProjectTreeDock::setupContextMenuActions()
     m_contextMenus->addForbiddenTag(ProjectTreeContextMenus::RenameCode, QStringLiteral("NotEditable"));
     DisplayOrgManager *organiser = m_displayTab ? m_displayTab->manager() : nullptr;
     if (organiser) {
-        for (const DisplayOrgKind &kind : organiser->kindRegistry()->kinds()) {
-            const QString icon = kind.userData.value(QStringLiteral("menuImage")).toString();
-            for (const QString &text : DisplayOrgKindRegistry::dataTypes(kind))
-                m_contextMenus->addDisplayType(kind.name, text, kind.title, icon);
+        for (const DisplayTypeEntry &kind : organiser->registry()->types()) {
+            const QString icon = kind.parameters.value(QStringLiteral("menuImage")).toString();
+            for (int i = 1;; ++i) {
+                const QString text = kind.parameters.value(QStringLiteral("dataType%1").arg(i)).toString();
+                if (text.isEmpty())
+                    break;
+                m_contextMenus->addDisplayType(kind.type, text, kind.title, icon);
+            }
         }
     }
     m_contextMenus->init(m_dataActions, this);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
+class DisplayOrgDisplay;
 class QAction;
 
 // What the edit commands cut, copy and paste on: the selected display, or a dialog that takes
@@ -30,6 +31,10 @@ public:
     // target: null when nothing takes the clipboard; not owned.
     void setTarget(DisplayOrgClipboardTarget *target);
     DisplayOrgClipboardTarget *target() const;
+    // A display frame as the target: the edit commands reach its widget's "cutHandler",
+    // "copyHandler" and "pasteHandler". Held guarded: a frame that goes stops being the target.
+    void setDisplayTarget(DisplayOrgDisplay *frame);
+    DisplayOrgDisplay *displayTarget() const;
     void setEnabledFlag(bool enabled);
     bool enabledFlag() const;
     // The triggers of the previous actions stop reaching the manager; those of the new ones do.
@@ -45,11 +50,13 @@ public slots:
 
 private:
     void connectActions(bool connectThem);
+    void invokeOnDisplay(const char *handler);
 
     QPointer<QAction> m_cut;
     QPointer<QAction> m_copy;
     QPointer<QAction> m_paste;
     DisplayOrgClipboardTarget *m_target = nullptr;
+    QPointer<DisplayOrgDisplay> m_displayTarget;
     bool m_enabled = false;
 };
 

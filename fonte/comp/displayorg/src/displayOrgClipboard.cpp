@@ -3,6 +3,9 @@
 #include "callStack.h"
 
 #include <QAction>
+#include <QMetaObject>
+
+#include "displayOrgDisplay.h"
 
 DisplayOrgClipboardTarget::~DisplayOrgClipboardTarget() = default;
 
@@ -17,6 +20,28 @@ void DisplayOrgClipboardManager::setTarget(DisplayOrgClipboardTarget *target)
 {
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::setTarget");
     m_target = target;
+    m_displayTarget = nullptr;
+}
+
+void DisplayOrgClipboardManager::setDisplayTarget(DisplayOrgDisplay *frame)
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::setDisplayTarget");
+    m_target = nullptr;
+    m_displayTarget = frame;
+}
+
+DisplayOrgDisplay *DisplayOrgClipboardManager::displayTarget() const
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::displayTarget");
+    return m_displayTarget;
+}
+
+void DisplayOrgClipboardManager::invokeOnDisplay(const char *handler)
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::invokeOnDisplay");
+    QWidget *widget = m_displayTarget ? m_displayTarget->widget() : nullptr;
+    if (widget && widget->metaObject()->indexOfMethod((QByteArray(handler) + "()").constData()) >= 0)
+        QMetaObject::invokeMethod(widget, handler);
 }
 
 DisplayOrgClipboardTarget *DisplayOrgClipboardManager::target() const
@@ -87,6 +112,8 @@ void DisplayOrgClipboardManager::cut()
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::cut");
     if (m_target)
         m_target->cut();
+    else
+        invokeOnDisplay("cutHandler");
 }
 
 void DisplayOrgClipboardManager::copy()
@@ -94,6 +121,8 @@ void DisplayOrgClipboardManager::copy()
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::copy");
     if (m_target)
         m_target->copy();
+    else
+        invokeOnDisplay("copyHandler");
 }
 
 void DisplayOrgClipboardManager::paste()
@@ -101,4 +130,6 @@ void DisplayOrgClipboardManager::paste()
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::paste");
     if (m_target)
         m_target->paste();
+    else
+        invokeOnDisplay("pasteHandler");
 }

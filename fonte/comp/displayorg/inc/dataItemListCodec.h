@@ -1,7 +1,7 @@
 #ifndef DATAITEMLISTCODEC_H
 #define DATAITEMLISTCODEC_H
 
-#include "zornaappExport.h"
+#include "displayorgExport.h"
 
 #include "pdm.h"
 
@@ -15,7 +15,7 @@ class QObject;
 
 // The drag format "application/x-DataItemList": a QVariantList of the kind mask (int) and one
 // PdmId per item, in Qt 4's stream layout. Every writer and reader goes through here.
-class ZORNAAPP_EXPORT DataItemListCodec
+class DISPLAYORG_EXPORT DataItemListCodec
 {
 public:
     static QString mimeType();

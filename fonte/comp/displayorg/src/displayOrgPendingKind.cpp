@@ -1,0 +1,71 @@
+#include "displayOrgPendingKind.h"
+
+#include "displayOrgRegistry.h"
+
+#include "callStack.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+DisplayOrgPendingKind::DisplayOrgPendingKind(const DisplayOrgRegistry *registry) : m_registry(registry)
+{
+    CALL_STACK_SCOPE("DisplayOrgPendingKind::DisplayOrgPendingKind");
+}
+
+QStringList DisplayOrgPendingKind::classNames()
+{
+    CALL_STACK_SCOPE("DisplayOrgPendingKind::classNames");
+    return {QStringLiteral("DisplayViewerWellWidget"),
+            QStringLiteral("DisplayViewerWellZoneWidget"),
+            QStringLiteral("DisplayViewerMultiWellWidget"),
+            QStringLiteral("DisplayViewerGeoWidget"),
+            QStringLiteral("DisplayViewerImageWidget"),
+            QStringLiteral("DisplayViewerTableWidget"),
+            QStringLiteral("DisplayViewerGenericTableWidget"),
+            QStringLiteral("DisplayViewerDupSamplesTableWidget"),
+            QStringLiteral("DisplayViewerCurveStatsTableWidget"),
+            QStringLiteral("DisplayViewerCurveStatsGraphWidget"),
+            QStringLiteral("DisplayViewerBoxplotWidget"),
+            QStringLiteral("DisplayViewerMarkerTreeWidget"),
+            QStringLiteral("DisplayViewerLayerTreeWidget"),
+            QStringLiteral("DisplayViewerMultiCrossPlotCurvePairWidget"),
+            QStringLiteral("DisplayViewerMultiCrossPlotCurveIndexWidget"),
+            QStringLiteral("DisplayViewerMultiCrossPlotDupSamplesWidget"),
+            QStringLiteral("DisplayViewerModelingStratiTableWidget"),
+            QStringLiteral("DisplayViewerModelingTableWidget"),
+            QStringLiteral("DisplayViewerModelingPlotWidget"),
+            QStringLiteral("DisplayViewerModelingGenerationPlotWidget"),
+            QStringLiteral("DisplayViewerModelingHistoPlotWidget"),
+            QStringLiteral("DisplayViewerModelingTemperatureWidget"),
+            QStringLiteral("DisplayViewerModelingVitriniteWidget"),
+            QStringLiteral("DisplayViewerModelingReportWidget"),
+            QStringLiteral("DisplayViewerEventChartWidget"),
+            QStringLiteral("DisplayViewerModelingMultiModelReportWidget"),
+            QStringLiteral("DisplayOrgAboutWidget")};
+}
+
+QStringList DisplayOrgPendingKind::templateClassNames()
+{
+    CALL_STACK_SCOPE("DisplayOrgPendingKind::templateClassNames");
+    return {QStringLiteral("DisplayViewerStatsTemplate"), QStringLiteral("DisplayViewerModelingBoundaryTemplate"),
+            QStringLiteral("DisplayViewerModelingAgeTemplate"), QStringLiteral("DisplayViewerModelingDepthTemplate"),
+            QStringLiteral("DisplayViewerModelingGenerationTemplate")};
+}
+
+QWidget *DisplayOrgPendingKind::createInstance(QWidget *parent, const QString &typeName, const QVariantMap &,
+                                               const QVariantList &, const QVariantMap &)
+{
+    CALL_STACK_SCOPE("DisplayOrgPendingKind::createInstance");
+    auto *label = new QLabel(QCoreApplication::translate("DisplayOrgTab", "Visualizador \"%1\": ainda não disponível.").arg(typeName),
+                             parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
+    const DisplayTypeEntry *entry = m_registry ? m_registry->displayType(typeName) : nullptr;
+    const QString title = entry ? entry->shortTitle : typeName;
+    label->setProperty("className", typeName);
+    label->setProperty("solo", title);
+    label->setProperty("shared", title);
+    label->setProperty("tip", entry ? entry->title : typeName);
+    return label;
+}

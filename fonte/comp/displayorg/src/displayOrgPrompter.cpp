@@ -1,0 +1,3 @@
+#include "displayOrgPrompter.h"
+
+DisplayOrgPrompter::~DisplayOrgPrompter() = default;

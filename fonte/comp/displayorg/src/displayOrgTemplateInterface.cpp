@@ -1,0 +1,3 @@
+#include "displayOrgTemplateInterface.h"
+
+DisplayOrgTemplateInterface::~DisplayOrgTemplateInterface() = default;

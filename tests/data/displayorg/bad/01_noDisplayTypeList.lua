@@ -1,0 +1,2 @@
+-- A tabela displayTypeList não foi encontrada.
+templateList = {}

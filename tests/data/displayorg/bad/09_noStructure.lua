@@ -1,0 +1,3 @@
+-- A tabela 'structure' não foi encontrada na tabela templateList[1].
+displayTypeList = { { type = "A", class = "DisplayViewerWellWidget", shortTitle = "A", title = "A", description = "A", image = "a.png" } }
+templateList = { { type = 'T', shortTitle = 'T', title = 'T', description = 'T', image = 't.png', structure = 'A' } }

@@ -1,0 +1,2 @@
+-- quebrado
+error("quebrado", 0)

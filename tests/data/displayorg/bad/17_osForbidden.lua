@@ -1,0 +1,2 @@
+-- @FILE@:2: attempt to index global 'os' (a nil value)
+os.execute("true")
