@@ -3,6 +3,8 @@
 // undo step that the tree follows.
 #include "dataActions.h"
 #include "displayOrg.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
 #include "modalAnswerer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerCreationDlg.h"
@@ -42,6 +44,8 @@ private:
     TestSettingsSandbox m_settings;
     std::unique_ptr<ProjectTreeFixture> m_fixture;
     std::unique_ptr<DisplayOrgManager> m_organiser;
+    DisplayOrgPendingKind m_pendingKind{nullptr};
+    DisplayOrgPendingTemplate m_pendingTemplate;
     std::unique_ptr<DisplayOrgTab> m_tab;
     std::unique_ptr<ProjectTreeDock> m_dock;
     PdmMarkerManager *m_markers = nullptr;
@@ -61,7 +65,13 @@ void TestProjectTreeMarkerActions::init()
     QString message;
     QVERIFY2(m_markers->setupComponent(m_fixture->root, m_fixture->dm, nullptr, &message), qPrintable(message));
     m_organiser = std::make_unique<DisplayOrgManager>();
-    QVERIFY(m_organiser->loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message));
+    // The shipped display types need their classes registered before the file loads.
+    for (const QString &className : DisplayOrgPendingKind::classNames())
+        m_organiser->registerType(className, &m_pendingKind);
+    for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+        m_organiser->registerTemplateInterface(className, &m_pendingTemplate);
+    QVERIFY2(m_organiser->loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message),
+             qPrintable(message));
     m_tab = std::make_unique<DisplayOrgTab>(m_organiser.get());
     m_dock = std::make_unique<ProjectTreeDock>(m_tab.get());
     m_dock->setProject(m_fixture->project.get());
