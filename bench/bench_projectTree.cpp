@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -104,10 +105,12 @@ int main(int argc, char **argv)
         return 1;
     }
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("tree.zdb"));
+    // ZORNA_BENCH_TREE_FILE keeps the generated project for later runs (its making is slow).
+    const QString kept = qEnvironmentVariable("ZORNA_BENCH_TREE_FILE");
+    const QString file = kept.isEmpty() ? dir.filePath(QStringLiteral("tree.zdb")) : kept;
     QElapsedTimer timer;
     timer.start();
-    if (!benchTreeSave(file, wells, groups, curves, error)) {
+    if (!(QFileInfo::exists(file) && !kept.isEmpty()) && !benchTreeSave(file, wells, groups, curves, error)) {
         out << error << "\n";
         return 1;
     }

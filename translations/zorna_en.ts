@@ -1008,6 +1008,12 @@ Error reading the version after running %1 scripts:
         <translation>Error saving the database: no project associated.</translation>
     </message>
     <message>
+        <source>Erro salvando base de dados:
+%1</source>
+        <translation>Error saving the database:
+%1</translation>
+    </message>
+    <message>
         <source>Erro salvando base de dados: outra gravação em andamento.</source>
         <translation>Error saving the database: another save is in progress.</translation>
     </message>

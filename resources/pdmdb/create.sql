@@ -176,6 +176,10 @@ CREATE TABLE CurveIndexData (
     idCurveGroup integer NOT NULL REFERENCES CurveGroup(id) DEFERRABLE INITIALLY DEFERRED
 );
 
+/* The group's rows are written after its data (the reference is checked at commit): without
+   this index every group row written then scans the whole table to settle the check. */
+CREATE INDEX CurveIndexData_Index02 ON CurveIndexData (idCurveGroup);
+
 CREATE TABLE NumericIndex (
     idIndex integer PRIMARY KEY NOT NULL REFERENCES IndexBase(id) ON DELETE CASCADE,
     idData integer NOT NULL REFERENCES CurveIndexData(idData),

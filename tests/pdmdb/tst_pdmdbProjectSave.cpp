@@ -70,6 +70,33 @@ private slots:
         QCOMPARE(db.versionMap().value("CREATION_USER"), QString("geo"));
     }
 
+    void olderFileGainsGroupIndexOnSave()
+    {
+        // A file written before the group's index on CurveIndexData gets it with its next save.
+        const QString file = m_dir.filePath("olderIndexes.zdb");
+        PdmDataManager dm;
+        PdmSharedProject project = buildProject(&dm);
+        PdmDbSQLite db(file, &dm);
+        db.versionMap() = creationKeys();
+        QString error;
+        QVERIFY2(db.createDatabase(error), qPrintable(error));
+        db.setProject(project);
+        QSqlDatabase c = db.getConnection(error);
+        QSqlQuery q(c);
+        QVERIFY(q.exec("DROP INDEX CurveIndexData_Index02"));
+        auto indexCount = [&q]() {
+            q.exec("SELECT count(*) FROM sqlite_master WHERE name = 'CurveIndexData_Index02'");
+            const int n = q.next() ? q.value(0).toInt() : -1;
+            q.finish(); // an open statement would lock the tables the next save drops
+            return n;
+        };
+        QCOMPARE(indexCount(), 0);
+        QVERIFY2(db.save(false, error), qPrintable(error));
+        QCOMPARE(indexCount(), 1);
+        QVERIFY2(db.save(true, error), qPrintable(error));
+        QCOMPARE(indexCount(), 1);
+    }
+
     void failedSaveLeavesFileAndMarks()
     {
         const QString file = m_dir.filePath("atomic.zdb");

@@ -325,7 +325,8 @@ void tst_PdmDbSchema::indexes()
                      "Section_Index01 Section(name) unique",
                      "ObjectAttributeGroup_Index01 ObjectAttributeGroup(idObject,name) unique",
                      "MultipleCurve_Index01 MultipleCurve(idCurve)",
-                     "InvalidCurveData_Index01 InvalidCurveData(idData)"}));
+                     "InvalidCurveData_Index01 InvalidCurveData(idData)",
+                     "CurveIndexData_Index02 CurveIndexData(idCurveGroup)"}));
 }
 
 void tst_PdmDbSchema::triggers()

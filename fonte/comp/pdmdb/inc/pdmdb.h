@@ -202,6 +202,7 @@ public:
     bool addSchemaVersion(QSqlDatabase &connection, QString &error);
     bool updateSchemaVersion(QSqlDatabase &connection, QString &error);
     bool loadSchemaVersion(QSqlDatabase &connection, QString &error);
+    bool addChildKeyIndexes(QSqlDatabase &connection, QString &error);
     // Upgrades an older schema in its own transaction; true when the file is usable.
     bool checkSchemaVersion(QSqlDatabase &connection, QString &error);
     // Runs one SQL script, statement by statement; trigger bodies run whole.

@@ -12,6 +12,7 @@
 #include "pdmdbProjectDAO.h"
 #include "pdmdbQuery.h"
 #include "pdmdbReadScope.h"
+#include "pdmdbStatement.h"
 #include "pdmdbSectionDAO.h"
 #include "pdmdbSemanticDAO.h"
 #include "pdmdbTagIdSeriesDAO.h"
@@ -702,6 +703,17 @@ PdmSharedProject PdmDb::loadDatabase(bool lazy, QString &error)
     return project;
 }
 
+bool PdmDb::addChildKeyIndexes(QSqlDatabase &connection, QString &error)
+{
+    CALL_STACK_SCOPE("PdmDb::addChildKeyIndexes");
+    // Files written before the index was in the schema get it with their next save; readers of
+    // the file need nothing of it.
+    return pdmdbExec(connection,
+                     QStringLiteral("CREATE INDEX IF NOT EXISTS CurveIndexData_Index02 ON "
+                                    "CurveIndexData (idCurveGroup)"),
+                     [](QSqlQuery &) {}, tr("Erro salvando base de dados:\n%1"), error);
+}
+
 bool PdmDb::save(bool full, QString &error)
 {
     CALL_STACK_SCOPE("PdmDb::save");
@@ -730,7 +742,7 @@ bool PdmDb::save(bool full, QString &error)
         connect(m_dataManager, &PdmDataManager::stateChanged, this, watchChanges);
     const QMetaObject::Connection objectWatch =
         connect(m_dataManager, &PdmDataManager::objectChanged, this, watchChanges);
-    bool ok = updateSchemaVersion(connection, error)
+    bool ok = updateSchemaVersion(connection, error) && addChildKeyIndexes(connection, error)
               && PdmDbTagIdSeriesDAO::replace(connection, m_dataManager->idGenerator(), error)
               && ((m_newDatabase || full) ? saveFull(connection, error)
                                           : saveUpdates(connection, error));
