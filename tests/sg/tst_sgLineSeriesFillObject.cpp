@@ -79,6 +79,7 @@ private slots:
     void colourClassesDrawn();
     void curFillDrawn();
     void duplicateDepthsStayFinite();
+    void destroyedSourcesForgotten();
 };
 
 void TstSgLineSeriesFillObject::defaults()
@@ -344,6 +345,28 @@ void TstSgLineSeriesFillObject::duplicateDepthsStayFinite()
     fill.draw(canvas.painter.get());
     QCOMPARE(canvas.at(70, 5), QColor(255, 0, 0));
     QCOMPARE(canvas.at(30, 1), QColor(Qt::white));
+}
+
+void TstSgLineSeriesFillObject::destroyedSourcesForgotten()
+{
+    auto series = std::make_unique<SgLineSeries>("s", risingSource(), true);
+    SgLineSeriesFillObject fill("f", series.get());
+    auto filterSource = std::unique_ptr<SgVectorDataSrc>(risingSource({}, "GR"));
+    fill.setFilter(SgLineSeriesFillObject::FILTER_GT, 5);
+    fill.setFilterSrc(filterSource.get(), false, true);
+    QVERIFY(fill.updateFill());
+    QCOMPARE(fill.pieces()[0].first, 6);
+    // A filter source deleted first: the fill walks the series' own data again.
+    filterSource.reset();
+    QVERIFY(!fill.filterSrc());
+    QVERIFY(fill.updateFill());
+    QCOMPARE(fill.pieces()[0].first, 5);
+    // The series and its data deleted: nothing left to fill, nothing touched.
+    series.reset();
+    QVERIFY(!fill.series());
+    QVERIFY(!fill.updateFill());
+    SgTestCanvas canvas(20, 20, 0, 10, 0, 10);
+    fill.draw(canvas.painter.get());
 }
 
 QTEST_MAIN(TstSgLineSeriesFillObject)

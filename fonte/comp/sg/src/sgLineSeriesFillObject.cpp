@@ -104,6 +104,9 @@ SgLineSeriesFillObject::SgLineSeriesFillObject(const std::string &name, SgLineSe
     CALL_STACK_SCOPE("SgLineSeriesFillObject::SgLineSeriesFillObject");
     m_seriesData = series ? series->data() : nullptr;
     watch(nullptr, m_seriesData);
+    // Only to hear of the series' destruction: the fill never outlives it with a dangling pointer.
+    if (series)
+        observe(series, EV_VISIBLE);
 }
 
 SgLineSeriesFillObject::~SgLineSeriesFillObject()
@@ -135,8 +138,11 @@ void SgLineSeriesFillObject::observedEvent(SgObserver *, int kind, void *)
 void SgLineSeriesFillObject::observedDestroyed(SgObserver *subject)
 {
     CALL_STACK_SCOPE("SgLineSeriesFillObject::observedDestroyed");
-    if (subject == m_seriesData)
+    if (subject == m_seriesData || subject == static_cast<SgObserver *>(m_series)) {
         m_seriesData = nullptr;
+        if (subject == static_cast<SgObserver *>(m_series))
+            m_series = nullptr;
+    }
     if (subject == m_curData) {
         m_curData = nullptr;
         m_cur = nullptr;
