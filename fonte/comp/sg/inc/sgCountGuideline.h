@@ -20,6 +20,8 @@ public:
     // The current offset d, in the guideline's unit.
     double currentOffset() const;
     SgGuideline *reference() const { return m_reference; }
+    double minOffset() const { return m_minOffset; }
+    int maxCount() const { return m_maxCount; }
 
 protected:
     SgCountGuideline(SgGraphic *graphic, SgGuideline *reference, double minOffset, double maxOffset,

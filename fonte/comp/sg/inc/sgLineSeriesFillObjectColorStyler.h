@@ -1,0 +1,28 @@
+#ifndef SGLINESERIESFILLOBJECTCOLORSTYLER_H
+#define SGLINESERIESFILLOBJECTCOLORSTYLER_H
+
+#include "sgExport.h"
+#include "sgLineSeriesFillObjectStyler.h"
+
+class SgColorScale;
+
+// Classes are the divisions of a colour scale; each piece is filled solid in its division's colour.
+class SG_EXPORT SgLineSeriesFillObjectColorStyler : public SgLineSeriesFillObjectStyler
+{
+public:
+    SgLineSeriesFillObjectColorStyler(SgColorScale *scale, bool ownsScale = true);
+    ~SgLineSeriesFillObjectColorStyler() override;
+    SgLineSeriesFillObjectColorStyler(const SgLineSeriesFillObjectColorStyler &) = delete;
+    SgLineSeriesFillObjectColorStyler &operator=(const SgLineSeriesFillObjectColorStyler &) = delete;
+
+    int classOf(double value, int index) override;
+    void classRange(int cls, double *low, double *high) override;
+    void applyStyle(SgStyle *style, int cls) override;
+    SgColorScale *scale() const;
+
+private:
+    SgColorScale *m_scale;
+    bool m_ownsScale;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "sgLineSeriesFillObjectStyler.h"
+
+SgLineSeriesFillObjectStyler::~SgLineSeriesFillObjectStyler() = default;
