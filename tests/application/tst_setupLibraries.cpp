@@ -3,6 +3,8 @@
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmfmAppFolders.h"
+#include "sgSymbolList.h"
+#include "sglInit.h"
 
 #include "modalAnswerer.h"
 
@@ -28,6 +30,10 @@ void TestSetupLibraries::startsInOrder()
     ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
     const bool started = setupLibraries(&folders, options);
     QVERIFY2(started, qPrintable(answerer.seen().isEmpty() ? QString() : answerer.seen().first().text));
+    // The well-log toolkit: both symbol lists and a lithology palette before any display.
+    QVERIFY(sglWellSymbolList && sglIhcSymbolList);
+    QCOMPARE(sglWellSymbolList->name(), std::string("defWellSymbolList"));
+    QCOMPARE(sglLithologyPalette, sglDefaultLithologyPalette());
     // -noLuaRsrcs: the Lua library reads its scripts from the system script folder.
     QCOMPARE(pdmLuaSearchPaths(), QStringList(folders.path(QStringLiteral("defaultSystemScriptPath"))));
     QCOMPARE(pdmLuaScriptPath(), folders.libraryPath(QStringLiteral("PdmLuaLib")));

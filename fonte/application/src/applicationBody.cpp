@@ -18,6 +18,7 @@
 #include "projectManager.h"
 #include "projectWarning.h"
 #include "qtOptionalMessageBox.h"
+#include "sglInit.h"
 #include "sqliteProjectDAO.h"
 #include "userConfig.h"
 
@@ -184,8 +185,9 @@ void installWarningSinks()
 bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
 {
     CALL_STACK_SCOPE("setupLibraries");
+    // The well-log toolkit's symbol lists and default lithology palette, before any display.
+    SglInit();
     const QString zorna = QStringLiteral("Zorna");
-    // The well-log areas of the graphics toolkit start here once the toolkit exists.
     static PdmStyleUtils::LuaEnvSetup styleSetup;
     QString message;
     if (!PdmInit(folders->libraryPath(QStringLiteral("PdmLib")), &styleSetup, options.checkUnitDb,

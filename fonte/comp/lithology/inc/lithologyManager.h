@@ -4,24 +4,46 @@
 #include "lithologyExport.h"
 #include "pdm.h"
 
-#include <QCoreApplication>
+#include <QColor>
+#include <QImage>
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+class LiPatternPalette;
 class PdmDataManager;
 class PdmuUndoCommand;
 
 // The project's lithology mappings: each named mapping turns the values of an external
 // lithology curve (codes of another catalogue, read as texts) into the project's codes.
-class LITHOLOGY_EXPORT LithologyManager
+class LITHOLOGY_EXPORT LithologyManager : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(LithologyManager)
+    Q_OBJECT
 
 public:
     typedef QMap<QString, int> Mapping;
+    // One lithology of the project's catalogue as its pattern shows it.
+    struct Lithology
+    {
+        int code = 0;
+        QString name;
+        QImage picture;
+        QColor background = Qt::white;
+    };
 
-    explicit LithologyManager(PdmDataManager *dataManager);
+    explicit LithologyManager(PdmDataManager *dataManager, QObject *parent = nullptr);
+    // Puts the toolkit's default palette back when ours is installed, so that no display draws
+    // with a freed one.
+    ~LithologyManager() override;
+
+    void setLithologies(const QVector<Lithology> &lithologies);
+    QVector<Lithology> lithologies() const { return m_lithologies; }
+    // One pattern per lithology into the manager's own palette (the same object across updates),
+    // installed as the toolkit's lithology palette; then patternsUpdated.
+    void updatePatterns();
+    LiPatternPalette *patternPalette() const { return m_palette; }
 
     QStringList mappingNames() const;
     bool hasMapping(const QString &name) const;
@@ -40,9 +62,14 @@ public:
                                   int option, QString *error, PdmuUndoCommand *parent,
                                   bool noQuestion);
 
+signals:
+    void patternsUpdated();
+
 private:
     PdmDataManager *m_dataManager;
     QMap<QString, Mapping> m_mappings;
+    QVector<Lithology> m_lithologies;
+    LiPatternPalette *m_palette;
 };
 
 #endif

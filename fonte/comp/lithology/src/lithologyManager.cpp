@@ -1,6 +1,7 @@
 #include "lithologyManager.h"
 
 #include "callStack.h"
+#include "liPatternPalette.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -11,12 +12,75 @@
 #include "pdmWell.h"
 #include "pdmuAddCommands.h"
 #include "pdmuUndoCommand.h"
+#include "sgPattern.h"
+#include "sglInit.h"
 
 #include <QVector>
 
-LithologyManager::LithologyManager(PdmDataManager *dataManager) : m_dataManager(dataManager)
+LithologyManager::LithologyManager(PdmDataManager *dataManager, QObject *parent)
+    : QObject(parent), m_dataManager(dataManager), m_palette(new LiPatternPalette)
 {
     CALL_STACK_SCOPE("LithologyManager::LithologyManager");
+}
+
+LithologyManager::~LithologyManager()
+{
+    CALL_STACK_SCOPE("LithologyManager::~LithologyManager");
+    if (sglLithologyPalette == m_palette)
+        sglLithologyPalette = sglDefaultLithologyPalette();
+    delete m_palette;
+}
+
+void LithologyManager::setLithologies(const QVector<Lithology> &lithologies)
+{
+    CALL_STACK_SCOPE("LithologyManager::setLithologies");
+    m_lithologies = lithologies;
+}
+
+namespace {
+
+// The picture's pixels as ARGB, or one pixel of the background when there is no picture.
+std::shared_ptr<SgPattern> liPatternFrom(const QImage &picture, const QColor &background, const std::string &name,
+                                         bool blackWhite)
+{
+    QImage image = picture.isNull() ? QImage(1, 1, QImage::Format_ARGB32) : picture.convertToFormat(QImage::Format_ARGB32);
+    if (picture.isNull())
+        image.fill(blackWhite ? QColor(Qt::white) : background);
+    const int w = image.width(), h = image.height();
+    auto *pixels = new quint32[size_t(w) * size_t(h)];
+    const QRgb back = background.rgb();
+    for (int y = 0; y < h; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            QRgb p = row[x];
+            // Black and white: what differs from the background is ink.
+            if (blackWhite)
+                p = (qAlpha(p) > 127 && (p & 0xFFFFFF) != (back & 0xFFFFFF)) ? 0xFF000000u : 0xFFFFFFFFu;
+            pixels[size_t(y) * size_t(w) + size_t(x)] = p;
+        }
+    }
+    return std::make_shared<SgPattern>(name, w, h, pixels, true);
+}
+
+} // namespace
+
+void LithologyManager::updatePatterns()
+{
+    CALL_STACK_SCOPE("LithologyManager::updatePatterns");
+    std::map<int, LiPatternPalette::Entry> table;
+    for (const Lithology &l : m_lithologies) {
+        LiPatternPalette::Entry e;
+        e.name = l.name.toStdString();
+        const std::string tag = "litho" + std::to_string(l.code);
+        e.pattern = liPatternFrom(l.picture, l.background, tag, false);
+        e.blackWhite = liPatternFrom(l.picture, l.background, tag + "bw", true);
+        e.background = SgColor(static_cast<unsigned char>(l.background.red()), static_cast<unsigned char>(l.background.green()),
+                               static_cast<unsigned char>(l.background.blue()));
+        table[l.code] = std::move(e);
+    }
+    m_palette->setTable(std::move(table));
+    sglLithologyPalette = m_palette;
+    emit patternsUpdated();
 }
 
 QStringList LithologyManager::mappingNames() const

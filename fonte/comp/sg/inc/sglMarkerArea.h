@@ -1,0 +1,39 @@
+#ifndef SGLMARKERAREA_H
+#define SGLMARKERAREA_H
+
+#include "sgExport.h"
+#include "sglMultiColArea.h"
+
+#include <string>
+
+// Marker columns: one horizontal line per item with its name above it.
+class SG_EXPORT SglMarkerArea : public SglMultiColArea
+{
+public:
+    SglMarkerArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
+                  SgGuideline *bottom, SgGuideline *top, SgAxe *axe, SglDataSrc *data = nullptr,
+                  bool ownsData = false);
+    ~SglMarkerArea() override;
+
+    const char *className() const override;
+    bool inherits(const char *name) const override;
+    void drawColumn(int column, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
+                    double y2) override;
+
+    SgStyle *lineStyle() const { return m_lineStyle; }
+    SgStyle *textStyle() const { return m_textStyle; }
+    bool showNames() const { return m_showNames; }
+    void setShowNames(bool on) { m_showNames = on; }
+    bool noLine() const { return m_noLine; }
+    void setNoLine(bool on) { m_noLine = on; }
+    // The name of the first marker within 5 pixels of device y in the column under x.
+    std::string nameAt(SgPainter *painter, int x, int y);
+
+private:
+    SgStyle *m_lineStyle;
+    SgStyle *m_textStyle;
+    bool m_showNames = true;
+    bool m_noLine = false;
+};
+
+#endif

@@ -1,0 +1,109 @@
+#include "sglMarkerArea.h"
+
+#include "callStack.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgPainter.h"
+#include "sgPalette.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgTextBox.h"
+#include "sglDataSrc.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+SglMarkerArea::SglMarkerArea(SgGraphic *graphic, const std::string &name, SgGuideline *left,
+                             SgGuideline *right, SgGuideline *bottom, SgGuideline *top, SgAxe *axe,
+                             SglDataSrc *data, bool ownsData)
+    : SglMultiColArea(graphic, name, left, right, bottom, top, axe, data, ownsData),
+      m_lineStyle(new SgStyle(new SgPen(SgColor::dark_cyan, LS_CONTINUOUS, 0.1, MM), nullptr, nullptr)),
+      m_textStyle(new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                              new SgFont("Arial", 8, SgColor::dark_cyan, TS_ITALIC, SOUTH, 0)))
+{
+    CALL_STACK_SCOPE("SglMarkerArea::SglMarkerArea");
+}
+
+SglMarkerArea::~SglMarkerArea()
+{
+    CALL_STACK_SCOPE("SglMarkerArea::~SglMarkerArea");
+    delete m_lineStyle;
+    delete m_textStyle;
+}
+
+const char *SglMarkerArea::className() const
+{
+    CALL_STACK_SCOPE("SglMarkerArea::className");
+    return "SglMarkerArea";
+}
+
+bool SglMarkerArea::inherits(const char *name) const
+{
+    CALL_STACK_SCOPE("SglMarkerArea::inherits");
+    return sameClassName(name, "SglMarkerArea") || SglMultiColArea::inherits(name);
+}
+
+void SglMarkerArea::drawColumn(int, SgPainter *painter, SglDataSrc *data, int first, int last, double y1,
+                               double y2)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::drawColumn");
+    const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+    SgPalette *palette = data->palette();
+    SgTextBox box("", 1, 1, m_textStyle);
+    box.setFitDirections(false, true);
+    double previous = lo;
+    for (int k = first; k <= last; ++k) {
+        double v = 0, unused = 0;
+        std::string name;
+        if (!data->item(k, &v, &unused, &name))
+            continue;
+        if (!m_noLine) {
+            if (palette)
+                palette->preparePen(k, m_lineStyle->pen());
+            painter->setStyle(m_lineStyle);
+            painter->drawWorldLine(0, v, 1, v);
+        }
+        if (m_showNames) {
+            SgFont *font = m_textStyle->font();
+            if (palette)
+                palette->prepareFont(k, font);
+            font->setAlignment(SOUTH);
+            if (lo <= v && v <= hi) {
+                box.setText(name);
+                box.setTextSizeFromFont(font);
+                box.setSize(1, v - previous);
+                box.draw(painter, 0, previous);
+            }
+        }
+        previous = v;
+    }
+}
+
+std::string SglMarkerArea::nameAt(SgPainter *painter, int x, int y)
+{
+    CALL_STACK_SCOPE("SglMarkerArea::nameAt");
+    const int c = columnAt(painter, x);
+    if (c < skipCount())
+        return std::string();
+    std::string found;
+    double ya = 0, yb = 0;
+    SglDataSrc *d = columnData(c - skipCount());
+    const bool visibleRange = pushWorld(painter, &ya, &yb);
+    int first = 0, last = -1;
+    if (d && visibleRange && d->currentDomainLimits(&first, &last)) {
+        for (int k = first; k <= last; ++k) {
+            double v = 0, unused = 0;
+            std::string name;
+            if (!d->item(k, &v, &unused, &name))
+                continue;
+            int px = 0, py = 0;
+            painter->toPixels(0, v, &px, &py);
+            if (std::abs(y - py) <= 5) {
+                found = name;
+                break;
+            }
+        }
+    }
+    painter->popTransformation();
+    return found;
+}
