@@ -90,6 +90,9 @@ private:
     void recordStep(SgPlotArea *area, const std::function<void()> &change, bool reportFirst);
     void forEachYRoot(SgPlotArea *area, const std::function<void(SgAxe *)> &f) const;
     void navigated(bool moved);
+    void bandStep(bool horizontal);
+    // The wheel ×0.75 is never limited; zoom-out ×1.5 goes through the extent check.
+    void scaleStep(SgPlotArea *area, bool x, bool y, double factor, bool limited, bool reportFirst);
 
     SgGraphic *m_graphic;
     SgPainter *m_painter;

@@ -449,9 +449,9 @@ void SgtZoomTask::zoomToRubberBand()
     }, false);
 }
 
-void SgtZoomTask::zoomToHorizontalBand()
+void SgtZoomTask::bandStep(bool horizontal)
 {
-    CALL_STACK_SCOPE("SgtZoomTask::zoomToHorizontalBand");
+    CALL_STACK_SCOPE("SgtZoomTask::bandStep");
     SgPlotArea *area = asPlotArea(m_strip->first().area());
     if (!area)
         return;
@@ -461,59 +461,63 @@ void SgtZoomTask::zoomToHorizontalBand()
         return;
     int x1, x2, y1, y2;
     area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    recordStep(area, [&] { zoomToDeviceRect(area, x1, x2, std::min(a, b), std::max(a, b)); }, false);
+    const int lo = std::min(a, b), hi = std::max(a, b);
+    recordStep(area, [&] {
+        if (horizontal)
+            zoomToDeviceRect(area, x1, x2, lo, hi);
+        else
+            zoomToDeviceRect(area, lo, hi, y1, y2);
+    }, false);
+}
+
+void SgtZoomTask::zoomToHorizontalBand()
+{
+    CALL_STACK_SCOPE("SgtZoomTask::zoomToHorizontalBand");
+    bandStep(true);
 }
 
 void SgtZoomTask::zoomToVerticalBand()
 {
     CALL_STACK_SCOPE("SgtZoomTask::zoomToVerticalBand");
-    SgPlotArea *area = asPlotArea(m_strip->first().area());
-    if (!area)
+    bandStep(false);
+}
+
+void SgtZoomTask::scaleStep(SgPlotArea *area, bool x, bool y, double factor, bool limited,
+                            bool reportFirst)
+{
+    CALL_STACK_SCOPE("SgtZoomTask::scaleStep");
+    if (!asPlotArea(area))
         return;
-    int a = 0, b = 0;
-    m_strip->deviceRange(&a, &b);
-    if (a == b)
-        return;
-    int x1, x2, y1, y2;
-    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    recordStep(area, [&] { zoomToDeviceRect(area, std::min(a, b), std::max(a, b), y1, y2); }, false);
+    auto scale = [&](SgAxe *axe) {
+        if (limited)
+            scaleAxisLimited(axe, factor);
+        else
+            scaleAxis(axe, factor);
+    };
+    recordStep(area, [&] {
+        if (x)
+            scale(area->xAxe());
+        if (y)
+            forEachYRoot(area, scale);
+    }, reportFirst);
 }
 
 void SgtZoomTask::zoomOut(SgPlotArea *area)
 {
     CALL_STACK_SCOPE("SgtZoomTask::zoomOut");
-    if (!asPlotArea(area))
-        return;
-    recordStep(area, [&] {
-        scaleAxisLimited(area->xAxe(), 1.5);
-        forEachYRoot(area, [&](SgAxe *y) { scaleAxisLimited(y, 1.5); });
-    }, false);
+    scaleStep(area, true, true, 1.5, true, false);
 }
 
 void SgtZoomTask::wheelZoomOut(SgPlotArea *area, bool x, bool y)
 {
     CALL_STACK_SCOPE("SgtZoomTask::wheelZoomOut");
-    if (!asPlotArea(area))
-        return;
-    recordStep(area, [&] {
-        if (x)
-            scaleAxisLimited(area->xAxe(), 1.5);
-        if (y)
-            forEachYRoot(area, [&](SgAxe *axe) { scaleAxisLimited(axe, 1.5); });
-    }, true);
+    scaleStep(area, x, y, 1.5, true, true);
 }
 
 void SgtZoomTask::wheelZoomIn(SgPlotArea *area, bool x, bool y)
 {
     CALL_STACK_SCOPE("SgtZoomTask::wheelZoomIn");
-    if (!asPlotArea(area))
-        return;
-    recordStep(area, [&] {
-        if (x)
-            scaleAxis(area->xAxe(), 0.75);
-        if (y)
-            forEachYRoot(area, [&](SgAxe *axe) { scaleAxis(axe, 0.75); });
-    }, true);
+    scaleStep(area, x, y, 0.75, false, true);
 }
 
 void SgtZoomTask::scrollArea(SgPlotArea *area, double fraction, bool vertical)
