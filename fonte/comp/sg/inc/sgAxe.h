@@ -86,6 +86,7 @@ public:
     // Refused (false) when the reference depends on this axis.
     bool adjustAxe(SgAxe *reference, double ref1, double ref2, double own1, double own2);
     void setSyncAxe(SgAxe *axe);
+    SgAxe *syncAxe() const { return m_syncAxe; }
     void setStyleSyncAxe(SgAxe *source, bool shareStyles);
     bool dependsOn(const SgAxe *other) const;
     double tickCrossPosition(SgPainter *painter);

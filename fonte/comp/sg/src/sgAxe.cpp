@@ -339,7 +339,8 @@ void SgAxe::autoLimits(double *min, double *max)
 void SgAxe::setLimits(double min, double max, bool force)
 {
     CALL_STACK_SCOPE("SgAxe::setLimits");
-    if (min == m_min && max == m_max) {
+    // In automatic mode the stored values may be stale: fixing them is a change.
+    if (!m_autoMode && min == m_min && max == m_max) {
         if (force)
             notifyObservers(EV_LIMITS, nullptr);
         return;
