@@ -84,6 +84,7 @@ private slots:
     void upwardText();
     void background();
     void noText();
+    void textAfterFillWithoutBrush();
     void advance();
     void arcSpan();
     void arcStepsByCharacters();
@@ -189,6 +190,20 @@ void TstSgPainterTexts::background()
             yellow += img.pixel(x, y) == qRgb(255, 255, 0);
     QVERIFY(yellow > 100);
     QCOMPARE(img.pixel(11, 39 - 10), qRgb(255, 255, 0));
+}
+
+void TstSgPainterTexts::textAfterFillWithoutBrush()
+{
+    // A fill with no brush set must not leave its "no pen" behind for the next text.
+    SgTextCanvas c(80, 30);
+    SgFont font("Arial", 12, SgColor::black, TS_PLAIN, SOUTH_WEST);
+    c.painter->setFont(&font);
+    c.painter->setBrush(nullptr);
+    c.painter->drawTextWorld(5, 5, "Ab");
+    c.painter->fillRect(0, 1, 0, 1);
+    c.clear();
+    c.painter->drawTextWorld(5, 5, "Ab");
+    QVERIFY(!sgTextInk(c.image()).isEmpty());
 }
 
 void TstSgPainterTexts::noText()

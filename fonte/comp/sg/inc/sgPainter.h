@@ -206,6 +206,7 @@ private:
     void drawLineEnds(const QPoint &start, double startAngle, const QPoint &end, double endAngle);
     void drawLineEnd(int style, double width, int unit, const QPoint &p, double angle);
     void alignText(int w, int h, int bottom, int *dx, int *dy) const;
+    void forgetPen();
     bool patternOpacityStart();
     void patternOpacityEnd(bool started);
     static QString imageKey(const SgImageChannels &image, double x, double y, double w, double h);

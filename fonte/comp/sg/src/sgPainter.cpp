@@ -746,6 +746,14 @@ void SgPainter::applyFont()
     ++m_qtStateChanges;
 }
 
+void SgPainter::forgetPen()
+{
+    // The pen was replaced behind the record: with no brush applied since, the record still
+    // names the pen or the font, and their next use would be skipped.
+    if (m_lastApplied != AppliedBrush)
+        m_lastApplied = AppliedNothing;
+}
+
 bool SgPainter::patternOpacityStart()
 {
     if (m_brush && m_brush->fillStyle() == FS_PATTERN && m_brush->alpha() < 255) {
@@ -936,6 +944,7 @@ void SgPainter::fillRect(double x1, double x2, double y1, double y2)
         return;
     applyBrush();
     m_painter->setPen(Qt::NoPen);
+    forgetPen();
     const bool opacity = patternOpacityStart();
     m_painter->drawRect(sgCornerRect(a, b));
     patternOpacityEnd(opacity);
@@ -994,6 +1003,7 @@ void SgPainter::endPolygon(bool antialias)
         case FilledAlt: {
             applyBrush();
             m_painter->setPen(Qt::NoPen);
+            forgetPen();
             const bool opacity = patternOpacityStart();
             m_painter->drawPolygon(m_points);
             patternOpacityEnd(opacity);
@@ -1120,6 +1130,7 @@ void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit
     if ((type & 0xF00) && m_brush && m_brush->fillStyle() != FS_NOFILL) {
         applyBrush();
         m_painter->setPen(Qt::NoPen);
+        forgetPen();
         const bool opacity = patternOpacityStart();
         if (type & MS_SOLID_SQUARE) {
             m_painter->drawRect(box);
