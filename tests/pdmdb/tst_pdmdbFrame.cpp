@@ -1,8 +1,10 @@
 #include "pdmDataManager.h"
+#include "pdmdbKeptQuery.h"
 #include "pdmdbSQLite.h"
 #include "pdmdbVersionDAO.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -242,6 +244,55 @@ private slots:
         // Left by every scope: the next statement runs in autocommit again.
         QVERIFY(QSqlQuery(c).exec("BEGIN"));
         QVERIFY(QSqlQuery(c).exec("ROLLBACK"));
+    }
+
+    void keptQueries()
+    {
+        PdmDbSQLite db(m_dir.filePath("kept.zdb"), &m_dm);
+        QString error;
+        const QString sql = QStringLiteral("SELECT id FROM p WHERE id >= :id ORDER BY id");
+        auto firstFrom = [&](int from, PdmDbKeptQuery &kept) {
+            kept.query().bindValue(":id", from);
+            return kept.query().exec() && kept.query().next() ? kept.query().value(0).toInt() : -1;
+        };
+        {
+            QSqlDatabase c = db.getConnection(error);
+            QVERIFY(QSqlQuery(c).exec("CREATE TABLE p (id integer PRIMARY KEY)"));
+            QVERIFY(QSqlQuery(c).exec("INSERT INTO p VALUES (1), (2)"));
+            {
+                PdmDbKeptQuery outer(c, sql);
+                QVERIFY(outer.prepared());
+                QCOMPARE(firstFrom(1, outer), 1);
+                // A load inside a load: the statement the outer one still reads is not shared.
+                PdmDbKeptQuery inner(c, sql);
+                QVERIFY(inner.prepared());
+                QCOMPARE(firstFrom(2, inner), 2);
+                QVERIFY(outer.query().next());
+                QCOMPARE(outer.query().value(0).toInt(), 2);
+            }
+            {
+                // Reset when its scope ended: it holds no lock, so the table can be dropped.
+                PdmDbKeptQuery again(c, sql);
+                QCOMPARE(firstFrom(2, again), 2);
+            }
+            QVERIFY(QSqlQuery(c).exec("DROP TABLE p"));
+            {
+                // A kept statement whose table went fails when it runs, with the driver's text.
+                PdmDbKeptQuery broken(c, sql);
+                broken.query().bindValue(":id", 0);
+                QVERIFY(!broken.prepared() || !broken.query().exec());
+                QVERIFY(broken.query().lastError().isValid());
+            }
+        }
+        // Closing forgets the kept statements (no "still in use" warning); a new connection
+        // prepares anew.
+        QTest::failOnWarning(QRegularExpression("still in use"));
+        db.closeConnection();
+        QSqlDatabase reopened = db.getConnection(error);
+        QVERIFY(QSqlQuery(reopened).exec("CREATE TABLE p (id integer PRIMARY KEY)"));
+        PdmDbKeptQuery fresh(reopened, sql);
+        QVERIFY(fresh.prepared());
+        QCOMPARE(firstFrom(0, fresh), -1);
     }
 
     void createDatabaseWritesVersions()

@@ -1,4 +1,5 @@
 #include "pdmdbAttributeGroupDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmAttribute.h"
@@ -120,9 +121,10 @@ bool PdmDbAttributeGroupDAO::loadWellGroupList(QSqlDatabase &connection, PdmId i
 {
     CALL_STACK_SCOPE("PdmDbAttributeGroupDAO::loadWellGroupList");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT id FROM AttributeGroup WHERE idWell = :idWell"));
+    PdmDbKeptQuery kept(connection,
+                        QStringLiteral("SELECT id FROM AttributeGroup WHERE idWell = :idWell"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
         ok = query.exec();

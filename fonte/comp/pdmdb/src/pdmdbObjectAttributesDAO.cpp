@@ -1,4 +1,5 @@
 #include "pdmdbObjectAttributesDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmObject.h"
@@ -216,10 +217,11 @@ bool PdmDbObjectAttributesDAO::load(QSqlDatabase &connection, PdmBaseObject *obj
                     .arg(unknownTableText(tableName));
         return false;
     }
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT name, value FROM ") + table
-                            + QStringLiteral(" WHERE idObject = :id"));
+    // The table is one of the known names, never outside text.
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT name, value FROM ") + table
+                                        + QStringLiteral(" WHERE idObject = :id"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":id"), pdmdbId(object->id()));
         ok = query.exec();

@@ -1,5 +1,7 @@
 #include "pdmdbSQLite.h"
 
+#include "pdmdbKeptQuery.h"
+
 #include "callStack.h"
 
 #include <QFile>
@@ -52,6 +54,7 @@ void PdmDbSQLite::closeConnection()
         if (connection.isOpen())
             connection.close();
     }
+    PdmDbKeptQuery::forget(m_connectionName);
     QSqlDatabase::removeDatabase(m_connectionName);
     m_connectionName.clear();
 }

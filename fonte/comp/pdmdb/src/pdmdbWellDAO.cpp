@@ -1,4 +1,5 @@
 #include "pdmdbWellDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "callStack.h"
 #include "pdmAttributeGroup.h"
@@ -171,11 +172,11 @@ PdmSharedWell PdmDbWellDAO::load(QSqlDatabase &connection, PdmDb *db, bool lazy,
     PdmId idOrigin;
     PdmId idGlobalGroup;
     {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        bool ok = query.prepare(
-            QStringLiteral("SELECT name, x, y, pseudo, reclassification, idOrigin, "
-                           "idGlobalAttributeGroup FROM Well WHERE id = :id"));
+        PdmDbKeptQuery kept(connection,
+                            QStringLiteral("SELECT name, x, y, pseudo, reclassification, idOrigin, "
+                                           "idGlobalAttributeGroup FROM Well WHERE id = :id"));
+        QSqlQuery &query = kept.query();
+        bool ok = kept.prepared();
         if (ok) {
             query.bindValue(QStringLiteral(":id"), QVariant(id.value()));
             ok = query.exec();

@@ -1,4 +1,5 @@
 #include "pdmdbZoneDAO.h"
+#include "pdmdbKeptQuery.h"
 
 #include "pdmdbChangeTracker.h"
 
@@ -115,9 +116,9 @@ bool PdmDbZoneDAO::loadZoneList(QSqlDatabase &connection, PdmId idWell, PdmIdLis
 {
     CALL_STACK_SCOPE("PdmDbZoneDAO::loadZoneList");
     PdmDbProcessEvents();
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell"));
+    PdmDbKeptQuery kept(connection, QStringLiteral("SELECT id FROM Zone WHERE idWell = :idWell"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idWell"), pdmdbId(idWell));
         ok = query.exec();
