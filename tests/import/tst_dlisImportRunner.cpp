@@ -1,5 +1,6 @@
 // The DLIS finish without its dialog: what a decoded file becomes in the project, the result
 // log, the null value and one undo entry.
+#include "importTestFixture.h"
 #include "dlisFile.h"
 #include "dlisImportFixtures.h"
 #include "dlisImportRunner.h"
@@ -91,24 +92,19 @@ private:
 void TestDlisImportRunner::initTestCase()
 {
     QString message;
-    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
-             qPrintable(message));
+    QVERIFY2(importTestInitProcess(&message), qPrintable(message));
 }
 
 void TestDlisImportRunner::init()
 {
     m_dir.reset(new QTemporaryDir);
-    m_dm.reset(new PdmDataManager());
     QString error;
-    QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    m_project = m_dm->createShared(new PdmProject());
+    QVERIFY2(importTestNewModel(m_dm, m_project, &error), qPrintable(error));
 }
 
 void TestDlisImportRunner::cleanup()
 {
-    PdmuUndoManager::instance()->clear();
-    m_project.reset();
-    m_dm.reset();
+    importTestCloseModel(m_dm, m_project);
 }
 
 void TestDlisImportRunner::cleanupTestCase()

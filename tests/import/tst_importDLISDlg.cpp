@@ -5,6 +5,7 @@
 #include "dlisTreeModel.h"
 #include "importDLISDlg.h"
 #include "importPrompts.h"
+#include "importTestFixture.h"
 #include "importTestPrompts.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
@@ -71,32 +72,24 @@ private:
 void TestImportDLISDlg::initTestCase()
 {
     QString message;
-    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
-             qPrintable(message));
-    ImportPrompts::install(&m_prompts);
+    QVERIFY2(importTestInitProcess(&message, &m_prompts), qPrintable(message));
 }
 
 void TestImportDLISDlg::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    m_project.reset(new Project(&m_folders, nullptr));
-    PdmDataManager *dm = m_project->dataManager();
     QString error;
-    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    m_project->setProject(dm->createShared(new PdmProject));
+    QVERIFY2(importTestNewProject(m_dir, m_project, &m_folders, &error), qPrintable(error));
     m_prompts = ImportTestPrompts();
 }
 
 void TestImportDLISDlg::cleanup()
 {
-    PdmuUndoManager::instance()->clear();
-    m_project.reset();
+    importTestCloseProject(m_project);
 }
 
 void TestImportDLISDlg::cleanupTestCase()
 {
-    ImportPrompts::install(nullptr);
-    PdmClose();
+    importTestCloseProcess();
 }
 
 QString TestImportDLISDlg::write(const Bytes &bytes, const QString &name)

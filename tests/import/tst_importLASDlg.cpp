@@ -1,6 +1,7 @@
 // The LAS wizard's pages, refusals and finish, with scripted prompts in place of the boxes.
 #include "importLASDlg.h"
 #include "importPrompts.h"
+#include "importTestFixture.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
 #include "lasFile.h"
@@ -127,32 +128,24 @@ static const QByteArray tstLasText = "~V\nVERS. 3.0 : v\nDLM. COMMA : d\n~Well\n
 void TestImportLASDlg::initTestCase()
 {
     QString message;
-    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
-             qPrintable(message));
-    ImportPrompts::install(&m_prompts);
+    QVERIFY2(importTestInitProcess(&message, &m_prompts), qPrintable(message));
 }
 
 void TestImportLASDlg::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    m_project.reset(new Project(&m_folders, nullptr));
-    PdmDataManager *dm = m_project->dataManager();
     QString error;
-    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    m_project->setProject(dm->createShared(new PdmProject));
+    QVERIFY2(importTestNewProject(m_dir, m_project, &m_folders, &error), qPrintable(error));
     m_prompts = TstPrompts();
 }
 
 void TestImportLASDlg::cleanup()
 {
-    PdmuUndoManager::instance()->clear();
-    m_project.reset();
+    importTestCloseProject(m_project);
 }
 
 void TestImportLASDlg::cleanupTestCase()
 {
-    ImportPrompts::install(nullptr);
-    PdmClose();
+    importTestCloseProcess();
 }
 
 QString TestImportLASDlg::write(const QString &name, const QByteArray &text)

@@ -1,6 +1,7 @@
 // The LIS wizard end to end over authored LIS files: pages, naming, origin and one undo entry.
 #include "importLISDlg.h"
 #include "importPrompts.h"
+#include "importTestFixture.h"
 #include "importTestPrompts.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
@@ -58,32 +59,24 @@ private:
 void TestImportLISDlg::initTestCase()
 {
     QString message;
-    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
-             qPrintable(message));
-    ImportPrompts::install(&m_prompts);
+    QVERIFY2(importTestInitProcess(&message, &m_prompts), qPrintable(message));
 }
 
 void TestImportLISDlg::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    m_project.reset(new Project(&m_folders, nullptr));
-    PdmDataManager *dm = m_project->dataManager();
     QString error;
-    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    m_project->setProject(dm->createShared(new PdmProject));
+    QVERIFY2(importTestNewProject(m_dir, m_project, &m_folders, &error), qPrintable(error));
     m_prompts = ImportTestPrompts();
 }
 
 void TestImportLISDlg::cleanup()
 {
-    PdmuUndoManager::instance()->clear();
-    m_project.reset();
+    importTestCloseProject(m_project);
 }
 
 void TestImportLISDlg::cleanupTestCase()
 {
-    ImportPrompts::install(nullptr);
-    PdmClose();
+    importTestCloseProcess();
 }
 
 QString TestImportLISDlg::write(const wlfix::Bytes &bytes, const QString &name)

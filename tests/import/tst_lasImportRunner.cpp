@@ -1,4 +1,5 @@
 // The LAS finish without its dialog: what a file becomes in the project, and one undo entry.
+#include "importTestFixture.h"
 #include "lasImportRunner.h"
 #include "lasFile.h"
 
@@ -67,23 +68,18 @@ private:
 void TestLasImportRunner::initTestCase()
 {
     QString message;
-    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
-             qPrintable(message));
+    QVERIFY2(importTestInitProcess(&message), qPrintable(message));
 }
 
 void TestLasImportRunner::init()
 {
-    m_dm.reset(new PdmDataManager());
     QString error;
-    QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    m_project = m_dm->createShared(new PdmProject());
+    QVERIFY2(importTestNewModel(m_dm, m_project, &error), qPrintable(error));
 }
 
 void TestLasImportRunner::cleanup()
 {
-    PdmuUndoManager::instance()->clear();
-    m_project.reset();
-    m_dm.reset();
+    importTestCloseModel(m_dm, m_project);
 }
 
 void TestLasImportRunner::cleanupTestCase()
