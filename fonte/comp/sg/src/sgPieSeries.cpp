@@ -200,6 +200,7 @@ bool SgPieSeries::sectorColor(int index, SgColor *color) const
 
 void SgPieSeries::applySectorColor(int index)
 {
+    CALL_STACK_SCOPE("SgPieSeries::applySectorColor");
     SgColor c;
     if (m_style->brush() && sectorColor(index, &c))
         m_style->brush()->setFgColor(c);
@@ -229,6 +230,7 @@ void SgPieSeries::draw(SgPainter *painter)
 
 void SgPieSeries::drawSector(SgPainter *painter, double a, double b, int index, double offset)
 {
+    CALL_STACK_SCOPE("SgPieSeries::drawSector");
     applySectorColor(index);
     painter->setBrush(m_style->brush());
     double cx = 0.5, cy = 0.5;
