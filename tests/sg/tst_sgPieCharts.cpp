@@ -85,6 +85,7 @@ private slots:
     void areaRadiusWins();
     void areaSequenceOwnership();
     void changeText();
+    void seriesPen();
     void rose();
     void roseTopNotAboveZero_data();
     void roseTopNotAboveZero();
@@ -362,6 +363,32 @@ void TstSgPieCharts::changeText()
     std::ostringstream def;
     area->writeChanges(def);
     QCOMPARE(QString::fromStdString(def.str()), QStringLiteral("\npie:setColorSequence(defColorSequence)\n"));
+}
+
+void TstSgPieCharts::seriesPen()
+{
+    auto area = tstPieArea();
+    auto *a = new SgPieSeries("a", tstPieItems({1, 1}), false, true);
+    auto *b = new SgPieSeries("b", tstPieItems({1, 1}), false, true);
+    area->addSeries(a);
+    area->addSeries(b);
+    a->clearChanges();
+    b->clearChanges();
+    area->clearChanges();
+    // Only what was changed in the given pen passes to every series.
+    SgPen pen(SgColor::black, LS_CONTINUOUS, 0.1, MM);
+    pen.clearChanges();
+    pen.setColor(SgColor::red);
+    area->setSeriesPen(&pen);
+    for (SgPieSeries *s : {a, b}) {
+        QVERIFY(s->style()->pen()->color() == SgColor::red);
+        QCOMPARE(s->style()->pen()->lineStyle(), int(LS_CONTINUOUS));
+    }
+    std::ostringstream out;
+    area->writeChanges(out);
+    const QString text = QString::fromStdString(out.str());
+    QVERIFY2(text.contains(QStringLiteral("a:style()")) && text.contains(QStringLiteral("b:style()")), qPrintable(text));
+    QVERIFY(text.indexOf(QStringLiteral("a:style()")) < text.indexOf(QStringLiteral("b:style()")));
 }
 
 void TstSgPieCharts::rose()
