@@ -1,10 +1,12 @@
 // The sg_render scenes compared with the goldens in tests/data/sg (looked at when written).
+#include "sgChartsScene.h"
 #include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 #include "sgWellLogScene.h"
 #include "sgRenderScenes.h"
 
 #include <goldenImage.h>
+#include <sgPieSeriesLegendItem.h>
 
 #include <QImage>
 #include <QtTest>
@@ -21,12 +23,13 @@ private slots:
     void layoutSceneNumbers();
     void wellLogSceneBreaks();
     void crossPlotSceneNumbers();
+    void chartsSceneNumbers();
 };
 
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 9);
+    QCOMPARE(SgRenderScenes::names().size(), 10);
 }
 
 void TstSgScenes::scenes_data()
@@ -43,6 +46,7 @@ void TstSgScenes::scenes_data()
     // 180 x 120 mm.
     QTest::newRow("welllog") << QStringLiteral("welllog") << QSize(680, 454);
     QTest::newRow("crossplot") << QStringLiteral("crossplot") << QSize(640, 480);
+    QTest::newRow("charts") << QStringLiteral("charts") << QSize(640, 480);
 }
 
 void TstSgScenes::scenes()
@@ -126,6 +130,27 @@ void TstSgScenes::crossPlotSceneNumbers()
     QCOMPARE(s.points->colorScale()->numDivs(), 10);
     QCOMPARE(s.legend->groupCount(), 1);
     QCOMPARE(int(s.legend->visibleItems().size()), 2);
+}
+
+void TstSgScenes::chartsSceneNumbers()
+{
+    SgChartsScene s = sgChartsScene();
+    const QImage image = s.render();
+    QCOMPARE(int(s.pieLegend->items().size()), 3);
+    QCOMPARE(static_cast<SgPieSeriesLegendItem *>(s.pieLegend->items()[0])->label(), std::string("Sand: 25.0%"));
+    // The pie's quadrants: red upper right, green upper left, blue below (image rows grow down).
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    s.pieArea->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int cx = (x1 + x2) / 2, cy = image.height() - 1 - (y1 + y2) / 2, d = (y2 - y1) / 6;
+    QCOMPARE(image.pixelColor(cx + d, cy - d), QColor(255, 0, 0));
+    QCOMPARE(image.pixelColor(cx - d, cy - d), QColor(0, 255, 0));
+    QCOMPARE(image.pixelColor(cx, cy + 2 * d), QColor(0, 0, 255));
+    // Two rings between the area's radii; the rose fills the area's radius.
+    const auto &rings = s.ringArea->series();
+    QCOMPARE(int(rings.size()), 2);
+    QVERIFY(qAbs(rings[0]->innerRadius() - 0.25) < 1e-9 && qAbs(rings[0]->radius() - 0.35) < 1e-9);
+    QVERIFY(qAbs(rings[1]->innerRadius() - 0.35) < 1e-9 && qAbs(rings[1]->radius() - 0.45) < 1e-9);
+    QVERIFY(qAbs(s.rose->radius() - 0.45) < 1e-9);
 }
 
 QTEST_MAIN(TstSgScenes)

@@ -1,6 +1,7 @@
 #include "sgRenderScenes.h"
 
 #include "sgAxeScenes.h"
+#include "sgChartsScene.h"
 #include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
 #include "sgWellLogScene.h"
@@ -170,7 +171,8 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
         {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
         {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }},
-        {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }}};
+        {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }},
+        {QStringLiteral("charts"), [] { return sgChartsScene().render(); }}};
     return table;
 }
 

@@ -29,6 +29,8 @@ public:
     // The toolkit's two default lists, made on first use and kept for the whole run.
     static SgColorGradient *defaultGradient();
     static SgColorGradient *defaultSequence();
+    // True for either default list: holders never delete them.
+    static bool isDefault(const SgColorGradient *gradient);
 
 private:
     std::string m_name;

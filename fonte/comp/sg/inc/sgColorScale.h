@@ -3,6 +3,7 @@
 
 #include "sgColor.h"
 #include "sgExport.h"
+#include "sgGradientHolder.h"
 #include "sgRegularScale.h"
 
 #include <string>
@@ -17,8 +18,8 @@ class SgTextBox;
 class SG_EXPORT SgColorScale : public SgRegularScale
 {
 public:
-    // Without a gradient the default gradient is used (never owned). The number of divisions
-    // is the gradient's colour count.
+    // Without a gradient the default gradient is used. The default lists are never owned. The
+    // number of divisions is the gradient's colour count.
     explicit SgColorScale(SgColorGradient *gradient = nullptr, bool ownsGradient = false);
     ~SgColorScale() override;
     SgColorScale(const SgColorScale &) = delete;
@@ -28,9 +29,12 @@ public:
     bool setNumDivs(int numDivs) override;
     virtual void createTitleBox();
 
-    SgColorGradient *gradient() const { return m_gradient; }
-    void setGradient(SgColorGradient *gradient, bool owned = false);
-    bool ownsGradient() const { return m_ownsGradient; }
+    const SgColorGradient *gradient() const { return m_gradient.get(); }
+    // The previous gradient is deleted when it was owned; false (nothing changes) for null.
+    bool setGradient(SgColorGradient *gradient, bool owned = false);
+    // A const gradient is only borrowed: false (nothing changes) with an owning flag.
+    bool setGradient(const SgColorGradient *gradient, bool owned);
+    bool ownsGradient() const { return m_gradient.owns(); }
     SgColor color(double value) const;
     SgColor colorOfDivision(int division) const;
     // 0 at or below the start (and for a division width of 0 or a value that is not a number),
@@ -46,10 +50,11 @@ public:
     void drawBar(SgPainter *painter, double xMargin, double barHeight, const std::string &title);
 
 private:
+    void gradientChanged();
+
     SgTextBox *m_titleBox = nullptr;
     SgStyle *m_style = nullptr;
-    SgColorGradient *m_gradient;
-    bool m_ownsGradient;
+    SgGradientHolder m_gradient;
 };
 
 #endif

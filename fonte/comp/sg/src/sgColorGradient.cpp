@@ -84,3 +84,9 @@ SgColorGradient *SgColorGradient::defaultSequence()
     }();
     return sequence;
 }
+
+bool SgColorGradient::isDefault(const SgColorGradient *gradient)
+{
+    CALL_STACK_SCOPE("SgColorGradient::isDefault");
+    return gradient && (gradient == defaultGradient() || gradient == defaultSequence());
+}

@@ -13,12 +13,11 @@
 #include <algorithm>
 #include <cmath>
 
-SgColorScale::SgColorScale(SgColorGradient *gradient, bool ownsGradient)
-    : SgRegularScale(1), m_gradient(gradient ? gradient : SgColorGradient::defaultGradient()),
-      m_ownsGradient(gradient && ownsGradient)
+SgColorScale::SgColorScale(SgColorGradient *gradient, bool ownsGradient) : SgRegularScale(1)
 {
     CALL_STACK_SCOPE("SgColorScale::SgColorScale");
-    SgRegularScale::setNumDivs(m_gradient->numColors());
+    m_gradient.set(gradient ? gradient : SgColorGradient::defaultGradient(), gradient && ownsGradient);
+    SgRegularScale::setNumDivs(m_gradient.get()->numColors());
 }
 
 SgColorScale::~SgColorScale()
@@ -26,32 +25,41 @@ SgColorScale::~SgColorScale()
     CALL_STACK_SCOPE("SgColorScale::~SgColorScale");
     delete m_titleBox;
     delete m_style;
-    if (m_ownsGradient)
-        delete m_gradient;
 }
 
 bool SgColorScale::setNumDivs(int numDivs)
 {
     CALL_STACK_SCOPE("SgColorScale::setNumDivs");
-    if (m_gradient && m_gradient->numColors() > 0)
-        numDivs = std::min(numDivs, m_gradient->numColors());
+    const SgColorGradient *g = m_gradient.get();
+    if (g && g->numColors() > 0)
+        numDivs = std::min(numDivs, g->numColors());
     return SgRegularScale::setNumDivs(numDivs);
 }
 
-void SgColorScale::setGradient(SgColorGradient *gradient, bool owned)
+bool SgColorScale::setGradient(SgColorGradient *gradient, bool owned)
 {
     CALL_STACK_SCOPE("SgColorScale::setGradient");
-    if (!gradient || gradient == m_gradient) {
-        if (gradient)
-            m_ownsGradient = owned;
-        return;
-    }
-    if (m_ownsGradient)
-        delete m_gradient;
-    m_gradient = gradient;
-    m_ownsGradient = owned;
-    if (gradient->numColors() > 0 && gradient->numColors() < numDivs())
-        SgRegularScale::setNumDivs(gradient->numColors());
+    if (!m_gradient.set(gradient, owned))
+        return false;
+    gradientChanged();
+    return true;
+}
+
+bool SgColorScale::setGradient(const SgColorGradient *gradient, bool owned)
+{
+    CALL_STACK_SCOPE("SgColorScale::setGradient");
+    if (!m_gradient.setConst(gradient, owned))
+        return false;
+    gradientChanged();
+    return true;
+}
+
+void SgColorScale::gradientChanged()
+{
+    CALL_STACK_SCOPE("SgColorScale::gradientChanged");
+    const int n = m_gradient.get()->numColors();
+    if (n > 0 && n < numDivs())
+        SgRegularScale::setNumDivs(n);
 }
 
 // divisionOf, colorOfDivision and color run per sample: no call-stack scope.
@@ -68,7 +76,7 @@ int SgColorScale::divisionOf(double value) const
 
 SgColor SgColorScale::colorOfDivision(int division) const
 {
-    return m_gradient->color(division, m_numDivs);
+    return m_gradient.get()->color(division, m_numDivs);
 }
 
 SgColor SgColorScale::color(double value) const

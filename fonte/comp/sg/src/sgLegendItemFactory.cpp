@@ -1,7 +1,10 @@
 #include "sgLegendItemFactory.h"
 
 #include "callStack.h"
+#include "sgHistSeriesLegendItem.h"
 #include "sgLineSeriesLegendItem.h"
+#include "sgPointSeries.h"
+#include "sgPointSeriesLegendItem.h"
 #include "sgSeries.h"
 
 #include <algorithm>
@@ -10,6 +13,10 @@ SgLegendItemFactory::SgLegendItemFactory()
 {
     CALL_STACK_SCOPE("SgLegendItemFactory::SgLegendItemFactory");
     add("SgLineSeries", [](SgSeries *s) -> SgLegendItem * { return new SgLineSeriesLegendItem(s); });
+    // Entries match class names exactly, so the casts below hold.
+    add("SgPointSeries",
+        [](SgSeries *s) -> SgLegendItem * { return new SgPointSeriesLegendItem(static_cast<SgPointSeries *>(s)); });
+    add("SgHistSeries", [](SgSeries *s) -> SgLegendItem * { return new SgHistSeriesLegendItem(s); });
 }
 
 SgLegendItemFactory &SgLegendItemFactory::instance()

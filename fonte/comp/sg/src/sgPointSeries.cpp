@@ -59,7 +59,7 @@ const char *SgPointSeries::className() const
 bool SgPointSeries::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgPointSeries::inherits");
-    return sameClassName(name, className()) || SgSeries::inherits(name);
+    return sameClassName(name, "SgPointSeries") || SgSeries::inherits(name);
 }
 
 SgStyle *SgPointSeries::style()
@@ -121,7 +121,8 @@ void SgPointSeries::setZColorTable(SgColorGradient *gradient, bool owned)
 {
     CALL_STACK_SCOPE("SgPointSeries::setZColorTable");
     if (!m_colorScale) {
-        if (owned)
+        // The default lists are shared by every holder.
+        if (owned && !SgColorGradient::isDefault(gradient))
             delete gradient;
         return;
     }

@@ -34,7 +34,7 @@ const char *SgTextArea::className() const
 bool SgTextArea::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgTextArea::inherits");
-    return sameClassName(name, className()) || SgArea::inherits(name);
+    return sameClassName(name, "SgTextArea") || SgArea::inherits(name);
 }
 
 const std::string &SgTextArea::text() const
