@@ -1,11 +1,15 @@
 // Grid lines at the scale's marks and error bars with their caps.
+#include "goldenImage.h"
 #include "sgAxe.h"
+#include "sgAxeMarker.h"
+#include "sgBrush.h"
 #include "sgErrorBar.h"
 #include "sgGrid.h"
 #include "sgLineSeries.h"
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
+#include "sgScale.h"
 #include "sgStyle.h"
 #include "sgTransformation.h"
 #include "sgVectorDataSrc.h"
@@ -103,6 +107,7 @@ private slots:
     void errorBarSkipsInvalidSamples();
     void errorBarSizeAndText();
     void errorBarOwnership();
+    void decoratedPlotGolden();
 };
 
 void TstSgGridErrorBar::gridAtMarks_data()
@@ -309,6 +314,64 @@ void TstSgGridErrorBar::errorBarOwnership()
     delete new SgErrorBar("e", &series, &a, &b, false);
     QCOMPARE(TstWatchedSrc::destroyed, 2);
     QCOMPARE(series.name(), std::string("s"));
+}
+
+void TstSgGridErrorBar::decoratedPlotGolden()
+{
+    // A track 200 x 300 px, depth 1000 at the top to 1300 at the bottom, values 0..100: a yellow
+    // band 1180..1220, dotted minor and solid major grid lines on both axes, a curve with error
+    // bars (lower errors from a second source), a red marker at 1060.
+    QWidget widget;
+    widget.resize(200, 300);
+    SgPainter painter(&widget);
+    painter.setResolution(96, 96);
+    painter.begin();
+    painter.screenImage()->fill(Qt::white);
+    auto *depth = new SgAxe("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false);
+    depth->setLimits(1300, 1000);
+    // Steps run the axis's way: from 1300 down to 1000.
+    depth->setStep(-100, -20);
+    auto *value = new SgAxe("gr", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    value->setLimits(0, 100);
+    value->setStep(25, 5);
+    SgPlotArea area(nullptr, "plot", nullptr, nullptr, nullptr, nullptr, depth, value, true);
+    area.transformation()->setDeviceRect(0, 199, 0, 299);
+
+    auto *band = new SgAxeMarker("band", &area, depth, 0);
+    band->setBand(1180, 1220);
+    band->style()->brush()->setFillStyle(FS_SOLID);
+    band->style()->brush()->setFgColor(SgColor::yellow);
+    band->style()->pen()->setColor(SgColor::dark_yellow);
+    for (SgAxe *axe : {depth, value}) {
+        auto *grid = new SgGrid(axe == depth ? "gd" : "gv", axe, &area);
+        grid->minorStyle()->pen()->setLineStyle(LS_DOTTED);
+        if (axe == depth)
+            area.addXObject(grid);
+        else
+            area.addYObject(grid, value);
+    }
+    const std::vector<double> d{1030, 1070, 1110, 1150, 1190, 1230, 1270};
+    const std::vector<double> v{40, 55, 62, 48, 30, 45, 70};
+    auto *series = new SgLineSeries("s", new SgVectorDataSrc("d", 7, d.data(), "m", v.data(), "", false, 0, true), true);
+    series->setDirection(SgAxe::VERTICAL);
+    series->style()->pen()->setColor(SgColor::blue);
+    area.addSeries(series, value, true);
+    auto *bars = new SgErrorBar("e", series,
+                                new SgVectorDataSrc("u", 7, d.data(), "", std::vector<double>{5, 8, 12, 6, 9, 4, 10}.data(),
+                                                    "", false, 0, true),
+                                new SgVectorDataSrc("l", 7, d.data(), "", std::vector<double>{5, 4, 6, 10, 3, 8, 5}.data(),
+                                                    "", false, 0, true),
+                                true);
+    bars->setBarSize(3, MM);
+    area.addXYObject(bars, value);
+    auto *marker = new SgAxeMarker("top", &area, depth, 1060);
+    marker->style()->pen()->setColor(SgColor::red);
+    marker->style()->pen()->setWidth(0.5, MM);
+    area.draw(&painter);
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(*painter.screenImage(), QStringLiteral(ZORNA_TEST_DATA "/sg/decorations.png"),
+                                          &message),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstSgGridErrorBar)
