@@ -189,9 +189,16 @@ void TstSgGridErrorBar::gridSetAxe()
     const SgPlotArea::Entry &e = f.area->entries().front();
     QVERIFY(!e.xAxe);
     QCOMPARE(e.yAxe, f.value);
+    grid->minorStyle()->pen()->setLineStyle(LS_DOTTED);
     std::ostringstream out;
     grid->writeChanges(out);
     QVERIFY2(out.str().find("g:setAxe(gr)\n") != std::string::npos, out.str().c_str());
+    QVERIFY2(out.str().find("g:minorStyle():pen():setLineStyle(3)\n") != std::string::npos, out.str().c_str());
+    // Clearing takes the minor style's changes too.
+    grid->clearChanges();
+    std::ostringstream cleared;
+    grid->writeChanges(cleared);
+    QVERIFY2(cleared.str().find_first_not_of('\n') == std::string::npos, cleared.str().c_str());
     // Without an area the axis is only kept.
     SgGrid loose("h", f.depth);
     loose.clearChanges();
