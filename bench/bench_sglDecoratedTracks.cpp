@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -202,6 +203,20 @@ int main(int argc, char **argv)
                 std::printf("  %s: %.3f ms, ratio %.2f\n", what[k], best[k] / 1e6, double(best[k]) / double(best[0]));
         }
     }
+    // What the fills paint at the least: one rectangle per filled track and pixel row, from the
+    // track's edge to the curve, in the colour of its class.
+    QImage image(1600, 1000, QImage::Format_ARGB32_Premultiplied);
+    const qint64 fillFloorNs = benchBestOf(benchDecoRounds, [&] {
+        QPainter p(&image);
+        for (int k = 0; k < 10; ++k)
+            for (int r = benchDecoHeader; r < 1000; ++r) {
+                const double v = benchSgTrackValue(k, (r - benchDecoHeader) * benchDecoSamples / (1000 - benchDecoHeader));
+                p.fillRect(QRect(k * benchDecoTrackWidth, r, int(v * benchDecoTrackWidth / 150), 1),
+                           QColor(25 * int(v / 15), 255 - 25 * int(v / 15), 128));
+            }
+    });
+    std::printf("floor of the fills: their pixels through QPainter, one rectangle per track and pixel row: %.3f ms\n",
+                fillFloorNs / 1e6);
     sglLithologyPalette = sglDefaultLithologyPalette();
     return 0;
 }
