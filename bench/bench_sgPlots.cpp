@@ -1,6 +1,7 @@
 // Speed of plot areas and line series at 1600 x 1000, against floors measured in the same run:
 // 20 well-log tracks of 100,000 samples redrawn in full and zoomed to 1 % of the depth range
 // (against tracks that hold only that 1 %), and findSeriesAt on 100,000 sorted samples.
+#include "benchSgTracks.h"
 #include "benchTiming.h"
 #include "sgAxe.h"
 #include "sgFixedGuideline.h"
@@ -29,11 +30,6 @@ const int benchPlotsTracks = 20;
 const int benchPlotsSamples = 100000;
 const double benchPlotsStep = 0.1;
 
-double benchPlotsValue(int track, int i)
-{
-    return 75 + 50 * std::sin(i * 0.0011 + track) + 15 * std::sin(i * 0.37 + 2 * track) + 5 * std::sin(i * 2.3);
-}
-
 // A graphic of 20 tracks side by side on one vertical depth axe; each track draws samples
 // first .. first + count - 1 of the same curves.
 struct BenchPlotsScene
@@ -45,10 +41,7 @@ struct BenchPlotsScene
 
     BenchPlotsScene(int first, int count)
     {
-        widget.resize(1600, 1000);
-        graphic = std::make_unique<SgGraphic>("bench", &widget);
-        graphic->painter()->setResolution(96, 96);
-        graphic->setMinimumSize(1, 1, 0);
+        graphic = benchSgGraphic(&widget);
         SgGraphic *g = graphic.get();
         depth = new SgAxe("depth", SgAxe::X_AXE, SgAxe::VERTICAL, false);
         depth->setLimits(benchPlotsSamples * benchPlotsStep, 0);
@@ -62,7 +55,7 @@ struct BenchPlotsScene
                                          k == 0);
             for (int i = 0; i < count; ++i) {
                 z[size_t(i)] = (first + i) * benchPlotsStep;
-                v[size_t(i)] = benchPlotsValue(k, first + i);
+                v[size_t(i)] = benchSgTrackValue(k, first + i);
             }
             track->addSeries(new SgLineSeries("s", new SgVectorDataSrc("src", count, z.data(), "m", v.data(), "",
                                                                        false, 0, true),
@@ -89,7 +82,7 @@ qint64 benchPlotsFloor()
     std::vector<QPolygon> lines(benchPlotsTracks);
     for (int k = 0; k < benchPlotsTracks; ++k)
         for (int r = 0; r < 1000; ++r)
-            lines[size_t(k)] << QPoint(k * 80 + int(benchPlotsValue(k, r * 100) * 80 / 150), r);
+            lines[size_t(k)] << QPoint(k * 80 + int(benchSgTrackValue(k, r * 100) * 80 / 150), r);
     return benchBestOf(benchPlotsRounds, [&] {
         QPainter p(&image);
         p.fillRect(image.rect(), Qt::white);

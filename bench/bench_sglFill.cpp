@@ -1,11 +1,10 @@
 // Speed of a curve fill: a 10-class colour fill over 100,000 samples rebuilt after new data, an
 // unchanged redraw (nothing rebuilt) of the whole curve and of a 1 % zoom, each against the floor
 // of one walk over the samples through the data source, measured in the same run.
+#include "benchSgTracks.h"
 #include "benchTiming.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
-#include "sgColorGradient.h"
-#include "sgColorScale.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
 #include "sgLineSeriesFillObjectColorStyler.h"
@@ -45,19 +44,13 @@ int main(int argc, char **argv)
     auto *x = new std::vector<double>, *y = new std::vector<double>;
     for (int i = 0; i < benchFillSamples; ++i) {
         x->push_back(i * 0.1);
-        y->push_back(75 + 50 * std::sin(i * 0.0011) + 15 * std::sin(i * 0.37) + 5 * std::sin(i * 2.3));
+        y->push_back(benchSgTrackValue(0, i));
     }
     auto *source = new SgVectorDataSrc("GR", x, "m", y, "gAPI", true, true, false, 0, true);
     SgLineSeries series("GR", source, true);
     series.setDirection(SgAxe::VERTICAL);
-    auto *gradient = new SgColorGradient("ten");
-    for (int k = 0; k < 10; ++k)
-        gradient->addColor(SgColor(25 * k, 255 - 25 * k, 128));
-    auto *scale = new SgColorScale(gradient, true);
-    scale->setNumDivs(10);
-    scale->setLimits(0, 150);
     BenchFill fill("fill", &series);
-    fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
+    fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(benchSgTenClassScale()), true);
 
     QWidget widget;
     widget.resize(400, 1000);

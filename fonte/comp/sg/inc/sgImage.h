@@ -51,6 +51,11 @@ public:
     // Takes the controller (owned); null draws the whole cut.
     void setController(SgImageController *controller);
     SgImageController *controller() const { return m_controller; }
+    // A new area controller for the picture's height and width.
+    void initController();
+    // The logarithmic states (vertical axis, horizontal axis) the picture was made for; only an
+    // axis controller keeps them.
+    void setAxeLogStatus(bool verticalLog, bool horizontalLog);
     void removeImageFromCache();
     void invalidate();
 

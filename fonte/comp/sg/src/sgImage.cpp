@@ -3,7 +3,8 @@
 #include "callStack.h"
 #include "sgBrush.h"
 #include "sgClipRecord.h"
-#include "sgImageController.h"
+#include "sgImageAreaController.h"
+#include "sgImageAxeController.h"
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgStyle.h"
@@ -13,6 +14,14 @@
 
 #include <algorithm>
 #include <cmath>
+
+// The point a fraction of the way from edge a to edge b.
+static double sgImageEdgeAt(double a, double b, double fraction, bool log)
+{
+    if (log && a > 0 && b > 0)
+        return std::pow(10.0, std::log10(a) + (std::log10(b) - std::log10(a)) * fraction);
+    return a + (b - a) * fraction;
+}
 
 SgImage::SgImage(const std::string &name)
     : SgObject(name, true, 0), m_style(new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), nullptr, nullptr))
@@ -52,6 +61,9 @@ void SgImage::dropCachedPicture()
     if (m_drawn)
         SgPainter::uncacheImage(m_channels, m_lastX, m_lastW, m_lastY, m_lastH);
     m_drawn = false;
+    // Whatever dropped the picture may have changed what the controller would crop.
+    if (m_controller)
+        m_controller->markForUpdate();
 }
 
 bool SgImage::loadImage(const std::string &fileName, QString *message)
@@ -125,6 +137,19 @@ void SgImage::setController(SgImageController *controller)
     dropCachedPicture();
 }
 
+void SgImage::initController()
+{
+    CALL_STACK_SCOPE("SgImage::initController");
+    setController(new SgImageAreaController(m_channels.height(), m_channels.width()));
+}
+
+void SgImage::setAxeLogStatus(bool verticalLog, bool horizontalLog)
+{
+    CALL_STACK_SCOPE("SgImage::setAxeLogStatus");
+    if (auto *axes = dynamic_cast<SgImageAxeController *>(m_controller))
+        axes->setLogStatus(verticalLog, horizontalLog);
+}
+
 void SgImage::removeImageFromCache()
 {
     CALL_STACK_SCOPE("SgImage::removeImageFromCache");
@@ -180,23 +205,41 @@ void SgImage::drawContent(SgPainter *painter)
     bool mirrorH = false, mirrorV = false;
     bool noCache = false;
     if (m_controller) {
-        double vx1 = 0, vx2 = 0, vy1 = 0, vy2 = 0;
-        if (!m_controller->visibleWindow(painter, &vx1, &vx2, &vy1, &vy2))
+        if (!m_controller->canDraw())
             return;
-        mirrorH = (vx2 - vx1) * (m_xRight - m_xLeft) < 0;
-        mirrorV = (vy2 - vy1) * (m_yTop - m_yBottom) < 0;
+        // The cut as far as it lies on the picture.
+        top = std::clamp(top, 0, m_channels.height());
+        bottom = std::clamp(bottom, top, m_channels.height());
+        left = std::clamp(left, 0, m_channels.width());
+        right = std::clamp(right, left, m_channels.width());
+        const int rows = bottom - top, columns = right - left;
+        m_controller->updateCrop(painter, rows, columns, m_yTop, m_yBottom, m_xLeft, m_xRight);
+        int r0 = 0, r1 = 0, c0 = 0, c1 = 0;
+        m_controller->cropRect(&r0, &r1, &c0, &c1);
+        r0 = std::clamp(r0, 0, rows);
+        r1 = std::clamp(r1, r0, rows);
+        c0 = std::clamp(c0, 0, columns);
+        c1 = std::clamp(c1, c0, columns);
+        if (!m_controller->cropVisible() || r0 == r1 || c0 == c1)
+            return;
+        mirrorH = m_controller->horizontalFlag();
+        mirrorV = m_controller->verticalFlag();
         if (mirrorH != m_mirrorH || mirrorV != m_mirrorV) {
             dropCachedPicture();
             m_mirrorH = mirrorH;
             m_mirrorV = mirrorV;
         }
-        int rows = 0, firstRow = 0, columns = 0, firstColumn = 0;
-        if (!m_controller->narrowCut(painter, &rows, &firstRow, &columns, &firstColumn, &xl, &xr, &yb, &yt))
-            return;
-        top = firstRow;
-        bottom = firstRow + rows;
-        left = firstColumn;
-        right = firstColumn + columns;
+        // The world rectangle of the cropped rows and columns, measured along the picture's
+        // edges in the view's (linear or logarithmic) terms.
+        SgTransformation *t = painter->transformation();
+        yt = sgImageEdgeAt(m_yTop, m_yBottom, double(r0) / rows, t->logY());
+        yb = sgImageEdgeAt(m_yTop, m_yBottom, double(r1) / rows, t->logY());
+        xl = sgImageEdgeAt(m_xLeft, m_xRight, double(c0) / columns, t->logX());
+        xr = sgImageEdgeAt(m_xLeft, m_xRight, double(c1) / columns, t->logX());
+        top += r0;
+        bottom = top + (r1 - r0);
+        left += c0;
+        right = left + (c1 - c0);
         // The cache knows the rectangle, not the cut that the controller chose.
         noCache = true;
     }

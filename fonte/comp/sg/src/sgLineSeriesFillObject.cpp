@@ -741,6 +741,18 @@ void SgLineSeriesFillObject::draw(SgPainter *painter)
         }
         if (piece.first == piece.last || (cur && curPiece.first == curPiece.second))
             continue;
+        // A piece whose two ends fall on one device row or column has no area: its polygon
+        // would paint nothing. Zoomed out, most pieces are such.
+        int startPixel = 0, endPixel = 0;
+        if (vertical) {
+            painter->toPixels(0, piece.start, nullptr, &startPixel);
+            painter->toPixels(0, piece.end, nullptr, &endPixel);
+        } else {
+            painter->toPixels(piece.start, 0, &startPixel, nullptr);
+            painter->toPixels(piece.end, 0, &endPixel, nullptr);
+        }
+        if (startPixel == endPixel)
+            continue;
         if (m_styler) {
             m_styler->applyStyle(m_style, piece.cls);
             painter->setStyle(m_style);
