@@ -88,6 +88,8 @@ private slots:
     void raisedLevelUsesPreviousLayout();
     void extentsInMillimetres();
     void refusals();
+    void inheritsItsBases_data();
+    void inheritsItsBases();
     void destroyedGuidelineLeaves();
     void labels();
     void columns_data();
@@ -291,6 +293,46 @@ void TstSgGuidelines::refusals()
     QVERIFY(!lowest->addGuideline(g->bottomGuideline()));
     QCOMPARE(int(lowest->members().size()), 1);
     QVERIFY(qIsFinite(further->extent()));
+}
+
+void TstSgGuidelines::inheritsItsBases_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<bool>("expected");
+    // kinds: 0 fixed, 1 max, 2 min, 3 axe, 4 legend, 5 column group
+    QTest::newRow("fixed is a guideline") << 0 << QByteArray("SgGuideline") << true;
+    QTest::newRow("max is a min-max") << 1 << QByteArray("SgMinMaxGuideline") << true;
+    QTest::newRow("max is a guideline") << 1 << QByteArray("SgGuideline") << true;
+    QTest::newRow("min is a guideline") << 2 << QByteArray("SgGuideline") << true;
+    QTest::newRow("axe is a guideline") << 3 << QByteArray("SgGuideline") << true;
+    QTest::newRow("legend is a guideline") << 4 << QByteArray("SgGuideline") << true;
+    QTest::newRow("column group is a group") << 5 << QByteArray("SgGuidelineGroup") << true;
+    QTest::newRow("column group is a guideline") << 5 << QByteArray("SgGuideline") << true;
+    QTest::newRow("column group is an object") << 5 << QByteArray("SgObject") << true;
+    QTest::newRow("max is not a min") << 1 << QByteArray("SgMinGuideline") << false;
+    QTest::newRow("fixed is not a limited") << 0 << QByteArray("SgLimitedGuideline") << false;
+}
+
+void TstSgGuidelines::inheritsItsBases()
+{
+    // A base asked of a derived object answers by the base's own name, not the object's class.
+    QFETCH(int, kind);
+    QFETCH(QByteArray, base);
+    QFETCH(bool, expected);
+    TstGraphic g(200);
+    SgGuideline *a = new SgFixedGuideline(g.get(), g->leftGuideline(), 10, 1);
+    SgGuideline *b = new SgFixedGuideline(g.get(), g->leftGuideline(), 20, 1);
+    SgObject *line = nullptr;
+    switch (kind) {
+    case 0: line = a; break;
+    case 1: line = new SgMaxGuideline(g.get(), a, b); break;
+    case 2: line = new SgMinGuideline(g.get(), a, b); break;
+    case 3: line = new SgAxeGuideline(g.get(), g->rightGuideline(), -10, -30, 1, 3, 1); break;
+    case 4: line = new SgLegendGuideline(g.get(), g->rightGuideline(), -20, -60, 1, 3, 1); break;
+    default: line = new SgColumnGuidelineGroup(g.get(), a, b); break;
+    }
+    QCOMPARE(line->inherits(base.constData()), expected);
 }
 
 void TstSgGuidelines::destroyedGuidelineLeaves()

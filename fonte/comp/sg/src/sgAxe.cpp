@@ -90,7 +90,7 @@ const char *SgAxe::className() const
 bool SgAxe::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgAxe::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgAxe") || sgObjectInherits(name);
 }
 
 SgStyle *SgAxe::style()

@@ -33,7 +33,7 @@ const char *SgAxeGuideline::className() const
 bool SgAxeGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgAxeGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgAxeGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgAxeGuideline::style()

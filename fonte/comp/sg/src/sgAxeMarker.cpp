@@ -55,7 +55,7 @@ const char *SgAxeMarker::className() const
 bool SgAxeMarker::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgAxeMarker::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgAxeMarker") || sgObjectInherits(name);
 }
 
 SgStyle *SgAxeMarker::style()

@@ -36,7 +36,7 @@ const char *SgColumnGuidelineGroup::className() const
 bool SgColumnGuidelineGroup::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgColumnGuidelineGroup::inherits");
-    return sameClassName(name, className()) || SgGuidelineGroup::inherits(name);
+    return sameClassName(name, "SgColumnGuidelineGroup") || SgGuidelineGroup::inherits(name);
 }
 
 void SgColumnGuidelineGroup::references(std::vector<SgGuideline *> &out) const

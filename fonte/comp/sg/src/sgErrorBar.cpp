@@ -51,7 +51,7 @@ const char *SgErrorBar::className() const
 bool SgErrorBar::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgErrorBar::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgErrorBar") || sgObjectInherits(name);
 }
 
 SgStyle *SgErrorBar::style()

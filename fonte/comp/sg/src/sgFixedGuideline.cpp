@@ -23,7 +23,7 @@ const char *SgFixedGuideline::className() const
 bool SgFixedGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgFixedGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgFixedGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgFixedGuideline::style()

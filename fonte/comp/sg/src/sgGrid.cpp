@@ -58,7 +58,7 @@ const char *SgGrid::className() const
 bool SgGrid::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgGrid::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgGrid") || sgObjectInherits(name);
 }
 
 SgStyle *SgGrid::style()

@@ -23,7 +23,7 @@ const char *SgGroupedGuideline::className() const
 bool SgGroupedGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgGroupedGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgGroupedGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgGroupedGuideline::style()

@@ -55,7 +55,7 @@ const char *SgGuideline::className() const
 bool SgGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgGuideline::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgGuideline") || sgObjectInherits(name);
 }
 
 SgStyle *SgGuideline::classStyle(SgStyle **slot, int r, int g, int b, int lineStyle)

@@ -42,7 +42,7 @@ const char *SgHistSeries::className() const
 bool SgHistSeries::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgHistSeries::inherits");
-    return sameClassName(name, className()) || SgSeries::inherits(name);
+    return sameClassName(name, "SgHistSeries") || SgSeries::inherits(name);
 }
 
 SgStyle *SgHistSeries::style()

@@ -46,7 +46,7 @@ const char *SgImage::className() const
 bool SgImage::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgImage::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgImage") || sgObjectInherits(name);
 }
 
 SgStyle *SgImage::style()

@@ -23,7 +23,7 @@ const char *SgLegendGuideline::className() const
 bool SgLegendGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgLegendGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgLegendGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgLegendGuideline::style()

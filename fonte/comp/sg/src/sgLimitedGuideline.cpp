@@ -42,7 +42,7 @@ const char *SgLimitedGuideline::className() const
 bool SgLimitedGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgLimitedGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgLimitedGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgLimitedGuideline::style()

@@ -19,7 +19,7 @@ const char *SgMaxGuideline::className() const
 bool SgMaxGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgMaxGuideline::inherits");
-    return sameClassName(name, className()) || SgMinMaxGuideline::inherits(name);
+    return sameClassName(name, "SgMaxGuideline") || SgMinMaxGuideline::inherits(name);
 }
 
 bool SgMaxGuideline::beyond(double a, double b) const

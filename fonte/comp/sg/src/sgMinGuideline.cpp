@@ -19,7 +19,7 @@ const char *SgMinGuideline::className() const
 bool SgMinGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgMinGuideline::inherits");
-    return sameClassName(name, className()) || SgMinMaxGuideline::inherits(name);
+    return sameClassName(name, "SgMinGuideline") || SgMinMaxGuideline::inherits(name);
 }
 
 bool SgMinGuideline::beyond(double a, double b) const

@@ -29,7 +29,7 @@ const char *SgRelativeGuideline::className() const
 bool SgRelativeGuideline::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgRelativeGuideline::inherits");
-    return sameClassName(name, className()) || SgGuideline::inherits(name);
+    return sameClassName(name, "SgRelativeGuideline") || SgGuideline::inherits(name);
 }
 
 SgStyle *SgRelativeGuideline::style()

@@ -42,7 +42,7 @@ const char *SgSeriesSelector::className() const
 bool SgSeriesSelector::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgSeriesSelector::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgSeriesSelector") || sgObjectInherits(name);
 }
 
 SgStyle *SgSeriesSelector::style()

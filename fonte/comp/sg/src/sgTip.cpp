@@ -39,7 +39,7 @@ const char *SgTip::className() const
 bool SgTip::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgTip::inherits");
-    return sameClassName(name, className()) || sgObjectInherits(name);
+    return sameClassName(name, "SgTip") || sgObjectInherits(name);
 }
 
 SgStyle *SgTip::style()
