@@ -183,9 +183,14 @@ void tst_DisplayViewerTableModel::emptyCells()
     gr->replace(1, -999.25);
     auto *txt = qobject_cast<PdmTextCurve *>(group->curve(QStringLiteral("TXT")).data());
     txt->replace(1, QString());
+    auto *m = qobject_cast<PdmMultipleNumericCurve *>(group->curve(QStringLiteral("M")).data());
+    m->setCurrentDimension(1);
+    m->replace(3, DBL_MAX); // emptied in a column without NA value
     displayViewerTableModel model(group, QStringLiteral("t"), nullptr, nullptr);
     QVERIFY(!model.data(model.index(0, 0)).isValid());
     QVERIFY(!model.data(model.index(1, 1)).isValid());
+    QVERIFY(!model.data(model.index(3, 4)).isValid());
+    QCOMPARE(model.data(model.index(3, 3)).toDouble(), 103.0);
     QVERIFY(!model.data(model.index(1, 6)).isValid());
     // Without any NA setting the same value is a number.
     gr->setNaValue(false, 0.0);

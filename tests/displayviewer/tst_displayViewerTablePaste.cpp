@@ -10,6 +10,7 @@
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
 #include "tableFixture.h"
+#include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
@@ -49,17 +50,9 @@ private slots:
 
 private:
     void makeWidget(int rows);
-    void select(int firstRow, int lastRow, int firstColumn, int lastColumn);
     PdmNumericCurve *numeric(const QString &name) const;
-    int stackCount() const { return PdmuUndoManager::instance()->undoStack()->count(); }
 
-    std::unique_ptr<PdmDataManager> m_dm;
-    std::unique_ptr<LithologyManager> m_litho;
-    PdmSharedSemantic m_lithoSemantic;
-    PdmSharedCurveGroup m_group;
-    std::unique_ptr<QToolBar> m_bar;
-    std::unique_ptr<QMenu> m_menu;
-    std::unique_ptr<DisplayViewerTableWidget> m_widget;
+    TableWidgetHarness h;
 };
 
 void tst_DisplayViewerTablePaste::initTestCase()
@@ -70,80 +63,59 @@ void tst_DisplayViewerTablePaste::initTestCase()
 
 void tst_DisplayViewerTablePaste::init()
 {
-    m_dm.reset(new PdmDataManager());
-    m_litho.reset(new LithologyManager(m_dm.get()));
-    m_litho->setLithologies(tableFixtureLithologies());
-    m_lithoSemantic = tableFixtureLithologySemantic(m_dm.get());
+    h.setUp();
 }
 
 void tst_DisplayViewerTablePaste::cleanup()
 {
-    m_widget.reset();
-    m_menu.reset();
-    m_bar.reset();
-    PdmuUndoManager::destroyInstance();
-    m_group.reset();
-    m_lithoSemantic.reset();
-    m_litho.reset();
-    m_dm.reset();
+    h.tearDown();
     QApplication::clipboard()->clear();
 }
 
 // Columns: 0 DEPT, 1 GR, 2 LITO, 3 LITO2, 4-6 M, 7 TXT.
 void tst_DisplayViewerTablePaste::makeWidget(int rows)
 {
-    m_group = tableFixtureGroup(m_dm.get(), TableNumeric, rows, m_lithoSemantic);
-    auto *second = new PdmNumericCurve(QStringLiteral("LITO2"), m_dm.get());
+    PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, rows, h.lithoSemantic);
+    auto *second = new PdmNumericCurve(QStringLiteral("LITO2"), h.dm.get());
     second->setNaValue(true, -1.0);
-    PdmSharedCurve curve = m_dm->createShared<PdmCurve>(second);
+    PdmSharedCurve curve = h.dm->createShared<PdmCurve>(second);
     curve->loadData(nullptr);
     second->insert(0, rows, 5.0);
-    QVERIFY(m_group->addCurve(curve, m_group));
-    second->setSemantic(m_lithoSemantic);
-    m_bar.reset(new QToolBar);
-    m_menu.reset(new QMenu);
-    m_widget.reset(new DisplayViewerTableWidget(m_group, nullptr, m_litho.get(), 1));
-    m_widget->setupActions(m_bar.get(), m_menu.get());
-    m_widget->resize(800, 400);
-    m_widget->startEdition();
-    QCOMPARE(m_widget->tableModel()->columns().at(2).first, QStringLiteral("LITO2"));
+    QVERIFY(group->addCurve(curve, group));
+    second->setSemantic(h.lithoSemantic);
+    h.show(group);
+    h.widget->startEdition();
+    QCOMPARE(h.widget->tableModel()->columns().at(2).first, QStringLiteral("LITO2"));
 }
 
-void tst_DisplayViewerTablePaste::select(int firstRow, int lastRow, int firstColumn, int lastColumn)
-{
-    QSortFilterProxyModel *proxy = m_widget->proxyModel();
-    const QItemSelection selection(proxy->index(firstRow, firstColumn), proxy->index(lastRow, lastColumn));
-    m_widget->selectionModel()->setCurrentIndex(proxy->index(firstRow, firstColumn), QItemSelectionModel::NoUpdate);
-    m_widget->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-}
 
 PdmNumericCurve *tst_DisplayViewerTablePaste::numeric(const QString &name) const
 {
-    return qobject_cast<PdmNumericCurve *>(m_group->curve(name).data());
+    return qobject_cast<PdmNumericCurve *>(h.group->curve(name).data());
 }
 
 void tst_DisplayViewerTablePaste::textRoundTrip()
 {
     makeWidget(6);
-    auto *txt = qobject_cast<PdmTextCurve *>(m_group->curve(QStringLiteral("TXT")).data());
+    auto *txt = qobject_cast<PdmTextCurve *>(h.group->curve(QStringLiteral("TXT")).data());
     const QStringList texts = {QStringLiteral("a\tb"), QStringLiteral("diz \"oi\""), QStringLiteral("linha1\nlinha2")};
     for (int row = 0; row < 3; ++row)
         txt->replace(row, texts.at(row));
-    m_widget->tableModel()->update(false);
-    select(0, 2, 7, 7);
-    m_widget->copyHandler();
-    select(3, 3, 7, 7);
-    m_widget->pasteHandler();
+    h.widget->tableModel()->update(false);
+    h.select(0, 2, 7, 7);
+    h.widget->copyHandler();
+    h.select(3, 3, 7, 7);
+    h.widget->pasteHandler();
     for (int row = 0; row < 3; ++row)
         QCOMPARE(txt->value(row + 3), texts.at(row));
-    QCOMPARE(stackCount(), 1);
+    QCOMPARE(h.stackCount(), 1);
 }
 
 void tst_DisplayViewerTablePaste::copyGivesLithologyCodes()
 {
     makeWidget(4);
-    select(0, 2, 2, 2);
-    m_widget->copyHandler();
+    h.select(0, 2, 2, 2);
+    h.widget->copyHandler();
     const QMimeData *mime = QApplication::clipboard()->mimeData();
     QVERIFY(mime);
     QCOMPARE(mime->data(displayViewerTableModel::lithologyFormat()), QByteArray("5@12@7"));
@@ -155,48 +127,48 @@ void tst_DisplayViewerTablePaste::copyGivesLithologyCodes()
 void tst_DisplayViewerTablePaste::pasteLithologyAddsRowsAndUndoes()
 {
     makeWidget(4);
-    m_group->setLineTracking(true);
+    h.group->setLineTracking(true);
     // The counter of line ids moves on (ids are never given twice); every row and value is exact.
     auto snapshot = [this] {
-        QStringList lines = pdmuSnapshot(m_dm.get(), m_group);
+        QStringList lines = pdmuSnapshot(h.dm.get(), h.group);
         for (QString &line : lines)
             line.remove(QRegularExpression(QStringLiteral(" nextLineId \\d+")));
         return lines;
     };
     const QStringList before = snapshot();
-    const QVector<int> lines = m_group->lineIds();
-    select(0, 2, 2, 2);
-    m_widget->copyHandler();
-    select(3, 3, 3, 3);
+    const QVector<int> lines = h.group->lineIds();
+    h.select(0, 2, 2, 2);
+    h.widget->copyHandler();
+    h.select(3, 3, 3, 3);
     ModalAnswerer answerer;
     answerer.push(QMessageBox::Yes);
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Não há linhas suficientes...")});
-    QCOMPARE(stackCount(), 1);
-    QCOMPARE(m_group->index()->numValues(), 6);
+    QCOMPARE(h.stackCount(), 1);
+    QCOMPARE(h.group->index()->numValues(), 6);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(3), 5.0);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(4), 12.0);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(5), 7.0);
-    auto *index = qobject_cast<PdmNumericIndex *>(m_group->index().data());
+    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
     QCOMPARE(index->dataVector()->value(4), DBL_MAX);
-    QCOMPARE(m_widget->proxyModel()->rowCount(), 6);
-    QVERIFY(!m_widget->proxyModel()->index(5, 0).data().isValid());
+    QCOMPARE(h.widget->proxyModel()->rowCount(), 6);
+    QVERIFY(!h.widget->proxyModel()->index(5, 0).data().isValid());
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(snapshot(), before);
-    QCOMPARE(m_group->lineIds(), lines);
-    QCOMPARE(m_widget->proxyModel()->rowCount(), 4);
+    QCOMPARE(h.group->lineIds(), lines);
+    QCOMPARE(h.widget->proxyModel()->rowCount(), 4);
 }
 
 void tst_DisplayViewerTablePaste::plainTextIntoLithologyColumn()
 {
     makeWidget(4);
     QApplication::clipboard()->setText(QStringLiteral("7\n7"));
-    select(0, 0, 2, 2);
+    h.select(0, 0, 2, 2);
     ModalAnswerer answerer;
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(numeric(QStringLiteral("LITO"))->value(0), 5.0);
     QCOMPARE(numeric(QStringLiteral("LITO"))->value(1), 12.0);
-    QCOMPARE(stackCount(), 0);
+    QCOMPARE(h.stackCount(), 0);
     QVERIFY(answerer.texts.isEmpty());
 }
 
@@ -207,12 +179,12 @@ void tst_DisplayViewerTablePaste::reservedCodeIsSkipped()
     mime->setText(QStringLiteral("Misturada\nFolhelho"));
     mime->setData(displayViewerTableModel::lithologyFormat(), QByteArray("10001@5"));
     QApplication::clipboard()->setMimeData(mime);
-    select(0, 0, 2, 2);
+    h.select(0, 0, 2, 2);
     ModalAnswerer answerer;
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(numeric(QStringLiteral("LITO"))->value(0), 5.0); // kept, not emptied
     QCOMPARE(numeric(QStringLiteral("LITO"))->value(1), 5.0);
-    QCOMPARE(stackCount(), 1);
+    QCOMPARE(h.stackCount(), 1);
 }
 
 void tst_DisplayViewerTablePaste::pastedNumbers_data()
@@ -235,13 +207,13 @@ void tst_DisplayViewerTablePaste::pastedNumbers()
     QFETCH(int, messages);
     makeWidget(4);
     QApplication::clipboard()->setText(text);
-    select(0, 0, 1, 1);
+    h.select(0, 0, 1, 1);
     ModalAnswerer answerer;
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(numeric(QStringLiteral("GR"))->value(0), first);
     QCOMPARE(numeric(QStringLiteral("GR"))->value(1), second);
     QCOMPARE(answerer.texts.size(), messages);
-    QCOMPARE(stackCount(), 1);
+    QCOMPARE(h.stackCount(), 1);
 }
 
 void tst_DisplayViewerTablePaste::unsupportedClipboard()
@@ -251,52 +223,52 @@ void tst_DisplayViewerTablePaste::unsupportedClipboard()
     mime->setData(QStringLiteral("image/png"), QByteArray("\x89PNG"));
     QApplication::clipboard()->setMimeData(mime);
     QString error;
-    QVERIFY(!m_widget->tableModel()->supportDataType(QApplication::clipboard(), error));
+    QVERIFY(!h.widget->tableModel()->supportDataType(QApplication::clipboard(), error));
     QCOMPARE(error, QStringLiteral("Tabela não suporta esse tipo de dados."));
-    select(0, 0, 1, 1);
+    h.select(0, 0, 1, 1);
     ModalAnswerer answerer;
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(answerer.texts, QStringList{QStringLiteral("Tabela não suporta esse tipo de dados.")});
-    QCOMPARE(stackCount(), 0);
+    QCOMPARE(h.stackCount(), 0);
 }
 
 void tst_DisplayViewerTablePaste::rowsRefusedUnderManualSort()
 {
     makeWidget(4);
-    m_widget->finishEdition();
-    m_widget->popupColumn(QPoint(-1, -1));
-    m_widget->tableModel()->changeOrder(1, false);
-    m_widget->startEdition();
+    h.widget->finishEdition();
+    h.widget->popupColumn(QPoint(-1, -1));
+    h.widget->tableModel()->changeOrder(1, false);
+    h.widget->startEdition();
     QApplication::clipboard()->setText(QStringLiteral("1\n2\n3"));
-    select(3, 3, 1, 1);
+    h.select(3, 3, 1, 1);
     ModalAnswerer answerer;
     answerer.push(QMessageBox::Yes); // add the rows
     answerer.push(QMessageBox::No);  // keep the manual sort
-    m_widget->pasteHandler();
+    h.widget->pasteHandler();
     QCOMPARE(answerer.titles.value(1), QStringLiteral("Atenção"));
     QCOMPARE(answerer.texts.value(2), QStringLiteral("Não foi possível prosseguir com a operação."));
-    QCOMPARE(m_group->index()->numValues(), 4);
-    QCOMPARE(stackCount(), 0);
+    QCOMPARE(h.group->index()->numValues(), 4);
+    QCOMPARE(h.stackCount(), 0);
 }
 
 void tst_DisplayViewerTablePaste::cutEmptiesCellsInOneEntry()
 {
     makeWidget(4);
-    select(0, 1, 1, 1);
-    m_widget->cutHandler();
+    h.select(0, 1, 1, 1);
+    h.widget->cutHandler();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("10\n20"));
     QCOMPARE(numeric(QStringLiteral("GR"))->value(0), -999.25);
     QCOMPARE(numeric(QStringLiteral("GR"))->value(1), -999.25);
-    QCOMPARE(stackCount(), 1);
+    QCOMPARE(h.stackCount(), 1);
 }
 
 void tst_DisplayViewerTablePaste::stepping()
 {
     makeWidget(4);
-    displayViewerTableModel *model = m_widget->tableModel();
-    QSortFilterProxyModel *proxy = m_widget->proxyModel();
-    m_widget->setColumnHidden(2, true);
-    m_widget->setColumnHidden(3, true);
+    displayViewerTableModel *model = h.widget->tableModel();
+    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    h.widget->setColumnHidden(2, true);
+    h.widget->setColumnHidden(3, true);
     QModelIndex index = proxy->index(0, 1);
     QVERIFY(model->nextColumn(index, proxy));
     QCOMPARE(index.column(), 4);
@@ -314,7 +286,7 @@ void tst_DisplayViewerTablePaste::stepping()
 void tst_DisplayViewerTablePaste::updateCells()
 {
     makeWidget(4);
-    displayViewerTableModel *model = m_widget->tableModel();
+    displayViewerTableModel *model = h.widget->tableModel();
     QSignalSpy spy(model, &QAbstractItemModel::dataChanged);
     model->callUpdateCells({});
     QCOMPARE(spy.count(), 0);

@@ -528,6 +528,9 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
             stored = view.stored->value(row);
         if (view.stored && view.stored->hasNa() && stored == view.stored->naValue())
             return QVariant();
+        // The marker of an emptied cell of a column without NA value.
+        if (tableModelIsNoValue(stored))
+            return QVariant();
         if (view.lithology) {
             const int code = int(stored);
             const QString name = lithologyName(code);
@@ -820,8 +823,12 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
         // The same number written another way changes nothing.
         if (empty && !current.isValid())
             return false;
-        if (!empty && current.isValid() && current.typeId() == QMetaType::Double && current.toDouble() == number)
-            return false;
+        // Shown values went through a unit conversion: compare them as the user sees them.
+        if (!empty && current.isValid() && current.typeId() == QMetaType::Double) {
+            const double shown = current.toDouble();
+            if (std::fabs(shown - number) <= std::max(std::fabs(shown), std::fabs(number)) * 1e-12)
+                return false;
+        }
     }
 
     PdmuUndoCommand *parent = m_editCommand;

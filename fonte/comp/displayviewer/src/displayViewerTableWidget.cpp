@@ -285,11 +285,15 @@ void DisplayViewerTableWidget::initMenus()
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::initMenus");
     auto a = [this](const char *text) { return m_actions.value(QString::fromUtf8(text)); };
-    m_columnMenu->clear();
-    m_widthMenu->clear();
-    m_sortMenu->clear();
-    m_rowMenu->clear();
-    m_cellMenu->clear();
+    // Emptied without QMenu::clear, which would delete the actions the menus own.
+    for (QMenu *menu : {m_columnMenu, m_widthMenu, m_sortMenu, m_rowMenu, m_cellMenu}) {
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            menu->removeAction(action);
+            if (action->isSeparator() && action->parent() == menu)
+                delete action;
+        }
+    }
     m_widthMenu->addAction(a("Largura do conteúdo"));
     m_widthMenu->addAction(a("Valor específico..."));
     m_columnMenu->addMenu(m_widthMenu);
