@@ -1,3 +1,4 @@
+#include "displayViewerGenericColumnConfigDlg.h"
 #include "displayViewerResizeDlg.h"
 #include "displayViewerTableColumnsDlg.h"
 #include "pdmCurve.h"
@@ -34,6 +35,7 @@ private slots:
     void clickTogglesOneColumn();
     void widthDialog_data();
     void widthDialog();
+    void genericDialog();
 
 private:
     static QList<QPair<int, int>> moves(const QSignalSpy &spy);
@@ -217,6 +219,30 @@ void tst_DisplayViewerColumnDialogs::widthDialog()
     QCOMPARE(dialog.widthEdit()->validator()->validate(negative, pos), QValidator::Invalid);
     dialog.widthEdit()->setText(typed);
     QCOMPARE(dialog.columnWidth(), width);
+}
+
+void tst_DisplayViewerColumnDialogs::genericDialog()
+{
+    DisplayViewerGenericColumnConfigDlg dialog(
+        {{QStringLiteral("Nome"), false}, {QStringLiteral("Tipo"), true}, {QStringLiteral("Cor"), false}});
+    QCOMPARE(dialog.list()->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(dialog.list()->item(1)->checkState(), Qt::Unchecked);
+    QSignalSpy visibility(&dialog, &DisplayViewerColumnConfigDlg::changeColumnVisibility);
+    QSignalSpy moved(&dialog, &DisplayViewerColumnConfigDlg::moveColumn);
+    dialog.list()->setCurrentRow(0);
+    QMetaObject::invokeMethod(&dialog, "columnUp"); // nothing above the first row
+    QMetaObject::invokeMethod(&dialog, "columnDown");
+    QCOMPARE(moves(moved), (ColumnMoves{{0, 1}}));
+    QCOMPARE(dialog.list()->item(1)->text(), QStringLiteral("Nome"));
+    QCOMPARE(dialog.list()->currentRow(), 1);
+    QMetaObject::invokeMethod(&dialog, "columnMarkAll");
+    QCOMPARE(visibility.count(), 1);
+    QCOMPARE(visibility.first().at(0).toInt(), 0); // "Tipo" moved to row 0
+    QVERIFY(!visibility.first().at(1).toBool());
+    emit dialog.list()->itemClicked(dialog.list()->item(2));
+    QCOMPARE(visibility.count(), 2);
+    QCOMPARE(visibility.last().at(0).toInt(), 2);
+    QVERIFY(!visibility.last().at(1).toBool());
 }
 
 QTEST_MAIN(tst_DisplayViewerColumnDialogs)

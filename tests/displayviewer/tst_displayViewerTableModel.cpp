@@ -1,5 +1,7 @@
 #include "displayViewerTableModel.h"
 #include "lithologyManager.h"
+#include "markerCatalogueFixture.h"
+#include "markerStyleTextEvaluator.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -44,6 +46,7 @@ private slots:
     void flags();
     void headers();
     void headerDecorations();
+    void layersOfRows();
 
 private:
     std::unique_ptr<PdmDataManager> m_dm;
@@ -336,6 +339,37 @@ void tst_DisplayViewerTableModel::headerDecorations()
     }
     // No layer manager: no row lies in a layer.
     QVERIFY(model.layersAtRow(0).isEmpty());
+}
+
+// Without a display unit the rows are looked up in the index's own unit, as the cells show them.
+void tst_DisplayViewerTableModel::layersOfRows()
+{
+    MarkerTestProject project;
+    QVERIFY2(project.ok, qPrintable(project.message));
+    // Real styles: the row swatch is drawn from them.
+    static MarkerStyleTextEvaluator evaluator;
+    PdmStyleTextEvaluator::install(&evaluator);
+    // W1: rotary table 30 m above sea level; rows at 1000 to 1002 m measured, 970 to 972 m below
+    // sea level.
+    project.layer(QStringLiteral("L1"), QStringLiteral("Formação"), 969.0, 971.6);
+    project.layer(QStringLiteral("L2"), QStringLiteral("Formação"), 970.7, 971.2);
+    PdmSharedCurveGroup group = tableFixtureGroup(&project.dm, TableNumeric, 5, PdmSharedSemantic());
+    group->setWell(project.w1);
+    // Depths measured from the rotary table; shown as measured (no display datum chosen).
+    qobject_cast<PdmNumericIndex *>(group->index().data())->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    displayViewerTableModel model(group, QStringLiteral("t"), project.layers(), nullptr);
+    QVERIFY(model.layersAtRow(0).isEmpty()); // no layer type chosen yet
+    model.setLayerTypes({QStringLiteral("Formação")});
+    model.setShowLayers(true);
+    QCOMPARE(model.layersAtRow(0).size(), 1);
+    QCOMPARE(model.layersAtRow(2).size(), 2);
+    QCOMPARE(model.layersAtRow(4).size(), 0);
+    QCOMPARE(model.headerData(0, Qt::Vertical, Qt::DecorationRole).value<QPixmap>().size(), QSize(16, 16));
+    QVERIFY(!model.headerData(2, Qt::Vertical, Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!model.headerData(4, Qt::Vertical, Qt::DecorationRole).isValid());
+    model.setShowLayers(false);
+    QVERIFY(!model.headerData(0, Qt::Vertical, Qt::DecorationRole).isValid());
+    PdmStyleTextEvaluator::install(nullptr);
 }
 
 QTEST_MAIN(tst_DisplayViewerTableModel)

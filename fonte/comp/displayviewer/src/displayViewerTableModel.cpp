@@ -405,9 +405,9 @@ const displayViewerTableModel::ColumnView *displayViewerTableModel::columnView(i
         PdmSharedWorkIndex work = PdmWorkIndex::create(index, column);
         if (work) {
             work->load();
+            // The display unit, else the index's own: depths are then read in a known unit.
             const QString unit = indexStyleUnit();
-            if (!unit.isEmpty())
-                work->setWorkUnit(Unit(unit));
+            work->setWorkUnit(unit.isEmpty() ? work->dataUnit() : Unit(unit));
             work->setWorkDatum(indexStyleDatum());
             view->work = work;
         }
@@ -1116,16 +1116,12 @@ QList<PdmSharedLayer> displayViewerTableModel::layersAtRow(int row) const
     const PdmSharedIndex index = m_group->index();
     if (index->kind() == PdmIndex::SequentialKind)
         return QList<PdmSharedLayer>();
-    // Without a display unit the depths are read in the index's own unit, as the cells are.
-    Unit unit;
-    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
-        unit = numeric->unit();
-    else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
-        unit = interval->unit();
-    const QString styleUnit = indexStyleUnit();
-    if (!styleUnit.isEmpty() && unit.canConvertTo(Unit(styleUnit)))
-        unit = Unit(styleUnit);
-    const PdmDepthVisualizationMode datum = indexStyleDatum();
+    // The depths as the cells show them: without a display unit, in the index's own unit, and
+    // depths shown as measured are measured from the index's own datum.
+    PdmDepthVisualizationMode datum = indexStyleDatum();
+    if (datum.datum() != PdmDepthVisualizationMode::Burial && datum.datum() != PdmDepthVisualizationMode::SeaLevel
+        && datum.datum() != PdmDepthVisualizationMode::RotaryTable)
+        datum = PdmDepthVisualizationMode(index->measureDatum(), datum.isVertical());
     double top = 0.0, base = 0.0;
     if (!storedValue(row, 0, &top) || tableModelIsNoValue(top))
         return QList<PdmSharedLayer>();
