@@ -15,6 +15,7 @@
 #include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -52,6 +53,7 @@ private slots:
     void manualSortQuestion();
     void selectionEvent();
     void columnDialogsApplyLive();
+    void cellPopup();
 
 private:
     void makeWidget(TableIndexKind kind, int rows);
@@ -406,6 +408,38 @@ void tst_DisplayViewerTableWidget::columnDialogsApplyLive()
     };
     h.widget->columnResizeToNum();
     QCOMPARE(h.widget->columnWidth(1), 123);
+}
+
+// The cell menu shows the validity entries for data cells while editing; the one that does
+// not apply to a single cell is disabled; a selection of index cells hides them.
+void tst_DisplayViewerTableWidget::cellPopup()
+{
+    makeWidget(TableNumeric, 4);
+    h.widget->show();
+    h.widget->startEdition();
+    auto action = [this](const char *text) { return h.widget->findAction(QString::fromUtf8(text)); };
+    auto popup = [this](int row, int column) {
+        const QRect cell = h.widget->visualRect(h.widget->proxyModel()->index(row, column));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(), h.widget->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(h.widget->viewport(), &event);
+        h.widget->cellMenu()->hide();
+    };
+    h.select(2, 2, 1, 1); // an invalid sample
+    h.widget->cellMenu()->disconnect(h.widget.get()); // keep the states the popup set
+    popup(2, 1);
+    QVERIFY(action("Marcar como válido")->isVisible());
+    QVERIFY(action("Marcar como válido")->isEnabled());
+    QVERIFY(!action("Marcar como inválido")->isEnabled());
+    QVERIFY(action("Alterar o valor das células")->isEnabled());
+    h.select(0, 1, 1, 2);
+    popup(0, 1);
+    QVERIFY(action("Marcar como inválido")->isEnabled());
+    QVERIFY(action("Marcar como válido")->isEnabled());
+    QVERIFY(!action("Alterar o valor das células")->isEnabled()); // two columns
+    h.select(0, 2, 0, 0);
+    popup(0, 0);
+    QVERIFY(!action("Marcar como válido")->isVisible());
+    QVERIFY(!action("Alterar o valor das células")->isVisible());
 }
 
 QTEST_MAIN(tst_DisplayViewerTableWidget)
