@@ -214,6 +214,18 @@ Error: %2
         <translation>Invalidation of cells</translation>
     </message>
     <message>
+        <source>Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
+        <translation>At least one empty index value of the curve group was found, from row &quot;%1&quot; on. Do you want to remove every row whose index is empty?</translation>
+    </message>
+    <message>
+        <source>Os valores dos índices devem ser preenchidos.</source>
+        <translation>The index values must be filled in.</translation>
+    </message>
+    <message>
         <source>Operação impossível...</source>
         <translation>Operation impossible...</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmStyleText.h"
 #include "pdmuUndoManager.h"
 #include "tableFixture.h"
 #include "zornaTestUnits.h"
@@ -42,6 +43,7 @@ private slots:
     void lithology();
     void lithologyWithoutCatalogue();
     void background();
+    void textColour();
     void flags_data();
     void flags();
     void headers();
@@ -266,6 +268,22 @@ void tst_DisplayViewerTableModel::background()
     QVERIFY(!model.data(model.index(1, 1), Qt::BackgroundRole).isValid());
     // Without a table view as parent the index separator has no texture.
     QVERIFY(!model.data(model.index(1, 0), Qt::BackgroundRole).isValid());
+}
+
+void tst_DisplayViewerTableModel::textColour()
+{
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    displayViewerTableModel model(group, QStringLiteral("t"), nullptr, nullptr);
+    PdmStyleObject<PdmCurve> mStyle(group->curve(QStringLiteral("M")), QStringLiteral("DISPLAY1"), QString(), nullptr, 3,
+                                    false);
+    mStyle.setIndexedAttributeValue(PdmStyle::StyleTextColor, PdmStyleUtils::colorToBytes(QColor(0, 0, 255)),
+                                    PdmStyle::ContextLevel, 1);
+    model.setCurveStyles({{QStringLiteral("GR"), nullptr},
+                          {QStringLiteral("LITO"), nullptr},
+                          {QStringLiteral("M"), &mStyle},
+                          {QStringLiteral("M"), &mStyle}});
+    QCOMPARE(model.data(model.index(0, 4), Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    QVERIFY(!model.data(model.index(0, 1), Qt::ForegroundRole).isValid());
 }
 
 void tst_DisplayViewerTableModel::flags_data()

@@ -45,6 +45,7 @@ private slots:
     void unsupportedClipboard();
     void rowsRefusedUnderManualSort();
     void cutEmptiesCellsInOneEntry();
+    void pasteIntoEmptyTable();
     void stepping();
     void updateCells();
 
@@ -260,6 +261,23 @@ void tst_DisplayViewerTablePaste::cutEmptiesCellsInOneEntry()
     QCOMPARE(numeric(QStringLiteral("GR"))->value(0), -999.25);
     QCOMPARE(numeric(QStringLiteral("GR"))->value(1), -999.25);
     QCOMPARE(h.stackCount(), 1);
+}
+
+void tst_DisplayViewerTablePaste::pasteIntoEmptyTable()
+{
+    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, 0, h.lithoSemantic));
+    h.widget->startEdition();
+    QApplication::clipboard()->setText(QStringLiteral("1000\t2,5\n1001\t4"));
+    QVERIFY(!h.widget->currentIndex().isValid());
+    h.widget->pasteHandler();
+    QCOMPARE(h.group->index()->numValues(), 2);
+    QCOMPARE(h.stackCount(), 1);
+    QCOMPARE(h.widget->proxyModel()->index(1, 0).data().toDouble(), 1001.0);
+    QCOMPARE(numeric(QStringLiteral("GR"))->value(0), 2.5);
+    QCOMPARE(numeric(QStringLiteral("GR"))->value(1), 4.0);
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(h.group->index()->numValues(), 0);
+    QCOMPARE(h.widget->proxyModel()->rowCount(), 0);
 }
 
 void tst_DisplayViewerTablePaste::stepping()

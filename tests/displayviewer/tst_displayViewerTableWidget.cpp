@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <cfloat>
 #include <memory>
 
 Q_DECLARE_METATYPE(TableIndexKind)
@@ -54,6 +55,8 @@ private slots:
     void selectionEvent();
     void columnDialogsApplyLive();
     void cellPopup();
+    void emptyIndexRows_data();
+    void emptyIndexRows();
 
 private:
     void makeWidget(TableIndexKind kind, int rows);
@@ -440,6 +443,45 @@ void tst_DisplayViewerTableWidget::cellPopup()
     popup(0, 0);
     QVERIFY(!action("Marcar como válido")->isVisible());
     QVERIFY(!action("Alterar o valor das células")->isVisible());
+}
+
+void tst_DisplayViewerTableWidget::emptyIndexRows_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("remove them") << int(QMessageBox::Yes) << true << 5;
+    QTest::newRow("keep editing") << int(QMessageBox::No) << false << 8;
+}
+
+void tst_DisplayViewerTableWidget::emptyIndexRows()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    QFETCH(int, rows);
+    makeWidget(TableNumeric, 8);
+    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
+    index->dataVector()->setNaValue(true, DBL_MAX);
+    for (int row : {2, 3, 6})
+        index->dataVector()->replace(row, DBL_MAX);
+    QStringList asked;
+    h.widget->setMessageSink([&](QWidget *, const QString &title, const QString &text, bool question) {
+        asked << title << text;
+        return question ? QMessageBox::StandardButton(answer) : QMessageBox::Ok;
+    });
+    QString error;
+    QCOMPARE(h.widget->removeEmptyIndexRows(error, index->dataVector()), result);
+    QCOMPARE(asked.value(0), QStringLiteral("Erro"));
+    QVERIFY(asked.value(1).contains(QStringLiteral("a partir da linha \"3\"")));
+    QCOMPARE(error, result ? QString() : QStringLiteral("Os valores dos índices devem ser preenchidos."));
+    QCOMPARE(h.group->index()->numValues(), rows);
+    QCOMPARE(h.stackCount(), result ? 1 : 0);
+    // Nothing to ask about once every index value is there.
+    if (result) {
+        asked.clear();
+        QVERIFY(h.widget->removeEmptyIndexRows(error, index->dataVector()));
+        QVERIFY(asked.isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_DisplayViewerTableWidget)

@@ -18,7 +18,7 @@
 
 #include <functional>
 
-class DisplayViewerTableMessages;
+class PdmNumericVector;
 class LithologyManager;
 class PdmLayerManager;
 class QAction;
@@ -74,6 +74,10 @@ public:
     QList<QPair<int, int>> selectedModelRowRanges() const;
     static bool selectionColumn(const QModelIndexList &indexes, int *column);
     QString unitValueText(const QVariant &value, const Unit &from, const Unit &to, bool *converted) const;
+
+    // Offers to remove the rows whose index value is empty (the largest double) in either
+    // vector; false with error when the user declines, or when the vectors do not fit.
+    bool removeEmptyIndexRows(QString &error, const PdmNumericVector *index, const PdmNumericVector *second = nullptr);
 
     QToolBar *toolBar() const;
     QMenu *displayMenu() const;

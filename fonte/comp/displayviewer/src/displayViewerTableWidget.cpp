@@ -21,6 +21,7 @@
 #include "pdmuUndoManager.h"
 #include "qtCopyPaste.h"
 #include "qtItemViewUtils.h"
+#include "qtOptionalMessageBox.h"
 #include "unit.h"
 #include "unitMenu.h"
 
@@ -1016,6 +1017,49 @@ void DisplayViewerTableWidget::setSelectedCellsValid(bool valid)
     else
         delete macro;
     m_model->update(false);
+}
+
+bool DisplayViewerTableWidget::removeEmptyIndexRows(QString &error, const PdmNumericVector *index,
+                                                    const PdmNumericVector *second)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::removeEmptyIndexRows");
+    if (!m_shownGroup || !index || index->naValue() != DBL_MAX)
+        return false;
+    if (second && (second->size() != index->size() || second->naValue() != DBL_MAX))
+        return false;
+    auto empty = [index, second](qsizetype row) {
+        return index->value(row) == DBL_MAX || (second && second->value(row) == DBL_MAX);
+    };
+    qsizetype first = 0;
+    while (first < index->size() && !empty(first))
+        ++first;
+    if (first >= index->size())
+        return true;
+    const QString title = tr("Erro");
+    const QString text = tr("Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha "
+                            "\"%1\". Deseja remover todas as linhas que apresentam índice vazio?")
+                             .arg(first + 1);
+    const QMessageBox::StandardButton answer =
+        m_sink ? m_sink(this, title, text, true)
+               : QtOptionalMessageBox::question(this, QStringLiteral("DISPLAYVIEWERTABLEWIDGET_REMOVEEMPTYINDEXES"), title,
+                                                text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                                QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        error = tr("Os valores dos índices devem ser preenchidos.");
+        return false;
+    }
+    QList<QPair<int, int>> ranges;
+    for (qsizetype row = first; row < index->size(); ++row) {
+        if (!empty(row))
+            continue;
+        qsizetype last = row;
+        while (last + 1 < index->size() && empty(last + 1))
+            ++last;
+        ranges.append(qMakePair(int(row), int(last)));
+        row = last;
+    }
+    removeRowRanges(ranges);
+    return true;
 }
 
 bool DisplayViewerTableWidget::selectionColumn(const QModelIndexList &indexes, int *column)
