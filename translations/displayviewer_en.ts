@@ -215,7 +215,7 @@ Error: %2
     </message>
     <message>
         <source>Erro</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
