@@ -1,6 +1,7 @@
 #include "displayViewerTableModel.h"
 #include "displayViewerTableWidget.h"
 #include "lithologyManager.h"
+#include "markerCatalogueFixture.h"
 #include "modalAnswerer.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -56,6 +57,7 @@ private slots:
     void columnDialogsApplyLive();
     void cellPopup();
     void emptyIndexRows_data();
+    void layerFilter();
     void emptyIndexRows();
 
 private:
@@ -482,6 +484,39 @@ void tst_DisplayViewerTableWidget::emptyIndexRows()
         QVERIFY(h.widget->removeEmptyIndexRows(error, index->dataVector()));
         QVERIFY(asked.isEmpty());
     }
+}
+
+void tst_DisplayViewerTableWidget::layerFilter()
+{
+    MarkerTestProject project;
+    QVERIFY2(project.ok, qPrintable(project.message));
+    const QString key = project.layer(QStringLiteral("L1"), QStringLiteral("Formação"), 969.0, 971.6);
+    PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, 4, h.lithoSemantic);
+    group->setWell(project.w1);
+    QToolBar bar;
+    QMenu menu;
+    DisplayViewerTableWidget widget(group, project.layers(), h.litho.get(), 1);
+    widget.setupActions(&bar, &menu);
+    auto names = [&widget] {
+        QStringList out;
+        for (QAction *a : widget.layerMenu()->actions())
+            out << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        return out;
+    };
+    QCOMPARE(names(), (QStringList{QStringLiteral("Nenhum"), QStringLiteral("Todos"), QStringLiteral("|"),
+                                   QStringLiteral("Formação")}));
+    QVERIFY(project.layers()->addType(key, QStringLiteral("Falha")));
+    QCOMPARE(names(), (QStringList{QStringLiteral("Nenhum"), QStringLiteral("Todos"), QStringLiteral("|")}
+                       + project.layers()->allTypes()));
+    QList<QAction *> actions = widget.layerMenu()->actions();
+    actions.at(1)->trigger(); // "Todos"
+    QVERIFY(widget.tableModel()->showLayers());
+    for (QAction *a : widget.layerMenu()->actions()) {
+        if (a->isCheckable())
+            QVERIFY(a->isChecked());
+    }
+    widget.layerMenu()->actions().at(0)->trigger(); // "Nenhum"
+    QVERIFY(!widget.tableModel()->showLayers());
 }
 
 QTEST_MAIN(tst_DisplayViewerTableWidget)
