@@ -46,6 +46,8 @@ private slots:
     void rowsRefusedUnderManualSort();
     void cutEmptiesCellsInOneEntry();
     void pasteIntoEmptyTable();
+    void oddClipboardTexts_data();
+    void oddClipboardTexts();
     void stepping();
     void updateCells();
 
@@ -278,6 +280,37 @@ void tst_DisplayViewerTablePaste::pasteIntoEmptyTable()
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(h.group->index()->numValues(), 0);
     QCOMPARE(h.widget->proxyModel()->rowCount(), 0);
+}
+
+void tst_DisplayViewerTablePaste::oddClipboardTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("first");
+    QTest::newRow("unterminated quote") << QStringLiteral("\"7\t8\n9") << 10.0;
+    QTest::newRow("wider than the table") << QStringLiteral("1\t\t\t\t\t\t\t\t\t\t\t\t\t\t2\n3") << 1.0;
+    QTest::newRow("only line feeds") << QStringLiteral("\n\n\n") << -999.25;
+    QTest::newRow("control characters") << QString::fromLatin1("\x01\x02\x7f") << 10.0;
+    QTest::newRow("overflow") << QStringLiteral("1e999") << 10.0;
+    QTest::newRow("not a number") << QStringLiteral("nan") << 10.0;
+    QTest::newRow("infinity") << QStringLiteral("-inf") << 10.0;
+}
+
+// Whatever the clipboard holds, the paste neither crashes nor writes a value that is no
+// number; cells it cannot read keep their values.
+void tst_DisplayViewerTablePaste::oddClipboardTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, first);
+    makeWidget(4);
+    QApplication::clipboard()->setText(text);
+    h.select(0, 0, 1, 1);
+    ModalAnswerer answerer;
+    answerer.answers = {QMessageBox::No, QMessageBox::Ok, QMessageBox::Ok};
+    h.widget->pasteHandler();
+    QCOMPARE(numeric(QStringLiteral("GR"))->value(0), first);
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(qIsFinite(numeric(QStringLiteral("GR"))->value(row)));
+    QCOMPARE(h.group->index()->numValues(), 4);
 }
 
 void tst_DisplayViewerTablePaste::stepping()
