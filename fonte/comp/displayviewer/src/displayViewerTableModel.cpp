@@ -373,11 +373,11 @@ void displayViewerTableModel::dropColumnViews()
 
 const displayViewerTableModel::ColumnView *displayViewerTableModel::columnView(int column) const
 {
+    CALL_STACK_SCOPE("displayViewerTableModel::columnView");
     if (column < 0)
         return nullptr;
     if (column < m_views.size() && m_views.at(column))
         return m_views.at(column).data();
-    CALL_STACK_SCOPE("displayViewerTableModel::columnView");
     if (m_views.size() <= column)
         m_views.resize(column + 1);
     auto view = QSharedPointer<ColumnView>::create();
@@ -463,6 +463,7 @@ const displayViewerTableModel::ColumnView *displayViewerTableModel::columnView(i
 
 bool displayViewerTableModel::storedValue(int row, int column, double *value) const
 {
+    CALL_STACK_SCOPE("displayViewerTableModel::storedValue");
     const ColumnView *view = columnView(column);
     if (!view || !view->stored || row < 0 || row >= view->stored->size())
         return false;
@@ -498,6 +499,7 @@ QVariant displayViewerTableModel::lithologyDecoration(int code) const
 
 QVariant displayViewerTableModel::indexCell(int row, int column) const
 {
+    CALL_STACK_SCOPE("displayViewerTableModel::indexCell");
     const ColumnView *view = columnView(column);
     if (!view || !view->stored || row >= view->stored->size())
         return QVariant();
@@ -509,6 +511,7 @@ QVariant displayViewerTableModel::indexCell(int row, int column) const
 
 QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnView &view) const
 {
+    CALL_STACK_SCOPE("displayViewerTableModel::curveCell");
     Q_UNUSED(column);
     switch (view.kind) {
     case ColumnView::TextCurve: {
@@ -551,6 +554,7 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
 
 QVariant displayViewerTableModel::data(const QModelIndex &index, int role) const
 {
+    CALL_STACK_SCOPE("displayViewerTableModel::data");
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     const int row = index.row();
@@ -751,10 +755,12 @@ class TableModelSuppressGuard
 public:
     TableModelSuppressGuard(bool *flag, PdmuUndoCommand *const *open) : m_flag(flag), m_open(open)
     {
+        CALL_STACK_SCOPE("TableModelSuppressGuard::TableModelSuppressGuard");
         *m_flag = true;
     }
     ~TableModelSuppressGuard()
     {
+        CALL_STACK_SCOPE("TableModelSuppressGuard::~TableModelSuppressGuard");
         if (!*m_open)
             *m_flag = false;
     }

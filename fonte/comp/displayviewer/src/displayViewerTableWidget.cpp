@@ -137,12 +137,42 @@ QList<PdmSharedCurve> DisplayViewerTableWidget::getVisibleCurveList() const
     return m_visibleCurves;
 }
 
-QToolBar *DisplayViewerTableWidget::toolBar() const { return m_toolBar; }
-QMenu *DisplayViewerTableWidget::displayMenu() const { return m_displayMenu; }
-QMenu *DisplayViewerTableWidget::columnMenu() const { return m_columnMenu; }
-QMenu *DisplayViewerTableWidget::rowMenu() const { return m_rowMenu; }
-QMenu *DisplayViewerTableWidget::cellMenu() const { return m_cellMenu; }
-QMenu *DisplayViewerTableWidget::layerMenu() const { return m_layerMenu; }
+QToolBar *DisplayViewerTableWidget::toolBar() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::toolBar");
+    return m_toolBar;
+}
+
+QMenu *DisplayViewerTableWidget::displayMenu() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::displayMenu");
+    return m_displayMenu;
+}
+
+QMenu *DisplayViewerTableWidget::columnMenu() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::columnMenu");
+    return m_columnMenu;
+}
+
+QMenu *DisplayViewerTableWidget::rowMenu() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::rowMenu");
+    return m_rowMenu;
+}
+
+QMenu *DisplayViewerTableWidget::cellMenu() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::cellMenu");
+    return m_cellMenu;
+}
+
+QMenu *DisplayViewerTableWidget::layerMenu() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::layerMenu");
+    return m_layerMenu;
+}
+
 
 QAction *DisplayViewerTableWidget::findAction(const QString &text) const
 {
