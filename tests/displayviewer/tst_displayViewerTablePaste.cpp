@@ -46,6 +46,7 @@ private slots:
     void rowsRefusedUnderManualSort();
     void cutEmptiesCellsInOneEntry();
     void pasteIntoEmptyTable();
+    void noCurrentCell();
     void oddClipboardTexts_data();
     void oddClipboardTexts();
     void stepping();
@@ -280,6 +281,24 @@ void tst_DisplayViewerTablePaste::pasteIntoEmptyTable()
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(h.group->index()->numValues(), 0);
     QCOMPARE(h.widget->proxyModel()->rowCount(), 0);
+}
+
+void tst_DisplayViewerTablePaste::noCurrentCell()
+{
+    makeWidget(4);
+    QApplication::clipboard()->setText(QStringLiteral("1"));
+    h.widget->selectionModel()->clear();
+    ModalAnswerer answerer;
+    h.widget->cutHandler();
+    h.widget->pasteHandler();
+    QCOMPARE(answerer.titles, (QStringList{QStringLiteral("Aviso..."), QStringLiteral("Aviso...")}));
+    QCOMPARE(answerer.texts,
+             (QStringList{QStringLiteral("Não é possível recortar os dados da tabela, pois nenhuma célula foi "
+                                         "selecionada. Por favor, selecione uma célula"),
+                          QStringLiteral("Não é possível colar os dados na tabela, pois nenhuma célula foi "
+                                         "selecionada. Por favor, selecione uma célula")}));
+    QCOMPARE(h.stackCount(), 0);
+    QVERIFY(!h.widget->tableModel()->isEditCommandOpen());
 }
 
 void tst_DisplayViewerTablePaste::oddClipboardTexts_data()
