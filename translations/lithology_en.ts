@@ -52,4 +52,15 @@ Observação: esta opção não tem efeito para grupos de índice sequencial ou 
 Note: this option has no effect on groups with a sequential or interval index.</translation>
     </message>
 </context>
+<context>
+    <name>LithologyPickerDialog</name>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Litologia misturada</source>
+        <translation>Mixed lithology</translation>
+    </message>
+</context>
 </TS>

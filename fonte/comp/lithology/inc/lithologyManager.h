@@ -31,6 +31,11 @@ public:
         QString name;
         QImage picture;
         QColor background = Qt::white;
+
+        // A code names a lithology from 0 on; -1 means none.
+        static bool isValid(int code) { return code >= 0; }
+        // Codes above 9999 are the program's own (mixed lithologies).
+        static bool isReserved(int code) { return code > 9999; }
     };
 
     explicit LithologyManager(PdmDataManager *dataManager, QObject *parent = nullptr);
@@ -40,6 +45,10 @@ public:
 
     void setLithologies(const QVector<Lithology> &lithologies);
     QVector<Lithology> lithologies() const { return m_lithologies; }
+    // Code to name; a name may have parts separated by ":".
+    QMap<int, QString> lithologiesId2Name() const;
+    // The lithology of a code; false when the catalogue has none.
+    bool lithology(int code, Lithology *out) const;
     // One pattern per lithology into the manager's own palette (the same object across updates),
     // installed as the toolkit's lithology palette; then patternsUpdated.
     void updatePatterns();

@@ -37,6 +37,28 @@ void LithologyManager::setLithologies(const QVector<Lithology> &lithologies)
     m_lithologies = lithologies;
 }
 
+QMap<int, QString> LithologyManager::lithologiesId2Name() const
+{
+    CALL_STACK_SCOPE("LithologyManager::lithologiesId2Name");
+    QMap<int, QString> names;
+    for (const Lithology &l : m_lithologies)
+        names.insert(l.code, l.name);
+    return names;
+}
+
+bool LithologyManager::lithology(int code, Lithology *out) const
+{
+    CALL_STACK_SCOPE("LithologyManager::lithology");
+    for (const Lithology &l : m_lithologies) {
+        if (l.code == code) {
+            if (out)
+                *out = l;
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 // The picture's pixels as ARGB, or one pixel of the background when there is no picture.

@@ -1,0 +1,287 @@
+// Speed of the curve-group table viewer over 100,000 rows x 20 curves: set-up and first
+// screen, the cells that scrolling asks for, one edit and a 10,000 x 5 paste with its undo.
+// Painting is done with grab(), which renders the visible cells. Each figure is set against a floor measured in the same run: the same view over a plain
+// table model of doubles doing nothing but answer.
+#include "benchTiming.h"
+#include "displayViewerTableModel.h"
+#include "displayViewerTableWidget.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmuUndoManager.h"
+#include "qtBaseModel.h"
+#include "qtCopyPaste.h"
+#include "unit.h"
+#include "unitManager.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolBar>
+
+#include <clocale>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCurves = 20;
+
+class FloorTable : public QAbstractTableModel, public QtBaseModel
+{
+public:
+    FloorTable() : m_cells(size_t(kRows) * (kCurves + 1), 1.5) {}
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : kCurves + 1;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return m_cells[size_t(index.row()) * (kCurves + 1) + index.column()];
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        m_cells[size_t(index.row()) * (kCurves + 1) + index.column()] = value.toDouble();
+        emit dataChanged(index, index);
+        return true;
+    }
+    bool setDataBaseModel(const QModelIndex &index, const QString &value, const QMap<QString, QByteArray> &,
+                          QString &) override
+    {
+        return setData(index, value, Qt::EditRole);
+    }
+    bool nextColumn(QModelIndex &index, QAbstractItemModel *model) override
+    {
+        if (index.column() + 1 >= kCurves + 1)
+            return false;
+        index = (model ? model : this)->index(index.row(), index.column() + 1);
+        return true;
+    }
+    bool nextRow(QModelIndex &index, int column, QAbstractItemModel *model) override
+    {
+        if (index.row() + 1 >= kRows)
+            return false;
+        index = (model ? model : this)->index(index.row() + 1, column);
+        return true;
+    }
+    bool supportDataType(const QClipboard *, QString &) override { return true; }
+
+private:
+    std::vector<double> m_cells;
+};
+
+// Counts the cells asked for between the view and its model.
+class CountingProxy : public QIdentityProxyModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == Qt::DisplayRole) {
+            ++calls;
+            rows.insert(index.row());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+    mutable qint64 calls = 0;
+    mutable QSet<int> rows;
+};
+
+PdmSharedCurveGroup benchGroup(PdmDataManager *dm)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("bench")));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    index->setUnit(Unit(QStringLiteral("m")));
+    PdmSharedIndex shared = dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    group->setIndex(shared, group);
+    QVector<double> depths(kRows);
+    for (int row = 0; row < kRows; ++row)
+        depths[row] = 1000.0 + row * 0.1524;
+    index->dataVector()->setData(depths);
+    for (int c = 0; c < kCurves; ++c) {
+        auto *curve = new PdmNumericCurve(QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')), dm);
+        curve->setNaValue(true, -999.25);
+        curve->setUnit(Unit(QStringLiteral("m")));
+        PdmSharedCurve sharedCurve = dm->createShared<PdmCurve>(curve);
+        sharedCurve->loadData(nullptr);
+        QVector<double> values(kRows);
+        for (int row = 0; row < kRows; ++row)
+            values[row] = c * 10.0 + (row % 97) * 0.5;
+        curve->setData(values);
+        group->addCurve(sharedCurve, group);
+    }
+    return group;
+}
+
+double ms(qint64 ns)
+{
+    return ns / 1e6;
+}
+
+void pageDown(QTableView *view, int pages)
+{
+    for (int i = 0; i < pages; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(view, &key);
+        view->grab();
+    }
+}
+
+// The table viewer as its window shows it: tool bar, display menu, shown at 1200 x 800.
+struct BenchViewer
+{
+    explicit BenchViewer(const PdmSharedCurveGroup &group) : widget(group, nullptr, nullptr, 1)
+    {
+        widget.setupActions(&bar, &menu);
+        widget.resize(1200, 800);
+        widget.show();
+    }
+    QToolBar bar;
+    QMenu menu;
+    DisplayViewerTableWidget widget;
+};
+
+// A bare view over the floor model, shown at the same size.
+struct BenchFloorView
+{
+    explicit BenchFloorView(QAbstractItemModel *model)
+    {
+        view.resize(1200, 800);
+        view.setModel(model);
+        view.show();
+    }
+    QTableView view;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QString error;
+    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
+        std::printf("units: %s\n", qPrintable(error));
+        return 1;
+    }
+    PdmDataManager dm;
+    const PdmSharedCurveGroup group = benchGroup(&dm);
+    FloorTable floor;
+
+    // Set-up and first screen.
+    const qint64 floorSetup = benchBestOf(3, [&] { BenchFloorView(&floor).view.grab(); });
+    const qint64 setup = benchBestOf(3, [&] { BenchViewer(group).widget.grab(); });
+    std::printf("set-up and first screen: %.1f ms (floor %.1f ms, ratio %.1f)\n", ms(setup), ms(floorSetup),
+                double(setup) / double(floorSetup));
+
+    // Scrolling: what the view asks the model for, 100 pages down.
+    {
+        BenchViewer viewer(group);
+        CountingProxy counting;
+        counting.setSourceModel(viewer.widget.proxyModel());
+        BenchFloorView counted(&counting);
+        QTableView &view = counted.view;
+        view.grab();
+        view.setCurrentIndex(counting.index(0, 1));
+        counting.calls = 0;
+        counting.rows.clear();
+        QElapsedTimer timer;
+        timer.start();
+        pageDown(&view, 100);
+        const qint64 scroll = timer.nsecsElapsed();
+        const int lastRow = view.rowAt(view.viewport()->height() - 1);
+        const int visible = lastRow - view.rowAt(0) + 1;
+        int outside = 0;
+        for (int row : qAsConst(counting.rows))
+            outside += row > lastRow ? 1 : 0;
+        BenchFloorView plain(&floor);
+        plain.view.grab();
+        plain.view.setCurrentIndex(floor.index(0, 1));
+        timer.restart();
+        pageDown(&plain.view, 100);
+        const qint64 floorScroll = timer.nsecsElapsed();
+        std::printf("100 x PageDown: %.1f ms, %.2f ms a page (floor %.2f ms, ratio %.1f); %lld data() calls, "
+                    "%.0f a page for %d visible rows x %d columns; %d rows asked below the screen\n",
+                    ms(scroll), ms(scroll) / 100, ms(floorScroll) / 100, double(scroll) / double(floorScroll),
+                    counting.calls, counting.calls / 100.0, visible, kCurves + 1, outside);
+    }
+
+    // One cell edit: from setData to the undo command and the repaint.
+    {
+        BenchViewer viewer(group);
+        DisplayViewerTableWidget &widget = viewer.widget;
+        widget.grab();
+        widget.startEdition();
+        int n = 0;
+        const qint64 edit = benchBestOf(20, [&] {
+            widget.proxyModel()->setData(widget.proxyModel()->index(5, 3), QString::number(++n), Qt::EditRole);
+            widget.grab();
+        });
+        BenchFloorView plain(&floor);
+        plain.view.grab();
+        const qint64 floorEdit = benchBestOf(20, [&] {
+            floor.setData(floor.index(5, 3), double(++n), Qt::EditRole);
+            plain.view.grab();
+        });
+        std::printf("one cell edit (setData, undo command, repaint): %.2f ms (floor %.2f ms, ratio %.1f); %d entries\n",
+                    ms(edit), ms(floorEdit), double(edit) / double(floorEdit),
+                    PdmuUndoManager::instance()->undoStack()->count());
+        PdmuUndoManager::instance()->clear();
+    }
+
+    // A paste of 10,000 x 5 cells and its undo.
+    {
+        QString text;
+        for (int row = 0; row < 10000; ++row) {
+            for (int c = 0; c < 5; ++c)
+                text += QString::number(row * 0.25 + c, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')) +
+                        (c < 4 ? QLatin1Char('\t') : QLatin1Char('\n'));
+        }
+        BenchViewer viewer(group);
+        DisplayViewerTableWidget &widget = viewer.widget;
+        widget.startEdition();
+        QApplication::clipboard()->setText(text);
+        widget.selectionModel()->setCurrentIndex(widget.proxyModel()->index(100, 1), QItemSelectionModel::ClearAndSelect);
+        QElapsedTimer timer;
+        timer.start();
+        widget.pasteHandler();
+        widget.grab();
+        const qint64 paste = timer.nsecsElapsed();
+        timer.restart();
+        PdmuUndoManager::instance()->undoStack()->undo();
+        widget.grab();
+        const qint64 undo = timer.nsecsElapsed();
+        BenchFloorView plain(&floor);
+        plain.view.selectionModel()->setCurrentIndex(floor.index(100, 1), QItemSelectionModel::ClearAndSelect);
+        timer.restart();
+        QtCopyPaste paster(&floor);
+        paster.doPaste(&plain.view);
+        plain.view.grab();
+        const qint64 floorPaste = timer.nsecsElapsed();
+        std::printf("paste of 10,000 x 5 cells (decimal commas): %.0f ms (floor %.0f ms, ratio %.1f); its undo %.0f ms\n",
+                    ms(paste), ms(floorPaste), double(paste) / double(floorPaste), ms(undo));
+    }
+    PdmuUndoManager::destroyInstance();
+    return 0;
+}

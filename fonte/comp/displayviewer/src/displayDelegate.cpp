@@ -1,0 +1,78 @@
+#include "displayDelegate.h"
+
+#include "callStack.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+template <class T>
+DisplayDelegate<T>::DisplayDelegate(QObject *parent, PdmStyleObject<T> *style, const QSharedPointer<T> &object,
+                                    int dimension)
+    : QStyledItemDelegate(parent), m_style(style), m_object(object), m_dimension(dimension)
+{
+    CALL_STACK_SCOPE("DisplayDelegate::DisplayDelegate");
+}
+
+template <class T>
+DisplayDelegate<T>::~DisplayDelegate()
+{
+    CALL_STACK_SCOPE("DisplayDelegate::~DisplayDelegate");
+}
+
+template <class T>
+QWidget *DisplayDelegate<T>::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    CALL_STACK_SCOPE("DisplayDelegate::createEditor");
+    return new QLineEdit(parent);
+}
+
+template <class T>
+void DisplayDelegate<T>::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayDelegate::setEditorData");
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || !index.model())
+        return;
+    const QVariant value = index.model()->data(index, Qt::DisplayRole);
+    edit->setText(value.isValid() ? displayText(value, edit->locale()) : QString());
+}
+
+template <class T>
+void DisplayDelegate<T>::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayDelegate::setModelData");
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    if (!edit || !model)
+        return;
+    const QString text = edit->text();
+    model->setData(index, text.trimmed().isEmpty() ? QVariant() : QVariant(text), Qt::EditRole);
+}
+
+template <class T>
+void DisplayDelegate<T>::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                              const QModelIndex &) const
+{
+    CALL_STACK_SCOPE("DisplayDelegate::updateEditorGeometry");
+    if (editor)
+        editor->setGeometry(option.rect);
+}
+
+template <class T>
+QString DisplayDelegate<T>::displayText(const QVariant &value, const QLocale &locale) const
+{
+    CALL_STACK_SCOPE("DisplayDelegate::displayText");
+    if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Int)
+        return QStyledItemDelegate::displayText(value, locale);
+    const double number = value.toDouble();
+    // Group separators would read back as decimal separators.
+    QLocale plain(locale);
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    bool found = false;
+    const int digits = m_style ? m_style->intAttribute(PdmStyle::DimensionDigits, m_dimension, &found) : 0;
+    if (found && digits >= 0)
+        return plain.toString(number, 'f', digits);
+    return plain.toString(number, 'g', 10);
+}
+
+template class DisplayDelegate<PdmIndex>;
+template class DisplayDelegate<PdmCurve>;

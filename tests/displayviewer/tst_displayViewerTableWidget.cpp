@@ -1,0 +1,523 @@
+#include "displayViewerTableModel.h"
+#include "displayViewerTableWidget.h"
+#include "lithologyManager.h"
+#include "markerCatalogueFixture.h"
+#include "modalAnswerer.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmuUndoManager.h"
+#include "tableFixture.h"
+#include "tableWidgetHarness.h"
+#include "zornaTestUnits.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTest>
+#include <QToolBar>
+#include <QUndoCommand>
+#include <QHeaderView>
+#include <QLineEdit>
+
+#include <cfloat>
+#include <memory>
+
+Q_DECLARE_METATYPE(TableIndexKind)
+
+class tst_DisplayViewerTableWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void toolBarAndMenus();
+    void externalActions();
+    void editionShowsItsActions();
+    void deleteOutsideEdition();
+    void deleteSkipsHiddenColumns();
+    void returnOnLastRow_data();
+    void returnOnLastRow();
+    void removeRowRanges();
+    void rowValidityWarnings();
+    void rowValidity();
+    void setValueOnSelection_data();
+    void setValueOnSelection();
+    void setValueRefusals();
+    void manualSortQuestion();
+    void selectionEvent();
+    void columnDialogsApplyLive();
+    void cellPopup();
+    void emptyIndexRows_data();
+    void layerFilter();
+    void emptyIndexRows();
+
+private:
+    void makeWidget(TableIndexKind kind, int rows);
+    static QStringList texts(const QList<QAction *> &actions);
+    void press(int key);
+
+    TableWidgetHarness h;
+};
+
+void tst_DisplayViewerTableWidget::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void tst_DisplayViewerTableWidget::init()
+{
+    h.setUp();
+}
+
+void tst_DisplayViewerTableWidget::cleanup()
+{
+    h.tearDown();
+}
+
+void tst_DisplayViewerTableWidget::makeWidget(TableIndexKind kind, int rows)
+{
+    h.show(tableFixtureGroup(h.dm.get(), kind, rows, h.lithoSemantic));
+}
+
+
+QStringList tst_DisplayViewerTableWidget::texts(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions)
+        out << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return out;
+}
+
+void tst_DisplayViewerTableWidget::press(int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(h.widget.get(), &event);
+}
+
+void tst_DisplayViewerTableWidget::toolBarAndMenus()
+{
+    makeWidget(TableNumeric, 4);
+    QCOMPARE(h.bar->objectName(), QStringLiteral("TableViewerDisplayToolBar"));
+    QCOMPARE(h.menu->objectName(), QStringLiteral("TableViewerDisplayMenu"));
+    const QStringList bar = {QStringLiteral("Iniciar edição da tabela"), QStringLiteral("Terminar edição da tabela"),
+                             QStringLiteral("Cancelar edição da tabela"), QStringLiteral("|"),
+                             QStringLiteral("Gerenciar Colunas..."), QStringLiteral("|"),
+                             QStringLiteral("Marcar como válido"), QStringLiteral("Marcar como inválido"),
+                             QStringLiteral("Adicionar Linha"), QStringLiteral("Remover Linha"),
+                             QStringLiteral("Marcar amostra como válida"), QStringLiteral("Marcar amostra como inválida"),
+                             QStringLiteral("Alterar o valor das células"), QStringLiteral("|"),
+                             QStringLiteral("Colorir linhas com a cor da camada")};
+    QCOMPARE(texts(h.bar->actions()), bar);
+    QCOMPARE(texts(h.menu->actions()), bar);
+    QCOMPARE(texts(h.widget->rowMenu()->actions()),
+             (QStringList{QStringLiteral("Adicionar Linha"), QStringLiteral("Remover Linha"),
+                          QStringLiteral("Marcar amostra como válida"), QStringLiteral("Marcar amostra como inválida"),
+                          QStringLiteral("Colorir linhas com a cor da camada")}));
+    QCOMPARE(texts(h.widget->cellMenu()->actions()),
+             (QStringList{QStringLiteral("Marcar como válido"), QStringLiteral("Marcar como inválido"), QStringLiteral("|"),
+                          QStringLiteral("Iniciar edição da tabela"), QStringLiteral("Terminar edição da tabela"),
+                          QStringLiteral("Cancelar edição da tabela"), QStringLiteral("|"),
+                          QStringLiteral("Alterar o valor das células")}));
+    QCOMPARE(texts(h.widget->columnMenu()->actions()),
+             (QStringList{QStringLiteral("Largura da coluna"), QStringLiteral("|"), QStringLiteral("Unidade"),
+                          QStringLiteral("|"), QStringLiteral("Ordenar"), QStringLiteral("|"), QStringLiteral("Esconder"),
+                          QStringLiteral("|"), QStringLiteral("|")}));
+    QCOMPARE(texts(h.widget->layerMenu()->actions()),
+             (QStringList{QStringLiteral("Nenhum"), QStringLiteral("Todos"), QStringLiteral("|")}));
+    for (QAction *a : h.bar->actions())
+        QVERIFY(a->shortcut().isEmpty());
+}
+
+void tst_DisplayViewerTableWidget::externalActions()
+{
+    makeWidget(TableNumeric, 4);
+    QAction create(QStringLiteral("criar")), remove(QStringLiteral("remover")), properties(QStringLiteral("propriedades")),
+        duplicates(QStringLiteral("duplicadas"));
+    h.widget->setExternalActions({&create, &remove, &properties, &duplicates});
+    const QStringList bar = texts(h.bar->actions());
+    QCOMPARE(bar.mid(3, 4), (QStringList{QStringLiteral("|"), QStringLiteral("criar"), QStringLiteral("propriedades"),
+                                         QStringLiteral("Gerenciar Colunas...")}));
+    QCOMPARE(bar.mid(bar.size() - 2), (QStringList{QStringLiteral("duplicadas"),
+                                                   QStringLiteral("Colorir linhas com a cor da camada")}));
+    QVERIFY(!bar.contains(QStringLiteral("remover")));
+    const QStringList column = texts(h.widget->columnMenu()->actions());
+    QCOMPARE(column.mid(column.size() - 3),
+             (QStringList{QStringLiteral("propriedades"), QStringLiteral("|"), QStringLiteral("duplicadas")}));
+    QVERIFY(duplicates.isVisible());
+}
+
+void tst_DisplayViewerTableWidget::editionShowsItsActions()
+{
+    makeWidget(TableNumeric, 4);
+    auto visible = [this](const char *text) { return h.widget->findAction(QString::fromUtf8(text))->isVisible(); };
+    QVERIFY(visible("Iniciar edição da tabela"));
+    QVERIFY(!visible("Terminar edição da tabela"));
+    QVERIFY(!visible("Adicionar Linha"));
+    h.widget->findAction(QStringLiteral("Iniciar edição da tabela"))->trigger();
+    QVERIFY(h.widget->tableModel()->getEditionMode());
+    QVERIFY(!visible("Iniciar edição da tabela"));
+    QVERIFY(visible("Terminar edição da tabela"));
+    QVERIFY(visible("Alterar o valor das células"));
+    QVERIFY(h.widget->canPaste());
+    h.widget->findAction(QStringLiteral("Terminar edição da tabela"))->trigger();
+    QVERIFY(!h.widget->canPaste());
+    QVERIFY(h.widget->canCopy());
+}
+
+void tst_DisplayViewerTableWidget::deleteOutsideEdition()
+{
+    makeWidget(TableNumeric, 4);
+    h.select(1, 1, 1, 1);
+    const QModelIndex current = h.widget->currentIndex();
+    press(Qt::Key_Delete);
+    QCOMPARE(h.stackCount(), 0);
+    QCOMPARE(h.widget->currentIndex(), current);
+    QCOMPARE(qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data())->value(1), 20.0);
+}
+
+void tst_DisplayViewerTableWidget::deleteSkipsHiddenColumns()
+{
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    h.widget->setColumnHidden(2, true);
+    h.select(0, 1, 1, 3);
+    press(Qt::Key_Backspace);
+    QCOMPARE(h.stackCount(), 1);
+    auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
+    auto *lito = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("LITO")).data());
+    QCOMPARE(gr->value(0), -999.25);
+    QCOMPARE(gr->value(1), -999.25);
+    QCOMPARE(lito->value(0), 5.0);
+    QVERIFY(!h.widget->proxyModel()->index(0, 3).data().isValid());
+}
+
+void tst_DisplayViewerTableWidget::returnOnLastRow_data()
+{
+    QTest::addColumn<bool>("edition");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("edition") << true << 5;
+    QTest::newRow("view") << false << 4;
+}
+
+void tst_DisplayViewerTableWidget::returnOnLastRow()
+{
+    QFETCH(bool, edition);
+    QFETCH(int, rows);
+    makeWidget(TableNumeric, 4);
+    if (edition)
+        h.widget->startEdition();
+    h.select(3, 3, 1, 1);
+    press(Qt::Key_Return);
+    QCOMPARE(h.group->index()->numValues(), rows);
+    QCOMPARE(h.widget->currentIndex().row(), rows - 1);
+    QCOMPARE(h.widget->currentIndex().column(), 1);
+    if (edition) {
+        QCOMPARE(h.stackCount(), 1);
+        QVERIFY(!h.widget->proxyModel()->index(4, 0).data().isValid());
+        QVERIFY(!h.widget->proxyModel()->index(4, 1).data().isValid());
+    }
+    h.select(1, 1, 2, 2);
+    press(Qt::Key_Enter);
+    QCOMPARE(h.widget->currentIndex(), h.widget->proxyModel()->index(2, 2));
+}
+
+void tst_DisplayViewerTableWidget::removeRowRanges()
+{
+    makeWidget(TableNumeric, 10);
+    h.widget->startEdition();
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(2, 0), h.widget->proxyModel()->index(3, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(7, 0), h.widget->proxyModel()->index(9, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(h.widget->selectedModelRowRanges(), (QList<QPair<int, int>>{{2, 3}, {7, 9}}));
+    h.widget->rowRemove();
+    QCOMPARE(h.stackCount(), 1);
+    const QUndoCommand *entry = PdmuUndoManager::instance()->undoStack()->command(0);
+    QCOMPARE(entry->text(), QStringLiteral("- Remoção de linhas em grupo de curvas"));
+    QCOMPARE(entry->childCount(), 4);
+    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
+    QVector<double> left;
+    for (int row = 0; row < index->dataVector()->size(); ++row)
+        left << index->dataVector()->value(row);
+    QCOMPARE(left, (QVector<double>{1000.0, 1000.5, 1002.0, 1002.5, 1003.0}));
+    QCOMPARE(h.widget->proxyModel()->rowCount(), 5);
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QCOMPARE(h.group->index()->numValues(), 10);
+}
+
+void tst_DisplayViewerTableWidget::rowValidityWarnings()
+{
+    makeWidget(TableSequential, 4);
+    ModalAnswerer answerer;
+    h.widget->rowInvalidate();
+    makeWidget(TableNumeric, 4);
+    h.widget->selectionModel()->clearSelection();
+    h.widget->rowValidate();
+    h.widget->rowRemove();
+    QCOMPARE(answerer.titles, (QStringList{QStringLiteral("Atenção..."), QStringLiteral("Atenção..."),
+                                           QStringLiteral("Atenção...")}));
+    QCOMPARE(answerer.texts, (QStringList{QStringLiteral("Operação impossível em grupo baseado em índice sequencial"),
+                                          QStringLiteral("Nenhuma linha selecionada"),
+                                          QStringLiteral("Nenhuma linha selecionada")}));
+    QCOMPARE(h.stackCount(), 0);
+}
+
+void tst_DisplayViewerTableWidget::rowValidity()
+{
+    makeWidget(TableInterval, 4);
+    h.widget->startEdition();
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(1, 0), h.widget->proxyModel()->index(2, 0)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    h.widget->rowInvalidate();
+    QCOMPARE(h.stackCount(), 1);
+    auto *index = qobject_cast<PdmIntervalIndex *>(h.group->index().data());
+    QVERIFY(!index->topVector()->isValid(1));
+    QVERIFY(!index->baseVector()->isValid(2));
+    QVERIFY(index->topVector()->isValid(0));
+}
+
+void tst_DisplayViewerTableWidget::setValueOnSelection_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("new value in ft, stored in m") << QStringLiteral("10") << 1 << 3.048;
+    QTest::newRow("decimal comma") << QStringLiteral("0,5") << 1 << 0.1524;
+    QTest::newRow("empty entry") << QString() << 1 << -999.25;
+}
+
+void tst_DisplayViewerTableWidget::setValueOnSelection()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, entries);
+    QFETCH(double, stored);
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    h.widget->popupColumn(QPoint(h.widget->columnViewportPosition(1) + 2, 2));
+    h.widget->columnUnit(Unit(QStringLiteral("ft")));
+    h.select(0, 2, 1, 1);
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [entry](QDialog *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(entry);
+            input->accept();
+        }
+    };
+    h.widget->setValueAndCopyToSelection();
+    QCOMPARE(h.stackCount(), entries);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->command(0)->text(), QStringLiteral("- Edição multipla da tabela"));
+    auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
+    for (int row = 0; row < 3; ++row)
+        QVERIFY2(qAbs(gr->value(row) - stored) < 1e-9, qPrintable(QString::number(gr->value(row), 'g', 17)));
+    QCOMPARE(gr->value(3), 40.0);
+    // The same value again makes no entry.
+    h.widget->setValueAndCopyToSelection();
+    QCOMPARE(h.stackCount(), entries);
+}
+
+void tst_DisplayViewerTableWidget::setValueRefusals()
+{
+    makeWidget(TableNumeric, 4);
+    h.widget->startEdition();
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(QStringLiteral("abc"));
+            input->accept();
+        }
+    };
+    h.widget->selectionModel()->clearSelection();
+    h.widget->setValueAndCopyToSelection();
+    h.select(0, 1, 1, 2);
+    h.widget->setValueAndCopyToSelection();
+    h.select(0, 1, 1, 1);
+    h.widget->setValueAndCopyToSelection();
+    QCOMPARE(answerer.texts, (QStringList{QStringLiteral("A seleção está vazia."),
+                                          QStringLiteral("Os itens selecionados não pertencem à mesma coluna."),
+                                          QStringLiteral("O valor \"abc\" não é um número.")}));
+    QCOMPARE(answerer.titles.first(), QStringLiteral("Operação impossível..."));
+    QCOMPARE(h.stackCount(), 0);
+    QCOMPARE(qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data())->value(0), 10.0);
+}
+
+void tst_DisplayViewerTableWidget::manualSortQuestion()
+{
+    makeWidget(TableNumeric, 4);
+    h.widget->popupColumn(QPoint(h.widget->columnViewportPosition(1) + 2, 2));
+    h.widget->columnOrderDown();
+    QCOMPARE(h.widget->tableModel()->orderColumn(), 1);
+    QCOMPARE(h.widget->proxyModel()->index(0, 1).data().toDouble(), 40.0);
+    ModalAnswerer answerer;
+    answerer.push(QMessageBox::No);
+    answerer.push(QMessageBox::Yes);
+    QVERIFY(!h.widget->canAddRows());
+    QCOMPARE(answerer.titles.value(0), QStringLiteral("Atenção"));
+    QVERIFY(answerer.texts.value(0).startsWith(QStringLiteral("Para inserir linhas, nenhuma ordenação manual")));
+    QCOMPARE(answerer.seen().value(0).defaultButtonText, QStringLiteral("&No"));
+    QVERIFY(h.widget->canAddRows());
+    QCOMPARE(h.widget->tableModel()->orderColumn(), -1);
+    QCOMPARE(h.widget->proxyModel()->index(0, 1).data().toDouble(), 10.0);
+}
+
+void tst_DisplayViewerTableWidget::selectionEvent()
+{
+    makeWidget(TableNumeric, 10);
+    QSignalSpy spy(h.widget.get(), &DisplayViewerTableWidget::displayEvent);
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(2, 0), h.widget->proxyModel()->index(3, 0)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(7, 0), h.widget->proxyModel()->index(9, 0)),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(spy.count() >= 2);
+    QCOMPARE(spy.last().at(0).toString(), QStringLiteral("DepthSelected"));
+    const QVariantMap map = spy.last().at(1).toMap();
+    QCOMPARE(map.value(QStringLiteral("groupId")).toString(), h.group->id().toString());
+    QCOMPARE(map.value(QStringLiteral("1")).toInt(), 2);
+    QCOMPARE(map.value(QStringLiteral("2")).toInt(), 3);
+    QCOMPARE(map.value(QStringLiteral("3")).toInt(), 7);
+    QCOMPARE(map.value(QStringLiteral("4")).toInt(), 9);
+    QCOMPARE(map.size(), 6);
+}
+
+void tst_DisplayViewerTableWidget::columnDialogsApplyLive()
+{
+    makeWidget(TableNumeric, 4);
+    QList<DisplayViewerTableWidget::ColumnEntry> *columns = h.widget->columnList();
+    QCOMPARE(columns->size(), 1 + 6);
+    QCOMPARE(columns->at(3).first, QStringLiteral("M_zornacontrol_0"));
+    QSignalSpy changed(h.widget.get(), &DisplayViewerTableWidget::displayChanged);
+    h.widget->columnHide(2, true);
+    QVERIFY(h.widget->isColumnHidden(2));
+    h.widget->columnChangeOrder(6, -5);
+    QCOMPARE(h.widget->horizontalHeader()->logicalIndex(1), 6);
+    QCOMPARE(changed.count(), 1);
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *dialog) { dialog->accept(); };
+    h.widget->columnResizeToNum(); // no selected column: nothing opens
+    QVERIFY(answerer.seen().isEmpty());
+    h.widget->selectionModel()->select(QItemSelection(h.widget->proxyModel()->index(0, 1), h.widget->proxyModel()->index(3, 1)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+    answerer.dialogHandler = [](QDialog *dialog) {
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("columnWidthLed")))
+            edit->setText(QStringLiteral("123"));
+        dialog->accept();
+    };
+    h.widget->columnResizeToNum();
+    QCOMPARE(h.widget->columnWidth(1), 123);
+}
+
+// The cell menu shows the validity entries for data cells while editing; the one that does
+// not apply to a single cell is disabled; a selection of index cells hides them.
+void tst_DisplayViewerTableWidget::cellPopup()
+{
+    makeWidget(TableNumeric, 4);
+    h.widget->show();
+    h.widget->startEdition();
+    auto action = [this](const char *text) { return h.widget->findAction(QString::fromUtf8(text)); };
+    auto popup = [this](int row, int column) {
+        const QRect cell = h.widget->visualRect(h.widget->proxyModel()->index(row, column));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, cell.center(), h.widget->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(h.widget->viewport(), &event);
+        h.widget->cellMenu()->hide();
+    };
+    h.select(2, 2, 1, 1); // an invalid sample
+    h.widget->cellMenu()->disconnect(h.widget.get()); // keep the states the popup set
+    popup(2, 1);
+    QVERIFY(action("Marcar como válido")->isVisible());
+    QVERIFY(action("Marcar como válido")->isEnabled());
+    QVERIFY(!action("Marcar como inválido")->isEnabled());
+    QVERIFY(action("Alterar o valor das células")->isEnabled());
+    h.select(0, 1, 1, 2);
+    popup(0, 1);
+    QVERIFY(action("Marcar como inválido")->isEnabled());
+    QVERIFY(action("Marcar como válido")->isEnabled());
+    QVERIFY(!action("Alterar o valor das células")->isEnabled()); // two columns
+    h.select(0, 2, 0, 0);
+    popup(0, 0);
+    QVERIFY(!action("Marcar como válido")->isVisible());
+    QVERIFY(!action("Alterar o valor das células")->isVisible());
+}
+
+void tst_DisplayViewerTableWidget::emptyIndexRows_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("remove them") << int(QMessageBox::Yes) << true << 5;
+    QTest::newRow("keep editing") << int(QMessageBox::No) << false << 8;
+}
+
+void tst_DisplayViewerTableWidget::emptyIndexRows()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    QFETCH(int, rows);
+    makeWidget(TableNumeric, 8);
+    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
+    index->dataVector()->setNaValue(true, DBL_MAX);
+    for (int row : {2, 3, 6})
+        index->dataVector()->replace(row, DBL_MAX);
+    QStringList asked;
+    h.widget->setMessageSink([&](QWidget *, const QString &title, const QString &text, bool question) {
+        asked << title << text;
+        return question ? QMessageBox::StandardButton(answer) : QMessageBox::Ok;
+    });
+    QString error;
+    QCOMPARE(h.widget->removeEmptyIndexRows(error, index->dataVector()), result);
+    QCOMPARE(asked.value(0), QStringLiteral("Erro"));
+    QVERIFY(asked.value(1).contains(QStringLiteral("a partir da linha \"3\"")));
+    QCOMPARE(error, result ? QString() : QStringLiteral("Os valores dos índices devem ser preenchidos."));
+    QCOMPARE(h.group->index()->numValues(), rows);
+    QCOMPARE(h.stackCount(), result ? 1 : 0);
+    // Nothing to ask about once every index value is there.
+    if (result) {
+        asked.clear();
+        QVERIFY(h.widget->removeEmptyIndexRows(error, index->dataVector()));
+        QVERIFY(asked.isEmpty());
+    }
+}
+
+void tst_DisplayViewerTableWidget::layerFilter()
+{
+    MarkerTestProject project;
+    QVERIFY2(project.ok, qPrintable(project.message));
+    const QString key = project.layer(QStringLiteral("L1"), QStringLiteral("Formação"), 969.0, 971.6);
+    PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, 4, h.lithoSemantic);
+    group->setWell(project.w1);
+    QToolBar bar;
+    QMenu menu;
+    DisplayViewerTableWidget widget(group, project.layers(), h.litho.get(), 1);
+    widget.setupActions(&bar, &menu);
+    auto names = [&widget] {
+        QStringList out;
+        for (QAction *a : widget.layerMenu()->actions())
+            out << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        return out;
+    };
+    QCOMPARE(names(), (QStringList{QStringLiteral("Nenhum"), QStringLiteral("Todos"), QStringLiteral("|"),
+                                   QStringLiteral("Formação")}));
+    QVERIFY(project.layers()->addType(key, QStringLiteral("Falha")));
+    QCOMPARE(names(), (QStringList{QStringLiteral("Nenhum"), QStringLiteral("Todos"), QStringLiteral("|")}
+                       + project.layers()->allTypes()));
+    QList<QAction *> actions = widget.layerMenu()->actions();
+    actions.at(1)->trigger(); // "Todos"
+    QVERIFY(widget.tableModel()->showLayers());
+    for (QAction *a : widget.layerMenu()->actions()) {
+        if (a->isCheckable())
+            QVERIFY(a->isChecked());
+    }
+    widget.layerMenu()->actions().at(0)->trigger(); // "Nenhum"
+    QVERIFY(!widget.tableModel()->showLayers());
+}
+
+QTEST_MAIN(tst_DisplayViewerTableWidget)
+#include "tst_displayViewerTableWidget.moc"

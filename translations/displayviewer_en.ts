@@ -1,0 +1,296 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>DisplayViewerColumnConfigDlg</name>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Mover a coluna para a esquerda</source>
+        <translation>Move the column left</translation>
+    </message>
+    <message>
+        <source>Mover a coluna para a direita</source>
+        <translation>Move the column right</translation>
+    </message>
+    <message>
+        <source>Mostrar todas as colunas</source>
+        <translation>Show all columns</translation>
+    </message>
+    <message>
+        <source>Esconder todas as colunas</source>
+        <translation>Hide all columns</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerResizeDlg</name>
+    <message>
+        <source>Largura da coluna</source>
+        <translation>Column width</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerTableWidget</name>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Largura da coluna</source>
+        <translation>Column width</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ordenar</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Filtro de camadas</source>
+        <translation>Layer filter</translation>
+    </message>
+    <message>
+        <source>Gerenciar Colunas...</source>
+        <translation>Manage Columns...</translation>
+    </message>
+    <message>
+        <source>Largura do conteúdo</source>
+        <translation>Width of the contents</translation>
+    </message>
+    <message>
+        <source>Valor específico...</source>
+        <translation>Specific value...</translation>
+    </message>
+    <message>
+        <source>Ascendente</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>Descendente</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Ordenar pelo índice</source>
+        <translation>Sort by the index</translation>
+    </message>
+    <message>
+        <source>Esconder</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Iniciar edição da tabela</source>
+        <translation>Start editing the table</translation>
+    </message>
+    <message>
+        <source>Terminar edição da tabela</source>
+        <translation>Finish editing the table</translation>
+    </message>
+    <message>
+        <source>Cancelar edição da tabela</source>
+        <translation>Cancel editing the table</translation>
+    </message>
+    <message>
+        <source>Marcar como válido</source>
+        <translation>Mark as valid</translation>
+    </message>
+    <message>
+        <source>Marcar como inválido</source>
+        <translation>Mark as invalid</translation>
+    </message>
+    <message>
+        <source>Alterar o valor das células</source>
+        <translation>Change the value of the cells</translation>
+    </message>
+    <message>
+        <source>Adicionar Linha</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>Remover Linha</source>
+        <translation>Remove Row</translation>
+    </message>
+    <message>
+        <source>Marcar amostra como válida</source>
+        <translation>Mark sample as valid</translation>
+    </message>
+    <message>
+        <source>Marcar amostra como inválida</source>
+        <translation>Mark sample as invalid</translation>
+    </message>
+    <message>
+        <source>Colorir linhas com a cor da camada</source>
+        <translation>Colour rows with the layer colour</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Erro carregando dados do grupo de curvas %1
+Erro: %2
+</source>
+        <translation>Error loading the data of curve group %1
+Error: %2
+</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>%1 - Inicial</source>
+        <translation>%1 - Top</translation>
+    </message>
+    <message>
+        <source>%1 - Final</source>
+        <translation>%1 - Base</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Para inserir linhas, nenhuma ordenação manual pode estar aplicada à tabela. Deseja retornar agora para a ordenação incial (ordenação pelo índice)?</source>
+        <translation>To insert rows, no manual sort may be applied to the table. Do you want to go back to the initial order (sorted by the index) now?</translation>
+    </message>
+    <message>
+        <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The table data cannot be cut because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The data cannot be pasted into the table because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Atenção...</source>
+        <translation>Attention...</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha selecionada</source>
+        <translation>No row selected</translation>
+    </message>
+    <message>
+        <source>Remoção de linhas em grupo de curvas</source>
+        <translation>Removal of rows in a curve group</translation>
+    </message>
+    <message>
+        <source>Operação impossível em grupo baseado em índice sequencial</source>
+        <translation>Operation impossible on a group with a sequential index</translation>
+    </message>
+    <message>
+        <source>Validação de células</source>
+        <translation>Validation of cells</translation>
+    </message>
+    <message>
+        <source>Invalidação de células</source>
+        <translation>Invalidation of cells</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
+        <translation>At least one empty index value of the curve group was found, from row &quot;%1&quot; on. Do you want to remove every row whose index is empty?</translation>
+    </message>
+    <message>
+        <source>Os valores dos índices devem ser preenchidos.</source>
+        <translation>The index values must be filled in.</translation>
+    </message>
+    <message>
+        <source>Operação impossível...</source>
+        <translation>Operation impossible...</translation>
+    </message>
+    <message>
+        <source>A seleção está vazia.</source>
+        <translation>The selection is empty.</translation>
+    </message>
+    <message>
+        <source>Os itens selecionados não pertencem à mesma coluna.</source>
+        <translation>The selected items are not in the same column.</translation>
+    </message>
+    <message>
+        <source>Alterar valor</source>
+        <translation>Change value</translation>
+    </message>
+    <message>
+        <source>Novo valor:</source>
+        <translation>New value:</translation>
+    </message>
+    <message>
+        <source>Edição multipla da tabela</source>
+        <translation>Multiple edit of the table</translation>
+    </message>
+    <message>
+        <source>indefinido</source>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>displayViewerTableModel</name>
+    <message>
+        <source>O valor &quot;%1&quot; não é um código de litologia.</source>
+        <translation>The value &quot;%1&quot; is not a lithology code.</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Atualização no vetor de dados da curva</source>
+        <translation>Update of the curve data vector</translation>
+    </message>
+    <message>
+        <source>Validação de linhas do índice</source>
+        <translation>Validation of index rows</translation>
+    </message>
+    <message>
+        <source>Invalidação de linhas do índice</source>
+        <translation>Invalidation of index rows</translation>
+    </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Tabela não suporta esse tipo de dados.</source>
+        <translation>The table does not support this kind of data.</translation>
+    </message>
+    <message>
+        <source>Não foi possível prosseguir com a operação.</source>
+        <translation>The operation could not go on.</translation>
+    </message>
+</context>
+</TS>
