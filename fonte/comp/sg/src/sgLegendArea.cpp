@@ -44,7 +44,7 @@ const char *SgLegendArea::className() const
 bool SgLegendArea::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgLegendArea::inherits");
-    return sameClassName(name, className()) || SgArea::inherits(name);
+    return sameClassName(name, "SgLegendArea") || SgArea::inherits(name);
 }
 
 int SgLegendArea::groupCount() const

@@ -59,7 +59,7 @@ const char *SgPointSeries::className() const
 bool SgPointSeries::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SgPointSeries::inherits");
-    return sameClassName(name, className()) || SgSeries::inherits(name);
+    return sameClassName(name, "SgPointSeries") || SgSeries::inherits(name);
 }
 
 SgStyle *SgPointSeries::style()

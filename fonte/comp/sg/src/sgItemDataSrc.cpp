@@ -1,0 +1,3 @@
+#include "sgItemDataSrc.h"
+
+SgItemDataSrc::~SgItemDataSrc() = default;
