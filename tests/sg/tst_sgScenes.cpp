@@ -26,7 +26,7 @@ private slots:
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 9);
+    QCOMPARE(SgRenderScenes::names().size(), 10);
 }
 
 void TstSgScenes::scenes_data()
@@ -42,6 +42,7 @@ void TstSgScenes::scenes_data()
     QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
     // 180 x 120 mm.
     QTest::newRow("welllog") << QStringLiteral("welllog") << QSize(680, 454);
+    QTest::newRow("welllogcols") << QStringLiteral("welllogcols") << QSize(680, 454);
     QTest::newRow("crossplot") << QStringLiteral("crossplot") << QSize(640, 480);
 }
 

@@ -3,6 +3,7 @@
 #include "sgAxeScenes.h"
 #include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
+#include "sgWellLogColsScene.h"
 #include "sgWellLogScene.h"
 
 #include <sgBrush.h>
@@ -170,6 +171,7 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
         {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
         {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }},
+        {QStringLiteral("welllogcols"), [] { return sgWellLogColsScene().render(); }},
         {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }}};
     return table;
 }
