@@ -175,7 +175,7 @@ void TstSglLitoArea::maskStopsTheColumn()
     f.area.draw(c.painter.get());
     QCOMPARE(c.at(30, 50), QColor(Qt::yellow));
     QCOMPARE(c.at(30, 150), QColor(Qt::white));
-    // The frame closes at the mask's line instead of the top of the column.
+    // Nothing shows above the mask's line, the frame neither.
     QCOMPARE(c.at(30, 199), QColor(Qt::white));
     f.area.setMask(nullptr);
     f.area.draw(c.painter.get());

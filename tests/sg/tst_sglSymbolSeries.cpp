@@ -1,5 +1,6 @@
 // Hydrocarbon indications (positions across the column by draw mode, the column and its series,
 // ownership of the source) and the well symbol series.
+#include "sgAreaMask.h"
 #include "sgAxe.h"
 #include "sgGuideline.h"
 #include "sgMarkStyle.h"
@@ -69,6 +70,7 @@ private slots:
     void ihcSeries();
     void ihcColumnDrawsInterleaved();
     void ihcColumnData();
+    void ihcColumnUnderAMask();
     void wellSymbols();
 };
 
@@ -183,6 +185,23 @@ void TstSglSymbolSeries::ihcColumnData()
     owning.draw(c.painter.get());
     QCOMPARE(TstIhcColumn::dark(c, 3, 56, 110), 0);
     QCOMPARE(owning.className(), "SglIhcArea");
+}
+
+void TstSglSymbolSeries::ihcColumnUnderAMask()
+{
+    TstIhcColumn f;
+    std::vector<double> x{105, 110, 125, 130}, y{0, 0, 0, 0}, z{1, 1, 1, 1};
+    SgVectorDataSrc src("shows", &x, "m", &y, "", &z, "", false, false, false, false, 0, true);
+    f.area.setData(&src);
+    SgAreaMask mask;
+    mask.deviceY = 100;
+    f.area.setMask(&mask);
+    SgTestCanvas c(60, 200, 0, 1, 0, 1);
+    f.area.draw(c.painter.get());
+    // The indication above the line (device y 180) is hidden, the one below (y 80) shows.
+    QCOMPARE(TstIhcColumn::dark(c, 3, 56, 105), 0);
+    QVERIFY(TstIhcColumn::dark(c, 3, 56, 130) > 0);
+    QCOMPARE(c.at(30, 199), QColor(Qt::white));
 }
 
 void TstSglSymbolSeries::wellSymbols()
