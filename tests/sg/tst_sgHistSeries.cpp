@@ -21,10 +21,10 @@ public:
                        position, floating, true)
     {
     }
-    void drawBar(SgPainter *painter, double x1, double x2, double y1, double y2) override
+    void drawBar(SgPainter *painter, int index, double x1, double x2, double y1, double y2) override
     {
         bars.push_back({x1, x2, y1, y2});
-        SgHistSeries::drawBar(painter, x1, x2, y1, y2);
+        SgHistSeries::drawBar(painter, index, x1, x2, y1, y2);
     }
     std::vector<std::array<double, 4>> bars;
 };

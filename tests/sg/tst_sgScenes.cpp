@@ -29,7 +29,7 @@ private slots:
 void TstSgScenes::initTestCase()
 {
     // Every name of the tool's table has a row here.
-    QCOMPARE(SgRenderScenes::names().size(), 10);
+    QCOMPARE(SgRenderScenes::names().size(), 11);
 }
 
 void TstSgScenes::scenes_data()
@@ -45,6 +45,7 @@ void TstSgScenes::scenes_data()
     QTest::newRow("layout") << QStringLiteral("layout") << QSize(529, 340);
     // 180 x 120 mm.
     QTest::newRow("welllog") << QStringLiteral("welllog") << QSize(680, 454);
+    QTest::newRow("welllogcols") << QStringLiteral("welllogcols") << QSize(680, 454);
     QTest::newRow("crossplot") << QStringLiteral("crossplot") << QSize(640, 480);
     QTest::newRow("charts") << QStringLiteral("charts") << QSize(640, 480);
 }

@@ -3,44 +3,22 @@
 #include "goldenImage.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgAreaMask.h"
 #include "sgGuideline.h"
 #include "sgPalette.h"
 #include "sgTestCanvas.h"
 #include "sgVectorDataSrc.h"
+#include "sglTestItemSrc.h"
+#include "sglTestLithologyPalette.h"
 #include "sglInit.h"
 #include "sglLitoArea.h"
 
 #include <QTest>
 
-#include <map>
+#include <algorithm>
 #include <vector>
 
 namespace {
-
-// Codes 5, 7, 9: Limestone, Sand, Shale, hatched in blue, solid yellow and hatched green.
-class TstLithologyPalette : public SgPalette
-{
-public:
-    std::string name() const override { return "testLithology"; }
-    std::string itemName(int item) const override
-    {
-        static const std::map<int, std::string> names{{5, "Limestone"}, {7, "Sand"}, {9, "Shale"}};
-        const auto it = names.find(item);
-        return it == names.end() ? std::string() : it->second;
-    }
-    bool prepareBrush(int item, SgBrush *brush, bool small) override
-    {
-        smallAsked.push_back(small);
-        switch (item) {
-        case 5: brush->setFillStyle(FS_CROSS); brush->setFgColor(SgColor::blue); return true;
-        case 7: brush->setFillStyle(FS_SOLID); brush->setFgColor(SgColor::yellow); return true;
-        case 9: brush->setFillStyle(FS_HORIZONTAL); brush->setFgColor(SgColor::dark_green); return true;
-        default: brush->setFillStyle(FS_SOLID); brush->setFgColor(SgColor::white); return false;
-        }
-    }
-    SgColor getBackColor(int) const override { return SgColor::white; }
-    std::vector<bool> smallAsked;
-};
 
 struct TstLitoFixture
 {
@@ -61,7 +39,7 @@ struct TstLitoFixture
     SgAxe axe;
     SgVectorDataSrc src;
     SglLitoArea area;
-    TstLithologyPalette palette;
+    SglTestLithologyPalette palette;
     SgPalette *saved;
 };
 
@@ -77,6 +55,9 @@ private slots:
     void lithologyAt_data();
     void lithologyAt();
     void noPalette();
+    void formationNames();
+    void maskStopsTheColumn();
+    void ownedSourcesGoWithTheArea();
     void scene();
 };
 
@@ -140,6 +121,84 @@ void TstSglLitoArea::noPalette()
     f.area.draw(c.painter.get());
     QCOMPARE(c.at(30, 180), QColor(Qt::white));
     QCOMPARE(f.area.lithologyAt(c.painter.get(), 30, 180), std::string());
+}
+
+// The widest run of non-yellow pixels on rows from..to: the name box of a solid sand interval.
+static int nameWidth(const SgTestCanvas &c, int from, int to)
+{
+    int widest = 0;
+    for (int y = from; y <= to; ++y) {
+        int lo = -1, hi = -1;
+        for (int x = 1; x < 59; ++x) {
+            if (c.at(x, y) != QColor(Qt::yellow)) {
+                if (lo < 0)
+                    lo = x;
+                hi = x;
+            }
+        }
+        if (lo >= 0)
+            widest = std::max(widest, hi - lo + 1);
+    }
+    return widest;
+}
+
+void TstSglLitoArea::formationNames()
+{
+    // Four sand intervals of 10 m (40 px) each; three titles of distinct widths.
+    TstLitoFixture f({100, 110, 120, 130, 140}, {7, 7, 7, 7, 7});
+    SglTestItemSrc titles({"I", "WWWW", "WW"});
+    f.area.setFormationData(&titles);
+    f.area.setShowNames(true);
+    f.area.setNoLine(true);
+    SgTestCanvas c(60, 200, 0, 1, 0, 1);
+    f.area.draw(c.painter.get());
+    // Interval k carries title k - 1; the fourth has none.
+    const int first = nameWidth(c, 162, 197), second = nameWidth(c, 122, 157), third = nameWidth(c, 82, 117);
+    QVERIFY2(first > 0 && first < third && third < second,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(first).arg(second).arg(third)));
+    QCOMPARE(nameWidth(c, 42, 77), 0);
+    // Without showNames the lithology name of every interval is written.
+    f.area.setShowNames(false);
+    f.area.draw(c.painter.get());
+    QVERIFY(nameWidth(c, 42, 77) > 0);
+    f.area.setFormationData(nullptr);
+}
+
+void TstSglLitoArea::maskStopsTheColumn()
+{
+    TstLitoFixture f({100, 150}, {7, 7});
+    f.area.setDrawTexts(false);
+    SgAreaMask mask;
+    mask.deviceY = 100;
+    f.area.setMask(&mask);
+    SgTestCanvas c(60, 200, 0, 1, 0, 1);
+    f.area.draw(c.painter.get());
+    QCOMPARE(c.at(30, 50), QColor(Qt::yellow));
+    QCOMPARE(c.at(30, 150), QColor(Qt::white));
+    // Nothing shows above the mask's line, the frame neither.
+    QCOMPARE(c.at(30, 199), QColor(Qt::white));
+    f.area.setMask(nullptr);
+    f.area.draw(c.painter.get());
+    QCOMPARE(c.at(30, 150), QColor(Qt::yellow));
+}
+
+void TstSglLitoArea::ownedSourcesGoWithTheArea()
+{
+    SgGuideline l(nullptr, 1, 0), r(nullptr, 1, 1), b(nullptr, 0, 0), t(nullptr, 0, 1);
+    SgAxe axe("depth", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
+    int deleted = 0;
+    auto *first = new SglTestItemSrc({"A"});
+    first->deleted = &deleted;
+    auto *second = new SglTestItemSrc({"B"});
+    second->deleted = &deleted;
+    {
+        SglLitoArea area(nullptr, "litho", &l, &r, &b, &t, &axe, nullptr, first, true);
+        area.setFormationData(first);
+        QCOMPARE(deleted, 0);
+        area.setFormationData(second);
+        QCOMPARE(deleted, 1);
+    }
+    QCOMPARE(deleted, 2);
 }
 
 // Three patterns with their names, for the eye.

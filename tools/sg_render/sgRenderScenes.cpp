@@ -4,6 +4,7 @@
 #include "sgChartsScene.h"
 #include "sgCrossPlotScene.h"
 #include "sgLayoutScene.h"
+#include "sgWellLogColsScene.h"
 #include "sgWellLogScene.h"
 
 #include <sgBrush.h>
@@ -171,6 +172,7 @@ const std::map<QString, std::function<QImage()>> &sgRenderSceneTable()
         {QStringLiteral("logaxis"), [] { return sgLogAxisScene().render(); }},
         {QStringLiteral("layout"), [] { return sgLayoutScene().render(); }},
         {QStringLiteral("welllog"), [] { return sgWellLogScene().render(); }},
+        {QStringLiteral("welllogcols"), [] { return sgWellLogColsScene().render(); }},
         {QStringLiteral("crossplot"), [] { return sgCrossPlotScene().render(); }},
         {QStringLiteral("charts"), [] { return sgChartsScene().render(); }}};
     return table;

@@ -4,8 +4,10 @@
 #include "sgExport.h"
 #include "sgObject.h"
 
+class SgAreaMask;
 class SgGraphic;
 class SgGuideline;
+class SgPainter;
 class SgTransformation;
 
 // A rectangle of a graphic placed by four guidelines, with its own transformation and style.
@@ -50,6 +52,14 @@ public:
     int desiredTextSize() const { return m_desiredTextSize; }
     int minimumTextSize() const { return m_minimumTextSize; }
     void setInteraction(bool on) { m_interaction = on; }
+    // Not owned; null when the area has no mask.
+    SgAreaMask *mask() const { return m_mask; }
+    void setMask(SgAreaMask *mask) { m_mask = mask; }
+
+protected:
+    // The outline of a world rectangle in the current pen: within the current clipping when the
+    // clip-border flag is set, with clipping suspended otherwise.
+    void drawFrame(SgPainter *painter, double x1, double x2, double y1, double y2);
 
 private:
     void watchGuideline(SgGuideline *g);
@@ -64,6 +74,7 @@ private:
     int m_minimumTextSize = 0;
     int m_desiredTextSize = 0;
     bool m_interaction = false;
+    SgAreaMask *m_mask = nullptr;
 };
 
 #endif

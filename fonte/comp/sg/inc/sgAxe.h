@@ -103,16 +103,24 @@ public:
     void setAxeInvScale(bool on);
     bool axeInvScale() const { return m_axeInvScale; }
     void setAxeOffset(double offset) { m_axeOffset = offset; }
+    double axeOffset() const { return m_axeOffset; }
     void setAxeBorderSize(double length, double offset);
     void setMajorSize(double length, double offset);
     void setMinorSize(double length, double offset);
+    double majorLength() const { return m_majorLength; }
+    double majorOffset() const { return m_majorOffset; }
+    double minorLength() const { return m_minorLength; }
+    double minorOffset() const { return m_minorOffset; }
     bool showMinor() const { return m_showMinor; }
     void setShowMinor(bool on);
     void setTextOffset(double x);
     void setTextMargin(double x);
     void setTextSize(int desired, int minimum);
+    int desiredTextSize() const { return m_desiredTextSize; }
+    int minimumTextSize() const { return m_minimumTextSize; }
     void setTextNoWrap(bool on);
     void setTextBorderMargin(bool on) { m_textBorderMargin = on; }
+    bool textBorderMargin() const { return m_textBorderMargin; }
     void setTextDrawBounds(bool on);
     bool multiLine() const { return m_multiLine; }
     void setMultiLine(bool on) { m_multiLine = on; }

@@ -32,8 +32,8 @@ public:
     bool range(double *low, double *high) const override;
     bool pickPoints(SgPainter *painter, int x, int y, int tolerance, int *index) override;
     virtual void setFillAxe(int mode, double value = 0);
-    // Fills and frames the bar's world rectangle.
-    virtual void drawBar(SgPainter *painter, double x1, double x2, double y1, double y2);
+    // Fills and frames the bar of sample index over its world rectangle.
+    virtual void drawBar(SgPainter *painter, int index, double x1, double x2, double y1, double y2);
 
     void setBarGap(double gap, int unit = MM);
     double barGap() const { return m_barGap; }

@@ -26,6 +26,8 @@ public:
     void add(const std::string &className, const Maker &maker);
     void remove(const std::string &className);
     bool has(const std::string &className) const;
+    // The entry of that class name; empty when there is none.
+    Maker maker(const std::string &className) const;
 
 private:
     SgLegendItemFactory();

@@ -88,6 +88,9 @@ private:
     int pixelsY(SgPainter *painter, double length) const;
     void drawRow(SgPainter *painter, SgAxe *axe, int presentation);
     void drawScaleRow(SgPainter *painter, SgAxe *axe);
+    // Draws the axis with its ticks and labels in the curve's pen and the header's tick and text
+    // sizes, then gives the axis back every setting it had.
+    void drawAxeAsScale(SgPainter *painter, SgAxe *axe, bool invScale, double offset, const SgPen *curvePen);
     void drawLimitsRow(SgPainter *painter, SgAxe *axe, bool automatic);
     void drawTitleLineRow(SgPainter *painter, SgAxe *axe);
     void drawFillRow(SgPainter *painter, SgLineSeriesFillObject *fill);

@@ -1,6 +1,7 @@
 #include "sgArea.h"
 
 #include "callStack.h"
+#include "sgClipRecord.h"
 #include "sgGraphic.h"
 #include "sgGuideline.h"
 #include "sgLuaEnv.h"
@@ -158,4 +159,20 @@ bool SgArea::setTextSize(int desired, int minimum)
     m_minimumTextSize = minimum;
     setChanged(CH_TEXT_SIZE);
     return true;
+}
+
+void SgArea::drawFrame(SgPainter *painter, double x1, double x2, double y1, double y2)
+{
+    CALL_STACK_SCOPE("SgArea::drawFrame");
+    if (!painter)
+        return;
+    if (m_clipBorder) {
+        painter->drawRect(x1, x2, y1, y2);
+        return;
+    }
+    SgClipRecord none;
+    none.mode = SgClipRecord::NoClip;
+    painter->pushClip(&none);
+    painter->drawRect(x1, x2, y1, y2);
+    painter->popClip();
 }

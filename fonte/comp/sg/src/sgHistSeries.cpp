@@ -88,7 +88,7 @@ void SgHistSeries::setFillAxe(int mode, double value)
 }
 
 // drawBar and positionOf run per sample: no call-stack scope.
-void SgHistSeries::drawBar(SgPainter *painter, double x1, double x2, double y1, double y2)
+void SgHistSeries::drawBar(SgPainter *painter, int, double x1, double x2, double y1, double y2)
 {
     painter->drawFilledRect(x1, x2, y1, y2);
 }
@@ -219,9 +219,9 @@ void SgHistSeries::draw(SgPainter *painter)
                 const double from = m_floatingBars ? x : base;
                 const double to = m_floatingBars ? x + y : y;
                 if (vertical)
-                    drawBar(painter, from, to, a, b);
+                    drawBar(painter, i, from, to, a, b);
                 else
-                    drawBar(painter, a, b, from, to);
+                    drawBar(painter, i, a, b, from, to);
             }
         }
         if (i == last)

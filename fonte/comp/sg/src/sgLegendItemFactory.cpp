@@ -63,3 +63,12 @@ bool SgLegendItemFactory::has(const std::string &className) const
     CALL_STACK_SCOPE("SgLegendItemFactory::has");
     return std::any_of(m_entries.begin(), m_entries.end(), [&](const auto &e) { return e.first == className; });
 }
+
+SgLegendItemFactory::Maker SgLegendItemFactory::maker(const std::string &className) const
+{
+    CALL_STACK_SCOPE("SgLegendItemFactory::maker");
+    for (const auto &entry : m_entries)
+        if (entry.first == className)
+            return entry.second;
+    return Maker();
+}

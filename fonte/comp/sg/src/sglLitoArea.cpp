@@ -3,8 +3,8 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
-#include "sgClipRecord.h"
 #include "sgFont.h"
+#include "sgItemDataSrc.h"
 #include "sgPainter.h"
 #include "sgPalette.h"
 #include "sgPen.h"
@@ -13,14 +13,16 @@
 #include "sgTextBox.h"
 #include "sgTransformation.h"
 #include "sglInit.h"
+#include "sglMaskClip.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 SglLitoArea::SglLitoArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
-                         SgGuideline *bottom, SgGuideline *top, SgAxe *axe, SgPointDataSrc *data, bool ownsData)
+                         SgGuideline *bottom, SgGuideline *top, SgAxe *axe, SgPointDataSrc *data,
+                         SgItemDataSrc *formations, bool ownsData)
     : SgArea(graphic, name, left, right, bottom, top), m_patternBrush(new SgBrush(FS_NOFILL, SgColor::white)),
-      m_axe(axe), m_data(data), m_ownsData(ownsData)
+      m_axe(axe), m_data(data), m_formations(formations), m_ownsData(ownsData)
 {
     CALL_STACK_SCOPE("SglLitoArea::SglLitoArea");
     SgStyle *s = style();
@@ -37,8 +39,10 @@ SglLitoArea::SglLitoArea(SgGraphic *graphic, const std::string &name, SgGuidelin
 SglLitoArea::~SglLitoArea()
 {
     CALL_STACK_SCOPE("SglLitoArea::~SglLitoArea");
-    if (m_ownsData)
+    if (m_ownsData) {
         delete m_data;
+        delete m_formations;
+    }
     delete m_patternBrush;
 }
 
@@ -62,6 +66,16 @@ void SglLitoArea::setData(SgPointDataSrc *data)
     if (m_ownsData)
         delete m_data;
     m_data = data;
+}
+
+void SglLitoArea::setFormationData(SgItemDataSrc *formations)
+{
+    CALL_STACK_SCOPE("SglLitoArea::setFormationData");
+    if (formations == m_formations)
+        return;
+    if (m_ownsData)
+        delete m_formations;
+    m_formations = formations;
 }
 
 void SglLitoArea::setMargin(double margin, int unit)
@@ -90,27 +104,30 @@ void SglLitoArea::draw(SgPainter *painter)
     painter->pushTransformation(t);
     double ya = 0, yb = 0;
     if (t->visibleWorldWindow(painter, nullptr, nullptr, &ya, &yb)) {
+        double a = 0, b = 1;
+        if (m_axe)
+            m_axe->limits(&a, &b);
         painter->setStyle(style());
-        painter->fillRect(0, 1, ya, yb);
+        double top = yb, frameTop = b;
+        SglMaskClip maskClip(painter, this, a);
+        if (maskClip.active()) {
+            int unused = 0, topY = 0, endY = 0;
+            painter->toPixels(0, yb, &unused, &topY);
+            painter->toPixels(0, b, &unused, &endY);
+            if (maskClip.maskDeviceY() < topY)
+                top = maskClip.maskWorldY();
+            if (maskClip.maskDeviceY() < endY)
+                frameTop = maskClip.maskWorldY();
+        }
+        painter->fillRect(0, 1, ya, top);
         if (m_data && m_data->enabled()) {
             m_data->setCurrentDomain(std::min(ya, yb), std::max(ya, yb));
             int first = 0, last = -1;
             if (m_data->currentDomainLimits(&first, &last))
                 drawIntervals(painter, first, last, ya, yb);
         }
-        double a = 0, b = 1;
-        if (m_axe)
-            m_axe->limits(&a, &b);
         painter->setStyle(style());
-        if (clipBorder()) {
-            painter->drawRect(0, 1, a, b);
-        } else {
-            SgClipRecord none;
-            none.mode = SgClipRecord::NoClip;
-            painter->pushClip(&none);
-            painter->drawRect(0, 1, a, b);
-            painter->popClip();
-        }
+        drawFrame(painter, 0, 1, a, frameTop);
     }
     painter->popTransformation();
 }
@@ -122,6 +139,7 @@ void SglLitoArea::drawIntervals(SgPainter *painter, int first, int last, double 
     if (!palette || !m_data)
         return;
     const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+    const int titles = m_formations ? m_formations->numItems() : 0;
     SgStyle *s = style();
     s->setIgnoreChanges(true);
     SgTextBox box("", 1, 1, s);
@@ -160,7 +178,10 @@ void SglLitoArea::drawIntervals(SgPainter *painter, int first, int last, double 
             const double b0 = std::max(lo, previous), b1 = std::min(hi, x);
             if (font && m_usePatternBack)
                 font->setBackColor(palette->getBackColor(c));
-            box.setText(palette->itemName(c));
+            if (m_showNames)
+                box.setText(k <= titles ? m_formations->title(k - 1) : std::string());
+            else
+                box.setText(palette->itemName(c));
             box.setSize(1, b1 - b0);
             box.draw(painter, 0, b0);
         }

@@ -336,21 +336,13 @@ void SglLogAxeArea::drawScaleRow(SgPainter *painter, SgAxe *axe)
     if (ok) {
         if (axe->series().empty())
             return;
-        // The axis draws its own ticks and labels above its line, in the curve's pen.
-        const bool inv = axe->axeInvScale();
-        axe->setAxeInvScale(true);
-        axe->setAxeOffset(m_scaleAxeOffset);
-        axe->draw(painter);
-        axe->setAxeOffset(0);
-        axe->setAxeInvScale(inv);
-        if (SgAxe *backup = backupAxe(axe)) {
-            const bool binv = backup->axeInvScale();
-            backup->setAxeInvScale(false);
-            backup->setAxeOffset(painter->pixelsToMmY(H) - m_scaleAxeOffset + 0.3);
-            backup->draw(painter);
-            backup->setAxeOffset(0);
-            backup->setAxeInvScale(binv);
-        }
+        // The axis draws its own ticks and labels above its line, in the curve's pen; a backup
+        // hangs its scale from the top of the row.
+        SgStyle *curve = curveStyle(axe);
+        const SgPen *pen = curve ? curve->pen() : nullptr;
+        drawAxeAsScale(painter, axe, true, m_scaleAxeOffset, pen);
+        if (SgAxe *backup = backupAxe(axe))
+            drawAxeAsScale(painter, backup, false, painter->pixelsToMmY(H) - m_scaleAxeOffset + 0.3, pen);
         return;
     }
     drawSampleLine(painter, axe, mw, 0, 1 - mw, 0);
@@ -361,6 +353,49 @@ void SglLogAxeArea::drawScaleRow(SgPainter *painter, SgAxe *axe)
         drawLimitText(painter, low, NORTH_WEST, mw, -sw);
         drawLimitText(painter, high, NORTH_EAST, 1 - mw, -sw);
     }
+}
+
+void SglLogAxeArea::drawAxeAsScale(SgPainter *painter, SgAxe *axe, bool invScale, double offset,
+                                   const SgPen *curvePen)
+{
+    CALL_STACK_SCOPE("SglLogAxeArea::drawAxeAsScale");
+    SgStyle *styles[3] = {axe->axeStyle(), axe->majorStyle(), axe->minorStyle()};
+    SgPen saved[3];
+    const bool ignored = axe->ignoresChanges();
+    axe->setIgnoreChanges(true);
+    const bool inv = axe->axeInvScale();
+    const double majorLength = axe->majorLength(), majorOffset = axe->majorOffset();
+    const double minorLength = axe->minorLength(), minorOffset = axe->minorOffset();
+    const int desired = axe->desiredTextSize(), minimum = axe->minimumTextSize();
+    const double axeOffset = axe->axeOffset();
+    const bool borderMargin = axe->textBorderMargin();
+    SgPen thin = curvePen ? *curvePen : SgPen();
+    // The curve's width would make the ticks as heavy as the curve: the row draws them thin.
+    thin.setWidth(0, MM);
+    for (int i = 0; i < 3; ++i) {
+        if (styles[i] && styles[i]->pen()) {
+            saved[i] = *styles[i]->pen();
+            if (curvePen)
+                *styles[i]->pen() = thin;
+        }
+    }
+    axe->setAxeInvScale(invScale);
+    axe->setMajorSize(1.4, majorOffset);
+    axe->setMinorSize(0.7, minorOffset);
+    axe->setTextSize(8, 6);
+    axe->setAxeOffset(offset);
+    axe->setTextBorderMargin(true);
+    axe->draw(painter);
+    axe->setTextBorderMargin(borderMargin);
+    axe->setAxeOffset(axeOffset);
+    axe->setTextSize(desired, minimum);
+    axe->setMinorSize(minorLength, minorOffset);
+    axe->setMajorSize(majorLength, majorOffset);
+    axe->setAxeInvScale(inv);
+    for (int i = 0; i < 3; ++i)
+        if (styles[i] && styles[i]->pen())
+            *styles[i]->pen() = saved[i];
+    axe->setIgnoreChanges(ignored);
 }
 
 void SglLogAxeArea::drawLimitsRow(SgPainter *painter, SgAxe *axe, bool automatic)
