@@ -245,7 +245,7 @@ void SgTextArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgTextArea::writeChanges");
     SgArea::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_TEXT)
         out << n << ":setText(" << luaString(m_textBox->text()) << ")\n";
     if (bits & CH_ANGLE)
