@@ -6,6 +6,9 @@
 // whose Lua arguments differ from the C++ ones, const guidelines handed to operations that keep
 // them, out-parameters, checked indexes, and the hand-over of objects to their owners.
 
+#include <lua.hpp>
+#include <tolua++.h>
+
 #include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgAxeController.h"
@@ -43,9 +46,6 @@
 #include "sgTextBox.h"
 #include "sgTransformation.h"
 
-#include <lua.hpp>
-#include <tolua++.h>
-
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -77,6 +77,17 @@ template<class T> bool sgLuaHeld(lua_State *L, const T *object)
 {
     return object && (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object));
 }
+
+// A gradient of the toolkit's own (the default gradient and sequence) is never owned.
+inline bool sgLuaMayOwnGradient(const SgColorGradient *gradient)
+{
+    return gradient && gradient != SgColorGradient::defaultGradient()
+        && gradient != SgColorGradient::defaultSequence();
+}
+
+#ifndef SG_LUA_BIND_NO_MACROS
+// The generated binding only (SG_LUA_BIND_NO_MACROS leaves this out of the helpers' source).
+#include "sgLuaPackage.h"
 
 // Lua-owned objects that become held leave Lua's collection instead of being freed twice.
 inline int sgLuaRegisterGc(lua_State *L, int lo)
@@ -131,7 +142,7 @@ template<class T> struct SgLuaMake
     explicit SgLuaMake(lua_State *state) : L(state) {}
     template<class... A> T *make(A &&...a) const
     {
-        T *object = new T(sgLuaArg(std::forward<A>(a))...);
+        T *object = SgLuaNew<T>::make(sgLuaArg(std::forward<A>(a))...);
         fresh(object);
         return object;
     }
@@ -231,13 +242,6 @@ template<> struct SgLuaMake<SgAxeArea>
     lua_State *L;
 };
 
-// A gradient of the toolkit's own (the default gradient and sequence) is never owned.
-inline bool sgLuaMayOwnGradient(const SgColorGradient *gradient)
-{
-    return gradient && gradient != SgColorGradient::defaultGradient()
-        && gradient != SgColorGradient::defaultSequence();
-}
-
 template<> struct SgLuaMake<SgColorScale>
 {
     explicit SgLuaMake(lua_State *state) : L(state) {}
@@ -270,12 +274,15 @@ template<> struct SgLuaMake<SgFixedScale>
     lua_State *L;
 };
 
+// Replaces the package's construction macro: the classes above need the state; every other
+// class still goes through SgLuaNew<T>::make.
 #undef Mtolua_new
 #define Mtolua_new(EXP) SG_LUA_MAKE_ EXP
 #define SG_LUA_MAKE_(T) SgLuaMake<T>(tolua_S).make
 #undef Mtolua_delete
 #define Mtolua_delete(EXP) sgLuaDelete(tolua_S, EXP, tolua_err)
 #define tolua_register_gc(L, lo) sgLuaRegisterGc(L, lo)
+#endif
 
 // Functions bound with tolua_outside: each carries the Lua name of its binding, so that the
 // generated error texts name the Lua function.
@@ -356,6 +363,8 @@ void removeArea(SgGraphic *self, lua_State *L, SgArea *area);
 
 } // namespace SgLuaBind
 
+#ifndef SG_LUA_BIND_NO_MACROS
 using namespace SgLuaBind;
+#endif
 
 #endif

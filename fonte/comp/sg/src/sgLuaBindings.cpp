@@ -1,4 +1,7 @@
+// The helpers only: the macros of the generated binding stay out of this unity batch.
+#define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
 
 #include "callStack.h"
 
