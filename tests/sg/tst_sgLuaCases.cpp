@@ -4,10 +4,12 @@
 #include <sgBrush.h>
 #include <sgColor.h>
 #include <sgFont.h>
+#include <sgGraphic.h>
 #include <sgLuaModule.h>
 #include <sgMarkStyle.h>
 #include <sgObject.h>
 #include <sgPalette.h>
+#include <sgPainter.h>
 #include <sgPattern.h>
 #include <sgPen.h>
 #include <sgStyle.h>
@@ -15,6 +17,7 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <QWidget>
 #include <QtTest>
 
 #include <atomic>
@@ -145,7 +148,8 @@ void TstSgLuaCases::cases_data()
 
     lua_State *L = luaL_newstate();
     luaL_openlibs(L);
-    const QByteArray file = QByteArray(ZORNA_TEST_DATA) + "/sg/lua/sgLuaCases.lua";
+    for (const char *name : {"sgLuaCases.lua", "sgLuaLayoutCases.lua"}) {
+    const QByteArray file = QByteArray(ZORNA_TEST_DATA) + "/sg/lua/" + name;
     if (luaL_dofile(L, file.constData()) != 0)
         QFAIL(lua_tostring(L, -1));
     const int cases = lua_gettop(L);
@@ -179,6 +183,8 @@ void TstSgLuaCases::cases_data()
         QTest::newRow(name.constData()) << script << results << error << needs;
         lua_settop(L, cases);
     }
+    lua_settop(L, 0);
+    }
     lua_close(L);
 }
 
@@ -192,8 +198,16 @@ void TstSgLuaCases::cases()
     TestObject object;
     TestPalette palette;
     SgPattern pattern("hachura \"fina\"", 4, 2, sgLuaCasesPixels, false);
+    // A graphic on a 400 x 300 pixel canvas at 96 dpi; it outlives the state.
+    QWidget canvas;
+    canvas.resize(400, 300);
+    SgGraphic graphic("cases", &canvas);
+    graphic.painter()->setResolution(96, 96);
     lua_State *L = sgLuaCasesState();
-    if (needs == QLatin1String("object")) {
+    if (needs == QLatin1String("graphic")) {
+        tolua_pushusertype(L, &graphic, "SgGraphic");
+        lua_setglobal(L, "Graphic");
+    } else if (needs == QLatin1String("object")) {
         tolua_pushusertype(L, &object, "SgObject");
         lua_setglobal(L, "obj");
     } else if (needs == QLatin1String("palette")) {

@@ -1,4 +1,5 @@
 // Text areas: the text box beside a limit guideline, drawing, and change text that reads back.
+#include "sgFixedGuideline.h"
 #include "sgFont.h"
 #include "sgGuideline.h"
 #include "sgStyle.h"
@@ -199,10 +200,18 @@ void TstSgTextArea::otherChanges()
 void TstSgTextArea::heightAndTextSizes()
 {
     TstTextAreaFixture f;
-    QCOMPARE(f.area.height(), f.area.textBox()->height());
+    // Without a height of its own the area reports its bottom guideline's size: 0 for a plain
+    // guideline, which accepts any height without moving.
+    QCOMPARE(f.area.height(), 0.0);
     QVERIFY(!f.area.setHeight(0));
     QVERIFY(f.area.setHeight(0.4));
     QCOMPARE(f.area.height(), 0.4);
+    // A bottom guideline at a fixed distance below the top takes the height as that distance.
+    SgFixedGuideline below(nullptr, &f.top, -12);
+    f.area.setBottom(&below);
+    QVERIFY(f.area.setHeight(20));
+    QCOMPARE(f.area.height(), 20.0);
+    QCOMPARE(below.offset(), -20.0);
     QVERIFY(f.area.setTextSize(14, 8));
     QCOMPARE(f.area.textBox()->desiredTextSize(), 14);
     QCOMPARE(f.area.textBox()->minimumTextSize(), 8);

@@ -41,7 +41,7 @@ void sgLuaCheckColumn(lua_State *L, const char *function, double value, int coun
 {
     if (!sgLuaIndex(value, index) || *index < 0 || *index >= count) {
         char text[96];
-        std::snprintf(text, sizeof text, "index %.17g is outside the %d columns.", value, count);
+        std::snprintf(text, sizeof text, "index %.15g is outside the %d columns.", value, count);
         sgLuaRaise(L, function, text);
     }
 }
@@ -53,7 +53,7 @@ void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, do
     const auto *fixed = dynamic_cast<const SgFixedScale *>(scale);
     if (!known || (fixed && (*index < 0 || *index >= const_cast<SgFixedScale *>(fixed)->numMajorMarks()))) {
         char text[96];
-        std::snprintf(text, sizeof text, "index %.17g is outside the marks.", value);
+        std::snprintf(text, sizeof text, "index %.15g is outside the marks.", value);
         sgLuaRaise(L, function, text);
     }
 }
@@ -138,7 +138,7 @@ void insertColumn(SgColumnGuidelineGroup *self, lua_State *L, double index, doub
     int i = 0;
     if (!sgLuaIndex(index, &i) || i < 0 || i > self->numColumns()) {
         char text[96];
-        std::snprintf(text, sizeof text, "index %.17g is outside 0 to %d.", index, self->numColumns());
+        std::snprintf(text, sizeof text, "index %.15g is outside 0 to %d.", index, self->numColumns());
         sgLuaRaise(L, "insertColumn", text);
     }
     self->insertColumn(i, normal, minimum, maximum, unit);

@@ -145,15 +145,17 @@ void SgTextArea::observedDestroyed(SgObserver *subject)
 double SgTextArea::height() const
 {
     CALL_STACK_SCOPE("SgTextArea::height");
-    return m_height > 0 ? m_height : m_textBox->height();
+    if (m_height > 0)
+        return m_height;
+    return bottom() ? bottom()->size() : 0.0;
 }
 
 bool SgTextArea::setHeight(double height)
 {
     CALL_STACK_SCOPE("SgTextArea::setHeight");
-    if (!(height > 0) || !std::isfinite(height))
+    // The bottom guideline decides whether the area can take that height.
+    if (!(height > 0) || !std::isfinite(height) || !bottom() || !bottom()->setSize(height))
         return false;
-    m_textBox->setSize(m_textBox->width(), height);
     m_height = height;
     return true;
 }
