@@ -2,10 +2,12 @@
 #include "sgFixedGuideline.h"
 #include "sgFont.h"
 #include "sgGuideline.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTestCanvas.h"
 #include "sgTextArea.h"
 #include "sgTextBox.h"
+#include "sgTransformation.h"
 
 #include <QTest>
 
@@ -57,6 +59,7 @@ private slots:
     void textReadsBack();
     void otherChanges();
     void heightAndTextSizes();
+    void changedStyleReachesTheTextBox();
 };
 
 void TstSgTextArea::identity()
@@ -215,6 +218,24 @@ void TstSgTextArea::heightAndTextSizes()
     QVERIFY(f.area.setTextSize(14, 8));
     QCOMPARE(f.area.textBox()->desiredTextSize(), 14);
     QCOMPARE(f.area.textBox()->minimumTextSize(), 8);
+}
+
+void TstSgTextArea::changedStyleReachesTheTextBox()
+{
+    // The area deletes its own first style when it takes another: the text box must not keep it.
+    TstTextAreaFixture f;
+    SgStyle other(new SgPen(SgColor::red), nullptr, new SgFont("Arial", 10, SgColor::red));
+    f.area.changeStyle(&other);
+    QCOMPARE(f.area.textBox()->style(), &other);
+    SgTestCanvas c(200, 100, 0, 1, 0, 1);
+    f.area.transformation()->setDeviceRect(0, 199, 0, 99);
+    f.area.draw(c.painter.get());
+    int red = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            red += c.at(x, y).red() > 200 && c.at(x, y).green() < 80;
+    QVERIFY(red > 20);
+    QCOMPARE(f.area.style(), &other);
 }
 
 QTEST_MAIN(TstSgTextArea)

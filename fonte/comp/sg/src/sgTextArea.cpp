@@ -37,6 +37,13 @@ bool SgTextArea::inherits(const char *name) const
     return sameClassName(name, className()) || SgArea::inherits(name);
 }
 
+void SgTextArea::changeStyle(SgStyle *style)
+{
+    CALL_STACK_SCOPE("SgTextArea::changeStyle");
+    SgArea::changeStyle(style);
+    m_textBox->setStyle(SgArea::style());
+}
+
 const std::string &SgTextArea::text() const
 {
     CALL_STACK_SCOPE("SgTextArea::text");
