@@ -5,6 +5,8 @@
 // guideline, axis, area, text-area, graphic and scale functions onto the toolkit: constructors
 // whose Lua arguments differ from the C++ ones, const guidelines handed to operations that keep
 // them, out-parameters, checked indexes, and the hand-over of objects to their owners.
+// No call-stack scopes here: these functions may leave by a Lua error (longjmp), which would
+// skip the scope's destructor.
 
 #include <lua.hpp>
 #include <tolua++.h>
