@@ -63,7 +63,7 @@ void benchLuaPlotCpp(SgGraphic *g)
     depth->setShowMinor(true);
     depth->majorStyle()->pen()->setColor(SgColor::dark_red);
 
-    auto *plot = new SgPlotArea(g, "plot", plotLeft, plotRight, plotBottom, axisBottom, porosity, depth);
+    auto *plot = new SgPlotArea(g, "plot", plotLeft, plotRight, plotBottom, axisBottom, porosity, depth, true);
     plot->changeStyle(new SgStyle(new SgPen(SgColor::dark_gray, LS_CONTINUOUS, 0.3),
                                   new SgBrush(FS_SOLID, SgColor(252, 250, 240)), nullptr));
     auto *axes = new SgAxeArea(g, "porosityAxes", plotLeft, plotRight, axisBottom, titleBottom, porosity);
@@ -134,16 +134,22 @@ int main(int argc, char **argv)
 
     for (bool draw : {false, true}) {
         bench.draw = draw;
-        const qint64 cpp = benchBestOf(benchLuaPlotRounds, [&] {
-            for (int i = 0; i < benchLuaPlotBuilds; ++i)
-                benchLuaPlotOnce(bench, false);
-        });
-        const qint64 lua = benchBestOf(benchLuaPlotRounds, [&] {
-            for (int i = 0; i < benchLuaPlotBuilds; ++i)
-                benchLuaPlotOnce(bench, true);
-            // What Lua owns is freed in the round, as C++ frees its own.
-            lua_gc(bench.L, LUA_GCCOLLECT, 0);
-        });
+        // Rounds alternate between the two, so that both see the same machine.
+        qint64 cpp = -1, lua = -1;
+        for (int round = 0; round < benchLuaPlotRounds; ++round) {
+            const qint64 c = benchBestOf(1, [&] {
+                for (int i = 0; i < benchLuaPlotBuilds; ++i)
+                    benchLuaPlotOnce(bench, false);
+            });
+            const qint64 l = benchBestOf(1, [&] {
+                for (int i = 0; i < benchLuaPlotBuilds; ++i)
+                    benchLuaPlotOnce(bench, true);
+                // What Lua owns is freed in the round, as C++ frees its own.
+                lua_gc(bench.L, LUA_GCCOLLECT, 0);
+            });
+            cpp = cpp < 0 ? c : qMin(cpp, c);
+            lua = lua < 0 ? l : qMin(lua, l);
+        }
         std::printf("plot %s, %d times: Lua %.3f ms, C++ floor %.3f ms, ratio %.2f\n",
                     draw ? "built, drawn and freed" : "built and freed", benchLuaPlotBuilds, lua / 1e6, cpp / 1e6,
                     double(lua) / double(cpp));

@@ -148,7 +148,13 @@ template<class T> struct SgLuaMake
         fresh(object);
         return object;
     }
-    void fresh(const void *object) const { sgLuaClearHeld(L, object); }
+    // Only toolkit objects, scales, gradients and sources are ever marked held.
+    void fresh(const void *object) const
+    {
+        if (std::is_base_of<SgObserver, T>::value || std::is_base_of<SgScale, T>::value
+            || std::is_base_of<SgColorGradient, T>::value)
+            sgLuaClearHeld(L, object);
+    }
     lua_State *L;
 };
 

@@ -34,7 +34,8 @@ depth:setStep(20, 5)
 depth:setShowMinor(true)
 depth:majorStyle():pen():setColor(dark_red)
 
-local plot = SgPlotArea:new(g, "plot", plotLeft, plotRight, plotBottom, axisBottom, porosity, depth)
+-- The plot area owns the two axes; the axis areas show them too.
+local plot = SgPlotArea:new(g, "plot", plotLeft, plotRight, plotBottom, axisBottom, porosity, depth, true)
 plot:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.3), SgBrush:new(FS_SOLID, SgColor(252, 250, 240))))
 
 local axes = SgAxeArea:new(g, "porosityAxes", plotLeft, plotRight, axisBottom, titleBottom, porosity)
