@@ -233,6 +233,8 @@ template<> struct SgLuaMake<SgAxeArea>
                     SgAxeController &controller, bool ownsAxes) const
     {
         SgAxeArea *area = build(graphic, name, left, right, bottom, top, controller.axe(), ownsAxes);
+        // The area keeps the controller: Lua must not free it under the area.
+        sgLuaMarkHeld(L, &controller);
         area->setAxeController(&controller);
         return area;
     }
@@ -340,7 +342,13 @@ inline void setLeft(SgArea *self, const SgGuideline *g) { self->setLeft(const_ca
 inline void setRight(SgArea *self, const SgGuideline *g) { self->setRight(const_cast<SgGuideline *>(g)); }
 inline void setBottom(SgArea *self, const SgGuideline *g) { self->setBottom(const_cast<SgGuideline *>(g)); }
 inline void setTop(SgArea *self, const SgGuideline *g) { self->setTop(const_cast<SgGuideline *>(g)); }
-inline void changeStyle(SgArea *self, SgStyle &style) { self->changeStyle(&style); }
+// The area uses the style without owning it: Lua must not free it under the area (it is then
+// held, as an owner's object is).
+inline void changeStyle(SgArea *self, lua_State *L, SgStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeStyle(&style);
+}
 inline bool clip(const SgArea *self) { return const_cast<SgArea *>(self)->transformation()->clip(); }
 inline void setClip(SgArea *self, bool on) { self->transformation()->setClip(on); }
 void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe);
@@ -350,7 +358,11 @@ void addYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, b
 void addXYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool image);
 void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isometric, bool own);
 void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bool own);
-inline void changeTitleStyle(SgAxeArea *self, SgStyle &style) { self->changeTitleStyle(&style); }
+inline void changeTitleStyle(SgAxeArea *self, lua_State *L, SgStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeTitleStyle(&style);
+}
 inline void setColspanGuide(SgTextAreaColspan *self, const SgGuideline *g)
 {
     self->setColspanGuide(const_cast<SgGuideline *>(g));

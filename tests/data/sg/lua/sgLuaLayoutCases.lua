@@ -202,6 +202,17 @@ return {
         local a = SgTextArea:new(g, "t", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline(), "T")
         a:changeStyle(nil) ]],
       error = "error in function 'changeStyle'.\n     argument #2 is 'nil'; 'value' expected.\n" },
+    { name = "a style of Lua given to an area stays with the area", needs = "graphic", script = [[
+        local g = Graphic
+        local a = SgTextArea:new(g, "t", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline(), "T")
+        a:changeStyle(SgStyle(SgPen(SgColor(200, 10, 10)), SgBrush(SgColor(1, 2, 3)), SgFont("Arial", 10, black)))
+        collectgarbage()
+        collectgarbage()
+        g:resize()
+        g:redraw()
+        local style = a:style()
+        return style:pen():color():r(), pcall(style.delete, style) ]],
+      results = { 200, false, "error in function 'delete'.\n     the object belongs to another object and is freed with it.\n" } },
     { name = "objects of a plot area must be given", needs = "graphic", script = [[
         local g = Graphic
         local p = SgPlotArea:new(g, "p", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline())
