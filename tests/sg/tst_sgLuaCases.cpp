@@ -14,6 +14,8 @@
 #include <sgPen.h>
 #include <sgStyle.h>
 
+#include <luaSandbox.h>
+
 #include <lua.hpp>
 #include <tolua++.h>
 
@@ -54,7 +56,10 @@ namespace {
 class TestObject : public SgObject
 {
 public:
-    TestObject() : SgObject("obj", true, 0), m_style(new SgPen(SgColor::black), nullptr, nullptr) {}
+    explicit TestObject(const std::string &name = "obj")
+        : SgObject(name, true, 0), m_style(new SgPen(SgColor::black), nullptr, nullptr)
+    {
+    }
     const char *className() const override { return "TestObject"; }
     bool inherits(const char *name) const override { return sameClassName(name, "SgObject"); }
     void draw(SgPainter *) override {}
@@ -135,8 +140,11 @@ private slots:
     void cases();
     void opening();
     void collection();
+    void profiles();
     void replayOfChangeTexts_data();
     void replayOfChangeTexts();
+    void replayOfObjectChanges_data();
+    void replayOfObjectChanges();
 };
 
 void TstSgLuaCases::cases_data()
@@ -290,6 +298,8 @@ void TstSgLuaCases::collection()
     // One made with the call form is freed at the next collection, once.
     QCOMPARE(frees("kept = nil"), 1L);
     QCOMPARE(frees(""), 0L);
+    // The colour of a change statement (SgColor:new) is collected: colours are always copied.
+    QCOMPARE(frees("local pen = SgPen(black) pen:setColor(SgColor:new(1, 2, 3)) keepPen = pen"), 1L);
     // A Lua-owned pen handed to a style is freed by the style only (pen and style: two frees).
     QCOMPARE(frees("local p = SgPen(red) style = SgStyle:new(p)"), 0L);
     const long before = sgLuaCasesDeletes;
@@ -297,6 +307,65 @@ void TstSgLuaCases::collection()
     QCOMPARE(sgLuaCasesDeletes - before, 2L);
     QCOMPARE(frees("style = nil"), 0L);
     lua_close(L);
+}
+
+// The sandbox profiles get the module from sg: the template profile without the unsafe parts of
+// tolua and without saveChangesToFile, the style profile with Lua-owned values and no delete.
+void TstSgLuaCases::profiles()
+{
+    TestObject object;
+    TestObject constObject("constObj");
+    SandboxedLuaEnv templ(LuaSandboxProfile::Template);
+    tolua_pushusertype(templ.state(), &object, "SgObject");
+    lua_setglobal(templ.state(), "obj");
+    tolua_pushusertype(templ.state(), &constObject, "const SgObject");
+    lua_setglobal(templ.state(), "constObj");
+    QString error;
+    QVERIFY2(templ.doString(QStringLiteral("return tolua.takeownership, tolua.releaseownership, tolua.setpeer, "
+                                           "tolua.getpeer, tolua.inherit, tolua.type(tolua.cast(obj, 'SgObject')), "
+                                           "tolua.type(tolua.cast(SgMarkStyle(1, 2), 'SgStyle')), "
+                                           "tolua.type(tolua.cast(constObj, 'const SgObject')), LS_DASHED"),
+                            QString(), &error),
+             qPrintable(error));
+    QCOMPARE(templ.top(), 9);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(lua_isnil(templ.state(), i));
+    QCOMPARE(QString::fromUtf8(lua_tostring(templ.state(), 6)), QStringLiteral("SgObject"));
+    // An upcast keeps the userdata's more derived type.
+    QCOMPARE(QString::fromUtf8(lua_tostring(templ.state(), 7)), QStringLiteral("SgMarkStyle"));
+    QCOMPARE(QString::fromUtf8(lua_tostring(templ.state(), 8)), QStringLiteral("const SgObject"));
+    templ.setTop(0);
+    const struct {
+        const char *script;
+        const char *message;
+    } refused[] = {{"tolua.cast(SgStyle(nil), 'SgMarkStyle')", "the object is no 'SgMarkStyle'"},
+                   {"tolua.cast(white, 'SgColor')", "the object is no 'SgColor'"},
+                   {"tolua.cast(obj, 'SgPen')", "the object is no 'SgPen'"},
+                   {"tolua.cast(constObj, 'SgObject')", "the object is no 'SgObject'"},
+                   {"tolua.cast(obj, 'NoSuchClass')", "the object is no 'NoSuchClass'"},
+                   {"tolua.cast(1, 'SgPen')", "argument #1 is not a toolkit object"}};
+    for (const auto &entry : refused) {
+        QVERIFY(!templ.doString(QString::fromLatin1(entry.script), QString(), &error));
+        QVERIFY2(error.contains(QLatin1String(entry.message)), qPrintable(error));
+    }
+
+    lua_State *L = sgLuaCasesState();
+    QVERIFY(luaL_dostring(L, "SgPen.saveChangesToFile = print") == 0);
+    sgLuaOpenTemplateProfile(L);
+    QVERIFY(luaL_dostring(L, "return SgPen.saveChangesToFile == nil") == 0);
+    QVERIFY(lua_toboolean(L, -1));
+    lua_close(L);
+
+    SandboxedLuaEnv style(LuaSandboxProfile::Style);
+    QVERIFY2(style.doString(QStringLiteral("return tolua, SgPen.delete, SgStyle.delete, SgColor.delete, "
+                                           "rawequal(SgPen.new, SgPen.new_local), SgStyle:new(nil) ~= nil"),
+                            QString(), &error),
+             qPrintable(error));
+    QCOMPARE(style.top(), 6);
+    for (int i = 1; i <= 4; ++i)
+        QVERIFY(lua_isnil(style.state(), i));
+    QVERIFY(lua_toboolean(style.state(), 5));
+    QVERIFY(lua_toboolean(style.state(), 6));
 }
 
 void TstSgLuaCases::replayOfChangeTexts_data()
@@ -366,6 +435,43 @@ void TstSgLuaCases::replayOfChangeTexts()
     QVERIFY(*replayed->brush() == *source->brush());
     QVERIFY(*replayed->font() == *source->font());
     QVERIFY(sgLuaCasesRun(L, "s:delete()", &message));
+    lua_close(L);
+}
+
+void TstSgLuaCases::replayOfObjectChanges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Lua name") << "track1";
+    QTest::newRow("other name") << "Poço \"A\" 1";
+}
+
+// An object's change text (visibility, level, name extension, its style) replayed on a fresh
+// object of the same name gives the same text.
+void TstSgLuaCases::replayOfObjectChanges()
+{
+    QFETCH(QString, name);
+    const std::string objectName = name.toStdString();
+    TestObject source(objectName);
+    source.setVisible(false);
+    source.setLevel(5);
+    source.setNameExt("ext \"aspas\"\n]] --");
+    source.style()->pen()->setWidth(7456789.12, PIXELS);
+    std::ostringstream out;
+    source.writeChanges(out);
+    const std::string text = out.str();
+    QVERIFY(text.find(":setVisible(nil)") != std::string::npos);
+
+    TestObject target(objectName);
+    lua_State *L = sgLuaCasesState();
+    tolua_pushusertype(L, &target, "SgObject");
+    lua_setglobal(L, objectName.c_str());
+    QString message;
+    QVERIFY2(sgLuaCasesRun(L, text, &message), qPrintable(message + "\n" + QString::fromStdString(text)));
+    std::ostringstream again;
+    target.writeChanges(again);
+    QCOMPARE(again.str(), text);
+    QCOMPARE(target.nameExt(), source.nameExt());
+    QCOMPARE(target.style()->pen()->width(), 7456789.12);
     lua_close(L);
 }
 

@@ -1,11 +1,10 @@
 // The layout classes from Lua: a plot built by a script and rendered against a golden, the
 // change text of guidelines, axes and areas replayed byte for byte on a fresh graphic, and the
-// graphic's file writer taken out of sandboxed states.
+// graphic's file writer left out of the template profile.
 #include "goldenImage.h"
 #include "sgRenderScript.h"
 
 #include <sgGraphic.h>
-#include <sgLuaBindings.h>
 #include <sgLuaModule.h>
 #include <sgPainter.h>
 
@@ -29,13 +28,16 @@ QByteArray sgLuaLayoutFile(const char *name)
 // A graphic on a 400 x 300 canvas with the module open in its own state.
 struct SgLuaLayoutState
 {
-    SgLuaLayoutState() : graphic("replay", &canvas)
+    explicit SgLuaLayoutState(bool templateProfile = false) : graphic("replay", &canvas)
     {
         canvas.resize(400, 300);
         graphic.painter()->setResolution(96, 96);
         L = luaL_newstate();
         luaL_openlibs(L);
-        openSgLuaModule(L);
+        if (templateProfile)
+            sgLuaOpenTemplateProfile(L);
+        else
+            openSgLuaModule(L);
         tolua_pushusertype(L, &graphic, "SgGraphic");
         lua_setglobal(L, "Graphic");
     }
@@ -127,20 +129,18 @@ void TstSgLuaLayout::changeTextReplays()
 
 void TstSgLuaLayout::sandboxHasNoFileWriter()
 {
-    SgLuaLayoutState state;
     QString message;
-    QVERIFY2(state.run("assert(type(SgGraphic.saveChangesToFile) == 'function')", "before", &message),
+    SgLuaLayoutState full;
+    QVERIFY2(full.run("assert(type(SgGraphic.saveChangesToFile) == 'function')", "full", &message),
              qPrintable(message));
-    sgLuaRemoveFileAccess(state.L);
-    QVERIFY2(state.run("assert(SgGraphic.saveChangesToFile == nil) assert(type(SgGraphic.saveChangesToString) == "
-                       "'function')",
-                       "after", &message),
+    // A template's graphic keeps every other function.
+    SgLuaLayoutState sandboxed(true);
+    QVERIFY2(sandboxed.run("assert(SgGraphic.saveChangesToFile == nil) assert(type(SgGraphic.saveChangesToString) == "
+                           "'function') assert(Graphic:name() == 'replay')",
+                           "template", &message),
              qPrintable(message));
-    QVERIFY(!state.run("Graphic:saveChangesToFile('x.lua')", "call", &message));
+    QVERIFY(!sandboxed.run("Graphic:saveChangesToFile('x.lua')", "call", &message));
     QVERIFY2(message.contains(QLatin1String("saveChangesToFile")), qPrintable(message));
-    // Opening the module again leaves it out as well as in: the caller removes it again.
-    sgLuaRemoveFileAccess(state.L);
-    QVERIFY(!state.run("Graphic:saveChangesToFile('x.lua')", "again", &message));
 }
 
 QTEST_MAIN(TstSgLuaLayout)

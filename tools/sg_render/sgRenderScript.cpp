@@ -2,7 +2,6 @@
 
 #include <callStack.h>
 #include <sgGraphic.h>
-#include <sgLuaBindings.h>
 #include <sgLuaModule.h>
 #include <sgPainter.h>
 
@@ -44,8 +43,8 @@ bool SgRenderScript::renderText(const QByteArray &script, const QString &chunkNa
     graphic->painter()->setResolution(96, 96);
     lua_State *L = luaL_newstate();
     luaL_openlibs(L);
-    openSgLuaModule(L);
-    sgLuaRemoveFileAccess(L);
+    // Scripts are run as templates are: no file writer, no ownership functions of tolua.
+    sgLuaOpenTemplateProfile(L);
     tolua_pushusertype(L, graphic.get(), "SgGraphic");
     lua_setglobal(L, "Graphic");
     const QByteArray name = "@" + chunkName.toUtf8();

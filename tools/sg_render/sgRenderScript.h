@@ -5,7 +5,8 @@
 #include <QString>
 
 // Builds a graphic with a Lua script over the Sg module and renders it at 96 dpi. The script
-// reaches the graphic through the global "Graphic"; it is read as text (no precompiled chunks).
+// reaches the graphic through the global "Graphic"; it is read as text (no precompiled chunks)
+// and runs with the module as the template profile opens it.
 class SgRenderScript
 {
 public:

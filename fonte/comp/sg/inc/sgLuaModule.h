@@ -22,4 +22,19 @@ SG_EXPORT void registerSgLuaTypes(lua_State *L);
 // globals (for the module packages of the toolkit; repeated calls skip guarded functions).
 SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
 
+// Takes an object that Lua owns out of Lua: returns its address when the value at index is an
+// object of the type (or a derived type) that Lua owns, else null. The caller then owns it and
+// the Lua value reads as a freed object.
+SG_EXPORT void *sgLuaTakeObject(lua_State *L, int index, const char *type);
+
+// Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
+// - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
+//   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;
+// - template: the module without `saveChangesToFile`, with `tolua.cast` limited to classes the
+//   object inherits and without the ownership and peer functions of `tolua`.
+SG_EXPORT void sgLuaOpenStyleProfile(lua_State *L);
+SG_EXPORT void sgLuaOpenTemplateProfile(lua_State *L);
+// Undoes what a style text did to the class tables it could reach (style states only).
+SG_EXPORT void sgLuaRestoreStyleClasses(lua_State *L);
+
 #endif

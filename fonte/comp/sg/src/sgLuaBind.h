@@ -29,7 +29,6 @@
 #include "sgLegendArea.h"
 #include "sgLegendGuideline.h"
 #include "sgLimitedGuideline.h"
-#include "sgLuaBindings.h"
 #include "sgMaxGuideline.h"
 #include "sgMinGuideline.h"
 #include "sgMinMaxGuideline.h"

@@ -3,8 +3,6 @@
 #include "sgLuaBind.h"
 #undef SG_LUA_BIND_NO_MACROS
 
-#include "callStack.h"
-
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -115,19 +113,6 @@ unsigned int sgLuaUnsigned(double value)
     if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
         return 0;
     return static_cast<unsigned int>(static_cast<unsigned long long>(static_cast<long long>(value)));
-}
-
-void sgLuaRemoveFileAccess(lua_State *L)
-{
-    CALL_STACK_SCOPE("sgLuaRemoveFileAccess");
-    // The class table and the metatable of its objects are the same table.
-    luaL_getmetatable(L, "SgGraphic");
-    if (lua_istable(L, -1)) {
-        lua_pushstring(L, "saveChangesToFile");
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
 }
 
 namespace SgLuaBind {

@@ -1,6 +1,8 @@
 #include "sgLuaModule.h"
 
 #include "callStack.h"
+#include "luaSandbox.h"
+#include "sgObject.h"
 #include "sg_tolua.h"
 
 #include <lua.hpp>
@@ -236,7 +238,176 @@ void sgLuaModuleGuardTable(lua_State *L, const char *className)
     }
 }
 
+// The value classes of style and gradient texts.
+const char *const sgLuaModuleValueClasses[] = {"SgColor", "SgColorGradient", "SgPattern", "SgPen",
+                                               "SgBrush", "SgFont", "SgStyle", "SgMarkStyle"};
+const char sgLuaModuleSnapshotKey[] = "sg.lua.styleclasses";
+
+// tolua.cast for templates: to the object's own class or a base, or, for a toolkit object, to a
+// class the object itself says it inherits (the downcast of an area to its plot area).
+int sgLuaModuleCheckedCast(lua_State *L)
+{
+    const char *target = luaL_checkstring(L, 2);
+    if (lua_isnil(L, 1)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    if (!lua_isuserdata(L, 1))
+        return luaL_error(L, "tolua.cast: argument #1 is not a toolkit object");
+    luaL_getmetatable(L, target);
+    const bool known = lua_istable(L, -1);
+    lua_pop(L, 1);
+    tolua_Error error;
+    bool allowed = known && tolua_isusertype(L, 1, target, 0, &error);
+    const bool constTarget = std::strncmp(target, "const ", 6) == 0;
+    // A const object stays const.
+    const bool objectOk = constTarget ? tolua_isusertype(L, 1, "const SgObject", 0, &error)
+                                      : tolua_isusertype(L, 1, "SgObject", 0, &error);
+    if (known && !allowed && objectOk) {
+        // Every class pushed as an SgObject has SgObject as its first base.
+        const SgObject *object = static_cast<const SgObject *>(*static_cast<void **>(lua_touserdata(L, 1)));
+        allowed = object && object->inherits(constTarget ? target + 6 : target);
+    }
+    if (!allowed)
+        return luaL_error(L, "tolua.cast: the object is no '%s'", target);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
 } // namespace
+
+void *sgLuaTakeObject(lua_State *L, int index, const char *type)
+{
+    CALL_STACK_SCOPE("sgLuaTakeObject");
+    // tolua++ reads its index after pushing: it must be absolute.
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + index + 1;
+    tolua_Error error;
+    if (!lua_isuserdata(L, index) || !tolua_isusertype(L, index, type, 0, &error))
+        return nullptr;
+    void *object = *static_cast<void **>(lua_touserdata(L, index));
+    if (!object || !sgLuaModuleIsLuaOwned(L, object))
+        return nullptr;
+    sgLuaModuleForget(L, index);
+    return object;
+}
+
+void sgLuaOpenStyleProfile(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaOpenStyleProfile");
+    const int top = lua_gettop(L);
+    openSgLuaModule(L);
+    lua_pushnil(L);
+    lua_setglobal(L, "tolua");
+    lua_newtable(L);
+    const int snapshot = lua_gettop(L);
+    for (const char *name : sgLuaModuleValueClasses) {
+        luaL_getmetatable(L, name);
+        const int table = lua_gettop(L);
+        if (!lua_istable(L, table)) {
+            lua_pop(L, 1);
+            continue;
+        }
+        lua_getfield(L, table, "new_local");
+        if (!lua_isnil(L, -1)) {
+            lua_setfield(L, table, "new");
+        } else {
+            lua_pop(L, 1);
+        }
+        lua_pushnil(L);
+        lua_setfield(L, table, "delete");
+        lua_pushvalue(L, table);
+        lua_newtable(L);
+        lua_pushnil(L);
+        while (lua_next(L, table)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_rawset(L, snapshot);
+        lua_pop(L, 1);
+    }
+    lua_setfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
+    lua_settop(L, top);
+}
+
+void sgLuaRestoreStyleClasses(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaRestoreStyleClasses");
+    const int top = lua_gettop(L);
+    lua_getfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
+    const int snapshot = lua_gettop(L);
+    if (lua_istable(L, snapshot)) {
+        lua_pushnil(L);
+        while (lua_next(L, snapshot)) {
+            // stack: class saved
+            const int table = lua_gettop(L) - 1;
+            const int saved = lua_gettop(L);
+            lua_pushnil(L);
+            while (lua_next(L, table)) {
+                lua_pop(L, 1);
+                lua_pushvalue(L, -1);
+                lua_rawget(L, saved);
+                const bool kept = !lua_isnil(L, -1);
+                lua_pop(L, 1);
+                if (!kept) {
+                    // Clearing a field during the traversal is allowed.
+                    lua_pushvalue(L, -1);
+                    lua_pushnil(L);
+                    lua_rawset(L, table);
+                }
+            }
+            lua_pushnil(L);
+            while (lua_next(L, saved)) {
+                lua_pushvalue(L, -2);
+                lua_insert(L, -2);
+                lua_rawset(L, table);
+            }
+            lua_pop(L, 1);
+        }
+    }
+    lua_settop(L, top);
+}
+
+void sgLuaOpenTemplateProfile(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
+    const int top = lua_gettop(L);
+    openSgLuaModule(L);
+    lua_getglobal(L, "tolua");
+    if (lua_istable(L, -1)) {
+        const int tolua = lua_gettop(L);
+        for (const char *name : {"takeownership", "releaseownership", "setpeer", "getpeer", "inherit"}) {
+            lua_pushnil(L);
+            lua_setfield(L, tolua, name);
+        }
+        lua_getfield(L, tolua, "cast");
+        lua_pushcclosure(L, sgLuaModuleCheckedCast, 1);
+        lua_setfield(L, tolua, "cast");
+    }
+    lua_settop(L, top);
+    // Writing files is no business of a template (nor of any text that arrives with a file).
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    const int globals = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, globals)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            luaL_getmetatable(L, lua_tostring(L, -2));
+            const bool isClass = lua_rawequal(L, -1, -2) != 0;
+            lua_pop(L, 1);
+            if (isClass) {
+                lua_pushliteral(L, "saveChangesToFile");
+                lua_pushnil(L);
+                lua_rawset(L, -3);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
 
 void sgLuaGuardClassTables(lua_State *L)
 {
@@ -274,6 +445,20 @@ int openSgLuaModule(lua_State *L)
     const int top = lua_gettop(L);
     tolua_sg_open(L);
     sgLuaGuardClassTables(L);
+    // Colours are copied wherever they are used: the SgColor:new of a change statement is
+    // collected like a call-form colour instead of leaking.
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
     lua_settop(L, top);
     return 1;
 }
+
+namespace {
+// The profiles get their modules when sg is loaded.
+[[maybe_unused]] const bool sgLuaModuleOpenersSet = [] {
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Style, sgLuaOpenStyleProfile);
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    return true;
+}();
+} // namespace

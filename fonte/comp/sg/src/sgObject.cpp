@@ -93,6 +93,7 @@ std::string SgObject::scriptName() const
 void SgObject::writeChanges(std::ostream &out)
 {
     CALL_STACK_SCOPE("SgObject::writeChanges");
+    // A name that is no Lua name is reached through _G["..."].
     const std::string n = scriptName();
     if (m_changeBits) {
         out << "\n";
