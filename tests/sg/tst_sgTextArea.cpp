@@ -1,10 +1,13 @@
 // Text areas: the text box beside a limit guideline, drawing, and change text that reads back.
+#include "sgFixedGuideline.h"
 #include "sgFont.h"
 #include "sgGuideline.h"
+#include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTestCanvas.h"
 #include "sgTextArea.h"
 #include "sgTextBox.h"
+#include "sgTransformation.h"
 
 #include <QTest>
 
@@ -56,6 +59,7 @@ private slots:
     void textReadsBack();
     void otherChanges();
     void heightAndTextSizes();
+    void changedStyleReachesTheTextBox();
 };
 
 void TstSgTextArea::identity()
@@ -199,13 +203,39 @@ void TstSgTextArea::otherChanges()
 void TstSgTextArea::heightAndTextSizes()
 {
     TstTextAreaFixture f;
-    QCOMPARE(f.area.height(), f.area.textBox()->height());
+    // Without a height of its own the area reports its bottom guideline's size: 0 for a plain
+    // guideline, which accepts any height without moving.
+    QCOMPARE(f.area.height(), 0.0);
     QVERIFY(!f.area.setHeight(0));
     QVERIFY(f.area.setHeight(0.4));
     QCOMPARE(f.area.height(), 0.4);
+    // A bottom guideline at a fixed distance below the top takes the height as that distance.
+    SgFixedGuideline below(nullptr, &f.top, -12);
+    f.area.setBottom(&below);
+    QVERIFY(f.area.setHeight(20));
+    QCOMPARE(f.area.height(), 20.0);
+    QCOMPARE(below.offset(), -20.0);
     QVERIFY(f.area.setTextSize(14, 8));
     QCOMPARE(f.area.textBox()->desiredTextSize(), 14);
     QCOMPARE(f.area.textBox()->minimumTextSize(), 8);
+}
+
+void TstSgTextArea::changedStyleReachesTheTextBox()
+{
+    // The area deletes its own first style when it takes another: the text box must not keep it.
+    TstTextAreaFixture f;
+    SgStyle other(new SgPen(SgColor::red), nullptr, new SgFont("Arial", 10, SgColor::red));
+    f.area.changeStyle(&other);
+    QCOMPARE(f.area.textBox()->style(), &other);
+    SgTestCanvas c(200, 100, 0, 1, 0, 1);
+    f.area.transformation()->setDeviceRect(0, 199, 0, 99);
+    f.area.draw(c.painter.get());
+    int red = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            red += c.at(x, y).red() > 200 && c.at(x, y).green() < 80;
+    QVERIFY(red > 20);
+    QCOMPARE(f.area.style(), &other);
 }
 
 QTEST_MAIN(TstSgTextArea)

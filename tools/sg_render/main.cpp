@@ -1,5 +1,7 @@
 // sg_render --scene NAME --out FILE.png: renders one of the toolkit's named scenes at 96 dpi.
+// sg_render SCRIPT.lua --out FILE.png [--size WxH]: renders the graphic a Lua script builds.
 #include "sgRenderScenes.h"
+#include "sgRenderScript.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -21,16 +23,31 @@ int main(int argc, char **argv)
                                    QStringLiteral("name"));
     const QCommandLineOption out(QStringLiteral("out"), QStringLiteral("PNG file to write."),
                                  QStringLiteral("file"));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Canvas of a script in pixels (480x360)."),
+                                  QStringLiteral("WxH"), QStringLiteral("480x360"));
     parser.addOption(scene);
     parser.addOption(out);
+    parser.addOption(size);
+    parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("Lua script that builds the graphic \"Graphic\"."),
+                                 QStringLiteral("[script.lua]"));
     parser.process(app);
-    if (!parser.isSet(scene) || !parser.isSet(out)) {
-        std::fprintf(stderr, "sg_render: --scene and --out are required\n");
+    const QStringList scripts = parser.positionalArguments();
+    if (parser.isSet(scene) == !scripts.isEmpty() || scripts.size() > 1 || !parser.isSet(out)) {
+        std::fprintf(stderr, "sg_render: give --out and either --scene or one script\n");
+        return 2;
+    }
+    const QStringList extent = parser.value(size).split(QLatin1Char('x'));
+    const int width = extent.size() == 2 ? extent[0].toInt() : 0;
+    const int height = extent.size() == 2 ? extent[1].toInt() : 0;
+    if (width < 1 || height < 1 || width > 10000 || height > 10000) {
+        std::fprintf(stderr, "sg_render: --size wants WxH in pixels, each 1 to 10000\n");
         return 2;
     }
     QImage image;
     QString message;
-    if (!SgRenderScenes::render(parser.value(scene), &image, &message)) {
+    const bool rendered = scripts.isEmpty() ? SgRenderScenes::render(parser.value(scene), &image, &message)
+                                            : SgRenderScript(width, height).render(scripts[0], &image, &message);
+    if (!rendered) {
         std::fprintf(stderr, "sg_render: %s\n", qPrintable(message));
         return 1;
     }

@@ -48,7 +48,7 @@ public:
     SgGraphic *graphic() const { return m_graphic; }
     void setGraphic(SgGraphic *graphic) { m_graphic = graphic; }
     // Deletes an owned style, takes the given one and owns none.
-    void changeStyle(SgStyle *style);
+    virtual void changeStyle(SgStyle *style);
     int desiredTextSize() const { return m_desiredTextSize; }
     int minimumTextSize() const { return m_minimumTextSize; }
     void setInteraction(bool on) { m_interaction = on; }

@@ -38,6 +38,8 @@ public:
     virtual bool tipQuery(SgPainter *painter, int x, int y, std::vector<int> *cells);
 
     const std::string &name() const { return m_name; }
+    // The name as a Lua expression of the change text (_G["..."] for a name that is no identifier).
+    std::string scriptName() const;
     const std::string &nameExt() const { return m_nameExt; }
     int level() const { return m_level; }
     int userTag() const { return m_userTag; }

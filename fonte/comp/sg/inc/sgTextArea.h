@@ -29,6 +29,8 @@ public:
     void writeChanges(std::ostream &out) override;
     void updateTransformation(SgPainter *painter) override;
     bool setTextSize(int desired, int minimum) override;
+    // The text box draws with the area's style: it follows a new one.
+    void changeStyle(SgStyle *style) override;
 
     const std::string &text() const;
     // False when the text is unchanged.

@@ -118,7 +118,7 @@ void SgArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgArea::writeChanges");
     SgObject::writeChanges(out);
     if (changeBits() & CH_TEXT_SIZE)
-        out << name() << ":setTextSize(" << m_desiredTextSize << ", " << m_minimumTextSize << ")\n";
+        out << scriptName() << ":setTextSize(" << m_desiredTextSize << ", " << m_minimumTextSize << ")\n";
 }
 
 void SgArea::updateTransformation(SgPainter *painter)

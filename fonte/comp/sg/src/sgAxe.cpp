@@ -785,18 +785,18 @@ void SgAxe::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgAxe::writeChanges");
     // The object part without its style: the three styles follow below.
     const int bits = changeBits();
+    const std::string n = scriptName();
     if (bits) {
         out << "\n";
         if (bits & CH_NEW)
             writeOwnChanges(out);
         if (bits & CH_VISIBLE)
-            out << name() << ":setVisible(" << luaBool(visible()) << ")\n";
+            out << n << ":setVisible(" << luaBool(visible()) << ")\n";
         if (bits & CH_LEVEL)
-            out << name() << ":setLevel(" << level() << ")\n";
+            out << n << ":setLevel(" << level() << ")\n";
         if (bits & CH_NAME_EXT)
-            out << name() << ":setNameExt(" << luaString(nameExt()) << ")\n";
+            out << n << ":setNameExt(" << luaString(nameExt()) << ")\n";
     }
-    const std::string &n = name();
     if (bits & CH_AUTO)
         out << n << ":setAutoMode(" << luaBool(m_autoMode) << ")\n";
     if (bits & CH_SHOW_MINOR)

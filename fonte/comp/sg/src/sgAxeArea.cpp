@@ -361,11 +361,11 @@ void SgAxeArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgAxeArea::writeChanges");
     SgArea::writeChanges(out);
     if (changeBits() & CH_SHOW_TITLES)
-        out << name() << ":setShowTitles(" << luaBool(m_showTitles) << ")\n";
+        out << scriptName() << ":setShowTitles(" << luaBool(m_showTitles) << ")\n";
     if (changeBits() & CH_SHOW_AXES)
-        out << name() << ":setShowAxes(" << luaBool(m_showAxes) << ")\n";
+        out << scriptName() << ":setShowAxes(" << luaBool(m_showAxes) << ")\n";
     if (m_titleStyle)
-        m_titleStyle->writeChanges(name() + ":titleStyle()", out);
+        m_titleStyle->writeChanges(scriptName() + ":titleStyle()", out);
     for (SgAxe *a : m_axes)
         a->writeChanges(out);
 }

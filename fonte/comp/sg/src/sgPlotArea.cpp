@@ -660,7 +660,7 @@ void SgPlotArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgPlotArea::writeChanges");
     SgArea::writeChanges(out);
     if (changeBits() & CH_ISOMETRIC)
-        out << name() << ":setIsometricAxes(" << luaBool(m_isometric) << ")\n";
+        out << scriptName() << ":setIsometricAxes(" << luaBool(m_isometric) << ")\n";
     for (const Entry &e : m_entries)
         e.object->writeChanges(out);
     if (m_xRegularAxe)

@@ -37,6 +37,13 @@ bool SgTextArea::inherits(const char *name) const
     return sameClassName(name, "SgTextArea") || SgArea::inherits(name);
 }
 
+void SgTextArea::changeStyle(SgStyle *style)
+{
+    CALL_STACK_SCOPE("SgTextArea::changeStyle");
+    SgArea::changeStyle(style);
+    m_textBox->setStyle(SgArea::style());
+}
+
 const std::string &SgTextArea::text() const
 {
     CALL_STACK_SCOPE("SgTextArea::text");
@@ -145,15 +152,17 @@ void SgTextArea::observedDestroyed(SgObserver *subject)
 double SgTextArea::height() const
 {
     CALL_STACK_SCOPE("SgTextArea::height");
-    return m_height > 0 ? m_height : m_textBox->height();
+    if (m_height > 0)
+        return m_height;
+    return bottom() ? bottom()->size() : 0.0;
 }
 
 bool SgTextArea::setHeight(double height)
 {
     CALL_STACK_SCOPE("SgTextArea::setHeight");
-    if (!(height > 0) || !std::isfinite(height))
+    // The bottom guideline decides whether the area can take that height.
+    if (!(height > 0) || !std::isfinite(height) || !bottom() || !bottom()->setSize(height))
         return false;
-    m_textBox->setSize(m_textBox->width(), height);
     m_height = height;
     return true;
 }
@@ -245,7 +254,7 @@ void SgTextArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgTextArea::writeChanges");
     SgArea::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_TEXT)
         out << n << ":setText(" << luaString(m_textBox->text()) << ")\n";
     if (bits & CH_ANGLE)

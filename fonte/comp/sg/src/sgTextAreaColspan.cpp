@@ -10,9 +10,12 @@ SgTextAreaColspan::SgTextAreaColspan(SgGraphic *graphic, const std::string &name
       m_originalBottom(bottom)
 {
     CALL_STACK_SCOPE("SgTextAreaColspan::SgTextAreaColspan");
+    // Only for the destruction link of the kept guidelines.
+    if (right)
+        observe(right, EV_LEVEL);
+    if (bottom)
+        observe(bottom, EV_LEVEL);
 }
-
-SgTextAreaColspan::~SgTextAreaColspan() = default;
 
 const char *SgTextAreaColspan::className() const
 {
@@ -26,12 +29,28 @@ bool SgTextAreaColspan::inherits(const char *name) const
     return sameClassName(name, "SgTextAreaColspan") || SgTextArea::inherits(name);
 }
 
+void SgTextAreaColspan::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgTextAreaColspan::observedDestroyed");
+    // The kept guidelines are plain pointers: forget the ones that go away.
+    if (subject == m_originalRight)
+        m_originalRight = nullptr;
+    if (subject == m_originalBottom)
+        m_originalBottom = nullptr;
+    if (subject == m_colspanGuide)
+        m_colspanGuide = nullptr;
+    if (subject == m_ownerColspan)
+        m_ownerColspan = nullptr;
+    SgTextArea::observedDestroyed(subject);
+}
+
 void SgTextAreaColspan::setColspanGuide(SgGuideline *guideline)
 {
     CALL_STACK_SCOPE("SgTextAreaColspan::setColspanGuide");
     if (!guideline)
         return;
     m_colspanGuide = guideline;
+    observe(guideline, EV_LEVEL);
     setRight(guideline);
 }
 
@@ -45,11 +64,23 @@ void SgTextAreaColspan::setIgnoreGuideline(SgGuideline *guideline, bool ignore)
 bool SgTextAreaColspan::adjustTopGuideline(SgGuideline *guideline, SgArea *area)
 {
     CALL_STACK_SCOPE("SgTextAreaColspan::adjustTopGuideline");
-    if (!area)
+    if (!guideline || !area)
         return false;
     SgGuideline *top = area->top();
-    const bool retargeted = top && top->setTarget(guideline);
-    if (!retargeted && guideline)
+    const bool answer = top && top->setTarget(guideline);
+    if (!answer)
         area->setTop(guideline);
-    return retargeted;
+    return answer;
+}
+
+void SgTextAreaColspan::setOwnerColspan(SgTextAreaColspan *owner)
+{
+    CALL_STACK_SCOPE("SgTextAreaColspan::setOwnerColspan");
+    if (m_ownerColspan == owner)
+        return;
+    if (m_ownerColspan)
+        stopObserving(m_ownerColspan, EV_LEVEL);
+    m_ownerColspan = owner;
+    if (owner)
+        observe(owner, EV_LEVEL);
 }

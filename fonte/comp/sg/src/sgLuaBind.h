@@ -1,0 +1,389 @@
+#ifndef SGLUABIND_H
+#define SGLUABIND_H
+
+// Included by the generated Sg bindings only, after tolua++.h. It maps the Lua face of the
+// guideline, axis, area, text-area, graphic and scale functions onto the toolkit: constructors
+// whose Lua arguments differ from the C++ ones, const guidelines handed to operations that keep
+// them, out-parameters, checked indexes, and the hand-over of objects to their owners.
+// No call-stack scopes here: these functions may leave by a Lua error (longjmp), which would
+// skip the scope's destructor.
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include "sgAxe.h"
+#include "sgAxeArea.h"
+#include "sgAxeController.h"
+#include "sgAxeGuideline.h"
+#include "sgColorGradient.h"
+#include "sgColorScale.h"
+#include "sgColumnGuidelineGroup.h"
+#include "sgDataSrc.h"
+#include "sgFixedGuideline.h"
+#include "sgFixedScale.h"
+#include "sgGraphic.h"
+#include "sgGroupedGuideline.h"
+#include "sgGuideline.h"
+#include "sgGuidelineGroup.h"
+#include "sgLayerBuffer.h"
+#include "sgLegendArea.h"
+#include "sgLegendGuideline.h"
+#include "sgLimitedGuideline.h"
+#include "sgMaxGuideline.h"
+#include "sgMinGuideline.h"
+#include "sgMinMaxGuideline.h"
+#include "sgNumericScale.h"
+#include "sgObject.h"
+#include "sgPainterBuffer.h"
+#include "sgPlotArea.h"
+#include "sgPointDataSrc.h"
+#include "sgRegularScale.h"
+#include "sgRelativeGuideline.h"
+#include "sgScale.h"
+#include "sgSeries.h"
+#include "sgStyle.h"
+#include "sgTextArea.h"
+#include "sgTextAreaColspan.h"
+#include "sgTextBox.h"
+#include "sgTransformation.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// Ownership between Lua and the toolkit (sgLuaBindings.cpp).
+// Marks an object that a toolkit owner now holds: Lua no longer collects it and `delete` on it
+// is refused.
+void sgLuaMarkHeld(lua_State *L, const void *object);
+// Forgets the mark (a fresh object at an address, or an object handed back to the script).
+void sgLuaClearHeld(lua_State *L, const void *object);
+bool sgLuaMarkedHeld(lua_State *L, const void *object);
+// Raises "error in function '<name>'.\n     <text>\n" (never returns).
+int sgLuaRaise(lua_State *L, const char *function, const char *text);
+// An index argument as an int; false for a value that is not finite or does not fit.
+bool sgLuaIndex(double value, int *index);
+// A Lua number taken as an unsigned 32-bit integer (negative values wrap: -1 gives 4294967295).
+unsigned int sgLuaUnsigned(double value);
+
+// Objects that say themselves who holds them.
+inline bool sgLuaHeldByToolkit(const void *) { return false; }
+inline bool sgLuaHeldByToolkit(const SgGuideline *g)
+{
+    const auto *grouped = dynamic_cast<const SgGroupedGuideline *>(g);
+    return g->graphic() || (grouped && grouped->group());
+}
+inline bool sgLuaHeldByToolkit(const SgArea *a) { return a->graphic() != nullptr; }
+
+template<class T> bool sgLuaHeld(lua_State *L, const T *object)
+{
+    return object && (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object));
+}
+
+// A gradient of the toolkit's own (the default gradient and sequence) is never owned.
+inline bool sgLuaMayOwnGradient(const SgColorGradient *gradient)
+{
+    return gradient && gradient != SgColorGradient::defaultGradient()
+        && gradient != SgColorGradient::defaultSequence();
+}
+
+#ifndef SG_LUA_BIND_NO_MACROS
+// The generated binding only (SG_LUA_BIND_NO_MACROS leaves this out of the helpers' source).
+#include "sgLuaPackage.h"
+
+// Lua-owned objects that become held leave Lua's collection instead of being freed twice.
+inline int sgLuaRegisterGc(lua_State *L, int lo)
+{
+    tolua_Error err;
+    void *object = tolua_tousertype(L, lo, nullptr);
+    if (object && tolua_isusertype(L, lo, "SgGuideline", 0, &err)) {
+        if (sgLuaHeld(L, static_cast<SgGuideline *>(object)))
+            return 0;
+    } else if (object && tolua_isusertype(L, lo, "SgArea", 0, &err)) {
+        if (sgLuaHeld(L, static_cast<SgArea *>(object)))
+            return 0;
+    }
+    return tolua_register_gc(L, lo);
+}
+
+// `delete` (the binding has a tolua_Error named tolua_err in scope) refuses an object that an
+// owner holds; a collector (where tolua_err names the int below) leaves such an object alone.
+static const int tolua_err = 0;
+template<class T> void sgLuaDelete(lua_State *L, T *object, const tolua_Error &)
+{
+    if (sgLuaHeld(L, object))
+        sgLuaRaise(L, "delete", "the object belongs to its owner (a graphic, a group or an area).");
+    delete object;
+}
+template<class T> void sgLuaDelete(lua_State *L, T *object, int)
+{
+    if (!sgLuaHeld(L, object))
+        delete object;
+}
+
+// Constructor arguments: const toolkit objects and required (reference) objects reach the
+// toolkit constructors, which keep non-const pointers, as pointers.
+template<class A> decltype(auto) sgLuaArg(A &&a)
+{
+    using D = std::remove_cv_t<std::remove_reference_t<A>>;
+    if constexpr (std::is_pointer<D>::value) {
+        using P = std::remove_cv_t<std::remove_pointer_t<D>>;
+        if constexpr (std::is_base_of<SgObserver, P>::value)
+            return const_cast<P *>(a);
+        else
+            return std::forward<A>(a);
+    } else if constexpr (std::is_base_of<SgObserver, D>::value) {
+        return const_cast<D *>(&a);
+    } else {
+        return std::forward<A>(a);
+    }
+}
+
+template<class T> struct SgLuaMake
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    template<class... A> T *make(A &&...a) const
+    {
+        T *object = SgLuaNew<T>::make(sgLuaArg(std::forward<A>(a))...);
+        fresh(object);
+        return object;
+    }
+    // Only toolkit objects, scales, gradients and sources are ever marked held.
+    void fresh(const void *object) const
+    {
+        if (std::is_base_of<SgObserver, T>::value || std::is_base_of<SgScale, T>::value
+            || std::is_base_of<SgColorGradient, T>::value)
+            sgLuaClearHeld(L, object);
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgPainterBuffer>
+{
+    explicit SgLuaMake(lua_State *) {}
+    // The second flag is accepted and not used.
+    SgPainterBuffer *make(bool transparent, bool) const { return new SgPainterBuffer(transparent); }
+};
+
+template<> struct SgLuaMake<SgLayerBuffer>
+{
+    explicit SgLuaMake(lua_State *) {}
+    SgLayerBuffer *make(int first, int last, bool transparent, bool) const
+    {
+        return new SgLayerBuffer(first, last, transparent);
+    }
+};
+
+template<> struct SgLuaMake<SgAxe>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgAxe *make(const std::string &name, int type, int direction, bool inv, const std::string &unit,
+                SgSeries *series, SgScale *scale, bool ownsSeries) const
+    {
+        // The axis deletes its scale, and its series when it owns them.
+        if (scale)
+            sgLuaMarkHeld(L, scale);
+        if (series && ownsSeries)
+            sgLuaMarkHeld(L, series);
+        SgAxe *axe = new SgAxe(name, type, direction, inv, unit, series, scale, ownsSeries);
+        sgLuaClearHeld(L, axe);
+        return axe;
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgPlotArea>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgPlotArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
+                     const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top) const
+    {
+        auto *area = new SgPlotArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
+                                    sgLuaArg(top));
+        sgLuaClearHeld(L, area);
+        return area;
+    }
+    SgPlotArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
+                     const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top,
+                     SgAxe *xAxe, SgAxe *yAxe, bool ownsAxes) const
+    {
+        if (ownsAxes) {
+            sgLuaMarkHeld(L, xAxe);
+            sgLuaMarkHeld(L, yAxe);
+        }
+        auto *area = new SgPlotArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
+                                    sgLuaArg(top), xAxe, yAxe, ownsAxes);
+        sgLuaClearHeld(L, area);
+        return area;
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgAxeArea>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgAxeArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
+                    const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top, SgAxe &axe,
+                    bool ownsAxes) const
+    {
+        return build(graphic, name, left, right, bottom, top, &axe, ownsAxes);
+    }
+    SgAxeArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
+                    const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top,
+                    SgAxeController &controller, bool ownsAxes) const
+    {
+        SgAxeArea *area = build(graphic, name, left, right, bottom, top, controller.axe(), ownsAxes);
+        // The area keeps the controller: Lua must not free it under the area.
+        sgLuaMarkHeld(L, &controller);
+        area->setAxeController(&controller);
+        return area;
+    }
+    SgAxeArea *build(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
+                     const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe,
+                     bool ownsAxes) const
+    {
+        if (ownsAxes && axe)
+            sgLuaMarkHeld(L, axe);
+        auto *area = new SgAxeArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
+                                   sgLuaArg(top), axe, ownsAxes);
+        sgLuaClearHeld(L, area);
+        return area;
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgColorScale>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgColorScale *make(const SgColorGradient *gradient, bool owns) const
+    {
+        owns = owns && sgLuaMayOwnGradient(gradient);
+        if (owns)
+            sgLuaMarkHeld(L, gradient);
+        auto *scale = new SgColorScale(const_cast<SgColorGradient *>(gradient), owns);
+        sgLuaClearHeld(L, scale);
+        return scale;
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgFixedScale>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgFixedScale *make(SgDataSrc &source, bool owns) const
+    {
+        auto *points = dynamic_cast<SgPointDataSrc *>(&source);
+        if (!points)
+            sgLuaRaise(L, "new", "argument #2 is not a point data source.");
+        if (owns)
+            sgLuaMarkHeld(L, points);
+        auto *scale = new SgFixedScale(points, owns);
+        sgLuaClearHeld(L, scale);
+        return scale;
+    }
+    lua_State *L;
+};
+
+// Replaces the package's construction macro: the classes above need the state; every other
+// class still goes through SgLuaNew<T>::make.
+#undef Mtolua_new
+#define Mtolua_new(EXP) SG_LUA_MAKE_ EXP
+#define SG_LUA_MAKE_(T) SgLuaMake<T>(tolua_S).make
+#undef Mtolua_delete
+#define Mtolua_delete(EXP) sgLuaDelete(tolua_S, EXP, tolua_err)
+#define tolua_register_gc(L, lo) sgLuaRegisterGc(L, lo)
+#endif
+
+// Functions bound with tolua_outside: each carries the Lua name of its binding, so that the
+// generated error texts name the Lua function.
+namespace SgLuaBind {
+
+// Guidelines.
+inline void addGuideline(SgMinMaxGuideline *self, const SgGuideline &member)
+{
+    self->addGuideline(const_cast<SgGuideline *>(&member));
+}
+inline void addArea(SgAxeGuideline *self, const SgAxeArea &area) { self->addArea(const_cast<SgAxeArea *>(&area)); }
+inline void removeArea(SgAxeGuideline *self, const SgAxeArea &area)
+{
+    self->removeArea(const_cast<SgAxeArea *>(&area));
+}
+inline void addArea(SgLegendGuideline *self, const SgLegendArea &area)
+{
+    self->addArea(const_cast<SgLegendArea *>(&area));
+}
+void insertColumn(SgColumnGuidelineGroup *self, lua_State *L, double index, double normal, double minimum,
+                  double maximum, int unit);
+void removeColumn(SgColumnGuidelineGroup *self, lua_State *L, double index);
+void setColumnSize(SgColumnGuidelineGroup *self, lua_State *L, double index, double normal, double minimum,
+                   double maximum, int unit);
+double columnSize(const SgColumnGuidelineGroup *self, lua_State *L, double index);
+const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index);
+const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index);
+
+// Axes and scales.
+inline void limits(SgAxe *self, double &min, double &max) { self->limits(&min, &max); }
+inline void autoLimits(SgAxe *self, double &min, double &max) { self->autoLimits(&min, &max); }
+bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep);
+inline void limits(const SgScale *self, double &min, double &max) { self->limits(&min, &max); }
+inline void setWidth(SgScale *self, double pixels, double millimetres)
+{
+    // The toolkit's width is a signed int: a wrapped negative width stays the largest one.
+    const unsigned int width = sgLuaUnsigned(pixels);
+    self->setWidth(width > 0x7fffffffu ? 0x7fffffff : int(width), millimetres);
+}
+double majorMark(const SgScale *self, lua_State *L, double index);
+double minorMark(const SgScale *self, lua_State *L, double index);
+std::string formatValue(SgScale *self, lua_State *L, double index);
+void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradient, bool owns);
+
+// Areas.
+inline void setLeft(SgArea *self, const SgGuideline *g) { self->setLeft(const_cast<SgGuideline *>(g)); }
+inline void setRight(SgArea *self, const SgGuideline *g) { self->setRight(const_cast<SgGuideline *>(g)); }
+inline void setBottom(SgArea *self, const SgGuideline *g) { self->setBottom(const_cast<SgGuideline *>(g)); }
+inline void setTop(SgArea *self, const SgGuideline *g) { self->setTop(const_cast<SgGuideline *>(g)); }
+// The area uses the style without owning it: Lua must not free it under the area (it is then
+// held, as an owner's object is).
+inline void changeStyle(SgArea *self, lua_State *L, SgStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeStyle(&style);
+}
+inline bool clip(const SgArea *self) { return const_cast<SgArea *>(self)->transformation()->clip(); }
+inline void setClip(SgArea *self, bool on) { self->transformation()->setClip(on); }
+void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe);
+void addSeries(SgPlotArea *self, lua_State *L, SgSeries &series, SgAxe &yAxe, bool own);
+void addXObject(SgPlotArea *self, lua_State *L, SgObject &object, bool own, bool image);
+void addYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool own);
+void addXYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool image);
+void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isometric, bool own);
+void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bool own);
+inline void changeTitleStyle(SgAxeArea *self, lua_State *L, SgStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeTitleStyle(&style);
+}
+inline void setColspanGuide(SgTextAreaColspan *self, const SgGuideline *g)
+{
+    self->setColspanGuide(const_cast<SgGuideline *>(g));
+}
+inline void setIgnoreGuideline(SgTextAreaColspan *self, const SgGuideline *g, bool ignore)
+{
+    self->setIgnoreGuideline(const_cast<SgGuideline *>(g), ignore);
+}
+inline void adjustTopGuideline(SgTextAreaColspan *self, const SgGuideline *g, SgArea *area)
+{
+    self->adjustTopGuideline(const_cast<SgGuideline *>(g), area);
+}
+
+// The graphic.
+SgGuideline *addGuideline(SgGraphic *self, lua_State *L, SgGuideline &guideline);
+SgArea *addArea(SgGraphic *self, lua_State *L, SgArea &area);
+void removeArea(SgGraphic *self, lua_State *L, SgArea *area);
+
+} // namespace SgLuaBind
+
+#ifndef SG_LUA_BIND_NO_MACROS
+using namespace SgLuaBind;
+#endif
+
+#endif

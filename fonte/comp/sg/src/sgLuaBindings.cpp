@@ -1,0 +1,278 @@
+// The helpers only: the macros of the generated binding stay out of this unity batch.
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+const char kSgLuaHeldKey[] = "zorna.sg.held";
+
+// Pushes the table of held objects, making it on first use.
+void sgLuaPushHeld(lua_State *L)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
+}
+
+// Takes the object out of tolua++'s table of Lua-owned objects.
+void sgLuaReleaseOwnership(lua_State *L, const void *object)
+{
+    lua_pushstring(L, "tolua_gc");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+void sgLuaCheckColumn(lua_State *L, const char *function, double value, int count, int *index)
+{
+    if (!sgLuaIndex(value, index) || *index < 0 || *index >= count) {
+        char text[96];
+        std::snprintf(text, sizeof text, "index %.15g is outside the %d columns.", value, count);
+        sgLuaRaise(L, function, text);
+    }
+}
+
+// A fixed scale reads its marks from its source: only the computed marks exist.
+void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, double value, int *index)
+{
+    const bool known = sgLuaIndex(value, index);
+    const auto *fixed = dynamic_cast<const SgFixedScale *>(scale);
+    if (!known || (fixed && (*index < 0 || *index >= const_cast<SgFixedScale *>(fixed)->numMajorMarks()))) {
+        char text[96];
+        std::snprintf(text, sizeof text, "index %.15g is outside the marks.", value);
+        sgLuaRaise(L, function, text);
+    }
+}
+} // namespace
+
+void sgLuaMarkHeld(lua_State *L, const void *object)
+{
+    if (!object)
+        return;
+    sgLuaReleaseOwnership(L, object);
+    sgLuaPushHeld(L);
+    lua_pushlightuserdata(L, const_cast<void *>(object));
+    lua_pushboolean(L, 1);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+void sgLuaClearHeld(lua_State *L, const void *object)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+bool sgLuaMarkedHeld(lua_State *L, const void *object)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
+    bool held = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_rawget(L, -2);
+        held = lua_toboolean(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return held;
+}
+
+int sgLuaRaise(lua_State *L, const char *function, const char *text)
+{
+    return luaL_error(L, "error in function '%s'.\n     %s\n", function, text);
+}
+
+bool sgLuaIndex(double value, int *index)
+{
+    if (!std::isfinite(value) || value <= double(std::numeric_limits<int>::min()) - 1.0
+        || value >= double(std::numeric_limits<int>::max()) + 1.0)
+        return false;
+    *index = int(value);
+    return true;
+}
+
+unsigned int sgLuaUnsigned(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 9.2e18)
+        return 0;
+    return static_cast<unsigned int>(static_cast<unsigned long long>(static_cast<long long>(value)));
+}
+
+namespace SgLuaBind {
+
+void insertColumn(SgColumnGuidelineGroup *self, lua_State *L, double index, double normal, double minimum,
+                  double maximum, int unit)
+{
+    int i = 0;
+    if (!sgLuaIndex(index, &i) || i < 0 || i > self->numColumns()) {
+        char text[96];
+        std::snprintf(text, sizeof text, "index %.15g is outside 0 to %d.", index, self->numColumns());
+        sgLuaRaise(L, "insertColumn", text);
+    }
+    self->insertColumn(i, normal, minimum, maximum, unit);
+}
+
+void removeColumn(SgColumnGuidelineGroup *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckColumn(L, "removeColumn", index, self->numColumns(), &i);
+    self->removeColumn(i);
+}
+
+void setColumnSize(SgColumnGuidelineGroup *self, lua_State *L, double index, double normal, double minimum,
+                   double maximum, int unit)
+{
+    int i = 0;
+    sgLuaCheckColumn(L, "setColumnSize", index, self->numColumns(), &i);
+    self->setColumnSize(i, normal, minimum, maximum, unit);
+}
+
+double columnSize(const SgColumnGuidelineGroup *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckColumn(L, "columnSize", index, self->numColumns(), &i);
+    return self->columnSize(i);
+}
+
+const SgGuideline *firstGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckColumn(L, "firstGuideline", index, self->numColumns(), &i);
+    return self->firstGuideline(i);
+}
+
+const SgGuideline *secondGuideline(const SgColumnGuidelineGroup *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckColumn(L, "secondGuideline", index, self->numColumns(), &i);
+    return self->secondGuideline(i);
+}
+
+bool removeSeries(SgAxe *self, lua_State *L, SgSeries *series, bool keep)
+{
+    const bool handedBack = self->removeSeries(series, keep);
+    // The series belongs to the script again.
+    if (handedBack)
+        sgLuaClearHeld(L, series);
+    return handedBack;
+}
+
+double majorMark(const SgScale *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckMark(L, "majorMark", self, index, &i);
+    return self->majorMark(i);
+}
+
+double minorMark(const SgScale *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckMark(L, "minorMark", self, index, &i);
+    return self->minorMark(i);
+}
+
+std::string formatValue(SgScale *self, lua_State *L, double index)
+{
+    int i = 0;
+    sgLuaCheckMark(L, "formatValue", self, index, &i);
+    return self->formatValue(i);
+}
+
+void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradient, bool owns)
+{
+    owns = owns && sgLuaMayOwnGradient(&gradient);
+    if (owns)
+        sgLuaMarkHeld(L, &gradient);
+    self->setGradient(const_cast<SgColorGradient *>(&gradient), owns);
+}
+
+void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)
+{
+    if (axe && self->ownsAxes())
+        sgLuaMarkHeld(L, axe);
+    self->addAxe(axe);
+}
+
+void addSeries(SgPlotArea *self, lua_State *L, SgSeries &series, SgAxe &yAxe, bool own)
+{
+    if (own)
+        sgLuaMarkHeld(L, &series);
+    if (self->ownsAxes())
+        sgLuaMarkHeld(L, &yAxe);
+    self->addSeries(&series, &yAxe, own);
+}
+
+void addXObject(SgPlotArea *self, lua_State *L, SgObject &object, bool own, bool image)
+{
+    if (own)
+        sgLuaMarkHeld(L, &object);
+    self->addXObject(&object, own, image);
+}
+
+void addYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool own)
+{
+    if (own)
+        sgLuaMarkHeld(L, &object);
+    self->addYObject(&object, &yAxe, own);
+}
+
+void addXYObject(SgPlotArea *self, lua_State *L, SgObject &object, SgAxe &yAxe, bool image)
+{
+    sgLuaMarkHeld(L, &object);
+    self->addXYObject(&object, &yAxe, image);
+}
+
+void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isometric, bool own)
+{
+    if (own)
+        sgLuaMarkHeld(L, &object);
+    self->addFreeObject(&object, isometric, own);
+}
+
+void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bool own)
+{
+    if (own) {
+        sgLuaMarkHeld(L, &xAxe);
+        sgLuaMarkHeld(L, &yAxe);
+    }
+    self->addRegularAxes(&xAxe, &yAxe, own);
+}
+
+SgGuideline *addGuideline(SgGraphic *self, lua_State *L, SgGuideline &guideline)
+{
+    sgLuaMarkHeld(L, &guideline);
+    return self->addGuideline(&guideline);
+}
+
+SgArea *addArea(SgGraphic *self, lua_State *L, SgArea &area)
+{
+    sgLuaReleaseOwnership(L, &area);
+    return self->addArea(&area);
+}
+
+void removeArea(SgGraphic *self, lua_State *L, SgArea *area)
+{
+    // The area belongs to the script again, which may delete it.
+    if (area && area->graphic() == self)
+        sgLuaClearHeld(L, area);
+    self->removeArea(area);
+}
+
+} // namespace SgLuaBind
