@@ -1,6 +1,17 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>QtLineComponent</name>
+    <message>
+        <source>Sem linha</source>
+        <translation>No line</translation>
+    </message>
+    <message>
+        <source>Sem terminador</source>
+        <translation>No line end</translation>
+    </message>
+</context>
+<context>
     <name>QtSgPatterComboBox</name>
     <message>
         <source>Padrão ínvalido</source>
@@ -99,6 +110,13 @@
     <message>
         <source>Estilo:</source>
         <translation>Style:</translation>
+    </message>
+</context>
+<context>
+    <name>SgGradientCreationTable</name>
+    <message>
+        <source>Lista das cores do gradiente</source>
+        <translation>Colours of the gradient</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "sgguiExport.h"
 
+#include <QString>
 #include <QWidget>
 
 class QComboBox;
@@ -33,6 +34,8 @@ public:
     // The mark list: entry of a type (the first outline bit decides) and type written for an entry.
     static int entryOfType(int type);
     static int typeOfEntry(int entry);
+    // "Sem marca", "Quadrado", ... "Xis".
+    static QString entryText(int entry);
 
 signals:
     void dataChanged();

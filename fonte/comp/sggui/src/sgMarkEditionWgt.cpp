@@ -71,6 +71,29 @@ int SgMarkEditionWgt::typeOfEntry(int entry)
     return entry >= 0 && entry <= 6 ? types[entry] : 0;
 }
 
+QString SgMarkEditionWgt::entryText(int entry)
+{
+    CALL_STACK_SCOPE("SgMarkEditionWgt::entryText");
+    switch (entry) {
+    case 0:
+        return tr("Sem marca");
+    case 1:
+        return tr("Quadrado");
+    case 2:
+        return tr("Círculo");
+    case 3:
+        return tr("Triângulo");
+    case 4:
+        return tr("Diamante");
+    case 5:
+        return tr("Cruz");
+    case 6:
+        return tr("Xis");
+    default:
+        return QString();
+    }
+}
+
 void SgMarkEditionWgt::reloadMarkStyleCmb()
 {
     CALL_STACK_SCOPE("SgMarkEditionWgt::reloadMarkStyleCmb");
@@ -131,9 +154,7 @@ void SgMarkEditionWgt::reloadMarkStyleCmb()
 
     m_type->clear();
     m_type->setIconSize(QSize(15, 11));
-    m_type->addItem(QIcon(), tr("Sem marca"));
-    const QString texts[] = {tr("Quadrado"), tr("Círculo"), tr("Triângulo"), tr("Diamante"),
-                             tr("Cruz"), tr("Xis")};
+    m_type->addItem(QIcon(), entryText(0));
     const QColor base = m_type->palette().color(QPalette::Active, QPalette::Base);
     for (int entry = 1; entry <= 6; ++entry) {
         pixmap.fill(base);
@@ -147,7 +168,7 @@ void SgMarkEditionWgt::reloadMarkStyleCmb()
         }
         drawSgMarkSymbol(painter, 1 << (entry - 1), 2, 0, 5, 5);
         painter.end();
-        m_type->addItem(QIcon(pixmap), texts[entry - 1]);
+        m_type->addItem(QIcon(pixmap), entryText(entry));
     }
     m_type->setCurrentIndex(current);
 }
