@@ -194,6 +194,21 @@
     </message>
 </context>
 <context>
+    <name>SgStyleEditionDlg</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Editar estilo</source>
+        <translation>Edit style</translation>
+    </message>
+</context>
+<context>
     <name>SgStyleEditionWgt</name>
     <message>
         <source>Contorno:</source>

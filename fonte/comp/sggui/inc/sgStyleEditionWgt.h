@@ -71,6 +71,7 @@ private:
     void releaseStyle();
     void updatePartsVisibility();
     void updateInterfaceFromStyle();
+    void refreshLayouts();
 
     SgStyle *m_style = nullptr;
     bool m_ownsStyle = false;

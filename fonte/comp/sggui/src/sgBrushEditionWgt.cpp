@@ -116,6 +116,10 @@ void SgBrushEditionWgt::enableBrushFields(int mode)
         m_zeroLabel->setVisible(shown);
         m_hundredLabel->setVisible(shown);
     }
+    // Rows hidden while the editor is not shown would otherwise keep their room.
+    m_grid->invalidate();
+    m_grid->activate();
+    updateGeometry();
     emit heightChanged();
 }
 

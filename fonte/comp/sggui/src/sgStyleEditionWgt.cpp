@@ -86,6 +86,7 @@ void SgStyleEditionWgt::buildInterface()
     connect(m_penEditor, &SgPenEditionWgt::dataChanged, m_markEditor, &SgMarkEditionWgt::reloadMarkStyleCmb);
     connect(m_brushEditor, &SgBrushEditionWgt::dataChanged, m_markEditor, &SgMarkEditionWgt::reloadMarkStyleCmb);
     connect(m_brushEditor, &SgBrushEditionWgt::dataChanged, m_fontEditor, &SgFontEditionWgt::updateFontColor);
+    connect(m_brushEditor, &SgBrushEditionWgt::heightChanged, this, [this] { refreshLayouts(); });
     connect(m_penEditor, &SgPenEditionWgt::dataChanged, this, &SgStyleEditionWgt::styleChanged);
     connect(m_brushEditor, &SgBrushEditionWgt::dataChanged, this, &SgStyleEditionWgt::styleChanged);
     connect(m_fontEditor, &SgFontEditionWgt::dataChanged, this, &SgStyleEditionWgt::styleChanged);
@@ -146,6 +147,22 @@ void SgStyleEditionWgt::takeStyle(SgStyle *style, bool owned)
     m_ownsStyle = owned;
     updatePartsVisibility();
     updateInterfaceFromStyle();
+    refreshLayouts();
+}
+
+void SgStyleEditionWgt::refreshLayouts()
+{
+    CALL_STACK_SCOPE("SgStyleEditionWgt::refreshLayouts");
+    // Groups and rows hidden while the widget is not shown would otherwise keep their room.
+    QWidget *const widgets[] = {m_penEditor, m_brushEditor, m_fontEditor, m_markEditor, m_penGroup,
+                                m_brushGroup, m_textGroup, m_markGroup, this};
+    for (QWidget *w : widgets) {
+        if (w->layout()) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+        w->updateGeometry();
+    }
 }
 
 void SgStyleEditionWgt::setStyleFromLua(const QString &luaStyle)
