@@ -20,4 +20,23 @@
         <translation>not enough memory.</translation>
     </message>
 </context>
+<context>
+    <name>SgReadStyleText</name>
+    <message>
+        <source>O texto está vazio.</source>
+        <translation>The text is empty.</translation>
+    </message>
+    <message>
+        <source>Código Lua pré-compilado recusado.</source>
+        <translation>Precompiled Lua code refused.</translation>
+    </message>
+    <message>
+        <source>O texto não retorna um estilo.</source>
+        <translation>The text does not return a style.</translation>
+    </message>
+    <message>
+        <source>O texto não define um gradiente de cores.</source>
+        <translation>The text does not define a colour gradient.</translation>
+    </message>
+</context>
 </TS>

@@ -64,6 +64,7 @@ private slots:
     void projectFileRunawaysStopped_data();
     void projectFileRunawaysStopped();
     void styleProfileRegistersConstructors();
+    void profileOpeners();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -238,8 +239,9 @@ void TstLuaSandbox::endlessLoopStoppedByDefault()
 {
     for (int kind = Mode0; kind <= Template; ++kind) {
         const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
-        QCOMPARE(env->instructionLimit(), kind <= Mode1 ? SandboxedLuaEnv::kFileInstructionLimit
-                                                        : SandboxedLuaEnv::kDefaultInstructionLimit);
+        QCOMPARE(env->instructionLimit(), kind <= Mode1   ? SandboxedLuaEnv::kFileInstructionLimit
+                                          : kind == Style ? SandboxedLuaEnv::kStyleInstructionLimit
+                                                          : SandboxedLuaEnv::kDefaultInstructionLimit);
     }
     SandboxedLuaEnv env(LuaSandboxProfile::Content);
     QString error;
@@ -253,8 +255,9 @@ void TstLuaSandbox::memoryCapOnByDefault()
 {
     for (int kind = Mode0; kind <= Template; ++kind) {
         const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
-        QCOMPARE(env->memoryLimit(), kind <= Mode1 ? SandboxedLuaEnv::kFileMemoryLimit
-                                                   : SandboxedLuaEnv::kDefaultMemoryLimit);
+        QCOMPARE(env->memoryLimit(), kind <= Mode1   ? SandboxedLuaEnv::kFileMemoryLimit
+                                     : kind == Style ? SandboxedLuaEnv::kStyleMemoryLimit
+                                                     : SandboxedLuaEnv::kDefaultMemoryLimit);
     }
     SandboxedLuaEnv env(0);
     env.setMemoryLimit(32 * 1024 * 1024);
@@ -304,6 +307,29 @@ void TstLuaSandbox::styleProfileRegistersConstructors()
     QVERIFY(env.doString(QStringLiteral("x = pen(1, 'solid', 2)"), QString(), &error));
     QCOMPARE(env.getGlobal("x").toString(), QStringLiteral("pen"));
     QVERIFY(!env.doString(QStringLiteral("io.write('x')"), QString(), &error));
+}
+
+// An opener runs on new states of its own profile only, after the dangerous names are gone.
+void TstLuaSandbox::profileOpeners()
+{
+    auto opener = [](lua_State *L) {
+        lua_pushboolean(L, 1);
+        lua_setglobal(L, "opened");
+        lua_getglobal(L, "loadstring");
+        lua_setglobal(L, "loaderSeen");
+        lua_pushinteger(L, 7); // left on the stack: the environment drops it
+    };
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Style, opener);
+    QVERIFY(SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Style) == LuaSandboxOpener(opener));
+    SandboxedLuaEnv style(LuaSandboxProfile::Style);
+    SandboxedLuaEnv content(LuaSandboxProfile::Content);
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Style, nullptr);
+    SandboxedLuaEnv later(LuaSandboxProfile::Style);
+    QCOMPARE(style.top(), 0);
+    QCOMPARE(style.getGlobal("opened").toBool(), true);
+    QVERIFY(!style.getGlobal("loaderSeen").isValid() || style.getGlobal("loaderSeen").isNull());
+    QVERIFY(!content.getGlobal("opened").toBool());
+    QVERIFY(!later.getGlobal("opened").toBool());
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

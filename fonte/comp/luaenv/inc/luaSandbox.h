@@ -20,6 +20,10 @@ enum class LuaSandboxProfile {
     Template
 };
 
+// Registers a profile's own modules into a new state of that profile (the toolkit registers the
+// style and template openers: luaenv cannot see the modules it sandboxes).
+typedef void (*LuaSandboxOpener)(lua_State *L);
+
 // A LuaEnv whose state has the dangerous functions removed before any script runs.
 // Mode 0: project files and user settings; mode 1: the same with a resource dofile (update
 // tables); any other mode is a plain library set.
@@ -33,12 +37,22 @@ public:
     static constexpr qint64 kFileInstructionLimit = 2000000;
     static constexpr size_t kFileMemoryLimit = size_t(32) * 1024 * 1024;
 
+    // Stored style and gradient texts are a few statements: a loop in one stops within
+    // milliseconds, and the state holds little beyond the module.
+    static constexpr qint64 kStyleInstructionLimit = 1000000;
+    static constexpr size_t kStyleMemoryLimit = size_t(64) * 1024 * 1024;
+
     // Throws std::bad_alloc when no state can be created.
     explicit SandboxedLuaEnv(int mode);
     explicit SandboxedLuaEnv(LuaSandboxProfile profile);
 
     bool newState(int mode);
     bool newState(LuaSandboxProfile profile);
+
+    // The opener runs on every new state of the profile after the dangerous names are cleared
+    // and before the limits are set; null removes it.
+    static void setProfileOpener(LuaSandboxProfile profile, LuaSandboxOpener opener);
+    static LuaSandboxOpener profileOpener(LuaSandboxProfile profile);
 
     // The names each profile clears (for tests and callers that check a state).
     static QStringList clearedNames(int mode);

@@ -4,6 +4,11 @@
 
 #include <new>
 
+namespace {
+// One opener per profile, set once at start-up by the component that provides the modules.
+LuaSandboxOpener luaSandboxOpeners[3] = {nullptr, nullptr, nullptr};
+}
+
 SandboxedLuaEnv::SandboxedLuaEnv(int mode)
 {
     CALL_STACK_SCOPE("SandboxedLuaEnv::SandboxedLuaEnv");
@@ -52,6 +57,18 @@ QStringList SandboxedLuaEnv::clearedNames(LuaSandboxProfile profile)
     return names;
 }
 
+void SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile profile, LuaSandboxOpener opener)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::setProfileOpener");
+    luaSandboxOpeners[int(profile)] = opener;
+}
+
+LuaSandboxOpener SandboxedLuaEnv::profileOpener(LuaSandboxProfile profile)
+{
+    CALL_STACK_SCOPE("SandboxedLuaEnv::profileOpener");
+    return luaSandboxOpeners[int(profile)];
+}
+
 bool SandboxedLuaEnv::newState(int mode)
 {
     CALL_STACK_SCOPE("SandboxedLuaEnv::newState");
@@ -74,7 +91,17 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
     if (!LuaEnv::newState(LibBase | LibTable | LibString | LibMath | LibTr))
         return false;
     clearNames(clearedNames(profile));
-    setInstructionLimit(kDefaultInstructionLimit);
-    setMemoryLimit(kDefaultMemoryLimit);
+    if (LuaSandboxOpener opener = luaSandboxOpeners[int(profile)]) {
+        const int top = lua_gettop(state());
+        opener(state());
+        lua_settop(state(), top);
+    }
+    if (profile == LuaSandboxProfile::Style) {
+        setInstructionLimit(kStyleInstructionLimit);
+        setMemoryLimit(kStyleMemoryLimit);
+    } else {
+        setInstructionLimit(kDefaultInstructionLimit);
+        setMemoryLimit(kDefaultMemoryLimit);
+    }
     return true;
 }

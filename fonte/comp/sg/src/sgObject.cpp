@@ -87,19 +87,21 @@ bool SgObject::setNameExt(const std::string &ext)
 void SgObject::writeChanges(std::ostream &out)
 {
     CALL_STACK_SCOPE("SgObject::writeChanges");
+    // A name that is no Lua name is reached through _G["..."].
+    const std::string target = SgLuaText::globalName(m_name);
     if (m_changeBits) {
         out << "\n";
         if (m_changeBits & CH_NEW)
             writeOwnChanges(out);
         if (m_changeBits & CH_VISIBLE)
-            out << m_name << ":setVisible(" << luaBool(m_visible) << ")\n";
+            out << target << ":setVisible(" << luaBool(m_visible) << ")\n";
         if (m_changeBits & CH_LEVEL)
-            out << m_name << ":setLevel(" << m_level << ")\n";
+            out << target << ":setLevel(" << m_level << ")\n";
         if (m_changeBits & CH_NAME_EXT)
-            out << m_name << ":setNameExt(" << luaString(m_nameExt) << ")\n";
+            out << target << ":setNameExt(" << luaString(m_nameExt) << ")\n";
     }
     if (SgStyle *s = style())
-        s->writeChanges(m_name + ":style()", out);
+        s->writeChanges(target + ":style()", out);
 }
 
 void SgObject::writeOwnChanges(std::ostream &)

@@ -1,0 +1,40 @@
+#ifndef SGLUAMODULE_H
+#define SGLUAMODULE_H
+
+#include "sgExport.h"
+
+struct lua_State;
+
+// Opens the Sg Lua module (the toolkit's class tables, constants and read-only values) into the
+// state's global table and returns 1; the stack is left as it was. Opening twice is harmless.
+// Beyond the generated binding, every bound function of the module runs through a guard:
+// - a C++ exception thrown by a toolkit operation becomes a Lua error;
+// - an object made by Lua and handed to an owner (a style's pen, brush and font) leaves Lua's
+//   ownership, and one that already has an owner is refused;
+// - `delete` frees only an object Lua made and nobody else holds; the Lua value then reads as a
+//   freed object ("invalid 'self'") instead of pointing at freed memory.
+SG_EXPORT int openSgLuaModule(lua_State *L);
+
+// Registers the module's type names (each with its const twin); called by openSgLuaModule.
+SG_EXPORT void registerSgLuaTypes(lua_State *L);
+
+// Puts the guard around the functions of every class table of a tolua++ package opened into the
+// globals (for the module packages of the toolkit; repeated calls skip guarded functions).
+SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
+
+// Takes an object that Lua owns out of Lua: returns its address when the value at index is an
+// object of the type (or a derived type) that Lua owns, else null. The caller then owns it and
+// the Lua value reads as a freed object.
+SG_EXPORT void *sgLuaTakeObject(lua_State *L, int index, const char *type);
+
+// Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
+// - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
+//   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;
+// - template: the module without `saveChangesToFile`, with `tolua.cast` limited to classes the
+//   object inherits and without the ownership and peer functions of `tolua`.
+SG_EXPORT void sgLuaOpenStyleProfile(lua_State *L);
+SG_EXPORT void sgLuaOpenTemplateProfile(lua_State *L);
+// Undoes what a style text did to the class tables it could reach (style states only).
+SG_EXPORT void sgLuaRestoreStyleClasses(lua_State *L);
+
+#endif

@@ -1,0 +1,464 @@
+#include "sgLuaModule.h"
+
+#include "callStack.h"
+#include "luaSandbox.h"
+#include "sgObject.h"
+#include "sg_tolua.h"
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// Upvalues of a guarded function.
+enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModuleClass, SgLuaModuleName };
+
+enum SgLuaModuleFlag {
+    SgLuaModuleConstructor = 0x1,
+    SgLuaModuleDelete = 0x2,
+    // Bit (SgLuaModuleTransferShift + p): argument p is handed to the object the call makes or changes.
+    SgLuaModuleTransferShift = 8
+};
+
+// Calls whose object arguments end up owned by toolkit objects. The constructors' entries hold
+// for new, new_local and the call form.
+struct SgLuaModuleTransfer
+{
+    const char *className;
+    const char *function;
+    int arguments[4];
+};
+
+const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
+    {"SgStyle", "new", {2, 3, 4, 0}},
+    {"SgMarkStyle", "new", {5, 6, 7, 0}},
+};
+
+// Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
+const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
+
+int sgLuaModuleGuard(lua_State *L);
+
+void sgLuaModulePushFreeSet(lua_State *L)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, sgLuaModuleFreeKey);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, sgLuaModuleFreeKey);
+}
+
+void sgLuaModuleSetFree(lua_State *L, int index, bool free)
+{
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    sgLuaModulePushFreeSet(L);
+    lua_pushvalue(L, index);
+    if (free)
+        lua_pushboolean(L, 1);
+    else
+        lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+bool sgLuaModuleIsFree(lua_State *L, int index)
+{
+    sgLuaModulePushFreeSet(L);
+    lua_pushvalue(L, index);
+    lua_rawget(L, -2);
+    const bool free = lua_toboolean(L, -1) != 0;
+    lua_pop(L, 2);
+    return free;
+}
+
+// True when the collector will free the object of the userdata (tolua++'s "tolua_gc" entry).
+bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+    bool owned = false;
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_rawget(L, -2);
+        owned = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return owned;
+}
+
+void sgLuaModuleReleaseOwnership(lua_State *L, void *object)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, object);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+// The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
+// object at that address gets a fresh userdata without the old script fields), null address.
+void sgLuaModuleForget(lua_State *L, int index)
+{
+    void **slot = static_cast<void **>(lua_touserdata(L, index));
+    if (!slot || !*slot)
+        return;
+    void *object = *slot;
+    sgLuaModuleReleaseOwnership(L, object);
+    if (lua_getmetatable(L, index)) {
+        lua_getfield(L, -1, "tolua_ubox");
+        if (!lua_istable(L, -1)) {
+            lua_pop(L, 1);
+            lua_getfield(L, LUA_REGISTRYINDEX, "tolua_ubox");
+        }
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+        lua_pop(L, 2);
+    }
+    sgLuaModuleSetFree(L, index, false);
+    *slot = nullptr;
+}
+
+int sgLuaModuleRaise(lua_State *L, const char *function, const char *text)
+{
+    return luaL_error(L, "error in function '%s'.\n     %s", function, text);
+}
+
+// Nothing with a destructor lives in this frame: the wrapped function and luaL_error leave it
+// with longjmp.
+int sgLuaModuleGuard(lua_State *L)
+{
+    const int flags = int(lua_tointeger(L, lua_upvalueindex(SgLuaModuleFlags)));
+    const char *function = lua_tostring(L, lua_upvalueindex(SgLuaModuleName));
+    const char *className = lua_tostring(L, lua_upvalueindex(SgLuaModuleClass));
+    const int arguments = lua_gettop(L);
+    tolua_Error error;
+    if ((flags & SgLuaModuleDelete) && lua_isuserdata(L, 1) && tolua_isusertype(L, 1, className, 0, &error)) {
+        void *object = *static_cast<void **>(lua_touserdata(L, 1));
+        if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
+            return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+    }
+    for (int p = 1; p <= arguments && p < 23; ++p) {
+        if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
+            continue;
+        void *object = *static_cast<void **>(lua_touserdata(L, p));
+        if (object && !sgLuaModuleIsFree(L, p) && !sgLuaModuleIsLuaOwned(L, object)) {
+            char text[96];
+            std::snprintf(text, sizeof text, "argument #%d already belongs to another object.\n", p);
+            return sgLuaModuleRaise(L, function, text);
+        }
+    }
+
+    const lua_CFunction original = lua_tocfunction(L, lua_upvalueindex(SgLuaModuleOriginal));
+    int results = -1;
+    char failure[256] = "";
+    try {
+        results = original(L);
+    } catch (const std::exception &e) {
+        std::snprintf(failure, sizeof failure, "%s", e.what());
+    } catch (...) {
+        std::snprintf(failure, sizeof failure, "unknown failure");
+    }
+    if (results < 0)
+        return luaL_error(L, "error in function '%s'.\n     %s\n", function, failure);
+
+    for (int p = 1; p <= arguments && p < 23; ++p) {
+        if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
+            continue;
+        void *object = *static_cast<void **>(lua_touserdata(L, p));
+        if (object) {
+            sgLuaModuleReleaseOwnership(L, object);
+            sgLuaModuleSetFree(L, p, false);
+        }
+    }
+    if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
+        sgLuaModuleSetFree(L, -results, true);
+    if (flags & SgLuaModuleDelete)
+        sgLuaModuleForget(L, 1);
+    return results;
+}
+
+int sgLuaModuleFlagsFor(const char *className, const char *function)
+{
+    const bool constructor =
+        !std::strcmp(function, "new") || !std::strcmp(function, "new_local") || !std::strcmp(function, ".call");
+    int flags = 0;
+    if (constructor)
+        flags |= SgLuaModuleConstructor;
+    if (!std::strcmp(function, "delete"))
+        flags |= SgLuaModuleDelete;
+    for (const SgLuaModuleTransfer &transfer : sgLuaModuleTransfers) {
+        if (std::strcmp(transfer.className, className))
+            continue;
+        const bool same = constructor ? !std::strcmp(transfer.function, "new") : !std::strcmp(transfer.function, function);
+        if (!same)
+            continue;
+        for (int argument : transfer.arguments) {
+            if (argument > 0)
+                flags |= 1 << (SgLuaModuleTransferShift + argument);
+        }
+    }
+    return flags;
+}
+
+// Guards the C functions of the class table on the top of the stack.
+void sgLuaModuleGuardTable(lua_State *L, const char *className)
+{
+    const int table = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, table)) {
+        // stack: key value
+        if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1) && lua_tocfunction(L, -1) != sgLuaModuleGuard) {
+            const char *key = lua_tostring(L, -2);
+            if (std::strncmp(key, "__", 2) != 0) {
+                lua_pushvalue(L, -2); // the key
+                lua_pushvalue(L, -2); // the original function
+                lua_pushinteger(L, sgLuaModuleFlagsFor(className, key)); // flags
+                lua_pushstring(L, className);
+                lua_pushstring(L, (!std::strcmp(key, "new_local") || !std::strcmp(key, ".call")) ? "new" : key);
+                lua_pushcclosure(L, sgLuaModuleGuard, 4);
+                lua_rawset(L, table); // replacing the value of an existing key keeps lua_next valid
+            }
+        }
+        lua_pop(L, 1);
+    }
+}
+
+// The value classes of style and gradient texts.
+const char *const sgLuaModuleValueClasses[] = {"SgColor", "SgColorGradient", "SgPattern", "SgPen",
+                                               "SgBrush", "SgFont", "SgStyle", "SgMarkStyle"};
+const char sgLuaModuleSnapshotKey[] = "sg.lua.styleclasses";
+
+// tolua.cast for templates: to the object's own class or a base, or, for a toolkit object, to a
+// class the object itself says it inherits (the downcast of an area to its plot area).
+int sgLuaModuleCheckedCast(lua_State *L)
+{
+    const char *target = luaL_checkstring(L, 2);
+    if (lua_isnil(L, 1)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    if (!lua_isuserdata(L, 1))
+        return luaL_error(L, "tolua.cast: argument #1 is not a toolkit object");
+    luaL_getmetatable(L, target);
+    const bool known = lua_istable(L, -1);
+    lua_pop(L, 1);
+    tolua_Error error;
+    bool allowed = known && tolua_isusertype(L, 1, target, 0, &error);
+    const bool constTarget = std::strncmp(target, "const ", 6) == 0;
+    // A const object stays const.
+    const bool objectOk = constTarget ? tolua_isusertype(L, 1, "const SgObject", 0, &error)
+                                      : tolua_isusertype(L, 1, "SgObject", 0, &error);
+    if (known && !allowed && objectOk) {
+        // Every class pushed as an SgObject has SgObject as its first base.
+        const SgObject *object = static_cast<const SgObject *>(*static_cast<void **>(lua_touserdata(L, 1)));
+        allowed = object && object->inherits(constTarget ? target + 6 : target);
+    }
+    if (!allowed)
+        return luaL_error(L, "tolua.cast: the object is no '%s'", target);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushvalue(L, 1);
+    lua_pushvalue(L, 2);
+    lua_call(L, 2, 1);
+    return 1;
+}
+
+} // namespace
+
+void *sgLuaTakeObject(lua_State *L, int index, const char *type)
+{
+    CALL_STACK_SCOPE("sgLuaTakeObject");
+    // tolua++ reads its index after pushing: it must be absolute.
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + index + 1;
+    tolua_Error error;
+    if (!lua_isuserdata(L, index) || !tolua_isusertype(L, index, type, 0, &error))
+        return nullptr;
+    void *object = *static_cast<void **>(lua_touserdata(L, index));
+    if (!object || !sgLuaModuleIsLuaOwned(L, object))
+        return nullptr;
+    sgLuaModuleForget(L, index);
+    return object;
+}
+
+void sgLuaOpenStyleProfile(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaOpenStyleProfile");
+    const int top = lua_gettop(L);
+    openSgLuaModule(L);
+    lua_pushnil(L);
+    lua_setglobal(L, "tolua");
+    lua_newtable(L);
+    const int snapshot = lua_gettop(L);
+    for (const char *name : sgLuaModuleValueClasses) {
+        luaL_getmetatable(L, name);
+        const int table = lua_gettop(L);
+        if (!lua_istable(L, table)) {
+            lua_pop(L, 1);
+            continue;
+        }
+        lua_getfield(L, table, "new_local");
+        if (!lua_isnil(L, -1)) {
+            lua_setfield(L, table, "new");
+        } else {
+            lua_pop(L, 1);
+        }
+        lua_pushnil(L);
+        lua_setfield(L, table, "delete");
+        lua_pushvalue(L, table);
+        lua_newtable(L);
+        lua_pushnil(L);
+        while (lua_next(L, table)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_rawset(L, snapshot);
+        lua_pop(L, 1);
+    }
+    lua_setfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
+    lua_settop(L, top);
+}
+
+void sgLuaRestoreStyleClasses(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaRestoreStyleClasses");
+    const int top = lua_gettop(L);
+    lua_getfield(L, LUA_REGISTRYINDEX, sgLuaModuleSnapshotKey);
+    const int snapshot = lua_gettop(L);
+    if (lua_istable(L, snapshot)) {
+        lua_pushnil(L);
+        while (lua_next(L, snapshot)) {
+            // stack: class saved
+            const int table = lua_gettop(L) - 1;
+            const int saved = lua_gettop(L);
+            lua_pushnil(L);
+            while (lua_next(L, table)) {
+                lua_pop(L, 1);
+                lua_pushvalue(L, -1);
+                lua_rawget(L, saved);
+                const bool kept = !lua_isnil(L, -1);
+                lua_pop(L, 1);
+                if (!kept) {
+                    // Clearing a field during the traversal is allowed.
+                    lua_pushvalue(L, -1);
+                    lua_pushnil(L);
+                    lua_rawset(L, table);
+                }
+            }
+            lua_pushnil(L);
+            while (lua_next(L, saved)) {
+                lua_pushvalue(L, -2);
+                lua_insert(L, -2);
+                lua_rawset(L, table);
+            }
+            lua_pop(L, 1);
+        }
+    }
+    lua_settop(L, top);
+}
+
+void sgLuaOpenTemplateProfile(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
+    const int top = lua_gettop(L);
+    openSgLuaModule(L);
+    lua_getglobal(L, "tolua");
+    if (lua_istable(L, -1)) {
+        const int tolua = lua_gettop(L);
+        for (const char *name : {"takeownership", "releaseownership", "setpeer", "getpeer", "inherit"}) {
+            lua_pushnil(L);
+            lua_setfield(L, tolua, name);
+        }
+        lua_getfield(L, tolua, "cast");
+        lua_pushcclosure(L, sgLuaModuleCheckedCast, 1);
+        lua_setfield(L, tolua, "cast");
+    }
+    lua_settop(L, top);
+    // Writing files is no business of a template (nor of any text that arrives with a file).
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    const int globals = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, globals)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            luaL_getmetatable(L, lua_tostring(L, -2));
+            const bool isClass = lua_rawequal(L, -1, -2) != 0;
+            lua_pop(L, 1);
+            if (isClass) {
+                lua_pushliteral(L, "saveChangesToFile");
+                lua_pushnil(L);
+                lua_rawset(L, -3);
+            }
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
+
+void sgLuaGuardClassTables(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaGuardClassTables");
+    const int top = lua_gettop(L);
+    lua_pushvalue(L, LUA_GLOBALSINDEX);
+    const int globals = lua_gettop(L);
+    lua_pushnil(L);
+    while (lua_next(L, globals)) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_istable(L, -1)) {
+            const char *name = lua_tostring(L, -2);
+            luaL_getmetatable(L, name);
+            const bool isClass = lua_rawequal(L, -1, -2) != 0;
+            lua_pop(L, 1);
+            if (isClass)
+                sgLuaModuleGuardTable(L, name);
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
+}
+
+void registerSgLuaTypes(lua_State *L)
+{
+    CALL_STACK_SCOPE("registerSgLuaTypes");
+    const int top = lua_gettop(L);
+    tolua_open(L);
+    tolua_sg_reg_types(L);
+    lua_settop(L, top);
+}
+
+int openSgLuaModule(lua_State *L)
+{
+    CALL_STACK_SCOPE("openSgLuaModule");
+    const int top = lua_gettop(L);
+    tolua_sg_open(L);
+    sgLuaGuardClassTables(L);
+    // Colours are copied wherever they are used: the SgColor:new of a change statement is
+    // collected like a call-form colour instead of leaking.
+    luaL_getmetatable(L, "SgColor");
+    lua_getfield(L, -1, "new_local");
+    lua_setfield(L, -2, "new");
+    lua_settop(L, top);
+    return 1;
+}
+
+namespace {
+// The profiles get their modules when sg is loaded.
+[[maybe_unused]] const bool sgLuaModuleOpenersSet = [] {
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Style, sgLuaOpenStyleProfile);
+    SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    return true;
+}();
+} // namespace

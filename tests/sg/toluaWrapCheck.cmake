@@ -1,0 +1,55 @@
+# Runs the tolua++ wrapper on a broken, an incomplete and a good package file:
+# the first two must fail and leave no output (not even an older one), the third must give a
+# binding without its timestamp line and with an include guard in its header.
+foreach(_v TOLUA WRAPPER DATA WORK)
+  if(NOT DEFINED ${_v})
+    message(FATAL_ERROR "${_v} not given")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run_wrapper pkg name result)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DTOLUA=${TOLUA} -DPKG=${DATA}/${pkg} -DNAME=${name}
+                          -DOUT_CPP=${WORK}/${name}_tolua.cpp -DOUT_H=${WORK}/${name}_tolua.h -P ${WRAPPER}
+                  RESULT_VARIABLE _rc OUTPUT_QUIET ERROR_QUIET)
+  set(${result} ${_rc} PARENT_SCOPE)
+endfunction()
+
+foreach(_case "broken.pkg;broken" "missingPart.pkg;missing" "noSuchFile.pkg;absent")
+  list(GET _case 0 _pkg)
+  list(GET _case 1 _name)
+  # An old output must not survive as if it were the new one.
+  file(WRITE ${WORK}/${_name}_tolua.cpp "old\n")
+  run_wrapper(${_pkg} ${_name} _rc)
+  if(_rc EQUAL 0)
+    message(FATAL_ERROR "the wrapper accepted ${_pkg}")
+  endif()
+  if(EXISTS ${WORK}/${_name}_tolua.cpp)
+    message(FATAL_ERROR "a stale binding is left after ${_pkg} failed")
+  endif()
+endforeach()
+
+run_wrapper(good.pkg good _rc)
+if(NOT _rc EQUAL 0)
+  message(FATAL_ERROR "the wrapper refused good.pkg")
+endif()
+file(READ ${WORK}/good_tolua.cpp _cpp)
+file(READ ${WORK}/good_tolua.h _h)
+if(_cpp MATCHES "Generated automatically by [^\n]* on ")
+  message(FATAL_ERROR "the timestamp is still in the binding")
+endif()
+if(NOT _cpp MATCHES "tolua_good_open" OR NOT _cpp MATCHES "void tolua_good_reg_types")
+  message(FATAL_ERROR "the binding lacks its open or type functions")
+endif()
+if(NOT _h MATCHES "#ifndef GOOD_TOLUA_H")
+  message(FATAL_ERROR "the header has no include guard")
+endif()
+# Running again on an unchanged package leaves the file alone (no rebuild).
+file(TIMESTAMP ${WORK}/good_tolua.cpp _before "%s")
+execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 1)
+run_wrapper(good.pkg good _rc)
+file(TIMESTAMP ${WORK}/good_tolua.cpp _after "%s")
+if(NOT _before STREQUAL _after)
+  message(FATAL_ERROR "an unchanged binding was written again")
+endif()
