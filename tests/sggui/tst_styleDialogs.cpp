@@ -10,6 +10,8 @@
 #include "sgPen.h"
 #include "sgStyle.h"
 
+#include <qtColorPicker.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -42,6 +44,7 @@ private slots:
     void buttonCancel();
     void delegateWritesOnlyOnChange_data();
     void delegateWritesOnlyOnChange();
+    void delegateOkWithoutChangeWritesNothing();
     void delegateDecoration();
     void delegatePlacement_data();
     void delegatePlacement();
@@ -70,6 +73,14 @@ void TestStyleDialogs::dialogForm()
     QCOMPARE(dialog.editor()->parent(), &dialog);
     QVERIFY(dialog.editor()->ownsStyle());
     QVERIFY(dialog.editor()->textGroup()->isHidden());
+    // No colour picker is the dialog's default button: Enter opens no colour grid.
+    for (QtColorPicker *picker : dialog.findChildren<QtColorPicker *>())
+        QVERIFY(!picker->autoDefault());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    for (QtColorPicker *picker : dialog.findChildren<QtColorPicker *>())
+        QVERIFY(!picker->popup());
 }
 
 // Rows hidden before the dialog is first shown leave no room behind, and another fill mode
@@ -161,37 +172,78 @@ void TestStyleDialogs::delegateWritesOnlyOnChange_data()
     QTest::newRow("cancel writes nothing") << false << false;
 }
 
+// A one-cell table whose cell keeps a style text under a role, edited through the delegate.
+struct DelegateView {
+    QWidget owner;
+    QStandardItemModel model{1, 1};
+    QTableView view{&owner};
+    SgStyleEditionDelegate delegate;
+    explicit DelegateView(int role) : delegate(&owner, true, true, false, false, false, role)
+    {
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+        owner.show();
+    }
+    QModelIndex cell() const { return model.index(0, 0); }
+    // Opens the cell's dialog and waits until it shows.
+    SgStyleEditionDlg *edit()
+    {
+        view.edit(cell());
+        SgStyleEditionDlg *dialog = owner.findChild<SgStyleEditionDlg *>();
+        if (dialog && !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+            return nullptr;
+        return dialog;
+    }
+};
+
 void TestStyleDialogs::delegateWritesOnlyOnChange()
 {
     QFETCH(bool, ok);
     QFETCH(bool, written);
-    QWidget owner;
-    QStandardItemModel model(1, 1);
     const int role = Qt::UserRole + 5;
-    model.setData(model.index(0, 0), QString::fromLatin1(kNoStyle), role);
-    model.setData(model.index(0, 0), QStringLiteral("shown"), Qt::EditRole);
-    QTableView view(&owner);
-    SgStyleEditionDelegate delegate(&owner, true, true, false, false, false, role);
-    view.setModel(&model);
-    view.setItemDelegate(&delegate);
-    owner.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    DelegateView table(role);
+    table.model.setData(table.cell(), QString::fromLatin1(kNoStyle), role);
+    table.model.setData(table.cell(), QStringLiteral("shown"), Qt::EditRole);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.owner));
 
-    view.edit(model.index(0, 0));
-    auto *dialog = owner.findChild<SgStyleEditionDlg *>();
+    SgStyleEditionDlg *dialog = table.edit();
     QVERIFY(dialog);
     QVERIFY(dialog->isModal());
-    QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->openingText(), QString::fromLatin1(kNoStyle));
     pressInDialog(dialog, ok);
-    const QString text = model.data(model.index(0, 0), Qt::EditRole).toString();
+    const QString text = table.model.data(table.cell(), Qt::EditRole).toString();
     if (written)
         QVERIFY(text.startsWith("local style = SgStyle:new(SgPen:new(black), SgBrush:new(white), SgFont:new("));
     else
         QCOMPARE(text, QStringLiteral("shown"));
     // The role the delegate reads is not written.
-    QCOMPARE(model.data(model.index(0, 0), role).toString(), QString::fromLatin1(kNoStyle));
-    QTRY_VERIFY(!owner.findChild<SgStyleEditionDlg *>());
+    QCOMPARE(table.model.data(table.cell(), role).toString(), QString::fromLatin1(kNoStyle));
+    QTRY_VERIFY(!table.owner.findChild<SgStyleEditionDlg *>());
+}
+
+void TestStyleDialogs::delegateOkWithoutChangeWritesNothing()
+{
+    DelegateView table(Qt::UserRole);
+    auto *brush = new SgBrush(FS_DIAGCROSS, SgColor::blue, SgColor::yellow);
+    brush->setTransparent(false);
+    SgStyle style(new SgPen(SgColor::red, LS_DASHED, 2, PIXELS), brush, nullptr);
+    table.model.setData(table.cell(), sgStyleToLua(&style, 255), Qt::UserRole);
+    table.model.setData(table.cell(), QStringLiteral("cell"), Qt::EditRole);
+    QVERIFY(QTest::qWaitForWindowExposed(&table.owner));
+    SgStyleEditionDlg *dialog = table.edit();
+    QVERIFY(dialog);
+    pressInDialog(dialog, true);
+    QCOMPARE(table.model.data(table.cell(), Qt::EditRole).toString(), QStringLiteral("cell"));
+
+    QTRY_VERIFY(!table.owner.findChild<SgStyleEditionDlg *>());
+    dialog = table.edit();
+    QVERIFY(dialog);
+    dialog->editor()->brushEditor()->fillModeComboBox()->setCurrentIndex(1);
+    pressInDialog(dialog, true);
+    std::unique_ptr<SgStyle> read(sgStyleFromLua(table.model.data(table.cell(), Qt::EditRole).toString()));
+    QVERIFY(read);
+    QCOMPARE(read->brush()->fillStyle(), int(FS_SOLID));
+    QCOMPARE(read->pen()->lineStyle(), int(LS_DASHED));
 }
 
 // Exposes the option that the delegate prepares for painting.

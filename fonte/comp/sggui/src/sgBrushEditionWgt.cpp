@@ -44,12 +44,14 @@ SgBrushEditionWgt::SgBrushEditionWgt(bool noTransparency, const SgPatternTable *
     m_colorLabel = new QLabel(this);
     m_color = new QtColorPicker(nullptr, -1, true);
     m_color->standardColors();
+    m_color->setAutoDefault(false);
     m_grid->addWidget(m_colorLabel, 3, 0);
     m_grid->addWidget(m_color, 3, 1);
 
     m_bgLabel = new QLabel(tr("Cor de fundo:"), this);
     m_bgColor = new QtColorPicker(nullptr, -1, true);
     m_bgColor->standardColors();
+    m_bgColor->setAutoDefault(false);
     m_grid->addWidget(m_bgLabel, 4, 0);
     m_grid->addWidget(m_bgColor, 4, 1);
 

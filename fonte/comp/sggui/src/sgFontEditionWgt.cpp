@@ -39,6 +39,7 @@ SgFontEditionWgt::SgFontEditionWgt(bool automaticColour, SgBrushEditionWgt *brus
 
     m_color = new QtColorPicker(nullptr, -1, true);
     m_color->standardColors();
+    m_color->setAutoDefault(false);
     m_grid->addWidget(new QLabel(tr("Cor:"), this), 2, 0);
     if (m_automaticAllowed) {
         m_automatic = new QCheckBox(tr("Automática"), this);

@@ -26,6 +26,7 @@ void SgGradientCreationTable::addColor()
     CALL_STACK_SCOPE("SgGradientCreationTable::addColor");
     auto *picker = new QtColorPicker(nullptr, -1, true);
     picker->standardColors();
+    picker->setAutoDefault(false);
     const int row = rowCount();
     insertRow(row);
     setCellWidget(row, 0, picker);

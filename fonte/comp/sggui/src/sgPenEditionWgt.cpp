@@ -22,6 +22,8 @@ SgPenEditionWgt::SgPenEditionWgt(bool widthInMillimetres, QWidget *parent)
     m_width = new QDoubleSpinBox(this);
     m_color = new QtColorPicker(nullptr, -1, true);
     m_color->standardColors();
+    // In a dialog, Enter must not open the colour grid.
+    m_color->setAutoDefault(false);
     m_grid->addWidget(new QLabel(tr("Estilo:"), this), 0, 0);
     m_grid->addWidget(m_lineStyle, 0, 1);
     m_grid->addWidget(new QLabel(tr("Espessura:"), this), 1, 0);

@@ -6,6 +6,7 @@
 #include "sgPainter.h"
 #include "sgPattern.h"
 #include "sgPen.h"
+#include "sgReadStyleText.h"
 #include "sgStyle.h"
 
 #include <callStack.h>
@@ -78,7 +79,9 @@ SgStyle *sgStyleFromLua(const QString &text)
     CALL_STACK_SCOPE("sgStyleFromLua");
     if (text.isEmpty())
         return nullptr;
-    return nullptr;
+    // Stored texts are outside input: the sandboxed style profile reads them, not a state with
+    // the whole base library. Its message is dropped; callers fall back to a default style.
+    return sgReadStyleText(text, nullptr);
 }
 
 static const SgColor &sgDefaultStyleColor(int n)
