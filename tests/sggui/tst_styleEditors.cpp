@@ -382,6 +382,15 @@ void TestStyleEditors::markSizeUnits()
     QCOMPARE(mark.size(), 4.2);
     QCOMPARE(mark.sizeUnit(), int(MM));
 
+    // A size finer than the spin box shows stays exact unless the user changes it.
+    SgMarkStyle fine(1, 1.2345678, MM, nullptr, nullptr, nullptr);
+    editor.setMarkStyle(&fine);
+    editor.updateInterfaceFromMark();
+    QCOMPARE(editor.sizeSpinBox()->value(), 1.2);
+    QVERIFY(!editor.sizeChanged());
+    editor.updateMarkFromInterface();
+    QCOMPARE(fine.size(), 1.2345678);
+
     SgMarkStyle px(1, 7, PIXELS, nullptr, nullptr, nullptr);
     editor.setMarkStyle(&px);
     editor.updateInterfaceFromMark();

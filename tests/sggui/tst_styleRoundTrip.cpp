@@ -43,6 +43,7 @@ private slots:
     void widgetLoadsText();
     void okWithoutChangeIsUnchanged();
     void okAfterChangeWritesIt();
+    void markDialogKeepsExactSize();
     void buttonShowsReadStyle();
 };
 
@@ -220,6 +221,18 @@ void TestStyleRoundTrip::okAfterChangeWritesIt()
     QVERIFY(read);
     QCOMPARE(read->pen()->lineStyle(), int(LS_DOTTED));
     QCOMPARE(read->brush()->fillStyle(), int(FS_DIAGCROSS));
+}
+
+void TestStyleRoundTrip::markDialogKeepsExactSize()
+{
+    SgMarkStyle mark(MS_CIRCLE | MS_SOLID_CIRCLE, 2.75, PIXELS, new SgPen(), new SgBrush(), nullptr);
+    SgStyleEditionDlg dialog(sgStyleToLua(&mark, 255), true, true, true, false, nullptr);
+    QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
+    QVERIFY(dialog.unchanged());
+    auto *edited = dynamic_cast<SgMarkStyle *>(dialog.editor()->style());
+    QVERIFY(edited);
+    QCOMPARE(edited->size(), 2.75);
+    QCOMPARE(edited->type(), 514);
 }
 
 void TestStyleRoundTrip::buttonShowsReadStyle()

@@ -30,6 +30,7 @@ public:
     QGridLayout *gridLayout() const { return m_grid; }
     QComboBox *typeComboBox() const { return m_type; }
     QDoubleSpinBox *sizeSpinBox() const { return m_size; }
+    bool sizeChanged() const { return m_sizeChanged; }
 
     // The mark list: entry of a type (the first outline bit decides) and type written for an entry.
     static int entryOfType(int type);
@@ -52,6 +53,9 @@ private:
     QDoubleSpinBox *m_size;
     SgPenEditionWgt *m_penEditor;
     SgBrushEditionWgt *m_brushEditor;
+    // Set by the user's changes of the size since the last load: the shown value is rounded to
+    // the spin box's decimals and would otherwise replace the exact stored size.
+    bool m_sizeChanged = false;
 };
 
 #endif

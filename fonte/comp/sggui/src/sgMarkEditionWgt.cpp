@@ -34,6 +34,7 @@ SgMarkEditionWgt::SgMarkEditionWgt(SgPenEditionWgt *penEditor, SgBrushEditionWgt
     m_grid->addWidget(new QLabel(tr("Tamanho:"), this), 1, 0);
     m_grid->addWidget(m_size, 1, 1);
     connect(m_type, &QComboBox::currentIndexChanged, this, &SgMarkEditionWgt::dataChanged);
+    connect(m_size, &QDoubleSpinBox::valueChanged, this, [this] { m_sizeChanged = true; });
     connect(m_size, &QDoubleSpinBox::valueChanged, this, &SgMarkEditionWgt::dataChanged);
 }
 
@@ -193,6 +194,7 @@ void SgMarkEditionWgt::updateInterfaceFromMark()
         m_size->setSingleStep(1);
     }
     m_size->setValue(m_mark->size());
+    m_sizeChanged = false;
 }
 
 void SgMarkEditionWgt::updateMarkFromInterface()
@@ -201,5 +203,6 @@ void SgMarkEditionWgt::updateMarkFromInterface()
     if (!m_mark)
         return;
     m_mark->setType(typeOfEntry(m_type->currentIndex()));
-    m_mark->setSize(m_size->value(), m_mark->sizeUnit());
+    if (m_sizeChanged)
+        m_mark->setSize(m_size->value(), m_mark->sizeUnit());
 }
