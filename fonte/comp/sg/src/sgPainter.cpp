@@ -3,6 +3,7 @@
 #include "sgBrush.h"
 #include "sgClipRecord.h"
 #include "sgFont.h"
+#include "sgLineEnd.h"
 #include "sgPainterBuffer.h"
 #include "sgPattern.h"
 #include "sgPen.h"
@@ -874,54 +875,7 @@ void SgPainter::drawLineEnd(int style, double width, int unit, const QPoint &p, 
 {
     if (style == BS_NONE)
         return;
-    const int size = sizeToPixelsX(width, unit == MM);
-    const int c = size / 2;
-    const double cs = std::cos(a), sn = std::sin(a);
-    const double x = p.x(), y = p.y();
-    switch (style) {
-    case BS_CIRCLE:
-        m_painter->drawEllipse(QPoint(sgCoord(x - cs * c), sgCoord(y - sn * c)), c, c);
-        break;
-    case BS_SQUARE: {
-        const QPoint pts[4] = {
-            QPoint(sgRoundCoord(x + sn * c), sgRoundCoord(y - cs * c)),
-            QPoint(sgRoundCoord(x - 2 * c * cs + sn * c), sgRoundCoord(y - 2 * c * sn - cs * c)),
-            QPoint(sgRoundCoord(x - 2 * c * cs - sn * c), sgRoundCoord(y - 2 * c * sn + cs * c)),
-            QPoint(sgRoundCoord(x - sn * c), sgRoundCoord(y + cs * c))};
-        m_painter->drawPolygon(pts, 4);
-        break;
-    }
-    case BS_DIAMOND: {
-        const QPoint pts[4] = {
-            QPoint(sgRoundCoord(x), sgRoundCoord(y)),
-            QPoint(sgRoundCoord(x - c * cs + c * sn), sgRoundCoord(y - c * sn - c * cs)),
-            QPoint(sgRoundCoord(x - 2 * c * cs), sgRoundCoord(y - 2 * c * sn)),
-            QPoint(sgRoundCoord(x - c * cs - c * sn), sgRoundCoord(y - c * sn + c * cs))};
-        m_painter->drawPolygon(pts, 4);
-        break;
-    }
-    case BS_LINE:
-        m_painter->drawLine(QPoint(sgRoundCoord(x + sn * c), sgRoundCoord(y - cs * c)),
-                            QPoint(sgRoundCoord(x - sn * c), sgRoundCoord(y + cs * c)));
-        break;
-    case BS_ARROW_60:
-    case BS_ARROW_50:
-    case BS_ARROW_35:
-    case BS_ARROW_20: {
-        static const double openings[] = {60, 50, 35, 20};
-        const double theta = openings[style - BS_ARROW_60] * std::acos(-1.0) / 180.0;
-        const double h = size * 0.5;
-        const double len = h / std::tan(theta / 2);
-        const QPoint pts[3] = {
-            QPoint(sgRoundCoord(x), sgRoundCoord(y)),
-            QPoint(sgRoundCoord(x - len * cs + h * sn), sgRoundCoord(y - len * sn - h * cs)),
-            QPoint(sgRoundCoord(x - len * cs - h * sn), sgRoundCoord(y - len * sn + h * cs))};
-        m_painter->drawPolygon(pts, 3);
-        break;
-    }
-    default:
-        break;
-    }
+    drawSgLineEnd(*m_painter, p.x(), p.y(), a, style, sizeToPixelsX(width, unit == MM));
 }
 
 void SgPainter::drawRect(double x1, double x2, double y1, double y2)

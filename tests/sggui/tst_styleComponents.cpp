@@ -1,0 +1,294 @@
+#include "goldenImage.h"
+#include "qtLineComponent.h"
+#include "qtMarkerComponent.h"
+#include "qtSgPatterComboBox.h"
+#include "sgGradientCreationTable.h"
+
+#include "sgBrush.h"
+#include "sgPattern.h"
+#include "sgPen.h"
+
+#include <qtColorPicker.h>
+
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include <memory>
+
+// The marker and line components over a form's controls, the pattern combo box and the
+// gradient colour table.
+class TestStyleComponents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markerTypes_data();
+    void markerTypes();
+    void markerColoursKeepEntry();
+    void markerWithoutSymbols();
+    void lineRoundTrip();
+    void lineUnchangedPenGetsNoMarks();
+    void lineEnabled();
+    void lineEndIconsGolden();
+    void patternCombo();
+    void patternComboInvalidTagTaken();
+    void patternComboWithoutTable();
+    void gradientTable();
+};
+
+void TestStyleComponents::markerTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("readBack");
+    QTest::newRow("only solid bits") << 256 << 0 << 0;
+    QTest::newRow("square") << 257 << 1 << 257;
+    QTest::newRow("circle and triangle") << 6 << 2 << 514;
+    QTest::newRow("diamond") << 8 << 4 << 2056;
+    QTest::newRow("x") << 32 << 6 << 32;
+}
+
+void TestStyleComponents::markerTypes()
+{
+    QFETCH(int, type);
+    QFETCH(int, entry);
+    QFETCH(int, readBack);
+    QComboBox symbols;
+    QSpinBox size;
+    QtColorPicker outline, fill;
+    QtMarkerComponent component(&symbols, &size, &outline, &fill);
+    QVERIFY(outline.colorCount() > 0);
+    SgPen pen(SgColor::red);
+    SgBrush brush(SgColor::blue);
+    component.setMark(&pen, &brush, type, 7);
+    QCOMPARE(symbols.count(), 7);
+    QCOMPARE(symbols.currentIndex(), entry);
+    QCOMPARE(outline.currentColor(), QColor(Qt::red));
+    QCOMPARE(fill.currentColor(), QColor(Qt::blue));
+    QCOMPARE(size.value(), 7);
+
+    SgPen outPen;
+    SgBrush outBrush;
+    int outType = -1, outSize = -1;
+    component.getMark(&outPen, &outBrush, &outType, &outSize);
+    QCOMPARE(outType, readBack);
+    QCOMPARE(outSize, 7);
+    QCOMPARE(outPen.color(), SgColor::red);
+    QCOMPARE(outBrush.fgColor(), SgColor::blue);
+}
+
+void TestStyleComponents::markerColoursKeepEntry()
+{
+    QComboBox symbols;
+    QtColorPicker outline, fill;
+    QtMarkerComponent component(&symbols, nullptr, &outline, &fill);
+    SgPen pen;
+    SgBrush brush;
+    component.setMark(&pen, &brush, MS_TRIANGLE, 0);
+    const QImage before = symbols.itemIcon(3).pixmap(15, 11).toImage();
+    QSignalSpy spy(&symbols, &QComboBox::currentIndexChanged);
+    outline.setCurrentColor(Qt::green);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(symbols.currentIndex(), 3);
+    QVERIFY(symbols.itemIcon(3).pixmap(15, 11).toImage() != before);
+}
+
+void TestStyleComponents::markerWithoutSymbols()
+{
+    QSpinBox size;
+    QtColorPicker outline;
+    QtMarkerComponent component(nullptr, &size, &outline, nullptr);
+    SgPen pen(SgColor::yellow);
+    component.setMark(&pen, nullptr, MS_CIRCLE, 4);
+    int type = 1234, s = 0;
+    SgBrush brush(SgColor::white);
+    component.getMark(&pen, &brush, &type, &s);
+    QCOMPARE(type, 1234);
+    QCOMPARE(s, 4);
+    // Without a symbol list a colour change is not followed (and nothing breaks).
+    outline.setCurrentColor(Qt::blue);
+    // No fill picker: the brush is left alone.
+    QCOMPARE(brush.fgColor(), SgColor::white);
+}
+
+struct LineForm {
+    QComboBox style, begin, end;
+    QSpinBox width, beginSize, endSize;
+    QtColorPicker color;
+    LineForm()
+    {
+        for (QComboBox *c : {&style, &begin, &end})
+            c->resize(160, 24);
+    }
+};
+
+void TestStyleComponents::lineRoundTrip()
+{
+    LineForm form;
+    QtLineComponent component(&form.style, &form.width, &form.color, &form.begin, &form.beginSize,
+                              &form.end, &form.endSize);
+    SgPen pen(SgColor::dark_green, LS_DASHED, 3, PIXELS);
+    pen.setBeginStyle(BS_ARROW_35);
+    pen.setBeginStyleWidth(6, PIXELS);
+    pen.setEndStyle(BS_SQUARE);
+    pen.setEndStyleWidth(4, PIXELS);
+    component.setPen(pen);
+    QCOMPARE(form.style.count(), 6);
+    QCOMPARE(form.style.itemText(0), QStringLiteral("Sem linha"));
+    QCOMPARE(form.style.currentIndex(), int(LS_DASHED));
+    QCOMPARE(form.begin.count(), 9);
+    QCOMPARE(form.begin.itemText(0), QStringLiteral("Sem terminador"));
+    QCOMPARE(form.begin.currentIndex(), int(BS_ARROW_35));
+    QCOMPARE(form.end.currentIndex(), int(BS_SQUARE));
+    QCOMPARE(form.width.value(), 3);
+
+    // A new colour or line style redraws the lists and keeps their entries.
+    form.color.setCurrentColor(Qt::magenta);
+    form.style.setCurrentIndex(LS_DOTTED);
+    QCOMPARE(form.begin.currentIndex(), int(BS_ARROW_35));
+    QCOMPARE(form.end.currentIndex(), int(BS_SQUARE));
+    form.end.setCurrentIndex(BS_CIRCLE);
+    form.endSize.setValue(9);
+
+    SgPen out(pen);
+    out.clearChanges();
+    component.applyToPen(&out);
+    QCOMPARE(out.color(), SgColor(255, 0, 255));
+    QCOMPARE(out.lineStyle(), int(LS_DOTTED));
+    QCOMPARE(out.beginStyle(), int(BS_ARROW_35));
+    QCOMPARE(out.endStyle(), int(BS_CIRCLE));
+    QCOMPARE(out.endStyleWidth(), 9.0);
+    QCOMPARE(out.changeBits(),
+             unsigned(SgPen::ColorBit | SgPen::LineStyleBit | SgPen::EndStyleBit | SgPen::EndStyleWidthBit));
+}
+
+void TestStyleComponents::lineUnchangedPenGetsNoMarks()
+{
+    LineForm form;
+    QtLineComponent component(&form.style, &form.width, &form.color, &form.begin, &form.beginSize,
+                              &form.end, &form.endSize);
+    SgPen pen(SgColor::blue, LS_DASH_DOT, 2, PIXELS);
+    pen.setBeginStyleWidth(3, PIXELS);
+    pen.setEndStyleWidth(3, PIXELS);
+    component.setPen(pen);
+    pen.clearChanges();
+    component.applyToPen(&pen);
+    QCOMPARE(pen.changeBits(), 0u);
+}
+
+void TestStyleComponents::lineEnabled()
+{
+    LineForm form;
+    QtLineComponent component(&form.style, &form.width, &form.color, nullptr, nullptr, &form.end, nullptr);
+    component.setEnabled(false);
+    QVERIFY(!form.style.isEnabled());
+    QVERIFY(!form.width.isEnabled());
+    QVERIFY(!form.color.isEnabled());
+    QVERIFY(!form.end.isEnabled());
+    QVERIFY(form.begin.isEnabled());
+    component.setEnabled(true);
+    QVERIFY(form.end.isEnabled());
+}
+
+// The icons of both line-end lists, one row per decoration kind.
+void TestStyleComponents::lineEndIconsGolden()
+{
+    LineForm form;
+    QtLineComponent component(&form.style, &form.width, &form.color, &form.begin, &form.beginSize,
+                              &form.end, &form.endSize);
+    SgPen pen(SgColor::red, LS_CONTINUOUS, 1, PIXELS);
+    component.setPen(pen);
+    const QSize icon = form.begin.iconSize();
+    QImage image(2 * icon.width() + 6, 9 * (icon.height() + 2), QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int kind = 1; kind <= 8; ++kind) {
+        const int y = kind * (icon.height() + 2);
+        painter.drawPixmap(0, y, form.begin.itemIcon(kind).pixmap(icon));
+        painter.drawPixmap(icon.width() + 6, y, form.end.itemIcon(kind).pixmap(icon));
+    }
+    painter.end();
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, ZORNA_TEST_DATA "/sggui/lineEndIcons.png", &message),
+             qPrintable(message));
+}
+
+static SgPattern *newPattern(const char *name)
+{
+    quint32 *pixels = new quint32[1]{0xFF00FF00u};
+    return new SgPattern(name, 1, 1, pixels, true);
+}
+
+void TestStyleComponents::patternCombo()
+{
+    std::unique_ptr<SgPattern> a(newPattern("Calcário")), b(newPattern("Arenito"));
+    SgPatternTable table{{"Calcário", a.get()}, {"Arenito", b.get()}};
+    QtSgPatterComboBox combo;
+    combo.setPatternTable(&table);
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(0), QStringLiteral("Arenito"));
+    QCOMPARE(combo.itemText(1), QStringLiteral("Calcário"));
+    QCOMPARE(combo.itemText(2), QStringLiteral("Padrão ínvalido"));
+    QCOMPARE(combo.iconSize(), QSize(30, 20));
+    combo.setCurrentPattern(QStringLiteral("Calcário"));
+    QCOMPARE(combo.currentIndex(), 1);
+    combo.setCurrentPattern(QStringLiteral("Basalto"));
+    QCOMPARE(combo.currentIndex(), 2);
+}
+
+void TestStyleComponents::patternComboInvalidTagTaken()
+{
+    std::unique_ptr<SgPattern> a(newPattern("Padrão ínvalido")), b(newPattern("Padrão ínvalido_1"));
+    SgPatternTable table{{"Padrão ínvalido", a.get()}, {"Padrão ínvalido_1", b.get()}};
+    QtSgPatterComboBox combo;
+    combo.setPatternTable(&table);
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(2), QStringLiteral("Padrão ínvalido_2"));
+    // The tag itself selects its own entry, not the invalid one.
+    combo.setCurrentPattern(QStringLiteral("Padrão ínvalido"));
+    QCOMPARE(combo.currentIndex(), 0);
+}
+
+void TestStyleComponents::patternComboWithoutTable()
+{
+    QtSgPatterComboBox combo;
+    combo.addItem(QStringLiteral("x"));
+    combo.fillPatterns();
+    combo.setCurrentPattern(QStringLiteral("y"));
+    QCOMPARE(combo.count(), 1);
+    QCOMPARE(combo.currentIndex(), 0);
+}
+
+void TestStyleComponents::gradientTable()
+{
+    SgGradientCreationTable table;
+    QCOMPARE(table.columnCount(), 1);
+    QCOMPARE(table.horizontalHeaderItem(0)->text(), QStringLiteral("Lista das cores do gradiente"));
+    table.removeColor(0);
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(!table.color(0).isValid());
+    table.addColor();
+    table.addColor();
+    QCOMPARE(table.rowCount(), 2);
+    auto *picker = qobject_cast<QtColorPicker *>(table.cellWidget(1, 0));
+    QVERIFY(picker);
+    QVERIFY(picker->colorCount() > 0);
+    QSignalSpy spy(&table, &SgGradientCreationTable::colorChanged);
+    picker->setCurrentColor(Qt::cyan);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(table.color(1), QColor(Qt::cyan));
+    table.removeColor(0);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.color(0), QColor(Qt::cyan));
+    table.removeColor(5);
+    QCOMPARE(table.rowCount(), 1);
+}
+
+QTEST_MAIN(TestStyleComponents)
+#include "tst_styleComponents.moc"
