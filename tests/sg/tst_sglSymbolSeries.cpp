@@ -128,9 +128,11 @@ void TstSglSymbolSeries::ihcSeries()
     QCOMPARE(series.drawMode(), int(IHC_CENTERED));
     QCOMPARE(series.className(), "SglIhcSymbolSeries");
     QVERIFY(series.inherits("SglIhcSymbolSeries"));
+    QVERIFY(series.inherits("SgPairSeries"));
     QVERIFY(series.inherits("SgPointSeries"));
     QVERIFY(series.inherits("SgSeries"));
-    QCOMPARE(series.type(), 9);
+    QCOMPARE(series.type(), int(SgPairSeries::PAIR_PLOT));
+    QCOMPARE(series.pairStyle(), series.style());
     QCOMPARE(series.zMode(), int(SgPointSeries::Z_SYMBOL));
     QCOMPARE(series.symbolList(), sglIhcSymbolList);
     series.setDrawMode(IHC_INTERLEAVED);

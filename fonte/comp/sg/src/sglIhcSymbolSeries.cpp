@@ -13,9 +13,7 @@
 #include <utility>
 
 SglIhcSymbolSeries::SglIhcSymbolSeries(const std::string &name, SgPointDataSrc *data, bool ownsData)
-    : SgPointSeries(name, new SglInternalDataSrc(data, ownsData), true),
-      m_pairStyle(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), nullptr, nullptr)),
-      m_drawMode(IHC_CENTERED)
+    : SgPairSeries(name, new SglInternalDataSrc(data, ownsData), true), m_drawMode(IHC_CENTERED)
 {
     CALL_STACK_SCOPE("SglIhcSymbolSeries::SglIhcSymbolSeries");
     m_forward = static_cast<SglInternalDataSrc *>(baseData());
@@ -31,7 +29,6 @@ SglIhcSymbolSeries::SglIhcSymbolSeries(const std::string &name, SgPointDataSrc *
 SglIhcSymbolSeries::~SglIhcSymbolSeries()
 {
     CALL_STACK_SCOPE("SglIhcSymbolSeries::~SglIhcSymbolSeries");
-    delete m_pairStyle;
 }
 
 const char *SglIhcSymbolSeries::className() const
@@ -43,13 +40,7 @@ const char *SglIhcSymbolSeries::className() const
 bool SglIhcSymbolSeries::inherits(const char *name) const
 {
     CALL_STACK_SCOPE("SglIhcSymbolSeries::inherits");
-    return sameClassName(name, "SglIhcSymbolSeries") || SgPointSeries::inherits(name);
-}
-
-int SglIhcSymbolSeries::type() const
-{
-    CALL_STACK_SCOPE("SglIhcSymbolSeries::type");
-    return PAIR_PLOT;
+    return sameClassName(name, "SglIhcSymbolSeries") || SgPairSeries::inherits(name);
 }
 
 void SglIhcSymbolSeries::setDrawMode(int mode)
@@ -78,7 +69,7 @@ void SglIhcSymbolSeries::draw(SgPainter *painter)
             last = std::min(last + 1, std::max(allFirst, allLast));
         first = std::max(first, std::min(allFirst, allLast));
         const bool vertical = direction() == 1;
-        painter->setStyle(m_pairStyle);
+        painter->setStyle(pairStyle());
         for (int i = first; i + 1 <= last; i += 2) {
             double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             if (!m_forward->values(i, &x1, &y1) || !m_forward->values(i + 1, &x2, &y2))
@@ -91,5 +82,7 @@ void SglIhcSymbolSeries::draw(SgPainter *painter)
         }
         painter->setStyle(nullptr);
     }
+    // The marks only: the pairs are joined above, top to base, not counted from the first
+    // visible sample as the pair series would.
     SgPointSeries::draw(painter);
 }
