@@ -11,8 +11,10 @@
 #include "sgTestCanvas.h"
 #include "sgVectorDataSrc.h"
 
+#include <QImage>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -52,6 +54,20 @@ SgColorScale *fourClassScale()
     return scale;
 }
 
+// 2,000 samples over the domain 0..1999 with values in 0..10: every seventh invalid, a run of
+// 300 invalid samples, two duplicate depths; the same samples marked sorted or not.
+SgVectorDataSrc *longSource(bool sorted)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 2000; ++i) {
+        x.push_back(i == 1201 ? 1200 : (i == 1500 ? 1499 : i));
+        y.push_back(5 + 4.5 * std::sin(i * 0.05));
+        if (i % 7 == 3 || (i >= 600 && i < 900))
+            y.back() = kInvalid;
+    }
+    return new SgVectorDataSrc("long", int(x.size()), x.data(), "", y.data(), "", true, kInvalid, sorted);
+}
+
 class CountingFill : public SgLineSeriesFillObject
 {
 public:
@@ -77,6 +93,8 @@ private slots:
     void drawProbes_data();
     void drawProbes();
     void colourClassesDrawn();
+    void sortedSourceSearchSameDrawing_data();
+    void sortedSourceSearchSameDrawing();
     void curFillDrawn();
     void duplicateDepthsStayFinite();
     void destroyedSourcesForgotten();
@@ -305,6 +323,39 @@ void TstSgLineSeriesFillObject::colourClassesDrawn()
     QCOMPARE(canvas.at(60, 5), QColor(0, 0, 255));
     QCOMPARE(canvas.at(90, 5), QColor(255, 255, 0));
     QCOMPARE(canvas.at(15, 50), QColor(Qt::white));
+}
+
+void TstSgLineSeriesFillObject::sortedSourceSearchSameDrawing_data()
+{
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("x2");
+    QTest::newRow("whole") << -10.0 << 2010.0;
+    QTest::newRow("inside") << 500.5 << 620.25;
+    QTest::newRow("over the invalid run") << 590.0 << 910.0;
+    QTest::newRow("within the invalid run") << 650.0 << 850.0;
+    QTest::newRow("on a duplicate depth") << 1200.0 << 1260.0;
+    QTest::newRow("at the end") << 1990.0 << 2100.0;
+    QTest::newRow("before the start") << -50.0 << 3.0;
+    QTest::newRow("narrow") << 1000.0 << 1000.4;
+}
+
+void TstSgLineSeriesFillObject::sortedSourceSearchSameDrawing()
+{
+    // A sorted source is searched by bisection for the visible samples; the picture must be the
+    // one the sample-by-sample walk of an unsorted source gives.
+    QFETCH(double, x1);
+    QFETCH(double, x2);
+    QImage images[2];
+    for (int k = 0; k < 2; ++k) {
+        SgLineSeries series("s", longSource(k == 0), true);
+        SgLineSeriesFillObject fill("f", &series);
+        fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(fourClassScale()), true);
+        SgTestCanvas canvas(400, 100, x1, x2, 0, 10);
+        fill.draw(canvas.painter.get());
+        images[k] = canvas.image().copy();
+    }
+    QVERIFY(!images[0].isNull());
+    QCOMPARE(images[0], images[1]);
 }
 
 void TstSgLineSeriesFillObject::curFillDrawn()

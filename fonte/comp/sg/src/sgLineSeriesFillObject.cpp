@@ -74,9 +74,47 @@ bool fillRangeLookup(SgPointDataSrc *d, int a, int b, double c, double dd, SgFil
 
 // From a towards b over the valid samples, the first whose domain is at least v; it, or the
 // valid sample before it unless wanted after (or it is a).
+// The same answer as the walk below, by bisection: over a sorted source whose domain grows from
+// a to b, "the first valid sample at or after position m has a domain of at least v" is false
+// and then true as m goes from a to b.
+int fillIndexBisect(SgPointDataSrc *d, int a, int b, double v, bool after)
+{
+    const auto firstValidFrom = [d, b](int m) { return d->values(m, nullptr, nullptr) ? m : fillNextValid(d, m, 1, b); };
+    int lo = a, hi = b + 1; // the answer position lies in (lo, hi]; hi = b + 1: no such sample
+    while (hi - lo > 1) {
+        const int m = lo + (hi - lo) / 2;
+        const int q = firstValidFrom(m);
+        double x = 0;
+        if (q < 0 || (d->values(q, &x, nullptr), x >= v))
+            hi = m;
+        else
+            lo = m;
+    }
+    const int q = hi <= b ? firstValidFrom(hi) : -1;
+    if (q < 0) {
+        // None reaches v: the last valid sample, or a.
+        const int last = d->values(b, nullptr, nullptr) ? b : fillNextValid(d, b, -1, a);
+        return last > a ? last : a;
+    }
+    double x = 0;
+    d->values(q, &x, nullptr);
+    if (fillEq(x, v) || after)
+        return q;
+    const int prev = fillNextValid(d, q, -1, a);
+    return prev > a ? prev : a;
+}
+
 int fillIndexSearch(SgPointDataSrc *d, int a, int b, double v, bool after)
 {
     const int step = fillStep(a, b);
+    if (step > 0 && b - a > 64 && d->sorted()) {
+        double xa = 0, xb = 0;
+        d->values(a, &xa, nullptr);
+        if (xa >= v)
+            return a;
+        if (d->values(b, &xb, nullptr) && xb >= xa)
+            return fillIndexBisect(d, a, b, v, after);
+    }
     int prev = a;
     for (int i = a; i >= 0; i = fillNextValid(d, i, step, b)) {
         double x = 0;
