@@ -45,8 +45,13 @@ void SgtAxisShapeTask::observedEvent(SgObserver *, int kind, void *data)
 void SgtAxisShapeTask::observedDestroyed(SgObserver *subject)
 {
     CALL_STACK_SCOPE("SgtAxisShapeTask::observedDestroyed");
-    if (subject == static_cast<SgObserver *>(m_graphic))
-        m_graphic = nullptr;
+    if (subject != static_cast<SgObserver *>(m_graphic))
+        return;
+    // The graphic took its areas with it without reporting each one.
+    m_graphic = nullptr;
+    m_yAxisByArea.clear();
+    if (SgArea *a = shapeArea())
+        shapeAreaRemoved(a);
 }
 
 bool SgtAxisShapeTask::canStayUnder(int mode)
