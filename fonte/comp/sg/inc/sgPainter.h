@@ -198,6 +198,7 @@ private:
     bool worldToQtChecked(double x, double y, QPoint *p) const;
     void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
     void drawQtLine(const QPoint &a, const QPoint &b);
+    bool drawFastXorLine(const QPoint &a, const QPoint &b);
     bool drawFastLine(const QPoint &a, const QPoint &b);
     void updateFastArea();
     void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);

@@ -830,11 +830,39 @@ bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
     return true;
 }
 
+bool SgPainter::drawFastXorLine(const QPoint &a, const QPoint &b)
+{
+    // Qt's raster operations pay a high price per span: a vertical line in exclusive-or mode
+    // costs about a microsecond per row. Axis-parallel solid lines are exclusive-ored here
+    // instead, over the pen's width and the line's length, always the same pixels for the same
+    // line, so that a second draw erases the first.
+    if ((a.x() != b.x() && a.y() != b.y()) || m_qPen.style() != Qt::SolidLine
+        || m_qPen.capStyle() == Qt::RoundCap || m_fastArea.isEmpty())
+        return false;
+    const int w = std::max(1, qRound(m_qPen.widthF()));
+    QRect r;
+    if (a.x() == b.x())
+        r = QRect(QPoint(a.x() - w / 2, std::min(a.y(), b.y())), QPoint(a.x() - w / 2 + w - 1, std::max(a.y(), b.y())));
+    else
+        r = QRect(QPoint(std::min(a.x(), b.x()), a.y() - w / 2), QPoint(std::max(a.x(), b.x()), a.y() - w / 2 + w - 1));
+    r &= m_fastArea;
+    const quint32 color = qPremultiply(m_qPen.color().rgba()) & 0x00ffffffu;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        quint32 *row = m_targetBits + y * m_targetStride;
+        for (int x = r.left(); x <= r.right(); ++x)
+            row[x] ^= color;
+    }
+    return true;
+}
+
 inline void SgPainter::drawQtLine(const QPoint &a, const QPoint &b)
 {
     applyPen();
-    if (!(m_penFast && m_lastApplied == AppliedPen && !m_xorMode
-          && !(m_painter->renderHints() & QPainter::Antialiasing) && drawFastLine(a, b)))
+    const bool aliased = !(m_painter->renderHints() & QPainter::Antialiasing) && m_lastApplied == AppliedPen;
+    const bool fast = aliased
+        && (m_xorMode ? m_targetBits && m_qPen.color().alpha() == 255 && drawFastXorLine(a, b)
+                      : m_penFast && drawFastLine(a, b));
+    if (!fast)
         m_painter->drawLine(a, b);
     if (m_pen && m_pen->hasLineEnds()) {
         const double end = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
