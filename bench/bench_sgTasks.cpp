@@ -4,8 +4,12 @@
 //   exclusive-or lines by plain loops and two tip-sized pixmaps saved and put back with a plain
 //   QPainter; no area may be drawn again by a move;
 // - one wheel zoom step (Ctrl, x 0.75) with the redraw of a 100,000-point cross plot, against
-//   the plain redraw of the same plot and a plain QPainter drawing as many marks.
+//   the plain redraw of the same plot and a plain QPainter drawing as many marks;
+// - 100,000 circle marks in 1,000 colours against the same in one colour.
 #include "benchTiming.h"
+#include "sgBrush.h"
+#include "sgPen.h"
+#include "sgTransformation.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgFixedGuideline.h"
@@ -208,6 +212,40 @@ void benchWheelZoom()
                 double(best) / double(plainNs));
 }
 
+// Circle marks of one look are copied from a picture; marks that each look different (a colour
+// per point, more looks than the painter keeps pictures of) make a picture per mark: 100,000
+// marks in 1,000 colours against the same marks in one colour.
+void benchMarkLooks()
+{
+    QWidget widget;
+    widget.resize(800, 600);
+    SgPainter painter(&widget);
+    painter.setResolution(96, 96);
+    painter.begin();
+    SgTransformation t;
+    t.setDeviceRect(0, 799, 0, 599);
+    t.setWorldWindow(0, 799, 0, 599);
+    painter.pushTransformation(&t);
+    SgPen pen(SgColor::black, LS_CONTINUOUS, 0.1, MM);
+    std::vector<std::unique_ptr<SgBrush>> brushes;
+    for (int i = 0; i < 1000; ++i)
+        brushes.push_back(std::make_unique<SgBrush>(FS_SOLID, SgColor(i % 256, (i * 7) % 256, (i * 13) % 256)));
+    auto run = [&](int looks) {
+        return benchBestOf(5, [&] {
+            painter.screenImage()->fill(Qt::white);
+            painter.setPen(&pen);
+            for (int i = 0; i < 100000; ++i) {
+                painter.setBrush(brushes[size_t(i % looks)].get());
+                painter.drawMark(10 + (i * 7) % 780, 10 + (i * 13) % 580, MS_CIRCLE | MS_SOLID_CIRCLE, 2.0, MM);
+            }
+        });
+    };
+    const qint64 one = run(1), many = run(1000);
+    painter.popTransformation();
+    std::printf("100,000 circle marks through the painter: one look %.1f ms, 1,000 looks %.1f ms (ratio %.2f)\n",
+                one / 1e6, many / 1e6, double(many) / double(one));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -216,5 +254,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchLocatorMoves();
     benchWheelZoom();
+    benchMarkLooks();
     return 0;
 }
