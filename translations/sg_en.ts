@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>SgTwoPointTask</name>
+    <message>
+        <source>Novo</source>
+        <translation>New</translation>
+    </message>
+</context>
+<context>
     <name>SgImageChannels</name>
     <message>
         <source>Não foi possível ler a imagem &quot;%1&quot;: %2</source>

@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QRect>
 #include <QPen>
 #include <QPixmap>
@@ -17,8 +18,9 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
-class QImage;
 class QPaintDevice;
 class QPainter;
 class QPainterPath;
@@ -198,6 +200,10 @@ private:
     bool worldToQtChecked(double x, double y, QPoint *p) const;
     void pixelSizeToMm(int pw, int ph, double *w, double *h) const;
     void drawQtLine(const QPoint &a, const QPoint &b);
+    bool drawFastXorLine(const QPoint &a, const QPoint &b);
+    // Draws a circle mark by copying a picture of it made once per look; false when the mark
+    // is not one it draws that way.
+    bool drawMarkSprite(int type, const QRect &box);
     bool drawFastLine(const QPoint &a, const QPoint &b);
     void updateFastArea();
     void drawQtArc(const QPoint &c, int Rx, int Ry, double start, double span);
@@ -244,6 +250,21 @@ private:
     std::map<std::string, SgPattern *> *m_patternTable = nullptr;
     int m_lastApplied = AppliedNothing;
     QPolygon m_points;
+    struct MarkSpriteKey
+    {
+        int type, width, height;
+        quint32 brush, pen;
+        double penWidth;
+        int cap, join;
+        bool operator==(const MarkSpriteKey &o) const
+        {
+            return type == o.type && width == o.width && height == o.height && brush == o.brush && pen == o.pen
+                && penWidth == o.penWidth && cap == o.cap && join == o.join;
+        }
+    };
+    static constexpr size_t kMarkSprites = 32;
+    std::vector<std::pair<MarkSpriteKey, QImage>> m_markSprites;
+    size_t m_lastMarkSprite = 0, m_nextMarkSprite = 0;
     int m_polygonKind = NoPolygon;
     bool m_polygonPending = false;
     bool m_repaintPending = false;

@@ -35,7 +35,8 @@ public:
     virtual void setShowInLegend(bool on);
     virtual bool pickPoints(SgPainter *painter, int x, int y, int tolerance, int *index);
     // Hit test at a device point with the series' transformation current: the sample index,
-    // the indices a point series finds, and whether a mark was hit. False in the base.
+    // the indices a point series finds, and whether a mark was hit. The base answers with
+    // pickPoints.
     virtual bool hitTest(SgPainter *painter, int x, int y, int tolerance, bool searchLine, int *index,
                          std::vector<int> *indices, bool *onMark, bool forceMarks);
     virtual void addInterpolator(SgPointDataSrc *interpolator);

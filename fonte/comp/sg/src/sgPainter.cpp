@@ -831,11 +831,39 @@ bool SgPainter::drawFastLine(const QPoint &a, const QPoint &b)
     return true;
 }
 
+bool SgPainter::drawFastXorLine(const QPoint &a, const QPoint &b)
+{
+    // Qt's raster operations pay a high price per span: a vertical line in exclusive-or mode
+    // costs about a microsecond per row. Axis-parallel solid lines are exclusive-ored here
+    // instead, over the pen's width and the line's length, always the same pixels for the same
+    // line, so that a second draw erases the first.
+    if ((a.x() != b.x() && a.y() != b.y()) || m_qPen.style() != Qt::SolidLine
+        || m_qPen.capStyle() == Qt::RoundCap || m_fastArea.isEmpty())
+        return false;
+    const int w = std::max(1, qRound(m_qPen.widthF()));
+    QRect r;
+    if (a.x() == b.x())
+        r = QRect(QPoint(a.x() - w / 2, std::min(a.y(), b.y())), QPoint(a.x() - w / 2 + w - 1, std::max(a.y(), b.y())));
+    else
+        r = QRect(QPoint(std::min(a.x(), b.x()), a.y() - w / 2), QPoint(std::max(a.x(), b.x()), a.y() - w / 2 + w - 1));
+    r &= m_fastArea;
+    const quint32 color = qPremultiply(m_qPen.color().rgba()) & 0x00ffffffu;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        quint32 *row = m_targetBits + y * m_targetStride;
+        for (int x = r.left(); x <= r.right(); ++x)
+            row[x] ^= color;
+    }
+    return true;
+}
+
 inline void SgPainter::drawQtLine(const QPoint &a, const QPoint &b)
 {
     applyPen();
-    if (!(m_penFast && m_lastApplied == AppliedPen && !m_xorMode
-          && !(m_painter->renderHints() & QPainter::Antialiasing) && drawFastLine(a, b)))
+    const bool aliased = !(m_painter->renderHints() & QPainter::Antialiasing) && m_lastApplied == AppliedPen;
+    const bool fast = aliased
+        && (m_xorMode ? m_targetBits && m_qPen.color().alpha() == 255 && drawFastXorLine(a, b)
+                      : m_penFast && drawFastLine(a, b));
+    if (!fast)
         m_painter->drawLine(a, b);
     if (m_pen && m_pen->hasLineEnds()) {
         const double end = std::atan2(double(b.y() - a.y()), double(b.x() - a.x()));
@@ -1068,6 +1096,74 @@ void SgPainter::drawRingSector(double x, double y, double r1, double r2, double 
     drawFilledPath(path);
 }
 
+bool SgPainter::drawMarkSprite(int type, const QRect &box)
+{
+    // Only circles, which Qt draws antialiased at a high price: thousands of marks of one look
+    // are the same pixels moved by whole pixels, so they are drawn once into a picture that is
+    // then copied.
+    if (m_xorMode || (type & ~(MS_CIRCLE | MS_SOLID_CIRCLE)) || box.width() <= 0 || box.height() <= 0)
+        return false;
+    const bool fill = (type & MS_SOLID_CIRCLE) && m_brush && m_brush->fillStyle() != FS_NOFILL;
+    const bool outline = (type & MS_CIRCLE) && m_pen && m_pen->lineStyle() != LS_NOLINE;
+    if ((fill && m_brush->fillStyle() != FS_SOLID)
+        || (outline && (m_pen->lineStyle() != LS_CONTINUOUS || m_pen->hasLineEnds())))
+        return false;
+    if (!fill && !outline)
+        return true;
+    if (fill)
+        applyBrush();
+    if (outline)
+        applyPen();
+    const MarkSpriteKey key{type, box.width(), box.height(), fill ? m_qBrush.color().rgba() : 0u,
+                            outline ? m_qPen.color().rgba() : 0u, outline ? m_qPen.widthF() : 0.0,
+                            outline ? int(m_qPen.capStyle()) : 0, outline ? int(m_qPen.joinStyle()) : 0};
+    const int pad = int(std::ceil(key.penWidth)) + 2;
+    const QImage *picture = nullptr;
+    if (m_lastMarkSprite < m_markSprites.size() && m_markSprites[m_lastMarkSprite].first == key)
+        picture = &m_markSprites[m_lastMarkSprite].second;
+    for (size_t i = 0; !picture && i < m_markSprites.size(); ++i)
+        if (m_markSprites[i].first == key) {
+            m_lastMarkSprite = i;
+            picture = &m_markSprites[i].second;
+        }
+    if (!picture) {
+        // Always the picture for a look that qualifies, so that a mark is the same pixels in
+        // every redraw. A full cache gives its oldest picture's memory to the new one.
+        size_t slot = m_markSprites.size();
+        if (slot < kMarkSprites) {
+            m_markSprites.emplace_back();
+        } else {
+            slot = m_nextMarkSprite;
+            m_nextMarkSprite = (m_nextMarkSprite + 1) % kMarkSprites;
+        }
+        m_lastMarkSprite = slot;
+        m_markSprites[slot].first = key;
+        QImage &image = m_markSprites[slot].second;
+        const QSize size(box.width() + 2 * pad, box.height() + 2 * pad);
+        if (image.size() != size)
+            image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter sprite(&image);
+        sprite.setRenderHint(QPainter::Antialiasing, true);
+        const QRect at(QPoint(pad, pad), box.size());
+        if (fill) {
+            sprite.setPen(Qt::NoPen);
+            sprite.setBrush(m_qBrush);
+            sprite.drawEllipse(at);
+        }
+        if (outline) {
+            sprite.setPen(m_qPen);
+            sprite.setBrush(Qt::NoBrush);
+            sprite.drawEllipse(at);
+        }
+        sprite.end();
+        picture = &image;
+    }
+    m_painter->drawImage(box.topLeft() - QPoint(pad, pad), *picture);
+    m_dirty = true;
+    return true;
+}
+
 void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit)
 {
     QPoint c;
@@ -1078,6 +1174,8 @@ void SgPainter::drawMark(double x, double y, int type, double size, int sizeUnit
     const int cx = c.x(), cy = c.y();
     const int left = cx - hx, right = cx + hx;
     const QRect box(QPoint(left, cy - hy), QPoint(right - 1, cy + hy - 1));
+    if (drawMarkSprite(type, box))
+        return;
     const QPoint triangle[3] = {QPoint(cx, cy - hy), QPoint(right, cy + hy), QPoint(left, cy + hy)};
     const QPoint diamond[4] = {QPoint(cx, cy + hy), QPoint(right, cy), QPoint(cx, cy - hy),
                                QPoint(left, cy)};

@@ -112,10 +112,19 @@ bool SgSeries::pickPoints(SgPainter *, int, int, int, int *)
     return false;
 }
 
-bool SgSeries::hitTest(SgPainter *, int, int, int, bool, int *, std::vector<int> *, bool *, bool)
+bool SgSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, bool, int *index,
+                       std::vector<int> *, bool *onMark, bool)
 {
     CALL_STACK_SCOPE("SgSeries::hitTest");
-    return false;
+    // Series that only pick their items (points, bars) answer the plot area's hit test through
+    // that pick: a picked item is one the cursor is on.
+    int picked = -1;
+    const bool hit = pickPoints(painter, x, y, tolerance, &picked);
+    if (hit && index)
+        *index = picked;
+    if (onMark)
+        *onMark = hit;
+    return hit;
 }
 
 void SgSeries::addInterpolator(SgPointDataSrc *interpolator)
