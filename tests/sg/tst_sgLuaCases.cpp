@@ -5,6 +5,7 @@
 #include <sgColor.h>
 #include <sgFont.h>
 #include <sgGraphic.h>
+#include <sgLineSeries.h>
 #include <sgLuaModule.h>
 #include <sgMarkStyle.h>
 #include <sgObject.h>
@@ -12,7 +13,9 @@
 #include <sgPainter.h>
 #include <sgPattern.h>
 #include <sgPen.h>
+#include <sgSeriesSelector.h>
 #include <sgStyle.h>
+#include <sgVectorDataSrc.h>
 
 #include <luaSandbox.h>
 
@@ -24,8 +27,10 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <sstream>
+#include <vector>
 
 // Frees counted while a test watches the collector (operator delete of the whole program).
 static std::atomic<long> sgLuaCasesDeletes{0};
@@ -139,6 +144,7 @@ private slots:
     void cases_data();
     void cases();
     void opening();
+    void selectorHeldByItsArea();
     void collection();
     void profiles();
     void replayOfChangeTexts_data();
@@ -156,7 +162,7 @@ void TstSgLuaCases::cases_data()
 
     lua_State *L = luaL_newstate();
     luaL_openlibs(L);
-    for (const char *name : {"sgLuaCases.lua", "sgLuaLayoutCases.lua"}) {
+    for (const char *name : {"sgLuaCases.lua", "sgLuaLayoutCases.lua", "sgLuaSelectorCases.lua"}) {
     const QByteArray file = QByteArray(ZORNA_TEST_DATA) + "/sg/lua/" + name;
     if (luaL_dofile(L, file.constData()) != 0)
         QFAIL(lua_tostring(L, -1));
@@ -211,8 +217,17 @@ void TstSgLuaCases::cases()
     canvas.resize(400, 300);
     SgGraphic graphic("cases", &canvas);
     graphic.painter()->setResolution(96, 96);
+    // A line series of three samples; it too outlives the state.
+    SgLineSeries series("GR", new SgVectorDataSrc("GR", 3, std::vector<double>{1, 2, 3}.data(), "m",
+                                                 std::vector<double>{10, 20, 30}.data(), "gAPI", false, 0, true),
+                        true);
     lua_State *L = sgLuaCasesState();
-    if (needs == QLatin1String("graphic")) {
+    if (needs == QLatin1String("series")) {
+        tolua_pushusertype(L, &graphic, "SgGraphic");
+        lua_setglobal(L, "Graphic");
+        tolua_pushusertype(L, &series, "SgSeries");
+        lua_setglobal(L, "Series");
+    } else if (needs == QLatin1String("graphic")) {
         tolua_pushusertype(L, &graphic, "SgGraphic");
         lua_setglobal(L, "Graphic");
     } else if (needs == QLatin1String("object")) {
@@ -246,6 +261,49 @@ void TstSgLuaCases::cases()
     }
     // Objects the script made go before the toolkit objects they may point at.
     lua_close(L);
+}
+
+void TstSgLuaCases::selectorHeldByItsArea()
+{
+    // A collected selector made for an area and an axis stays with the area, which deletes it.
+    struct Watch : SgObserver
+    {
+        void observedDestroyed(SgObserver *subject) override
+        {
+            gone = true;
+            SgObserver::observedDestroyed(subject);
+        }
+        bool gone = false;
+    };
+    QWidget canvas;
+    canvas.resize(200, 100);
+    auto graphic = std::make_unique<SgGraphic>("held", &canvas);
+    SgLineSeries series("GR", new SgVectorDataSrc("GR", 2, std::vector<double>{1, 2}.data(), "m",
+                                                 std::vector<double>{10, 20}.data(), "gAPI", false, 0, true),
+                        true);
+    Watch watch;
+    lua_State *L = sgLuaCasesState();
+    tolua_pushusertype(L, graphic.get(), "SgGraphic");
+    lua_setglobal(L, "Graphic");
+    tolua_pushusertype(L, &series, "SgSeries");
+    lua_setglobal(L, "Series");
+    QVERIFY2(luaL_dostring(L, "local g = Graphic "
+                              "local x, y = SgAxe:new('x', X_AXE, HORIZONTAL, false), SgAxe:new('y', Y_AXE, VERTICAL, false) "
+                              "local p = SgPlotArea:new(g, 'p', g:leftGuideline(), g:rightGuideline(), "
+                              "g:bottomGuideline(), g:topGuideline(), x, y, true) "
+                              "return SgSeriesSelector('sel', Series, p, y)")
+                 == 0,
+             lua_tostring(L, -1));
+    auto *selector = static_cast<SgSeriesSelector *>(tolua_tousertype(L, -1, nullptr));
+    QVERIFY(selector);
+    watch.observe(selector, EV_LEVEL);
+    lua_settop(L, 0);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    QVERIFY(!watch.gone);
+    lua_close(L);
+    QVERIFY(!watch.gone);
+    graphic.reset();
+    QVERIFY(watch.gone);
 }
 
 void TstSgLuaCases::opening()

@@ -41,6 +41,7 @@
 #include "sgRelativeGuideline.h"
 #include "sgScale.h"
 #include "sgSeries.h"
+#include "sgSeriesSelector.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgTextAreaColspan.h"
@@ -283,6 +284,23 @@ template<> struct SgLuaMake<SgFixedScale>
     lua_State *L;
 };
 
+template<> struct SgLuaMake<SgSeriesSelector>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    // With an area and an axis the selector joins the area as an x-y object the area owns.
+    SgSeriesSelector *make(const std::string &name, SgSeries &series, SgPlotArea *area, SgAxe *axe) const
+    {
+        auto *selector = new SgSeriesSelector(name, &series);
+        sgLuaClearHeld(L, selector);
+        if (area && axe) {
+            area->addXYObject(selector, axe, false);
+            sgLuaMarkHeld(L, selector);
+        }
+        return selector;
+    }
+    lua_State *L;
+};
+
 // Replaces the package's construction macro: the classes above need the state; every other
 // class still goes through SgLuaNew<T>::make.
 #undef Mtolua_new
@@ -379,6 +397,10 @@ inline void adjustTopGuideline(SgTextAreaColspan *self, const SgGuideline *g, Sg
 SgGuideline *addGuideline(SgGraphic *self, lua_State *L, SgGuideline &guideline);
 SgArea *addArea(SgGraphic *self, lua_State *L, SgArea &area);
 void removeArea(SgGraphic *self, lua_State *L, SgArea *area);
+
+// The selector's point indexes: a number truncated toward zero, taken modulo 2^32.
+inline void addPoint(SgSeriesSelector *self, double index) { self->addPoint(int(sgLuaUnsigned(index))); }
+inline void removePoint(SgSeriesSelector *self, double index) { self->removePoint(int(sgLuaUnsigned(index))); }
 
 } // namespace SgLuaBind
 
