@@ -76,10 +76,18 @@ private:
     std::unique_ptr<DlisFile> open(const Bytes &bytes, const DlisLibrary &library = DlisLibrary::real());
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // The run's own temporary folder: tests running beside this one write decoding logs too.
+    std::unique_ptr<QTemporaryDir> m_tempRoot;
+    QByteArray m_oldTmpDir;
 };
 
 void TestDlisFile::initTestCase()
 {
+    m_tempRoot.reset(new QTemporaryDir);
+    QVERIFY(m_tempRoot->isValid());
+    m_oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(m_tempRoot->path()));
+    QCOMPARE(QDir::tempPath(), QDir(m_tempRoot->path()).canonicalPath());
     QString message;
     QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message),
              qPrintable(message));
@@ -94,6 +102,12 @@ void TestDlisFile::init()
 void TestDlisFile::cleanupTestCase()
 {
     PdmClose();
+    m_dir.reset();
+    if (m_oldTmpDir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", m_oldTmpDir);
+    m_tempRoot.reset();
 }
 
 QString TestDlisFile::write(const Bytes &bytes, const QString &name)
