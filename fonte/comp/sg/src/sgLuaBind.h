@@ -55,6 +55,8 @@
 // Ownership between Lua and the toolkit (sgLuaBindings.cpp).
 // Marks an object that a toolkit owner now holds: Lua no longer collects it and `delete` on it
 // is refused.
+// Takes the object out of tolua++'s table of Lua-owned objects.
+void sgLuaReleaseOwnership(lua_State *L, const void *object);
 void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);

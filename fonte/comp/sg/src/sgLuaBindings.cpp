@@ -22,19 +22,6 @@ void sgLuaPushHeld(lua_State *L)
     lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
 }
 
-// Takes the object out of tolua++'s table of Lua-owned objects.
-void sgLuaReleaseOwnership(lua_State *L, const void *object)
-{
-    lua_pushstring(L, "tolua_gc");
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, const_cast<void *>(object));
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-}
-
 void sgLuaCheckColumn(lua_State *L, const char *function, double value, int count, int *index)
 {
     if (!sgLuaIndex(value, index) || *index < 0 || *index >= count) {
@@ -56,6 +43,18 @@ void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, do
     }
 }
 } // namespace
+
+void sgLuaReleaseOwnership(lua_State *L, const void *object)
+{
+    lua_pushstring(L, "tolua_gc");
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, const_cast<void *>(object));
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
 
 void sgLuaMarkHeld(lua_State *L, const void *object)
 {

@@ -1,5 +1,9 @@
 #include "sgLuaModule.h"
 
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
+
 #include "callStack.h"
 #include "luaSandbox.h"
 #include "sgObject.h"
@@ -96,17 +100,6 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
     return owned;
 }
 
-void sgLuaModuleReleaseOwnership(lua_State *L, void *object)
-{
-    lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, object);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-}
-
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
 // object at that address gets a fresh userdata without the old script fields), null address.
 void sgLuaModuleForget(lua_State *L, int index)
@@ -115,7 +108,7 @@ void sgLuaModuleForget(lua_State *L, int index)
     if (!slot || !*slot)
         return;
     void *object = *slot;
-    sgLuaModuleReleaseOwnership(L, object);
+    sgLuaReleaseOwnership(L, object);
     if (lua_getmetatable(L, index)) {
         lua_getfield(L, -1, "tolua_ubox");
         if (!lua_istable(L, -1)) {
@@ -181,7 +174,7 @@ int sgLuaModuleGuard(lua_State *L)
             continue;
         void *object = *static_cast<void **>(lua_touserdata(L, p));
         if (object) {
-            sgLuaModuleReleaseOwnership(L, object);
+            sgLuaReleaseOwnership(L, object);
             sgLuaModuleSetFree(L, p, false);
         }
     }
