@@ -46,4 +46,30 @@
         <translation>The text does not define a colour gradient.</translation>
     </message>
 </context>
+<context>
+    <name>SgGraphic</name>
+    <message>
+        <source>Memória insuficiente para executar o modelo %1.</source>
+        <translation>Not enough memory to run the template %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SgLuaEnv</name>
+    <message>
+        <source>Campo nao encontrado: %1</source>
+        <translation>Field not found: %1</translation>
+    </message>
+    <message>
+        <source>Campo possui tipo invalido: %1</source>
+        <translation>Field has an invalid type: %1</translation>
+    </message>
+    <message>
+        <source>Campo possui valor invalido: %1</source>
+        <translation>Field has an invalid value: %1</translation>
+    </message>
+    <message>
+        <source>Invalid parameter. Expecting table.</source>
+        <translation>Invalid parameter. Expecting table.</translation>
+    </message>
+</context>
 </TS>

@@ -13,7 +13,10 @@
 #include "sgTransformation.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -329,14 +332,20 @@ void TstSgGraphic::visibilityReachesLuaOnlyWithEnv()
     SgGraphic g("g", widget.get());
     auto *a = new SgTestArea(&g, "area", g.leftGuideline(), g.rightGuideline(), g.bottomGuideline(), g.topGuideline());
     a->setVisible(false); // no environment: no Lua call, nothing to fail
-    auto *env = new SgLuaEnv();
-    lua_State *L = env->state();
-    QVERIFY(luaL_dostring(L, "calls = 0 obj = { visibilityChanged = function(self, v) calls = calls + 1 last = v end }") == 0);
-    lua_getglobal(L, "obj");
-    env->setLuaObject(a);
-    g.setLuaEnv(env);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("handler.lua"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("calls = 0 area.visibilityChanged = function(self, v) calls = calls + 1 last = v end");
+    file.close();
+    std::string error;
+    const auto setup = [](SgLuaEnv *env, void *area) {
+        tolua_pushusertype(env->state(), area, "SgArea");
+        lua_setglobal(env->state(), "area");
+    };
+    QVERIFY2(g.runScript(file.fileName().toStdString(), error, setup, a), error.c_str());
     a->setVisible(true);
     a->setVisible(true); // unchanged: no call
+    lua_State *L = g.luaEnv()->state();
     lua_getglobal(L, "calls");
     QCOMPARE(int(lua_tointeger(L, -1)), 1);
     lua_getglobal(L, "last");

@@ -85,7 +85,7 @@ void TstSgLuaLayout::brokenScriptsAreReported_data()
 {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("message");
-    QTest::newRow("precompiled") << QByteArray("\x1bLuaQ") << QStringLiteral("is a precompiled chunk");
+    QTest::newRow("precompiled") << QByteArray("\x1bLuaQ") << QStringLiteral("pré-compilado recusado");
     QTest::newRow("syntax") << QByteArray("local = 1") << QStringLiteral("expected near");
     QTest::newRow("argument") << QByteArray("SgFixedGuideline:new(Graphic, nil, 5)")
                               << QStringLiteral("argument #3 is 'nil'; 'value' expected.");

@@ -1,17 +1,45 @@
 #include "sgRenderScript.h"
 
 #include <callStack.h>
+#include <luaEnv.h>
 #include <sgGraphic.h>
-#include <sgLuaModule.h>
+#include <sgLuaEnv.h>
 #include <sgPainter.h>
 
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 
+#include <cstdio>
 #include <memory>
+#include <string>
+
+namespace {
+
+void sgRenderScriptPrint(void *, const std::string *text)
+{
+    std::fputs(text->c_str(), stderr);
+}
+
+// The scripts stand for display scripts: beside the template environment they get the global
+// "Graphic" and the string and table libraries (without string.dump).
+void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
+{
+    CALL_STACK_SCOPE("sgRenderScriptSetup");
+    lua_State *L = env->state();
+    env->printCallback = sgRenderScriptPrint;
+    tolua_pushusertype(L, graphic, "SgGraphic");
+    lua_setglobal(L, "Graphic");
+    env->luaEnv()->openLibs(LuaEnv::LibString | LuaEnv::LibTable);
+    env->luaEnv()->clearNames({QStringLiteral("string.dump")});
+}
+
+} // namespace
 
 SgRenderScript::SgRenderScript(int width, int height) : m_width(width), m_height(height)
 {
@@ -21,44 +49,36 @@ SgRenderScript::SgRenderScript(int width, int height) : m_width(width), m_height
 bool SgRenderScript::render(const QString &fileName, QImage *image, QString *message) const
 {
     CALL_STACK_SCOPE("SgRenderScript::render");
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *message = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
-        return false;
+    QWidget canvas;
+    canvas.resize(m_width, m_height);
+    auto graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
+    graphic->painter()->setResolution(96, 96);
+    std::string error;
+    const bool ok = graphic->runScript(QFile::encodeName(fileName).toStdString(), error, sgRenderScriptSetup,
+                                       graphic.get());
+    if (ok) {
+        graphic->resize();
+        graphic->redraw();
+        *image = graphic->painter()->screenImage()->copy();
+    } else {
+        *message = QString::fromStdString(error);
     }
-    return renderText(file.readAll(), fileName, image, message);
+    return ok;
 }
 
 bool SgRenderScript::renderText(const QByteArray &script, const QString &chunkName, QImage *image,
                                 QString *message) const
 {
     CALL_STACK_SCOPE("SgRenderScript::renderText");
-    if (script.startsWith('\x1b')) {
-        *message = QStringLiteral("%1 is a precompiled chunk, not a script").arg(chunkName);
+    QTemporaryDir folder;
+    QString name = QFileInfo(chunkName).fileName();
+    if (name.isEmpty())
+        name = QStringLiteral("script.lua");
+    QFile file(QDir(folder.path()).filePath(name));
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(script) != script.size()) {
+        *message = QStringLiteral("cannot write the script %1").arg(name);
         return false;
     }
-    QWidget canvas;
-    canvas.resize(m_width, m_height);
-    auto graphic = std::make_unique<SgGraphic>("Graphic", &canvas);
-    graphic->painter()->setResolution(96, 96);
-    lua_State *L = luaL_newstate();
-    luaL_openlibs(L);
-    // Scripts are run as templates are: no file writer, no ownership functions of tolua.
-    sgLuaOpenTemplateProfile(L);
-    tolua_pushusertype(L, graphic.get(), "SgGraphic");
-    lua_setglobal(L, "Graphic");
-    const QByteArray name = "@" + chunkName.toUtf8();
-    const bool ok = luaL_loadbuffer(L, script.constData(), size_t(script.size()), name.constData()) == 0
-        && lua_pcall(L, 0, 0, 0) == 0;
-    if (ok) {
-        graphic->resize();
-        graphic->redraw();
-        *image = graphic->painter()->screenImage()->copy();
-    } else {
-        *message = QString::fromUtf8(lua_tostring(L, -1));
-    }
-    // The graphic frees what it holds first; Lua then frees what it owns.
-    graphic.reset();
-    lua_close(L);
-    return ok;
+    file.close();
+    return render(file.fileName(), image, message);
 }

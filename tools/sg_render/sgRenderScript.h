@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QString>
 
-// Builds a graphic with a Lua script over the Sg module and renders it at 96 dpi. The script
-// reaches the graphic through the global "Graphic"; it is read as text (no precompiled chunks)
-// and runs with the module as the template profile opens it.
+// Builds a graphic with a Lua script and renders it at 96 dpi. The script runs as a template of
+// the graphic (SgGraphic::runScript: read as text, no precompiled chunks, within the budget and
+// the memory cap) and reaches the graphic through "Graphic" as well as "CurrentGraphic"; it
+// also has the string and table libraries. What it prints goes to the standard error.
 class SgRenderScript
 {
 public:

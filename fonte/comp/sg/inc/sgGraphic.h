@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,9 +92,16 @@ public:
     // The graphic owns its manager; a manager replaced by another is deleted.
     void setTaskManager(SgTaskManager *manager);
     SgTaskManager *taskManager() const { return m_taskManager; }
-    // The environment of the script that built the graphic; null until a script ran. Owned.
-    SgLuaEnv *luaEnv() const { return m_luaEnv; }
-    void setLuaEnv(SgLuaEnv *env);
+    // Runs a template file against the graphic in a fresh Lua environment, which then stays
+    // the graphic's environment (after a failed run too). setup, when given, runs on the new
+    // environment before the template (callbacks, additions to the state). The previous
+    // environment is dropped: it lives on while Lua-table sources of its run exist. False with
+    // the report in error.
+    typedef void (*ScriptSetup)(SgLuaEnv *env, void *data);
+    bool runScript(const std::string &fileName, std::string &error, ScriptSetup setup = nullptr,
+                   void *setupData = nullptr);
+    // The environment of the last template run; null until a template ran.
+    SgLuaEnv *luaEnv() const { return m_luaEnv.get(); }
 
 private:
     // Opens the painter's update bracket around one input event for the task manager; the
@@ -109,7 +117,7 @@ private:
     bool sameLayerState(const SgLayerBuffer *layer) const;
     void recordLayerState(SgLayerBuffer *layer) const;
 
-    SgLuaEnv *m_luaEnv = nullptr;
+    std::shared_ptr<SgLuaEnv> m_luaEnv;
     SgPainter *m_painter;
     SgStyle *m_style;
     SgTransformation *m_transformation;

@@ -3,31 +3,81 @@
 
 #include "sgExport.h"
 
+#include <memory>
 #include <string>
 
 struct lua_State;
+class LuaEnv;
 class SgArea;
+class SgColorGradient;
+class SgGraphic;
 
-// The Lua environment of a scripted graphic: one state with the base and math libraries.
-// Scripts reach toolkit objects through Lua objects that the bindings register here.
-class SG_EXPORT SgLuaEnv
+// The Lua environment of a scripted graphic: one sandboxed state (the base library without its
+// loaders, math, coroutine and the Sg module; no string, table, io, os, package or debug) with
+// an instruction budget and a memory cap. It outlives the template run: the Lua-table sources a
+// script made call into it, and areas tell it when they are shown or hidden. Those sources hold
+// it by a shared pointer, so it lives until the last of them is gone.
+class SG_EXPORT SgLuaEnv : public std::enable_shared_from_this<SgLuaEnv>
 {
 public:
+    typedef void (*Callback)(void *data, const std::string *text);
+
+    // Throws std::bad_alloc when no state can be created.
     SgLuaEnv();
     ~SgLuaEnv();
     SgLuaEnv(const SgLuaEnv &) = delete;
     SgLuaEnv &operator=(const SgLuaEnv &) = delete;
 
-    lua_State *state() const { return m_state; }
-    // Takes the value on the top of the stack as the Lua object of a toolkit object (pops it).
-    void setLuaObject(const void *object);
-    // Calls the area's Lua handler "visibilityChanged" (area object, visible) when it has one.
+    lua_State *state() const;
+    // The sandbox around the state (its limits can be changed by a set-up function).
+    LuaEnv *luaEnv() const;
+    // The environment that owns a state, from the registry (scripts cannot reach it).
+    static SgLuaEnv *fromState(lua_State *L);
+    // True while the destructor closes the state.
+    bool closing() const { return m_closing; }
+
+    // Sets "CurrentGraphic" and the two gradient copies, then reads the file as text (refusing a
+    // precompiled chunk) and runs it. False with the report in message.
+    bool loadTemplate(const std::string &fileName, SgGraphic *graphic);
+    // Protected call of the function below its nargs arguments on the top of the stack; on
+    // failure nothing of the call is left. After a run stopped by the budget or the memory cap,
+    // no further call is made: the script is not asked again to do what could not be done.
+    bool callFunction(int nargs, int nresults);
+    // True for status 0; otherwise takes the Lua error value from the top of the stack, reports
+    // "context - Erro status :\n" + the text and returns false.
+    bool reportError(int status, const std::string &context);
+    // Calls the area's Lua handler "visibilityChanged" (area, visible) when it has one.
     void visibilityChanged(SgArea *area, bool visible);
 
+    // Readers of a field of the table held in the registry under ref. The lookups are protected:
+    // a failing index metamethod reads as nil.
+    bool checkField(int ref, const char *name, int luaType, std::string &error);
+    std::string stringField(int ref, const char *name);
+    double numberField(int ref, const char *name);
+    bool boolField(int ref, const char *name, bool defaultValue);
+    // Leaves the field's value and then the table on the stack (a method call with self).
+    void pushMethod(int ref, const char *name);
+
+    // The text of the last error reported (also written by the Lua function "_ALERT").
     std::string message;
+    Callback errorCallback = nullptr;
+    Callback printCallback = nullptr;
+    void *errorCallbackData = nullptr;
+    void *printCallbackData = nullptr;
 
 private:
-    lua_State *m_state = nullptr;
+    void report(int status, const std::string &context, const std::string &luaText);
+    // Pushes the field of the registered table (nil when the lookup fails).
+    void pushField(int ref, const char *name);
+
+    std::unique_ptr<LuaEnv> m_lua;
+    // Per-environment copies of the toolkit's default gradients, so that a template that adds
+    // colours to them changes no other display.
+    std::unique_ptr<SgColorGradient> m_gradient;
+    std::unique_ptr<SgColorGradient> m_sequence;
+    bool m_stopped = false;
+    std::string m_stopReport;
+    bool m_closing = false;
 };
 
 #endif

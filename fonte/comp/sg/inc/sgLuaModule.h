@@ -27,6 +27,10 @@ SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
 // the Lua value reads as a freed object.
 SG_EXPORT void *sgLuaTakeObject(lua_State *L, int index, const char *type);
 
+// Marks the object at index as made by a script and held by nobody, so that its `delete` is
+// allowed (for objects that native constructors outside the class tables make).
+SG_EXPORT void sgLuaMarkFree(lua_State *L, int index);
+
 // Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
 // - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
 //   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;

@@ -14,10 +14,13 @@
 #include "sgTaskManager.h"
 #include "sgTransformation.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QWidget>
 
 #include <algorithm>
 #include <climits>
+#include <new>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -54,7 +57,7 @@ SgGraphic::~SgGraphic()
         g->clearGraphic();
         delete g;
     }
-    delete m_luaEnv;
+    m_luaEnv.reset();
     delete m_taskManager;
     delete m_style;
     delete m_transformation;
@@ -564,13 +567,25 @@ void SgGraphic::setTaskManager(SgTaskManager *manager)
     m_taskManager = manager;
 }
 
-void SgGraphic::setLuaEnv(SgLuaEnv *env)
+bool SgGraphic::runScript(const std::string &fileName, std::string &error, ScriptSetup setup, void *setupData)
 {
-    CALL_STACK_SCOPE("SgGraphic::setLuaEnv");
-    if (env == m_luaEnv)
-        return;
-    delete m_luaEnv;
+    CALL_STACK_SCOPE("SgGraphic::runScript");
+    std::shared_ptr<SgLuaEnv> env;
+    try {
+        env = std::make_shared<SgLuaEnv>();
+    } catch (const std::bad_alloc &) {
+        error = QCoreApplication::translate("SgGraphic", "Memória insuficiente para executar o modelo %1.")
+                    .arg(QString::fromStdString(fileName))
+                    .toStdString();
+        return false;
+    }
+    if (setup)
+        setup(env.get(), setupData);
     m_luaEnv = env;
+    const bool ok = env->loadTemplate(fileName, this);
+    if (!ok)
+        error = env->message;
+    return ok;
 }
 
 namespace {

@@ -259,7 +259,7 @@ template<> struct SgLuaMake<SgColorScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgColorScale *make(const SgColorGradient *gradient, bool owns) const
     {
-        owns = owns && sgLuaMayOwnGradient(gradient);
+        owns = owns && sgLuaMayOwnGradient(gradient) && !sgLuaMarkedHeld(L, gradient);
         if (owns)
             sgLuaMarkHeld(L, gradient);
         auto *scale = new SgColorScale(const_cast<SgColorGradient *>(gradient), owns);

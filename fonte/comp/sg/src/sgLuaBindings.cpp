@@ -196,7 +196,7 @@ std::string formatValue(SgScale *self, lua_State *L, double index)
 
 void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradient, bool owns)
 {
-    owns = owns && sgLuaMayOwnGradient(&gradient);
+    owns = owns && sgLuaMayOwnGradient(&gradient) && !sgLuaMarkedHeld(L, &gradient);
     if (owns)
         sgLuaMarkHeld(L, &gradient);
     self->setGradient(const_cast<SgColorGradient *>(&gradient), owns);

@@ -1,79 +1,357 @@
 #include "sgLuaEnv.h"
 
 #include "callStack.h"
+#include "luaSandbox.h"
+#include "sgArea.h"
+#include "sgColorGradient.h"
+#include "sgGraphic.h"
+#include "sgLuaDataSrc.h"
+#include "sgLuaItemDataSrc.h"
 
 #include <lua.hpp>
+#include <tolua++.h>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cmath>
+#include <new>
+
+// Marks an object that a toolkit holder must not take over (sgLuaBindings.cpp).
+void sgLuaMarkHeld(lua_State *L, const void *object);
 
 namespace {
-const char kSgLuaObjects[] = "SgLuaObjects";
 
-// Pushes the table of Lua objects, making it on first use.
-void sgLuaPushObjects(lua_State *L)
+// The registry key of the environment: its address is unique to this file.
+const char sgLuaEnvKey = 0;
+
+void sgLuaEnvDeliverPrint(SgLuaEnv *env, const char *text, size_t length)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaObjects);
-    if (lua_istable(L, -1))
+    if (!env || !env->printCallback)
         return;
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaObjects);
+    const std::string line(text, length);
+    env->printCallback(env->printCallbackData, &line);
 }
+
+void sgLuaEnvStoreAlert(SgLuaEnv *env, const char *text, size_t length)
+{
+    if (env)
+        env->message.assign(text, length);
+}
+
+// Nothing with a destructor lives in the frames below that raise: luaL_error leaves by longjmp.
+int sgLuaEnvPrint(lua_State *L)
+{
+    const int n = lua_gettop(L);
+    luaL_checkstack(L, 2 * n + 3, "print");
+    lua_getglobal(L, "tostring");
+    const int tostringIndex = lua_gettop(L);
+    int pieces = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) {
+            lua_pushliteral(L, "\t");
+            ++pieces;
+        }
+        lua_pushvalue(L, tostringIndex);
+        lua_pushvalue(L, i);
+        lua_call(L, 1, 1);
+        if (!lua_isstring(L, -1))
+            return luaL_error(L, "`tostring' must return a string to `print'");
+        ++pieces;
+    }
+    lua_pushliteral(L, "\n");
+    lua_concat(L, pieces + 1);
+    size_t length = 0;
+    const char *text = lua_tolstring(L, -1, &length);
+    sgLuaEnvDeliverPrint(SgLuaEnv::fromState(L), text, length);
+    return 0;
+}
+
+int sgLuaEnvAlert(lua_State *L)
+{
+    size_t length = 0;
+    const char *text = lua_gettop(L) > 0 && lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : "";
+    sgLuaEnvStoreAlert(SgLuaEnv::fromState(L), text, length);
+    return 0;
+}
+
+// t[k] with the metamethods taking part, run as a protected call.
+int sgLuaEnvGetField(lua_State *L)
+{
+    lua_gettable(L, 1);
+    return 1;
+}
+
+// A table {new = constructor} stored as a global.
+void sgLuaEnvSetConstructor(lua_State *L, const char *global, lua_CFunction constructor)
+{
+    lua_newtable(L);
+    lua_pushcfunction(L, constructor);
+    lua_setfield(L, -2, "new");
+    lua_setglobal(L, global);
+}
+
+bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
+{
+    if (!lua_isnumber(L, index))
+        return false;
+    *value = lua_tonumber(L, index);
+    return true;
+}
+
 } // namespace
 
 SgLuaEnv::SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::SgLuaEnv");
-    m_state = luaL_newstate();
-    if (!m_state)
-        return;
-    lua_pushcfunction(m_state, luaopen_base);
-    lua_pushstring(m_state, "");
-    lua_call(m_state, 1, 0);
-    lua_pushcfunction(m_state, luaopen_math);
-    lua_pushstring(m_state, "math");
-    lua_call(m_state, 1, 0);
+    m_lua.reset(new SandboxedLuaEnv(LuaSandboxProfile::Template));
+    lua_State *L = m_lua->state();
+    // Templates get the base library (without its loaders), math and coroutine only.
+    m_lua->clearNames({QStringLiteral("string"), QStringLiteral("table"), QStringLiteral("tr"),
+                       QStringLiteral("tr_dummy")});
+    lua_pushliteral(L, "");
+    lua_pushnil(L);
+    lua_setmetatable(L, -2);
+    lua_pop(L, 1);
+
+    lua_pushlightuserdata(L, const_cast<char *>(&sgLuaEnvKey));
+    lua_pushlightuserdata(L, this);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+
+    lua_pushcfunction(L, sgLuaEnvAlert);
+    lua_setglobal(L, "_ALERT");
+    lua_pushcfunction(L, sgLuaEnvPrint);
+    lua_setglobal(L, "print");
+    sgLuaEnvSetConstructor(L, "SgLuaDataSrc", SgLuaDataSrc::luaNew);
+    sgLuaEnvSetConstructor(L, "SgLuaItemDataSrc", SgLuaItemDataSrc::luaNew);
+    // For scripts that read it; the native functions use the registry.
+    lua_pushlightuserdata(L, this);
+    lua_setglobal(L, "_self");
+
+    m_gradient.reset(new SgColorGradient(*SgColorGradient::defaultGradient()));
+    m_sequence.reset(new SgColorGradient(*SgColorGradient::defaultSequence()));
+    sgLuaMarkHeld(L, m_gradient.get());
+    sgLuaMarkHeld(L, m_sequence.get());
 }
 
 SgLuaEnv::~SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::~SgLuaEnv");
-    if (m_state)
-        lua_close(m_state);
+    m_closing = true;
+    // Lua-owned objects are freed while the state closes; the gradients after them.
+    m_lua.reset();
 }
 
-void SgLuaEnv::setLuaObject(const void *object)
+lua_State *SgLuaEnv::state() const
 {
-    CALL_STACK_SCOPE("SgLuaEnv::setLuaObject");
-    if (!m_state)
-        return;
-    sgLuaPushObjects(m_state);
-    lua_pushlightuserdata(m_state, const_cast<void *>(object));
-    lua_pushvalue(m_state, -3);
-    lua_settable(m_state, -3);
-    lua_pop(m_state, 2);
+    CALL_STACK_SCOPE("SgLuaEnv::state");
+    return m_lua ? m_lua->state() : nullptr;
+}
+
+LuaEnv *SgLuaEnv::luaEnv() const
+{
+    CALL_STACK_SCOPE("SgLuaEnv::luaEnv");
+    return m_lua.get();
+}
+
+SgLuaEnv *SgLuaEnv::fromState(lua_State *L)
+{
+    // Called by every native function of the environment: no scope.
+    if (!L)
+        return nullptr;
+    lua_pushlightuserdata(L, const_cast<char *>(&sgLuaEnvKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    auto *env = static_cast<SgLuaEnv *>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    return env;
+}
+
+void SgLuaEnv::report(int status, const std::string &context, const std::string &luaText)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::report");
+    message = context + " - Erro " + std::to_string(status) + " :\n" + luaText;
+    if (errorCallback)
+        errorCallback(errorCallbackData, &message);
+}
+
+bool SgLuaEnv::reportError(int status, const std::string &context)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::reportError");
+    if (status == 0)
+        return true;
+    std::string text;
+    lua_State *L = state();
+    if (L && lua_gettop(L) > 0) {
+        size_t length = 0;
+        const char *s = lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : nullptr;
+        if (s)
+            text.assign(s, length);
+        lua_pop(L, 1);
+    }
+    report(status, context, text);
+    return false;
+}
+
+bool SgLuaEnv::loadTemplate(const std::string &fileName, SgGraphic *graphic)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::loadTemplate");
+    lua_State *L = state();
+    message.clear();
+    m_stopped = false;
+    const int top = lua_gettop(L);
+    tolua_pushusertype(L, graphic, "SgGraphic");
+    lua_setglobal(L, "CurrentGraphic");
+    *m_gradient = *SgColorGradient::defaultGradient();
+    *m_sequence = *SgColorGradient::defaultSequence();
+    tolua_pushusertype(L, m_gradient.get(), "SgColorGradient");
+    lua_setglobal(L, "DefaultColorGradient");
+    tolua_pushusertype(L, m_sequence.get(), "SgColorGradient");
+    lua_setglobal(L, "DefaultColorSequence");
+
+    QString error;
+    const bool ok = m_lua->doFile(QString::fromStdString(fileName), QString(), &error);
+    lua_settop(L, top);
+    if (!ok)
+        report(1, "LoadTemplate(" + fileName + ")", error.toStdString());
+    return ok;
+}
+
+bool SgLuaEnv::callFunction(int nargs, int nresults)
+{
+    // Runs once per sample of a Lua-table source: no scope (runProtected has one).
+    message.clear();
+    lua_State *L = state();
+    if (!L || m_closing)
+        return false;
+    if (m_stopped) {
+        lua_pop(L, nargs + 1);
+        message = m_stopReport;
+        return false;
+    }
+    QString error;
+    if (luaProtectedCall(m_lua.get(), nargs, nresults, &error))
+        return true;
+    const bool aborted = m_lua->lastRunAborted();
+    report(m_lua->lastRunStatus(), "SgLuaEnv::callFunction", error.toStdString());
+    if (aborted) {
+        m_stopped = true;
+        m_stopReport = message;
+    }
+    return false;
 }
 
 void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
 {
     CALL_STACK_SCOPE("SgLuaEnv::visibilityChanged");
     message.clear();
-    if (!m_state)
+    lua_State *L = state();
+    if (!L || m_closing || !area)
         return;
-    lua_State *L = m_state;
     const int top = lua_gettop(L);
-    sgLuaPushObjects(L);
-    lua_pushlightuserdata(L, area);
-    lua_gettable(L, -2);
-    if (lua_istable(L, -1)) {
-        lua_getfield(L, -1, "visibilityChanged");
-        if (lua_isfunction(L, -1)) {
+    // The area's own class when the state knows it, so that its Lua object is found again.
+    const char *type = area->className();
+    luaL_getmetatable(L, type);
+    if (!lua_istable(L, -1))
+        type = "SgArea";
+    lua_pop(L, 1);
+    tolua_pushusertype(L, area, type);
+    if (lua_gettop(L) == top + 1 && lua_isuserdata(L, -1)) {
+        lua_pushcfunction(L, sgLuaEnvGetField);
+        lua_pushvalue(L, -2);
+        lua_pushliteral(L, "visibilityChanged");
+        QString error;
+        if (luaProtectedCall(m_lua.get(), 2, 1, &error) && lua_isfunction(L, -1)) {
             lua_pushvalue(L, -2);
             lua_pushboolean(L, visible);
-            if (lua_pcall(L, 2, 0, 0) != 0) {
-                const char *err = lua_tostring(L, -1);
-                message = err ? err : "";
-            }
+            callFunction(2, 0);
         }
     }
     lua_settop(L, top);
+}
+
+void SgLuaEnv::pushField(int ref, const char *name)
+{
+    lua_State *L = state();
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    bool plain = lua_istable(L, -1);
+    if (plain && lua_getmetatable(L, -1)) {
+        lua_pop(L, 1);
+        plain = false;
+    }
+    // A plain table cannot run code or fail: read it directly (the sources' hot path).
+    if (plain) {
+        lua_pushstring(L, name);
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+        return;
+    }
+    lua_pushcfunction(L, sgLuaEnvGetField);
+    lua_insert(L, -2);
+    lua_pushstring(L, name);
+    QString error;
+    if (!luaProtectedCall(m_lua.get(), 2, 1, &error))
+        lua_pushnil(L);
+}
+
+bool SgLuaEnv::checkField(int ref, const char *name, int luaType, std::string &error)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::checkField");
+    lua_State *L = state();
+    pushField(ref, name);
+    const int type = lua_type(L, -1);
+    lua_pop(L, 1);
+    if (type == luaType)
+        return true;
+    const QString field = QString::fromUtf8(name);
+    error = (type == LUA_TNIL ? QCoreApplication::translate("SgLuaEnv", "Campo nao encontrado: %1").arg(field)
+                              : QCoreApplication::translate("SgLuaEnv", "Campo possui tipo invalido: %1").arg(field))
+                .toStdString();
+    return false;
+}
+
+std::string SgLuaEnv::stringField(int ref, const char *name)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::stringField");
+    lua_State *L = state();
+    pushField(ref, name);
+    std::string text;
+    if (lua_isstring(L, -1)) {
+        size_t length = 0;
+        const char *s = lua_tolstring(L, -1, &length);
+        text.assign(s, length);
+    }
+    lua_pop(L, 1);
+    return text;
+}
+
+double SgLuaEnv::numberField(int ref, const char *name)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::numberField");
+    lua_State *L = state();
+    pushField(ref, name);
+    const double value = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    return value;
+}
+
+bool SgLuaEnv::boolField(int ref, const char *name, bool defaultValue)
+{
+    CALL_STACK_SCOPE("SgLuaEnv::boolField");
+    lua_State *L = state();
+    pushField(ref, name);
+    double value = 0;
+    bool result = defaultValue;
+    // Lua 5.1 reads a numeric string as a number too; booleans keep the default.
+    if (lua_type(L, -1) != LUA_TBOOLEAN && sgLuaEnvReadsAsNumber(L, -1, &value))
+        result = std::trunc(value) != 0;
+    lua_pop(L, 1);
+    return result;
+}
+
+void SgLuaEnv::pushMethod(int ref, const char *name)
+{
+    // Once per sample of a Lua-table source: no scope.
+    lua_State *L = state();
+    pushField(ref, name);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
 }

@@ -288,6 +288,13 @@ void *sgLuaTakeObject(lua_State *L, int index, const char *type)
     return object;
 }
 
+void sgLuaMarkFree(lua_State *L, int index)
+{
+    CALL_STACK_SCOPE("sgLuaMarkFree");
+    if (lua_isuserdata(L, index))
+        sgLuaModuleSetFree(L, index, true);
+}
+
 void sgLuaOpenStyleProfile(lua_State *L)
 {
     CALL_STACK_SCOPE("sgLuaOpenStyleProfile");
