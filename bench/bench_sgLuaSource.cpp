@@ -1,0 +1,133 @@
+// A line series of 100,000 samples drawn over a Lua-table source of a template against the same
+// series over a C++ vector source, in the same run (target: under 200 ms per draw).
+#include "benchTiming.h"
+
+#include <sgAxe.h>
+#include <sgFixedGuideline.h>
+#include <sgGraphic.h>
+#include <sgLineSeries.h>
+#include <sgLuaEnv.h>
+#include <sgPainter.h>
+#include <sgPlotArea.h>
+#include <sgPointDataSrc.h>
+#include <sgVectorDataSrc.h>
+
+#include <lua.hpp>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int benchLuaSourceSamples = 100000;
+const int benchLuaSourceRounds = 7;
+
+const char benchLuaSourceTemplate[] =
+    "local count = COUNT\n"
+    "local xs, ys = {}, {}\n"
+    "for i = 0, count - 1 do\n"
+    "  local x = 10 * i / (count - 1)\n"
+    "  xs[i] = x\n"
+    "  ys[i] = math.exp(-x / 6) * math.sin(20 * x)\n"
+    "end\n"
+    "calls = 0\n"
+    "source = SgLuaDataSrc.new{name = 'damped', unitx = 's', unity = 'm',\n"
+    "  domain = function(self) return 0, 10 end,\n"
+    "  range = function(self) return -1, 1 end,\n"
+    "  setCurrentDomain = function(self, min, max) end,\n"
+    "  currentDomainLimits = function(self) return true, 0, count - 1 end,\n"
+    "  values = function(self, i) calls = calls + 1 return true, xs[i], ys[i] end}\n";
+
+void benchLuaSourceSetup(SgLuaEnv *env, void *)
+{
+    lua_pushinteger(env->state(), benchLuaSourceSamples);
+    lua_setglobal(env->state(), "COUNT");
+}
+
+// A plot over the whole graphic with fixed axes and one line series over source (owned).
+void benchLuaSourcePlot(SgGraphic *g, SgPointDataSrc *source)
+{
+    auto *x = new SgAxe("time", SgAxe::X_AXE, SgAxe::HORIZONTAL, false, "s");
+    x->setAutoMode(false);
+    x->setLimits(0, 10);
+    auto *y = new SgAxe("amplitude", SgAxe::Y_AXE, SgAxe::VERTICAL, false, "m");
+    y->setAutoMode(false);
+    y->setLimits(-1, 1);
+    auto *plot = new SgPlotArea(g, "plot", new SgFixedGuideline(g, g->leftGuideline(), 4),
+                                new SgFixedGuideline(g, g->rightGuideline(), -4),
+                                new SgFixedGuideline(g, g->bottomGuideline(), 4),
+                                new SgFixedGuideline(g, g->topGuideline(), -4), x, y, true);
+    plot->addSeries(new SgLineSeries("damped", source, true), y, true);
+    g->resize();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("bench_template.lua"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(benchLuaSourceTemplate) < 0) {
+        std::fprintf(stderr, "bench_sgLuaSource: cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    file.close();
+
+    QWidget canvas;
+    canvas.resize(1280, 800);
+    SgGraphic luaGraphic("lua", &canvas);
+    luaGraphic.painter()->setResolution(96, 96);
+    std::string error;
+    if (!luaGraphic.runScript(QFile::encodeName(path).toStdString(), error, benchLuaSourceSetup, nullptr)) {
+        std::fprintf(stderr, "bench_sgLuaSource: %s\n", error.c_str());
+        return 1;
+    }
+    lua_State *L = luaGraphic.luaEnv()->state();
+    lua_getglobal(L, "source");
+    auto *luaSource = static_cast<SgPointDataSrc *>(*static_cast<void **>(lua_touserdata(L, -1)));
+    lua_pop(L, 1);
+    benchLuaSourcePlot(&luaGraphic, luaSource);
+
+    std::vector<double> xs(benchLuaSourceSamples), ys(benchLuaSourceSamples);
+    for (int i = 0; i < benchLuaSourceSamples; ++i) {
+        xs[size_t(i)] = 10.0 * i / (benchLuaSourceSamples - 1);
+        ys[size_t(i)] = std::exp(-xs[size_t(i)] / 6) * std::sin(20 * xs[size_t(i)]);
+    }
+    SgGraphic cppGraphic("cpp", &canvas);
+    cppGraphic.painter()->setResolution(96, 96);
+    benchLuaSourcePlot(&cppGraphic, new SgVectorDataSrc("damped", benchLuaSourceSamples, xs.data(), "s", ys.data(),
+                                                        "m", false, 0, true));
+
+    // Rounds alternate between the two, so that both see the same machine.
+    qint64 lua = -1, cpp = -1;
+    for (int round = 0; round < benchLuaSourceRounds; ++round) {
+        const qint64 c = benchBestOf(1, [&] { cppGraphic.redraw(); });
+        const qint64 l = benchBestOf(1, [&] { luaGraphic.redraw(); });
+        cpp = cpp < 0 ? c : qMin(cpp, c);
+        lua = lua < 0 ? l : qMin(lua, l);
+    }
+    // The Lua calls of one draw.
+    lua_pushinteger(L, 0);
+    lua_setglobal(L, "calls");
+    luaGraphic.redraw();
+    lua_getglobal(L, "calls");
+    const double calls = lua_tonumber(L, -1);
+    lua_pop(L, 1);
+    std::printf("line series of %d samples, 1280 x 800: Lua-table source %.2f ms per draw (%.0f Lua calls of "
+                "\"values\"), C++ vector source floor %.2f ms, ratio %.1f\n",
+                benchLuaSourceSamples, lua / 1e6, calls, cpp / 1e6, double(lua) / double(cpp));
+    return 0;
+}
