@@ -56,6 +56,8 @@ private slots:
     void itemSourceAsksLua();
     void functionsAreLookedUpEachTime();
     void failingFunctionsGiveFallbacks();
+    void runawayFunctionStopsTheEnvironment_data();
+    void runawayFunctionStopsTheEnvironment();
     void luaApiOfSources();
 };
 
@@ -324,6 +326,50 @@ void TstSgLuaDataSrc::failingFunctionsGiveFallbacks()
     QCOMPARE(x, 9.0);
     QCOMPARE(run.errors.size(), size_t(5));
     QVERIFY2(QString::fromStdString(run.errors[4]).contains(QStringLiteral("attempt to call")), run.errors[4].c_str());
+    QCOMPARE(lua_gettop(run.state()), 0);
+    delete source;
+}
+
+void TstSgLuaDataSrc::runawayFunctionStopsTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("endless") << QByteArray("while true do end") << 2 << QStringLiteral("limite de 20000000 instruções");
+    QTest::newRow("growing") << QByteArray("local s = 'x' while true do s = s .. s end") << 4
+                             << QStringLiteral("limite de memória de 64 MB");
+}
+
+// A function stopped by the budget or the memory cap is reported once; the environment then
+// answers every later question with the fallbacks at once instead of running into the limit
+// once per sample.
+void TstSgLuaDataSrc::runawayFunctionStopsTheEnvironment()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    SgTemplateRun run;
+    std::string error;
+    QVERIFY2(run.run("source = SgLuaDataSrc.new{name = 'n', unitx = '', unity = '', domain = print, range = print,\n"
+                     "  setCurrentDomain = print, currentDomainLimits = function() return true, 0, 99 end,\n"
+                     "  values = function(self, i) "
+                         + body + " end}\n",
+                     &error),
+             error.c_str());
+    auto *source = run.global<SgPointDataSrc>("source");
+    QVERIFY(source);
+    double x = 0, y = 0;
+    QVERIFY(!source->values(0, &x, &y));
+    QCOMPARE(run.errors.size(), size_t(1));
+    const std::string prefix = "SgLuaEnv::callFunction - Erro " + std::to_string(status) + " :\n";
+    QVERIFY2(run.errors[0].rfind(prefix, 0) == 0, run.errors[0].c_str());
+    QVERIFY2(QString::fromStdString(run.errors[0]).contains(text), run.errors[0].c_str());
+    for (int i = 1; i < 100; ++i)
+        QVERIFY(!source->values(i, &x, &y));
+    int first = 0, last = 0;
+    QVERIFY(!source->currentDomainLimits(&first, &last));
+    QCOMPARE(run.errors.size(), size_t(1));
+    QCOMPARE(run.graphic->luaEnv()->message, run.errors[0]);
     QCOMPARE(lua_gettop(run.state()), 0);
     delete source;
 }

@@ -73,6 +73,7 @@ void TstSgLuaEnv::printGoesToTheCallback_data()
     QTest::newRow("objects") << QByteArray("print(CurrentGraphic == CurrentGraphic, 2.5)") << true
                              << QStringLiteral("true\t2.5\n");
     QTest::newRow("no callback") << QByteArray("print('a', 1, nil)") << false << QString();
+    QTest::newRow("chunk with results") << QByteArray("print('r') return 1, 2, 3") << true << QStringLiteral("r\n");
 }
 
 void TstSgLuaEnv::printGoesToTheCallback()
@@ -91,6 +92,7 @@ void TstSgLuaEnv::printGoesToTheCallback()
         QVERIFY(run.prints.empty());
     }
     QVERIFY(run.errors.empty());
+    QCOMPARE(lua_gettop(run.state()), 0);
 }
 
 void TstSgLuaEnv::alertKeepsItsText()
@@ -352,8 +354,8 @@ void TstSgLuaEnv::secondRunKeepsFirstSources()
     QVERIFY(std::find(run.prints.begin(), run.prints.end(), "limits 1\n") != run.prints.end());
     QVERIFY(std::find(run.prints.begin(), run.prints.end(), "limits 2\n") != run.prints.end());
     QVERIFY(run.errors.empty());
-    // Both plots lie on one another: the picture is the first one's.
-    QVERIFY2(ZornaTest::compareWithGolden(run.image(), QStringLiteral(ZORNA_TEST_DATA "/sg/luasource.png"), &message),
+    // Both plots lie on one another: the curve is drawn twice (its antialiased edge darker).
+    QVERIFY2(ZornaTest::compareWithGolden(run.image(), QStringLiteral(ZORNA_TEST_DATA "/sg/luasource_twice.png"), &message),
              qPrintable(message));
     // A third run that fails leaves the graphic with both plots drawing.
     QVERIFY(!run.run("error('third')", &error));

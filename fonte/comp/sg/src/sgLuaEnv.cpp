@@ -25,46 +25,20 @@ namespace {
 // The registry key of the environment: its address is unique to this file.
 const char sgLuaEnvKey = 0;
 
-void sgLuaEnvDeliverPrint(SgLuaEnv *env, const char *text, size_t length)
+// Lua's print, redirected by the sandbox: the text goes to the owner's callback.
+void sgLuaEnvPrint(void *env, const QString &text)
 {
-    if (!env || !env->printCallback)
+    auto *self = static_cast<SgLuaEnv *>(env);
+    if (!self->printCallback)
         return;
-    const std::string line(text, length);
-    env->printCallback(env->printCallbackData, &line);
+    const std::string line = text.toStdString();
+    self->printCallback(self->printCallbackData, &line);
 }
 
 void sgLuaEnvStoreAlert(SgLuaEnv *env, const char *text, size_t length)
 {
     if (env)
         env->message.assign(text, length);
-}
-
-// Nothing with a destructor lives in the frames below that raise: luaL_error leaves by longjmp.
-int sgLuaEnvPrint(lua_State *L)
-{
-    const int n = lua_gettop(L);
-    luaL_checkstack(L, 2 * n + 3, "print");
-    lua_getglobal(L, "tostring");
-    const int tostringIndex = lua_gettop(L);
-    int pieces = 0;
-    for (int i = 1; i <= n; ++i) {
-        if (i > 1) {
-            lua_pushliteral(L, "\t");
-            ++pieces;
-        }
-        lua_pushvalue(L, tostringIndex);
-        lua_pushvalue(L, i);
-        lua_call(L, 1, 1);
-        if (!lua_isstring(L, -1))
-            return luaL_error(L, "`tostring' must return a string to `print'");
-        ++pieces;
-    }
-    lua_pushliteral(L, "\n");
-    lua_concat(L, pieces + 1);
-    size_t length = 0;
-    const char *text = lua_tolstring(L, -1, &length);
-    sgLuaEnvDeliverPrint(SgLuaEnv::fromState(L), text, length);
-    return 0;
 }
 
 int sgLuaEnvAlert(lua_State *L)
@@ -120,8 +94,7 @@ SgLuaEnv::SgLuaEnv()
 
     lua_pushcfunction(L, sgLuaEnvAlert);
     lua_setglobal(L, "_ALERT");
-    lua_pushcfunction(L, sgLuaEnvPrint);
-    lua_setglobal(L, "print");
+    m_lua->redirectPrint(sgLuaEnvPrint, this, QStringLiteral("print"));
     sgLuaEnvSetConstructor(L, "SgLuaDataSrc", SgLuaDataSrc::luaNew);
     sgLuaEnvSetConstructor(L, "SgLuaItemDataSrc", SgLuaItemDataSrc::luaNew);
     // For scripts that read it; the native functions use the registry.
@@ -283,6 +256,12 @@ void SgLuaEnv::pushField(int ref, const char *name)
         lua_pushstring(L, name);
         lua_rawget(L, -2);
         lua_remove(L, -2);
+        return;
+    }
+    // A stopped environment runs no more script code, index metamethods included.
+    if (m_stopped) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
         return;
     }
     lua_pushcfunction(L, sgLuaEnvGetField);

@@ -33,6 +33,5 @@ yAxe:setAutoMode(false)
 yAxe:setLimits(-1, 1)
 local plot = SgPlotArea:new(g, "plot" .. (RUN or ""), SgFixedGuideline:new(g, l, 4), SgFixedGuideline:new(g, r, -4),
                             SgFixedGuideline:new(g, b, 4), SgFixedGuideline:new(g, t, -4), xAxe, yAxe, true)
-plot:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.3), SgBrush:new(FS_SOLID, white)))
 series = testLineSeries("damped", source)
 plot:addSeries(series, yAxe, true)
