@@ -144,10 +144,6 @@ public:
     bool bytecodeAllowed() const;
     // True while a limit or a stop request is ending the current run.
     bool isAborting() const;
-    // Lua's status of the last run (0 when it succeeded), and whether a limit or a stop
-    // request ended it.
-    int lastRunStatus() const;
-    bool lastRunAborted() const;
 
     int top() const;
     void setTop(int index);
@@ -181,8 +177,6 @@ private:
     bool m_stopRequested = false;
     bool m_bytecodeAllowed = false;
     int m_runDepth = 0;
-    int m_lastRunStatus = 0;
-    bool m_lastRunAborted = false;
 };
 
 // Restores the stack top of an environment when the scope ends.

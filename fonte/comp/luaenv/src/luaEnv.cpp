@@ -385,8 +385,6 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         if (errorText)
             *errorText = message;
     }
-    m_lastRunStatus = status;
-    m_lastRunAborted = !ok && (m_instructionsExceeded || m_memoryExceeded || m_stopRequested);
     if (outermost) {
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
@@ -845,18 +843,6 @@ bool LuaEnv::bytecodeAllowed() const
 {
     CALL_STACK_SCOPE("LuaEnv::bytecodeAllowed");
     return m_bytecodeAllowed;
-}
-
-int LuaEnv::lastRunStatus() const
-{
-    CALL_STACK_SCOPE("LuaEnv::lastRunStatus");
-    return m_lastRunStatus;
-}
-
-bool LuaEnv::lastRunAborted() const
-{
-    CALL_STACK_SCOPE("LuaEnv::lastRunAborted");
-    return m_lastRunAborted;
 }
 
 bool LuaEnv::isAborting() const

@@ -57,6 +57,8 @@ public:
     bool boolField(int ref, const char *name, bool defaultValue);
     // Leaves the field's value and then the table on the stack (a method call with self).
     void pushMethod(int ref, const char *name);
+    // Lua's status of the function that callFunction runs (set from inside the call).
+    void noteCallStatus(int status);
 
     // The text of the last error reported (also written by the Lua function "_ALERT").
     std::string message;
@@ -75,6 +77,8 @@ private:
     // colours to them changes no other display.
     std::unique_ptr<SgColorGradient> m_gradient;
     std::unique_ptr<SgColorGradient> m_sequence;
+    int m_callStatus = 0;
+    bool m_callAborted = false;
     bool m_stopped = false;
     std::string m_stopReport;
     bool m_closing = false;

@@ -49,6 +49,22 @@ int sgLuaEnvAlert(lua_State *L)
     return 0;
 }
 
+// Runs the function below its arguments in a protected call of its own and keeps Lua's status
+// in the environment, then passes a failure on to the sandbox's run (which ends it with the
+// limit's message when a limit stopped it). Upvalues: the argument and result counts.
+int sgLuaEnvCallWithStatus(lua_State *L)
+{
+    const int nargs = int(lua_tointeger(L, lua_upvalueindex(1)));
+    const int nresults = int(lua_tointeger(L, lua_upvalueindex(2)));
+    const int status = lua_pcall(L, nargs, nresults, 0);
+    SgLuaEnv *env = SgLuaEnv::fromState(L);
+    if (env)
+        env->noteCallStatus(status);
+    if (status != 0)
+        return lua_error(L);
+    return nresults;
+}
+
 // t[k] with the metamethods taking part, run as a protected call.
 int sgLuaEnvGetField(lua_State *L)
 {
@@ -201,16 +217,29 @@ bool SgLuaEnv::callFunction(int nargs, int nresults)
         message = m_stopReport;
         return false;
     }
+    lua_pushinteger(L, nargs);
+    lua_pushinteger(L, nresults);
+    lua_pushcclosure(L, sgLuaEnvCallWithStatus, 2);
+    lua_insert(L, -(nargs + 2));
+    m_callStatus = 0;
+    m_callAborted = false;
     QString error;
-    if (luaProtectedCall(m_lua.get(), nargs, nresults, &error))
+    if (luaProtectedCall(m_lua.get(), nargs + 1, nresults, &error))
         return true;
-    const bool aborted = m_lua->lastRunAborted();
-    report(m_lua->lastRunStatus(), "SgLuaEnv::callFunction", error.toStdString());
+    const bool aborted = m_callAborted;
+    report(m_callStatus ? m_callStatus : LUA_ERRRUN, "SgLuaEnv::callFunction", error.toStdString());
     if (aborted) {
         m_stopped = true;
         m_stopReport = message;
     }
     return false;
+}
+
+void SgLuaEnv::noteCallStatus(int status)
+{
+    // Once per sample of a Lua-table source: no scope.
+    m_callStatus = status;
+    m_callAborted = status != 0 && m_lua->isAborting();
 }
 
 void SgLuaEnv::visibilityChanged(SgArea *area, bool visible)
