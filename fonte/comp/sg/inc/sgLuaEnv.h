@@ -69,6 +69,8 @@ public:
 
 private:
     void report(int status, const std::string &context, const std::string &luaText);
+    // Pushes the function that runs a call of that many arguments and results for callFunction.
+    void pushCaller(int nargs, int nresults);
     // Pushes the field of the registered table (nil when the lookup fails).
     void pushField(int ref, const char *name);
 
@@ -77,6 +79,8 @@ private:
     // colours to them changes no other display.
     std::unique_ptr<SgColorGradient> m_gradient;
     std::unique_ptr<SgColorGradient> m_sequence;
+    static constexpr int kCallerCounts = 4;
+    int m_callers[kCallerCounts][kCallerCounts];
     int m_callStatus = 0;
     bool m_callAborted = false;
     bool m_stopped = false;

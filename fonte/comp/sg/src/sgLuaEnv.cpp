@@ -94,6 +94,10 @@ bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 SgLuaEnv::SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::SgLuaEnv");
+    for (auto &counts : m_callers) {
+        for (int &ref : counts)
+            ref = LUA_NOREF;
+    }
     m_lua.reset(new SandboxedLuaEnv(LuaSandboxProfile::Template));
     lua_State *L = m_lua->state();
     // Templates get the base library (without its loaders), math and coroutine only.
@@ -217,9 +221,7 @@ bool SgLuaEnv::callFunction(int nargs, int nresults)
         message = m_stopReport;
         return false;
     }
-    lua_pushinteger(L, nargs);
-    lua_pushinteger(L, nresults);
-    lua_pushcclosure(L, sgLuaEnvCallWithStatus, 2);
+    pushCaller(nargs, nresults);
     lua_insert(L, -(nargs + 2));
     m_callStatus = 0;
     m_callAborted = false;
@@ -233,6 +235,25 @@ bool SgLuaEnv::callFunction(int nargs, int nresults)
         m_stopReport = message;
     }
     return false;
+}
+
+void SgLuaEnv::pushCaller(int nargs, int nresults)
+{
+    // Once per sample: the callers of the usual counts are made once and kept in the registry.
+    lua_State *L = state();
+    const bool kept = nargs >= 0 && nargs < kCallerCounts && nresults >= 0 && nresults < kCallerCounts;
+    int &ref = m_callers[kept ? nargs : 0][kept ? nresults : 0];
+    if (kept && ref != LUA_NOREF) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+        return;
+    }
+    lua_pushinteger(L, nargs);
+    lua_pushinteger(L, nresults);
+    lua_pushcclosure(L, sgLuaEnvCallWithStatus, 2);
+    if (kept) {
+        lua_pushvalue(L, -1);
+        ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
 }
 
 void SgLuaEnv::noteCallStatus(int status)
