@@ -80,7 +80,8 @@ public:
     std::vector<std::string> prints;
     std::vector<std::string> errors;
     bool printsRecorded = true;
-    // For templates of tests that check texts with string methods.
+    // For templates of tests that check texts with string methods (only the methods: Lua gives
+    // a library its global once, and the environment took it away).
     bool stringLibrary = false;
     // Smaller than the defaults, so that the hostile templates stop quickly.
     qint64 instructionLimit = 20000000;

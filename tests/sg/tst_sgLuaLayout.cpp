@@ -66,6 +66,7 @@ private slots:
     void plotFromLuaMatchesGolden();
     void brokenScriptsAreReported_data();
     void brokenScriptsAreReported();
+    void scriptsRunAsTemplatesWithTextLibraries();
     void changeTextReplays();
     void sandboxHasNoFileWriter();
 };
@@ -102,6 +103,23 @@ void TstSgLuaLayout::brokenScriptsAreReported()
     QVERIFY(!SgRenderScript(100, 80).renderText(script, QStringLiteral("broken"), &image, &got));
     QVERIFY2(got.contains(message), qPrintable(got));
     QVERIFY(image.isNull());
+}
+
+// sg_render's scripts: the template environment, "Graphic", and string and table beside it.
+void TstSgLuaLayout::scriptsRunAsTemplatesWithTextLibraries()
+{
+    const QByteArray script = "assert(Graphic == CurrentGraphic and Graphic:name() == 'Graphic')\n"
+                              "assert(string.format('%.1f', 2) == '2.0' and ('ab'):upper() == 'AB')\n"
+                              "local t = {} table.insert(t, 'x') assert(table.concat(t) == 'x')\n"
+                              "assert(string.dump == nil and io == nil and os == nil and dofile == nil)\n";
+    QImage image;
+    QString message;
+    QVERIFY2(SgRenderScript(60, 40).renderText(script, QStringLiteral("libraries.lua"), &image, &message),
+             qPrintable(message));
+    QCOMPARE(image.size(), QSize(60, 40));
+    QVERIFY(!SgRenderScript(60, 40).renderText("while true do end", QStringLiteral("loop.lua"), &image, &message));
+    QVERIFY2(message.startsWith(QStringLiteral("LoadTemplate(")) && message.contains(QStringLiteral("instruções")),
+             qPrintable(message));
 }
 
 // The change text of one graphic, replayed on a graphic built the same way, writes the same text.

@@ -36,6 +36,13 @@ void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
     tolua_pushusertype(L, graphic, "SgGraphic");
     lua_setglobal(L, "Graphic");
     env->luaEnv()->openLibs(LuaEnv::LibString | LuaEnv::LibTable);
+    // Lua registers an opened library as a global only once: the environment took them away.
+    lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
+    for (const char *library : {LUA_STRLIBNAME, LUA_TABLIBNAME}) {
+        lua_getfield(L, -1, library);
+        lua_setglobal(L, library);
+    }
+    lua_pop(L, 1);
     env->luaEnv()->clearNames({QStringLiteral("string.dump")});
 }
 
