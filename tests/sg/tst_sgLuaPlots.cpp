@@ -132,7 +132,7 @@ void TstSgLuaPlots::changeTextReplays()
     const std::string text = first.graphic->saveChangesToString();
     // One statement of each writer, with its argument order and nil for false.
     for (const char *statement :
-         {"line:setInterpolationMode(nil)\n", "line:setType(1)\n", "line:setFillAxe(3, 2.5)\n",
+         {"line:setInterpolationMode(nil)\n", "line:setType(1)\n", "line:setFillAxe(3, 2345.678912)\n",
           "line:markerStyle():setType(512)\n", "second:setVisible(nil)\n", "hist:setBarGap(0.75, 0)\n",
           "hist:setFillAxe(2, 0)\n", "hist:setMaxBarSize(7456789.12, 1)\n", "cloud:setZMode(2)\n",
           "cloud:setZSizeRule(10, 40, 1.5, 4.25, 0)\n", "cloud:setColorScale(SgColorScale:new(defColorGradient))\n",

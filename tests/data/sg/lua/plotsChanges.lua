@@ -1,7 +1,7 @@
 -- Changes of every property with a change bit of the plot objects of plotsLayout.lua.
 line:setInterpolationMode(false)
 line:setType(STEPS_PLOT)
-line:setFillAxe(FILL_USER, 2.5)
+line:setFillAxe(FILL_USER, 2345.678912)
 line:markerStyle():setType(MS_SOLID_CIRCLE)
 line:style():pen():setColor(SgColor(10, 20, 30))
 line:setLevel(4)
