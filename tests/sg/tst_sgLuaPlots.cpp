@@ -1,6 +1,7 @@
 // The plot classes from Lua: the change text of every plot object replayed byte for byte on a
 // fresh build, hostile arguments refused with a Lua error (the program healthy afterwards), and
 // the charts and decorations scenes built by scripts against the goldens of the C++ scenes.
+#include "crc32.h"
 #include "goldenImage.h"
 #include "sgLuaPlotsFixture.h"
 
@@ -74,17 +75,6 @@ struct SgLuaPlotsState
     lua_State *L = nullptr;
 };
 
-quint32 sgLuaPlotsCrc(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG that announces width x height pixels and holds no picture data.
 QByteArray sgLuaPlotsHugePng(quint32 width, quint32 height)
 {
@@ -96,11 +86,11 @@ QByteArray sgLuaPlotsHugePng(quint32 width, quint32 height)
     };
     const QByteArray ihdr = "IHDR" + big(width) + big(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += big(13) + ihdr + big(sgLuaPlotsCrc(ihdr));
+    png += big(13) + ihdr + big(ZornaTest::crc32(ihdr));
     // The start of a zlib stream: readers learn the size before they find the rows missing.
     const QByteArray idat = QByteArray("IDAT") + QByteArray("\x78\x9c", 2);
-    png += big(2) + idat + big(sgLuaPlotsCrc(idat));
-    png += big(0) + QByteArray("IEND") + big(sgLuaPlotsCrc("IEND"));
+    png += big(2) + idat + big(ZornaTest::crc32(idat));
+    png += big(0) + QByteArray("IEND") + big(ZornaTest::crc32("IEND"));
     return png;
 }
 
@@ -114,6 +104,7 @@ private slots:
     void changeTextReplays();
     void hostileArguments_data();
     void hostileArguments();
+    void picturesCutBeyondTheirEdgesDraw();
     void scenesFromLua_data();
     void scenesFromLua();
 };
@@ -147,7 +138,8 @@ void TstSgLuaPlots::changeTextReplays()
           "legend:setSymbolSize(7)\n", "legend:setSizeLimits(4, 80, 2, 30)\n", "legend:setItemLimit(3)\n",
           "legend:setDrawStyle(1)\n", "legend:setShowHiddenItems(true)\n", "ringLegend:setRadius(0.45, 0.2)\n",
           "ringLegend:setAltStyle(nil)\n", "ringLegend:ringStyle():brush()", "ringLegend:altRingStyle():pen()",
-          "pieLegend:setMargin(1.5)\n", "colorLegend:setVisible(nil)\n"})
+          "pieLegend:setMargin(1.5)\n", "colorLegend:setVisible(nil)\n",
+          "marker2 = SgAxeMarker:new(\"marker2\", plot, gr, 42.5)\n"})
         QVERIFY2(text.find(statement) != std::string::npos, qPrintable(QStringLiteral("%1 not in:\n%2")
                                                                      .arg(QString::fromUtf8(statement),
                                                                           QString::fromStdString(text))));
@@ -156,9 +148,12 @@ void TstSgLuaPlots::changeTextReplays()
     QVERIFY2(second.run(layout, "layout", &message), qPrintable(message));
     QVERIFY2(second.run(QByteArray::fromStdString(text), "saved", &message), qPrintable(message));
     QCOMPARE(QString::fromStdString(second.graphic->saveChangesToString()), QString::fromStdString(text));
-    // Both draw.
-    QVERIFY(!first.render().isNull());
-    QVERIFY(!second.render().isNull());
+    // Both draw; the markers made by the changes belong to the script, which frees them.
+    for (SgLuaPlotsState *state : {&first, &second}) {
+        QVERIFY(!state->render().isNull());
+        QVERIFY2(state->run("marker2:delete() marker:delete()", "free", &message), qPrintable(message));
+        QVERIFY(!state->render().isNull());
+    }
 }
 
 void TstSgLuaPlots::hostileArguments_data()
@@ -253,6 +248,25 @@ void TstSgLuaPlots::hostileArguments()
     QVERIFY(!state.render().isNull());
     QVERIFY2(state.run("assert(line:name() == 'line') assert(picture:xleft() == 0) collectgarbage()", "after", &message),
              qPrintable(message));
+}
+
+// Cut rectangles and world rectangles from a script reach the drawing as given: it stays on the
+// picture whatever they say.
+void TstSgLuaPlots::picturesCutBeyondTheirEdgesDraw()
+{
+    SgLuaPlotsState state;
+    QString message;
+    QVERIFY2(state.run(sgLuaPlotsFile("plotsLayout.lua"), "layout", &message), qPrintable(message));
+    lua_pushstring(state.L, ZORNA_TEST_DATA "/sg/marks.png");
+    lua_setglobal(state.L, "Picture");
+    QVERIFY2(state.run("assert(picture:loadImage(Picture)) picture:setPos(1000, 1400, -10, 80)", "load", &message),
+             qPrintable(message));
+    for (const char *cut : {"picture:setCutImagePosition(-100, 99999, -5, 2147483647)",
+                            "picture:setCutImagePosition(50, 10, 40, 20)", "picture:initController()",
+                            "picture:setCutImagePosition(-2147483648, -1, 7, 7)"}) {
+        QVERIFY2(state.run(cut, "cut", &message), qPrintable(message));
+        QVERIFY(!state.render().isNull());
+    }
 }
 
 void TstSgLuaPlots::scenesFromLua_data()

@@ -44,6 +44,14 @@ void sgLuaHandOver(lua_State *L, const void *object, int argument)
     sgLuaMarkHeld(L, object);
 }
 
+void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument)
+{
+    if (owns)
+        sgLuaHandOver(L, object, argument);
+    else
+        sgLuaMarkHeld(L, object);
+}
+
 namespace SgLuaBind {
 
 void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
@@ -90,32 +98,21 @@ void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gr
     if (!scale)
         return;
     own = own && sgLuaMayOwnGradient(&gradient) && scale->gradient() != &gradient;
-    if (own)
-        sgLuaHandOver(L, &gradient, 2);
-    else
-        sgLuaMarkHeld(L, &gradient);
+    sgLuaKeep(L, &gradient, own, 2);
     self->setZColorTable(const_cast<SgColorGradient *>(&gradient), own);
 }
 
 void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool own)
 {
-    if (scale != self->colorScale()) {
-        if (own)
-            sgLuaHandOver(L, scale, 2);
-        else
-            sgLuaMarkHeld(L, scale);
-    }
+    if (scale != self->colorScale())
+        sgLuaKeep(L, scale, own, 2);
     self->setColorScale(scale, own);
 }
 
 void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool own)
 {
-    if (list != self->symbolList()) {
-        if (own)
-            sgLuaHandOver(L, list, 2);
-        else
-            sgLuaMarkHeld(L, list);
-    }
+    if (list != self->symbolList())
+        sgLuaKeep(L, list, own, 2);
     self->setZSymbolList(list, own);
 }
 
@@ -187,12 +184,8 @@ void setAlpha(SgImage *self, double alpha)
 
 void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFillObjectStyler *styler, bool owns)
 {
-    if (styler != self->stylerObject()) {
-        if (owns)
-            sgLuaHandOver(L, styler, 2);
-        else
-            sgLuaMarkHeld(L, styler);
-    }
+    if (styler != self->stylerObject())
+        sgLuaKeep(L, styler, owns, 2);
     self->setStylerObject(styler, owns);
 }
 

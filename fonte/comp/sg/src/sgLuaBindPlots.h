@@ -43,6 +43,9 @@
 SgPointDataSrc *sgLuaPointSource(SgDataSrc *source, int argument);
 // Hands an object over to a toolkit owner: refused (a throw) when an owner already holds it.
 void sgLuaHandOver(lua_State *L, const void *object, int argument);
+// Hands the object over when owns is set; else marks it held by a user that Lua must not free
+// it under.
+void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument);
 
 #ifndef SG_LUA_BIND_NO_MACROS
 // Series built over a source the series may own.
@@ -159,10 +162,7 @@ template<> struct SgLuaMake<SgUserLegendItem>
     SgUserLegendItem *make(SgStyle &style, const std::string &text, bool owns) const
     {
         // Owned or not, the item draws with the style for its whole life.
-        if (owns)
-            sgLuaHandOver(L, &style, 2);
-        else
-            sgLuaMarkHeld(L, &style);
+        sgLuaKeep(L, &style, owns, 2);
         auto *item = new SgUserLegendItem(&style, text, owns);
         sgLuaClearHeld(L, item);
         return item;
@@ -175,10 +175,7 @@ template<> struct SgLuaMake<SgLineSeriesFillObjectColorStyler>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgLineSeriesFillObjectColorStyler *make(SgColorScale &scale, bool owns) const
     {
-        if (owns)
-            sgLuaHandOver(L, &scale, 2);
-        else
-            sgLuaMarkHeld(L, &scale);
+        sgLuaKeep(L, &scale, owns, 2);
         auto *styler = new SgLineSeriesFillObjectColorStyler(&scale, owns);
         sgLuaClearHeld(L, styler);
         return styler;
