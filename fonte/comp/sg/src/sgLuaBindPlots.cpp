@@ -116,6 +116,13 @@ void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool 
     self->setZSymbolList(list, own);
 }
 
+void setColorSequence(SgPieSeries *self, lua_State *L, const SgColorGradient &gradient)
+{
+    // Borrowed: Lua must not free it under the series.
+    sgLuaMarkHeld(L, &gradient);
+    self->setColorSequence(&gradient);
+}
+
 void setSectorOffset(SgPieSeries *self, double index, double offset)
 {
     int i = 0;

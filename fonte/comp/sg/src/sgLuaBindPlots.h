@@ -54,8 +54,8 @@ template<class T> struct SgLuaMakeSeries
     explicit SgLuaMakeSeries(lua_State *state) : L(state) {}
     template<class S, class... A> T *build(const std::string &name, S *source, bool owns, A... middle) const
     {
-        if (owns)
-            sgLuaHandOver(L, source, 3);
+        // A borrowed source too must outlive the series.
+        sgLuaKeep(L, source, owns, 3);
         T *series = new T(name, source, middle..., owns);
         sgLuaClearHeld(L, series);
         return series;
@@ -125,13 +125,11 @@ template<> struct SgLuaMake<SgErrorBar>
     {
         SgPointDataSrc *first = sgLuaPointSource(&errors, 4);
         SgPointDataSrc *other = second ? sgLuaPointSource(second, 5) : nullptr;
-        if (owns) {
-            if (other == first)
-                other = nullptr;
-            sgLuaHandOver(L, first, 4);
-            if (other)
-                sgLuaHandOver(L, other, 5);
-        }
+        if (owns && other == first)
+            other = nullptr;
+        sgLuaKeep(L, first, owns, 4);
+        if (other)
+            sgLuaKeep(L, other, owns, 5);
         auto *bar = new SgErrorBar(name, &series, first, other, owns);
         sgLuaClearHeld(L, bar);
         return bar;
@@ -197,10 +195,7 @@ void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool 
 void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool own);
 
 // Pies and roses.
-inline void setColorSequence(SgPieSeries *self, const SgColorGradient &gradient)
-{
-    self->setColorSequence(&gradient);
-}
+void setColorSequence(SgPieSeries *self, lua_State *L, const SgColorGradient &gradient);
 void setSectorOffset(SgPieSeries *self, double index, double offset);
 void addSeries(SgPieArea *self, lua_State *L, SgPieSeries &series, bool own);
 void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &gradient);

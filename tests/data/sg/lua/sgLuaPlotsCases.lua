@@ -211,4 +211,15 @@ return {
         f:setUseAllPoints(true)
         return before, f:useAllPoints(), tolua.type(f:style()) ]],
       results = { false, true, "SgStyle" } },
+    { name = "a borrowed colour sequence and source stay out of Lua's hands", needs = "plots", script = [[
+        local sequence = SgColorGradient("borrowed")
+        sequence:addColor(SgColor(1, 2, 3))
+        local pie = SgPieSeries("p", items, true)
+        pie:setColorSequence(sequence)
+        local series = SgLineSeries("s", depthGr)
+        local okSequence = pcall(sequence.delete, sequence)
+        sequence = nil
+        collectgarbage("collect")
+        return okSequence, pcall(SgLineSeries.new, SgLineSeries, "t", depthGr, true) ]],
+      results = { false, false, "error in function 'new'.\n     argument #3 already belongs to another object.\n" } },
 }
