@@ -163,9 +163,8 @@ void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
         << curve
         << "for i, v in c:values() do if i == 1 then rawset(_workUnits, c:data():id(), 'cm') end "
            "if i == 7 then _workUnits[c:data():id()] = nil end c:replace(i, v and v + 2 or nil) end"
-        << "for i = 1, c:size() do if i == 1 then rawset(_workUnits, c:data():id(), 'cm') end "
-           "if i == 7 then _workUnits[c:data():id()] = nil end local v = c:at(i, 'x') "
-           "c:replace(i, v and v + 2 or nil, 'x') end";
+        << "for i = 1, c:size() do local v = c:at(i, 'x') if i == 1 then rawset(_workUnits, c:data():id(), 'cm') end "
+           "if i == 7 then _workUnits[c:data():id()] = nil end c:replace(i, v and v + 2 or nil, 'x') end";
     QTest::newRow("work unit set through another object of the curve")
         << curve
         << "local d = project:well(1):curveGroup(1):curve('b') for i, v in c:values() do "
