@@ -225,7 +225,7 @@ PdmLuaConstNumericVector *pdmLuaVectorOfClass(lua_State *L, int index)
 // bindings. Those are all over the numeric vector class and give the same vector storage and
 // identity text for an object, so any of their cached vectors writes alike.
 template <bool Shared>
-PdmLuaShortcutHint *pdmLuaVectorHint(lua_State *L)
+Q_ALWAYS_INLINE PdmLuaShortcutHint *pdmLuaVectorHint(lua_State *L)
 {
     if (Shared) {
         static PdmLuaShortcutHint shared = {nullptr, nullptr, 0};
@@ -235,7 +235,7 @@ PdmLuaShortcutHint *pdmLuaVectorHint(lua_State *L)
 }
 
 // The vector the hint gives for argument 1, left in place; null when the hint does not answer.
-PdmLuaConstNumericVector *pdmLuaVectorHinted(lua_State *L, const PdmLuaShortcutHint *hint)
+Q_ALWAYS_INLINE PdmLuaConstNumericVector *pdmLuaVectorHinted(lua_State *L, const PdmLuaShortcutHint *hint)
 {
     const void *object = lua_touserdata(L, 1);
     if (!hint || !object || hint->object != object || hint->collections != pdmLuaObjectCollections()
@@ -301,7 +301,7 @@ PdmLuaConstNumericVector *pdmLuaVectorShortcutSelf(lua_State *L, PdmLuaShortcutH
 // answers (argument 1 left as it is, *hint kept for the fallback), else through the cache
 // (argument 1 becomes the vector, *hint null).
 template <bool Bound, bool Shared>
-PdmLuaConstNumericVector *pdmLuaVectorShortcutFast(lua_State *L, PdmLuaShortcutHint **hint)
+Q_ALWAYS_INLINE PdmLuaConstNumericVector *pdmLuaVectorShortcutFast(lua_State *L, PdmLuaShortcutHint **hint)
 {
     *hint = Bound ? pdmLuaVectorHint<Shared>(L) : nullptr;
     if (PdmLuaConstNumericVector *const self = Bound ? pdmLuaVectorHinted(L, *hint) : nullptr)
@@ -463,13 +463,7 @@ QString PdmLuaConstNumericVector::vectorId() const
     return m_id;
 }
 
-void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
-{
-    // Once per value read or written: no call-stack scope.
-    restoreWorkUnit(c.L, 0, 0, 0);
-}
-
-inline void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner)
+Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner)
 {
     // Once per value read or written: no call-stack scope. The common case is the two raw
     // lookups and a text equal to last time's; the rest lies out of this path.
@@ -534,6 +528,29 @@ void PdmLuaConstNumericVector::applyWorkText(const char *bytes, size_t len)
     m_converting = m_toWork.isValid() && m_fromWork.isValid();
 }
 
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue,
+                                                       quint32 idOwner)
+{
+    restoreWorkUnit(L, keyUpvalue, idUpvalue, idOwner);
+    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
+        return value;
+    return m_toWork.convert(value);
+}
+
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+{
+    restoreWorkUnit(L, keyUpvalue, 0, 0);
+    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
+        return value;
+    return m_fromWork.convert(value);
+}
+
+void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
+{
+    // Once per value read or written: no call-stack scope.
+    restoreWorkUnit(c.L, 0, 0, 0);
+}
+
 double PdmLuaConstNumericVector::toWork(PdmLuaCall &c, double value)
 {
     return toWork(c.L, 0, value);
@@ -542,23 +559,6 @@ double PdmLuaConstNumericVector::toWork(PdmLuaCall &c, double value)
 double PdmLuaConstNumericVector::fromWork(PdmLuaCall &c, double value)
 {
     return fromWork(c.L, 0, value);
-}
-
-inline double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue,
-                                              quint32 idOwner)
-{
-    restoreWorkUnit(L, keyUpvalue, idUpvalue, idOwner);
-    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
-        return value;
-    return m_toWork.convert(value);
-}
-
-inline double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
-{
-    restoreWorkUnit(L, keyUpvalue, 0, 0);
-    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
-        return value;
-    return m_fromWork.convert(value);
 }
 
 void PdmLuaConstNumericVector::releaseLuaReferences(lua_State *L)
@@ -780,7 +780,8 @@ int PdmLuaConstNumericVector::luaReplace(lua_State *L)
     // refuses as always.
     PdmLuaShortcutHint *hint = nullptr;
     PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, true>(L, &hint);
-    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) == LUA_TNUMBER && lua_type(L, 4) <= LUA_TNIL) {
+    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) == LUA_TNUMBER
+        && (lua_gettop(L) == 3 || lua_type(L, 4) == LUA_TNIL)) {
         PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
         if (pos >= 1 && pos <= vector->size()) {
