@@ -223,7 +223,8 @@ PdmLuaConstNumericVector *pdmLuaVectorOfClass(lua_State *L, int index)
 
 // The hint of a bound entry point: its own (upvalue 7), or for replace one shared by all its
 // bindings. Those are all over the numeric vector class and give the same vector storage and
-// identity text for an object, so any of their cached vectors writes alike.
+// identity text for an object, so any of their cached vectors writes alike. Shared without a
+// lock: the model and the scripts that change it live on the application's thread.
 template <bool Shared>
 Q_ALWAYS_INLINE PdmLuaShortcutHint *pdmLuaVectorHint(lua_State *L)
 {
