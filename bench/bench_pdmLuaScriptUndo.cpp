@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <limits>
 
 namespace {
@@ -30,6 +31,15 @@ namespace {
 double benchPdmLuaMs(std::chrono::steady_clock::time_point t0)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The processor time of this thread: on a loaded machine it leaves out the time the thread
+// waits for a core, which the elapsed time counts.
+double benchPdmLuaCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 } // namespace
@@ -69,10 +79,15 @@ int main(int argc, char **argv)
     const QString script = QStringLiteral("local c = project:well(1):curveGroup(1):curve('GR') c:beginUpdate() "
                                           "for i, v in c:values() do c:replace(i, v * 2) end c:endUpdate()");
     // The floor: the same loop over a plain Lua table of the same values, in the same kind of
-    // environment. The floor and the unrecorded run alternate, best of five each: the machine
-    // may be loaded.
+    // environment. The floor, the unrecorded run and the recorded one (then undone) alternate,
+    // best of five each: the machine may be loaded, and each ratio compares runs made moments
+    // apart.
     double floorMs = 0.0;
     double plainMs = 0.0;
+    double recordedMs = 0.0;
+    double floorCpu = 0.0;
+    double plainCpu = 0.0;
+    double recordedCpu = 0.0;
     {
         LuaEnv floorEnv(0x13f);
         PdmLuaSetupEnvironment(&floorEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
@@ -83,34 +98,39 @@ int main(int argc, char **argv)
         PdmLuaSetupEnvironment(&plainEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
         for (int round = 0; round < 5; ++round) {
             auto t0 = std::chrono::steady_clock::now();
+            double c0 = benchPdmLuaCpuMs();
             if (!floorEnv.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
                                    QStringLiteral("floor"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
+            double cpu = benchPdmLuaCpuMs() - c0;
             double ms = benchPdmLuaMs(t0);
             floorMs = round == 0 ? ms : std::min(floorMs, ms);
+            floorCpu = round == 0 ? cpu : std::min(floorCpu, cpu);
             t0 = std::chrono::steady_clock::now();
+            c0 = benchPdmLuaCpuMs();
             if (!plainEnv.doString(script, QStringLiteral("Script do usuário"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
+            cpu = benchPdmLuaCpuMs() - c0;
             ms = benchPdmLuaMs(t0);
             plainMs = round == 0 ? ms : std::min(plainMs, ms);
+            plainCpu = round == 0 ? cpu : std::min(plainCpu, cpu);
             raw->setData(original);
-        }
-    }
 
-    // The recorded run three times (each undone but the last), best of three.
-    double recordedMs = 0.0;
-    for (int round = 0; round < 2; ++round) {
-        LuaEnv env(0x13f);
-        PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
-        auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
-        record->attach(&env);
-        const auto t0 = std::chrono::steady_clock::now();
-        const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
-        runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
-                               QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
-        const double ms = benchPdmLuaMs(t0);
-        recordedMs = round == 0 ? ms : std::min(recordedMs, ms);
-        PdmuUndoManager::instance()->undoStack()->undo();
+            LuaEnv env(0x13f);
+            PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
+            auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+            record->attach(&env);
+            t0 = std::chrono::steady_clock::now();
+            c0 = benchPdmLuaCpuMs();
+            const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
+            runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                                   QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+            cpu = benchPdmLuaCpuMs() - c0;
+            ms = benchPdmLuaMs(t0);
+            recordedMs = round == 0 ? ms : std::min(recordedMs, ms);
+            recordedCpu = round == 0 ? cpu : std::min(recordedCpu, cpu);
+            PdmuUndoManager::instance()->undoStack()->undo();
+        }
     }
 
     LuaEnv env(0x13f);
@@ -121,7 +141,6 @@ int main(int argc, char **argv)
     const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
     LuaScriptCommand *command = runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"),
                                                        nullptr, QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
-    recordedMs = std::min(recordedMs, benchPdmLuaMs(t0));
     const qint64 bytes = command ? command->record()->recordBytes() : 0;
     const int steps = command ? command->record()->stepCount() : 0;
     const QVector<double> doubled = raw->data();
@@ -140,6 +159,8 @@ int main(int argc, char **argv)
     std::printf("script values()+replace over %d rows, recorded as one command: %.1f ms; floor (plain table loop) %.1f ms; "
                 "ratio %.2f (unrecorded %.2f)\n",
                 rows, recordedMs, floorMs, recordedMs / floorMs, plainMs / floorMs);
+    std::printf("the same in processor time: %.1f ms; floor %.1f ms; ratio %.2f (unrecorded %.2f)\n", recordedCpu,
+                floorCpu, recordedCpu / floorCpu, plainCpu / floorCpu);
     std::printf("doubling %d values from a script\n", rows);
     std::printf("  run without undo record:   %8.1f ms\n", plainMs);
     std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);

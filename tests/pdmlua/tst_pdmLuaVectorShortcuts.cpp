@@ -104,6 +104,7 @@ private slots:
     void sameResultsAndRecord();
     void sameRefusals_data();
     void sameRefusals();
+    void collectedObjectsKeepTheirVectors();
 };
 
 void tst_PdmLuaVectorShortcuts::initTestCase()
@@ -150,6 +151,32 @@ void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
            "if i == 6 then _workUnits = {} end c:replace(i, v and v - 1 or nil) end"
         << "for i = 1, c:size() do if i == 2 then _workUnits[c:data():id()] = 'ft' end "
            "if i == 6 then _workUnits = {} end local v = c:at(i, 'x') c:replace(i, v and v - 1 or nil, 'x') end";
+    // Between the value read and its write, by each route a script has: the unit applies to
+    // the write that follows.
+    QTest::newRow("work unit changed between read and write")
+        << curve
+        << "for i, v in c:values() do if i == 1 then c:setWorkUnit('ft') end "
+           "if i == 7 then c:data():setWorkUnit('cm') end c:replace(i, v) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') if i == 1 then c:setWorkUnit('ft') end "
+           "if i == 7 then c:data():setWorkUnit('cm') end c:replace(i, v, 'x') end";
+    QTest::newRow("work unit set with rawset and cleared")
+        << curve
+        << "for i, v in c:values() do if i == 1 then rawset(_workUnits, c:data():id(), 'cm') end "
+           "if i == 7 then _workUnits[c:data():id()] = nil end c:replace(i, v and v + 2 or nil) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') if i == 1 then rawset(_workUnits, c:data():id(), 'cm') end "
+           "if i == 7 then _workUnits[c:data():id()] = nil end c:replace(i, v and v + 2 or nil, 'x') end";
+    QTest::newRow("work unit set through another object of the curve")
+        << curve
+        << "local d = project:well(1):curveGroup(1):curve('b') for i, v in c:values() do "
+           "if i == 1 then d:setWorkUnit('ft') end if i == 7 then _workUnits = {} end c:replace(i, v) end"
+        << "local d = project:well(1):curveGroup(1):curve('b') for i = 1, c:size() do local v = c:at(i, 'x') "
+           "if i == 1 then d:setWorkUnit('ft') end if i == 7 then _workUnits = {} end c:replace(i, v, 'x') end";
+    QTest::newRow("vector, work unit changed between read and write")
+        << vector
+        << "for i, v in c:values() do if i == 1 then _workUnits[c:id()] = 'cm' end "
+           "if i == 7 then _workUnits = {[c:id()] = 'ft'} end c:replace(i, v) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') if i == 1 then _workUnits[c:id()] = 'cm' end "
+           "if i == 7 then _workUnits = {[c:id()] = 'ft'} end c:replace(i, v, 'x') end";
     QTest::newRow("valid samples that are not NA")
         << curve << "for i, v in c:values('valid_not_na') do c:replace(i, v / 3) end"
         << "for i = 1, c:size() do local v, ok = c:at(i, 'x') if v and ok then c:replace(i, v / 3, 'x') end end";
@@ -242,6 +269,35 @@ void tst_PdmLuaVectorShortcuts::sameRefusals()
         const auto *curve = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
         QVERIFY(tstShortcutBytes(curve) == before);
     }
+}
+
+void tst_PdmLuaVectorShortcuts::collectedObjectsKeepTheirVectors()
+{
+    // Curve objects made afresh and collected one after the other: a new object may take the
+    // place of a collected one, and each call must still reach its own curve.
+    PdmLuaTstModel model;
+    const PdmSharedCurve d = model.dm->createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("d"), model.dm.get()));
+    d->loadData(nullptr);
+    QVERIFY(model.run1->addCurve(d, model.run1));
+    tstShortcutCurve(model);
+    qobject_cast<PdmNumericCurve *>(d.data())->setData(QVector<double>(tstShortcutValues().size(), 7.0));
+    PdmLuaTstEnv t(model, PDML_WRITE_ALL);
+    QVERIFY2(t.ready, qPrintable(t.setupError));
+    const QString error = t.run(QStringLiteral(
+        "local g = project:well(1):curveGroup(1) "
+        "for k = 1, 40 do local name = k % 2 == 0 and 'b' or 'd' local o = g:curve(name) "
+        "  o:replace(1, k) o:replace(2, o:size() + k) "
+        "  local v = o:at(1) if v ~= k then error(name .. ' ' .. k .. ' read ' .. tostring(v)) end "
+        "  for i, x in o:values() do if i == 1 and x ~= k then error('values ' .. name) end end "
+        "  o = nil collectgarbage('collect') collectgarbage('collect') end"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const auto *b = qobject_cast<PdmNumericCurve *>(model.run1->curve(QStringLiteral("b")).data());
+    const auto *c = qobject_cast<PdmNumericCurve *>(d.data());
+    QVERIFY(c && c->data().size() >= 2);
+    QCOMPARE(b->data().at(0), 40.0);
+    QCOMPARE(c->data().at(0), 39.0);
+    QCOMPARE(b->data().at(1), double(b->data().size() + 40));
+    QCOMPARE(c->data().at(1), double(c->data().size() + 39));
 }
 
 QTEST_MAIN(tst_PdmLuaVectorShortcuts)

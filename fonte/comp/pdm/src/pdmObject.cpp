@@ -23,7 +23,7 @@ PdmBaseObject::~PdmBaseObject()
 
 PdmId PdmBaseObject::id() const
 {
-    CALL_STACK_SCOPE("PdmBaseObject::id");
+    // Read at every value of a script's loop over a curve: no call-stack scope.
     return m_id;
 }
 

@@ -81,10 +81,16 @@ protected:
     // Reads the script's choice from _workUnits and rebuilds the converters when it changed.
     void restoreWorkUnit(PdmLuaCall &c);
     // The same from a direct entry point, whose upvalue keyUpvalue holds the text "_workUnits"
-    // (0: made afresh); the identity text is then kept in the registry. Hidden: called once per
-    // value from this library only, without going through the PLT.
-    Q_DECL_HIDDEN void restoreWorkUnit(lua_State *L, int keyUpvalue);
-    Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value);
+    // (0: made afresh, and what was read is popped; else it stays under the results). The
+    // identity text is the one in upvalue idUpvalue when it was made for the owner id idOwner,
+    // else the one kept in the registry. Hidden: called once per value from this library only,
+    // without going through the PLT.
+    Q_DECL_HIDDEN void restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner);
+    // Out of that path: the identity text put in the registry for the owner id owner, and a
+    // work unit text other than last time's taken in.
+    Q_DECL_HIDDEN void keepIdentity(lua_State *L, quint32 owner);
+    Q_DECL_HIDDEN void applyWorkText(const char *bytes, size_t len);
+    Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue = 0, quint32 idOwner = 0);
     Q_DECL_HIDDEN double fromWork(lua_State *L, int keyUpvalue, double value);
     // The iterator that values() returns.
     static int luaIterate(lua_State *L);

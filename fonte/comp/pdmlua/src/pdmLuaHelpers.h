@@ -12,6 +12,10 @@
 
 #include <QObject>
 
+// How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
+// address stays good while this has not changed.
+Q_DECL_HIDDEN quint64 pdmLuaObjectCollections();
+
 // The recorder for a change of the object with that id; none when the script made the object.
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)
 {

@@ -2,6 +2,7 @@
 
 #include "luaEnv.h"
 #include "pdmDataManager.h"
+#include "pdmLuaHelpers.h"
 #include "pdmLuaRecorder.h"
 #include "pdmObject.h"
 
@@ -571,11 +572,24 @@ int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
     return 1;
 }
 
+namespace {
+
+quint64 pdmLuaObjectGcCount = 0;
+
+} // namespace
+
+quint64 pdmLuaObjectCollections()
+{
+    // Read at every value written by a script's loop: no call-stack scope.
+    return pdmLuaObjectGcCount;
+}
+
 int pdmLuaObjectGc(lua_State *L)
 {
     bool wrongType = false;
     {
         CALL_STACK_SCOPE("pdmLuaObjectGc");
+        ++pdmLuaObjectGcCount;
         LuaProxy::Base *base = luaToProxyObject(L, 1);
         PdmLuaObject *self = dynamic_cast<PdmLuaObject *>(base);
         if (self) {

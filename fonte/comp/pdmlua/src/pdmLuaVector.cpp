@@ -1,5 +1,6 @@
 #include "pdmLuaVector.h"
 
+#include "pdmLuaHelpers.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaRecorder.h"
 #include "pdmObject.h"
@@ -25,7 +26,25 @@ struct PdmLuaVectorIteration
     qsizetype next;
     int strategy;
     LuaProxy::Base *proxy;
+    // The block of the vector userdata (upvalue 1 of the iterator, so alive while it is).
+    void *const *block;
+    // The owner id the identity text in upvalue 4 was made for.
+    quint32 idOwner;
 };
+
+// What a direct entry point bound on a curve or index class last found for an object: the
+// object's userdata and the block of its cached vector's userdata. Good while no object proxy
+// has been collected since (pdmLuaObjectCollections), so that the address is still that object
+// and its cache entry is still there.
+struct PdmLuaShortcutHint
+{
+    const void *object;
+    void *const *vectorBlock;
+    quint64 collections;
+};
+
+// The upvalue of the hint in the closures bindShortcut makes.
+const int pdmLuaShortcutHintUpvalue = 7;
 
 const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericRead[] = {
     {"id", &PdmLuaNumVec::id},
@@ -202,19 +221,57 @@ PdmLuaConstNumericVector *pdmLuaVectorOfClass(lua_State *L, int index)
     return block && *block ? static_cast<PdmLuaConstNumericVector *>(static_cast<LuaProxy::Base *>(*block)) : nullptr;
 }
 
+// The hint of a bound entry point: its own (upvalue 7), or for replace one shared by all its
+// bindings. Those are all over the numeric vector class and give the same vector storage and
+// identity text for an object, so any of their cached vectors writes alike. Shared without a
+// lock: the model and the scripts that change it live on the application's thread.
+template <bool Shared>
+Q_ALWAYS_INLINE PdmLuaShortcutHint *pdmLuaVectorHint(lua_State *L)
+{
+    if (Shared) {
+        static PdmLuaShortcutHint shared = {nullptr, nullptr, 0};
+        return &shared;
+    }
+    return static_cast<PdmLuaShortcutHint *>(lua_touserdata(L, lua_upvalueindex(pdmLuaShortcutHintUpvalue)));
+}
+
+// The vector the hint gives for argument 1, left in place; null when the hint does not answer.
+Q_ALWAYS_INLINE PdmLuaConstNumericVector *pdmLuaVectorHinted(lua_State *L, const PdmLuaShortcutHint *hint)
+{
+    const void *object = lua_touserdata(L, 1);
+    if (!hint || !object || hint->object != object || hint->collections != pdmLuaObjectCollections()
+        || lua_type(L, 1) != LUA_TUSERDATA)
+        return nullptr;
+    void *const proxy = *hint->vectorBlock;
+    return proxy ? static_cast<PdmLuaConstNumericVector *>(static_cast<LuaProxy::Base *>(proxy)) : nullptr;
+}
+
+// After the cache gave the vector at the top of the stack for argument 1: the hint remembers it
+// when argument 1 is an object proxy (whose collection the count of collections notes).
+void pdmLuaVectorKeepHint(lua_State *L, PdmLuaShortcutHint *hint)
+{
+    if (!hint || lua_type(L, 1) != LUA_TUSERDATA || !dynamic_cast<PdmLuaObject *>(luaToProxyObject(L, 1)))
+        return;
+    hint->object = lua_touserdata(L, 1);
+    hint->vectorBlock = static_cast<void *const *>(lua_touserdata(L, -1));
+    hint->collections = pdmLuaObjectCollections();
+}
+
 // The vector argument of a direct entry point, put at index 1. Bound on a curve or index class
 // (upvalue 3 the class's cache, 4 the objects whose cached vector was found of the class),
 // argument 1 is the object: its vector is the one its data() gave first, kept in the cache as
 // the Lua copies of the methods keep it. Null when it is not a vector of the class: the
 // method's own call then decides.
 template <bool Bound>
-PdmLuaConstNumericVector *pdmLuaVectorShortcutSelf(lua_State *L)
+PdmLuaConstNumericVector *pdmLuaVectorShortcutSelf(lua_State *L, PdmLuaShortcutHint *hint)
 {
     if (!Bound)
         return pdmLuaVectorOfClass(L, 1);
     lua_pushvalue(L, 1);
     lua_rawget(L, lua_upvalueindex(4));
     if (void *const *block = static_cast<void *const *>(lua_touserdata(L, -1))) {
+        if (*block)
+            pdmLuaVectorKeepHint(L, hint);
         lua_replace(L, 1);
         return *block ? static_cast<PdmLuaConstNumericVector *>(static_cast<LuaProxy::Base *>(*block)) : nullptr;
     }
@@ -235,8 +292,23 @@ PdmLuaConstNumericVector *pdmLuaVectorShortcutSelf(lua_State *L)
         lua_pushvalue(L, 1);
         lua_pushvalue(L, -2);
         lua_rawset(L, lua_upvalueindex(4));
+        pdmLuaVectorKeepHint(L, hint);
     }
     lua_replace(L, 1);
+    return self;
+}
+
+// The vector of a direct entry point's argument 1 for its common call: from the hint when it
+// answers (argument 1 left as it is, *hint kept for the fallback), else through the cache
+// (argument 1 becomes the vector, *hint null).
+template <bool Bound, bool Shared>
+Q_ALWAYS_INLINE PdmLuaConstNumericVector *pdmLuaVectorShortcutFast(lua_State *L, PdmLuaShortcutHint **hint)
+{
+    *hint = Bound ? pdmLuaVectorHint<Shared>(L) : nullptr;
+    if (PdmLuaConstNumericVector *const self = Bound ? pdmLuaVectorHinted(L, *hint) : nullptr)
+        return self;
+    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L, *hint);
+    *hint = nullptr;
     return self;
 }
 
@@ -392,38 +464,25 @@ QString PdmLuaConstNumericVector::vectorId() const
     return m_id;
 }
 
-void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
+Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner)
 {
-    // Once per value read or written: no call-stack scope.
-    restoreWorkUnit(c.L, 0);
-}
-
-void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue)
-{
-    // Once per value read or written: no call-stack scope.
-    const char *bytes = nullptr;
-    size_t len = 0;
+    // Once per value read or written: no call-stack scope. The common case is the two raw
+    // lookups and a text equal to last time's; the rest lies out of this path.
     if (keyUpvalue > 0)
         lua_pushvalue(L, lua_upvalueindex(keyUpvalue));
     else
         lua_pushliteral(L, "_workUnits");
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (lua_istable(L, -1)) {
-        if (m_id.isEmpty() || (m_owner ? m_owner->id().value() : 0) != m_idOwner)
-            vectorId();
-        // From a direct entry point the identity text is kept in the registry: pushing it again
-        // costs no new string.
-        if (keyUpvalue > 0) {
-            if (m_idRef == LUA_NOREF || m_idRefOwner != m_idOwner) {
-                if (m_idRef != LUA_NOREF)
-                    luaL_unref(L, LUA_REGISTRYINDEX, m_idRef);
-                lua_pushlstring(L, m_idBytes.constData(), size_t(m_idBytes.size()));
-                m_idRef = luaL_ref(L, LUA_REGISTRYINDEX);
-                m_idRefOwner = m_idOwner;
-            }
-            lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
+    const char *bytes = nullptr;
+    size_t len = 0;
+    if (lua_type(L, -1) == LUA_TTABLE) {
+        const quint32 owner = m_owner ? m_owner->id().value() : 0;
+        if (idUpvalue > 0 && owner == idOwner) {
+            lua_pushvalue(L, lua_upvalueindex(idUpvalue));
         } else {
-            lua_pushlstring(L, m_idBytes.constData(), size_t(m_idBytes.size()));
+            if (m_idRef == LUA_NOREF || owner != m_idRefOwner)
+                keepIdentity(L, owner);
+            lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
         }
         lua_rawget(L, -2);
         const int type = lua_type(L, -1);
@@ -432,14 +491,29 @@ void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue)
     } else {
         lua_pushnil(L);
     }
-    // The same text as last time (the case of every step of a loop): nothing to rebuild.
-    if (qsizetype(len) == m_workBytes.size() && (len == 0 || std::memcmp(bytes, m_workBytes.constData(), len) == 0)) {
+    if (qsizetype(len) != m_workBytes.size() || (len != 0 && std::memcmp(bytes, m_workBytes.constData(), len) != 0))
+        applyWorkText(bytes, len);
+    // A direct entry point returns its results above the two values read.
+    if (keyUpvalue == 0)
         lua_settop(L, -3);
-        return;
-    }
+}
+
+void PdmLuaConstNumericVector::keepIdentity(lua_State *L, quint32 owner)
+{
+    // The identity text in the registry: pushing it again at every value costs no new string.
+    if (m_id.isEmpty() || owner != m_idOwner)
+        vectorId();
+    if (m_idRef != LUA_NOREF)
+        luaL_unref(L, LUA_REGISTRYINDEX, m_idRef);
+    lua_pushlstring(L, m_idBytes.constData(), size_t(m_idBytes.size()));
+    m_idRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    m_idRefOwner = owner;
+}
+
+void PdmLuaConstNumericVector::applyWorkText(const char *bytes, size_t len)
+{
     m_workBytes = QByteArray(bytes, qsizetype(len));
     const QString text = QString::fromUtf8(bytes, qsizetype(len));
-    lua_pop(L, 2);
     if (text == m_workText)
         return;
     m_workText = text;
@@ -455,6 +529,29 @@ void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue)
     m_converting = m_toWork.isValid() && m_fromWork.isValid();
 }
 
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue,
+                                                       quint32 idOwner)
+{
+    restoreWorkUnit(L, keyUpvalue, idUpvalue, idOwner);
+    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
+        return value;
+    return m_toWork.convert(value);
+}
+
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+{
+    restoreWorkUnit(L, keyUpvalue, 0, 0);
+    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
+        return value;
+    return m_fromWork.convert(value);
+}
+
+void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
+{
+    // Once per value read or written: no call-stack scope.
+    restoreWorkUnit(c.L, 0, 0, 0);
+}
+
 double PdmLuaConstNumericVector::toWork(PdmLuaCall &c, double value)
 {
     return toWork(c.L, 0, value);
@@ -463,22 +560,6 @@ double PdmLuaConstNumericVector::toWork(PdmLuaCall &c, double value)
 double PdmLuaConstNumericVector::fromWork(PdmLuaCall &c, double value)
 {
     return fromWork(c.L, 0, value);
-}
-
-double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpvalue, double value)
-{
-    restoreWorkUnit(L, keyUpvalue);
-    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
-        return value;
-    return m_toWork.convert(value);
-}
-
-double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
-{
-    restoreWorkUnit(L, keyUpvalue);
-    if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
-        return value;
-    return m_fromWork.convert(value);
 }
 
 void PdmLuaConstNumericVector::releaseLuaReferences(lua_State *L)
@@ -610,8 +691,12 @@ int PdmLuaConstNumericVector::values(PdmLuaCall &c)
     state->next = 0;
     state->strategy = strategy;
     state->proxy = static_cast<LuaProxy::Base *>(this);
+    state->block = static_cast<void *const *>(lua_touserdata(c.L, 1));
+    vectorId();
+    state->idOwner = m_idOwner;
     lua_pushliteral(c.L, "_workUnits");
-    lua_pushcclosure(c.L, &PdmLuaConstNumericVector::luaIterate, 3);
+    lua_pushlstring(c.L, m_idBytes.constData(), size_t(m_idBytes.size()));
+    lua_pushcclosure(c.L, &PdmLuaConstNumericVector::luaIterate, 4);
     return 1;
 }
 
@@ -620,11 +705,10 @@ int PdmLuaConstNumericVector::luaIterate(lua_State *L)
     // Once per step of a loop: no call-stack scope, no native call object. Upvalues: 1 the
     // vector userdata (kept alive), 2 the walk (next position, strategy, and the proxy values()
     // was called on: while the userdata still holds it no type check is needed), 3 the key of
-    // the work units. The size is read at every step.
+    // the work units, 4 the vector's identity text. The size is read at every step.
     auto *const state = static_cast<PdmLuaVectorIteration *>(lua_touserdata(L, lua_upvalueindex(2)));
-    const auto *block = static_cast<void *const *>(lua_touserdata(L, lua_upvalueindex(1)));
     PdmLuaConstNumericVector *self = nullptr;
-    if (state && block && *block == state->proxy && state->proxy)
+    if (state && state->block && *state->block == state->proxy && state->proxy)
         self = static_cast<PdmLuaConstNumericVector *>(state->proxy);
     else
         self = dynamic_cast<PdmLuaConstNumericVector *>(luaToProxyObject(L, lua_upvalueindex(1)));
@@ -635,11 +719,16 @@ int PdmLuaConstNumericVector::luaIterate(lua_State *L)
     if (p >= vector->size())
         return 0;
     state->next = p + 1;
-    lua_pushinteger(L, lua_Integer(p + 1));
-    if (vector->isNa(p))
+    if (vector->isNa(p)) {
+        lua_pushinteger(L, lua_Integer(p + 1));
         lua_pushnil(L);
-    else
-        lua_pushnumber(L, self->toWork(L, 3, vector->value(p)));
+        return 2;
+    }
+    // The conversion first: what it reads stays on the stack under the two results.
+    const bool own = self == state->proxy;
+    const double value = self->toWork(L, 3, vector->value(p), own ? 4 : 0, own ? state->idOwner : 0);
+    lua_pushinteger(L, lua_Integer(p + 1));
+    lua_pushnumber(L, value);
     return 2;
 }
 
@@ -647,15 +736,16 @@ template <bool Bound>
 int PdmLuaConstNumericVector::luaValues(lua_State *L)
 {
     // Once per loop: the strategy is read by the method itself.
-    pdmLuaVectorShortcutSelf<Bound>(L);
+    pdmLuaVectorShortcutSelf<Bound>(L, Bound ? pdmLuaVectorHint<false>(L) : nullptr);
     return pdmLuaVectorShortcutCall(L, 0, "values", &PdmLuaConstNumericVector::values);
 }
 
 template <bool Bound>
 int PdmLuaConstNumericVector::luaAt(lua_State *L)
 {
-    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L);
-    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_isnoneornil(L, 3)) {
+    PdmLuaShortcutHint *hint = nullptr;
+    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, false>(L, &hint);
+    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) <= LUA_TNIL) {
         const PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
         if (pos < 1 || pos > vector->size())
@@ -667,13 +757,16 @@ int PdmLuaConstNumericVector::luaAt(lua_State *L)
         lua_pushboolean(L, vector->isValid(pos - 1));
         return 2;
     }
+    if (hint)
+        pdmLuaVectorShortcutSelf<Bound>(L, hint);
     return pdmLuaVectorShortcutCall(L, 0, "at", &PdmLuaConstNumericVector::at);
 }
 
 template <bool Bound>
 int PdmLuaConstNumericVector::luaSize(lua_State *L)
 {
-    if (PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L)) {
+    PdmLuaShortcutHint *hint = nullptr;
+    if (PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, false>(L, &hint)) {
         lua_pushinteger(L, lua_Integer(self->m_vector->size()));
         return 1;
     }
@@ -686,9 +779,10 @@ int PdmLuaConstNumericVector::luaReplace(lua_State *L)
     // The call of a loop over the values: replace(i, v) with two numbers (bound only for a
     // script that may write everything). Any other call goes to the method, which checks and
     // refuses as always.
-    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutSelf<Bound>(L);
+    PdmLuaShortcutHint *hint = nullptr;
+    PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, true>(L, &hint);
     if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) == LUA_TNUMBER
-        && (lua_gettop(L) < 4 || lua_isnil(L, 4))) {
+        && (lua_gettop(L) == 3 || lua_type(L, 4) == LUA_TNIL)) {
         PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
         if (pos >= 1 && pos <= vector->size()) {
@@ -707,6 +801,8 @@ int PdmLuaConstNumericVector::luaReplace(lua_State *L)
             return 0;
         }
     }
+    if (hint)
+        pdmLuaVectorShortcutSelf<Bound>(L, hint);
     return pdmLuaVectorShortcutCall(L, 5, "replace", &PdmLuaConstNumericVector::replace);
 }
 
@@ -733,7 +829,7 @@ int PdmLuaConstNumericVector::bindShortcut(lua_State *L)
     int count = 0;
     while (lua_getupvalue(L, 1, count + 1))
         ++count;
-    if (count < 4) {
+    if (count != pdmLuaShortcutHintUpvalue - 1) {
         lua_settop(L, 2);
         lua_pushnil(L);
         return 1;
@@ -746,7 +842,9 @@ int PdmLuaConstNumericVector::bindShortcut(lua_State *L)
     lua_setfield(L, -2, "__mode");
     lua_setmetatable(L, -2);
     lua_replace(L, 2 + 4);
-    lua_pushcclosure(L, entry, count);
+    auto *hint = static_cast<PdmLuaShortcutHint *>(lua_newuserdata(L, sizeof(PdmLuaShortcutHint)));
+    *hint = PdmLuaShortcutHint{nullptr, nullptr, 0};
+    lua_pushcclosure(L, entry, count + 1);
     return 1;
 }
 
@@ -773,8 +871,13 @@ void PdmLuaConstNumericVector::registerShortcuts(lua_State *L, int metatable, in
         lua_pushnil(L);
         lua_pushnil(L);
         int count = 4;
-        if (e.write)
+        if (e.write) {
             count += pushAccessUpvalues(L);
+        } else {
+            lua_pushnil(L);
+            lua_pushnil(L);
+            count += 2;
+        }
         lua_pushcclosure(L, e.function, count);
         lua_setfield(L, methodsIndex, e.name);
     }
