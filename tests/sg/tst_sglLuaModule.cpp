@@ -293,6 +293,7 @@ private slots:
     void classesAndFunctions_data();
     void classesAndFunctions();
     void moduleAsAWhole();
+    void openedAlone();
     void cases_data();
     void cases();
     void ownership_data();
@@ -359,6 +360,21 @@ void TstSglLuaModule::moduleAsAWhole()
     QCOMPARE(state.run("return SglMultiColArea.new, SglDataSrc.new, SglDataSrc.new_local"),
              QStringLiteral("nil, nil, nil"));
     QVERIFY(state.run("return SglMultiColArea:new(Graphic)").contains(QLatin1String("attempt to call method 'new'")));
+}
+
+// Opened without the Sg module first, the module still opens: its classes exist, with bases that
+// have no functions.
+void TstSglLuaModule::openedAlone()
+{
+    lua_State *L = luaL_newstate();
+    luaL_openlibs(L);
+    QCOMPARE(openSglLuaModule(L), 1);
+    QCOMPARE(lua_gettop(L), 0);
+    const char *check = "assert(IHC_CENTERED == 1 and type(SglMarkerArea.new) == 'function') "
+                        "local m = SglMarkerArea:new_local(nil, 'm', nil, nil, nil, nil, nil) m:setNoLine(true) "
+                        "assert(SgArea == nil and m.setLevel == nil and m:numColumns() == 1)";
+    QVERIFY2(luaL_dostring(L, check) == 0, lua_tostring(L, -1));
+    lua_close(L);
 }
 
 void TstSglLuaModule::cases_data()
@@ -500,6 +516,9 @@ local gr = SgAxe:new("gr", Y_AXE, HORIZONTAL, false)
     QTest::newRow("titles: skipped title") << titled + "c:addColumn(column()) c:setSkipCount(1) x:setColumnTitle(0, 'B') "
                                                        "return x:columnTitle(0), x:columnVerticalTitle(0)"
                                            << "B, false";
+    QTest::newRow("titles: without columns")
+        << QByteArray("local x = SglMultiColTextArea:new(Graphic, 'x', l, r, t, t, 'T', nil) return titleCount(x), x:columnTitle(0)")
+        << "!error in function 'columnTitle'.\n     column 0 is outside the 0 shown columns.";
     QTest::newRow("titles: negative") << titled + "return x:columnVerticalTitle(-1)"
                                       << "!error in function 'columnVerticalTitle'.";
 

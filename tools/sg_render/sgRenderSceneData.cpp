@@ -32,18 +32,7 @@ int sgRenderWellLogCols(lua_State *L)
         SglInit();
         *slot = new SgWellLogColsData;
     }
-    const SgWellLogColsData &data = **slot;
-    lua_createtable(L, 0, 5);
-    tolua_pushusertype(L, data.zones.get(), "SglDataSrc");
-    lua_setfield(L, -2, "zones");
-    tolua_pushusertype(L, data.tops.get(), "SglDataSrc");
-    lua_setfield(L, -2, "tops");
-    tolua_pushusertype(L, data.lithology.get(), "SgPointDataSrc");
-    lua_setfield(L, -2, "lithology");
-    tolua_pushusertype(L, data.ihc.get(), "SgPointDataSrc");
-    lua_setfield(L, -2, "ihc");
-    tolua_pushusertype(L, data.wells.get(), "SgPointDataSrc");
-    lua_setfield(L, -2, "wells");
+    sgRenderPushWellLogCols(L, **slot);
     return 1;
 }
 
@@ -63,4 +52,20 @@ void sgRenderOpenSceneData(lua_State *L)
     lua_pushcfunction(L, sgRenderWellLogCols);
     lua_setfield(L, -2, "wellLogCols");
     lua_setglobal(L, "SceneData");
+}
+
+void sgRenderPushWellLogCols(lua_State *L, const SgWellLogColsData &data)
+{
+    CALL_STACK_SCOPE("sgRenderPushWellLogCols");
+    lua_createtable(L, 0, 5);
+    tolua_pushusertype(L, data.zones.get(), "SglDataSrc");
+    lua_setfield(L, -2, "zones");
+    tolua_pushusertype(L, data.tops.get(), "SglDataSrc");
+    lua_setfield(L, -2, "tops");
+    tolua_pushusertype(L, data.lithology.get(), "SgPointDataSrc");
+    lua_setfield(L, -2, "lithology");
+    tolua_pushusertype(L, data.ihc.get(), "SgPointDataSrc");
+    lua_setfield(L, -2, "ihc");
+    tolua_pushusertype(L, data.wells.get(), "SgPointDataSrc");
+    lua_setfield(L, -2, "wells");
 }

@@ -2,6 +2,7 @@
 #define SGRENDERSCENEDATA_H
 
 struct lua_State;
+struct SgWellLogColsData;
 
 // The data sg_render offers to the scripts it runs, as a display host offers its sources: the
 // global table "SceneData" with wellLogCols(), which installs the well-log columns scene's
@@ -9,5 +10,7 @@ struct lua_State;
 // belong to sg_render and live until the state is closed (after the graphic): scripts hand them
 // to areas and series without an owning flag.
 void sgRenderOpenSceneData(lua_State *L);
+// Pushes the table of the well-log columns sources that SceneData.wellLogCols returns.
+void sgRenderPushWellLogCols(lua_State *L, const SgWellLogColsData &data);
 
 #endif

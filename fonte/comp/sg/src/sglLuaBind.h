@@ -125,44 +125,34 @@ template<> struct SgLuaMake<SglClassArea> : SglLuaMakeColumns<SglClassArea>
     using SglLuaMakeColumns<SglClassArea>::SglLuaMakeColumns;
 };
 
-template<> struct SgLuaMake<SglLitoArea>
+// The lithology and layers columns: a point source (given as any source) and an item source,
+// both deleted by an owning column.
+template<class T> struct SglLuaMakeSourced
 {
-    explicit SgLuaMake(lua_State *state) : L(state) {}
-    SglLitoArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
-                      const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgDataSrc *data,
-                      SgItemDataSrc *formations, bool ownsData) const
+    explicit SglLuaMakeSourced(lua_State *state) : L(state) {}
+    T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
+            const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgDataSrc *data, SgItemDataSrc *items,
+            bool ownsData) const
     {
         SgPointDataSrc *points = sglLuaPointSource(data, 9);
         if (ownsData) {
             sgLuaMarkHeld(L, points);
-            sgLuaMarkHeld(L, formations);
+            sgLuaMarkHeld(L, items);
         }
-        auto *area = new SglLitoArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top),
-                                     axe, points, formations, ownsData);
+        T *area = new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, points,
+                        items, ownsData);
         sgLuaClearHeld(L, area);
         return area;
     }
     lua_State *L;
 };
-
-template<> struct SgLuaMake<SglLayersArea>
+template<> struct SgLuaMake<SglLitoArea> : SglLuaMakeSourced<SglLitoArea>
 {
-    explicit SgLuaMake(lua_State *state) : L(state) {}
-    SglLayersArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left,
-                        const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe,
-                        SgDataSrc *data, SgItemDataSrc *itemData, bool ownsData) const
-    {
-        SgPointDataSrc *points = sglLuaPointSource(data, 9);
-        if (ownsData) {
-            sgLuaMarkHeld(L, points);
-            sgLuaMarkHeld(L, itemData);
-        }
-        auto *area = new SglLayersArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
-                                       sgLuaArg(top), axe, points, itemData, ownsData);
-        sgLuaClearHeld(L, area);
-        return area;
-    }
-    lua_State *L;
+    using SglLuaMakeSourced<SglLitoArea>::SglLuaMakeSourced;
+};
+template<> struct SgLuaMake<SglLayersArea> : SglLuaMakeSourced<SglLayersArea>
+{
+    using SglLuaMakeSourced<SglLayersArea>::SglLuaMakeSourced;
 };
 
 template<> struct SgLuaMake<SglIhcArea>

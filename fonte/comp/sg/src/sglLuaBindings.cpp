@@ -40,6 +40,19 @@ int sglLuaTitle(const SglMultiColTextArea *area, double value)
     return index;
 }
 
+// Hands a new source to an object in place of the old one; an owner frees the old one (its Lua
+// value then reads as freed) and keeps the new one from Lua's collector.
+template<class Set> void sglLuaReplaceSource(lua_State *L, bool owns, SgDataSrc *old, SgDataSrc *data, Set set)
+{
+    if (old == data)
+        return;
+    set();
+    if (owns) {
+        sglLuaForget(L, old, "SgDataSrc");
+        sgLuaMarkHeld(L, data);
+    }
+}
+
 } // namespace
 
 void sglLuaForget(lua_State *L, const void *object, const char *type)
@@ -121,26 +134,12 @@ void removeBackupAxe(SglLogAxeArea *self, lua_State *L, SgAxe *axe)
 void setData(SglLitoArea *self, lua_State *L, SgDataSrc *data)
 {
     SgPointDataSrc *points = sglLuaPointSource(data, 2);
-    SgPointDataSrc *old = self->data();
-    if (points == old)
-        return;
-    self->setData(points);
-    if (self->ownsData()) {
-        sglLuaForget(L, old, "SgDataSrc");
-        sgLuaMarkHeld(L, points);
-    }
+    sglLuaReplaceSource(L, self->ownsData(), self->data(), points, [&] { self->setData(points); });
 }
 
 void setFormationData(SglLitoArea *self, lua_State *L, SgItemDataSrc *data)
 {
-    SgItemDataSrc *old = self->formationData();
-    if (data == old)
-        return;
-    self->setFormationData(data);
-    if (self->ownsData()) {
-        sglLuaForget(L, old, "SgDataSrc");
-        sgLuaMarkHeld(L, data);
-    }
+    sglLuaReplaceSource(L, self->ownsData(), self->formationData(), data, [&] { self->setFormationData(data); });
 }
 
 int addColumn(SglMultiColArea *self, lua_State *L, SglDataSrc *data)
@@ -168,14 +167,7 @@ SglDataSrc *columnData(const SglMultiColArea *self, double index)
 void setColumnData(SglMultiColArea *self, lua_State *L, double index, SglDataSrc *data)
 {
     const int i = sglLuaColumn(self, index);
-    SglDataSrc *old = self->columnData(i);
-    if (old == data)
-        return;
-    self->setColumnData(i, data);
-    if (self->ownsData()) {
-        sglLuaForget(L, old, "SglDataSrc");
-        sgLuaMarkHeld(L, data);
-    }
+    sglLuaReplaceSource(L, self->ownsData(), self->columnData(i), data, [&] { self->setColumnData(i, data); });
 }
 
 SglDataSrc *data(const SglMultiColArea *self)
