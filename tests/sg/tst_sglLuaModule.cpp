@@ -696,10 +696,11 @@ void TstSglLuaModule::changeTextReplays_data()
         << QByteArray("y = SgAxe:new('y', Y_AXE, HORIZONTAL, false) plot = SgPlotArea:new(Graphic, 'plot', l, r, b, t, depth, y, true) "
                       "wells = SglWellSymbolSeries:new('wells', points(), true) plot:addSeries(wells, y, true) "
                       "ihcs = SglIhcSymbolSeries:new('ihcs', points(), true) plot:addSeries(ihcs, y, true) "
-                      "hist = SglLitoHistSeries:new('hist', points(), HIST_BEGIN, true) plot:addSeries(hist, y, true)")
+                      "hist = SglLitoHistSeries:new('hist', points(), HIST_BEGIN, true) plot:addSeries(hist, y, true) "
+                      "filler = SglLitoLineSeriesFiller:new('filler', depth, nil, y, nil, y, 5) plot:addXYObject(filler, y, false)")
         << QByteArray("wells:setVisible(false) wells:setLevel(2) ihcs:setNameExt('x') ihcs:style():pen():setWidth(0.4) "
-                      "hist:setLevel(5) hist:style():brush():setFillStyle(FS_CROSS)")
-        << "hist:setLevel(5)\n";
+                      "hist:setLevel(5) hist:style():brush():setFillStyle(FS_CROSS) filler:setLevel(3) filler:setVisible(false)")
+        << "filler:setLevel(3)\n";
 }
 
 // A script changes well-log objects; their saved change text, replayed on the same objects built
