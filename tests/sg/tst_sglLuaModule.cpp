@@ -456,6 +456,11 @@ local gr = SgAxe:new("gr", Y_AXE, HORIZONTAL, false)
     QTest::newRow("columns: source without a filter")
         << QByteArray("local p = plainColumn() p:setFilter('x') return '[' .. p:filter() .. ']', tolua.type(p:palette())")
         << "[], nil";
+    // A column source comes from the host, which frees it: Lua's delete is refused.
+    QTest::newRow("columns: the host's source") << QByteArray("local p = plainColumn() local id = lastId() "
+                                                              "local ok, message = pcall(p.delete, p) return ok, alive(id), message")
+                                                << "false, true, error in function 'delete'.\n"
+                                                   "     the object belongs to another object and is freed with it.\n";
     QTest::newRow("columns: marker column answers its bases")
         << QByteArray("local m = SglMarkerArea(Graphic, 'marks', l, r, b, t, depth) m:setShowNames(false) m:setNoLine(true) "
                       "m:setTextSize(9, 4) m:setLevel(2) "
