@@ -100,76 +100,63 @@ template<> struct SgLuaMake<SglLogAxeArea>
     lua_State *L;
 };
 
-// The marker and class columns: an owning column deletes the sources of its columns.
-template<class T> struct SglLuaMakeColumns
+// The columns that delete their sources when they own them: the marker and class columns (a
+// column source), the indication column (a point source), the lithology and layers columns (a
+// source with points, given as any source, and an item source).
+template<class T> struct SglLuaMakeColumn
 {
-    explicit SglLuaMakeColumns(lua_State *state) : L(state) {}
+    explicit SglLuaMakeColumn(lua_State *state) : L(state) {}
     T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
             const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SglDataSrc *data, bool ownsData) const
     {
-        if (ownsData)
-            sgLuaMarkHeld(L, data);
-        T *area = new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, data,
-                        ownsData);
-        sgLuaClearHeld(L, area);
-        return area;
+        return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, data,
+                          ownsData),
+                    ownsData, data);
     }
-    lua_State *L;
-};
-template<> struct SgLuaMake<SglMarkerArea> : SglLuaMakeColumns<SglMarkerArea>
-{
-    using SglLuaMakeColumns<SglMarkerArea>::SglLuaMakeColumns;
-};
-template<> struct SgLuaMake<SglClassArea> : SglLuaMakeColumns<SglClassArea>
-{
-    using SglLuaMakeColumns<SglClassArea>::SglLuaMakeColumns;
-};
-
-// The lithology and layers columns: a point source (given as any source) and an item source,
-// both deleted by an owning column.
-template<class T> struct SglLuaMakeSourced
-{
-    explicit SglLuaMakeSourced(lua_State *state) : L(state) {}
+    T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
+            const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgPointDataSrc *data, bool ownsData) const
+    {
+        return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, data,
+                          ownsData),
+                    ownsData, data);
+    }
     T *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
             const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgDataSrc *data, SgItemDataSrc *items,
             bool ownsData) const
     {
         SgPointDataSrc *points = sglLuaPointSource(data, 9);
-        if (ownsData) {
-            sgLuaMarkHeld(L, points);
-            sgLuaMarkHeld(L, items);
-        }
-        T *area = new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, points,
-                        items, ownsData);
-        sgLuaClearHeld(L, area);
-        return area;
+        return held(new T(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top), axe, points,
+                          items, ownsData),
+                    ownsData, points, items);
     }
-    lua_State *L;
-};
-template<> struct SgLuaMake<SglLitoArea> : SglLuaMakeSourced<SglLitoArea>
-{
-    using SglLuaMakeSourced<SglLitoArea>::SglLuaMakeSourced;
-};
-template<> struct SgLuaMake<SglLayersArea> : SglLuaMakeSourced<SglLayersArea>
-{
-    using SglLuaMakeSourced<SglLayersArea>::SglLuaMakeSourced;
-};
-
-template<> struct SgLuaMake<SglIhcArea>
-{
-    explicit SgLuaMake(lua_State *state) : L(state) {}
-    SglIhcArea *make(SgGraphic *graphic, const std::string &name, const SgGuideline *left, const SgGuideline *right,
-                     const SgGuideline *bottom, const SgGuideline *top, SgAxe *axe, SgPointDataSrc *data,
-                     bool ownsData) const
+    template<class... S> T *held(T *area, bool ownsData, S *...sources) const
     {
         if (ownsData)
-            sgLuaMarkHeld(L, data);
-        auto *area = new SglIhcArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom), sgLuaArg(top),
-                                    axe, data, ownsData);
+            (sgLuaMarkHeld(L, sources), ...);
         sgLuaClearHeld(L, area);
         return area;
     }
     lua_State *L;
+};
+template<> struct SgLuaMake<SglMarkerArea> : SglLuaMakeColumn<SglMarkerArea>
+{
+    using SglLuaMakeColumn<SglMarkerArea>::SglLuaMakeColumn;
+};
+template<> struct SgLuaMake<SglClassArea> : SglLuaMakeColumn<SglClassArea>
+{
+    using SglLuaMakeColumn<SglClassArea>::SglLuaMakeColumn;
+};
+template<> struct SgLuaMake<SglLitoArea> : SglLuaMakeColumn<SglLitoArea>
+{
+    using SglLuaMakeColumn<SglLitoArea>::SglLuaMakeColumn;
+};
+template<> struct SgLuaMake<SglLayersArea> : SglLuaMakeColumn<SglLayersArea>
+{
+    using SglLuaMakeColumn<SglLayersArea>::SglLuaMakeColumn;
+};
+template<> struct SgLuaMake<SglIhcArea> : SglLuaMakeColumn<SglIhcArea>
+{
+    using SglLuaMakeColumn<SglIhcArea>::SglLuaMakeColumn;
 };
 
 // Series over a source they may own; the symbol series need one.
