@@ -1,4 +1,5 @@
 #include "sgRenderScript.h"
+#include "sgRenderSceneData.h"
 
 #include <callStack.h>
 #include <luaEnv.h>
@@ -35,6 +36,7 @@ void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
     env->printCallback = sgRenderScriptPrint;
     tolua_pushusertype(L, graphic, "SgGraphic");
     lua_setglobal(L, "Graphic");
+    sgRenderOpenSceneData(L);
     env->luaEnv()->openLibs(LuaEnv::LibString | LuaEnv::LibTable);
     // Lua registers an opened library as a global only once: the environment took them away.
     lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");
