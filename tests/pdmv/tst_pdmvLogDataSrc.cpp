@@ -86,6 +86,8 @@ private slots:
     void validity();
     void workUnitsAndDatum_data();
     void workUnitsAndDatum();
+    void trueVerticalDepth_data();
+    void trueVerticalDepth();
     void curveKinds_data();
     void curveKinds();
     void unitSetters_data();
@@ -220,6 +222,59 @@ void tst_PdmvLogDataSrc::workUnitsAndDatum()
     // The toolkit is told the stored units.
     QCOMPARE(QString::fromStdString(static_cast<const SgPointDataSrc *>(source.get())->unitX()), QStringLiteral("m"));
     QCOMPARE(QString::fromStdString(static_cast<const SgPointDataSrc *>(source.get())->unitY()), shown->unit().symbol());
+}
+
+void tst_PdmvLogDataSrc::trueVerticalDepth_data()
+{
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<double>("vertical");
+    QTest::newRow("first station stretch") << 500.0 << 400.0;
+    QTest::newRow("second station stretch") << 1300.0 << 1010.0;
+}
+
+void tst_PdmvLogDataSrc::trueVerticalDepth()
+{
+    QFETCH(double, depth);
+    QFETCH(double, vertical);
+    // A deviated well: MD 0, 1000, 2000 m at TVD 0, 800, 1500 m; the run measured from the rotary table.
+    PdmvTstWellOptions options;
+    options.rows = 2001;
+    options.step = 1.0;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
+    const PdmSharedCurveGroup geometry = pdmvTstShared(&w, new PdmCurveGroup(QStringLiteral("GEO")));
+    geometry->setWell(w.well);
+    w.well->addCurveGroup(PdmCurveGroupHandle(geometry), w.well);
+    const PdmSharedNumericIndex rows = pdmvTstShared(&w, new PdmNumericIndex(QStringLiteral("N"), w.dm.get()));
+    rows->loadData();
+    rows->setData(QVector<double>{0.0, 1.0, 2.0});
+    geometry->setIndex(rows, geometry);
+    auto station = [&w, &geometry](const QString &name, const QVector<double> &values) {
+        const PdmSharedNumericCurve made = pdmvTstShared(&w, new PdmNumericCurve(name, w.dm.get()));
+        made->loadData();
+        made->setUnit(Unit(QStringLiteral("m")));
+        made->setNaValue(true, PdmDefaultNaValue);
+        made->setData(values);
+        geometry->addCurve(made, geometry);
+        return made;
+    };
+    PdmWell::GeometryCurves trajectory;
+    trajectory.measuredDepth = station(QStringLiteral("MD"), {0.0, 1000.0, 2000.0});
+    w.well->setTrajectoryData(trajectory);
+    PdmWell::GeometryCurvesNamed stations;
+    stations.verticalDepth = station(QStringLiteral("TVD"), {0.0, 800.0, 1500.0});
+    w.well->setVerticalGeometry(stations);
+
+    const auto source = tstSource(w.gr, 0, Unit(QStringLiteral("m")));
+    QVERIFY(source);
+    source->setWorkDatum(PdmDepthVisualizationMode(1, true));
+    double x = 0, y = 0;
+    QVERIFY(source->values(w.rowAt(depth), &x, &y));
+    QVERIFY2(tstNear(x, vertical, 1e-6), qPrintable(QString::number(x)));
+    // Back to measured depths.
+    source->setWorkDatum(PdmDepthVisualizationMode(1, false));
+    QVERIFY(source->values(w.rowAt(depth), &x, &y));
+    QVERIFY(tstNear(x, depth));
 }
 
 void tst_PdmvLogDataSrc::curveKinds_data()

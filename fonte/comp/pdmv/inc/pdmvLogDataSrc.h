@@ -83,8 +83,24 @@ protected:
 private slots:
     void groupBlockStarted();
     void groupBlockEnded();
+    void curveUnitChanged();
+    void updateConversions();
 
 private:
+    // A view's conversion of stored values when it is affine (units and datum offsets, not
+    // true vertical depth): applied inline in values(), which the toolkit calls per sample.
+    struct Conversion
+    {
+        bool affine = false;
+        double factor = 1;
+        double offset = 0;
+        bool hasNa = false;
+        double na = 0;
+    };
+    static Conversion conversionOf(const PdmConstWorkNumericObject *view, bool allowed);
+    static double convert(const Conversion &conversion, const PdmConstWorkNumericObject *view,
+                          const PdmConstVectorInterface<double> *values, int row);
+
     void setUp();
     bool acceptable(int row) const;
     double storedIndexValue(int row) const;
@@ -105,6 +121,11 @@ private:
     mutable std::string m_unitYText;
     int m_first = 0;
     int m_last = -1;
+    Conversion m_indexConversion;
+    Conversion m_curveConversion;
+    // The views' stored values, reached once through their virtual bases.
+    const PdmConstVectorInterface<double> *m_indexValues = nullptr;
+    const PdmConstVectorInterface<double> *m_curveValues = nullptr;
 };
 
 #endif

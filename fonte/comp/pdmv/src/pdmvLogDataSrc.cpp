@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -131,6 +133,7 @@ void PdmvLogDataSrc::setUp()
         connect(numericIndex.data(), &PdmNumericIndex::unitChanged, this,
                 &PdmvLogDataSrc::dataUpdated, Qt::UniqueConnection);
         connect(numericIndex.data(), &PdmIndex::indexDataChanged, this, &PdmvLogDataSrc::dataUpdated);
+        connect(numericIndex.data(), &PdmIndex::semanticChanged, this, &PdmvLogDataSrc::updateConversions);
         m_unitXText = numericIndex->unit().symbol().toStdString();
     }
     m_workCurve = PdmConstWorkCurve::create(m_curve, m_dimension);
@@ -139,13 +142,78 @@ void PdmvLogDataSrc::setUp()
         m_workCurve->setWorkUnit(m_unitY);
     }
     connect(m_curve.data(), &PdmCurve::curveDataChanged, this, &PdmvLogDataSrc::dataUpdated);
+    if (m_numericCurve)
+        connect(m_numericCurve.data(), &PdmNumericCurve::unitChanged, this, &PdmvLogDataSrc::curveUnitChanged);
+    else if (m_scriptedCurve)
+        connect(m_scriptedCurve.data(), &PdmScriptedNumericCurve::unitChanged, this,
+                &PdmvLogDataSrc::curveUnitChanged);
+    else if (m_multipleCurve)
+        connect(m_multipleCurve.data(), &PdmMultipleNumericCurve::unitChanged, this,
+                &PdmvLogDataSrc::curveUnitChanged);
     if (m_group) {
         connect(m_group.data(), &PdmCurveGroup::beforeUpdateBlock, this, &PdmvLogDataSrc::groupBlockStarted);
         connect(m_group.data(), &PdmCurveGroup::afterUpdateBlock, this, &PdmvLogDataSrc::groupBlockEnded);
         m_inGroupBlock = m_group->updateDepth() > 0;
     }
+    m_indexValues = m_workIndex.data();
+    m_curveValues = m_workCurve.data();
     m_enabled = numSamples() > 0;
     setCurrentDomain();
+    updateConversions();
+}
+
+PdmvLogDataSrc::Conversion PdmvLogDataSrc::conversionOf(const PdmConstWorkNumericObject *view, bool allowed)
+{
+    CALL_STACK_SCOPE("PdmvLogDataSrc::conversionOf");
+    Conversion conversion;
+    if (!view || !allowed)
+        return conversion;
+    conversion.hasNa = view->hasNa();
+    conversion.na = view->naValue();
+    // Probes away from the NA value, which the view passes unchanged.
+    double probes[3] = {1.0, 2.0, 1000.0};
+    if (conversion.hasNa && (conversion.na == 1.0 || conversion.na == 2.0 || conversion.na == 1000.0)) {
+        probes[0] = 3.0;
+        probes[1] = 5.0;
+        probes[2] = 997.0;
+    }
+    const double f0 = view->toWork(probes[0]);
+    const double f1 = view->toWork(probes[1]);
+    const double f2 = view->toWork(probes[2]);
+    conversion.factor = (f1 - f0) / (probes[1] - probes[0]);
+    conversion.offset = f0 - conversion.factor * probes[0];
+    const double expected = conversion.factor * probes[2] + conversion.offset;
+    conversion.affine = std::isfinite(conversion.factor) && std::isfinite(conversion.offset)
+                        && std::fabs(expected - f2) <= 1e-9 * std::max(1.0, std::fabs(f2));
+    return conversion;
+}
+
+inline double PdmvLogDataSrc::convert(const Conversion &conversion, const PdmConstWorkNumericObject *view,
+                                      const PdmConstVectorInterface<double> *values, int row)
+{
+    if (!conversion.affine)
+        return view->value(row);
+    const double stored = values->value(row);
+    if ((conversion.hasNa && stored == conversion.na) || std::fabs(stored) == std::numeric_limits<double>::max())
+        return stored;
+    return conversion.factor * stored + conversion.offset;
+}
+
+void PdmvLogDataSrc::updateConversions()
+{
+    CALL_STACK_SCOPE("PdmvLogDataSrc::updateConversions");
+    // True vertical depths follow the trajectory: never affine.
+    const PdmSharedSemantic semantic = m_workIndex ? m_workIndex->semantic() : PdmSharedSemantic();
+    const bool verticalTag = semantic && semantic->tag() == QLatin1String("verticaldepth");
+    m_indexConversion = conversionOf(m_workIndex.data(), !m_workDatum.isVertical() && !verticalTag);
+    m_curveConversion = conversionOf(m_workCurve.data(), true);
+}
+
+void PdmvLogDataSrc::curveUnitChanged()
+{
+    CALL_STACK_SCOPE("PdmvLogDataSrc::curveUnitChanged");
+    updateConversions();
+    dataUpdated();
 }
 
 int PdmvLogDataSrc::numSamples() const
@@ -320,15 +388,14 @@ bool PdmvLogDataSrc::currentDomainLimits(int *first, int *last) const
 
 bool PdmvLogDataSrc::values(int i, double *x, double *y) const
 {
-    if (!m_workIndex || !m_workCurve || i < 0 || i >= m_workIndex->size() || i >= m_workCurve->size()) {
+    if (!m_indexValues || !m_curveValues || i < 0 || i >= m_indexValues->size() || i >= m_curveValues->size()) {
         pdmvLogSetOut(x, 0);
         pdmvLogSetOut(y, 0);
         return false;
     }
-    pdmvLogSetOut(x, m_workIndex->value(i));
-    pdmvLogSetOut(y, m_workCurve->value(i));
-    return m_workCurve->isValid(i) && !m_workCurve->PdmConstVectorInterface<double>::isNa(i)
-           && m_workIndex->isValid(i);
+    pdmvLogSetOut(x, convert(m_indexConversion, m_workIndex.data(), m_indexValues, i));
+    pdmvLogSetOut(y, convert(m_curveConversion, m_workCurve.data(), m_curveValues, i));
+    return m_curveValues->isValid(i) && !m_curveValues->isNa(i) && m_indexValues->isValid(i);
 }
 
 bool PdmvLogDataSrc::sendsDataEvents() const
@@ -385,6 +452,8 @@ void PdmvLogDataSrc::sourceChanged()
 void PdmvLogDataSrc::dataUpdated()
 {
     CALL_STACK_SCOPE("PdmvLogDataSrc::dataUpdated");
+    // The views have followed the model already; the inline conversions must at once.
+    updateConversions();
     if (m_inGroupBlock) {
         m_pendingUpdate = true;
         return;
@@ -405,6 +474,7 @@ void PdmvLogDataSrc::workUnitsChanged()
         m_workIndex->setWorkUnit(m_unitX);
     if (m_workCurve)
         m_workCurve->setWorkUnit(m_unitY);
+    updateConversions();
     dataUpdated();
 }
 
@@ -413,6 +483,7 @@ void PdmvLogDataSrc::workDatumChanged()
     CALL_STACK_SCOPE("PdmvLogDataSrc::workDatumChanged");
     if (m_workIndex)
         m_workIndex->setWorkDatum(m_workDatum, false);
+    updateConversions();
     dataUpdated();
 }
 
