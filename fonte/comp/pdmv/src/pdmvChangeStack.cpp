@@ -68,7 +68,7 @@ bool PdmvChangeStack::insideGroup()
     }
     lua_State *L = env->state();
     // A boolean true is not a count of open groups.
-    return lua_type(L, -1) == LUA_TNUMBER && lua_tointeger(L, -1) > 0;
+    return lua_type(L, -1) != LUA_TBOOLEAN && lua_isnumber(L, -1) && lua_tointeger(L, -1) > 0;
 }
 
 void PdmvChangeStack::reportAction(PdmvChangeStack *stack, const char *name)

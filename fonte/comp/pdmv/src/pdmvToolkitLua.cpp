@@ -24,6 +24,9 @@ void *pdmvToolkitAt(lua_State *L, int index, const char *type)
     CALL_STACK_SCOPE("pdmvToolkitAt");
     if (!L || !type || lua_type(L, index) != LUA_TUSERDATA)
         return nullptr;
+    // tolua++ pushes while it looks: a relative index would move.
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + 1 + index;
     tolua_Error error;
     const std::string constType = std::string("const ") + type;
     if (!tolua_isusertype(L, index, type, 0, &error) && !tolua_isusertype(L, index, constType.c_str(), 0, &error))
