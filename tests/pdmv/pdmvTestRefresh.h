@@ -4,7 +4,8 @@
 // Counts the repaint requests that data sources send to their host, and the toolkit's
 // data-changed events of a subject.
 
-#include "pdmvGraphicRefresh.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
 #include "sgObserver.h"
 
 #include <QList>
@@ -17,16 +18,25 @@ struct PdmvTstRefreshLog
         static QList<QPair<PdmvGraphic *, bool>> log;
         return log;
     }
-    static void record(PdmvGraphic *graphic, bool allLayers) { calls().append({graphic, allLayers}); }
-    static void install() { pdmvSetGraphicRefreshFunction(&PdmvTstRefreshLog::record); }
 };
 
-// A fake host address: never dereferenced, only handed back to the refresh function.
-inline PdmvGraphic *pdmvTstFakeGraphic()
+// A host over a canvas of its own that records its repaint requests.
+class PdmvTstGraphic : public PdmvGraphic
 {
-    static char host;
-    return reinterpret_cast<PdmvGraphic *>(&host);
-}
+public:
+    explicit PdmvTstGraphic(PdmvCanvas *canvas) : PdmvGraphic(canvas) {}
+    void refresh(bool invalidateLayers) override
+    {
+        PdmvTstRefreshLog::calls().append({this, invalidateLayers});
+        PdmvGraphic::refresh(invalidateLayers);
+    }
+};
+
+struct PdmvTstHost
+{
+    PdmvCanvas canvas;
+    PdmvTstGraphic graphic{&canvas};
+};
 
 class PdmvTstDataEvents : public SgObserver
 {

@@ -1,6 +1,5 @@
 // The fill settings record taken from a fill object and compared with it, the gradient list
 // it looks gradients up in, and the display's fill object with its optional busy indicator.
-#include "pdmvTestRefresh.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
 

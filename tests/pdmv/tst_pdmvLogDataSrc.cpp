@@ -37,13 +37,16 @@ PdmvTstWell tstSmallWell()
     return pdmvTstMakeWell(options);
 }
 
+// The host of the sources of the running test.
+PdmvGraphic *tstHost = nullptr;
+
 std::unique_ptr<PdmvLogDataSrc> tstSource(const PdmSharedCurve &curve, int dimension = 0,
                                           const Unit &x = Unit(), const Unit &y = Unit(),
                                           const PdmDepthVisualizationMode &mode = PdmDepthVisualizationMode())
 {
     QString message;
     std::unique_ptr<PdmvLogDataSrc> source(
-        PdmvLogDataSrc::create(curve, dimension, pdmvTstFakeGraphic(), x, y, mode, &message));
+        PdmvLogDataSrc::create(curve, dimension, tstHost, x, y, mode, &message));
     if (!source)
         qWarning("%s", qPrintable(message));
     return source;
@@ -80,6 +83,7 @@ class tst_PdmvLogDataSrc : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void validity_data();
@@ -109,13 +113,24 @@ private slots:
     void followsModelSignals_data();
     void followsModelSignals();
     void holdsBackInsideUpdateBlock();
+    void hostMayGoFirst();
+
+private:
+    std::unique_ptr<PdmvTstHost> m_host;
 };
 
 void tst_PdmvLogDataSrc::initTestCase()
 {
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
-    PdmvTstRefreshLog::install();
+    m_host = std::make_unique<PdmvTstHost>();
+    tstHost = &m_host->graphic;
+}
+
+void tst_PdmvLogDataSrc::cleanupTestCase()
+{
+    tstHost = nullptr;
+    m_host.reset();
 }
 
 void tst_PdmvLogDataSrc::init()
@@ -338,7 +353,7 @@ void tst_PdmvLogDataSrc::unitSetters()
         interface->setUnitY(Unit(unit));
     QVERIFY2(notices.are(updates), qPrintable(notices.text()));
     if (updates) {
-        QCOMPARE(PdmvTstRefreshLog::calls().first().first, pdmvTstFakeGraphic());
+        QCOMPARE(PdmvTstRefreshLog::calls().first().first, tstHost);
         QCOMPARE(PdmvTstRefreshLog::calls().first().second, true);
         double x = 0, y = 0;
         QVERIFY(source->values(2, &x, &y));
@@ -605,7 +620,7 @@ void tst_PdmvLogDataSrc::refusals()
     }
     QString text;
     std::unique_ptr<PdmvLogDataSrc> source(
-        PdmvLogDataSrc::create(curve, dimension, pdmvTstFakeGraphic(), Unit(), Unit(), PdmDepthVisualizationMode(), &text));
+        PdmvLogDataSrc::create(curve, dimension, tstHost, Unit(), Unit(), PdmDepthVisualizationMode(), &text));
     QVERIFY(!source);
     QCOMPARE(text, message);
     QVERIFY(!PdmvLogDataSrc::canShow(curve, dimension, nullptr));
@@ -694,6 +709,24 @@ void tst_PdmvLogDataSrc::holdsBackInsideUpdateBlock()
     int f = 0, l = 0;
     QVERIFY(source->currentDomainLimits(&f, &l));
     QCOMPARE(l, 11);
+}
+
+void tst_PdmvLogDataSrc::hostMayGoFirst()
+{
+    PdmvTstWell w = tstSmallWell();
+    auto host = std::make_unique<PdmvTstHost>();
+    std::unique_ptr<PdmvLogDataSrc> source(PdmvLogDataSrc::create(w.gr, 0, &host->graphic, Unit(), Unit(),
+                                                                  PdmDepthVisualizationMode(), nullptr));
+    QVERIFY(source);
+    QCOMPARE(source->graphic(), &host->graphic);
+    w.gr->replace(1, 5.0);
+    QCOMPARE(PdmvTstRefreshLog::calls().count(), 1);
+    host.reset();
+    QVERIFY(!source->graphic());
+    QSignalSpy changed(source.get(), &PdmvLogDataSrc::dataSrcChanged);
+    w.gr->replace(1, 6.0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(PdmvTstRefreshLog::calls().count(), 1);
 }
 
 QTEST_MAIN(tst_PdmvLogDataSrc)

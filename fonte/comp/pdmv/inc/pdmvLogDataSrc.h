@@ -10,6 +10,7 @@
 #include "sgPointDataSrc.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <string>
@@ -43,7 +44,8 @@ public:
     static bool canShow(const PdmSharedCurve &curve, int dimension, QString *message);
 
     int dimension() const { return m_dimension; }
-    PdmvGraphic *graphic() const { return m_graphic; }
+    // The host asked to repaint after data changes; null once it is gone.
+    PdmvGraphic *graphic() const;
     // Index rows (0 with no index).
     int numSamples() const;
 
@@ -105,7 +107,7 @@ private:
     bool acceptable(int row) const;
     double storedIndexValue(int row) const;
 
-    PdmvGraphic *m_graphic;
+    QPointer<PdmvGraphic> m_graphic;
     PdmSharedWorkNumericIndex m_workIndex;
     PdmSharedConstWorkCurve m_workCurve;
     PdmSharedNumericCurve m_numericCurve;

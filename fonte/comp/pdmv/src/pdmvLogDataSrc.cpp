@@ -1,6 +1,6 @@
 #include "pdmvLogDataSrc.h"
 
-#include "pdmvGraphicRefresh.h"
+#include "pdmvGraphic.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
@@ -214,6 +214,12 @@ void PdmvLogDataSrc::curveUnitChanged()
     CALL_STACK_SCOPE("PdmvLogDataSrc::curveUnitChanged");
     updateConversions();
     dataUpdated();
+}
+
+PdmvGraphic *PdmvLogDataSrc::graphic() const
+{
+    CALL_STACK_SCOPE("PdmvLogDataSrc::graphic");
+    return m_graphic.data();
 }
 
 int PdmvLogDataSrc::numSamples() const
@@ -463,7 +469,8 @@ void PdmvLogDataSrc::dataUpdated()
         m_unitXText = m_workIndex->dataUnit().symbol().toStdString();
     notifyObservers(EV_DATA, nullptr);
     m_enabled = numSamples() > 0;
-    pdmvRefreshGraphic(m_graphic, true);
+    if (m_graphic)
+        m_graphic->refresh(true);
     emit dataSrcChanged();
 }
 
