@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "pdmvBioStratTrack.h"
 #include "pdmvDepthTrack.h"
+#include "pdmvGraphic.h"
+#include "pdmvGraphicRefresh.h"
 #include "pdmvIhcTrack.h"
 #include "pdmvImageTrack.h"
 #include "pdmvLayerTrack.h"
@@ -34,6 +36,8 @@ bool PdmvInit(QString configDir, QString *errorText)
         return false;
     }
     pdmvConfigDir() = configDir;
+    // The data sources ask their display host for repaints through this.
+    pdmvSetGraphicRefreshFunction([](PdmvGraphic *graphic, bool allLayers) { graphic->refresh(allLayers); });
     PdmvTrackFactory::registerCreator<PdmvDepthTrack>(QStringLiteral("depth"));
     PdmvTrackFactory::registerCreator<PdmvLogTrack>(QStringLiteral("log"));
     PdmvTrackFactory::registerCreator<PdmvLitoTrack>(QStringLiteral("lito"));
