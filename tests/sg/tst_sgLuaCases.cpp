@@ -17,6 +17,8 @@
 #include <sgStyle.h>
 #include <sgVectorDataSrc.h>
 
+#include "sgLuaPlotsFixture.h"
+
 #include <luaSandbox.h>
 
 #include <lua.hpp>
@@ -162,7 +164,7 @@ void TstSgLuaCases::cases_data()
 
     lua_State *L = luaL_newstate();
     luaL_openlibs(L);
-    for (const char *name : {"sgLuaCases.lua", "sgLuaLayoutCases.lua", "sgLuaSelectorCases.lua"}) {
+    for (const char *name : {"sgLuaCases.lua", "sgLuaLayoutCases.lua", "sgLuaSelectorCases.lua", "sgLuaPlotsCases.lua"}) {
     const QByteArray file = QByteArray(ZORNA_TEST_DATA) + "/sg/lua/" + name;
     if (luaL_dofile(L, file.constData()) != 0)
         QFAIL(lua_tostring(L, -1));
@@ -209,6 +211,8 @@ void TstSgLuaCases::cases()
     QFETCH(QString, error);
     QFETCH(QString, needs);
 
+    // The plot cases' sources; they outlive the graphic and its series.
+    SgLuaPlotSources plotSources;
     TestObject object;
     TestPalette palette;
     SgPattern pattern("hachura \"fina\"", 4, 2, sgLuaCasesPixels, false);
@@ -222,7 +226,11 @@ void TstSgLuaCases::cases()
                                                  std::vector<double>{10, 20, 30}.data(), "gAPI", false, 0, true),
                         true);
     lua_State *L = sgLuaCasesState();
-    if (needs == QLatin1String("series")) {
+    if (needs == QLatin1String("plots")) {
+        tolua_pushusertype(L, &graphic, "SgGraphic");
+        lua_setglobal(L, "Graphic");
+        plotSources.push(L);
+    } else if (needs == QLatin1String("series")) {
         tolua_pushusertype(L, &graphic, "SgGraphic");
         lua_setglobal(L, "Graphic");
         tolua_pushusertype(L, &series, "SgSeries");

@@ -1,5 +1,7 @@
 // Texts (alignment, angle, background, text on an arc), four-channel images with their cache,
 // and image files that cannot be read.
+#include "crc32.h"
+
 #include <sgFont.h>
 #include <sgImageChannels.h>
 #include <sgPainter.h>
@@ -58,17 +60,6 @@ QImage sgQuadrants(int w, int h)
                                          : (x < w / 2 ? qRgb(0, 0, 255) : qRgb(255, 255, 0)));
     img.setPixel(w - 1, h - 1, qRgba(0, 0, 0, 0));
     return img;
-}
-
-quint32 sgCrc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char ch : data) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
 }
 
 } // namespace
@@ -399,7 +390,7 @@ void TstSgPainterTexts::unreadableFiles_data()
     QByteArray huge = png;
     const QByteArray dims = QByteArray::fromHex("000186a0000186a0");
     huge.replace(16, 8, dims);
-    const quint32 crc = sgCrc32(huge.mid(12, 17));
+    const quint32 crc = ZornaTest::crc32(huge.mid(12, 17));
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = char((crc >> (24 - 8 * i)) & 0xFF);
     QTest::newRow("missing") << QByteArray() << QStringLiteral("missing.png");

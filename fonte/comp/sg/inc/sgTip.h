@@ -30,7 +30,7 @@ public:
     void draw(SgPainter *painter) override;
     SgStyle *style() override;
     virtual void restoreBackground(SgPainter *painter);
-    virtual void setPos(double x, double y, bool flag1 = false, bool flag2 = false);
+    virtual void setPos(double x, double y, bool fixedX = false, bool fixedY = false);
 
     // The value printed with the tip's format through the toolkit's label formatter.
     void setValue(double value);
@@ -55,6 +55,13 @@ public:
     int drawnAlignment() const { return m_drawnAlignment; }
     int boxWidth() const { return m_boxWidth; }
     int boxHeight() const { return m_boxHeight; }
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    bool fixedX() const { return m_fixedX; }
+    bool fixedY() const { return m_fixedY; }
+    double width() const { return m_width; }
+    double height() const { return m_height; }
+    int sizeUnit() const { return m_sizeUnit; }
 
 private:
     void record(int bit);
@@ -65,6 +72,7 @@ private:
     int m_precision = 0;
     bool m_saveBackground;
     double m_x = 0, m_y = 0;
+    bool m_fixedX = false, m_fixedY = false;
     int m_alignment = SOUTH_WEST;
     int m_drawnAlignment = SOUTH_WEST;
     bool m_autoAlign = false;

@@ -776,7 +776,7 @@ void SgLineSeries::writeChanges(std::ostream &out)
     if (bits & CH_TYPE)
         out << name() << ":setType(" << m_type << ")\n";
     if (bits & CH_FILL_AXE)
-        out << name() << ":setFillAxe(" << m_fillMode << ", " << m_fillValue << ")\n";
+        out << name() << ":setFillAxe(" << m_fillMode << ", " << luaNumber(m_fillValue) << ")\n";
     if (m_markStyle)
         m_markStyle->writeChanges(name() + ":markerStyle()", out);
 }

@@ -75,11 +75,13 @@ void SgTip::setFormat(const std::string &templ, double low, double high, double 
     record(CH_FORMAT);
 }
 
-void SgTip::setPos(double x, double y, bool, bool)
+void SgTip::setPos(double x, double y, bool fixedX, bool fixedY)
 {
     CALL_STACK_SCOPE("SgTip::setPos");
     m_x = x;
     m_y = y;
+    m_fixedX = fixedX;
+    m_fixedY = fixedY;
     record(CH_POS);
 }
 

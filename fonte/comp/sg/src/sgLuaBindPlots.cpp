@@ -1,0 +1,192 @@
+// The helpers only: the macros of the generated binding stay out of this unity batch.
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBindPlots.h"
+#undef SG_LUA_BIND_NO_MACROS
+
+#include "sgColorScale.h"
+#include "sgImageChannels.h"
+#include "sgLuaText.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// Pictures wider or taller than this are refused before anything is decoded.
+constexpr int kSgLuaMaxImageSide = 20000;
+
+std::string sgLuaPlotsArgument(int argument, const char *text)
+{
+    return "argument #" + std::to_string(argument) + " " + text;
+}
+
+} // namespace
+
+SgPointDataSrc *sgLuaPointSource(SgDataSrc *source, int argument)
+{
+    auto *points = dynamic_cast<SgPointDataSrc *>(source);
+    if (!points)
+        throw std::invalid_argument(sgLuaPlotsArgument(argument, "is not a point data source."));
+    return points;
+}
+
+void sgLuaHandOver(lua_State *L, const void *object, int argument)
+{
+    if (!object)
+        return;
+    if (sgLuaMarkedHeld(L, object))
+        throw std::invalid_argument(sgLuaPlotsArgument(argument, "already belongs to another object."));
+    sgLuaMarkHeld(L, object);
+}
+
+void sgLuaKeep(lua_State *L, const void *object, bool owns, int argument)
+{
+    if (owns)
+        sgLuaHandOver(L, object, argument);
+    else
+        sgLuaMarkHeld(L, object);
+}
+
+namespace SgLuaBind {
+
+void addInterpolator(SgSeries *self, lua_State *L, SgDataSrc *interpolator)
+{
+    SgPointDataSrc *points = interpolator ? sgLuaPointSource(interpolator, 2) : nullptr;
+    if (points && points == self->data())
+        return;
+    if (points && points == self->rawData())
+        throw std::invalid_argument(sgLuaPlotsArgument(2, "is the series' own data source."));
+    sgLuaHandOver(L, points, 2);
+    self->addInterpolator(points);
+}
+
+void setPalette(SgLineSeries *self, lua_State *L, SgPalette *palette, bool own)
+{
+    if (own && palette != self->palette())
+        sgLuaHandOver(L, palette, 2);
+    self->setPalette(palette, own);
+}
+
+void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fillObject)
+{
+    // The series keeps the pointer: Lua must not free the fill object under it.
+    sgLuaMarkHeld(L, fillObject);
+    self->setFillObject(fillObject);
+}
+
+void changeStyle(SgLineSeries *self, lua_State *L, SgStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeStyle(&style);
+}
+
+void changeMarkerStyle(SgLineSeries *self, lua_State *L, SgMarkStyle &style)
+{
+    sgLuaMarkHeld(L, &style);
+    self->changeMarkerStyle(&style);
+}
+
+void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gradient, bool own)
+{
+    // Without a colour scale the toolkit would free an owned gradient that Lua still reaches.
+    SgColorScale *scale = self->colorScale();
+    if (!scale)
+        return;
+    own = own && sgLuaMayOwnGradient(&gradient) && scale->gradient() != &gradient;
+    sgLuaKeep(L, &gradient, own, 2);
+    self->setZColorTable(const_cast<SgColorGradient *>(&gradient), own);
+}
+
+void setColorScale(SgPointSeries *self, lua_State *L, SgColorScale *scale, bool own)
+{
+    if (scale != self->colorScale())
+        sgLuaKeep(L, scale, own, 2);
+    self->setColorScale(scale, own);
+}
+
+void setZSymbolList(SgPointSeries *self, lua_State *L, SgSymbolList *list, bool own)
+{
+    if (list != self->symbolList())
+        sgLuaKeep(L, list, own, 2);
+    self->setZSymbolList(list, own);
+}
+
+void setSectorOffset(SgPieSeries *self, double index, double offset)
+{
+    int i = 0;
+    const int count = self->itemSource() ? self->itemSource()->numItems() : 0;
+    if (!sgLuaIndex(index, &i) || i < 0 || i >= count)
+        throw std::out_of_range("sector " + SgLuaText::number(index) + " is outside the "
+                                + std::to_string(count) + " items of the series.");
+    if (!std::isfinite(offset))
+        throw std::invalid_argument("argument #3 is not a finite offset.");
+    self->setSectorOffset(i, offset);
+}
+
+void addSeries(SgPieArea *self, lua_State *L, SgPieSeries &series, bool own)
+{
+    const auto &listed = self->series();
+    if (std::find(listed.begin(), listed.end(), &series) != listed.end())
+        throw std::invalid_argument("argument #2 is already a series of the area.");
+    if (own)
+        sgLuaHandOver(L, &series, 2);
+    self->addSeries(&series, own);
+}
+
+void setColorSequence(SgPieArea *self, lua_State *L, const SgColorGradient &gradient)
+{
+    // The area owns the sequences set on it, except the toolkit's own lists and one that
+    // another owner already holds (the area then only borrows it).
+    const bool same = self->colorSequence() == &gradient;
+    const bool owns = same ? self->ownsColorSequence()
+                           : sgLuaMayOwnGradient(&gradient) && !sgLuaMarkedHeld(L, &gradient);
+    if (owns) {
+        sgLuaMarkHeld(L, &gradient);
+        self->setColorSequence(const_cast<SgColorGradient *>(&gradient), true);
+    } else {
+        self->setColorSequence(&gradient, false);
+    }
+}
+
+void addItem(SgLegendArea *self, lua_State *L, SgLegendItem &item)
+{
+    const auto &items = self->items();
+    if (std::find(items.begin(), items.end(), &item) != items.end())
+        throw std::invalid_argument("argument #2 is already an item of the area.");
+    sgLuaHandOver(L, &item, 2);
+    self->addItem(&item);
+}
+
+bool loadImage(SgImage *self, const std::string &fileName)
+{
+    self->clear();
+    const QSize size = QImageReader(QString::fromStdString(fileName)).size();
+    if (size.isValid()
+        && (size.width() > kSgLuaMaxImageSide || size.height() > kSgLuaMaxImageSide
+            || qint64(size.width()) * size.height() > SgImageChannels::kMaxPixels))
+        throw std::length_error(QCoreApplication::translate("SgImageChannels", "a imagem é grande demais (%1 x %2).")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .toStdString());
+    return self->loadImage(fileName);
+}
+
+void setAlpha(SgImage *self, double alpha)
+{
+    // A byte: truncated toward zero, its low 8 bits kept.
+    self->setAlpha(int(sgLuaUnsigned(alpha) & 0xffu));
+}
+
+void setStylerObject(SgLineSeriesFillObject *self, lua_State *L, SgLineSeriesFillObjectStyler *styler, bool owns)
+{
+    if (styler != self->stylerObject())
+        sgLuaKeep(L, styler, owns, 2);
+    self->setStylerObject(styler, owns);
+}
+
+} // namespace SgLuaBind
