@@ -1,4 +1,5 @@
 #include "sgRenderScript.h"
+#include "sgRenderSceneData.h"
 
 #include <callStack.h>
 #include <sgGraphic.h>
@@ -47,6 +48,7 @@ bool SgRenderScript::renderText(const QByteArray &script, const QString &chunkNa
     sgLuaOpenTemplateProfile(L);
     tolua_pushusertype(L, graphic.get(), "SgGraphic");
     lua_setglobal(L, "Graphic");
+    sgRenderOpenSceneData(L);
     const QByteArray name = "@" + chunkName.toUtf8();
     const bool ok = luaL_loadbuffer(L, script.constData(), size_t(script.size()), name.constData()) == 0
         && lua_pcall(L, 0, 0, 0) == 0;

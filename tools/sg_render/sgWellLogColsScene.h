@@ -6,6 +6,7 @@
 // the fill in its header, a class column, marker lines, a lithology column of three hatch
 // patterns with their names, and hydrocarbon indications alternating left and right. Below the
 // tracks, a strip of the well symbols 0 to 28 and the geological age bar from 0 to 300 Ma.
+// welllogcols.lua builds the same scene from Lua over the sources of SgWellLogColsData.
 
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -118,10 +119,53 @@ private:
     Colors m_colors;
 };
 
+// The scene's columns data (zones, tops, lithology, indications, well symbols) and its lithology
+// palette, installed while the data lives.
+struct SgWellLogColsData
+{
+    SgWellLogColsData()
+        : palette(std::make_unique<SgWellLogColsPalette>()), savedPalette(sglLithologyPalette),
+          zones(new SgWellLogColsSource(
+              {{1004, 1031, "Zona A"}, {1031, 1058, "Zona B"}, {1058, 1085, "Zona C"}, {1085, 1097, "Zona D"}})),
+          tops(new SgWellLogColsSource({{1012, 0, "Topo X"}, {1047, 0, "Topo Y"}, {1080, 0, "Base Z"}}))
+    {
+        sglLithologyPalette = palette.get();
+        // Lithology: boundaries and the code of the interval each one closes.
+        const std::vector<double> litoDepths{1000, 1010, 1024, 1033, 1047, 1062, 1071, 1088, 1100};
+        const std::vector<double> litoCodes{0, 9, 7, 5, 9, 7, 9, 5, 7};
+        lithology.reset(new SgVectorDataSrc("lito", int(litoDepths.size()), litoDepths.data(), "m", litoCodes.data(),
+                                            "", false, 0, true));
+        // Four indications (top and base each).
+        ihc.reset(new SgVectorDataSrc("ihc", new std::vector<double>{1008, 1016, 1026, 1036, 1050, 1060, 1074, 1086},
+                                      "m", new std::vector<double>(8, 0.0), "",
+                                      new std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}, "", true, true, true, false, 0,
+                                      true));
+        // Well symbols 0 to 28 along a strip.
+        auto *wx = new std::vector<double>, *wy = new std::vector<double>, *wz = new std::vector<double>;
+        for (int code = 0; code <= 28; ++code) {
+            wx->push_back(code + 0.5);
+            wy->push_back(0.5);
+            wz->push_back(code);
+        }
+        wells.reset(new SgVectorDataSrc("wells", wx, "", wy, "", wz, "", true, true, true, false, 0, true));
+    }
+    ~SgWellLogColsData()
+    {
+        if (sglLithologyPalette == palette.get())
+            sglLithologyPalette = savedPalette;
+    }
+    SgWellLogColsData(const SgWellLogColsData &) = delete;
+    SgWellLogColsData &operator=(const SgWellLogColsData &) = delete;
+
+    std::unique_ptr<SgWellLogColsPalette> palette;
+    SgPalette *savedPalette;
+    std::unique_ptr<SglDataSrc> zones, tops;
+    std::unique_ptr<SgPointDataSrc> lithology, ihc, wells;
+};
+
 struct SgWellLogColsScene
 {
-    std::unique_ptr<SgWellLogColsPalette> palette;
-    SgPalette *savedPalette = nullptr;
+    std::unique_ptr<SgWellLogColsData> data;
     std::unique_ptr<QWidget> widget;
     std::unique_ptr<SgGraphic> graphic;
     std::vector<std::unique_ptr<SgDataSrc>> sources;
@@ -135,8 +179,6 @@ struct SgWellLogColsScene
         // The graphic and its areas go before the axes and sources they read.
         graphic.reset();
         fill.reset();
-        if (palette && sglLithologyPalette == palette.get())
-            sglLithologyPalette = savedPalette;
     }
 
     QImage render()
@@ -154,13 +196,14 @@ inline double sgWellLogColsGr(double z)
     return 77.5 + 62.5 * std::tanh(1.8 * beds);
 }
 
-inline SgWellLogColsScene sgWellLogColsScene()
+// Without the series API (seriesApi false) the scene leaves out what Lua cannot build until the
+// Sg module binds series and fill objects: the gamma-ray curve with its fill, and the symbol sizes.
+inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
 {
     SglInit();
     SgWellLogColsScene s;
-    s.palette = std::make_unique<SgWellLogColsPalette>();
-    s.savedPalette = sglLithologyPalette;
-    sglLithologyPalette = s.palette.get();
+    s.data = std::make_unique<SgWellLogColsData>();
+    const SgWellLogColsData &data = *s.data;
     s.widget = std::make_unique<QWidget>();
     s.widget->resize(680, 454);
     s.graphic = std::make_unique<SgGraphic>("welllogcols", s.widget.get());
@@ -195,86 +238,65 @@ inline SgWellLogColsScene sgWellLogColsScene()
     depthArea->setTitleSize(0.35);
 
     // The gamma ray, filled from the left edge in four colours by value, as its header's colour bar shows.
-    const int samples = 1001;
-    std::vector<double> z(samples), gr(samples);
-    for (int i = 0; i < samples; ++i) {
-        z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
-        gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
-    }
     auto *grAxe = new SgAxe("gr", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
     grAxe->setLimits(0, 150);
     grAxe->setNameExt("GR (gAPI)");
     auto *grTrack = new SgPlotArea(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nullptr);
     grTrack->style()->pen()->setLineStyle(LS_CONTINUOUS);
-    auto *grSeries = new SgLineSeries("gr", new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true),
-                                      true);
-    grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
-    grSeries->style()->pen()->setWidth(0.25, MM);
-    grSeries->setInterpolationMode(false);
-    auto *gradient = new SgColorGradient("grFill");
-    for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
-        gradient->addColor(c);
-    auto *scale = new SgColorScale(gradient, true);
-    scale->setNumDivs(4);
-    scale->setLimits(0, 150);
-    auto *styleSource = new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
-    s.sources.emplace_back(styleSource);
-    s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
-    s.fill->style()->brush()->setFillStyle(FS_SOLID);
-    s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
-    s.fill->setStylerSrc(styleSource);
-    grSeries->setFillObject(s.fill.get());
-    // The fill goes under the curve.
-    grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
-    grTrack->addSeries(grSeries, grAxe, true);
+    if (seriesApi) {
+        const int samples = 1001;
+        std::vector<double> z(samples), gr(samples);
+        for (int i = 0; i < samples; ++i) {
+            z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
+            gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
+        }
+        auto *grSeries = new SgLineSeries(
+            "gr", new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true), true);
+        grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
+        grSeries->style()->pen()->setWidth(0.25, MM);
+        grSeries->setInterpolationMode(false);
+        auto *gradient = new SgColorGradient("grFill");
+        for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
+            gradient->addColor(c);
+        auto *scale = new SgColorScale(gradient, true);
+        scale->setNumDivs(4);
+        scale->setLimits(0, 150);
+        auto *styleSource = new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
+        s.sources.emplace_back(styleSource);
+        s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
+        s.fill->style()->brush()->setFillStyle(FS_SOLID);
+        s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
+        s.fill->setStylerSrc(styleSource);
+        grSeries->setFillObject(s.fill.get());
+        // The fill goes under the curve.
+        grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
+        grTrack->addSeries(grSeries, grAxe, true);
+    }
     auto *header = new SglLogAxeArea(g, "grHeader", depthRight, grRight, headerBottom, top, nullptr, grAxe, true);
     header->style()->pen()->setLineStyle(LS_CONTINUOUS);
     header->updateFillObject();
 
     // Zones and markers.
-    auto *zones = new SgWellLogColsSource(
-        {{1004, 1031, "Zona A"}, {1031, 1058, "Zona B"}, {1058, 1085, "Zona C"}, {1085, 1097, "Zona D"}});
-    s.sources.emplace_back(zones);
-    auto *classes = new SglClassArea(g, "classes", grRight, classRight, plotBottom, plotTop, depth, zones);
+    auto *classes = new SglClassArea(g, "classes", grRight, classRight, plotBottom, plotTop, depth, data.zones.get());
     classes->setShowNames(true);
-    auto *tops = new SgWellLogColsSource({{1012, 0, "Topo X"}, {1047, 0, "Topo Y"}, {1080, 0, "Base Z"}});
-    s.sources.emplace_back(tops);
-    new SglMarkerArea(g, "markers", classRight, markerRight, plotBottom, plotTop, depth, tops);
+    new SglMarkerArea(g, "markers", classRight, markerRight, plotBottom, plotTop, depth, data.tops.get());
+    new SglLitoArea(g, "lithology", markerRight, litoRight, plotBottom, plotTop, depth, data.lithology.get());
 
-    // Lithology: boundaries and the code of the interval each one closes.
-    const std::vector<double> litoDepths{1000, 1010, 1024, 1033, 1047, 1062, 1071, 1088, 1100};
-    const std::vector<double> litoCodes{0, 9, 7, 5, 9, 7, 9, 5, 7};
-    auto *litho = new SgVectorDataSrc("lito", int(litoDepths.size()), litoDepths.data(), "m", litoCodes.data(), "",
-                                      false, 0, true);
-    new SglLitoArea(g, "lithology", markerRight, litoRight, plotBottom, plotTop, depth, litho, nullptr, true);
-
-    // Four indications (top and base each), alternating left and right.
-    auto *ihcData = new SgVectorDataSrc("ihc", new std::vector<double>{1008, 1016, 1026, 1036, 1050, 1060, 1074, 1086},
-                                        "m", new std::vector<double>(8, 0.0), "",
-                                        new std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}, "", true, true, true, false, 0,
-                                        true);
-    auto *ihc = new SglIhcArea(g, "ihc", litoRight, ihcRight, plotBottom, plotTop, depth, ihcData, false);
-    s.sources.emplace_back(ihcData);
+    // The indications alternate left and right.
+    auto *ihc = new SglIhcArea(g, "ihc", litoRight, ihcRight, plotBottom, plotTop, depth, data.ihc.get(), false);
     ihc->dataSeries()->setDrawMode(IHC_INTERLEAVED);
-    ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
+    if (seriesApi)
+        ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
 
-    // Well symbols 0 to 28 along a strip.
-    auto *wx = new std::vector<double>, *wy = new std::vector<double>, *wz = new std::vector<double>;
-    for (int code = 0; code <= 28; ++code) {
-        wx->push_back(code + 0.5);
-        wy->push_back(0.5);
-        wz->push_back(code);
-    }
-    auto *wellData = new SgVectorDataSrc("wells", wx, "", wy, "", wz, "", true, true, true, false, 0, true);
-    s.sources.emplace_back(wellData);
     auto *symbolX = new SgAxe("symbolX", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
     symbolX->setLimits(0, 29);
     auto *symbolY = new SgAxe("symbolY", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
     symbolY->setLimits(0, 1);
     auto *symbols = new SgPlotArea(g, "symbols", depthLeft, right, symbolsBottom, symbolsTop, symbolX, symbolY);
     symbols->style()->pen()->setLineStyle(LS_CONTINUOUS);
-    auto *wells = new SglWellSymbolSeries("wells", wellData);
-    wells->markerStyle()->setSize(4, MM);
+    auto *wells = new SglWellSymbolSeries("wells", data.wells.get());
+    if (seriesApi)
+        wells->markerStyle()->setSize(4, MM);
     symbols->addSeries(wells, symbolY, true);
 
     // The age bar: eras over periods from 0 to 300 Ma.

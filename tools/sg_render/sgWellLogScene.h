@@ -5,6 +5,7 @@
 // downwards) and five tracks on one vertical depth axe, each with a header axis area that shows
 // its scale and title: gamma ray filled to the left edge, density and neutron with runs of
 // invalid samples that break the line, a logarithmic resistivity and a sonic on a reversed scale.
+// welllog.lua builds the same scene from Lua.
 
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -52,7 +53,9 @@ inline double sgWellLogValue(int curve, double z, double lo, double hi)
     return lo + (hi - lo) * t;
 }
 
-inline SgWellLogScene sgWellLogScene(int samples = 2001)
+// Without the series API (seriesApi false) the tracks stay empty: what Lua builds until the Sg
+// module binds series.
+inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
 {
     SgWellLogScene s;
     s.widget = std::make_unique<QWidget>();
@@ -110,6 +113,10 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001)
         auto *track = new SgPlotArea(g, std::string(c.name) + "Track", left, right, bottom, plotTop, s.depth, nullptr);
         track->style()->pen()->setLineStyle(LS_CONTINUOUS);
         track->style()->brush()->setFillStyle(FS_SOLID);
+        s.tracks.push_back(track);
+        left = right;
+        if (!seriesApi)
+            continue;
         std::vector<double> v(static_cast<size_t>(samples));
         for (int i = 0; i < samples; ++i) {
             const double d = z[size_t(i)];
@@ -131,9 +138,7 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001)
             series->setFillAxe(SgLineSeries::FILL_LEFT);
         }
         track->addSeries(series, axe, true);
-        s.tracks.push_back(track);
         s.curves.push_back(series);
-        left = right;
     }
     return s;
 }

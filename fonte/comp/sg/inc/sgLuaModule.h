@@ -18,6 +18,12 @@ SG_EXPORT int openSgLuaModule(lua_State *L);
 // Registers the module's type names (each with its const twin); called by openSgLuaModule.
 SG_EXPORT void registerSgLuaTypes(lua_State *L);
 
+// Opens the well-log module (the Sgl classes and the IHC_ constants) and returns 1; the stack is
+// left as it was. Its classes derive from the Sg module's: open that one first. Its functions
+// run through the same guard; a column index outside the shown columns raises a Lua error.
+SG_EXPORT int openSglLuaModule(lua_State *L);
+SG_EXPORT void registerSglLuaTypes(lua_State *L);
+
 // Puts the guard around the functions of every class table of a tolua++ package opened into the
 // globals (for the module packages of the toolkit; repeated calls skip guarded functions).
 SG_EXPORT void sgLuaGuardClassTables(lua_State *L);
@@ -30,8 +36,9 @@ SG_EXPORT void *sgLuaTakeObject(lua_State *L, int index, const char *type);
 // Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
 // - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
 //   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;
-// - template: the module without `saveChangesToFile`, with `tolua.cast` limited to classes the
-//   object inherits and without the ownership and peer functions of `tolua`.
+// - template: the Sg module and the well-log module without `saveChangesToFile`, with
+//   `tolua.cast` limited to classes the object inherits and without the ownership and peer
+//   functions of `tolua`.
 SG_EXPORT void sgLuaOpenStyleProfile(lua_State *L);
 SG_EXPORT void sgLuaOpenTemplateProfile(lua_State *L);
 // Undoes what a style text did to the class tables it could reach (style states only).

@@ -28,6 +28,7 @@ public:
     void setData(SgPointDataSrc *data);
     SgPointDataSrc *data() const { return m_data; }
     SglIhcSymbolSeries *dataSeries() const { return m_series; }
+    bool ownsData() const { return m_ownsData; }
 
 private:
     SgAxe *m_axe;

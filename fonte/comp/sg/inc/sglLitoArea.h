@@ -32,6 +32,7 @@ public:
     void setData(SgPointDataSrc *data);
     SgItemDataSrc *formationData() const { return m_formations; }
     void setFormationData(SgItemDataSrc *formations);
+    bool ownsData() const { return m_ownsData; }
     void setMargin(double margin, int unit);
     double margin() const { return m_margin; }
     int marginUnit() const { return m_marginUnit; }

@@ -44,8 +44,12 @@ public:
     // Axes plus fill rows: the rows the height guideline counts.
     int rowCount() const;
     SgAxeGuideline *heightGuideline() const { return m_heightGuideline; }
+    // True when the header deletes the axes it removes and the backups it drops.
+    bool ownsAxes() const { return m_ownsAxesCopy; }
 
     SgStyle *limitsStyle();
+    // The limits style the header made and deletes when it is replaced; null when there is none.
+    SgStyle *ownLimitsStyle() const { return m_ownsLimitsStyle ? m_limitsStyle : nullptr; }
     void changeLimitsStyle(SgStyle *style);
     void setLimitsSize(int size);
     bool limitsAbove() const { return m_limitsAbove; }

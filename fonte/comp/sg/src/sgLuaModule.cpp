@@ -370,6 +370,7 @@ void sgLuaOpenTemplateProfile(lua_State *L)
     CALL_STACK_SCOPE("sgLuaOpenTemplateProfile");
     const int top = lua_gettop(L);
     openSgLuaModule(L);
+    openSglLuaModule(L);
     lua_getglobal(L, "tolua");
     if (lua_istable(L, -1)) {
         const int tolua = lua_gettop(L);
