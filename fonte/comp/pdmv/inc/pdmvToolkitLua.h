@@ -10,7 +10,7 @@ class QString;
 
 // Toolkit objects crossing into a display's Lua state as tolua++ userdata, always borrowed (no
 // garbage collection). The pointer pushed must be the address of the named class's subobject.
-PDMV_EXPORT void pdmvPushToolkit(lua_State *L, const void *object, const char *type);
+PDMV_EXPORT bool pdmvPushToolkit(lua_State *L, const void *object, const char *type);
 
 // The object of the toolkit userdata at index when it is of the type or a class derived from it
 // (const or not); null for anything else, so a script's mistake never becomes a wrong cast.

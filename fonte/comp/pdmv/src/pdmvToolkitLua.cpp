@@ -9,14 +9,23 @@
 
 #include <string>
 
-void pdmvPushToolkit(lua_State *L, const void *object, const char *type)
+bool pdmvPushToolkit(lua_State *L, const void *object, const char *type)
 {
     CALL_STACK_SCOPE("pdmvPushToolkit");
-    if (!object) {
+    if (!object || !type) {
         lua_pushnil(L);
-        return;
+        return false;
+    }
+    // tolua++ pushes nothing at all for a class the state does not know.
+    luaL_getmetatable(L, type);
+    const bool known = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!known) {
+        lua_pushnil(L);
+        return false;
     }
     tolua_pushusertype(L, const_cast<void *>(object), type);
+    return true;
 }
 
 void *pdmvToolkitAt(lua_State *L, int index, const char *type)

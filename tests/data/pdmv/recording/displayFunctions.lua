@@ -57,3 +57,31 @@ function CurrentStyleManager()
 end
 
 FakeTrack = ConfigRequire("tracks/fakeTrack")
+
+-- The well display object: each method records its call and answers Answers[name] (a table of
+-- results, or a function of the arguments). It has no "showWellName".
+local wellDisplay = {}
+for _, name in ipairs({"numTracks", "track", "trackList", "addTrack", "removeTrack", "moveTrack", "trackSize",
+                       "trackAutoSize", "setTrackSize", "loadData", "setTitle", "setDisplayColor", "setHeaderColor",
+                       "setShowWellName"}) do
+  wellDisplay[name] = function(self, ...)
+    record(name, ...)
+    local answer = Answers[name]
+    if type(answer) == "function" then return answer(...) end
+    if type(answer) == "table" then return unpack(answer) end
+    return answer
+  end
+end
+WellDisplayObject = wellDisplay
+
+function SingleDisplay(...)
+  record("SingleDisplay", ...)
+  return wellDisplay
+end
+
+-- Track tables of the fake, for the answers of "track" and "trackList".
+FakeTracks = {
+  {name = "profundidade", _oid = 1, type = "depth"},
+  {name = "entre camadas", _oid = 2, type = "classBetweenLayers"},
+  {name = "perfis", _oid = 12, type = "log", templateName = "modelo"},
+}
