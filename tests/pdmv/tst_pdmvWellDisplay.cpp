@@ -79,28 +79,29 @@ const char *const kSetUp = R"(
   local header = SgTextArea:new(Graphic, "Cabecalho", LeftMarginGuide, RightMarginGuide, BottomHeaderGuide,
                                 TopMarginGuide, "")
   WellDisplayObject.display = {header = {area = header}}
-  local t = {name = "perfis", _oid = 7, type = "log", yaxe = {}}
-  t.xaxe = SgAxe:new("index", X_AXE, VERTICAL, false)
-  function t:addLog(source, dim, id, tag)
-    local axe = SgAxe:new("value", Y_AXE, HORIZONTAL, false)
-    self.yaxe[#self.yaxe + 1] = axe
-    tstAttach(source, axe, self.xaxe)
-    return true, ""
-  end
-  function t:setLogAxeTitle(i, title) end
-  function t:setLogAxeFormat(i, format) end
-  function t:setLogAxeTipFormat(i, format) end
-  function t:removeLog(pos)
-    CallLog[#CallLog + 1] = {"removeLog", pos}
-    for k = pos, #self.yaxe do
-      self.yaxe[k] = self.yaxe[k + 1]
+  function MakeLog(name, oid)
+    local t = {name = name, _oid = oid, type = "log", yaxe = {}}
+    t.xaxe = SgAxe:new("index", X_AXE, VERTICAL, false)
+    function t:addLog(source, dim, id, tag)
+      local axe = SgAxe:new("value", Y_AXE, HORIZONTAL, false)
+      self.yaxe[#self.yaxe + 1] = axe
+      tstAttach(source, axe, self.xaxe)
+      return true, ""
     end
-    if axe then
-      axe:delete()
+    function t:setLogAxeTitle(i, title) end
+    function t:setLogAxeFormat(i, format) end
+    function t:setLogAxeTipFormat(i, format) end
+    function t:removeLog(pos)
+      CallLog[#CallLog + 1] = {"removeLog", self.name, pos}
+      for k = pos, #self.yaxe do
+        self.yaxe[k] = self.yaxe[k + 1]
+      end
+      return true
     end
-    return true
+    return t
   end
-  LogTrack = t
+  LogTrack = MakeLog("perfis", 7)
+  SecondLogTrack = MakeLog("densidade", 8)
   Answers.trackList = function() return {LogTrack}, {"log"} end
   Answers.track = function() return LogTrack, "log" end
   Answers.numTracks = {1}
@@ -130,6 +131,7 @@ private slots:
     void oneConnectionPerCurveGroup();
     void removedCurvesLeaveTheirTracks_data();
     void removedCurvesLeaveTheirTracks();
+    void curveLeavesEveryLogTrack();
     void removedGroupAndWell();
     void wellNames();
     void displayGroups();
@@ -514,11 +516,11 @@ void TstPdmvWellDisplay::removedCurvesLeaveTheirTracks_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("numeric, shown") << QStringList({"RHOB:0", "GR:0"}) << "GR" << QStringList({"removeLog(2)"});
+    QTest::newRow("numeric, shown") << QStringList({"RHOB:0", "GR:0"}) << "GR" << QStringList({"removeLog(perfis, 2)"});
     QTest::newRow("numeric, not shown") << QStringList({"RHOB:0"}) << "GR" << QStringList();
     // Every dimension is offered; the shown ones leave, from where each then is.
     QTest::newRow("multi-dimensional") << QStringList({"RES:0", "GR:0", "RES:2"}) << "RES"
-                                       << QStringList({"removeLog(1)", "removeLog(2)"});
+                                       << QStringList({"removeLog(perfis, 1)", "removeLog(perfis, 2)"});
     QTest::newRow("text curve") << QStringList({"GR:0"}) << "LITO_TXT" << QStringList();
 }
 
@@ -550,6 +552,26 @@ void TstPdmvWellDisplay::removedCurvesLeaveTheirTracks()
     QCOMPARE(logTrack->curveList().size(), shown.size() - expected.size());
     // Text curves are for the kinds that show them: the log tracks are not asked.
     QCOMPARE(logOf({"trackList"}).isEmpty(), curve->type() == PdmCurve::TextCurveType);
+}
+
+void TstPdmvWellDisplay::curveLeavesEveryLogTrack()
+{
+    QVERIFY(run(QStringLiteral("Answers.trackList = function() return {LogTrack, SecondLogTrack}, {'log', 'log'} end")));
+    std::unique_ptr<PdmvWellDisplay> display = makeDisplay(m_well.well, {m_well.gr});
+    const QList<PdmvWellDisplay::SharedTrack> tracks = display->trackListByTemplate(QString());
+    QCOMPARE(tracks.size(), 2);
+    QString error;
+    for (const PdmvWellDisplay::SharedTrack &track : tracks) {
+        auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data());
+        QVERIFY(logTrack);
+        QVERIFY2(logTrack->addLog(m_well.rhob, 0, &error), qPrintable(error));
+        QVERIFY2(logTrack->addLog(m_well.gr, 0, &error), qPrintable(error));
+    }
+    pdmvClearCallLog(m_env);
+    m_well.group->removeCurveObject(m_well.gr);
+    QCOMPARE(logOf({"removeLog"}), QStringList({"removeLog(perfis, 2)", "removeLog(densidade, 2)"}));
+    for (const PdmvWellDisplay::SharedTrack &track : tracks)
+        QCOMPARE(qobject_cast<PdmvLogTrack *>(track.data())->curveList().size(), 1);
 }
 
 void TstPdmvWellDisplay::removedGroupAndWell()
@@ -588,7 +610,7 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     top = lua_gettop(m_env->state());
     QVERIFY(m_well.well->removeCurveGroup(PdmCurveGroupHandle(m_well.group)));
     QCOMPARE(lua_gettop(m_env->state()), top);
-    QCOMPARE(logOf({"removeLog", "setTitle"}), QStringList({"removeLog(1)"}));
+    QCOMPARE(logOf({"removeLog", "setTitle"}), QStringList({"removeLog(perfis, 1)"}));
     QVERIFY(logTrack->curveList().isEmpty());
 }
 
