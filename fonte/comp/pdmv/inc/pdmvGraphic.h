@@ -105,6 +105,8 @@ private:
     void releaseScript();
     void setUpState(const QString &scriptFolder);
     void failBuild(const KindSpec &spec, const QString &errorText);
+    // The table the script function returns (a new reference), or null with the reason told.
+    LuaRef *scriptObject(const char *function, QString *errorText);
     static int configRequire(lua_State *L);
     static int newMultiWellPositionAxe(lua_State *L);
 

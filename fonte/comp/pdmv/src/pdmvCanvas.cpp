@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "luaEventSwitch.h"
 #include "sgBrush.h"
+#include "sgCanvasWidget.h"
 #include "sgGraphic.h"
 #include "sgLayerBuffer.h"
 #include "sgPainter.h"
@@ -25,19 +26,6 @@
 #include <vector>
 
 namespace {
-int pdmvCanvasButton(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 0;
-    case Qt::MiddleButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    default:
-        return -1;
-    }
-}
 
 // The event-processing switch is off for the duration of a drawing and back as it was after.
 class PdmvCanvasEventSwitchOff
@@ -194,7 +182,7 @@ void PdmvCanvas::devicePosition(const QPointF &pos, int *x, int *y) const
 bool PdmvCanvas::mouseButton(QMouseEvent *event, bool pressed)
 {
     CALL_STACK_SCOPE("PdmvCanvas::mouseButton");
-    const int button = pdmvCanvasButton(event->button());
+    const int button = SgCanvasWidget::buttonNumber(event->button());
     if (!m_graphic || button < 0)
         return false;
     int x = 0, y = 0;
@@ -227,7 +215,7 @@ void PdmvCanvas::mouseDoubleClickEvent(QMouseEvent *event)
         QWidget::mouseDoubleClickEvent(event);
         return;
     }
-    const int button = pdmvCanvasButton(event->button());
+    const int button = SgCanvasWidget::buttonNumber(event->button());
     if (button >= 0) {
         int x = 0, y = 0;
         devicePosition(event->position(), &x, &y);

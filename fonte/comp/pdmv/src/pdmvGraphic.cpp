@@ -263,19 +263,17 @@ SgTaskManager *PdmvGraphic::defaultTaskManager(PdmvGraphic *host, bool withLocat
     return manager;
 }
 
-bool PdmvGraphic::attachChangeStack(PdmvDisplay *display, QString *errorText)
+LuaRef *PdmvGraphic::scriptObject(const char *function, QString *errorText)
 {
-    CALL_STACK_SCOPE("PdmvGraphic::attachChangeStack");
-    if (!m_luaEnv || !display)
-        return false;
+    CALL_STACK_SCOPE("PdmvGraphic::scriptObject");
     LuaRef *object = nullptr;
     QString error;
     {
         LuaStackGuard guard(m_luaEnv);
-        if (!m_luaEnv->callFunction0(QStringLiteral("CurrentChangeStack"), 1, &error)) {
+        if (!m_luaEnv->callFunction0(QString::fromLatin1(function), 1, &error)) {
         } else if (!lua_istable(m_luaEnv->state(), -1)) {
-            // A script that returns nothing is a script bug, not a working history.
-            error = tr("%1 não retornou objeto válido!").arg(QStringLiteral("CurrentChangeStack"));
+            // A script that returns nothing is a script bug, not a working object.
+            error = tr("%1 não retornou objeto válido!").arg(QString::fromLatin1(function));
         } else {
             object = new LuaRef(m_luaEnv, -1, true);
         }
@@ -284,8 +282,18 @@ bool PdmvGraphic::attachChangeStack(PdmvDisplay *display, QString *errorText)
         qDebug().noquote() << error;
         if (errorText)
             *errorText = error;
-        return false;
     }
+    return object;
+}
+
+bool PdmvGraphic::attachChangeStack(PdmvDisplay *display, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::attachChangeStack");
+    if (!m_luaEnv || !display)
+        return false;
+    LuaRef *object = scriptObject("CurrentChangeStack", errorText);
+    if (!object)
+        return false;
     PdmvChangeStack *stack = new PdmvChangeStack(object);
     display->setChangeStack(stack);
     stack->clearState(true);
@@ -298,23 +306,9 @@ bool PdmvGraphic::attachStyleManager(PdmvDisplay *display, PdmLayerManager *laye
     CALL_STACK_SCOPE("PdmvGraphic::attachStyleManager");
     if (!m_luaEnv || !display)
         return false;
-    LuaRef *object = nullptr;
-    QString error;
-    {
-        LuaStackGuard guard(m_luaEnv);
-        if (!m_luaEnv->callFunction0(QStringLiteral("CurrentStyleManager"), 1, &error)) {
-        } else if (!lua_istable(m_luaEnv->state(), -1)) {
-            error = tr("%1 não retornou objeto válido!").arg(QStringLiteral("CurrentStyleManager"));
-        } else {
-            object = new LuaRef(m_luaEnv, -1, true);
-        }
-    }
-    if (!object) {
-        qDebug().noquote() << error;
-        if (errorText)
-            *errorText = error;
+    LuaRef *object = scriptObject("CurrentStyleManager", errorText);
+    if (!object)
         return false;
-    }
     display->setStyleManager(new PdmvStyleManager(display, object, layerManager, imageManager));
     return true;
 }
