@@ -17,8 +17,7 @@ return function(display, column, options)
   track.width.min = 10
   track.width.max = 40
   local axis = SgAxeArea:new(g, "Display", column.left, column.right, BottomMarginGuide, BottomHeaderGuide, display.xaxe)
-  axis:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
-                               SgFont:new("Arial", 8, black, TS_PLAIN, CENTER)))
+  axis:changeStyle(Base.axisStyle)
   track.plotArea = track:addArea(axis)
   track:setHeaderTitle("(" .. (options.unit or "m") .. ")")
   return track

@@ -10,6 +10,13 @@ local g = Graphic
 TrackBase = {}
 TrackBase.__index = TrackBase
 
+-- Areas use a style without owning it: every track shares these, made once per display.
+local titleStyle = SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+                               SgFont:new("Arial", 9, black, TS_PLAIN, CENTER))
+local subtitleStyle = SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+                                  SgFont:new("Arial", 8, black, TS_PLAIN, CENTER))
+TrackBase.axisStyle = subtitleStyle
+
 -- The header (title and subtitle) and the plot region of a column.
 function TrackBase.init(track, display, column, options)
   track.display = display
@@ -19,11 +26,9 @@ function TrackBase.init(track, display, column, options)
   track.width = {desired = options.width or 25, min = 10, max = 120}
   track.subtitleGuide = SgFixedGuideline:new(g, BottomHeaderGuide, 6)
   local title = SgTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide, track.name)
-  title:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
-                                SgFont:new("Arial", 9, black, TS_PLAIN, CENTER)))
+  title:changeStyle(titleStyle)
   local subtitle = SgTextArea:new(g, "Subtitle", column.left, column.right, BottomHeaderGuide, track.subtitleGuide, "")
-  subtitle:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
-                                   SgFont:new("Arial", 8, black, TS_PLAIN, CENTER)))
+  subtitle:changeStyle(subtitleStyle)
   track.header = {area = title, subtitle = subtitle, type = options.headerType or "text"}
   track.areas = {title, subtitle}
   return track
@@ -34,10 +39,11 @@ function TrackBase:addArea(area)
   return area
 end
 
--- Takes the track's areas out of the graphic.
+-- Takes the track's areas out of the graphic and deletes them.
 function TrackBase:destroy()
   for _, area in ipairs(self.areas) do
     g:removeArea(area)
+    area:delete()
   end
   self.areas = {}
 end

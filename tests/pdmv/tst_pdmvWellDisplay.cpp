@@ -446,7 +446,7 @@ void TstPdmvWellDisplay::dataSources()
     if (target)
         QVERIFY(run(QStringLiteral("Id = '%1'").arg(target->id().toString()), &error));
     const int top = lua_gettop(m_env->state());
-    QVERIFY2(run(QStringLiteral("Results = {n = select('#', %1), %1}").arg(call), &error), qPrintable(error));
+    QVERIFY2(run(QStringLiteral("local function pack(...) return {n = select('#', ...), ...} end Results = pack(%1)").arg(call), &error), qPrintable(error));
     QCOMPARE(lua_gettop(m_env->state()), top);
     LuaStackGuard guard(m_env);
     lua_State *L = m_env->state();
@@ -478,7 +478,9 @@ void TstPdmvWellDisplay::noWellNoSourcesNoConnections()
     QString error;
     QVERIFY(run(QStringLiteral("Id = '%1'").arg(m_well.gr->id().toString())));
     for (const char *call : {"GetDataSrc(Id, 0)", "GetDataSrc('lito', 0)", "GetDataSrc('marker', 0)"}) {
-        QVERIFY2(run(QStringLiteral("local n = select('#', %1) assert(n == 1 and %1 == nil)").arg(QLatin1String(call)),
+        QVERIFY2(run(QStringLiteral("local function count(...) return select('#', ...), ... end "
+                                    "local n, source = count(%1) assert(n == 1 and source == nil)")
+                         .arg(QLatin1String(call)),
                      &error),
                  qPrintable(error));
     }

@@ -39,8 +39,8 @@ public:
     }
     static void addCreator(const QString &key, FactoryCreatorBase *creator);
 
-    // Null for a key nobody registered (the reference then stays the caller's). The caller owns
-    // the track.
+    // Null for a key nobody registered. The reference always passes to the factory (to the track,
+    // or deleted); the caller owns the track.
     static PdmvTrack *create(const QString &key, PdmvDisplay *display, LuaRef *track);
     static bool isRegistered(const QString &key);
     // The keys in registration order.

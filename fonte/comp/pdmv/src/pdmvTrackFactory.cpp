@@ -1,6 +1,7 @@
 #include "pdmvTrackFactory.h"
 
 #include "callStack.h"
+#include "luaRef.h"
 #include "pdmvTrack.h"
 
 #include <QStringList>
@@ -44,7 +45,12 @@ PdmvTrack *PdmvTrackFactory::create(const QString &key, PdmvDisplay *display, Lu
 {
     CALL_STACK_SCOPE("PdmvTrackFactory::create");
     FactoryCreatorBase *creator = registry().value(key);
-    return creator ? creator->create(display, track) : nullptr;
+    if (!creator) {
+        // The reference is the factory's either way.
+        delete track;
+        return nullptr;
+    }
+    return creator->create(display, track);
 }
 
 bool PdmvTrackFactory::isRegistered(const QString &key)
