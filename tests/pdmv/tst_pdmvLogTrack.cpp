@@ -1,6 +1,7 @@
 // The log track wrapper against a recording fake track script: the Lua calls it makes, the
 // positions and identities it sends, what it refuses before calling, and the fill table keys.
 #include "pdmvLuaTestUtil.h"
+#include "pdmvTestAttach.h"
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestDisplay.h"
 #include "zornaTestUnits.h"
@@ -31,27 +32,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-// The series the fake script attached, deleted with the test's display.
-std::vector<SgLineSeries *> tstAttached;
-
-int tstAttach(lua_State *L)
-{
-    auto *source = dynamic_cast<SgPointDataSrc *>(pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc"));
-    auto *valueAxe = pdmvToolkit<SgAxe>(L, 2, "SgAxe");
-    auto *indexAxe = pdmvToolkit<SgAxe>(L, 3, "SgAxe");
-    if (source && valueAxe && indexAxe) {
-        auto *series = new SgLineSeries(source->name(), source, true);
-        valueAxe->addSeries(series);
-        indexAxe->addSeries(series);
-        tstAttached.push_back(series);
-    }
-    return 0;
-}
-
-} // namespace
 
 class tst_PdmvLogTrack : public QObject
 {

@@ -3,6 +3,7 @@
 // curves, curve groups and its well and the well's new name, and the template file written only
 // whole.
 #include "pdmvLuaTestUtil.h"
+#include "pdmvTestAttach.h"
 #include "pdmvSyntheticWell.h"
 
 #include "luaRef.h"
@@ -51,22 +52,6 @@ public:
     double millimetres = -1.0;
 };
 
-// The series the fake log track attached, deleted after each test.
-std::vector<SgLineSeries *> tstAttached;
-
-int tstAttach(lua_State *L)
-{
-    auto *source = dynamic_cast<SgPointDataSrc *>(pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc"));
-    auto *valueAxe = pdmvToolkit<SgAxe>(L, 2, "SgAxe");
-    auto *indexAxe = pdmvToolkit<SgAxe>(L, 3, "SgAxe");
-    if (source && valueAxe && indexAxe) {
-        auto *series = new SgLineSeries(source->name(), source, true);
-        valueAxe->addSeries(series);
-        indexAxe->addSeries(series);
-        tstAttached.push_back(series);
-    }
-    return 0;
-}
 
 // The well display object gets what the real scripts give it: the master axis, the header area
 // and a log track, which draws series through tstAttach and records its removals.
