@@ -3,11 +3,14 @@
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmfmAppFolders.h"
+#include "pdmvInit.h"
+#include "pdmvTrackFactory.h"
 #include "sgSymbolList.h"
 #include "sglInit.h"
 
 #include "modalAnswerer.h"
 
+#include <QDir>
 #include <QTest>
 
 #include <cpl_conv.h>
@@ -40,6 +43,10 @@ void TestSetupLibraries::startsInOrder()
     // GDAL finds its tables in the configured folders.
     QCOMPARE(QString::fromUtf8(CPLGetConfigOption("GDAL_DATA", "")), folders.libraryPath(QStringLiteral("epsg")));
     QCOMPARE(QString::fromUtf8(CPLGetConfigOption("PROJ_LIB", "")), folders.libraryPath(QStringLiteral("proj4")));
+    // The display library: its scripts found in the configuration folder, the track kinds known.
+    QCOMPARE(pdmvFindConfigFile(QStringLiteral("displayFunctions.lua")),
+             QDir(folders.libraryPath(QStringLiteral("PdmvLib"))).canonicalPath() + QStringLiteral("/displayFunctions.lua"));
+    QCOMPARE(PdmvTrackFactory::keys().size(), 8);
     pdmLuaLibReset();
     PdmClose();
 }

@@ -10,6 +10,7 @@
 #include "pdmInit.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaUndo.h"
+#include "pdmvInit.h"
 #include "pdmStyleText.h"
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileCopier.h"
@@ -211,7 +212,15 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
     PdmStyleTextEvaluator::install(&markerStyles);
     static MarkerNoticeSink markerNotices;
     PdmMarkerNoticeSink::install(&markerNotices);
-    // The display library starts here once it exists.
+    // The display scripts' folder: the setting, or the configuration folder when it is empty. A
+    // folder that is set but missing is named in the message.
+    QString displayDir = folders->libraryPath(QStringLiteral("PdmvLib"));
+    if (displayDir.isEmpty())
+        displayDir = folders->expand(QSettings().value(QStringLiteral("lib_paths/PdmvLib")).toString());
+    if (!PdmvInit(displayDir, &message)) {
+        QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
+        return false;
+    }
     CPLSetConfigOption("PROJ_LIB", folders->libraryPath(QStringLiteral("proj4")).toUtf8().constData());
     CPLSetConfigOption("GDAL_DATA", folders->libraryPath(QStringLiteral("epsg")).toUtf8().constData());
     return true;

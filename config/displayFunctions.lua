@@ -1,0 +1,302 @@
+-- Display scripts of Zorna's well-log displays. The program runs this file in a fresh Lua state
+-- for every display it builds (the template sandbox: no io, os, package, debug or loaders), with
+-- the toolkit's classes, "ConfigPath" (this folder), "Graphic" (the display's graphic) and
+-- "ConfigRequire"(name), which loads a track script of the "tracks" folder once.
+--
+-- What the program needs of this file:
+-- * the guideline globals LeftMarginGuide, RightMarginGuide, TopMarginGuide, BottomMarginGuide
+--   and BottomHeaderGuide;
+-- * "SingleDisplay"(options): the well display object (methods called with the object as self;
+--   track positions count from 1);
+-- * "CurrentChangeStack"(): the display's change history (clearState, beginGroup, endGroup,
+--   insideGroup giving the number of open groups); every recorded action is announced with the
+--   program's "StackActionAdded"(name);
+-- * "CurrentStyleManager"(): an object with "init".
+-- Display kinds this file does not define fail with "Função <kind> não encontrada".
+
+local g = Graphic
+g:style():brush():setFgColor(white)
+
+-- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high.
+LeftMarginGuide = SgFixedGuideline:new(g, g:leftGuideline(), 5)
+RightMarginGuide = SgFixedGuideline:new(g, g:rightGuideline(), -5)
+TopMarginGuide = SgFixedGuideline:new(g, g:topGuideline(), -5)
+BottomMarginGuide = SgFixedGuideline:new(g, g:bottomGuideline(), 5)
+TitleGuide = SgFixedGuideline:new(g, TopMarginGuide, -8)
+BottomHeaderGuide = SgFixedGuideline:new(g, TitleGuide, -25)
+
+------------------------------------------------------------------------------------------------
+-- Change history: actions with their undo and redo functions; a group gathers the actions
+-- recorded while it is open into one.
+------------------------------------------------------------------------------------------------
+ChangeHistory = {}
+ChangeHistory.__index = ChangeHistory
+
+function ChangeHistory.new()
+  return setmetatable({done = {}, undone = {}, groups = {}}, ChangeHistory)
+end
+
+function ChangeHistory:clearState(flag)
+  self.done, self.undone, self.groups = {}, {}, {}
+end
+
+function ChangeHistory:beginGroup(name)
+  self.groups[#self.groups + 1] = {name = name, actions = {}}
+end
+
+function ChangeHistory:insideGroup()
+  return #self.groups
+end
+
+local function runAll(actions, field, reverse)
+  local first, last, step = 1, #actions, 1
+  if reverse then first, last, step = #actions, 1, -1 end
+  for i = first, last, step do
+    local f = actions[i][field]
+    if f then f() end
+  end
+end
+
+local function groupAction(group)
+  return {
+    name = group.name,
+    undo = function() runAll(group.actions, "undo", true) end,
+    redo = function() runAll(group.actions, "redo", false) end,
+  }
+end
+
+function ChangeHistory:push(action)
+  local open = self.groups[#self.groups]
+  if open then
+    open.actions[#open.actions + 1] = action
+  else
+    self.done[#self.done + 1] = action
+    self.undone = {}
+  end
+end
+
+function ChangeHistory:endGroup()
+  local group = table.remove(self.groups)
+  if group and #group.actions > 0 then
+    self:push(groupAction(group))
+  end
+end
+
+-- Records a change already made; undo and redo are functions (either may be nil).
+function ChangeHistory:record(name, undo, redo)
+  self:push({name = name, undo = undo, redo = redo})
+  -- The program gives the function once the display has its change stack.
+  if StackActionAdded then StackActionAdded(name) end
+end
+
+function ChangeHistory:count() return #self.done end
+function ChangeHistory:canUndo() return #self.done > 0 end
+function ChangeHistory:canRedo() return #self.undone > 0 end
+function ChangeHistory:lastName() local a = self.done[#self.done] return a and a.name end
+
+function ChangeHistory:undo()
+  local action = table.remove(self.done)
+  if not action then return false end
+  if action.undo then action.undo() end
+  self.undone[#self.undone + 1] = action
+  return true
+end
+
+function ChangeHistory:redo()
+  local action = table.remove(self.undone)
+  if not action then return false end
+  if action.redo then action.redo() end
+  self.done[#self.done + 1] = action
+  return true
+end
+
+History = ChangeHistory.new()
+
+function CurrentChangeStack()
+  return History
+end
+
+------------------------------------------------------------------------------------------------
+-- Style manager: the program's bindings do the work; the object only has to exist.
+------------------------------------------------------------------------------------------------
+StyleManager = {ready = false}
+function StyleManager:init()
+  self.ready = true
+  return true
+end
+
+function CurrentStyleManager()
+  return StyleManager
+end
+
+------------------------------------------------------------------------------------------------
+-- The well display object.
+------------------------------------------------------------------------------------------------
+-- Track kind names of addTrack: their script in the "tracks" folder and the kind key the
+-- program knows them by.
+TrackKinds = {
+  DepthTrack = {script = "tracks/depthTrack", key = "depth"},
+  LeftDepthTrack = {script = "tracks/depthTrack", key = "depth"},
+  RightDepthTrack = {script = "tracks/depthTrack", key = "depth"},
+  LogTrack = {script = "tracks/logTrack", key = "log"},
+  LitoTrack = {script = "tracks/litoTrack", key = "lito"},
+  MarkerTrack = {script = "tracks/markerTrack", key = "marker"},
+  IhcTrack = {script = "tracks/ihcTrack", key = "ihc"},
+  ImageTrack = {script = "tracks/imageTrack", key = "image"},
+  BioStratTrack = {script = "tracks/bioStratTrack", key = "biostrat"},
+  LayerTrack = {script = "tracks/layerTrack", key = "layer"},
+}
+
+WellDisplay = {}
+WellDisplay.__index = WellDisplay
+
+function WellDisplay.new(options)
+  options = options or {}
+  local self = setmetatable({tracks = {}, nextOid = 1, wellName = options.title or "", showName = true}, WellDisplay)
+  -- The master axis: depth downwards, shared by every track.
+  self.xaxe = SgAxe:new("xaxe", X_AXE, VERTICAL, true, options.unit or "m")
+  self.xaxe:setAutoMode(false)
+  -- Limits given high first: the axis runs downwards.
+  self.xaxe:setLimits(options.bottom or 1000, options.top or 0)
+  self.right = SgFixedGuideline:new(g, LeftMarginGuide, 0)
+  -- One plot area spans the well's tracks (depth picking); added first, so the tracks' areas
+  -- lie above it for the tasks that look for the area under the mouse.
+  self.wellArea = SgPlotArea:new(g, "wellTracks1", LeftMarginGuide, self.right, BottomMarginGuide,
+                                 BottomHeaderGuide, self.xaxe, SgAxe:new("wellPosition", Y_AXE, HORIZONTAL, false), true)
+  local title = SgTextArea:new(g, "Title", LeftMarginGuide, RightMarginGuide, TitleGuide, TopMarginGuide,
+                               self.wellName)
+  title:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
+                                SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
+  self.display = {header = {area = title}}
+  self.header = self.display.header
+  return self
+end
+
+-- Places the tracks side by side from the left margin, each at its width in mm.
+function WellDisplay:layout()
+  local x = 0
+  for _, t in ipairs(self.tracks) do
+    t.column.left:setOffset(x)
+    x = x + t.width.desired
+    t.column.right:setOffset(x)
+  end
+  self.right:setOffset(x)
+end
+
+function WellDisplay:numTracks()
+  return #self.tracks
+end
+
+function WellDisplay:track(i)
+  local t = self.tracks[i]
+  if not t then return nil end
+  return t, t.kindKey
+end
+
+function WellDisplay:trackList(key, value)
+  local list, kinds = {}, {}
+  for _, t in ipairs(self.tracks) do
+    if key == nil or key == "" or t[key] == value then
+      list[#list + 1] = t
+      kinds[#kinds + 1] = t.kindKey
+    end
+  end
+  return list, kinds
+end
+
+function WellDisplay:addTrack(kindName, pos, options)
+  local kind = TrackKinds[kindName]
+  if not kind then return false end
+  local ok, make = pcall(ConfigRequire, kind.script)
+  if not ok or type(make) ~= "function" then return false end
+  pos = math.max(1, math.min(pos or (#self.tracks + 1), #self.tracks + 1))
+  local column = {left = SgFixedGuideline:new(g, LeftMarginGuide, 0), right = SgFixedGuideline:new(g, LeftMarginGuide, 0)}
+  local track = make(self, column, options or {})
+  track.kindKey = kind.key
+  track.kindName = kindName
+  track.column = column
+  track._oid = self.nextOid
+  self.nextOid = self.nextOid + 1
+  table.insert(self.tracks, pos, track)
+  self:layout()
+  return true
+end
+
+function WellDisplay:removeTrack(i)
+  local t = table.remove(self.tracks, i)
+  if not t then return false end
+  if t.destroy then t:destroy() end
+  self:layout()
+  return true
+end
+
+-- from counts from 1; to is the 0-based position the track goes to.
+function WellDisplay:moveTrack(from, to)
+  local t = self.tracks[from]
+  if not t or to < 0 or to >= #self.tracks then return false end
+  table.remove(self.tracks, from)
+  table.insert(self.tracks, to + 1, t)
+  self:layout()
+  return true
+end
+
+function WellDisplay:trackSize(i)
+  local t = self.tracks[i]
+  return t and t.width.desired or 0
+end
+
+function WellDisplay:trackAutoSize(i)
+  local t = self.tracks[i]
+  return t ~= nil and t.autoSize == true
+end
+
+function WellDisplay:setTrackSize(i, size)
+  local t = self.tracks[i]
+  if not t then return end
+  local old = t.width.desired
+  t.width.desired = math.max(t.width.min, math.min(t.width.max, size))
+  self:layout()
+  History:record("Largura de trilha alterada", function() t.width.desired = old self:layout() end,
+                 function() t.width.desired = size self:layout() end)
+end
+
+function WellDisplay:loadData()
+  for _, t in ipairs(self.tracks) do
+    if t.loadData then t:loadData() end
+  end
+end
+
+function WellDisplay:setTitle(title)
+  self.wellName = title
+  self.header.area:setText(self.showName and title or "")
+end
+
+function WellDisplay:showWellName()
+  return self.showName
+end
+
+function WellDisplay:setShowWellName(show)
+  self.showName = show
+  self.header.area:setText(show and self.wellName or "")
+end
+
+-- Colours are copied, not kept: the program's objects are only lent.
+function WellDisplay:setDisplayColor(color)
+  g:style():brush():setFgColor(SgColor(color:r(), color:g(), color:b()))
+end
+
+function WellDisplay:setHeaderColor(color)
+  local c = SgColor(color:r(), color:g(), color:b())
+  for _, t in ipairs(self.tracks) do
+    if t.setHeaderColor then t:setHeaderColor(c) end
+  end
+end
+
+function SingleDisplay(options)
+  options = options or {}
+  local display = WellDisplay.new(options)
+  for _, kindName in ipairs(options.tracks or {"DepthTrack"}) do
+    display:addTrack(kindName)
+  end
+  return display
+end

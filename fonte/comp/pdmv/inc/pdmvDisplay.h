@@ -1,0 +1,65 @@
+#ifndef PDMVDISPLAY_H
+#define PDMVDISPLAY_H
+
+#include "pdmvExport.h"
+
+#include <QObject>
+#include <QString>
+
+class LuaRef;
+class PdmvChangeStack;
+class PdmvGraphic;
+class PdmvStyleManager;
+class QtBusyProgressBar;
+class SgGuideline;
+class Unit;
+
+// The program-side object of one display, base of every display kind: its host, the Lua table
+// the display script returned, and for the well-log displays their change stack and style
+// manager. Subclasses delete their own objects first; the base then releases the Lua reference.
+class PDMV_EXPORT PdmvDisplay : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the table reference. On a scroll canvas the virtual size starts at 0x0.
+    PdmvDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject *context);
+    ~PdmvDisplay() override;
+
+    // The base accepts any units.
+    virtual bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh);
+
+    // Each deletes the object it had and owns the new one (which may be null).
+    void setChangeStack(PdmvChangeStack *changeStack);
+    void setStyleManager(PdmvStyleManager *styleManager);
+
+    // The guideline globals the display script leaves; null when absent or not a guideline.
+    SgGuideline *leftMarginGuide() const;
+    SgGuideline *rightMarginGuide() const;
+    SgGuideline *topMarginGuide() const;
+    SgGuideline *bottomMarginGuide() const;
+    SgGuideline *bottomHeaderGuide() const;
+
+    PdmvGraphic *host() const { return m_host; }
+    LuaRef *displayTable() const { return m_displayTable; }
+    PdmvChangeStack *changeStack() const { return m_changeStack; }
+    PdmvStyleManager *styleManager() const { return m_styleManager; }
+    QObject *context() const { return m_context; }
+    unsigned displayNumber() const { return m_displayNumber; }
+    void setDisplayNumber(unsigned number) { m_displayNumber = number; }
+    QtBusyProgressBar *busyProgress() const { return m_busyProgress; }
+    void setBusyProgress(QtBusyProgressBar *progress) { m_busyProgress = progress; }
+
+private:
+    SgGuideline *guide(const char *name) const;
+
+    QObject *m_context;
+    PdmvGraphic *m_host;
+    LuaRef *m_displayTable;
+    PdmvChangeStack *m_changeStack = nullptr;
+    PdmvStyleManager *m_styleManager = nullptr;
+    unsigned m_displayNumber = 0;
+    QtBusyProgressBar *m_busyProgress = nullptr;
+};
+
+#endif

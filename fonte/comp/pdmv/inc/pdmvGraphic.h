@@ -1,0 +1,122 @@
+#ifndef PDMVGRAPHIC_H
+#define PDMVGRAPHIC_H
+
+#include "pdmvExport.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+
+class LuaEnv;
+struct lua_State;
+class LuaRef;
+class PdmLayerManager;
+class PdmfmImageManager;
+class PdmvCanvas;
+class PdmvDisplay;
+class PdmvDisplayOverlay;
+class PdmvLuaOwnedGlobal;
+class PdmvScrollCanvas;
+class SgFont;
+class SgGraphic;
+class SgTaskManager;
+class SgVectorDataSrc;
+
+// The host of one display: the canvas that shows it, the toolkit graphic that draws it, and a Lua
+// state of its own (the template sandbox with the toolkit modules) in which the display script
+// builds the graphic. The script is found in the display library's folder and is trusted no
+// further than any template: no io, os, package, debug or loaders; track scripts come in through
+// "ConfigRequire"(name); every run has an instruction budget that raises and a memory cap.
+class PDMV_EXPORT PdmvGraphic : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The display kinds the host builds through their Lua function.
+    enum DisplayKind { MultiCrossPlotKind, GeoKind, HistoKind, PlotKind, StatsKind, BoxplotKind, EventChartKind };
+    // What differs between the kinds (see the building steps).
+    struct KindSpec
+    {
+        const char *function;
+        bool withLocator;
+        // Task manager, canvas, display; otherwise canvas, display, task manager.
+        bool tasksFirst;
+        bool failureLogged;
+    };
+    static const KindSpec &kindSpec(DisplayKind kind);
+
+    // Makes the display around the table (the display owns the reference).
+    typedef std::function<PdmvDisplay *(PdmvGraphic *host, LuaRef *table)> DisplayMaker;
+    // The kind's last step; false releases the display with the message set.
+    typedef std::function<bool(PdmvDisplay *display, QString *errorText)> LastStep;
+    // Makes the task manager of a new display (with or without the locator task).
+    typedef std::function<SgTaskManager *(PdmvGraphic *host, bool withLocator)> TaskManagerMaker;
+
+    static constexpr qint64 kInstructionLimit = 100000000;
+    static constexpr size_t kMemoryLimit = size_t(256) * 1024 * 1024;
+
+    explicit PdmvGraphic(PdmvCanvas *canvas);
+    explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);
+    ~PdmvGraphic() override;
+
+    // Finds the script, makes a new graphic and Lua state (freeing any previous ones) and runs
+    // the script. On failure neither a graphic nor a state is left.
+    bool loadScript(const QString &scriptName, QString *errorText);
+    // The display gets the object of "CurrentChangeStack" (a table); false otherwise.
+    bool attachChangeStack(PdmvDisplay *display, QString *errorText);
+    bool attachStyleManager(PdmvDisplay *display, PdmLayerManager *layerManager, PdmfmImageManager *imageManager,
+                            QString *errorText);
+
+    // The building of every display kind: the script, the kind's function with luaArgs, a table
+    // back, then the task manager, the canvas and the display in the kind's order. Null with the
+    // message on failure, which leaves the host with neither graphic nor Lua state.
+    PdmvDisplay *buildDisplay(DisplayKind kind, const QVariantList &luaArgs, const DisplayMaker &makeDisplay,
+                              const LastStep &lastStep, QString *errorText);
+
+    static void setTaskManagerMaker(const TaskManagerMaker &maker);
+    static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
+
+    virtual void overlayUpdated(PdmvDisplayOverlay *overlay);
+    virtual void refresh(bool invalidateLayers);
+    virtual void relayout();
+
+    PdmvCanvas *canvas() const { return m_canvas; }
+    PdmvScrollCanvas *scrollCanvas() const { return m_scrollCanvas; }
+    SgGraphic *graphic() const { return m_graphic; }
+    LuaEnv *luaEnv() const { return m_luaEnv; }
+    SgVectorDataSrc *wellPosDataSrc() const { return m_wellPosDataSrc; }
+    void setWellPosDataSrc(SgVectorDataSrc *source) { m_wellPosDataSrc = source; }
+
+    // Semantics by which the well-log builders recognise special curves.
+    static const char *const kIhcOrigin;
+    static const char *const kIhcSample;
+    static const char *const kIhcType;
+    static const char *const kMarkerData;
+    static const char *const kLayerData;
+
+    // A toolkit font from a stored colour and font (the platform's stream forms); the caller
+    // owns it.
+    static SgFont *sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle);
+
+private:
+    void releaseScript();
+    void setUpState(const QString &scriptFolder);
+    void failBuild(const KindSpec &spec, const QString &errorText);
+    // The table the script function returns (a new reference), or null with the reason told.
+    LuaRef *scriptObject(const char *function, QString *errorText);
+    static int configRequire(lua_State *L);
+    static int newMultiWellPositionAxe(lua_State *L);
+
+    PdmvCanvas *m_canvas;
+    PdmvScrollCanvas *m_scrollCanvas = nullptr;
+    SgGraphic *m_graphic = nullptr;
+    LuaEnv *m_luaEnv = nullptr;
+    SgVectorDataSrc *m_wellPosDataSrc = nullptr;
+    QString m_scriptFolder;
+    std::unique_ptr<PdmvLuaOwnedGlobal> m_requireGlobal;
+};
+
+#endif

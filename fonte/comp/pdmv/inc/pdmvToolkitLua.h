@@ -1,0 +1,32 @@
+#ifndef PDMVTOOLKITLUA_H
+#define PDMVTOOLKITLUA_H
+
+#include "pdmvExport.h"
+
+struct lua_State;
+class LuaEnv;
+class LuaRef;
+class QString;
+
+// Toolkit objects crossing into a display's Lua state as tolua++ userdata, always borrowed (no
+// garbage collection). The pointer pushed must be the address of the named class's subobject.
+PDMV_EXPORT bool pdmvPushToolkit(lua_State *L, const void *object, const char *type);
+
+// The object of the toolkit userdata at index when it is of the type or a class derived from it
+// (const or not); null for anything else, so a script's mistake never becomes a wrong cast.
+PDMV_EXPORT void *pdmvToolkitAt(lua_State *L, int index, const char *type);
+
+template <class T>
+T *pdmvToolkit(lua_State *L, int index, const char *type)
+{
+    return static_cast<T *>(pdmvToolkitAt(L, index, type));
+}
+
+// A toolkit object in a global of the environment, type-checked; the stack is left as found.
+PDMV_EXPORT void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type);
+
+// A toolkit object in a field of a referenced table (of its sub-table when table is not null);
+// null when absent or of another type. The stack is left as found.
+PDMV_EXPORT void *pdmvToolkitField(const LuaRef &ref, const char *table, const char *field, const char *type);
+
+#endif

@@ -1,0 +1,402 @@
+#include "pdmvGraphic.h"
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "luaSandbox.h"
+#include "pdmvCanvas.h"
+#include "pdmvChangeStack.h"
+#include "pdmvDisplay.h"
+#include "pdmvDisplayOverlay.h"
+#include "pdmvInit.h"
+#include "pdmvLuaOwnedGlobal.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvStyleManager.h"
+#include "pdmvToolkitLua.h"
+#include "sgFont.h"
+#include "sgGraphic.h"
+#include "sgLuaModule.h"
+#include "sgPainter.h"
+#include "sgtLocatorTask.h"
+#include "sgtTaskManagerBase.h"
+#include "sgtTipTask.h"
+#include "sgtZoomTask.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QRegularExpression>
+#include <QScrollBar>
+
+#include <new>
+
+const char *const PdmvGraphic::kIhcOrigin = "ihcorigin";
+const char *const PdmvGraphic::kIhcSample = "ihcsample";
+const char *const PdmvGraphic::kIhcType = "ihctype";
+const char *const PdmvGraphic::kMarkerData = "markerdata";
+const char *const PdmvGraphic::kLayerData = "layerdata";
+
+namespace {
+PdmvGraphic::TaskManagerMaker &pdmvTaskManagerMaker()
+{
+    static PdmvGraphic::TaskManagerMaker maker;
+    return maker;
+}
+
+// Registry key of the table of modules already required in a state.
+const char pdmvRequiredKey = 0;
+
+// Reads a track script for ConfigRequire and pushes its chunk, or pushes the message and
+// returns false. Every C++ object of the work ends here, before the caller may raise.
+bool pdmvLoadConfigModule(lua_State *L, const QString &folder, const char *name)
+{
+    CALL_STACK_SCOPE("pdmvLoadConfigModule");
+    static const QRegularExpression moduleName(QStringLiteral("^[A-Za-z0-9_]+(/[A-Za-z0-9_]+)?$"));
+    const QString text = QString::fromUtf8(name ? name : "");
+    if (folder.isEmpty() || !moduleName.match(text).hasMatch()) {
+        lua_pushstring(L, QCoreApplication::translate("Pdmv", "Script '%1' não encontrado!").arg(text).toUtf8().constData());
+        return false;
+    }
+    QFile file(folder + QLatin1Char('/') + text + QStringLiteral(".lua"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        lua_pushstring(L, QCoreApplication::translate("Pdmv", "Script '%1' não encontrado!").arg(text).toUtf8().constData());
+        return false;
+    }
+    const QByteArray code = file.readAll();
+    // Lua 5.1 does not verify bytecode.
+    if (code.startsWith(LUA_SIGNATURE)) {
+        lua_pushfstring(L, "%s: binary chunk refused", name);
+        return false;
+    }
+    const QByteArray chunk = "@" + file.fileName().toUtf8();
+    return luaL_loadbuffer(L, code.constData(), size_t(code.size()), chunk.constData()) == 0;
+}
+} // namespace
+
+PdmvGraphic::PdmvGraphic(PdmvCanvas *canvas) : m_canvas(canvas)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::PdmvGraphic");
+}
+
+PdmvGraphic::PdmvGraphic(PdmvScrollCanvas *scrollCanvas)
+    : m_canvas(scrollCanvas ? scrollCanvas->canvas() : nullptr), m_scrollCanvas(scrollCanvas)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::PdmvGraphic");
+    if (m_scrollCanvas)
+        m_scrollCanvas->verticalScrollBar()->setPageStep(100);
+}
+
+PdmvGraphic::~PdmvGraphic()
+{
+    CALL_STACK_SCOPE("PdmvGraphic::~PdmvGraphic");
+    m_requireGlobal.reset();
+    delete m_luaEnv;
+    // A graphic the canvas never received is still the host's.
+    if (m_graphic && (!m_canvas || m_canvas->graphic() != m_graphic))
+        delete m_graphic;
+}
+
+const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::kindSpec");
+    static const KindSpec specs[] = {
+        {"MultiCrossPlotDisplay", true, true, false}, {"GeoDisplay", true, false, true},
+        {"HistoDisplay", true, true, true},           {"PlotDisplay", true, true, true},
+        {"StatsDisplay", false, true, false},         {"BoxplotDisplay", false, true, false},
+        {"EventChartDisplay", false, false, false}};
+    return specs[int(kind)];
+}
+
+void PdmvGraphic::releaseScript()
+{
+    CALL_STACK_SCOPE("PdmvGraphic::releaseScript");
+    m_requireGlobal.reset();
+    delete m_luaEnv;
+    m_luaEnv = nullptr;
+    if (m_graphic && (!m_canvas || m_canvas->graphic() != m_graphic))
+        delete m_graphic;
+    m_graphic = nullptr;
+    m_scriptFolder.clear();
+}
+
+void PdmvGraphic::setUpState(const QString &scriptFolder)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setUpState");
+    lua_State *L = m_luaEnv->state();
+    const int top = lua_gettop(L);
+    m_scriptFolder = scriptFolder;
+    lua_pushstring(L, scriptFolder.toUtf8().constData());
+    lua_setglobal(L, "ConfigPath");
+    pdmvPushToolkit(L, m_graphic, "SgGraphic");
+    lua_setglobal(L, "Graphic");
+    lua_pushcfunction(L, &newMultiWellPositionAxe);
+    lua_setglobal(L, "newMultiWellPositionAxe");
+    m_requireGlobal.reset(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, this));
+    lua_settop(L, top);
+}
+
+bool PdmvGraphic::loadScript(const QString &scriptName, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::loadScript");
+    releaseScript();
+    const QString path = pdmvFindConfigFile(scriptName);
+    if (path.isEmpty()) {
+        if (errorText)
+            *errorText = tr("Script '%1' não encontrado!").arg(scriptName);
+        return false;
+    }
+    m_graphic = new SgGraphic("display", m_canvas);
+    // The template profile gets the toolkit modules from sg's opener.
+    if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
+        SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    try {
+        m_luaEnv = new SandboxedLuaEnv(LuaSandboxProfile::Template);
+    } catch (const std::bad_alloc &) {
+        releaseScript();
+        return false;
+    }
+    m_luaEnv->setInstructionLimit(kInstructionLimit);
+    m_luaEnv->setMemoryLimit(kMemoryLimit);
+    // A display being built must not see the user close its viewer: the budget raises instead.
+    m_luaEnv->setProcessEvents(false);
+    setUpState(QFileInfo(path).canonicalPath());
+    QString error;
+    const int top = m_luaEnv->top();
+    const bool ok = m_luaEnv->doFile(path, QString(), &error);
+    m_luaEnv->setTop(top);
+    if (!ok) {
+        releaseScript();
+        if (errorText)
+            *errorText = error;
+        return false;
+    }
+    return true;
+}
+
+void PdmvGraphic::failBuild(const KindSpec &spec, const QString &errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::failBuild");
+    if (spec.failureLogged)
+        qDebug().noquote() << errorText;
+    releaseScript();
+}
+
+PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &luaArgs, const DisplayMaker &makeDisplay,
+                                       const LastStep &lastStep, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::buildDisplay");
+    const KindSpec &spec = kindSpec(kind);
+    QString error;
+    if (!loadScript(QStringLiteral("displayFunctions.lua"), &error)) {
+        if (errorText)
+            *errorText = error;
+        return nullptr;
+    }
+    LuaRef *table = nullptr;
+    {
+        LuaStackGuard guard(m_luaEnv);
+        if (!m_luaEnv->callFunctionWith(QString::fromLatin1(spec.function), luaArgs, 1, &error)) {
+        } else if (!lua_istable(m_luaEnv->state(), -1)) {
+            error = tr("Chamada a %1 não retornou display válido!").arg(QString::fromLatin1(spec.function));
+        } else {
+            table = new LuaRef(m_luaEnv, -1, true);
+        }
+    }
+    if (!table) {
+        failBuild(spec, error);
+        if (errorText)
+            *errorText = error;
+        return nullptr;
+    }
+    relayout();
+    const TaskManagerMaker &maker = pdmvTaskManagerMaker();
+    auto installTasks = [&]() {
+        m_graphic->setTaskManager(maker ? maker(this, spec.withLocator) : defaultTaskManager(this, spec.withLocator));
+    };
+    auto giveGraphic = [&]() {
+        if (m_scrollCanvas)
+            m_scrollCanvas->setGraphic(m_graphic);
+        else if (m_canvas)
+            m_canvas->setGraphic(m_graphic);
+    };
+    PdmvDisplay *display = nullptr;
+    if (spec.tasksFirst) {
+        installTasks();
+        giveGraphic();
+        display = makeDisplay(this, table);
+    } else {
+        giveGraphic();
+        display = makeDisplay(this, table);
+        installTasks();
+    }
+    if (display && lastStep && !lastStep(display, &error)) {
+        if (spec.failureLogged)
+            qDebug().noquote() << error;
+        delete display;
+        if (errorText)
+            *errorText = error;
+        return nullptr;
+    }
+    return display;
+}
+
+void PdmvGraphic::setTaskManagerMaker(const TaskManagerMaker &maker)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setTaskManagerMaker");
+    pdmvTaskManagerMaker() = maker;
+}
+
+SgTaskManager *PdmvGraphic::defaultTaskManager(PdmvGraphic *host, bool withLocator)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::defaultTaskManager");
+    SgGraphic *graphic = host->graphic();
+    SgtTaskManagerBase *manager = new SgtTaskManagerBase(graphic);
+    manager->setTask(3, new SgtZoomTask(graphic, graphic->painter()));
+    manager->setTask(1, new SgtTipTask(graphic, graphic->painter()));
+    if (withLocator)
+        manager->setTask(2, new SgtLocatorTask(graphic, graphic->painter()));
+    return manager;
+}
+
+LuaRef *PdmvGraphic::scriptObject(const char *function, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::scriptObject");
+    LuaRef *object = nullptr;
+    QString error;
+    {
+        LuaStackGuard guard(m_luaEnv);
+        if (!m_luaEnv->callFunction0(QString::fromLatin1(function), 1, &error)) {
+        } else if (!lua_istable(m_luaEnv->state(), -1)) {
+            // A script that returns nothing is a script bug, not a working object.
+            error = tr("%1 não retornou objeto válido!").arg(QString::fromLatin1(function));
+        } else {
+            object = new LuaRef(m_luaEnv, -1, true);
+        }
+    }
+    if (!object) {
+        qDebug().noquote() << error;
+        if (errorText)
+            *errorText = error;
+    }
+    return object;
+}
+
+bool PdmvGraphic::attachChangeStack(PdmvDisplay *display, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::attachChangeStack");
+    if (!m_luaEnv || !display)
+        return false;
+    LuaRef *object = scriptObject("CurrentChangeStack", errorText);
+    if (!object)
+        return false;
+    PdmvChangeStack *stack = new PdmvChangeStack(object);
+    display->setChangeStack(stack);
+    stack->clearState(true);
+    return true;
+}
+
+bool PdmvGraphic::attachStyleManager(PdmvDisplay *display, PdmLayerManager *layerManager,
+                                     PdmfmImageManager *imageManager, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::attachStyleManager");
+    if (!m_luaEnv || !display)
+        return false;
+    LuaRef *object = scriptObject("CurrentStyleManager", errorText);
+    if (!object)
+        return false;
+    display->setStyleManager(new PdmvStyleManager(display, object, layerManager, imageManager));
+    return true;
+}
+
+void PdmvGraphic::overlayUpdated(PdmvDisplayOverlay *overlay)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::overlayUpdated");
+    if (overlay)
+        emit overlay->dataChanged(overlay);
+    refresh(false);
+}
+
+void PdmvGraphic::refresh(bool invalidateLayers)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::refresh");
+    if (!m_canvas)
+        return;
+    if (m_graphic && m_graphic->painter()->screenImage())
+        m_canvas->setFullRepaint(true);
+    if (invalidateLayers)
+        m_canvas->invalidateLayers();
+    m_canvas->update();
+}
+
+void PdmvGraphic::relayout()
+{
+    CALL_STACK_SCOPE("PdmvGraphic::relayout");
+    if (m_graphic)
+        m_graphic->resize();
+    if (m_canvas)
+        m_canvas->updateGeometry();
+    if (m_scrollCanvas)
+        m_scrollCanvas->updateAfterResize();
+    refresh(true);
+}
+
+SgFont *PdmvGraphic::sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::sgFontFromStoredFont");
+    QColor c;
+    QFont f;
+    QDataStream colorStream(color);
+    colorStream >> c;
+    QDataStream fontStream(font);
+    fontStream >> f;
+    const bool heavy = f.weight() > QFont::Normal;
+    const bool slanted = f.style() != QFont::StyleNormal;
+    const int style = slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
+    return new SgFont(f.family().toStdString(), f.pointSize(),
+                      SgColor(uchar(c.red()), uchar(c.green()), uchar(c.blue())), style, CENTER, angle);
+}
+
+int PdmvGraphic::configRequire(lua_State *L)
+{
+    PdmvGraphic *host = static_cast<PdmvGraphic *>(PdmvLuaOwnedGlobal::owner(L));
+    if (!host)
+        return luaL_error(L, "ConfigRequire: the display is gone");
+    const char *name = luaL_checkstring(L, 1);
+    lua_settop(L, 1);
+    lua_pushlightuserdata(L, const_cast<char *>(&pdmvRequiredKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_newtable(L);
+        lua_pushlightuserdata(L, const_cast<char *>(&pdmvRequiredKey));
+        lua_pushvalue(L, -2);
+        lua_rawset(L, LUA_REGISTRYINDEX);
+    }
+    // 2: the table of loaded modules.
+    lua_getfield(L, 2, name);
+    if (!lua_isnil(L, -1))
+        return 1;
+    lua_pop(L, 1);
+    if (!pdmvLoadConfigModule(L, host->m_scriptFolder, name))
+        return lua_error(L);
+    lua_call(L, 0, 1);
+    if (lua_isnil(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushboolean(L, 1);
+    }
+    lua_pushvalue(L, -1);
+    lua_setfield(L, 2, name);
+    return 1;
+}
+
+int PdmvGraphic::newMultiWellPositionAxe(lua_State *L)
+{
+    // The well-position axis comes with the multi-well displays; until then no axis is made.
+    lua_pushnil(L);
+    return 1;
+}

@@ -1,0 +1,79 @@
+#include "pdmvToolkitLua.h"
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+
+#include <lua.hpp>
+#include <tolua++.h>
+
+#include <string>
+
+bool pdmvPushToolkit(lua_State *L, const void *object, const char *type)
+{
+    CALL_STACK_SCOPE("pdmvPushToolkit");
+    if (!object || !type) {
+        lua_pushnil(L);
+        return false;
+    }
+    // tolua++ pushes nothing at all for a class the state does not know.
+    luaL_getmetatable(L, type);
+    const bool known = lua_istable(L, -1);
+    lua_pop(L, 1);
+    if (!known) {
+        lua_pushnil(L);
+        return false;
+    }
+    tolua_pushusertype(L, const_cast<void *>(object), type);
+    return true;
+}
+
+void *pdmvToolkitAt(lua_State *L, int index, const char *type)
+{
+    CALL_STACK_SCOPE("pdmvToolkitAt");
+    if (!L || !type || lua_type(L, index) != LUA_TUSERDATA)
+        return nullptr;
+    // tolua++ pushes while it looks: a relative index would move.
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + 1 + index;
+    tolua_Error error;
+    const std::string constType = std::string("const ") + type;
+    if (!tolua_isusertype(L, index, type, 0, &error) && !tolua_isusertype(L, index, constType.c_str(), 0, &error))
+        return nullptr;
+    return tolua_tousertype(L, index, nullptr);
+}
+
+void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type)
+{
+    CALL_STACK_SCOPE("pdmvToolkitGlobal");
+    if (!env || !env->state())
+        return nullptr;
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    lua_getglobal(L, name);
+    void *object = pdmvToolkitAt(L, -1, type);
+    lua_settop(L, top);
+    return object;
+}
+
+void *pdmvToolkitField(const LuaRef &ref, const char *table, const char *field, const char *type)
+{
+    CALL_STACK_SCOPE("pdmvToolkitField");
+    LuaEnv *env = ref.env();
+    if (!env || !ref.isTable())
+        return nullptr;
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    ref.push();
+    if (table) {
+        lua_getfield(L, -1, table);
+        if (!lua_istable(L, -1)) {
+            lua_settop(L, top);
+            return nullptr;
+        }
+    }
+    lua_getfield(L, -1, field);
+    void *object = pdmvToolkitAt(L, -1, type);
+    lua_settop(L, top);
+    return object;
+}

@@ -1,0 +1,557 @@
+// The display host: building each display kind through its Lua function in a state of its own,
+// what the state offers and refuses, the failures and what they leave, the repaint requests,
+// the stored-font conversion, and the display base's guidelines and owned companions.
+#include "pdmvLuaTestUtil.h"
+#include "pdmvTestDisplay.h"
+
+#include "luaRef.h"
+#include "pdmvCanvas.h"
+#include "pdmvChangeStack.h"
+#include "pdmvDisplay.h"
+#include "pdmvDisplayOverlay.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvStyleManager.h"
+#include "pdmvToolkitLua.h"
+#include "sgFont.h"
+#include "sgGraphic.h"
+#include "sgGuideline.h"
+#include "sgtTaskManagerBase.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(PdmvGraphic::DisplayKind)
+
+namespace {
+const QString pdmvRecordingDir()
+{
+    return QStringLiteral(ZORNA_TEST_DATA "/pdmv/recording");
+}
+
+// Counts the paint events a widget receives.
+class PdmvPaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// A global of the state as text (nil and non-strings give their type name).
+QString pdmvGlobalText(LuaEnv *env, const char *name)
+{
+    lua_State *L = env->state();
+    lua_getglobal(L, name);
+    const QString text = lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1))
+                                                        : QString::fromLatin1(luaL_typename(L, -1));
+    lua_pop(L, 1);
+    return text;
+}
+
+bool pdmvRun(LuaEnv *env, const QString &code, QString *error = nullptr)
+{
+    QString message;
+    const int top = env->top();
+    const bool ok = env->doString(code, QStringLiteral("test"), &message);
+    env->setTop(top);
+    if (error)
+        *error = message;
+    return ok;
+}
+} // namespace
+
+class TstPdmvGraphic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void failedBuildLeavesNothing_data();
+    void failedBuildLeavesNothing();
+    void stateHasTheDisplayGlobalsAndNoMore();
+    void configRequireLoadsOnlyTrackScripts_data();
+    void configRequireLoadsOnlyTrackScripts();
+    void secondLoadFreesThePreviousState();
+    void kindsInstallTheirTasksInOrder_data();
+    void kindsInstallTheirTasksInOrder();
+    void refusedLastStepReleasesOnlyTheDisplay();
+    void repaintsAreDeferred();
+    void storedFontsBecomeToolkitFonts_data();
+    void storedFontsBecomeToolkitFonts();
+    void guidelinesAreTypeChecked();
+    void scrollCanvasDisplayStartsWithoutVirtualSize();
+    void companionsAreOwned();
+    void attachChangeStack_data();
+    void attachChangeStack();
+    void attachStyleManagerCallsInit();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstPdmvGraphic::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TstPdmvGraphic::init()
+{
+    QString message;
+    QVERIFY2(PdmvInit(pdmvRecordingDir(), &message), qPrintable(message));
+}
+
+void TstPdmvGraphic::failedBuildLeavesNothing_data()
+{
+    QTest::addColumn<PdmvGraphic::DisplayKind>("kind");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("exact");
+    const struct {
+        PdmvGraphic::DisplayKind kind;
+        const char *name;
+    } kinds[] = {{PdmvGraphic::MultiCrossPlotKind, "MultiCrossPlotDisplay"}, {PdmvGraphic::GeoKind, "GeoDisplay"},
+                 {PdmvGraphic::HistoKind, "HistoDisplay"},                   {PdmvGraphic::PlotKind, "PlotDisplay"},
+                 {PdmvGraphic::StatsKind, "StatsDisplay"},                   {PdmvGraphic::BoxplotKind, "BoxplotDisplay"},
+                 {PdmvGraphic::EventChartKind, "EventChartDisplay"}};
+    for (const auto &k : kinds) {
+        const QString name = QString::fromLatin1(k.name);
+        const QString invalid = QStringLiteral("Chamada a %1 não retornou display válido!").arg(name);
+        QTest::newRow(qPrintable(name + " returns nil"))
+            << k.kind << QByteArray("function " + QByteArray(k.name) + "() return nil end") << invalid << true;
+        QTest::newRow(qPrintable(name + " returns a number"))
+            << k.kind << QByteArray("function " + QByteArray(k.name) + "() return 42 end") << invalid << true;
+        QTest::newRow(qPrintable(name + " returns a userdata"))
+            << k.kind << QByteArray("function " + QByteArray(k.name) + "() return Graphic end") << invalid << true;
+        QTest::newRow(qPrintable(name + " missing"))
+            << k.kind << QByteArray("x = 1") << QStringLiteral("Função %1 não encontrada").arg(name) << true;
+        QTest::newRow(qPrintable(name + " not a function"))
+            << k.kind << QByteArray(QByteArray(k.name) + " = {}") << QStringLiteral("Função %1 não encontrada").arg(name)
+            << true;
+        QTest::newRow(qPrintable(name + " raises"))
+            << k.kind << QByteArray("function " + QByteArray(k.name) + "() error('quebrou') end")
+            << QStringLiteral("displayFunctions.lua:1: quebrou") << false;
+    }
+    QTest::newRow("no script") << PdmvGraphic::GeoKind << QByteArray()
+                               << QStringLiteral("Script 'displayFunctions.lua' não encontrado!") << true;
+    QTest::newRow("syntax error") << PdmvGraphic::GeoKind << QByteArray("x = 1\nfunction GeoDisplay(\n")
+                                  << QStringLiteral("displayFunctions.lua:3:") << false;
+    QTest::newRow("script raises") << PdmvGraphic::StatsKind << QByteArray("error('no topo')")
+                                   << QStringLiteral("displayFunctions.lua:1: no topo") << false;
+    QTest::newRow("endless loop") << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() while true do end end")
+                                  << QStringLiteral("limite de") << false;
+    QTest::newRow("memory hog")
+        << PdmvGraphic::GeoKind
+        << QByteArray("function GeoDisplay() local t = {} for i = 1, 1e8 do t[i] = string.rep('x', 1048576) .. i end end")
+        << QStringLiteral("limite de memória") << false;
+    QTest::newRow("loader of the full library set")
+        << PdmvGraphic::GeoKind << QByteArray("function GeoDisplay() return dofile('/etc/hostname') end")
+        << QStringLiteral("dofile") << false;
+}
+
+void TstPdmvGraphic::failedBuildLeavesNothing()
+{
+    QFETCH(PdmvGraphic::DisplayKind, kind);
+    QFETCH(QByteArray, script);
+    QFETCH(QString, expected);
+    QFETCH(bool, exact);
+    const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    if (!script.isNull()) {
+        QFile file(folder + QStringLiteral("/displayFunctions.lua"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script);
+    }
+    QString message;
+    QVERIFY(PdmvInit(folder, &message));
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<PdmvDisplay> display(
+        host.buildDisplay(kind, pdmvKindArguments(kind), &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY(!display);
+    if (exact)
+        QCOMPARE(message, expected);
+    else
+        QVERIFY2(message.contains(expected), qPrintable(message));
+    QVERIFY(clock.elapsed() < 20000);
+    QVERIFY(!host.graphic());
+    QVERIFY(!host.luaEnv());
+    QVERIFY(!canvas.graphic());
+    // The same host builds once the scripts are right.
+    QVERIFY(PdmvInit(pdmvRecordingDir(), &message));
+    display.reset(host.buildDisplay(kind, pdmvKindArguments(kind), &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    QVERIFY(host.luaEnv());
+    QCOMPARE(canvas.graphic(), host.graphic());
+}
+
+void TstPdmvGraphic::stateHasTheDisplayGlobalsAndNoMore()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    QVERIFY(env);
+    QCOMPARE(pdmvGlobalText(env, "ConfigPath"), QFileInfo(pdmvRecordingDir()).canonicalFilePath());
+    PDMV_STACK_BALANCED(env, QCOMPARE(pdmvToolkitGlobal(env, "Graphic", "SgGraphic"), static_cast<void *>(host.graphic())));
+    QCOMPARE(pdmvGlobalText(env, "newMultiWellPositionAxe"), QStringLiteral("function"));
+    QCOMPARE(pdmvGlobalText(env, "ConfigRequire"), QStringLiteral("function"));
+    for (const char *name : {"io", "os", "debug", "package", "dofile", "loadfile", "load", "loadstring", "require"})
+        QCOMPARE(pdmvGlobalText(env, name), QStringLiteral("nil"));
+    QCOMPARE(env->instructionLimit(), PdmvGraphic::kInstructionLimit);
+    QCOMPARE(env->memoryLimit(), PdmvGraphic::kMemoryLimit);
+    // The budget raises; no event is processed while a display script runs.
+    QVERIFY(!env->processEvents());
+    QVERIFY(pdmvRun(env, QStringLiteral("assert(FakeTrack.kind == 'fake' and TrackLoads == 1)")));
+}
+
+void TstPdmvGraphic::configRequireLoadsOnlyTrackScripts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("loaded once") << "assert(ConfigRequire('tracks/fakeTrack') == FakeTrack and TrackLoads == 1)" << true;
+    QTest::newRow("climbing out") << "ConfigRequire('../recording/displayFunctions')" << false;
+    QTest::newRow("absolute path") << "ConfigRequire('/etc/passwd')" << false;
+    QTest::newRow("dotted name") << "ConfigRequire('tracks.fakeTrack')" << false;
+    QTest::newRow("two levels") << "ConfigRequire('tracks/fakeTrack/x')" << false;
+    QTest::newRow("missing script") << "ConfigRequire('tracks/nothing')" << false;
+    QTest::newRow("not a name") << "ConfigRequire({})" << false;
+}
+
+void TstPdmvGraphic::configRequireLoadsOnlyTrackScripts()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, ok);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    PDMV_STACK_BALANCED(host.luaEnv(), QCOMPARE(pdmvRun(host.luaEnv(), code, &message), ok));
+    if (!ok)
+        QVERIFY(!message.isEmpty());
+}
+
+void TstPdmvGraphic::secondLoadFreesThePreviousState()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY(host.loadScript(QStringLiteral("displayFunctions.lua"), &message));
+    LuaEnv *first = host.luaEnv();
+    lua_getglobal(first->state(), "ChangeStack");
+    LuaRef kept(first, -1, true);
+    lua_pop(first->state(), 1);
+    QVERIFY(kept.env());
+    QVERIFY(host.loadScript(QStringLiteral("displayFunctions.lua"), &message));
+    // The first state is closed: what pointed into it reads as empty.
+    QVERIFY(!kept.env());
+    QVERIFY(host.luaEnv());
+    QVERIFY(host.graphic());
+}
+
+void TstPdmvGraphic::kindsInstallTheirTasksInOrder_data()
+{
+    QTest::addColumn<PdmvGraphic::DisplayKind>("kind");
+    QTest::addColumn<bool>("locator");
+    QTest::addColumn<bool>("tasksBeforeDisplay");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("MultiCrossPlot") << PdmvGraphic::MultiCrossPlotKind << true << true << "MultiCrossPlotDisplay()";
+    QTest::newRow("Geo") << PdmvGraphic::GeoKind << true << false << "GeoDisplay()";
+    QTest::newRow("Histo") << PdmvGraphic::HistoKind << true << true << "HistoDisplay(primeiro)";
+    QTest::newRow("Plot") << PdmvGraphic::PlotKind << true << true << "PlotDisplay(primeiro, segundo)";
+    QTest::newRow("Stats") << PdmvGraphic::StatsKind << false << true << "StatsDisplay()";
+    QTest::newRow("Boxplot") << PdmvGraphic::BoxplotKind << false << true << "BoxplotDisplay()";
+    QTest::newRow("EventChart") << PdmvGraphic::EventChartKind << false << false << "EventChartDisplay(primeiro)";
+}
+
+void TstPdmvGraphic::kindsInstallTheirTasksInOrder()
+{
+    QFETCH(PdmvGraphic::DisplayKind, kind);
+    QFETCH(bool, locator);
+    QFETCH(bool, tasksBeforeDisplay);
+    QFETCH(QString, call);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    bool hadTasks = false;
+    bool canvasHadGraphic = false;
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(
+        kind, pdmvKindArguments(kind),
+        [&](PdmvGraphic *h, LuaRef *table) {
+            hadTasks = h->graphic()->taskManager() != nullptr;
+            canvasHadGraphic = canvas.graphic() == h->graphic();
+            return new PdmvTestDisplay(h, table);
+        },
+        {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    QCOMPARE(hadTasks, tasksBeforeDisplay);
+    QVERIFY(canvasHadGraphic);
+    SgtTaskManagerBase *tasks = dynamic_cast<SgtTaskManagerBase *>(host.graphic()->taskManager());
+    QVERIFY(tasks);
+    QVERIFY(tasks->taskFor(3));
+    QVERIFY(tasks->taskFor(1));
+    QCOMPARE(tasks->taskFor(2) != nullptr, locator);
+    QCOMPARE(pdmvCallLog(host.luaEnv()), QStringList({call}));
+    QVERIFY(display->displayTable()->isTable());
+    QCOMPARE(display->displayTable()->getField("kind").toString(), call.section('(', 0, 0));
+}
+
+void TstPdmvGraphic::refusedLastStepReleasesOnlyTheDisplay()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QPointer<PdmvDisplay> made;
+    QString message;
+    PdmvDisplay *display = host.buildDisplay(
+        PdmvGraphic::HistoKind, pdmvKindArguments(PdmvGraphic::HistoKind),
+        [&](PdmvGraphic *h, LuaRef *table) {
+            made = new PdmvTestDisplay(h, table);
+            return made.data();
+        },
+        [](PdmvDisplay *, QString *error) {
+            *error = QStringLiteral("recusado");
+            return false;
+        },
+        &message);
+    QVERIFY(!display);
+    QCOMPARE(message, QStringLiteral("recusado"));
+    QVERIFY(!made);
+    QVERIFY(host.luaEnv());
+    QVERIFY(canvas.graphic());
+}
+
+void TstPdmvGraphic::repaintsAreDeferred()
+{
+    PdmvCanvas canvas;
+    canvas.resize(200, 120);
+    PdmvGraphic host(&canvas);
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(PdmvGraphic::StatsKind, {}, &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    QTest::qWait(50);
+    PdmvPaintCounter counter;
+    canvas.installEventFilter(&counter);
+    host.refresh(false);
+    host.refresh(false);
+    host.refresh(false);
+    QCOMPARE(counter.paints, 0);
+    QTRY_COMPARE(counter.paints, 1);
+    QTest::qWait(50);
+    QCOMPARE(counter.paints, 1);
+    QVERIFY(!canvas.fullRepaint());
+
+    PdmvDisplayOverlay overlay(display.get(), nullptr, nullptr, false);
+    QSignalSpy changed(&overlay, &PdmvDisplayOverlay::dataChanged);
+    host.overlayUpdated(nullptr);
+    QCOMPARE(changed.count(), 0);
+    host.overlayUpdated(&overlay);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<PdmvDisplayOverlay *>(), &overlay);
+    QTRY_COMPARE(counter.paints, 2);
+}
+
+void TstPdmvGraphic::storedFontsBecomeToolkitFonts_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("textStyle");
+    QTest::newRow("upright, normal") << int(QFont::Normal) << int(QFont::StyleNormal) << int(TS_PLAIN);
+    QTest::newRow("upright, bold") << int(QFont::Bold) << int(QFont::StyleNormal) << int(TS_BOLD);
+    QTest::newRow("italic, normal") << int(QFont::Normal) << int(QFont::StyleItalic) << int(TS_ITALIC);
+    QTest::newRow("oblique, demi-bold") << int(QFont::DemiBold) << int(QFont::StyleOblique) << int(TS_BOLD_ITALIC);
+    QTest::newRow("italic, light") << int(QFont::Light) << int(QFont::StyleItalic) << int(TS_ITALIC);
+}
+
+void TstPdmvGraphic::storedFontsBecomeToolkitFonts()
+{
+    QFETCH(int, weight);
+    QFETCH(int, style);
+    QFETCH(int, textStyle);
+    QFont font(QStringLiteral("Liberation Sans"), 11);
+    font.setWeight(QFont::Weight(weight));
+    font.setStyle(QFont::Style(style));
+    QByteArray fontBytes;
+    {
+        QDataStream stream(&fontBytes, QIODevice::WriteOnly);
+        stream << font;
+    }
+    QByteArray colorBytes;
+    {
+        QDataStream stream(&colorBytes, QIODevice::WriteOnly);
+        stream << QColor(10, 20, 30);
+    }
+    std::unique_ptr<SgFont> made(PdmvGraphic::sgFontFromStoredFont(colorBytes, fontBytes, 30.0));
+    QVERIFY(made);
+    QCOMPARE(made->style(), textStyle);
+    QCOMPARE(made->alignment(), int(CENTER));
+    QCOMPARE(made->angle(), 30.0);
+    QCOMPARE(made->size(), 11);
+    QCOMPARE(QString::fromStdString(made->family()), QStringLiteral("Liberation Sans"));
+    QCOMPARE(int(made->color().r()), 10);
+    QCOMPARE(int(made->color().b()), 30);
+}
+
+void TstPdmvGraphic::guidelinesAreTypeChecked()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("guides"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/displayFunctions.lua"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("local g = Graphic\n"
+               "LeftMarginGuide = 'texto'\n"
+               "RightMarginGuide = SgAxe:new('eixo', X_AXE, VERTICAL, false)\n"
+               "TopMarginGuide = g:topGuideline()\n"
+               "BottomMarginGuide = SgFixedGuideline:new(g, g:bottomGuideline(), 5)\n"
+               "function StatsDisplay() return {} end\n");
+    file.close();
+    QString message;
+    QVERIFY(PdmvInit(folder, &message));
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(PdmvGraphic::StatsKind, {}, &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    PDMV_STACK_BALANCED(env, QVERIFY(!display->leftMarginGuide()));
+    // An axis under a guideline's name is refused, not cast.
+    PDMV_STACK_BALANCED(env, QVERIFY(!display->rightMarginGuide()));
+    PDMV_STACK_BALANCED(env, QCOMPARE(display->topMarginGuide(), host.graphic()->topGuideline()));
+    PDMV_STACK_BALANCED(env, QVERIFY(display->bottomMarginGuide()));
+    QCOMPARE(display->bottomMarginGuide()->direction(), 0);
+    PDMV_STACK_BALANCED(env, QVERIFY(!display->bottomHeaderGuide()));
+}
+
+void TstPdmvGraphic::scrollCanvasDisplayStartsWithoutVirtualSize()
+{
+    PdmvScrollCanvas scroll;
+    scroll.resize(300, 200);
+    PdmvGraphic host(&scroll);
+    QCOMPARE(scroll.verticalScrollBar()->pageStep(), 100);
+    int heightBefore = -1;
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(
+        PdmvGraphic::GeoKind, {},
+        [&](PdmvGraphic *h, LuaRef *table) {
+            scroll.setVirtualHeight(900);
+            heightBefore = scroll.virtualHeight();
+            return new PdmvTestDisplay(h, table);
+        },
+        {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    QCOMPARE(heightBefore, 900);
+    QCOMPARE(scroll.virtualWidth(), 0);
+    QCOMPARE(scroll.virtualHeight(), 0);
+    QCOMPARE(scroll.canvas()->graphic(), host.graphic());
+}
+
+void TstPdmvGraphic::companionsAreOwned()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(PdmvGraphic::StatsKind, {}, &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY(display);
+    QVERIFY(host.attachChangeStack(display.get(), &message));
+    QPointer<PdmvChangeStack> first = display->changeStack();
+    QVERIFY(host.attachChangeStack(display.get(), &message));
+    QVERIFY(!first);
+    QPointer<PdmvChangeStack> second = display->changeStack();
+    QVERIFY(host.attachStyleManager(display.get(), nullptr, nullptr, &message));
+    QPointer<PdmvStyleManager> styles = display->styleManager();
+    QVERIFY(styles);
+    display.reset();
+    QVERIFY(!second);
+    QVERIFY(!styles);
+}
+
+void TstPdmvGraphic::attachChangeStack_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("works") << "" << "";
+    QTest::newRow("missing") << "CurrentChangeStack = nil" << "Função CurrentChangeStack não encontrada";
+    QTest::newRow("returns nil") << "function CurrentChangeStack() end" << "CurrentChangeStack não retornou objeto válido!";
+    QTest::newRow("returns a number") << "function CurrentChangeStack() return 3 end"
+                                      << "CurrentChangeStack não retornou objeto válido!";
+    QTest::newRow("raises") << "function CurrentChangeStack() error('sem pilha') end" << "[string \"test\"]:1: sem pilha";
+}
+
+void TstPdmvGraphic::attachChangeStack()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(PdmvGraphic::StatsKind, {}, &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY(display);
+    LuaEnv *env = host.luaEnv();
+    // A stack the display had before stays when a later attach fails.
+    QVERIFY(host.attachChangeStack(display.get(), &message));
+    QPointer<PdmvChangeStack> before = display->changeStack();
+    QVERIFY(before);
+    QVERIFY(pdmvRun(env, change));
+    pdmvClearCallLog(env);
+    bool ok = false;
+    if (!expected.isEmpty())
+        QTest::ignoreMessage(QtDebugMsg, qPrintable(expected));
+    PDMV_STACK_BALANCED(env, ok = host.attachChangeStack(display.get(), &message));
+    if (expected.isEmpty()) {
+        QVERIFY(ok);
+        QVERIFY(!before);
+        QVERIFY(display->changeStack());
+        QCOMPARE(pdmvCallLog(env), QStringList({"CurrentChangeStack()", "clearState(true)"}));
+    } else {
+        QVERIFY(!ok);
+        QCOMPARE(message, expected);
+        QCOMPARE(display->changeStack(), before.data());
+    }
+}
+
+void TstPdmvGraphic::attachStyleManagerCallsInit()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(host.buildDisplay(PdmvGraphic::StatsKind, {}, &pdmvMakeTestDisplay, {}, &message));
+    QVERIFY(display);
+    LuaEnv *env = host.luaEnv();
+    pdmvClearCallLog(env);
+    bool ok = false;
+    PDMV_STACK_BALANCED(env, ok = host.attachStyleManager(display.get(), nullptr, nullptr, &message));
+    QVERIFY(ok);
+    QCOMPARE(pdmvCallLog(env), QStringList({"CurrentStyleManager()", "init()"}));
+    QVERIFY(!display->styleManager()->hasIndexStyle());
+    QVERIFY(!display->styleManager()->isIndexCompatible(PdmSharedIndex()));
+    QCOMPARE(display->styleManager()->indexWorkUnit().symbol(), QString());
+    QVERIFY(pdmvRun(env, QStringLiteral("function CurrentStyleManager() return nil end")));
+    QTest::ignoreMessage(QtDebugMsg, "CurrentStyleManager não retornou objeto válido!");
+    PDMV_STACK_BALANCED(env, ok = host.attachStyleManager(display.get(), nullptr, nullptr, &message));
+    QVERIFY(!ok);
+    QVERIFY(display->styleManager());
+}
+
+QTEST_MAIN(TstPdmvGraphic)
+#include "tst_pdmvGraphic.moc"

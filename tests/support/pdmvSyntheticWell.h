@@ -1,0 +1,194 @@
+#ifndef PDMVSYNTHETICWELL_H
+#define PDMVSYNTHETICWELL_H
+
+// The synthetic well of the display tests: a land well (RT 30 m, GE 10 m) with one run of
+// 0–3000 m at 0.1524 m measured from the rotary table. GR (gAPI) is NA from 1500 to 1520 m;
+// RHOB (g/cm3), NPHI (v/v), a three-dimension resistivity "RES" (ohm.m, the third dimension
+// unnamed) and a scripted "VSH" = (GR - 20) / 100. With masks, RHOB rows from 1200 to 1210 m
+// are flagged invalid and the index rows from 2500 to 2510 m too.
+// Header only: it needs the data model, which the support library does not link.
+
+#include "pdm.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmVector.h"
+#include "pdmWell.h"
+#include "unit.h"
+
+#include <QMap>
+#include <QString>
+#include <QVector>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+struct PdmvTstWellOptions
+{
+    int rows = 19686;
+    double top = 0.0;
+    double step = 0.1524;
+    bool masks = false;
+    bool scripted = true;
+};
+
+struct PdmvTstWell
+{
+    std::unique_ptr<PdmDataManager> dm;
+    PdmSharedWell well;
+    PdmSharedCurveGroup group;
+    PdmSharedNumericIndex index;
+    PdmSharedNumericCurve gr;
+    PdmSharedNumericCurve rhob;
+    PdmSharedNumericCurve nphi;
+    PdmSharedMultipleNumericCurve res;
+    PdmSharedScriptedNumericCurve vsh;
+    QMap<QString, PdmSharedSemantic> semantics;
+
+    double depth(int row) const { return index->dataVector()->value(row); }
+    // The first row at or below depth.
+    int rowAt(double depthValue) const { return index->find(depthValue, PdmIndex::FindNext); }
+};
+
+inline double pdmvTstGr(double depth)
+{
+    return 70.0 + 40.0 * std::sin(depth / 50.0);
+}
+inline double pdmvTstRhob(double depth)
+{
+    return 2.35 + 0.2 * std::sin(depth / 80.0);
+}
+inline double pdmvTstNphi(double depth)
+{
+    return 0.25 + 0.1 * std::cos(depth / 60.0);
+}
+inline double pdmvTstRes(int dimension, double depth)
+{
+    return 10.0 * (dimension + 1) + 5.0 * std::sin(depth / (40.0 + 10.0 * dimension));
+}
+inline bool pdmvTstGrGap(double depth)
+{
+    return depth >= 1500.0 && depth <= 1520.0;
+}
+
+// Registers a new object under the next temporary identity, as objects made outside a project.
+template <class T>
+QSharedPointer<T> pdmvTstShared(PdmvTstWell *w, T *object)
+{
+    object->setId(PdmTakeTemporaryId());
+    return w->dm->createShared(object);
+}
+
+// The semantic of tag, made once per well and registered with its catalogue.
+inline PdmSharedSemantic pdmvTstSemantic(PdmvTstWell *w, const QString &tag)
+{
+    if (w->semantics.contains(tag))
+        return w->semantics.value(tag);
+    const PdmSharedSemantic semantic(
+        new PdmSemantic(tag.toUpper(), PdmSemantic::Number, tag, false, false, 1, PdmId()));
+    w->dm->semanticManager()->addSemantic(semantic);
+    w->semantics.insert(tag, semantic);
+    return semantic;
+}
+
+// A numeric curve of the well's run with a value per row; NA (-99999) where na says so.
+inline PdmSharedNumericCurve pdmvTstAddNumeric(PdmvTstWell *w, const QString &name, const QString &unit,
+                                               const QString &tag, const std::function<double(double)> &value,
+                                               const std::function<bool(double)> &na = nullptr)
+{
+    const PdmSharedNumericCurve curve = pdmvTstShared(w, new PdmNumericCurve(name, w->dm.get()));
+    curve->loadData();
+    curve->setUnit(Unit(unit));
+    curve->setNaValue(true, PdmDefaultNaValue);
+    const int rows = w->index->numValues();
+    QVector<double> values(rows);
+    for (int row = 0; row < rows; ++row) {
+        const double d = w->depth(row);
+        values[row] = na && na(d) ? PdmDefaultNaValue : value(d);
+    }
+    curve->setData(values);
+    if (!tag.isEmpty())
+        curve->setSemantic(pdmvTstSemantic(w, tag));
+    w->group->addCurve(curve, w->group);
+    return curve;
+}
+
+inline PdmvTstWell pdmvTstMakeWell(const PdmvTstWellOptions &options = PdmvTstWellOptions())
+{
+    PdmvTstWell w;
+    w.dm.reset(new PdmDataManager);
+    const Unit metres(QStringLiteral("m"));
+    w.well = pdmvTstShared(&w, new PdmWell(QStringLiteral("SYNTH-1"), PdmId()));
+    w.well->setIsLand(true);
+    w.well->setRotaryTable(30.0, metres);
+    w.well->setGroundElevation(10.0, metres);
+    w.group = pdmvTstShared(&w, new PdmCurveGroup(QStringLiteral("RUN1")));
+    w.group->setWell(w.well);
+    w.well->addCurveGroup(PdmCurveGroupHandle(w.group), w.well);
+
+    w.index = pdmvTstShared(&w, new PdmNumericIndex(QStringLiteral("DEPT"), w.dm.get()));
+    w.index->loadData();
+    w.index->setUnit(metres);
+    w.index->setNaValue(true, PdmDefaultNaValue);
+    QVector<double> depths(options.rows);
+    for (int row = 0; row < options.rows; ++row)
+        depths[row] = options.top + row * options.step;
+    w.index->setData(depths);
+    w.index->setSemantic(pdmvTstSemantic(&w, QStringLiteral("depth")));
+    w.index->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    w.group->setIndex(w.index, w.group);
+
+    w.gr = pdmvTstAddNumeric(&w, QStringLiteral("GR"), QStringLiteral("gAPI"), QStringLiteral("gr"),
+                             pdmvTstGr, pdmvTstGrGap);
+    w.rhob = pdmvTstAddNumeric(&w, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), QStringLiteral("rhob"),
+                               pdmvTstRhob);
+    w.nphi = pdmvTstAddNumeric(&w, QStringLiteral("NPHI"), QStringLiteral("v/v"), QStringLiteral("nphi"),
+                               pdmvTstNphi);
+
+    w.res = pdmvTstShared(&w, new PdmMultipleNumericCurve(3, QStringLiteral("RES"), w.dm.get()));
+    w.res->loadData();
+    for (int d = 0; d < 3; ++d) {
+        w.res->setUnit(d, Unit(QStringLiteral("ohm.m")));
+        w.res->setNaValue(d, true, PdmDefaultNaValue);
+        QVector<double> values(options.rows);
+        for (int row = 0; row < options.rows; ++row)
+            values[row] = pdmvTstRes(d, depths[row]);
+        w.res->setCurrentDimension(d);
+        w.res->setData(values);
+    }
+    w.res->setDimName(0, QStringLiteral("RASA"));
+    w.res->setDimName(1, QStringLiteral("MEDIA"));
+    w.res->setCurrentDimension(0);
+    w.res->setSemantic(pdmvTstSemantic(&w, QStringLiteral("res")));
+    w.group->addCurve(w.res, w.group);
+
+    if (options.scripted) {
+        w.vsh = pdmvTstShared(&w, new PdmScriptedNumericCurve(QStringLiteral("VSH"), PdmId()));
+        w.vsh->setUnit(Unit(QStringLiteral("v/v")));
+        w.vsh->setNaValue(true, PdmDefaultNaValue);
+        w.vsh->setScript(QStringLiteral("(GR - 20) / 100"));
+        PdmScriptSymbolMap symbols;
+        symbols.insert(QStringLiteral("GR"), PdmScriptSymbol{w.gr->id(), Unit()});
+        w.vsh->setSymbols(symbols);
+        w.vsh->setSemantic(pdmvTstSemantic(&w, QStringLiteral("vsh")));
+        w.group->addCurve(w.vsh, w.group);
+        w.vsh->loadData();
+    }
+
+    if (options.masks) {
+        for (int row = 0; row < options.rows; ++row) {
+            const double d = depths[row];
+            if (d >= 1200.0 && d <= 1210.0)
+                w.rhob->setValid(row, false);
+            if (d >= 2500.0 && d <= 2510.0)
+                w.index->dataVector()->setValid(row, false);
+        }
+    }
+    return w;
+}
+
+#endif
