@@ -54,6 +54,7 @@ void tst_PdmvRender::initTestCase()
 
 void tst_PdmvRender::wellRenders_data()
 {
+    QTest::addColumn<QString>("tracks");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("datum");
     QTest::addColumn<double>("top");
@@ -64,19 +65,23 @@ void tst_PdmvRender::wellRenders_data()
     QTest::addColumn<double>("gapTop");
     QTest::addColumn<double>("gapBottom");
     QTest::addColumn<QString>("golden");
-    QTest::newRow("as measured, m") << "m" << 1 << 1480.0 << 1560.0 << false << QString() << 1500.0 << 1520.0
+    QTest::newRow("as measured, m") << "GR+RHOB+NPHI" << "m" << 1 << 1480.0 << 1560.0 << false << QString() << 1500.0 << 1520.0
                                     << "wellMd.png";
     // The rotary table is 30 m above the sea.
-    QTest::newRow("below sea level, ft") << "ft" << 4 << 4760.0 << 5020.0 << false << QString() << 1470.0 / tstFt
+    QTest::newRow("below sea level, ft") << "GR+RHOB+NPHI" << "ft" << 4 << 4760.0 << 5020.0 << false << QString() << 1470.0 / tstFt
                                          << 1490.0 / tstFt << "wellSeaFt.png";
-    QTest::newRow("GR removed") << "m" << 1 << 1480.0 << 1560.0 << true << QString() << 1500.0 << 1520.0
+    QTest::newRow("GR removed") << "GR+RHOB+NPHI" << "m" << 1 << 1480.0 << 1560.0 << true << QString() << 1500.0 << 1520.0
                                 << "wellNoGr.png";
-    QTest::newRow("well renamed") << "m" << 1 << 1480.0 << 1560.0 << false << QStringLiteral("Poço Renomeado")
+    QTest::newRow("well renamed") << "GR+RHOB+NPHI" << "m" << 1 << 1480.0 << 1560.0 << false << QStringLiteral("Poço Renomeado")
                                   << 1500.0 << 1520.0 << "wellRenamed.png";
+    // GR alone, then RHOB and NPHI in a second log track; the window left to the default.
+    QTest::newRow("two log tracks") << "GR,RHOB+NPHI" << "m" << 1 << qQNaN() << qQNaN() << false << QString() << 1500.0
+                                    << 1520.0 << "wellTwoTracks.png";
 }
 
 void tst_PdmvRender::wellRenders()
 {
+    QFETCH(QString, tracks);
     QFETCH(QString, unit);
     QFETCH(int, datum);
     QFETCH(double, top);
@@ -91,13 +96,26 @@ void tst_PdmvRender::wellRenders()
     options.datum = datum;
     options.top = top;
     options.bottom = bottom;
-    options.removeGr = removeGr;
+    options.tracks.clear();
+    for (const QString &track : tracks.split(QLatin1Char(',')))
+        options.tracks << track.split(QLatin1Char('+'));
+    options.removeCurve = removeGr ? QStringLiteral("GR") : QString();
+    if (options.tracks.size() > 1)
+        options.size = QSize(560, 560);
     options.wellName = well;
     PdmvRenderResult result;
     QString error;
     QVERIFY2(pdmvRenderWell(options, &result, &error), qPrintable(error));
     const QImage &image = result.image;
-    QCOMPARE(image.size(), QSize(360, 560));
+    // Unset, the window is 1480-1560 m as measured.
+    if (qIsNaN(top)) {
+        QCOMPARE(result.top, 1480.0);
+        QCOMPARE(result.bottom, 1560.0);
+        top = result.top;
+        bottom = result.bottom;
+    }
+    QCOMPARE(result.plots.size(), int(options.tracks.size()));
+    QCOMPARE(image.size(), options.size);
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error, 24, 0.01),
              qPrintable(error));
     const QRect plot = result.plot;
@@ -120,9 +138,10 @@ void tst_PdmvRender::wellRenders()
     }
     // NPHI near 0.35 at the top of the window: on the left half of its reversed scale.
     const int nphiRow = rowOf(top + 0.03 * (bottom - top));
-    const int mid = (plot.left() + plot.right()) / 2;
-    QVERIFY(tstCount(image, nphiRow - 2, nphiRow + 2, x1, mid, 2) > 0);
-    QCOMPARE(tstCount(image, nphiRow - 2, nphiRow + 2, mid, x2, 2), 0);
+    const QRect nphiPlot = result.plots.last();
+    const int mid = (nphiPlot.left() + nphiPlot.right()) / 2;
+    QVERIFY(tstCount(image, nphiRow - 2, nphiRow + 2, nphiPlot.left() + 2, mid, 2) > 0);
+    QCOMPARE(tstCount(image, nphiRow - 2, nphiRow + 2, mid, nphiPlot.right() - 2, 2), 0);
     // The header above the plot shows GR's axis in GR's colour only while GR is there.
     QCOMPARE(tstCount(image, plot.top() - 100, plot.top() - 1, x1, x2, 1) > 0, !removeGr);
     if (!well.isEmpty()) {
