@@ -59,4 +59,23 @@
         <translation>Index unit incompatible with the display</translation>
     </message>
 </context>
+<context>
+    <name>PdmvWellDisplay</name>
+    <message>
+        <source>Geoquímica</source>
+        <translation>Geochemistry</translation>
+    </message>
+    <message>
+        <source>Petrofísica</source>
+        <translation>Petrophysics</translation>
+    </message>
+    <message>
+        <source>Estratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>Vazio</source>
+        <translation>Empty</translation>
+    </message>
+</context>
 </TS>

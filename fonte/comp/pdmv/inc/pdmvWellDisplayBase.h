@@ -3,6 +3,7 @@
 
 #include "pdmvExport.h"
 
+#include "pdm.h"
 #include "sgObserver.h"
 
 #include <QList>
@@ -56,6 +57,9 @@ public:
     void setHeaderColor(int well, SgColor *color);
     bool showWellName(int well);
     void setShowWellName(int well, bool show);
+    // The curve leaves every log track that shows it (each dimension of a multi-dimensional
+    // curve), then the host lays out and redraws. Tracks of the other kinds keep their curves.
+    void curveRemoved(int well, const PdmSharedCurve &curve);
 
     PdmvDisplay *display() const { return m_display; }
     LuaRef *wellDisplay() const { return m_wellDisplay; }

@@ -8,7 +8,9 @@
 #include "pdmvDisplay.h"
 #include "pdmvGradientListManager.h"
 #include "pdmvLineSeriesFillObject.h"
+#include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvTrack.h"
@@ -243,6 +245,30 @@ void PdmvWellDisplayBase::setTrackSize(int well, int i, double size)
         return;
     LuaStackGuard guard(env);
     call(well, "setTrackSize", {i + 1, size}, 0);
+}
+
+void PdmvWellDisplayBase::curveRemoved(int well, const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplayBase::curveRemoved");
+    if (!curve)
+        return;
+    const int kind = curve->type();
+    if (kind == PdmCurve::NumericCurveType || kind == PdmCurve::ScriptedNumericCurveType
+        || kind == PdmCurve::MultipleNumericCurveType) {
+        int dimensions = 1;
+        if (kind == PdmCurve::MultipleNumericCurveType)
+            dimensions = qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
+        const QList<SharedTrack> tracks = trackListByTemplate(well, QString());
+        for (const SharedTrack &track : tracks) {
+            auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data());
+            if (!logTrack)
+                continue;
+            for (int d = 0; d < dimensions; ++d)
+                logTrack->removeLog(curve, d);
+        }
+    }
+    if (m_display && m_display->host())
+        m_display->host()->relayout();
 }
 
 void PdmvWellDisplayBase::loadData()

@@ -1,0 +1,121 @@
+#ifndef PDMVWELLDISPLAY_H
+#define PDMVWELLDISPLAY_H
+
+#include "pdmvDisplay.h"
+#include "pdmvWellDisplayBase.h"
+
+#include "pdm.h"
+#include "pdmHandle.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class PdmDataManager;
+class PdmProject;
+class PdmvDisplayOverlayManager;
+class PdmvLuaOwnedGlobal;
+class PdmvMasterAxeLimitsCalculator;
+class QTextStream;
+class SgArea;
+class SgAxe;
+class SgColor;
+class SgPlotArea;
+struct lua_State;
+
+// The display of one well as a row of tracks over one master axis. Every track operation goes to
+// the well display object of the scripts (single-well form). The display follows the model:
+// removed curves, curve groups and its well, and the well's new name. It gives the track scripts
+// "GetDataSrc"(name, dim), which makes the data sources of their tracks.
+class PDMV_EXPORT PdmvWellDisplay : public PdmvDisplay
+{
+    Q_OBJECT
+
+public:
+    typedef PdmvWellDisplayBase::SharedTrack SharedTrack;
+    // Writes the display as a template; false when it fails.
+    typedef std::function<bool(PdmvWellDisplay *display, QTextStream &out, const QString &templateName,
+                               const QString &description, const QString &imageTag,
+                               const QHash<QString, bool> &displayGroups)>
+        TemplateWriter;
+
+    // Takes ownership of the table reference. The project and the data manager may be null.
+    PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const PdmSharedWell &well,
+                    const QList<PdmSharedCurve> &curves, PdmProject *project, PdmDataManager *dataManager);
+    ~PdmvWellDisplay() override;
+
+    bool addTrack(const QString &kind, int pos);
+    void removeTrack(int i);
+    bool moveTrack(int from, int to);
+    int numTracks();
+    SharedTrack track(int i);
+    QList<SharedTrack> trackListByTemplate(const QString &name);
+    QList<SharedTrack> trackListByType(int typeIndex);
+    double trackSize(int i);
+    void setTrackSize(int i, double size);
+    void setDisplayColor(SgColor *color);
+    void setHeaderColor(SgColor *color);
+    bool showWellName();
+    void setShowWellName(bool show);
+
+    // A title the user chose: the well's later names no longer replace it.
+    void setTitle(const QString &title);
+    void reloadData();
+    SgArea *headerArea() const;
+    void setSelectedTrack(int i) { m_selectedTrack = i; }
+    int selectedTrack() const { return m_selectedTrack; }
+    void removeCurveGroupCurves(const PdmSharedCurveGroup &group);
+
+    static QMap<QString, QString> displayGroups();
+    // Writes through a temporary file that replaces fileName only when the writer and the stream
+    // both succeed; without a writer nothing is written and the answer is false.
+    bool saveTemplate(const QString &templateName, const QString &fileName, const QString &description,
+                      const QString &imageTag, const QHash<QString, bool> &displayGroups);
+    static void setTemplateWriter(const TemplateWriter &writer);
+
+    PdmSharedWell well() const { return m_well; }
+    const QList<PdmSharedCurve> &curves() const { return m_curves; }
+    PdmvWellDisplayBase *base() const { return m_base.get(); }
+    PdmvDisplayOverlayManager *overlayManager() const { return m_overlayManager.get(); }
+    SgAxe *masterAxe() const { return m_masterAxe; }
+    SgAxe *extendedMasterAxe() const { return m_extendedMasterAxe; }
+    SgAxe *extendedHMasterAxe() const { return m_extendedHMasterAxe; }
+    PdmvMasterAxeLimitsCalculator *calculator() const { return m_calculator.get(); }
+    SgPlotArea *generalPlotAreaOverlay() const { return m_generalPlotArea; }
+    PdmDataManager *dataManager() const { return m_dataManager; }
+    // The curve groups whose removed curves the display follows.
+    const QList<PdmSharedCurveGroup> &followedGroups() const { return m_groups; }
+
+public slots:
+    void curveRemoved(PdmSharedCurve curve);
+    void wellRemoved(const PdmWellHandle &handle);
+    void wellNameChanged();
+    void curveGroupRemoved(const PdmCurveGroupHandle &handle);
+
+private:
+    static int getDataSrc(lua_State *L);
+    // Pushes the source and its second value; false (nothing pushed) when none can be made.
+    bool pushDataSrc(lua_State *L, const QString &name, int dim);
+    void setShownTitle(const QString &title);
+
+    std::unique_ptr<PdmvDisplayOverlayManager> m_overlayManager;
+    PdmSharedWell m_well;
+    QList<PdmSharedCurve> m_curves;
+    std::unique_ptr<PdmvWellDisplayBase> m_base;
+    SgAxe *m_masterAxe = nullptr;
+    SgAxe *m_extendedMasterAxe = nullptr;
+    SgAxe *m_extendedHMasterAxe = nullptr;
+    std::unique_ptr<PdmvMasterAxeLimitsCalculator> m_calculator;
+    SgPlotArea *m_generalPlotArea = nullptr;
+    int m_selectedTrack = -1;
+    PdmProject *m_project;
+    PdmDataManager *m_dataManager;
+    QList<PdmSharedCurveGroup> m_groups;
+    std::unique_ptr<PdmvLuaOwnedGlobal> m_getDataSrc;
+};
+
+#endif

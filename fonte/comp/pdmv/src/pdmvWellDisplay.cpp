@@ -1,0 +1,369 @@
+#include "pdmvWellDisplay.h"
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmvCanvas.h"
+#include "pdmvDisplayOverlayManager.h"
+#include "pdmvGraphic.h"
+#include "pdmvLogDataSrc.h"
+#include "pdmvLuaOwnedGlobal.h"
+#include "pdmvMasterAxeLimitsCalculator.h"
+#include "pdmvStyleManager.h"
+#include "pdmvToolkitLua.h"
+#include "sgArea.h"
+#include "sgAxe.h"
+#include "sgPlotArea.h"
+#include "unit.h"
+
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <lua.hpp>
+
+#include <cmath>
+
+namespace {
+
+PdmvWellDisplay::TemplateWriter &templateWriter()
+{
+    static PdmvWellDisplay::TemplateWriter writer;
+    return writer;
+}
+
+} // namespace
+
+PdmvWellDisplay::PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const PdmSharedWell &well,
+                                 const QList<PdmSharedCurve> &curves, PdmProject *project,
+                                 PdmDataManager *dataManager)
+    : PdmvDisplay(host, wellDisplay, nullptr), m_well(well), m_curves(curves), m_project(project),
+      m_dataManager(dataManager)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::PdmvWellDisplay");
+    m_base.reset(new PdmvWellDisplayBase(wellDisplay, this));
+    LuaEnv *env = wellDisplay ? wellDisplay->env() : nullptr;
+    if (env)
+        m_getDataSrc.reset(new PdmvLuaOwnedGlobal(env, "GetDataSrc", &getDataSrc, this));
+    if (wellDisplay)
+        m_masterAxe = static_cast<SgAxe *>(pdmvToolkitField(*wellDisplay, nullptr, "xaxe", "SgAxe"));
+
+    m_extendedMasterAxe = new SgAxe("extendedMasterAxe", 0, 1, true, "");
+    m_calculator.reset(new PdmvMasterAxeLimitsCalculator(m_masterAxe, m_extendedMasterAxe, bottomMarginGuide(),
+                                                         topMarginGuide(), bottomMarginGuide(),
+                                                         bottomHeaderGuide()));
+    if (host && host->canvas())
+        host->canvas()->setPreDraw(m_calculator.get());
+    m_extendedHMasterAxe = new SgAxe("extendedHMasterAxe", 1, 0, true, "");
+    m_extendedHMasterAxe->setLimits(-2.0, 2.0, true);
+
+    m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
+
+    // The graphic owns the area, and the area the two extended axes.
+    SgGraphic *graphic = host ? host->graphic() : nullptr;
+    if (graphic) {
+        m_generalPlotArea = new SgPlotArea(graphic, "generalPlotAreaOverlay", leftMarginGuide(), rightMarginGuide(),
+                                           bottomMarginGuide(), topMarginGuide(), m_extendedMasterAxe,
+                                           m_extendedHMasterAxe, true);
+        m_generalPlotArea->setInteraction(true);
+    }
+
+    for (const PdmSharedCurve &curve : m_curves) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        if (group && !m_groups.contains(group)) {
+            m_groups.append(group);
+            connect(group.data(), &PdmCurveGroup::curveRemoved, this, &PdmvWellDisplay::curveRemoved);
+        }
+    }
+    if (m_well) {
+        connect(m_well.data(), &PdmWell::curveGroupRemoved, this, &PdmvWellDisplay::curveGroupRemoved);
+        connect(m_well.data(), &PdmWell::nameChanged, this, &PdmvWellDisplay::wellNameChanged);
+        if (m_project)
+            connect(m_project, &PdmProject::wellRemoved, this, &PdmvWellDisplay::wellRemoved);
+    }
+}
+
+PdmvWellDisplay::~PdmvWellDisplay()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::~PdmvWellDisplay");
+    // The canvas and the Lua state may outlive the display: neither keeps a way back to it.
+    if (host() && host()->canvas() && host()->canvas()->preDraw() == m_calculator.get())
+        host()->canvas()->setPreDraw(nullptr);
+    m_getDataSrc.reset();
+    m_calculator.reset();
+    m_overlayManager.reset();
+    m_base.reset();
+    if (!m_generalPlotArea) {
+        delete m_extendedMasterAxe;
+        delete m_extendedHMasterAxe;
+    }
+}
+
+bool PdmvWellDisplay::addTrack(const QString &kind, int pos)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::addTrack");
+    return m_base->addTrack(PdmvWellDisplayBase::kSingleWell, kind, pos);
+}
+
+void PdmvWellDisplay::removeTrack(int i)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::removeTrack");
+    m_base->removeTrack(PdmvWellDisplayBase::kSingleWell, i);
+}
+
+bool PdmvWellDisplay::moveTrack(int from, int to)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::moveTrack");
+    return m_base->moveTrack(PdmvWellDisplayBase::kSingleWell, from, to);
+}
+
+int PdmvWellDisplay::numTracks()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::numTracks");
+    return m_base->numTracks(PdmvWellDisplayBase::kSingleWell);
+}
+
+PdmvWellDisplay::SharedTrack PdmvWellDisplay::track(int i)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::track");
+    return m_base->track(PdmvWellDisplayBase::kSingleWell, i);
+}
+
+QList<PdmvWellDisplay::SharedTrack> PdmvWellDisplay::trackListByTemplate(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackListByTemplate");
+    return m_base->trackListByTemplate(PdmvWellDisplayBase::kSingleWell, name);
+}
+
+QList<PdmvWellDisplay::SharedTrack> PdmvWellDisplay::trackListByType(int typeIndex)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackListByType");
+    return m_base->trackListByType(PdmvWellDisplayBase::kSingleWell, typeIndex);
+}
+
+double PdmvWellDisplay::trackSize(int i)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::trackSize");
+    return m_base->trackSize(PdmvWellDisplayBase::kSingleWell, i);
+}
+
+void PdmvWellDisplay::setTrackSize(int i, double size)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setTrackSize");
+    m_base->setTrackSize(PdmvWellDisplayBase::kSingleWell, i, size);
+}
+
+void PdmvWellDisplay::setDisplayColor(SgColor *color)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setDisplayColor");
+    m_base->setDisplayColor(color);
+}
+
+void PdmvWellDisplay::setHeaderColor(SgColor *color)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setHeaderColor");
+    m_base->setHeaderColor(PdmvWellDisplayBase::kSingleWell, color);
+}
+
+bool PdmvWellDisplay::showWellName()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::showWellName");
+    return m_base->showWellName(PdmvWellDisplayBase::kSingleWell);
+}
+
+void PdmvWellDisplay::setShowWellName(bool show)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setShowWellName");
+    m_base->setShowWellName(PdmvWellDisplayBase::kSingleWell, show);
+}
+
+void PdmvWellDisplay::setShownTitle(const QString &title)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setShownTitle");
+    m_base->setTitle(PdmvWellDisplayBase::kSingleWell, title);
+}
+
+void PdmvWellDisplay::setTitle(const QString &title)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setTitle");
+    setShownTitle(title);
+    if (m_well)
+        disconnect(m_well.data(), &PdmWell::nameChanged, this, &PdmvWellDisplay::wellNameChanged);
+}
+
+void PdmvWellDisplay::reloadData()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::reloadData");
+    m_base->loadData();
+    setShownTitle(m_well ? m_well->name() : QString());
+}
+
+SgArea *PdmvWellDisplay::headerArea() const
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::headerArea");
+    LuaRef *table = displayTable();
+    LuaEnv *env = table ? table->env() : nullptr;
+    if (!env)
+        return nullptr;
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    SgArea *area = nullptr;
+    table->push();
+    if (lua_istable(L, -1)) {
+        lua_getfield(L, -1, "display");
+        if (lua_istable(L, -1)) {
+            lua_getfield(L, -1, "header");
+            if (lua_istable(L, -1)) {
+                lua_getfield(L, -1, "area");
+                area = pdmvToolkit<SgArea>(L, -1, "SgArea");
+            }
+        }
+    }
+    lua_settop(L, top);
+    return area;
+}
+
+void PdmvWellDisplay::removeCurveGroupCurves(const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::removeCurveGroupCurves");
+    if (!group)
+        return;
+    const PdmCurveGroup::CurveMap curves = group->curves();
+    for (const PdmSharedCurve &curve : curves)
+        curveRemoved(curve);
+}
+
+QMap<QString, QString> PdmvWellDisplay::displayGroups()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::displayGroups");
+    QMap<QString, QString> groups;
+    groups.insert(QStringLiteral("geochemistry"), tr("Geoquímica"));
+    groups.insert(QStringLiteral("petrophysical"), tr("Petrofísica"));
+    groups.insert(QStringLiteral("stratigraphy"), tr("Estratigrafia"));
+    return groups;
+}
+
+void PdmvWellDisplay::setTemplateWriter(const TemplateWriter &writer)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setTemplateWriter");
+    templateWriter() = writer;
+}
+
+bool PdmvWellDisplay::saveTemplate(const QString &templateName, const QString &fileName, const QString &description,
+                                   const QString &imageTag, const QHash<QString, bool> &displayGroups)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::saveTemplate");
+    const TemplateWriter writer = templateWriter();
+    if (!writer)
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    const bool written = writer(this, out, templateName, description, imageTag, displayGroups);
+    out.flush();
+    if (!written || out.status() != QTextStream::Ok) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void PdmvWellDisplay::curveRemoved(PdmSharedCurve curve)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::curveRemoved");
+    m_base->curveRemoved(PdmvWellDisplayBase::kSingleWell, curve);
+}
+
+void PdmvWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::curveGroupRemoved");
+    // A group that is not loaded here may still be one the display follows.
+    PdmSharedCurveGroup group = handle.loadedObject();
+    for (int i = 0; !group && i < m_groups.size(); ++i) {
+        if (m_groups.at(i)->id() == handle.id())
+            group = m_groups.at(i);
+    }
+    removeCurveGroupCurves(group);
+}
+
+void PdmvWellDisplay::wellRemoved(const PdmWellHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::wellRemoved");
+    if (!m_well || handle.id() != m_well->id())
+        return;
+    const QList<PdmCurveGroupHandle> groups = m_well->curveGroups();
+    for (const PdmCurveGroupHandle &group : groups)
+        curveGroupRemoved(group);
+    setShownTitle(tr("Vazio"));
+}
+
+void PdmvWellDisplay::wellNameChanged()
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::wellNameChanged");
+    if (!m_well)
+        return;
+    setShownTitle(m_well->name());
+    if (host())
+        host()->refresh(true);
+}
+
+bool PdmvWellDisplay::pushDataSrc(lua_State *L, const QString &name, int dim)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::pushDataSrc");
+    // The lithology, marker, IHC, biostratigraphy and layer sources are other kinds' work: no
+    // source of theirs is made here yet.
+    if (name == QLatin1String("lito") || name == QLatin1String("marker") || name == QLatin1String("ihc")
+        || name == QLatin1String("biostrat") || name == QLatin1String("layer"))
+        return false;
+    if (!m_dataManager)
+        return false;
+    const PdmId id = PdmId::fromString(name);
+    const PdmSharedCurve curve = m_dataManager->typedObject<PdmCurve>(id);
+    if (!curve)
+        return false;
+    const int kind = curve->type();
+    if (kind != PdmCurve::NumericCurveType && kind != PdmCurve::MultipleNumericCurveType)
+        return false;
+    const PdmSharedCurveGroup group = curve->group();
+    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+    if (!index || !curve->loadData() || !index->loadData())
+        return false;
+    const Unit unitX = styleManager() ? styleManager()->indexWorkUnit() : Unit();
+    QString message;
+    PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, kind == PdmCurve::MultipleNumericCurveType ? dim : 0,
+                                                    host(), unitX, Unit(), PdmDepthVisualizationMode(1, false),
+                                                    &message);
+    if (!source)
+        return false;
+    if (!pdmvPushToolkit(L, static_cast<SgDataSrc *>(source), "SgDataSrc")) {
+        delete source;
+        return false;
+    }
+    lua_pushinteger(L, kind);
+    return true;
+}
+
+int PdmvWellDisplay::getDataSrc(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::getDataSrc");
+    auto *self = static_cast<PdmvWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    if (!self || !self->m_well || !lua_isstring(L, 1)) {
+        lua_pushnil(L);
+        return 1;
+    }
+    const QString name = QString::fromUtf8(lua_tostring(L, 1));
+    const double dimValue = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0.0;
+    const int dim = std::isfinite(dimValue) && std::fabs(dimValue) < 1e9 ? int(std::trunc(dimValue)) : -1;
+    const int top = lua_gettop(L);
+    if (!self->pushDataSrc(L, name, dim)) {
+        lua_settop(L, top);
+        lua_pushnil(L);
+        return 1;
+    }
+    return 2;
+}
