@@ -77,6 +77,7 @@ private:
     void releaseUnused(const QList<PdmvLogDataSrc *> &sources) const;
     // "Indice" on the index axis when it holds as many series as the track has logs just added.
     void titleIndexAxis(int logsExpected);
+    void titleValueAxes(int from);
     void positionCommand(const char *method, SgSeries *series, const QVariantList &more);
     // The method called with the log's Lua position and more; its boolean answer.
     bool logCommand(const char *method, const PdmSharedCurve &curve, int dimension, const QVariantList &more);

@@ -34,6 +34,23 @@
 
 namespace {
 
+// Pushes a source made for the script. It is a fresh object: the toolkit module's Lua side keeps
+// the addresses of the objects its owners hold, and a source freed with its series (from C++,
+// out of the module's sight) leaves its address marked; a new source at that address would be
+// refused as "already belongs to another object".
+void pdmvLogTrackPushSource(lua_State *L, PdmvLogDataSrc *source)
+{
+    SgDataSrc *data = source;
+    lua_getfield(L, LUA_REGISTRYINDEX, "zorna.sg.held");
+    if (lua_istable(L, -1)) {
+        lua_pushlightuserdata(L, data);
+        lua_pushnil(L);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+    pdmvPushToolkit(L, data, "SgDataSrc");
+}
+
 // The semantic's tag, empty without one.
 QString pdmvLogTrackTag(const PdmSharedCurve &curve)
 {
@@ -240,6 +257,20 @@ void PdmvLogTrack::releaseUnused(const QList<PdmvLogDataSrc *> &sources) const
     }
 }
 
+void PdmvLogTrack::titleValueAxes(int from)
+{
+    CALL_STACK_SCOPE("PdmvLogTrack::titleValueAxes");
+    // The value axes the script appended carry the names of their logs ("RES (2)").
+    const int n = numYAxes();
+    for (int i = std::max(from, 0); i < n; ++i) {
+        SgAxe *axe = yAxe(i);
+        if (!axe || axe->series().empty())
+            continue;
+        if (auto *source = dynamic_cast<PdmvLogDataSrc *>(axe->series().front()->data()))
+            setLogAxeTitle(axe, QString::fromStdString(source->name()));
+    }
+}
+
 void PdmvLogTrack::titleIndexAxis(int logsExpected)
 {
     CALL_STACK_SCOPE("PdmvLogTrack::titleIndexAxis");
@@ -257,6 +288,7 @@ bool PdmvLogTrack::addLog(const PdmSharedCurve &curve, int dimension, QString *e
     PdmvLogDataSrc *source = makeSource(curve, dimension, error);
     if (!source)
         return false;
+    const int axesBefore = numYAxes();
     bool ok = false;
     QString text;
     {
@@ -266,7 +298,7 @@ bool PdmvLogTrack::addLog(const PdmSharedCurve &curve, int dimension, QString *e
         if (!luaObject()->prepareMethodCall("addLog", &message)) {
             qDebug().noquote() << message;
         } else {
-            pdmvPushToolkit(L, static_cast<SgDataSrc *>(source), "SgDataSrc");
+            pdmvLogTrackPushSource(L, source);
             lua_pushinteger(L, dimension);
             const QByteArray id = curve->id().toString().toUtf8();
             lua_pushstring(L, id.constData());
@@ -288,10 +320,10 @@ bool PdmvLogTrack::addLog(const PdmSharedCurve &curve, int dimension, QString *e
         return false;
     }
     titleIndexAxis(1);
+    titleValueAxes(axesBefore);
     const int digits = pdmvLogTrackDigits(curve);
-    SgAxe *axe = xAxe();
-    if (digits >= 0 && axe) {
-        SgAxe *valueAxe = yAxe(int(axe->series().size()) - 1);
+    SgAxe *valueAxe = yAxe(numYAxes() - 1);
+    if (digits >= 0 && valueAxe) {
         const QString format = QStringLiteral("%%1v").arg(digits);
         setLogAxeFormat(valueAxe, format);
         setLogAxeTipFormat(valueAxe, format);
@@ -322,6 +354,7 @@ int PdmvLogTrack::addLogs(const QList<PdmSharedCurve> &curves, QString *error)
     }
     if (sources.isEmpty())
         return 0;
+    const int axesBefore = numYAxes();
     int taken = 0;
     bool called = false;
     QString text;
@@ -338,7 +371,7 @@ int PdmvLogTrack::addLogs(const QList<PdmSharedCurve> &curves, QString *error)
             lua_newtable(L);
             const int ids = lua_gettop(L), tags = ids - 1, dims = ids - 2, srcs = ids - 3;
             for (int k = 0; k < sources.size(); ++k) {
-                pdmvPushToolkit(L, static_cast<SgDataSrc *>(sources.at(k)), "SgDataSrc");
+                pdmvLogTrackPushSource(L, sources.at(k));
                 lua_rawseti(L, srcs, k + 1);
                 lua_pushinteger(L, dimensions.at(k));
                 lua_rawseti(L, dims, k + 1);
@@ -363,6 +396,7 @@ int PdmvLogTrack::addLogs(const QList<PdmSharedCurve> &curves, QString *error)
     if (taken != sources.size() && error)
         *error = text;
     titleIndexAxis(taken);
+    titleValueAxes(axesBefore);
     return taken;
 }
 

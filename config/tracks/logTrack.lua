@@ -1,0 +1,256 @@
+-- The log track: curves of the well against the display's index axis, one value axis per log.
+-- Fields the program reads besides the common ones: "yaxe" (the value axes, yaxe[n] for the
+-- n-th log), "hGrid", "vGrid", "plotArea" (the SgPlotArea named "Display" that bears the series)
+-- and "data" (the semantic tags of the logs). The header (named "Header") shows every value axis
+-- with its title and limits once a log is there; before that it is the track's title.
+-- Log positions (pos) count from 1; moveLog's target counts from 0, as moveTrack's does.
+local Base = ConfigRequire("tracks/trackBase")
+local g = Graphic
+
+local LogTrack = setmetatable({}, {__index = Base})
+LogTrack.__index = LogTrack
+
+-- The colours new logs get, in turn.
+local colors = {SgColor(0, 128, 0), SgColor(200, 0, 0), SgColor(0, 0, 200), SgColor(0, 0, 0), SgColor(160, 0, 160),
+                SgColor(0, 140, 140), SgColor(200, 120, 0)}
+
+local function copyPen(pen)
+  return SgPen:new(SgColor(pen:color():r(), pen:color():g(), pen:color():b()), pen:lineStyle(), pen:width())
+end
+
+local function plainStyle(color)
+  return SgStyle:new(SgPen:new(color, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+                     SgFont:new("Arial", 7, black, TS_PLAIN, CENTER))
+end
+
+-- The header turns from the title text into an axis area on the first log, and back on the last.
+function LogTrack:showAxesHeader(axe)
+  if self.axesHeader then
+    self.axesHeader:addAxe(axe)
+    return
+  end
+  g:removeArea(self.titleHeader)
+  local header = SgAxeArea:new(g, "Header", self.column.left, self.column.right, self.subtitleGuide, TitleGuide, axe)
+  header:changeStyle(plainStyle(dark_gray))
+  header:setShowTitles(true)
+  header:setTitleSize(0.4)
+  self.axesHeader = header
+  self.header.area = header
+  self.header.type = "log"
+  self.areas[#self.areas + 1] = header
+end
+
+function LogTrack:hideAxe(axe)
+  local header = self.axesHeader
+  if not header then return end
+  if #self.logs > 0 then
+    header:removeAxe(axe)
+    return
+  end
+  g:removeArea(header)
+  for i, a in ipairs(self.areas) do
+    if a == header then table.remove(self.areas, i) break end
+  end
+  header:delete()
+  self.axesHeader = nil
+  g:addArea(self.titleHeader)
+  self.header.area = self.titleHeader
+  self.header.type = "text"
+end
+
+function LogTrack:newLog(source, dim, id, tag)
+  local n = #self.logs + 1
+  local name = "log" .. self._oid .. "_" .. self.nextLog
+  self.nextLog = self.nextLog + 1
+  local axe = SgAxe:new(name, Y_AXE, HORIZONTAL, false)
+  axe:setNameExt(id)
+  axe:setTextBorderMargin(true)
+  axe:setTextSize(7, 5)
+  local series = SgLineSeries:new(name, source, true)
+  series:setInterpolationMode(false)
+  local color = colors[(n - 1) % #colors + 1]
+  series:changeStyle(SgStyle:new(SgPen:new(color, LS_CONTINUOUS, 0.3)))
+  axe:axeStyle():pen():setColor(color)
+  self.plotArea:addSeries(series, axe, true)
+  local log = {axe = axe, series = series, dim = dim, id = id, tag = tag}
+  self.logs[n] = log
+  self.yaxe[n] = axe
+  self.data[n] = tag
+  self:showAxesHeader(axe)
+  if StyleManagerAttach then StyleManagerAttach(series, "TRACK" .. tostring(self._oid), nil) end
+  return true
+end
+
+function LogTrack:addLog(source, dim, id, tag)
+  if not source then return false, "sem dados" end
+  return self:newLog(source, dim, tostring(id), tag)
+end
+
+function LogTrack:addLogs(sources, dims, tags, ids)
+  local n = 0
+  for k = 1, #sources do
+    if self:newLog(sources[k], dims[k], tostring(ids[k]), tags[k]) then n = n + 1 end
+  end
+  self.data.multi = n > 1 or nil
+  return n, ""
+end
+
+local function rebuildLists(self)
+  for i = #self.yaxe, 1, -1 do self.yaxe[i] = nil end
+  for i = #self.data, 1, -1 do self.data[i] = nil end
+  for i, log in ipairs(self.logs) do
+    self.yaxe[i] = log.axe
+    self.data[i] = log.tag
+  end
+end
+
+function LogTrack:removeLog(pos)
+  local log = self.logs[pos]
+  if not log then return false end
+  table.remove(self.logs, pos)
+  rebuildLists(self)
+  self:hideAxe(log.axe)
+  -- The area owns the series, the series its source; the axis goes with them.
+  self.plotArea:removeAxe(log.axe)
+  log.axe:delete()
+  return true
+end
+
+function LogTrack:moveLog(pos, to)
+  local log = self.logs[pos]
+  if not log or to < 0 or to >= #self.logs then return false end
+  table.remove(self.logs, pos)
+  table.insert(self.logs, to + 1, log)
+  rebuildLists(self)
+  if self.axesHeader then self.axesHeader:moveAxe(log.axe, to + 1 - pos) end
+  return true
+end
+
+function LogTrack:clearLogs()
+  while #self.logs > 0 do
+    self:removeLog(#self.logs)
+  end
+  self.data.multi = nil
+end
+
+function LogTrack:destroy()
+  self:clearLogs()
+  Base.destroy(self)
+end
+
+function LogTrack:setLogAxeTitle(index, title)
+  if index == 0 then
+    self.indexTitle = title
+    return
+  end
+  local a = self:axe(index)
+  if a then a:setNameExt(title) end
+end
+
+function LogTrack:setLogAxeBackup(index, has, left, right)
+  self.backup = self.backup or {}
+  self.backup[index] = has and {left, right} or nil
+end
+
+function LogTrack:setLogDisplayType(pos, kind) local l = self.logs[pos] if l then l.displayType = kind end end
+function LogTrack:setLogInterpMode(pos, on) local l = self.logs[pos] if l then l.series:setInterpolationMode(on) end end
+function LogTrack:setLogClassifyMode(pos, on) local l = self.logs[pos] if l then l.classify = on end end
+function LogTrack:setLogClassifyFilter(pos, text) local l = self.logs[pos] if l then l.classifyFilter = text end end
+
+function LogTrack:setLogLineStyle(pos, pen, flag)
+  local l = self.logs[pos]
+  if not l then return end
+  l.series:changeStyle(SgStyle:new(copyPen(pen)))
+  l.axe:axeStyle():pen():setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
+end
+
+function LogTrack:setLogMarkerStyle(pos, pen, brush, kind, size, n, flag)
+  local l = self.logs[pos]
+  if not l then return end
+  local c = brush:fgColor()
+  l.series:changeMarkerStyle(SgMarkStyle:new(kind, size, 1, copyPen(pen),
+                                             SgBrush:new(brush:fillStyle(), SgColor(c:r(), c:g(), c:b()))))
+end
+
+-- The fill table's keys: fillMode, fillAxe, fillCurIndex (a log position), rangeFirst/rangeLast,
+-- styleMode, styleBrush; the filter and colour-scale keys are kept for the program to read back.
+function LogTrack:setLogFillStyle(pos, fill, flag)
+  local l = self.logs[pos]
+  if not l then return end
+  l.fillTable = fill
+  local object = l.fill
+  if not object then
+    if CreateLineSeriesFillObject then
+      object = CreateLineSeriesFillObject(l.axe:name() .. "Fill", l.series)
+    else
+      object = SgLineSeriesFillObject:new(l.axe:name() .. "Fill", l.series)
+    end
+    l.fill = object
+  end
+  object:setMode(fill.fillMode or FILL_LEFT)
+  if fill.fillAxe then object:setUserAxe(fill.fillAxe) end
+  local other = fill.fillCurIndex and self.logs[fill.fillCurIndex]
+  if other then object:setCur(other.series, other.axe) end
+  if fill.rangeFirst and fill.rangeLast then
+    object:setRange(fill.rangeFirst, fill.rangeLast)
+  else
+    object:clearRange()
+  end
+  if fill.styleBrush then
+    local b, c = fill.styleBrush, fill.styleBrush:fgColor()
+    object:style():brush():setFillStyle(b:fillStyle())
+    object:style():brush():setFgColor(SgColor(c:r(), c:g(), c:b()))
+  end
+  l.series:setFillObject(object)
+end
+
+function LogTrack:grid(vertical)
+  return vertical and self.vGrid or self.hGrid
+end
+
+function LogTrack:setGridVisible(vertical, visible) self:grid(vertical):setVisible(visible) end
+local function setGridPen(p, pen)
+  p:setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
+  p:setLineStyle(pen:lineStyle())
+  p:setWidth(pen:width())
+end
+function LogTrack:setGridMajorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):style():pen(), pen) end
+function LogTrack:setGridMinorLineStyle(vertical, pen, flag) setGridPen(self:grid(vertical):minorStyle():pen(), pen) end
+-- The vertical grid follows the track's regular value axis, the horizontal one the index axis.
+function LogTrack:setGridStep(vertical, major, minor)
+  if vertical then
+    self.gridAxe:setStep(major, minor)
+  else
+    self.gridSteps = {major, minor}
+  end
+end
+
+function LogTrack:loadData() end
+
+return function(display, column, options)
+  local track = setmetatable({type = "log", logs = {}, yaxe = {}, data = {}, nextLog = 1}, LogTrack)
+  options.name = options.name or "Perfis"
+  options.width = options.width or 40
+  Base.init(track, display, column, options)
+  track.column = column
+  track.titleHeader = track.header.area
+  track.width.min = 15
+  track.width.max = 200
+  -- The plot region: the index axis of the display and a value axis of its own for the
+  -- vertical grid; the logs bring theirs.
+  track.gridAxe = SgAxe:new("grid", Y_AXE, HORIZONTAL, false)
+  track.gridAxe:setAutoMode(false)
+  track.gridAxe:setLimits(0, 10)
+  track.gridAxe:setStep(1, 0)
+  local area = SgPlotArea:new(g, "Display", column.left, column.right, BottomMarginGuide, BottomHeaderGuide,
+                              display.xaxe, track.gridAxe, false)
+  area:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  track.plotArea = track:addArea(area)
+  track.hGrid = SgGrid:new("hGrid", display.xaxe, area)
+  track.vGrid = SgGrid:new("vGrid", track.gridAxe, area)
+  track.hGrid:style():pen():setColor(SgColor(200, 200, 200))
+  track.vGrid:style():pen():setColor(SgColor(200, 200, 200))
+  area:addXObject(track.hGrid)
+  area:addYObject(track.vGrid, track.gridAxe)
+  return track
+end
