@@ -30,6 +30,19 @@ public:
     virtual bool openDialog(const QString &name, const QVariantList &objects);
     // The data chosen for a display kind; false when cancelled.
     virtual bool selectData(const QString &displayType, QVariantList *selected);
+    // A Yes/No question (No the default) whose answer the user may remember under key; true for
+    // Yes. Without rememberBox the answer cannot be remembered; rememberText replaces the
+    // check box's own text.
+    virtual bool question(const QString &key, const QString &title, const QString &text, bool rememberBox = true,
+                          const QString &rememberText = QString());
+    // Forgets the answer remembered under key.
+    virtual void forgetAnswer(const QString &key);
+    // The offer to extend a target group's index ("Movimentar curvas"): true when accepted
+    // with the extension checked.
+    virtual bool extendIndex(const QString &groupName);
+    // A question with buttons of its own; the number of the button chosen (the default one
+    // when the box is closed).
+    virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();
