@@ -22,12 +22,32 @@ Desagrupamento de curvas não foi executado.</source>
 The curves were not ungrouped.</translation>
     </message>
     <message>
+        <source>Apenas um dos poços (que contêm as curvas selecionadas) possui datum definido. Nenhum ajuste relacionado ao datum será aplicado nesta operação.
+
+</source>
+        <translation>Only one of the wells (of the selected curves) has a defined datum. No datum adjustment will be made in this operation.
+
+</translation>
+    </message>
+    <message>
+        <source>As curvas selecionadas pertencem a poços distintos.
+
+</source>
+        <translation>The selected curves belong to different wells.
+
+</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
     <message>
         <source>Aviso</source>
         <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Aviso:</source>
+        <translation>Warning:</translation>
     </message>
     <message>
         <source>Curvas que representam um mapeamento de litologia não devem estar selecionadas.</source>
@@ -96,6 +116,10 @@ The curves were not grouped.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Exatamente duas curvas devem estar selecionadas.</source>
+        <translation>Exactly two curves must be selected.</translation>
+    </message>
+    <message>
         <source>Falha ao carregar dados das curvas.
 Agrupamento de curvas não foi executado.</source>
         <translation>Failed to load the curves' data.
@@ -112,8 +136,24 @@ The curves were not ungrouped.</translation>
         <translation>Remember the answer for the remaining selected objects</translation>
     </message>
     <message>
+        <source>Nenhuma curva que armazena dados numéricos está selecionada.</source>
+        <translation>No curve that holds numeric data is selected.</translation>
+    </message>
+    <message>
+        <source>Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de profundidade.
+
+</source>
+        <translation>The data of one index (of the curve groups of the selected curves) are available only in vertical depth, but the data of the other index are not available in that kind of depth.
+
+</translation>
+    </message>
+    <message>
         <source>Parte de: %1</source>
         <translation>Part of: %1</translation>
+    </message>
+    <message>
+        <source>Prosseguir com a unificação dessas curvas?</source>
+        <translation>Go on with merging these curves?</translation>
     </message>
     <message>
         <source>Remoção de objeto(s)</source>
@@ -126,6 +166,10 @@ The curves were not ungrouped.</translation>
     <message>
         <source>Somente curvas do tipo Numérico devem estar selecionadas.</source>
         <translation>Only curves of the Numeric type may be selected.</translation>
+    </message>
+    <message>
+        <source>Somente grupos de curvas que possuem índice do tipo Numérico podem ser reamostrados.</source>
+        <translation>Only curve groups with an index of the Numeric type can be resampled.</translation>
     </message>
     <message>
         <source>Todas as curvas selecionadas devem pertencer ao mesmo grupo de curvas.</source>
@@ -299,6 +343,21 @@ Their data could not be loaded.</translation>
     <message>
         <source>É permitido mover ou copiar curvas somente para grupos de curvas.</source>
         <translation>Curves may only be moved or copied to curve groups.</translation>
+    </message>
+</context>
+<context>
+    <name>SplitCurvesDlg</name>
+    <message>
+        <source>O índice do grupo de curvas que contém as curvas selecionadas deve possuir dois ou mais elementos.</source>
+        <translation>The index of the curve group of the selected curves must have two or more elements.</translation>
+    </message>
+    <message>
+        <source>Selecione ao menos uma curva.</source>
+        <translation>Select at least one curve.</translation>
+    </message>
+    <message>
+        <source>Todas as curvas selecionadas devem pertencer ao mesmo grupo de curvas.</source>
+        <translation>All selected curves must belong to the same curve group.</translation>
     </message>
 </context>
 </TS>

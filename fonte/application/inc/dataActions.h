@@ -112,6 +112,8 @@ private:
     // The kind mask of the action data: the first int parameter; -1 when there is none.
     static int maskOf(const QtActionData &data);
     static QList<PdmId> idsOf(const QtActionData &data);
+    // The curves among the ids, in order.
+    QList<PdmSharedCurve> curvesOf(const QtActionData &data) const;
     // A GIS data set (removed under removal) or an image (removed by its own step) of the
     // selection, after the question.
     void removeRowReference(const PdmSharedGroupIndexRef &ref, const std::function<bool(const QString &)> &ask,

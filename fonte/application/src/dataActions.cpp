@@ -423,28 +423,10 @@ void DataActions::semanticTriggered(const QtActionData &data, bool)
     notAvailable(tr("Semântica"), data);
 }
 
-void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::mergeCurvesTriggered");
-    notAvailable(tr("Combinar curvas"), data);
-}
-
-void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::splitCurvesTriggered");
-    notAvailable(tr("Dividir curvas"), data);
-}
-
 void DataActions::mapLithologyTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::mapLithologyTriggered");
     notAvailable(tr("Mapear litologia"), data);
-}
-
-void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::resampleCurveGroupTriggered");
-    notAvailable(tr("Reamostrar"), data);
 }
 
 void DataActions::saveDisplayAsTemplateTriggered(const QtActionData &data, bool)
@@ -482,12 +464,6 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
         if (ref->kind() == 1 && ref->well())
             PdmuLayerGeneration::createLayersFromMarkers(markers->layerManager(), ref->typeName(), ref->well());
     }
-}
-
-void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::invalidateSamplesTriggered");
-    notAvailable(tr("Invalidar amostras"), data);
 }
 
 void DataActions::createModelTriggered(const QtActionData &data, bool)
