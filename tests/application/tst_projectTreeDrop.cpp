@@ -346,6 +346,10 @@ void TestProjectTreeDrop::expandsNumericTarget()
         QCOMPARE(index->dataVector()->value(2002), 2100.0);
         QCOMPARE(copy.first(), dt.first());
         QCOMPARE(copy.last(), dt.last());
+        // Source row 5 (1400 m) is invalid: inside the range the resampled rows next to it are.
+        auto *numericCopy = qobject_cast<PdmNumericCurve *>(m_f->run1->curve(QStringLiteral("DT")).data());
+        QVERIFY(!numericCopy->isValid(top + 800));
+        QVERIFY(numericCopy->isValid(top + 600));
         // The other curves of the group take the NA value in the new rows.
         QCOMPARE(dropTestValues(m_f->run1->curve(QStringLiteral("GR"))).first(), -99999.0);
     }

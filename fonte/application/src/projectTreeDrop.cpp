@@ -12,6 +12,7 @@
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
 #include "pdmuCurveDataCommands.h"
+#include "pdmuCurveDataValidCommands.h"
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuIndexDataCommands.h"
 #include "pdmuOriginControl.h"
@@ -376,7 +377,7 @@ bool ProjectTree::extendSequentialIndex(const PdmSharedCurveGroup &target, const
 }
 
 namespace {
-// The values of source rows [from, from + count) of each copy's source written into target
+// The values and invalid marks of source rows [from, from + count) of each copy's source written into target
 // rows [at, at + count).
 void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSharedCurve, QString>> &moved,
                       int from, int count, int at, PdmuUndoCommand *macro)
@@ -388,22 +389,31 @@ void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSh
             continue;
         if (const auto text = pdmCast<PdmTextCurve>(source)) {
             const auto textCopy = pdmCast<PdmTextCurve>(copy);
-            for (int k = 0; k < count; ++k)
+            for (int k = 0; k < count; ++k) {
                 new PdmuUpdTextCurveDataValueCommand(textCopy, text->value(from + k), at + k, macro);
+                if (!text->isValid(from + k))
+                    new PdmuUpdTextCurveDataValidCommand(textCopy, false, at + k, macro);
+            }
         } else if (const auto multiple = pdmCast<PdmMultipleNumericCurve>(source)) {
             const auto multipleCopy = pdmCast<PdmMultipleNumericCurve>(copy);
             for (int d = 0; d < multiple->dimensions(); ++d) {
                 const PdmSharedNumericData data = multiple->dataHandle(d).data();
                 if (!data)
                     continue;
-                for (int k = 0; k < count; ++k)
+                for (int k = 0; k < count; ++k) {
                     new PdmuUpdMultCurveDataValueCommand(multipleCopy, data->vector()->value(from + k), at + k, d, macro);
+                    if (!data->vector()->isValid(from + k))
+                        new PdmuUpdMultCurveDataValidCommand(multipleCopy, false, at + k, d, macro);
+                }
             }
         } else if (const auto numeric = pdmCast<PdmNumericCurve>(source)) {
             const auto numericCopy = pdmCast<PdmNumericCurve>(copy);
             const PdmSharedNumericData data = numeric->dataHandle().data();
-            for (int k = 0; data && k < count; ++k)
+            for (int k = 0; data && k < count; ++k) {
                 new PdmuUpdNumCurveDataValueCommand(numericCopy, data->vector()->value(from + k), at + k, macro);
+                if (!data->vector()->isValid(from + k))
+                    new PdmuUpdNumCurveDataValidCommand(numericCopy, false, at + k, macro);
+            }
         }
     }
 }
