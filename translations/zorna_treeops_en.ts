@@ -16,6 +16,10 @@
         <translation>Grouping of curves</translation>
     </message>
     <message>
+        <source>Ao menos um objeto está associado a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one object is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
         <source>Ao menos uma curva N-Dimensional deve ser selecionada.
 Desagrupamento de curvas não foi executado.</source>
         <translation>At least one N-dimensional curve must be selected.
@@ -36,6 +40,10 @@ The curves were not ungrouped.</translation>
         <translation>The selected curves belong to different wells.
 
 </translation>
+    </message>
+    <message>
+        <source>Associação de semântica</source>
+        <translation>Semantic association</translation>
     </message>
     <message>
         <source>Atenção</source>
@@ -343,6 +351,37 @@ Their data could not be loaded.</translation>
     <message>
         <source>É permitido mover ou copiar curvas somente para grupos de curvas.</source>
         <translation>Curves may only be moved or copied to curve groups.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSemanticDlg</name>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Semântica das curvas: %1</source>
+        <translation>Semantic of the curves: %1</translation>
+    </message>
+    <message>
+        <source>Semântica dos atributos: %1</source>
+        <translation>Semantic of the attributes: %1</translation>
+    </message>
+    <message>
+        <source>Semântica dos índices e curvas: %1</source>
+        <translation>Semantic of the indexes and curves: %1</translation>
+    </message>
+    <message>
+        <source>Semântica dos índices: %1</source>
+        <translation>Semantic of the indexes: %1</translation>
+    </message>
+    <message>
+        <source>Somente semânticas compatíveis</source>
+        <translation>Only compatible semantics</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
     </message>
 </context>
 <context>

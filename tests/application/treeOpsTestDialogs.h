@@ -8,6 +8,7 @@
 #include "pdmDataManager.h"
 #include "pdmuUndoManager.h"
 #include "pdmuUndoCommand.h"
+#include "semanticRows.h"
 #include "treeTestDialogs.h"
 
 #include <QHash>
@@ -48,6 +49,22 @@ public:
         choiceDefault = defaultButton;
         return choiceAnswer < 0 ? defaultButton : choiceAnswer;
     }
+    // The chooser: records the rows it was given, then writes the chosen semantic into every
+    // row and the chosen unit (when set) into the rows that have one.
+    bool selectSemantic(PdmSemanticManager *, SemanticRows *rows, int mode, bool compatibleFilter) override
+    {
+        semanticModes << mode;
+        semanticFilters << compatibleFilter;
+        semanticRowsSeen = *rows;
+        if (!semanticAccept)
+            return false;
+        for (int i = 0; i < rows->count(); ++i) {
+            rows->semantics[i] = semanticChosen;
+            if (!semanticUnit.isEmpty() && !rows->units.at(i).first().toString().isEmpty())
+                rows->units[i] = QVariantList{semanticUnit};
+        }
+        return true;
+    }
 
     // Answers of the next questions (true = Yes) and whether each is remembered.
     QList<bool> yes_;
@@ -64,6 +81,12 @@ public:
     QStringList choiceButtons;
     int choiceDefault = -1;
     int choiceAnswer = -1;
+    QList<int> semanticModes;
+    QList<bool> semanticFilters;
+    SemanticRows semanticRowsSeen;
+    bool semanticAccept = true;
+    PdmSharedSemantic semanticChosen;
+    QString semanticUnit;
 };
 
 // The texts of the undo stack, oldest first.

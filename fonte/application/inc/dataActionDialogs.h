@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+class PdmSemanticManager;
+struct SemanticRows;
+
 // Where the project tree and the data actions meet the user: messages, text input and the
 // dialogs of other subsystems. The program uses message boxes; tests install a recorder so no
 // modal loop runs. Dialogs not built yet say "Função ainda não disponível.".
@@ -43,6 +46,11 @@ public:
     // A question with buttons of its own; the number of the button chosen (the default one
     // when the box is closed).
     virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
+
+    // The semantic chooser over the rows (mode 1 curves, 2 indexes, 3 both); on accept it has
+    // written the chosen semantic and unit into the rows. Without compatibleFilter it lists
+    // every semantic.
+    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();

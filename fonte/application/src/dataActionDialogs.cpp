@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "moveCurvesDlg.h"
 #include "qtOptionalMessageBox.h"
+#include "selectSemanticDlg.h"
+#include "semanticRows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,6 +108,16 @@ int DataActionDialogs::choice(const QString &title, const QString &text, const Q
     box.exec();
     const int chosen = int(made.indexOf(box.clickedButton()));
     return chosen >= 0 ? chosen : defaultButton;
+}
+
+bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode,
+                                       bool compatibleFilter)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::selectSemantic");
+    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode);
+    if (!compatibleFilter)
+        dialog.disableCompatibleFilter();
+    return dialog.exec() == QDialog::Accepted;
 }
 
 DataActionDialogs *DataActionDialogs::instance()

@@ -417,12 +417,6 @@ void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const st
         images->removeImageRow(ref);
 }
 
-void DataActions::semanticTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::semanticTriggered");
-    notAvailable(tr("Semântica"), data);
-}
-
 void DataActions::mapLithologyTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::mapLithologyTriggered");
