@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>DataActionDialogs</name>
+    <message>
+        <source>Mapeamento de litologia</source>
+        <translation>Lithology mapping</translation>
+    </message>
+</context>
+<context>
     <name>DataActions</name>
     <message>
         <source> e outras</source>
@@ -56,6 +63,14 @@ The curves were not ungrouped.</translation>
     <message>
         <source>Aviso:</source>
         <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>Bases</source>
+        <translation>Bases</translation>
+    </message>
+    <message>
+        <source>Criação do índice intervalado</source>
+        <translation>Creation of the interval index</translation>
     </message>
     <message>
         <source>Curvas que representam um mapeamento de litologia não devem estar selecionadas.</source>
@@ -124,6 +139,10 @@ The curves were not grouped.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
         <source>Exatamente duas curvas devem estar selecionadas.</source>
         <translation>Exactly two curves must be selected.</translation>
     </message>
@@ -140,12 +159,28 @@ Desagrupamento de curvas não foi executado.</source>
 The curves were not ungrouped.</translation>
     </message>
     <message>
+        <source>Favor informar se o índice numérico da curva original representa topos ou bases de litologias.
+
+Se eles são topos, o último valor da curva será ignorado. Se eles são bases, o primeiro valor da curva será ignorado.</source>
+        <translation>Please tell whether the numeric index of the original curve holds tops or bases of lithologies.
+
+If they are tops, the last value of the curve is ignored. If they are bases, the first value of the curve is ignored.</translation>
+    </message>
+    <message>
         <source>Lembrar resposta para o restante dos objetos selecionados</source>
         <translation>Remember the answer for the remaining selected objects</translation>
     </message>
     <message>
+        <source>Mapeamento de litologia</source>
+        <translation>Lithology mapping</translation>
+    </message>
+    <message>
         <source>Nenhuma curva que armazena dados numéricos está selecionada.</source>
         <translation>No curve that holds numeric data is selected.</translation>
+    </message>
+    <message>
+        <source>O dado de mapa '%1' não possue estilo!</source>
+        <translation>The map data '%1' has no style!</translation>
     </message>
     <message>
         <source>Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de profundidade.
@@ -182,6 +217,10 @@ The curves were not ungrouped.</translation>
     <message>
         <source>Todas as curvas selecionadas devem pertencer ao mesmo grupo de curvas.</source>
         <translation>All selected curves must belong to the same curve group.</translation>
+    </message>
+    <message>
+        <source>Topos</source>
+        <translation>Tops</translation>
     </message>
 </context>
 <context>

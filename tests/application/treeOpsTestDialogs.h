@@ -65,6 +65,30 @@ public:
         }
         return true;
     }
+    bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle) override
+    {
+        styleCalls << QStringLiteral("style|%1|%2%3%4").arg(oldStyle).arg(pen).arg(brush).arg(font);
+        if (!styleAccept)
+            return false;
+        *newStyle = styleAnswer.isNull() ? oldStyle : styleAnswer;
+        return true;
+    }
+    bool editGradient(const QString &oldStyle, QString *newStyle) override
+    {
+        styleCalls << QStringLiteral("gradient|") + oldStyle;
+        if (!styleAccept)
+            return false;
+        *newStyle = styleAnswer.isNull() ? oldStyle : styleAnswer;
+        return true;
+    }
+    bool selectLithologyMapping(const QStringList &mappingNames, QString *mappingName) override
+    {
+        mappingOffers << mappingNames.join(QLatin1Char(','));
+        if (mappingAnswer.isEmpty())
+            return false;
+        *mappingName = mappingAnswer;
+        return true;
+    }
 
     // Answers of the next questions (true = Yes) and whether each is remembered.
     QList<bool> yes_;
@@ -87,6 +111,12 @@ public:
     bool semanticAccept = true;
     PdmSharedSemantic semanticChosen;
     QString semanticUnit;
+    // Editors: what they were opened on; accepted with styleAnswer (null: the old style).
+    QStringList styleCalls;
+    bool styleAccept = true;
+    QString styleAnswer;
+    QStringList mappingOffers;
+    QString mappingAnswer;
 };
 
 // The texts of the undo stack, oldest first.

@@ -52,6 +52,13 @@ public:
     // every semantic.
     virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
 
+    // The style editor on a style text with the parts it offers; false when cancelled.
+    virtual bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle);
+    // The gradient editor of raster map styles; false when cancelled.
+    virtual bool editGradient(const QString &oldStyle, QString *newStyle);
+    // The choice of a saved lithology mapping; false when cancelled.
+    virtual bool selectLithologyMapping(const QStringList &mappingNames, QString *mappingName);
+
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();
     // Not owned; null puts the message boxes back.

@@ -4,6 +4,7 @@
 #include "moveCurvesDlg.h"
 #include "qtOptionalMessageBox.h"
 #include "selectSemanticDlg.h"
+#include "sgStyleEditionDlg.h"
 #include "semanticRows.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,35 @@ bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRo
     if (!compatibleFilter)
         dialog.disableCompatibleFilter();
     return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::editStyle");
+    SgStyleEditionDlg dialog(oldStyle, false, pen, brush, font, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *newStyle = dialog.styleText();
+    return true;
+}
+
+bool DataActionDialogs::editGradient(const QString &, QString *)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::editGradient");
+    QMessageBox::information(nullptr, QStringLiteral("PdmxuGradientEditionDlg"), notAvailableText(), QMessageBox::Ok);
+    return false;
+}
+
+bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, QString *mappingName)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::selectLithologyMapping");
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(nullptr, tr("Mapeamento de litologia"), QString(), mappingNames, 0,
+                                                 false, &ok);
+    if (!ok || chosen.isEmpty())
+        return false;
+    *mappingName = chosen;
+    return true;
 }
 
 DataActionDialogs *DataActionDialogs::instance()

@@ -266,12 +266,6 @@ void DataActions::openDupSamplesTableTriggered(const QtActionData &data, bool)
     viewTriggered(data, false);
 }
 
-void DataActions::styleTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::styleTriggered");
-    notAvailable(tr("Estilo"), data);
-}
-
 void DataActions::removeTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::removeTriggered");
@@ -417,12 +411,6 @@ void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const st
         images->removeImageRow(ref);
 }
 
-void DataActions::mapLithologyTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::mapLithologyTriggered");
-    notAvailable(tr("Mapear litologia"), data);
-}
-
 void DataActions::saveDisplayAsTemplateTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::saveDisplayAsTemplateTriggered");
@@ -433,18 +421,6 @@ void DataActions::saveMultiDisplayAsTemplateTriggered(const QtActionData &data, 
 {
     CALL_STACK_SCOPE("DataActions::saveMultiDisplayAsTemplateTriggered");
     notAvailable(tr("Salvar template"), data);
-}
-
-void DataActions::importMarkerTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::importMarkerTriggered");
-    notAvailable(tr("Importar marcadores"), data);
-}
-
-void DataActions::importLayerTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::importLayerTriggered");
-    notAvailable(tr("Importar camadas"), data);
 }
 
 void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
