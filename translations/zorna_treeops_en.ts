@@ -57,6 +57,10 @@ The curves were not ungrouped.</translation>
         <translation>Attention</translation>
     </message>
     <message>
+        <source>Atenção!</source>
+        <translation>Attention!</translation>
+    </message>
+    <message>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
@@ -139,6 +143,16 @@ The curves were not grouped.</translation>
         <translation>Error</translation>
     </message>
     <message>
+        <source>Erro ao criar o arquivo de template</source>
+        <translation>Error creating the template file</translation>
+    </message>
+    <message>
+        <source>Erro salvando miniatura do template (%1).
+</source>
+        <translation>Error saving the template thumbnail (%1).
+</translation>
+    </message>
+    <message>
         <source>Erro...</source>
         <translation>Error...</translation>
     </message>
@@ -183,6 +197,10 @@ If they are tops, the last value of the curve is ignored. If they are bases, the
         <translation>The map data '%1' has no style!</translation>
     </message>
     <message>
+        <source>O poço selecionado esta fora do visualizador, será gerada uma imagem do visualizador.</source>
+        <translation>The selected well is outside the viewer; a picture of the viewer will be made.</translation>
+    </message>
+    <message>
         <source>Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de profundidade.
 
 </source>
@@ -193,6 +211,10 @@ If they are tops, the last value of the curve is ignored. If they are bases, the
     <message>
         <source>Parte de: %1</source>
         <translation>Part of: %1</translation>
+    </message>
+    <message>
+        <source>Parte do poço esta fora do visualizador, isso pode afetar a imagem gerada para o template.</source>
+        <translation>Part of the well is outside the viewer; this may affect the picture made for the template.</translation>
     </message>
     <message>
         <source>Prosseguir com a unificação dessas curvas?</source>

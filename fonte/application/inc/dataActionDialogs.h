@@ -9,6 +9,8 @@
 #include <QVariantList>
 
 class PdmSemanticManager;
+class QWidget;
+struct DisplayTemplateAnswer;
 struct SemanticRows;
 
 // Where the project tree and the data actions meet the user: messages, text input and the
@@ -58,6 +60,9 @@ public:
     virtual bool editGradient(const QString &oldStyle, QString *newStyle);
     // The choice of a saved lithology mapping; false when cancelled.
     virtual bool selectLithologyMapping(const QStringList &mappingNames, QString *mappingName);
+
+    // The save-template dialog over the viewer; answer->folder stays empty when cancelled.
+    virtual void saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *answer);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();

@@ -150,6 +150,12 @@ bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, 
     return true;
 }
 
+void DataActionDialogs::saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::saveDisplayAsTemplate");
+    QMessageBox::information(viewer, QStringLiteral("SaveTemplateDialog"), notAvailableText(), QMessageBox::Ok);
+}
+
 DataActionDialogs *DataActionDialogs::instance()
 {
     CALL_STACK_SCOPE("DataActionDialogs::instance");

@@ -411,18 +411,6 @@ void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const st
         images->removeImageRow(ref);
 }
 
-void DataActions::saveDisplayAsTemplateTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::saveDisplayAsTemplateTriggered");
-    notAvailable(tr("Salvar template"), data);
-}
-
-void DataActions::saveMultiDisplayAsTemplateTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::saveMultiDisplayAsTemplateTriggered");
-    notAvailable(tr("Salvar template"), data);
-}
-
 void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::layersFromMarkersTriggered");
