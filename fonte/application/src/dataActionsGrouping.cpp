@@ -40,16 +40,6 @@ PdmNumericVector *groupingVector(const PdmNumericDataHandle &handle)
     return data ? data->vector() : nullptr;
 }
 
-QList<PdmId> groupingIds(const QtActionData &data)
-{
-    QList<PdmId> ids;
-    const int type = qMetaTypeId<PdmId>();
-    for (const QVariant &value : data.parameters) {
-        if (value.userType() == type)
-            ids.append(value.value<PdmId>());
-    }
-    return ids;
-}
 }
 
 void DataActions::groupNumCurvesTriggered(const QtActionData &data, bool)
@@ -61,7 +51,7 @@ void DataActions::groupNumCurvesTriggered(const QtActionData &data, bool)
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     QList<PdmSharedNumericCurve> sources;
     QList<PdmSharedCurveGroup> groups;
-    for (const PdmId &id : groupingIds(data)) {
+    for (const PdmId &id : idsOf(data)) {
         const PdmSharedCurve curve = dm->typedObject<PdmCurve>(id);
         if (!curve || curve->type() != PdmCurve::NumericCurveType) {
             dialogs->warning(tr("Aviso"), tr("Somente curvas do tipo Numérico devem estar selecionadas."));
@@ -131,7 +121,7 @@ void DataActions::ungroupMultipleNumCurvesTriggered(const QtActionData &data, bo
     PdmDataManager *dm = m_project->dataManager();
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     QList<PdmSharedMultipleNumericCurve> selected;
-    for (const PdmId &id : groupingIds(data)) {
+    for (const PdmId &id : idsOf(data)) {
         const PdmSharedCurve curve = dm->typedObject<PdmCurve>(id);
         if (!curve || curve->type() != PdmCurve::MultipleNumericCurveType) {
             dialogs->warning(tr("Aviso"), tr("Somente curvas de tipo Numérico N-Dimensional devem estar selecionadas."));

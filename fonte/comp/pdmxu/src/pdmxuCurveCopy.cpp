@@ -42,6 +42,19 @@ CurveCopyRowMap curveCopyRowByRow(int targetRows, int sourceRows)
     return map;
 }
 
+// The values, then the invalid marks, in one update of the vector.
+template <class T>
+void curveCopyWrite(PdmVector<T> *to, const QVector<T> &values, const QBitArray &invalid)
+{
+    to->beginUpdate();
+    to->setData(values);
+    for (int row = 0; row < int(values.size()); ++row) {
+        if (invalid.testBit(row))
+            to->setValid(row, false);
+    }
+    to->endUpdate();
+}
+
 // Copies one numeric vector through the map; true when rows without a source value were met.
 bool curveCopyNumbers(const PdmNumericVector *from, PdmNumericVector *to, const CurveCopyRowMap &map, double na)
 {
@@ -69,13 +82,7 @@ bool curveCopyNumbers(const PdmNumericVector *from, PdmNumericVector *to, const 
         values[row] = a + (from->value(upper) - a) * map.weight.at(row);
         invalid.setBit(row, !from->isValid(lower) || !from->isValid(upper));
     }
-    to->beginUpdate();
-    to->setData(values);
-    for (int row = 0; row < rows; ++row) {
-        if (invalid.testBit(row))
-            to->setValid(row, false);
-    }
-    to->endUpdate();
+    curveCopyWrite(to, values, invalid);
     return padded;
 }
 
@@ -91,13 +98,7 @@ void curveCopyTexts(const PdmVector<QString> *from, PdmVector<QString> *to, cons
             invalid.setBit(row, !from->isValid(lower));
         }
     }
-    to->beginUpdate();
-    to->setData(values);
-    for (int row = 0; row < rows; ++row) {
-        if (invalid.testBit(row))
-            to->setValid(row, false);
-    }
-    to->endUpdate();
+    curveCopyWrite(to, values, invalid);
 }
 
 PdmNumericVector *curveCopyVector(const PdmNumericDataHandle &handle)
