@@ -3,6 +3,11 @@
 //   tree_probe --rename PATH=NAME [--undo]  renames through the tree, prints the undo texts
 //   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
+//              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
+//   tree_probe --make-demo FILE             the fixture, with values, written as an SQLite project
+//   tree_probe --project FILE OPERATIONS    on the file, in order: --answer yes|no, --expand yes|no,
+//              --drop PATHS --to GROUP [--copy], --dump-group GROUP, --group PATHS, --ungroup PATH,
+//              --remove PATHS, --undo, --undo-texts, --save
 // Paths join captions with "::"; a path that names no top-level folder starts under "Poços".
 
 #include "applicationBody.h"
@@ -19,6 +24,7 @@
 #include "projectTreeFixture.h"
 #include "projectTreeItem.h"
 #include "projectTreeModel.h"
+#include "treeProbeProject.h"
 #include "zornaTestUnits.h"
 
 #include <QAction>
@@ -82,6 +88,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    if (args.contains(QStringLiteral("--make-demo")) || args.contains(QStringLiteral("--project")))
+        return treeProbeProjectMain(args);
     if (args.contains(QStringLiteral("--dump"))) {
         auto fixture = buildProjectTreeFixture(false);
         ProjectTreeModel model(fixture->project.get(), nullptr, nullptr, nullptr, false);
@@ -160,7 +168,30 @@ int main(int argc, char **argv)
         tree->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     }
     const QString shot = probeArg(args, QStringLiteral("--screenshot"));
+    const QString dropped = probeArg(args, QStringLiteral("--drop-question"));
     QTimer::singleShot(1500, [&]() {
+        if (!dropped.isEmpty()) {
+            // The question of a drop, as the user sees it; shot while open, then answered No.
+            QTimer::singleShot(1000, [&]() {
+                if (!shot.isEmpty())
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+                if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    box->reject();
+                QTimer::singleShot(100, &app, &QCoreApplication::quit);
+            });
+            QList<PdmId> ids;
+            for (const QString &path : dropped.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                ProjectTreeItem *item = dock->tree()->model() ? static_cast<ProjectTreeModel *>(tree->model())->getItem(
+                                                                    probeFind(tree->model(), path))
+                                                              : nullptr;
+                if (item && item->pdmObject())
+                    ids << item->pdmObject()->id();
+            }
+            ProjectTreeItem *target =
+                static_cast<ProjectTreeModel *>(tree->model())->getItem(probeFind(tree->model(), probeArg(args, QStringLiteral("--to"))));
+            tree->dropItems(ids, ProjectTree::CurvesDrag, target, true);
+            return;
+        }
         if (createLayer && !selected.isEmpty()) {
             // "Criar..." from the context menu of the selection; the dialog is shot while open.
             const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());

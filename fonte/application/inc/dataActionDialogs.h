@@ -8,6 +8,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+class PdmSemanticManager;
+class QWidget;
+struct DisplayTemplateAnswer;
+struct SemanticRows;
+
 // Where the project tree and the data actions meet the user: messages, text input and the
 // dialogs of other subsystems. The program uses message boxes; tests install a recorder so no
 // modal loop runs. Dialogs not built yet say "Função ainda não disponível.".
@@ -30,6 +35,34 @@ public:
     virtual bool openDialog(const QString &name, const QVariantList &objects);
     // The data chosen for a display kind; false when cancelled.
     virtual bool selectData(const QString &displayType, QVariantList *selected);
+    // A Yes/No question (No the default) whose answer the user may remember under key; true for
+    // Yes. Without rememberBox the answer cannot be remembered; rememberText replaces the
+    // check box's own text.
+    virtual bool question(const QString &key, const QString &title, const QString &text, bool rememberBox = true,
+                          const QString &rememberText = QString());
+    // Forgets the answer remembered under key.
+    virtual void forgetAnswer(const QString &key);
+    // The offer to extend a target group's index ("Movimentar curvas"): true when accepted
+    // with the extension checked.
+    virtual bool extendIndex(const QString &groupName);
+    // A question with buttons of its own; the number of the button chosen (the default one
+    // when the box is closed).
+    virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
+
+    // The semantic chooser over the rows (mode 1 curves, 2 indexes, 3 both); on accept it has
+    // written the chosen semantic and unit into the rows. Without compatibleFilter it lists
+    // every semantic.
+    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
+
+    // The style editor on a style text with the parts it offers; false when cancelled.
+    virtual bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle);
+    // The gradient editor of raster map styles; false when cancelled.
+    virtual bool editGradient(const QString &oldStyle, QString *newStyle);
+    // The choice of a saved lithology mapping; false when cancelled.
+    virtual bool selectLithologyMapping(const QStringList &mappingNames, QString *mappingName);
+
+    // The save-template dialog over the viewer; answer->folder stays empty when cancelled.
+    virtual void saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *answer);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();

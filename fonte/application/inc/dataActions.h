@@ -12,9 +12,11 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <functional>
 #include <typeinfo>
 
 class DisplayOrgTab;
+class PdmuUndoCommand;
 class Project;
 class ProjectTreeDock;
 class QAction;
@@ -27,6 +29,9 @@ class ZORNAAPP_EXPORT DataActions : public QObject
     Q_OBJECT
 
 public:
+    class GroupNumCurvesCommand;
+    class UngroupMultipleNumCurvesCommand;
+
     DataActions(ProjectTreeDock *dock, DisplayOrgTab *displayTab, QObject *parent);
 
     void setProject(Project *project);
@@ -107,6 +112,12 @@ private:
     // The kind mask of the action data: the first int parameter; -1 when there is none.
     static int maskOf(const QtActionData &data);
     static QList<PdmId> idsOf(const QtActionData &data);
+    // The curves among the ids, in order.
+    QList<PdmSharedCurve> curvesOf(const QtActionData &data) const;
+    // A GIS data set (removed under removal) or an image (removed by its own step) of the
+    // selection, after the question.
+    void removeRowReference(const PdmSharedGroupIndexRef &ref, const std::function<bool(const QString &)> &ask,
+                            const std::function<void(const QString &)> &addName, PdmuUndoCommand *removal);
     // A dialog of a subsystem not built yet, with the objects it would act on.
     void notAvailable(const QString &dialog, const QtActionData &data);
 

@@ -7,11 +7,15 @@
 #include "pdm.h"
 
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QTreeView>
 
 class DisplayOrgManager;
 class PdmDataManager;
+class PdmuUndoCommand;
 class ProjectTree;
+class ProjectTreeItem;
 class QDropEvent;
 
 // While the tree has the focus the edit commands have nothing to act on.
@@ -47,6 +51,30 @@ public:
     // Accepts only drags that started in this tree and carry curves (kind 8) or images, also
     // with curves (kind 128).
     static bool decodeDraggedItems(ProjectTree *tree, const QDropEvent *event, QList<PdmId> *ids, int *kind);
+
+    // A drop of kind (DragKind) on item; false when refused or cancelled.
+    bool dropItems(const QList<PdmId> &ids, int kind, ProjectTreeItem *item, bool move);
+    // Moves (move) or copies the curves among ids into target after the user's consent, as one
+    // undo step; false when refused or cancelled, and then nothing changed.
+    bool dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup &target, bool move);
+    // The images among ids go to the folder's well; false when refused.
+    bool dropImages(const QList<PdmId> &ids, ProjectTreeItem *folder);
+    // Some curve's group belongs to another well than the target's (curves without a group
+    // are skipped).
+    static bool anyCurveFromOtherWell(const PdmSharedCurveGroup &target, const QList<PdmSharedCurve> &curves);
+    // The question about the index warnings; true at once without warnings.
+    static bool confirmIndexWarnings(const QSet<int> &warnings);
+    static QString indexCompatibilityMessage(int code);
+
+    // The ways the target index is given the rows the dropped curves need, as commands under
+    // macro.
+    void fillEmptyTargetIndex(const PdmSharedCurveGroup &target, const PdmSharedIndex &targetIndex,
+                              const PdmSharedWorkIndex &targetWork, const PdmSharedWorkIndex &sourceWork, int count,
+                              PdmuUndoCommand *macro);
+    bool extendSequentialIndex(const PdmSharedCurveGroup &target, const PdmSharedIndex &targetIndex,
+                               const QList<PdmSharedCurve> &curves, PdmuUndoCommand *macro);
+    void expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, const PdmSharedNumericIndex &targetIndex,
+                            const QList<QPair<PdmSharedCurve, QString>> &moved, PdmuUndoCommand *macro);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -9,6 +9,7 @@
 #include <QString>
 
 class PdmDataManager;
+class PdmuUndoCommand;
 
 // The zones of one well as the creation dialogs see them.
 class ZORNAAPP_EXPORT ZoneWellManager
@@ -21,6 +22,8 @@ public:
     // Asks for the name when it is empty ("Criar zona...") and adds the zone through one
     // command "Adição de nova zona"; false when cancelled or refused.
     bool createZone(const QString &name);
+    // The commands that take the zone out of its well, as children of parent (applied now).
+    void removeZone(const PdmSharedZone &zone, PdmuUndoCommand *parent);
 
 private:
     PdmSharedWell m_well;

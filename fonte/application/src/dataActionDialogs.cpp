@@ -1,7 +1,15 @@
 #include "dataActionDialogs.h"
 
 #include "callStack.h"
+#include "moveCurvesDlg.h"
 #include "qtOptionalMessageBox.h"
+#include "selectSemanticDlg.h"
+#include "sgStyleEditionDlg.h"
+#include "semanticRows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -59,6 +67,93 @@ bool DataActionDialogs::selectData(const QString &displayType, QVariantList *)
     CALL_STACK_SCOPE("DataActionDialogs::selectData");
     QMessageBox::information(nullptr, displayType, notAvailableText(), QMessageBox::Ok);
     return false;
+}
+
+bool DataActionDialogs::question(const QString &key, const QString &title, const QString &text, bool rememberBox,
+                                 const QString &rememberText)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::question");
+    QtOptionalMessageBox box(key, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                             QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    if (!rememberBox)
+        box.hideCheckBox();
+    else if (!rememberText.isEmpty())
+        box.setCheckBoxText(rememberText);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void DataActionDialogs::forgetAnswer(const QString &key)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::forgetAnswer");
+    QtOptionalMessageBox::resetMessage(key);
+}
+
+bool DataActionDialogs::extendIndex(const QString &groupName)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::extendIndex");
+    MoveCurvesDlg dialog(groupName, QApplication::activeWindow(), Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    return dialog.exec() == QDialog::Accepted && dialog.isExpandChecked();
+}
+
+int DataActionDialogs::choice(const QString &title, const QString &text, const QStringList &buttons,
+                              int defaultButton)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::choice");
+    QMessageBox box(QMessageBox::Question, title, text);
+    QList<QAbstractButton *> made;
+    for (const QString &label : buttons)
+        made.append(box.addButton(label, QMessageBox::AcceptRole));
+    if (defaultButton >= 0 && defaultButton < made.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(made.at(defaultButton)));
+    box.exec();
+    const int chosen = int(made.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : defaultButton;
+}
+
+bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode,
+                                       bool compatibleFilter)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::selectSemantic");
+    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode);
+    if (!compatibleFilter)
+        dialog.disableCompatibleFilter();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::editStyle");
+    SgStyleEditionDlg dialog(oldStyle, false, pen, brush, font, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *newStyle = dialog.styleText();
+    return true;
+}
+
+bool DataActionDialogs::editGradient(const QString &, QString *)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::editGradient");
+    QMessageBox::information(nullptr, QStringLiteral("PdmxuGradientEditionDlg"), notAvailableText(), QMessageBox::Ok);
+    return false;
+}
+
+bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, QString *mappingName)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::selectLithologyMapping");
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(nullptr, tr("Mapeamento de litologia"), QString(), mappingNames, 0,
+                                                 false, &ok);
+    if (!ok || chosen.isEmpty())
+        return false;
+    *mappingName = chosen;
+    return true;
+}
+
+void DataActionDialogs::saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::saveDisplayAsTemplate");
+    QMessageBox::information(viewer, QStringLiteral("SaveTemplateDialog"), notAvailableText(), QMessageBox::Ok);
 }
 
 DataActionDialogs *DataActionDialogs::instance()

@@ -20,7 +20,22 @@
 #include "projectTreeItemType.h"
 #include "zoneWellManager.h"
 
+#include "geoData.h"
+#include "pdmLayer.h"
+#include "pdmMarker.h"
+#include "pdmfmFileManager.h"
+#include "pdmfmImageManager.h"
+#include "pdmuDeleteCommands.h"
+#include "pdmuGeoDataCommands.h"
+#include "pdmuLayerCommand.h"
+#include "pdmuTexts.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "pdmuUpdMarker.h"
+
 #include <QAction>
+
+#include <memory>
 
 DataActions::DataActions(ProjectTreeDock *dock, DisplayOrgTab *displayTab, QObject *parent)
     : QObject(parent), m_dock(dock), m_displayTab(displayTab)
@@ -251,82 +266,149 @@ void DataActions::openDupSamplesTableTriggered(const QtActionData &data, bool)
     viewTriggered(data, false);
 }
 
-void DataActions::styleTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::styleTriggered");
-    notAvailable(tr("Estilo"), data);
-}
-
 void DataActions::removeTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::removeTriggered");
-    notAvailable(tr("Remover"), data);
+    if (!m_project || !m_project->dataManager())
+        return;
+    PdmDataManager *dm = m_project->dataManager();
+    DataActionDialogs *dialogs = DataActionDialogs::instance();
+    const QString key = QStringLiteral("DATAACTIONS_REMOVETRIGGERED");
+    // A remembered answer lasts for one run only.
+    dialogs->forgetAnswer(key);
+    const bool rememberBox = data.parameters.size() != 2;
+    const QString rememberText = tr("Lembrar resposta para o restante dos objetos selecionados");
+    auto ask = [&](const QString &text) {
+        return dialogs->question(key, tr("Atenção"), text, rememberBox, rememberBox ? rememberText : QString());
+    };
+    std::unique_ptr<PdmuUndoCommand> removal(new PdmuUndoCommand(tr("Remoção de objeto(s)")));
+    QList<PdmSharedWell> wells;
+    QList<PdmSharedCurveGroup> groups;
+    QList<PdmSharedCurve> curves;
+    QList<PdmSharedSection> sections;
+    QList<PdmSharedMarkerBaseObject> markers;
+    QList<PdmSharedMarkerBaseObject> layers;
+    QList<PdmSharedZone> zones;
+    QStringList names;
+    auto addName = [&names](const QString &name) {
+        if (names.size() < 2)
+            names.append(name);
+    };
+    auto addOnce = [](auto &list, const auto &object) {
+        if (!list.contains(object))
+            list.append(object);
+    };
+
+    for (const PdmId &id : idsOf(data)) {
+        if (const auto curve = dm->typedObject<PdmCurve>(id)) {
+            addOnce(curves, curve);
+        } else if (const auto group = dm->typedObject<PdmCurveGroup>(id)) {
+            addOnce(groups, group);
+        } else if (const auto well = dm->typedObject<PdmWell>(id)) {
+            addOnce(wells, well);
+        } else if (const auto section = dm->typedObject<PdmSection>(id)) {
+            addOnce(sections, section);
+        } else if (const auto marker = dm->typedObject<PdmMarker>(id)) {
+            addOnce(markers, PdmSharedMarkerBaseObject(marker));
+        } else if (const auto layer = dm->typedObject<PdmLayer>(id)) {
+            addOnce(layers, PdmSharedMarkerBaseObject(layer));
+        } else if (const auto ref = dm->typedObject<PdmGroupIndexRef>(id)) {
+            removeRowReference(ref, ask, addName, removal.get());
+        } else if (const auto zone = dm->typedObject<PdmZone>(id)) {
+            addOnce(zones, zone);
+        }
+    }
+
+    QSet<PdmId> removed;
+    for (const PdmSharedWell &well : wells) {
+        if (!ask(tr("Deseja realmente remover o poço '%1'?\nTodos os dados pertencentes ao poço também serão removidos.")
+                     .arg(well->name())))
+            continue;
+        new PdmuDelWellCommand(dm, m_project->pdmProject(), well, removal.get());
+        addName(well->name());
+        removed.insert(well->id());
+    }
+    for (const PdmSharedCurveGroup &group : groups) {
+        if (group->well() && removed.contains(group->well()->id()))
+            continue;
+        if (!ask(tr("Deseja realmente remover o grupo de curvas '%1'?\nTodas as curvas pertencentes ao grupo também serão "
+                    "removidas.")
+                     .arg(group->name())))
+            continue;
+        new PdmuDelCurveGroupCommand(dm, group, removal.get());
+        addName(PdmuCurveGroupFullName(group));
+        removed.insert(group->id());
+    }
+    for (const PdmSharedCurve &curve : curves) {
+        const PdmSharedCurveGroup group = curve->group();
+        if (group && (removed.contains(group->id()) || (group->well() && removed.contains(group->well()->id()))))
+            continue;
+        if (!ask(tr("Deseja realmente remover a curva '%1'?").arg(curve->name())))
+            continue;
+        new PdmuDelCurveCommand(dm, curve, removal.get());
+        addName(PdmuCurveFullName(curve));
+    }
+    for (const PdmSharedSection &section : sections) {
+        if (!ask(tr("Deseja realmente remover a seção '%1'?").arg(section->name())))
+            continue;
+        new PdmuDelSectionCommand(dm, m_project->pdmProject(), section, removal.get());
+        addName(section->name());
+    }
+    PdmMarkerManager *markerManager = m_project->markerManager();
+    for (const PdmSharedMarkerBaseObject &marker : markers) {
+        if (!markerManager || !ask(tr("Deseja realmente remover o marcador '%1'?").arg(marker->name())))
+            continue;
+        new PdmuUpdMarker::removeMarker(markerManager, marker->key(), removal.get());
+        addName(marker->name());
+    }
+    for (const PdmSharedMarkerBaseObject &layer : layers) {
+        if (!markerManager || !ask(tr("Deseja realmente remover a camada '%1'?").arg(layer->name())))
+            continue;
+        new PdmuLayerCommand::removeLayer(markerManager->layerManager(), layer->key(), removal.get());
+        addName(layer->name());
+    }
+    for (const PdmSharedZone &zone : zones) {
+        const PdmSharedWell well = zone->well();
+        if (well && removed.contains(well->id()))
+            continue;
+        if (!ask(tr("Deseja realmente remover a zona '%1'?").arg(zone->name())))
+            continue;
+        ZoneWellManager manager(well, m_project->pdmProject(), dm);
+        manager.removeZone(zone, removal.get());
+        addName(PdmuZoneFullName(zone));
+    }
+
+    if (removal->childCount() == 0)
+        return;
+    if (!names.isEmpty())
+        removal->appendText(names.size() == 2 ? names.first() + tr(" e outros") : names.first());
+    PdmuUndoManager::instance()->pushCommand(removal.release());
 }
 
-void DataActions::semanticTriggered(const QtActionData &data, bool)
+void DataActions::removeRowReference(const PdmSharedGroupIndexRef &ref, const std::function<bool(const QString &)> &ask,
+                                     const std::function<void(const QString &)> &addName, PdmuUndoCommand *removal)
 {
-    CALL_STACK_SCOPE("DataActions::semanticTriggered");
-    notAvailable(tr("Semântica"), data);
-}
-
-void DataActions::groupNumCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::groupNumCurvesTriggered");
-    notAvailable(tr("Agrupar em curva N-dim."), data);
-}
-
-void DataActions::ungroupMultipleNumCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::ungroupMultipleNumCurvesTriggered");
-    notAvailable(tr("Desagrupar curva N-dim."), data);
-}
-
-void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::mergeCurvesTriggered");
-    notAvailable(tr("Combinar curvas"), data);
-}
-
-void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::splitCurvesTriggered");
-    notAvailable(tr("Dividir curvas"), data);
-}
-
-void DataActions::mapLithologyTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::mapLithologyTriggered");
-    notAvailable(tr("Mapear litologia"), data);
-}
-
-void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::resampleCurveGroupTriggered");
-    notAvailable(tr("Reamostrar"), data);
-}
-
-void DataActions::saveDisplayAsTemplateTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::saveDisplayAsTemplateTriggered");
-    notAvailable(tr("Salvar template"), data);
-}
-
-void DataActions::saveMultiDisplayAsTemplateTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::saveMultiDisplayAsTemplateTriggered");
-    notAvailable(tr("Salvar template"), data);
-}
-
-void DataActions::importMarkerTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::importMarkerTriggered");
-    notAvailable(tr("Importar marcadores"), data);
-}
-
-void DataActions::importLayerTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::importLayerTriggered");
-    notAvailable(tr("Importar camadas"), data);
+    CALL_STACK_SCOPE("DataActions::removeRowReference");
+    // A reference whose row is gone names nothing any more.
+    const PdmSharedCurveGroup group = ref->group();
+    if (ref->row() < 0 || !group)
+        return;
+    GeoData *geoData = m_project->geoData();
+    if (group->name() == QLatin1String("geoData")) {
+        if (!geoData || ref->row() >= geoData->count())
+            return;
+        const QString name = geoData->getNameAt(ref->row());
+        if (!ask(tr("Deseja realmente remover o dado geográfico '%1'?").arg(name)))
+            return;
+        new PdmUndoDelGeoDataCommand(ref, geoData, m_project->fileManager(), removal);
+        addName(name);
+        return;
+    }
+    PdmfmImageManager *images = m_project->imageManager();
+    if (!images || !images->images().contains(ref))
+        return;
+    if (ask(tr("Deseja realmente remover a imagem '%1'?").arg(images->nameOf(ref))))
+        images->removeImageRow(ref);
 }
 
 void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
@@ -340,12 +422,6 @@ void DataActions::layersFromMarkersTriggered(const QtActionData &data, bool)
         if (ref->kind() == 1 && ref->well())
             PdmuLayerGeneration::createLayersFromMarkers(markers->layerManager(), ref->typeName(), ref->well());
     }
-}
-
-void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
-{
-    CALL_STACK_SCOPE("DataActions::invalidateSamplesTriggered");
-    notAvailable(tr("Invalidar amostras"), data);
 }
 
 void DataActions::createModelTriggered(const QtActionData &data, bool)

@@ -1,8 +1,13 @@
 #include "projectTree.h"
 
 #include "callStack.h"
+#include "dataActionDialogs.h"
 #include "dataItemListCodec.h"
 #include "displayOrg.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "projectTreeItem.h"
+#include "projectTreeItemType.h"
 #include "projectTreeModel.h"
 
 #include <QDragEnterEvent>
@@ -138,10 +143,51 @@ void ProjectTree::dragMoveEvent(QDragMoveEvent *event)
 void ProjectTree::dropEvent(QDropEvent *event)
 {
     CALL_STACK_SCOPE("ProjectTree::dropEvent");
-    // Moving and copying dropped curves and images is not part of the program yet. The drop is
-    // refused so that the view never takes the dragged rows out of the tree.
-    event->setDropAction(Qt::IgnoreAction);
-    event->ignore();
+    QList<PdmId> ids;
+    int kind = 0;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    auto *treeModel = qobject_cast<ProjectTreeModel *>(model());
+    ProjectTreeItem *item = index.isValid() && treeModel ? treeModel->getItem(index) : nullptr;
+    const bool done = m_dataManager && item && decodeDraggedItems(this, event, &ids, &kind) &&
+                      dropItems(ids, kind, item, event->dropAction() == Qt::MoveAction);
+    if (!done) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        return;
+    }
+    // The model follows the moves through its own signals: the view must not take the dragged
+    // rows out as it does after a move.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+bool ProjectTree::dropItems(const QList<PdmId> &ids, int kind, ProjectTreeItem *item, bool move)
+{
+    CALL_STACK_SCOPE("ProjectTree::dropItems");
+    if (!m_dataManager || !item)
+        return false;
+    if (kind == ImagesDrag) {
+        if (item->itemType() == ImageItemType)
+            item = item->parentItem();
+        if (!item || item->itemType() != ImageRootItemType) {
+            DataActionDialogs::instance()->warning(tr("Aviso"), tr("Não é permitido mover imagens para este grupo."));
+            return false;
+        }
+        return dropImages(ids, item);
+    }
+    PdmSharedCurveGroup target;
+    if (item->itemType() == CurveGroupItemType) {
+        target = pdmCast<PdmCurveGroup>(item->pdmObject());
+    } else if (item->itemType() == CurveItemType) {
+        if (const PdmSharedCurve curve = pdmCast<PdmCurve>(item->pdmObject()))
+            target = curve->group();
+    }
+    if (!target || !target->index()) {
+        DataActionDialogs::instance()->warning(tr("Aviso"),
+                                               tr("É permitido mover ou copiar curvas somente para grupos de curvas."));
+        return false;
+    }
+    return dropCurves(ids, target, move);
 }
 
 void ProjectTree::itemCollapsed(const QModelIndex &index)

@@ -49,3 +49,10 @@ bool ZoneWellManager::createZone(const QString &givenName)
     PdmuUndoManager::instance()->pushCommand(parent);
     return true;
 }
+
+void ZoneWellManager::removeZone(const PdmSharedZone &zone, PdmuUndoCommand *parent)
+{
+    CALL_STACK_SCOPE("ZoneWellManager::removeZone");
+    if (zone && parent)
+        new PdmuDelZoneCommand(m_dataManager, zone, parent);
+}

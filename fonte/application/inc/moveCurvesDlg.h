@@ -1,0 +1,26 @@
+#ifndef MOVECURVESDLG_H
+#define MOVECURVESDLG_H
+
+#include "zornaappExport.h"
+
+#include <QDialog>
+
+class QCheckBox;
+
+// "Movimentar curvas": the offer to extend the index of the group that receives dropped
+// curves so that it holds all their rows.
+class ZORNAAPP_EXPORT MoveCurvesDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    MoveCurvesDlg(const QString &groupName, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~MoveCurvesDlg() override;
+
+    bool isExpandChecked() const;
+
+private:
+    QCheckBox *m_expandChk;
+};
+
+#endif

@@ -1,0 +1,42 @@
+#ifndef SEMANTICROWS_H
+#define SEMANTICROWS_H
+
+#include "zornaappExport.h"
+
+#include "pdm.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+class PdmuUndoCommand;
+
+// The rows the semantic chooser edits: one per curve or index, in four parallel sequences
+// (name, a sample value, the unit symbol, the semantic), each value list holding one value.
+struct ZORNAAPP_EXPORT SemanticRows
+{
+    QStringList names;
+    QList<QVariantList> samples;
+    QList<QVariantList> units;
+    QList<PdmSharedSemantic> semantics;
+
+    int count() const { return int(names.size()); }
+};
+
+// Appends the curve's row: today's date as sample of a text curve (10 otherwise), its unit
+// symbol (dimension 0's for a multiple curve, empty for a text curve), its semantic.
+ZORNAAPP_EXPORT void editCurveSemantic(const PdmSharedCurve &curve, QStringList &names, QList<QVariantList> &samples,
+                                       QList<QVariantList> &units, QList<PdmSharedSemantic> &semantics);
+// Appends the index's row: sample 10, its unit symbol (empty for a sequential index).
+ZORNAAPP_EXPORT void editIndexSemantic(const PdmSharedIndex &index, QStringList &names, QList<QVariantList> &samples,
+                                       QList<QVariantList> &units, QList<PdmSharedSemantic> &semantics);
+// Adds under parent the commands that give the curve the row's semantic and unit where they
+// differ; false when the row is out of range, has no unit value or no semantic, or nothing
+// differs. Building the commands changes nothing: the push applies them.
+ZORNAAPP_EXPORT bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVariantList> &units,
+                                        const QList<PdmSharedSemantic> &semantics, PdmuUndoCommand *parent);
+ZORNAAPP_EXPORT bool applyIndexSemantic(const PdmSharedIndex &index, int row, const QList<QVariantList> &units,
+                                        const QList<PdmSharedSemantic> &semantics, PdmuUndoCommand *parent);
+
+#endif

@@ -1,0 +1,487 @@
+// The drops of curves and images inside the project tree.
+
+#include "projectTree.h"
+
+#include "callStack.h"
+#include "dataActionDialogs.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmGroupIndexRef.h"
+#include "pdmIndex.h"
+#include "pdmWell.h"
+#include "pdmWorkObject.h"
+#include "pdmuCurveDataCommands.h"
+#include "pdmuCurveDataValidCommands.h"
+#include "pdmuCurveGroupCommands.h"
+#include "pdmuIndexDataCommands.h"
+#include "pdmuOriginControl.h"
+#include "pdmuTexts.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "pdmxuCurveCopy.h"
+#include "pdmxuIndexCompatibility.h"
+#include "projectTreeImageRootItem.h"
+#include "projectTreeItem.h"
+#include "projectTreeItemType.h"
+
+#include "pdmfmImageManager.h"
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// The first free name of base among names ("%1_%2" from 2 on); the result is taken.
+QString treeDropUniqueName(QSet<QString> *names, const QString &base)
+{
+    QString name = base;
+    for (int counter = 2; names->contains(name); ++counter)
+        name = QStringLiteral("%1_%2").arg(base).arg(counter);
+    names->insert(name);
+    return name;
+}
+
+PdmSharedIndex treeDropGroupIndex(const PdmSharedCurve &curve)
+{
+    const PdmSharedCurveGroup group = curve->group();
+    return group ? group->index() : PdmSharedIndex();
+}
+
+// An index that grows with the row and whose ends are real depths.
+bool treeDropIncreasing(const PdmSharedWorkIndex &view)
+{
+    const int rows = view->numValues();
+    const double first = view->value(0);
+    const double last = view->value(rows - 1);
+    const PdmNumericVector *stored = nullptr;
+    if (const auto numeric = pdmCast<PdmNumericIndex>(view->groupIndex()))
+        stored = numeric->dataVector();
+    if (!stored || stored->isNa(0) || stored->isNa(rows - 1) || !std::isfinite(first) || !std::isfinite(last))
+        return false;
+    for (int row = 1; row < rows; ++row) {
+        if (!(stored->value(row) > stored->value(row - 1)))
+            return false;
+    }
+    return true;
+}
+}
+
+bool ProjectTree::anyCurveFromOtherWell(const PdmSharedCurveGroup &target, const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("ProjectTree::anyCurveFromOtherWell");
+    const PdmSharedWell well = target ? target->well() : PdmSharedWell();
+    for (const PdmSharedCurve &curve : curves) {
+        const PdmSharedCurveGroup group = curve->group();
+        if (group && group->well() != well)
+            return true;
+    }
+    return false;
+}
+
+QString ProjectTree::indexCompatibilityMessage(int code)
+{
+    CALL_STACK_SCOPE("ProjectTree::indexCompatibilityMessage");
+    switch (code) {
+    case 1:
+        return tr("Falha ao carregar dados dos índices dos grupos de curvas de origem e destino.");
+    case 2:
+        return tr("Os índices dos grupos de curvas de origem e destino possuem unidades incompatíveis.");
+    case 3:
+        return tr("Falha ao ajustar o datum dos índices dos grupos de curvas de origem e destino.");
+    default:
+        return QString();
+    }
+}
+
+bool ProjectTree::confirmIndexWarnings(const QSet<int> &warnings)
+{
+    CALL_STACK_SCOPE("ProjectTree::confirmIndexWarnings");
+    if (warnings.isEmpty())
+        return true;
+    QString key = QStringLiteral("PROJECTTREE_CONTINUEAFTERWARNING_");
+    QString text;
+    if (warnings.contains(pdmxu::VerticalDepthWarning)) {
+        text += tr("Os índices dos dois grupos de curvas (origem e destino) envolvidos em uma movimentação de curva "
+                   "deveriam fornecer dados em uma mesma profundidade (verticalizada ou padrão).\n\n");
+        key += QLatin1Char('A');
+    }
+    if (warnings.contains(pdmxu::DatumWarning)) {
+        text += tr("Os dois poços (origem e destino) envolvidos em uma movimentação de curva deveriam possuir datum "
+                   "definido ou não. Nenhum ajuste relacionado ao datum será aplicado nesta operação.\n\n");
+        key += QLatin1Char('B');
+    }
+    return DataActionDialogs::instance()->question(key, tr("Atenção"),
+                                                   text + tr("Prosseguir com a movimentação de curva(s)?"));
+}
+
+bool ProjectTree::dropImages(const QList<PdmId> &ids, ProjectTreeItem *folder)
+{
+    CALL_STACK_SCOPE("ProjectTree::dropImages");
+    auto *imageFolder = qobject_cast<ProjectTreeImageRootItem *>(folder);
+    if (!m_dataManager || !imageFolder)
+        return false;
+    QList<PdmSharedGroupIndexRef> images;
+    bool mixed = false;
+    for (const PdmId &id : ids) {
+        const PdmSharedGroupIndexRef ref = m_dataManager->typedObject<PdmGroupIndexRef>(id);
+        // Only rows of the image group are images (GIS rows are row references too).
+        if (ref && ref->row() >= 0 && imageFolder->imageManager() && imageFolder->imageManager()->images().contains(ref))
+            images.append(ref);
+        else
+            mixed = true;
+    }
+    if (images.isEmpty()) {
+        DataActionDialogs::instance()->warning(tr("Erro"), tr("Não foi selecionada nenhuma imagem para ser arrastada"));
+        return false;
+    }
+    if (mixed && !DataActionDialogs::instance()->question(
+                     QStringLiteral("IMAGE_ERROR"), tr("Atenção"),
+                     tr("Ao menos um objeto selecionado não é uma imagem.\nDeseja seguir a operação?")))
+        return false;
+    imageFolder->moveImagesHere(images);
+    return true;
+}
+
+bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup &target, bool move)
+{
+    CALL_STACK_SCOPE("ProjectTree::dropCurves");
+    DataActionDialogs *dialogs = DataActionDialogs::instance();
+    if (!m_dataManager || !target || !target->index())
+        return false;
+    QList<PdmSharedCurve> curves;
+    for (const PdmId &id : ids) {
+        if (const PdmSharedCurve curve = m_dataManager->typedObject<PdmCurve>(id))
+            curves.append(curve);
+    }
+    if (curves.isEmpty())
+        return false;
+
+    QString text = move ? tr("Deseja realmente mover a(s) curva(s) selecionada(s)?")
+                        : tr("Deseja realmente copiar a(s) curva(s) selecionada(s)?");
+    QString key = move ? QStringLiteral("PROJECTTREE_DROPEVENT_MV") : QStringLiteral("PROJECTTREE_DROPEVENT_CP");
+    if (anyCurveFromOtherWell(target, curves)) {
+        text.prepend(tr("Ao menos uma curva está sendo movimentada para um poço diferente do seu poço de origem.\n\n"));
+        key += QStringLiteral("_DIFFWELLS");
+    }
+    if (!dialogs->question(key, tr("Atenção"), text))
+        return false;
+
+    const PdmSharedIndex targetIndex = target->index();
+    QString error;
+    if (!targetIndex->loadData(&error)) {
+        dialogs->warning(tr("Erro"), tr("Falha ao carregar dados do índice referente ao grupo de curvas de destino."));
+        return false;
+    }
+    const PdmSharedWorkIndex targetWork = PdmWorkIndex::create(targetIndex);
+    QSet<QString> names;
+    for (const QString &name : target->curveNames())
+        names.insert(name);
+    QSet<int> warnings;
+    QStringList failed;
+    QList<QPair<PdmSharedScriptedNumericCurve, QString>> scriptedCopies;
+    QList<QPair<PdmSharedCurve, QString>> moved;
+    std::unique_ptr<PdmuUndoCommand> macro(new PdmuUndoCommand(tr("Movimentação de curva(s)")));
+    macro->appendText(PdmuCurveGroupFullName(target) + tr(" (destino)"));
+
+    auto copyOne = [&](const PdmSharedCurve &curve, const QString &name, bool resample) {
+        const bool ok = resample ? pdmxu::copyNumericCurveToGroup(m_dataManager, curve, target, name,
+                                                                  PdmuOriginControl::CurveMove, move, macro.get())
+                                 : pdmxu::copyCurveToGroup(m_dataManager, curve, target, name,
+                                                           PdmuOriginControl::CurveMove, move, macro.get());
+        if (!ok)
+            failed.append(curve->name());
+        else if (curve->type() == PdmCurve::ScriptedNumericCurveType)
+            scriptedCopies.append(qMakePair(pdmCast<PdmScriptedNumericCurve>(curve), name));
+    };
+    auto copyAll = [&]() {
+        for (const PdmSharedCurve &curve : curves)
+            copyOne(curve, treeDropUniqueName(&names, curve->name()), false);
+    };
+    auto refuse = [&](const QString &title, const QString &message) {
+        dialogs->warning(title, message);
+        return false;
+    };
+
+    if (targetIndex->numValues() == 0) {
+        QList<PdmSharedCurveGroup> groups;
+        for (const PdmSharedCurve &curve : curves) {
+            if (!groups.contains(curve->group()))
+                groups.append(curve->group());
+        }
+        if (groups.size() != 1 || !groups.first() || !groups.first()->index())
+            return refuse(tr("Aviso"), tr("O índice do grupo de curvas de destino está vazio. Neste caso, apenas curvas "
+                                          "de um mesmo grupo de curvas podem ser movidas ou copiadas."));
+        const PdmSharedCurveGroup sourceGroup = groups.first();
+        const PdmSharedIndex sourceIndex = sourceGroup->index();
+        if (targetIndex->kind() != PdmIndex::SequentialKind && sourceIndex->kind() != targetIndex->kind())
+            return refuse(tr("Aviso"), tr("Quando o índice do grupo de curvas de destino está vazio e não é Sequencial, "
+                                          "os tipos dos índices de origem e destino devem ser iguais."));
+        if (!sourceIndex->loadData(&error))
+            return refuse(tr("Erro"), tr("Falha ao carregar dados do índice referente ao grupo de curvas de origem."));
+        if (!target->loadData(&error))
+            return refuse(tr("Erro"), tr("Falha ao carregar dados do grupo de curvas de destino."));
+        const PdmSharedWorkIndex sourceWork = PdmWorkIndex::create(sourceIndex);
+        if (targetIndex->kind() != PdmIndex::SequentialKind) {
+            const int result = pdmxu::checkIndexCompatibility(targetWork, sourceWork, &warnings);
+            if (result != 0)
+                return refuse(tr("Aviso"), indexCompatibilityMessage(result));
+        }
+        if (!confirmIndexWarnings(warnings))
+            return false;
+        if (!warnings.isEmpty())
+            pdmxu::checkIndexCompatibility(targetWork, sourceWork);
+        fillEmptyTargetIndex(target, targetIndex, targetWork, sourceWork, sourceIndex->numValues(), macro.get());
+        copyAll();
+    } else if (targetIndex->kind() == PdmIndex::IntervalKind) {
+        for (const PdmSharedCurve &curve : curves) {
+            const PdmSharedIndex sourceIndex = treeDropGroupIndex(curve);
+            const int kind = sourceIndex ? sourceIndex->kind() : PdmIndex::SequentialKind;
+            if (kind == PdmIndex::NumericKind)
+                return refuse(tr("Aviso"), tr("Para mover/copiar curvas para um grupo de curvas de índice Intervalado e "
+                                              "não vazio, selecione apenas curvas localizadas em grupos de curvas que "
+                                              "possuem índice Sequencial ou Intervalado."));
+            if (kind != PdmIndex::IntervalKind)
+                continue;
+            const auto sourceWork = PdmWorkIntervalIndex::create(pdmCast<PdmIntervalIndex>(sourceIndex), 0);
+            const auto freshTarget = PdmWorkIntervalIndex::create(pdmCast<PdmIntervalIndex>(targetIndex), 0);
+            QSet<int> own;
+            const int result = pdmxu::checkIndexCompatibility(sourceWork, freshTarget, &own);
+            warnings.unite(own);
+            if (result != 0)
+                return refuse(tr("Aviso"), indexCompatibilityMessage(result));
+            if (!pdmxu::sameIntervalValues(sourceWork, freshTarget))
+                return refuse(tr("Aviso"), tr("Curvas presentes em grupos de curvas que possuem índice Intervalado só "
+                                              "podem ser movidas/copiadas para grupos de curvas de índice Intervalado e "
+                                              "não vazio quando os índices dos grupos de origem e destino possuem os "
+                                              "mesmos valores."));
+        }
+        if (!confirmIndexWarnings(warnings))
+            return false;
+        copyAll();
+    } else if (targetIndex->kind() == PdmIndex::NumericKind) {
+        QList<PdmSharedCurveGroup> sourceGroups;
+        bool sequentialSource = false;
+        for (const PdmSharedCurve &curve : curves) {
+            if (!sourceGroups.contains(curve->group()))
+                sourceGroups.append(curve->group());
+            const PdmSharedIndex sourceIndex = treeDropGroupIndex(curve);
+            const int kind = sourceIndex ? sourceIndex->kind() : PdmIndex::SequentialKind;
+            if (kind == PdmIndex::SequentialKind) {
+                sequentialSource = true;
+            } else if (kind == PdmIndex::NumericKind) {
+                const PdmSharedWorkIndex sourceWork = PdmWorkIndex::create(sourceIndex);
+                QSet<int> own;
+                const int result = pdmxu::checkIndexCompatibility(sourceWork, targetWork, &own);
+                warnings.unite(own);
+                if (result != 0)
+                    return refuse(tr("Aviso"), indexCompatibilityMessage(result));
+            } else {
+                return refuse(tr("Aviso"), tr("Para mover/copiar curvas para um grupo de curvas de índice Numérico e não "
+                                              "vazio, selecione apenas curvas localizadas em grupos de curvas que possuem "
+                                              "índice Sequencial ou Numérico."));
+            }
+        }
+        if (!confirmIndexWarnings(warnings))
+            return false;
+        for (const PdmSharedCurve &curve : curves) {
+            const QString name = treeDropUniqueName(&names, curve->name());
+            moved.append(qMakePair(curve, name));
+            const PdmSharedIndex sourceIndex = treeDropGroupIndex(curve);
+            copyOne(curve, name, sourceIndex && sourceIndex->kind() == PdmIndex::NumericKind);
+        }
+        if (sourceGroups.size() == 1 && sourceGroups.first() && !sequentialSource)
+            expandNumericIndex(pdmCast<PdmNumericIndex>(sourceGroups.first()->index()),
+                               pdmCast<PdmNumericIndex>(targetIndex), moved, macro.get());
+    } else if (targetIndex->kind() == PdmIndex::SequentialKind) {
+        if (!extendSequentialIndex(target, targetIndex, curves, macro.get()))
+            return false;
+        copyAll();
+    } else {
+        return false;
+    }
+
+    for (const auto &pair : scriptedCopies) {
+        const auto copy = pdmCast<PdmScriptedNumericCurve>(target->curve(pair.second));
+        if (copy)
+            pdmxu::relinkScriptedCurve(pair.first, copy, m_dataManager, macro.get());
+    }
+    if (!failed.isEmpty())
+        dialogs->warning(tr("Erro"), tr("Não foi possível mover/copiar esta(s) curva(s): %1.\nFalha ao carregar seus dados.")
+                                         .arg(failed.join(QLatin1Char(','))));
+    if (macro->childCount() > 0)
+        PdmuUndoManager::instance()->pushCommand(macro.release());
+    return true;
+}
+
+void ProjectTree::fillEmptyTargetIndex(const PdmSharedCurveGroup &target, const PdmSharedIndex &targetIndex,
+                                       const PdmSharedWorkIndex &targetWork, const PdmSharedWorkIndex &sourceWork,
+                                       int count, PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("ProjectTree::fillEmptyTargetIndex");
+    new PdmuBeginCGUpdateCommand(target, macro);
+    new PdmuUpdCGAddRowsCommand(target, 0, count, pdmxu::copyNaValue(), QString(), macro);
+    if (const auto numeric = pdmCast<PdmNumericIndex>(targetIndex)) {
+        const PdmNumericVector *stored = numeric->dataVector();
+        PdmNumericVector values(stored && stored->hasNa(), stored ? stored->naValue() : pdmxu::copyNaValue());
+        values.setUnit(numeric->unit());
+        values.beginUpdate();
+        for (int row = 0; row < count; ++row)
+            values.append(targetWork->fromWork(sourceWork->value(row)));
+        values.endUpdate();
+        new PdmuUpdNumIndexDataCommand(numeric, values, target->lineIds(), macro);
+    } else if (const auto interval = pdmCast<PdmIntervalIndex>(targetIndex)) {
+        auto sourceIntervals = sourceWork.dynamicCast<PdmWorkIntervalIndex>();
+        const PdmNumericVector *storedTops = interval->topVector();
+        const PdmNumericVector *storedBases = interval->baseVector();
+        PdmNumericVector tops(storedTops && storedTops->hasNa(), storedTops ? storedTops->naValue() : pdmxu::copyNaValue());
+        PdmNumericVector bases(storedBases && storedBases->hasNa(),
+                               storedBases ? storedBases->naValue() : pdmxu::copyNaValue());
+        tops.setUnit(interval->unit());
+        bases.setUnit(interval->unit());
+        tops.beginUpdate();
+        bases.beginUpdate();
+        for (int row = 0; sourceIntervals && row < count; ++row) {
+            tops.append(targetWork->fromWork(sourceIntervals->valueOf(PdmIntervalIndex::TopSlot, row)));
+            bases.append(targetWork->fromWork(sourceIntervals->valueOf(PdmIntervalIndex::BaseSlot, row)));
+        }
+        tops.endUpdate();
+        bases.endUpdate();
+        new PdmuUpdIntIndexDataCommand(interval, tops, bases, target->lineIds(), macro);
+    }
+    new PdmuEndCGUpdateCommand(target, macro);
+}
+
+bool ProjectTree::extendSequentialIndex(const PdmSharedCurveGroup &target, const PdmSharedIndex &targetIndex,
+                                        const QList<PdmSharedCurve> &curves, PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("ProjectTree::extendSequentialIndex");
+    const int rows = targetIndex->numValues();
+    int most = rows;
+    for (const PdmSharedCurve &curve : curves) {
+        if (const PdmSharedIndex index = treeDropGroupIndex(curve))
+            most = qMax(most, index->numValues());
+    }
+    if (rows >= most)
+        return true;
+    if (!DataActionDialogs::instance()->extendIndex(target->name()))
+        return true;
+    QString error;
+    if (!target->loadData(&error)) {
+        DataActionDialogs::instance()->warning(tr("Erro"), tr("Falha ao carregar dados do grupo de curvas de destino."));
+        return false;
+    }
+    new PdmuBeginCGUpdateCommand(target, macro);
+    new PdmuUpdCGAddRowsCommand(target, rows, most - rows, pdmxu::copyNaValue(), QString(), macro);
+    new PdmuEndCGUpdateCommand(target, macro);
+    return true;
+}
+
+namespace {
+// The values and invalid marks of source rows [from, from + count) of each copy's source written into target
+// rows [at, at + count).
+void treeDropCopyRows(const PdmSharedCurveGroup &target, const QList<QPair<PdmSharedCurve, QString>> &moved,
+                      int from, int count, int at, PdmuUndoCommand *macro)
+{
+    for (const auto &pair : moved) {
+        const PdmSharedCurve copy = target->curve(pair.second);
+        const PdmSharedCurve source = pair.first;
+        if (!copy || copy->type() != source->type())
+            continue;
+        if (const auto text = pdmCast<PdmTextCurve>(source)) {
+            const auto textCopy = pdmCast<PdmTextCurve>(copy);
+            for (int k = 0; k < count; ++k) {
+                new PdmuUpdTextCurveDataValueCommand(textCopy, text->value(from + k), at + k, macro);
+                if (!text->isValid(from + k))
+                    new PdmuUpdTextCurveDataValidCommand(textCopy, false, at + k, macro);
+            }
+        } else if (const auto multiple = pdmCast<PdmMultipleNumericCurve>(source)) {
+            const auto multipleCopy = pdmCast<PdmMultipleNumericCurve>(copy);
+            for (int d = 0; d < multiple->dimensions(); ++d) {
+                const PdmSharedNumericData data = multiple->dataHandle(d).data();
+                if (!data)
+                    continue;
+                for (int k = 0; k < count; ++k) {
+                    new PdmuUpdMultCurveDataValueCommand(multipleCopy, data->vector()->value(from + k), at + k, d, macro);
+                    if (!data->vector()->isValid(from + k))
+                        new PdmuUpdMultCurveDataValidCommand(multipleCopy, false, at + k, d, macro);
+                }
+            }
+        } else if (const auto numeric = pdmCast<PdmNumericCurve>(source)) {
+            const auto numericCopy = pdmCast<PdmNumericCurve>(copy);
+            const PdmSharedNumericData data = numeric->dataHandle().data();
+            for (int k = 0; data && k < count; ++k) {
+                new PdmuUpdNumCurveDataValueCommand(numericCopy, data->vector()->value(from + k), at + k, macro);
+                if (!data->vector()->isValid(from + k))
+                    new PdmuUpdNumCurveDataValidCommand(numericCopy, false, at + k, macro);
+            }
+        }
+    }
+}
+}
+
+void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, const PdmSharedNumericIndex &targetIndex,
+                                     const QList<QPair<PdmSharedCurve, QString>> &moved, PdmuUndoCommand *macro)
+{
+    CALL_STACK_SCOPE("ProjectTree::expandNumericIndex");
+    if (!sourceIndex || !targetIndex)
+        return;
+    const PdmSharedWorkIndex sourceView(new PdmWorkNumericIndex(sourceIndex));
+    const PdmSharedWorkIndex targetView(new PdmWorkNumericIndex(targetIndex));
+    if (!sourceView->load() || !targetView->load())
+        return;
+    if (pdmxu::checkIndexCompatibility(targetView, sourceView) != 0)
+        return;
+    const int sourceRows = sourceView->numValues();
+    const int targetRows = targetView->numValues();
+    if (sourceRows == 0 || targetRows == 0)
+        return;
+    // Comparing first with first and last with last holds only for growing depths.
+    if (!treeDropIncreasing(sourceView) || !treeDropIncreasing(targetView))
+        return;
+    const double sourceFirst = sourceView->value(0);
+    const double sourceLast = sourceView->value(sourceRows - 1);
+    const double targetFirst = targetView->value(0);
+    const double targetLast = targetView->value(targetRows - 1);
+    if (sourceFirst >= targetFirst && sourceLast <= targetLast)
+        return;
+    const PdmSharedCurveGroup target = targetIndex->group();
+    if (!target || !DataActionDialogs::instance()->extendIndex(target->name()))
+        return;
+    pdmxu::checkIndexCompatibility(targetView, sourceView);
+    QString error;
+    if (!target->loadData(&error)) {
+        DataActionDialogs::instance()->warning(tr("Erro"), tr("Falha ao carregar dados do grupo de curvas de destino. Não "
+                                                              "foi possível expandir o índice deste grupo de curvas."));
+        return;
+    }
+    for (const auto &pair : moved) {
+        if (!pair.first->loadData(&error)) {
+            DataActionDialogs::instance()->warning(
+                tr("Erro"), tr("Falha ao carregar dados das curvas selecionadas para movimentação. Não foi possível "
+                               "expandir o índice deste grupo de curvas."));
+            return;
+        }
+    }
+    new PdmuBeginCGUpdateCommand(target, macro);
+    int below = 0;
+    for (int row = sourceRows - 1; row >= 0 && sourceView->value(row) > targetLast; --row)
+        ++below;
+    if (below > 0) {
+        new PdmuUpdCGAddRowsCommand(target, targetRows, below, pdmxu::copyNaValue(), QString(), macro);
+        const int from = sourceRows - below;
+        for (int k = 0; k < below; ++k)
+            new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(from + k)),
+                                                targetRows + k, macro);
+        treeDropCopyRows(target, moved, from, below, targetRows, macro);
+    }
+    int above = 0;
+    for (int row = 0; row < sourceRows && sourceView->value(row) < targetFirst; ++row)
+        ++above;
+    if (above > 0) {
+        new PdmuUpdCGAddRowsCommand(target, 0, above, pdmxu::copyNaValue(), QString(), macro);
+        for (int k = 0; k < above; ++k)
+            new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(k)), k, macro);
+        treeDropCopyRows(target, moved, 0, above, 0, macro);
+    }
+    new PdmuEndCGUpdateCommand(target, macro);
+}
