@@ -611,10 +611,14 @@ void TstProjectManager::saveAsSwitchesOnlyOnSuccess()
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     QStringList signalsSeen;
-    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] { signalsSeen << "aboutToBeSaved"; });
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    const QString copyDb = m_dir->filePath(QStringLiteral("Copia/Copia.zdb"));
+    // Listeners of the first signal run before the new database or project file exist.
+    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] {
+        signalsSeen << (QFile::exists(copyDb) || QFile::exists(copy) ? "aboutToBeSaved, written" : "aboutToBeSaved");
+    });
     connect(manager.get(), &ProjectManager::projectSaved, this, [&] { signalsSeen << "saved"; });
 
-    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
     QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
     QCOMPARE(signalsSeen, QStringList({"aboutToBeSaved", "saved"}));
     QCOMPARE(manager->projectFile(), copy);
