@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTextDocument>
 #include <QToolButton>
 
 #include <memory>
@@ -112,9 +111,10 @@ void TstProjectProperties::whatsThisTexts()
     QVERIFY2(target, qPrintable(widget));
     const QString help = target->whatsThis();
     QCOMPARE(Qt::mightBeRichText(help), rich);
-    QTextDocument shown;
-    shown.setHtml(help);
-    QCOMPARE(rich ? shown.toPlainText() : help, text);
+    // The words as written, double spaces included, inside the markup.
+    QString words = help;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QCOMPARE(words, text);
 }
 
 std::unique_ptr<Project> TstProjectProperties::makeProject(bool north, const QString &projection)

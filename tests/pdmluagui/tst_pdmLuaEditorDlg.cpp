@@ -6,6 +6,7 @@
 #include "pdmLuaUndo.h"
 #include "pdmuUndoManager.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QWindow>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -427,7 +429,22 @@ void tst_PdmLuaEditorDlg::showForScreenshot()
     dlg.show();
     dlg.move(40, 30);
     QTest::mouseClick(u.run, Qt::LeftButton);
+    // The data-access menu open on the topic of curves.
+    auto *button = dlg.findChild<QToolButton *>(QStringLiteral("scriptDataFunctionsBtn"));
+    QTimer::singleShot(300, button, [button]() {
+        QMenu *menu = button->menu();
+        QTimer::singleShot(300, menu, [menu]() {
+            for (QAction *action : menu->actions()) {
+                if (action->menu() && action->menu()->title() == QLatin1String("curve"))
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Right);
+        });
+        button->showMenu();
+    });
     QTest::qWait(seconds * 1000);
+    if (button->menu())
+        button->menu()->close();
 }
 
 QTEST_MAIN(tst_PdmLuaEditorDlg)
