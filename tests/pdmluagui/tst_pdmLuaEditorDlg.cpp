@@ -431,8 +431,10 @@ void tst_PdmLuaEditorDlg::showForScreenshot()
     QTest::mouseClick(u.run, Qt::LeftButton);
     // The data-access menu open on the topic of curves.
     auto *button = dlg.findChild<QToolButton *>(QStringLiteral("scriptDataFunctionsBtn"));
-    QTimer::singleShot(300, button, [button]() {
+    QTimer::singleShot(300, button, [button, seconds]() {
         QMenu *menu = button->menu();
+        // The menu runs its own event loop: it closes before the wait ends.
+        QTimer::singleShot(qMax(1000, seconds * 1000 - 1000), menu, &QMenu::close);
         QTimer::singleShot(300, menu, [menu]() {
             for (QAction *action : menu->actions()) {
                 if (action->menu() && action->menu()->title() == QLatin1String("curve"))
@@ -443,8 +445,6 @@ void tst_PdmLuaEditorDlg::showForScreenshot()
         button->showMenu();
     });
     QTest::qWait(seconds * 1000);
-    if (button->menu())
-        button->menu()->close();
 }
 
 QTEST_MAIN(tst_PdmLuaEditorDlg)
