@@ -3599,8 +3599,8 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Created by:</translation>
     </message>
     <message>
-        <source>Data da última alteração do projeto</source>
-        <translation>Date of the project&apos;s last change</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data da última alteração do projeto&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Date of the project&apos;s last change&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Data de criação do projeto</source>
@@ -3705,8 +3705,8 @@ Do you want to make a copy of this project anyway?</translation>
         <translation>Type: </translation>
     </message>
     <message>
-        <source>Usuário que criou o projeto</source>
-        <translation>User who created the project</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usuário que criou o projeto&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;User who created the project&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Valor</source>
@@ -3723,6 +3723,18 @@ Do you want to make a copy of this project anyway?</translation>
     <message>
         <source>Última alteração: </source>
         <translation>Last change: </translation>
+    </message>
+    <message>
+        <source>Arquivo utilizado para acessar o projeto como um arquivo.  Armazena referência para a forma e local de armazenamento dos dados, independentemente do tipo de armazenamento adotado.</source>
+        <translation>File used to reach the project as one file.  It refers to the way and place the data is stored, whatever the kind of storage.</translation>
+    </message>
+    <message>
+        <source>Diretório de armazenamento dos dados para tipo de armazenamento local.  Por padrão deve ser um sub-diretório de mesmo nome que o arquivo de projeto, localizado no mesmo diretório que este.</source>
+        <translation>Folder where the data is kept for local storage.  By default a sub-folder named as the project file, in the same folder as that file.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diretório pessoal de armazenamento dos dados do usuário.  Usado para compartilhamento de dados do usuário entre projetos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Personal folder of the user&apos;s data.  Used to share the user&apos;s data between projects.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -5817,4 +5829,178 @@ Types:
       <translation>Choose the page template:</translation>
     </message>
   </context>
+<context>
+    <name>CommandsSyntaxMenu</name>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+</context>
+<context>
+    <name>FunctionsSyntaxMenu</name>
+    <message>
+        <source>Func. p/ strings</source>
+        <translation>String functions</translation>
+    </message>
+    <message>
+        <source>Func. p/ tabelas</source>
+        <translation>Table functions</translation>
+    </message>
+    <message>
+        <source>Func. matemáticas</source>
+        <translation>Math functions</translation>
+    </message>
+    <message>
+        <source>Func. I/O</source>
+        <translation>I/O functions</translation>
+    </message>
+    <message>
+        <source>Funções</source>
+        <translation>Functions</translation>
+    </message>
+</context>
+<context>
+    <name>EnvFunctionsSyntaxMenu</name>
+    <message>
+        <source>Funções</source>
+        <translation>Functions</translation>
+    </message>
+</context>
+<context>
+    <name>LuaCommandSyntaxMenuItems</name>
+    <message>
+        <source>if _condicao_ then
+  _comandos_
+end
+</source>
+        <translation>if _condition_ then
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>if _condicao_ then
+  _comandos_
+else
+  _comandos_
+end
+</source>
+        <translation>if _condition_ then
+  _commands_
+else
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>if _condicao_ then
+  _comandos_
+elseif _condicao_ then
+  _comandos_
+else
+  _comandos_
+end
+</source>
+        <translation>if _condition_ then
+  _commands_
+elseif _condition_ then
+  _commands_
+else
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>(_condicao_ and _condicao_)</source>
+        <translation>(_condition_ and _condition_)</translation>
+    </message>
+    <message>
+        <source>(_condicao_ or _condicao_)</source>
+        <translation>(_condition_ or _condition_)</translation>
+    </message>
+    <message>
+        <source>not(_condicao_)</source>
+        <translation>not(_condition_)</translation>
+    </message>
+    <message>
+        <source>for numérico</source>
+        <translation>numeric for</translation>
+    </message>
+    <message>
+        <source>for _var_ = _valorInicial_, _valorFinal_, _passo_ do
+  _comandos_
+end
+</source>
+        <translation>for _var_ = _initialValue_, _finalValue_, _step_ do
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>for i, v in ipairs(_tabela_) do
+  _comandos_
+end
+</source>
+        <translation>for i, v in ipairs(_table_) do
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>for i, v in pairs(_tabela_) do
+  _comandos_
+end
+</source>
+        <translation>for i, v in pairs(_table_) do
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>while _condicao_ do
+  _comandos_
+end
+</source>
+        <translation>while _condition_ do
+  _commands_
+end
+</translation>
+    </message>
+    <message>
+        <source>repeat
+  _comandos_
+until _condicao_
+</source>
+        <translation>repeat
+  _commands_
+until _condition_
+</translation>
+    </message>
+    <message>
+        <source>function _nome_ (_parametros_)
+
+end
+</source>
+        <translation>function _name_ (_parameters_)
+
+end
+</translation>
+    </message>
+    <message>
+        <source>local function _nome_ (_parametros_)
+
+end
+</source>
+        <translation>local function _name_ (_parameters_)
+
+end
+</translation>
+    </message>
+    <message>
+        <source>return _valores_
+</source>
+        <translation>return _values_
+</translation>
+    </message>
+</context>
 </TS>

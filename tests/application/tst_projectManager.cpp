@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <unistd.h>
 
@@ -32,6 +33,7 @@
 #include "bmiInstance.h"
 #include "geoData.h"
 #include "lithologyManager.h"
+#include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmfmImageManager.h"
 #include "projectDAO.h"
@@ -218,6 +220,7 @@ private slots:
     void versionChecks();
     void modelUpdateConverts();
     void modelUpdateStopsOnDataItCannotConvert();
+    void oldModelWithCataloguesOpens();
     void saveAsSwitchesOnlyOnSuccess();
     void saveAsFailures_data();
     void saveAsFailures();
@@ -602,6 +605,128 @@ void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
     QCOMPARE(tstPmHash(dbFile), before);
 }
 
+namespace {
+
+bool tstPmWriteFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A text cell of a project catalogue group, found by the row whose name column holds name.
+bool tstPmSetCatalogueCell(Project *project, const QString &groupName, const QString &nameColumn,
+                           const QString &name, const QString &column, const std::function<QString(QString)> &change)
+{
+    for (const PdmCurveGroupHandle &h : project->pdmProject()->curveGroups()) {
+        const PdmSharedCurveGroup group = h.data();
+        if (!group || group->name() != groupName)
+            continue;
+        const auto names = group->curve(nameColumn).dynamicCast<PdmTextCurve>();
+        const auto cells = group->curve(column).dynamicCast<PdmTextCurve>();
+        if (!names || !cells)
+            return false;
+        for (int row = 0; row < names->size(); ++row) {
+            if (names->value(row) == name) {
+                cells->replace(row, change(cells->value(row)));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}
+
+// A project of model 1.00: its markers and layers with the attribute and style texts of that
+// model, a registered file and an index measured from a datum code of that model. It opens with
+// all of them, converted, and saved once it opens without a question.
+void TstProjectManager::oldModelWithCataloguesOpens()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Antigo.zrn"));
+    const QString dataDir = m_dir->filePath(QStringLiteral("Antigo"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Antigo")), message), qPrintable(message));
+    Project *project = manager->project();
+    tstPmAddLoggedWell(project, QStringLiteral("7-OLD-1"));
+    {
+        const PdmSharedWell well = project->pdmProject()->wells().first().data();
+        const auto index = well->curveGroups().first().data()->index().dynamicCast<PdmNumericIndex>();
+        // Mean sea level in the codes of that model.
+        QVERIFY(index->setMeasureDatum(8, true));
+    }
+    PdmMarkerManager *markers = project->markerManager();
+    const QString type = markers->allTypes().value(0);
+    QVERIFY(!type.isEmpty());
+    bool created = false;
+    QVERIFY(markers->createMarker(QStringLiteral("Topo A"), type, {{QStringLiteral("cor"), QStringLiteral("azul")}},
+                                  QString(), &created, true));
+    QVERIFY(markers->layerManager()->createLayer(QStringLiteral("Camada A"), type, QString(),
+                                                 {{QStringLiteral("rocha"), QStringLiteral("arenito")}}, QString(),
+                                                 &created, true));
+    auto oldStyle = [](QString text) { return text.replace(QStringLiteral("SgStyle:new("), QStringLiteral("SgStyle(")); };
+    QVERIFY(tstPmSetCatalogueCell(project, "MarkerData", "markerName", "Topo A", "markerData",
+                                  [](const QString &) { return QStringLiteral("cor|azul"); }));
+    QVERIFY(tstPmSetCatalogueCell(project, "MarkerData", "markerName", "Topo A", "markerStyle", oldStyle));
+    QVERIFY(tstPmSetCatalogueCell(project, "LayerData", "layerName", "Camada A", "layerData",
+                                  [](const QString &) { return QStringLiteral("rocha|arenito:_sys_visname|Areia"); }));
+    QVERIFY(tstPmSetCatalogueCell(project, "LayerData", "layerName", "Camada A", "layerStyle", oldStyle));
+    // The registry of that model knows the user's file only: the templates come with the steps.
+    PdmfmFileManager *files = project->fileManager();
+    for (const QString &tag : files->files(PdmfmAppFolders::SystemLocation, QStringList()))
+        QVERIFY(files->removeFile(tag, false));
+    QVERIFY(tstPmWriteFile(dataDir + QStringLiteral("/mapa.grd"), "grid"));
+    const QString grid = files->registerFile(dataDir + QStringLiteral("/mapa.grd"), QStringLiteral("Unknown"), &message, true);
+    QVERIFY2(!grid.isEmpty(), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Antigo/Antigo.zdb")), {{"MODEL_VERSION", "1.00"}}, {}));
+
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    ModalAnswerer later(ModalAnswerer::LeaveDialogs);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    for (const ModalAnswerer::Seen &seen : later.seen())
+        QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
+    project = manager->project();
+
+    markers = project->markerManager();
+    const PdmSharedMarker marker = markers->markerByName(QStringLiteral("Topo A"));
+    QVERIFY(marker);
+    const QString markerKey = marker->key();
+    QCOMPARE(markers->attributeMap(markerKey),
+             (QMap<QString, QString>{{"cor", "azul"}, {"_sys_quality", ""}, {"_sys_visname", ""}, {"_sys_age", ""}}));
+    QVERIFY2(markers->styleText(markerKey).contains(QLatin1String("SgStyle:new(")), qPrintable(markers->styleText(markerKey)));
+    PdmLayerManager *layers = markers->layerManager();
+    const PdmSharedMarkerBaseObject layer = layers->objectByName(QStringLiteral("Camada A"));
+    QVERIFY(layer);
+    // A layer has no age; the display name it had stays.
+    QCOMPARE(layers->attributeMap(layer->key()),
+             (QMap<QString, QString>{{"rocha", "arenito"}, {"_sys_quality", ""}, {"_sys_visname", "Areia"}}));
+    QVERIFY(layers->styleText(layer->key()).contains(QLatin1String("SgStyle:new(")));
+
+    files = project->fileManager();
+    QCOMPARE(files->files(PdmfmAppFolders::ProjectLocation, QStringList()), QStringList{grid});
+    QCOMPARE(files->filePath(grid), dataDir + QStringLiteral("/mapa.grd"));
+    QStringList templates;
+    for (const QString &tag : files->files(PdmfmAppFolders::SystemLocation, QStringList{QStringLiteral("WellTemplate")}))
+        templates << files->entry(tag)->path;
+    QCOMPARE(templates, QStringList({"config/signatureDisplayTemplate.lua", "config/completionLogDisplayTemplate.lua",
+                                     "config/coreDisplayTemplate.lua", "config/densityNeutronDisplayTemplate.lua",
+                                     "config/lithologyDisplayTemplate.lua", "config/resistivitySonicDisplayTemplate.lua",
+                                     "config/geochemistry.lua", "config/stratigraphyAndGeochemistry.lua",
+                                     "config/resultPetrophysicalAnalysisTemplate.lua"}));
+
+    const PdmSharedWell well = project->pdmProject()->wells().first().data();
+    const PdmSharedIndex index = well->curveGroups().first().data()->index();
+    QCOMPARE(index->measureDatum(), int(PdmDepthVisualizationMode::SeaLevel));
+    manager->closeProject(true);
+}
+
 void TstProjectManager::saveAsSwitchesOnlyOnSuccess()
 {
     const QString file = makeProject(QStringLiteral("Bacia"));
@@ -611,10 +736,14 @@ void TstProjectManager::saveAsSwitchesOnlyOnSuccess()
     QString message;
     QVERIFY2(manager->openProject(file, message), qPrintable(message));
     QStringList signalsSeen;
-    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] { signalsSeen << "aboutToBeSaved"; });
+    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    const QString copyDb = m_dir->filePath(QStringLiteral("Copia/Copia.zdb"));
+    // Listeners of the first signal run before the new database or project file exist.
+    connect(manager.get(), &ProjectManager::projectAboutToBeSaved, this, [&] {
+        signalsSeen << (QFile::exists(copyDb) || QFile::exists(copy) ? "aboutToBeSaved, written" : "aboutToBeSaved");
+    });
     connect(manager.get(), &ProjectManager::projectSaved, this, [&] { signalsSeen << "saved"; });
 
-    const QString copy = m_dir->filePath(QStringLiteral("Copia.zrn"));
     QVERIFY2(manager->saveProjectAs(copy, tstPmParameters(QStringLiteral("Copia")), message), qPrintable(message));
     QCOMPARE(signalsSeen, QStringList({"aboutToBeSaved", "saved"}));
     QCOMPARE(manager->projectFile(), copy);
@@ -897,17 +1026,6 @@ void TstProjectManager::newProjectOverExistingDatabase()
     manager->closeProject(true);
 }
 
-
-namespace {
-
-bool tstPmWriteFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-}
 
 // The registry is saved and read with the project: a registration that was saved comes back,
 // one that was not goes, and its copy with it.

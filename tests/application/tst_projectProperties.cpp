@@ -42,6 +42,8 @@ private slots:
     void protectionOfReadOnlyProjectAsksPasswordFirst();
     void removedPasswordWaitsForOk();
     void informationListsSectionsInKeyOrder();
+    void whatsThisTexts_data();
+    void whatsThisTexts();
 
 private:
     std::unique_ptr<Project> makeProject(bool north = false, const QString &projection = QString());
@@ -67,6 +69,52 @@ void TstProjectProperties::init()
 void TstProjectProperties::cleanup()
 {
     PdmuUndoManager::instance()->clear();
+}
+
+void TstProjectProperties::whatsThisTexts_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("rich");
+
+    QTest::newRow("name") << "nameLed" << "Nome do projeto" << false;
+    QTest::newRow("creation author") << "creationAuthorLed" << "Usuário que criou o projeto" << true;
+    QTest::newRow("creation date") << "creationDateLed" << "Data de criação do projeto" << false;
+    QTest::newRow("change date") << "changeDateLed" << "Data da última alteração do projeto" << true;
+    QTest::newRow("description") << "descriptionTed" << "Descrição do projeto" << false;
+    QTest::newRow("project file")
+        << "projectFileLed"
+        << "Arquivo utilizado para acessar o projeto como um arquivo.  Armazena referência para a forma e local "
+           "de armazenamento dos dados, independentemente do tipo de armazenamento adotado."
+        << false;
+    QTest::newRow("data folder")
+        << "projectDirLed"
+        << "Diretório de armazenamento dos dados para tipo de armazenamento local.  Por padrão deve ser um "
+           "sub-diretório de mesmo nome que o arquivo de projeto, localizado no mesmo diretório que este."
+        << false;
+    QTest::newRow("user folder")
+        << "userDirLed"
+        << "Diretório pessoal de armazenamento dos dados do usuário.  Usado para compartilhamento de dados do "
+           "usuário entre projetos."
+        << true;
+}
+
+void TstProjectProperties::whatsThisTexts()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, text);
+    QFETCH(bool, rich);
+    auto project = makeProject();
+    ProjectPropertiesDlg dialog(project.get(), ProjectStorageInfo());
+    QVERIFY(dialog.loadProjectData());
+    QWidget *target = dialog.findChild<QWidget *>(widget);
+    QVERIFY2(target, qPrintable(widget));
+    const QString help = target->whatsThis();
+    QCOMPARE(Qt::mightBeRichText(help), rich);
+    // The words as written, double spaces included, inside the markup.
+    QString words = help;
+    words.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    QCOMPARE(words, text);
 }
 
 std::unique_ptr<Project> TstProjectProperties::makeProject(bool north, const QString &projection)

@@ -71,6 +71,8 @@ private slots:
     void erroringCallsLeaveNothing();
     void help_data();
     void help();
+    void helpTables_data();
+    void helpTables();
     void userHelpMerged();
     void missingUserScriptFails();
     void diskScriptFolderFirst();
@@ -422,6 +424,148 @@ void tst_PdmLuaEnvironment::help()
             at = found;
         }
     }
+}
+
+void tst_PdmLuaEnvironment::helpTables_data()
+{
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("description");
+    // Signature, then its text, entry by entry.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("vectorPrefix");
+
+    QTest::newRow("curve")
+        << "curve" << "Métodos disponíveis para operar sobre uma curva \"c\"."
+        << QStringList{
+               "c:name()", "Retorna o nome da curva c.",
+               "c:description()", "Retorna a descrição da curva c.",
+               "c:type()", "Retorna o tipo da curva c (\"numeric\", \"text\", \"script\" ou \"multiple\").",
+               "c:semantic()", "Retorna tag identificando a semântica associada com a curva c.",
+               "c:group()", "Retorna o grupo de curvas ao qual a curva c pertence.",
+               "c:dimensions()",
+               "Retorna o número de dimensões da curva c. Será diferente de 1 apenas para\n"
+               "curvas de tipo igual a \"multiple\".",
+               "c:unit()",
+               "Retorna a unidade dos dados contidos na curva c.\nApenas para curvas de tipo \"numeric\" e \"script\".",
+               "c:unit(dim)",
+               "Retorna a unidade dos dados contidos na dimensão dim da curva c.\n"
+               "Apenas para curvas de tipo \"multiple\".",
+               "c:dimName(dim)", "Retorna o nome da dimensão dim da curva c.\nApenas para curvas de tipo \"multiple\".",
+               "c:data()",
+               "Retorna objeto que representa o vetor de dados da curva.\n"
+               "Seus métodos podem ser acessados diretamente através da curva.",
+               "c:data(dim)",
+               "Retorna objeto que representa o vetor de dados da dimensão dim da curva.\n"
+               "Apenas para curvas de tipo \"multiple\".\n"
+               "Seus métodos podem ser acessados diretamente através da curva, recebendo\n"
+               "como um primeiro parâmetro adicional a dimensão a ser operada.",
+               "createCurve(name, type, ndim)",
+               "Cria e retorna uma nova curva de tipo especificado pelo parâmetro type, que\n"
+               "pode assumir os seguintes valores: \"numeric\", \"text\" \"script\" ou \"multiple\".\n"
+               "Se o tipo for igual a \"multiple\", o terceiro parâmetro, ndim, define o número\n"
+               "de dimensões da curva.",
+               "c:setName(name)", "Altera o nome da curva c.",
+               "c:setDescription(desc)", "Altera a descrição da curva c.",
+               "c:setSemantic(tag)",
+               "Altera a semântica da curva c.  Se tag não corresponder a uma semântica\n"
+               "válida, retorna nil. Retorna true em caso de sucesso.",
+               "c:setUnit(unit)", "Altera a unidade a curva c.\nApenas para curvas de tipo \"numeric\" e \"script\".",
+               "c:setUnit(dim, unit)", "Altera a unidade da dimensão dim da curva c.\nApenas para curvas de tipo \"multiple\".",
+               "c:setDimName(dim, name)",
+               "Altera o nome da dimensão dim da curva c.\nApenas para curvas de tipo \"multiple\".",
+               "c:setNaValue(val)",
+               "Altera o valor utilizado internamente para representar valores NA (not available).\n"
+               "Se val == nil, indica que a curva não deve possuir representação para valores NA.",
+               "c:setNaValue(dim, val)",
+               "Altera o valor utilizado internamente para representar valores NA (not available)\n"
+               "para a dimensão dim da curva c. Se val == nil, indica que a curva não deve possuir\n"
+               "representação para valores NA. Apenas para curvas do tipo \"multiple\"."}
+        << "c:";
+    QTest::newRow("index")
+        << "index" << "Métodos disponíveis para operar sobre um índice \"i\"."
+        << QStringList{
+               "i:name()", "Retorna o nome do índice i.",
+               "i:description()", "Retorna a descrição do índice i.",
+               "i:type()", "Retorna o tipo do índice i (\"numeric\", \"sequential\" ou \"interval\").",
+               "i:limits()", "Retorna os valores dos limites inicial e final do índice i.",
+               "i:semantic()", "Retorna tag identificando a semântica associada com o índice i.",
+               "i:group()", "Retorna o grupo de curvas ao qual o índice i pertence.",
+               "i:unit()",
+               "Retorna a unidade dos dados contidos no índice i.\n"
+               "Apenas para índices de tipo \"numeric\" e \"interval\".",
+               "i:datum()", "Retorna o datum de medição.",
+               "i:workDatum()", "Retorna o datum de trabalho do índice.",
+               "i:workTvd()", "Retorna se o índice está trabalhando com dados tvd.",
+               "i:spacing()",
+               "Retorna o espaçamento entre os dados se este for regular, 0.0 caso contrário.\n"
+               "Apenas para índices do tipo \"numeric\". Se houver uma unidade de trabalho setada,\n"
+               "converte o valor retornado para a unidade de trabalho.",
+               "i:find(value, mode, validOnly)",
+               "Retorna o indice no vetor de dados correspondente ao valor buscado ou nil caso este\n"
+               "não seja encontrado.  Se houver unidade de trabalho setada, value deve estar nesta\n"
+               "unidade. O modo de busca define qual o valor será retornado caso value não se encontre\n"
+               "presente no vetor. No modo \"exact\", se o valor não for encontrado, nil será retornado.\n"
+               "No modo \"next\", se não encontrado, será retornado o primeiro valor maior que o buscado.\n"
+               "Da mesma maneira, no modo \"prev\" será retornado o primeiro valor menor do que o\n"
+               "valor buscado.  No modo \"nearest\" será retornado o próximo ou o anterior, aquele que \n"
+               "estiver mais próximo do valor buscado.\n"
+               "Valores marcados como inválidos podem ou não ser descartados na procura de acordo\n"
+               "com o valor do parâmetro validOnly.\n"
+               "Apenas para índices do tipo \"numeric\"",
+               "i:data()",
+               "Retorna objeto que representa o vetor de dados do índice.\n"
+               "Seus métodos podem ser acessados diretamente através do índice.\n"
+               "Se o tipo do índice for igual a \"sequential\", apenas métodos\n"
+               "\"read-only\" estarão disponíveis.",
+               "createIndex(name, type)",
+               "Cria e retorna um novo índice de tipo especificado pelo parâmetro type, que\n"
+               "pode assumir os seguintes valores: \"numeric\", \"sequential\" ou \"interval\".",
+               "i:setName(name)", "Altera o nome do índice i.",
+               "i:setDescription(desc)", "Altera a descrição do índice i.",
+               "i:setSemantic(tag)",
+               "Altera a semântica do índice i.  Se tag não corresponder a uma semântica\n"
+               "válida, retorna nil. Retorna true em caso de sucesso.",
+               "i:setUnit(unit)",
+               "Altera a unidade do índice i.\nApenas para índices de tipo \"numeric\" e \"interval\".",
+               "i:setNumPoints(num)", "Altera o número de pontos do índice i.\nApenas para índices de tipo \"sequential\".",
+               "i:setDatum(datum)",
+               "Altera o datum de onde foram feitas as medições.\n"
+               " - 'rotarytable'  - Mesa rotativa\n"
+               " - 'meansealevel' - Nível médio do mar\n"
+               " - 'burial'       - Soterramento\n"
+               " - ''             - Sem datum configurado",
+               "i:setWorkDatum(datum)",
+               "Altera o datum de exibição do valores do índice.\n"
+               " - 'rotarytable'  - Mesa rotativa\n"
+               " - 'meansealevel' - Nível médio do mar\n"
+               " - 'burial      ' - Soterramento\n"
+               " - ''             - Dado original",
+               "i:setWorktvd(bool)", "Altera se o datum deve ser exibido em tvd."}
+        << "i:";
+}
+
+// The topic's own entries, in order and word for word, then the data-vector entries.
+void tst_PdmLuaEnvironment::helpTables()
+{
+    QFETCH(QString, topic);
+    QFETCH(QString, description);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, vectorPrefix);
+    PdmLuaTstModel model;
+    PdmLuaTstEnv t(model, PDML_READ_ONLY);
+    QVERIFY(t.ready);
+    QCOMPARE(t.run(QStringLiteral("help('%1')").arg(topic)), QString());
+    QString expected = QStringLiteral("\nAjuda - %1:\n-----------------------------------------\n%2\n\n").arg(topic, description);
+    for (int i = 0; i + 1 < entries.size(); i += 2) {
+        QString text = entries.at(i + 1);
+        expected += entries.at(i) + QStringLiteral("\n    ") + text.replace(QLatin1Char('\n'), QStringLiteral("\n    ")) +
+                    QLatin1Char('\n');
+    }
+    QCOMPARE(t.printed.left(expected.size()), expected);
+    // The data-vector entries follow, with the topic's prefix.
+    const QString rest = t.printed.mid(expected.size());
+    QVERIFY2(rest.startsWith(vectorPrefix), qPrintable(rest.left(80)));
+    QVERIFY((QStringLiteral("\n") + rest).contains(QStringLiteral("\n") + vectorPrefix + QStringLiteral("size()\n")));
 }
 
 void tst_PdmLuaEnvironment::userHelpMerged()

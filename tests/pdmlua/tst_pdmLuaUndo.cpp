@@ -510,6 +510,28 @@ void tst_PdmLuaUndo::findAndWorkUnits_data()
                    "idx:fromWork(idx:toWork(2)), string.format('%.3f', idx:max())"
         << "3.2808,2,334.646";
     QTest::newRow("work unit unknown") << setup + "return idx:setWorkUnit('naoexiste')" << "false";
+    // The index's work unit is the script's choice for the index itself: every object of that
+    // index sees it, the data vector keeps its own.
+    QTest::newRow("work unit keyed to the index")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('ft') local again = w:curveGroup(1):index() "
+                   "return idx:workUnit(), again:workUnit(), string.format('%.4f', again:at(1)), "
+                   "idx:data():workUnit()"
+        << "ft,ft,328.0840,m";
+    QTest::newRow("script over the work-unit methods")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('cm') local t = {} "
+                   "for p, v in idx:values() do t[#t + 1] = p .. '=' .. v end "
+                   "return table.concat(t, ' '), idx:toWorkUnit(2), idx:fromWorkUnit(250), "
+                   "idx:find(10100, 'exact'), idx:workUnit()"
+        << "1=10000 2=10100 3=10200,200,2.5,2,cm";
+    QTest::newRow("values gives its iterator and a context")
+        << setup + "local f, context = idx:values('valid') return type(f), type(context), select('#', f(context))"
+        << "function,userdata,2";
+    QTest::newRow("iterator called without its context")
+        << setup + "local f = idx:values() f({})" << "ERRO: values_iterator() chamada com contexto inválido";
+    QTest::newRow("loop outlives the index object")
+        << setup + "local f, context = w:curveGroup(1):index():values() collectgarbage() collectgarbage() "
+                   "local n = 0 for p, v in f, context do n = n + v end return n"
+        << "303";
     QTest::newRow("replace in the work unit")
         << setup + "idx:setUnit('m') idx:setWorkUnit('ft') idx:replace(1, 3.280839895013123) "
                    "return string.format('%.6f', idx:at(1, 'baseUnit'))"

@@ -1,10 +1,12 @@
 #include "pdmLuaTestModel.h"
 
 #include "luaSyntaxHighlighter.h"
+#include "luaSyntaxIdentBtn.h"
 #include "pdmLuaEditorDlg.h"
 #include "pdmLuaUndo.h"
 #include "pdmuUndoManager.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include <QWindow>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -36,6 +39,9 @@ private slots:
     void postedInputDuringRun();
     void readWriteRunIsOneCommand();
     void indentation();
+    void indentationOfSelections_data();
+    void indentationOfSelections();
+    void highlighting_data();
     void highlighting();
     void showForScreenshot();
 
@@ -301,26 +307,102 @@ void tst_PdmLuaEditorDlg::indentation()
     QCOMPARE(edit.toPlainText(), QStringLiteral("a\nb\nc"));
 }
 
+void tst_PdmLuaEditorDlg::indentationOfSelections_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("indent");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("part of one line") << "ab\ncd\nef" << 4 << 5 << true << "ab\n  cd\nef" << "  cd";
+    QTest::newRow("three lines dragged to the start of the fourth")
+        << "a\nb\nc\nd" << 0 << 6 << true << "  a\n  b\n  c\nd" << "  a\n  b\n  c";
+    QTest::newRow("from the end of a line") << "a\nb\nc" << 1 << 3 << true << "a\n  b\nc" << "  b";
+    QTest::newRow("one space and a tab") << " a\n\tb" << 0 << 5 << false << "a\n\tb" << "a\n\tb";
+    QTest::newRow("empty selection") << "a\nb" << 2 << 2 << true << "a\nb" << "";
+}
+
+void tst_PdmLuaEditorDlg::indentationOfSelections()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, indent);
+    QFETCH(QString, expected);
+    QFETCH(QString, selected);
+    QTextEdit edit;
+    LuaSyntaxIdentBtn ident(&edit, nullptr, nullptr, nullptr);
+    edit.setPlainText(text);
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    ident.shiftSelectedLines(indent);
+    QCOMPARE(edit.toPlainText(), expected);
+    QCOMPARE(edit.textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), selected);
+    // One edit: one undo step gives the text back.
+    if (expected != text) {
+        edit.undo();
+        QCOMPARE(edit.toPlainText(), text);
+    }
+}
+
+void tst_PdmLuaEditorDlg::highlighting_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("yellow");
+
+    const QColor none;
+    QTest::newRow("keyword") << "elseif x then" << "elseif" << QColor(Qt::blue) << true << false;
+    QTest::newRow("no keyword inside a word") << "local ending = 1" << "ending" << none << false << false;
+    QTest::newRow("braces") << "t = { 1 }" << "{" << QColor(Qt::blue) << true << false;
+    QTest::newRow("keyword in a string") << "x = \"end\" -- end" << "\"end\"" << QColor(Qt::magenta) << false << false;
+    QTest::newRow("keyword in a comment") << "x = \"end\" -- end" << "-- end" << QColor(Qt::darkGreen) << false
+                                          << false;
+    QTest::newRow("single quotes") << "s = 'do'" << "'do'" << QColor(Qt::magenta) << false << false;
+    QTest::newRow("placeholder") << "if _condicao_ then" << "_condicao_" << none << false << true;
+    QTest::newRow("word without underscores") << "if condicao then" << "condicao" << none << false << false;
+    QTest::newRow("ellipsis placeholder") << "print(_..._)" << "_..._" << none << false << true;
+    QTest::newRow("placeholder in a comment") << "-- _nome_" << "_nome_" << none << false << true;
+    QTest::newRow("extra word") << "x = PHIE + 1" << "PHIE" << QColor(Qt::darkRed) << true << false;
+    QTest::newRow("long comment's first line") << "--[[ bloco" << "--[[ bloco" << QColor(Qt::darkGreen) << false
+                                               << false;
+    QTest::newRow("long comment's next line") << "--[[ bloco\ncontinua ]]" << "continua" << none << false << false;
+}
+
 void tst_PdmLuaEditorDlg::highlighting()
 {
-    QTextDocument doc;
-    LuaSyntaxHighlighter highlighter(&doc, QStringList(), true);
-    doc.setPlainText(QStringLiteral("local x = 'texto' -- nota\n--[[ bloco\ncontinua ]] for <nome>"));
-    highlighter.rehighlight();
-    const QTextBlock first = doc.firstBlock();
-    auto formatAt = [](const QTextBlock &block, int position) {
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(QColor, foreground);
+    QFETCH(bool, bold);
+    QFETCH(bool, yellow);
+    QTextEdit edit;
+    LuaSyntaxHighlighter highlighter(QStringList{QStringLiteral("PHIE"), QString()}, true, &edit);
+    edit.setPlainText(line);
+    QTextBlock block = edit.document()->lastBlock();
+    int at = int(block.text().indexOf(word));
+    if (at < 0) {
+        block = edit.document()->firstBlock();
+        at = int(block.text().indexOf(word));
+    }
+    QVERIFY(at >= 0);
+    // Every character of the word has the same format.
+    for (int i = at; i < at + word.size(); ++i) {
+        QTextCharFormat format;
         for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
-            if (position >= range.start && position < range.start + range.length)
-                return range.format;
+            if (i >= range.start && i < range.start + range.length)
+                format = range.format;
         }
-        return QTextCharFormat();
-    };
-    QCOMPARE(formatAt(first, 1).fontWeight(), int(QFont::Bold));
-    QCOMPARE(formatAt(first, 11).foreground().color(), QColor(Qt::darkRed));
-    QCOMPARE(formatAt(first, 20).foreground().color(), QColor(Qt::darkGreen));
-    const QTextBlock third = first.next().next();
-    QCOMPARE(formatAt(third, 2).foreground().color(), QColor(Qt::darkGreen));
-    QCOMPARE(formatAt(third, 18).background().color(), QColor(Qt::yellow));
+        QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor(), foreground);
+        QCOMPARE(format.fontWeight() == QFont::Bold, bold);
+        QCOMPARE(format.background().color() == QColor(Qt::yellow), yellow);
+    }
 }
 
 // ZORNA_SHOW_EDITOR=seconds keeps the dialog on screen after a run (for a screenshot).
@@ -347,6 +429,21 @@ void tst_PdmLuaEditorDlg::showForScreenshot()
     dlg.show();
     dlg.move(40, 30);
     QTest::mouseClick(u.run, Qt::LeftButton);
+    // The data-access menu open on the topic of curves.
+    auto *button = dlg.findChild<QToolButton *>(QStringLiteral("scriptDataFunctionsBtn"));
+    QTimer::singleShot(300, button, [button, seconds]() {
+        QMenu *menu = button->menu();
+        // The menu runs its own event loop: it closes before the wait ends.
+        QTimer::singleShot(qMax(1000, seconds * 1000 - 1000), menu, &QMenu::close);
+        QTimer::singleShot(300, menu, [menu]() {
+            for (QAction *action : menu->actions()) {
+                if (action->menu() && action->menu()->title() == QLatin1String("curve"))
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Right);
+        });
+        button->showMenu();
+    });
     QTest::qWait(seconds * 1000);
 }
 

@@ -333,6 +333,8 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     ProjectDAO *dao = instanceProjectDAO(m_project, projectFile, params, message);
     if (!dao)
         return false;
+    // Listeners (the display state) write their part before anything is written.
+    emit projectAboutToBeSaved(m_project);
     // The new project file is written only once the new database is complete, and atomically:
     // a failure leaves any file already at that place as it was.
     QSaveFile projectOut(projectFile);
@@ -397,8 +399,6 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     // The old folder goes back to its last saved state; the registry now serves the new one.
     if (files)
         files->commitSave(true, newDir);
-    // Listeners write the display state now, into the new project's folder.
-    emit projectAboutToBeSaved(m_project);
     emit projectSaved(m_project);
     if (!fileWritten) {
         message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));

@@ -61,6 +61,44 @@ function U.registryRemovePath(p)
     end
 end
 
+-- Every text of a column of a project curve group through f; a changed text is stored.
+function U.eachCatalogueText(groupName, curveName, f)
+    local g = project:curveGroupByName(groupName)
+    local c = g and g:curve(curveName)
+    if not c then return end
+    for i = 1, c:size() do
+        local old = c:at(i) or ""
+        local new = f(old)
+        if new ~= old then c:replace(i, new) end
+    end
+end
+
+-- A marker or layer attribute text ("name|value:name|value") with the attribute name, without a
+-- value, appended when the text lacks it.
+function U.withCatalogueAttribute(text, name)
+    if string.find(":" .. text, ":" .. name .. "|", 1, true) then return text end
+    if text == "" then return name .. "|" end
+    return text .. ":" .. name .. "|"
+end
+
+-- The style texts of the catalogues: the old style constructor call becomes SgStyle:new.
+function U.newStyleConstructor(text)
+    return (string.gsub(text, "SgStyle%(", "SgStyle:new("))
+end
+
+-- The index of every curve group of the project and of its wells.
+function U.eachIndex(f)
+    local function visit(owner)
+        for i = 1, owner:numCurveGroups() do
+            local g = owner:curveGroupByIndex(i)
+            local index = g and g:index()
+            if index then f(index, g) end
+        end
+    end
+    visit(project)
+    U.eachWell(visit)
+end
+
 function U.eachAttributeGroup(w, f)
     for i = 1, w:numAttributeGroups() do
         local g = w:attributeGroupByIndex(i)

@@ -2,5 +2,5 @@
 local U = dofile("dbUpdateScripts/modelUpdateUtils.lua")
 print("model 1.02 -> 1.03")
 U.refuseGroup("geoData", "1.02")
-U.refuseGroup("MarkerData", "1.02")
-U.refuseGroup("LayerData", "1.02")
+U.eachCatalogueText("MarkerData", "markerStyle", U.newStyleConstructor)
+U.eachCatalogueText("LayerData", "layerStyle", U.newStyleConstructor)

@@ -15,4 +15,16 @@ U.eachWell(function(w)
         end
     end
 end)
+-- Datum codes of the indexes' measure datum.
+local indexMap = { [-1] = 1, [0] = 1, [2] = 1, [4] = 2, [8] = 4, [16] = 8, [32] = 2, [64] = 4, [128] = 8, [256] = 256 }
+U.eachIndex(function(index, g)
+    local value = index:attribute("datumVertical")
+    if value == nil then return end
+    local code = tonumber(value)
+    if code and indexMap[code] then
+        if indexMap[code] ~= code then index:setAttribute("datumVertical", indexMap[code]) end
+    else
+        print(string.format("Erro de conversão: índice do grupo %s com código de datum %s.", g:name(), tostring(value)))
+    end
+end)
 U.refuseGroup("ImageData", "1.05")

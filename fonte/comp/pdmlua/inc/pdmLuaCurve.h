@@ -133,6 +133,11 @@ public:
     int spacing(PdmLuaCall &c);
     int find(PdmLuaCall &c);
     int datum(PdmLuaCall &c);
+    // The work unit of the index itself, kept for the script under the index's identity.
+    int workUnit(PdmLuaCall &c);
+    int setWorkUnit(PdmLuaCall &c);
+    int toWorkUnit(PdmLuaCall &c);
+    int fromWorkUnit(PdmLuaCall &c);
     int workDatum(PdmLuaCall &c);
     int setWorkDatum(PdmLuaCall &c);
     int workTvd(PdmLuaCall &c);
@@ -145,8 +150,8 @@ public:
     int values(PdmLuaCall &c);
     int replace(PdmLuaCall &c);
     int insert(PdmLuaCall &c);
-    // The value of a 0-based position as values() yields it (NA as nil).
-    void pushIteratedValue(PdmLuaCall &c, int position);
+    // Applies the script's work unit of the index with that identity text to a work view.
+    static void refreshWorkUnit(PdmLuaCall &c, PdmWorkNumericIndex *work, const QString &key);
 
     // "no_datum", "burial", "meansealevel", "rotarytable"; kind 1 for any other text.
     static QString datumKindText(int kind);
@@ -155,7 +160,8 @@ public:
 private:
     // The view, loaded, with the script's work unit (and with datum when asked) applied.
     PdmWorkNumericIndex *view(PdmLuaCall &c, bool withDatum);
-    // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it.
+    // 0 the work minimum, 1 the maximum, 2 argument 2 to the work frame, 3 back from it,
+    // 4 argument 2 to the work unit, 5 back from it.
     int pushWork(PdmLuaCall &c, int what);
     // The stored value of a write: value as given with base, else from the work frame; false
     // (the call has failed) when a work value has no measured depth on the well's trajectory.

@@ -2,6 +2,7 @@
 
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmLuaConstNumericIndexIteratorContext.h"
 #include "pdmLuaCurveGroup.h"
 #include "pdmLuaHelpers.h"
 #include "pdmLuaRecorder.h"
@@ -532,41 +533,67 @@ const PdmLuaMethod<PdmLuaMultipleNumericCurve> pdmLuaCurveMultipleWrite[] = {
     {"setNaValue", &PdmLuaMultipleNumericCurve::setNaValue}, {"setUnit", &PdmLuaMultipleNumericCurve::setUnit},
     {"setDimName", &PdmLuaMultipleNumericCurve::setDimName}, {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexRead[] = {
-    {"data", &PdmLuaNumericIndex::data},           {"at", &PdmLuaNumericIndex::at},
-    {"min", &PdmLuaNumericIndex::min},             {"max", &PdmLuaNumericIndex::max},
-    {"unit", &PdmLuaNumericIndex::unit},           {"spacing", &PdmLuaNumericIndex::spacing},
-    {"find", &PdmLuaNumericIndex::find},           {"datum", &PdmLuaNumericIndex::datum},
-    {"workDatum", &PdmLuaNumericIndex::workDatum}, {"setWorkDatum", &PdmLuaNumericIndex::setWorkDatum},
-    {"workTvd", &PdmLuaNumericIndex::workTvd},     {"setWorkTvd", &PdmLuaNumericIndex::setWorkTvd},
-    {"toWork", &PdmLuaNumericIndex::toWork},       {"fromWork", &PdmLuaNumericIndex::fromWork},
-    {"values", &PdmLuaNumericIndex::values},       {nullptr, nullptr}};
+    {"data", &PdmLuaNumericIndex::data},
+    {"at", &PdmLuaNumericIndex::at},
+    {"min", &PdmLuaNumericIndex::min},
+    {"max", &PdmLuaNumericIndex::max},
+    {"unit", &PdmLuaNumericIndex::unit},
+    {"spacing", &PdmLuaNumericIndex::spacing},
+    {"find", &PdmLuaNumericIndex::find},
+    {"values", &PdmLuaNumericIndex::values},
+    {"datum", &PdmLuaNumericIndex::datum},
+    {"workUnit", &PdmLuaNumericIndex::workUnit},
+    {"setWorkUnit", &PdmLuaNumericIndex::setWorkUnit},
+    {"workDatum", &PdmLuaNumericIndex::workDatum},
+    {"setWorkDatum", &PdmLuaNumericIndex::setWorkDatum},
+    {"workTvd", &PdmLuaNumericIndex::workTvd},
+    {"setWorkTvd", &PdmLuaNumericIndex::setWorkTvd},
+    {"toWorkUnit", &PdmLuaNumericIndex::toWorkUnit},
+    {"toWork", &PdmLuaNumericIndex::toWork},
+    {"fromWorkUnit", &PdmLuaNumericIndex::fromWorkUnit},
+    {"fromWork", &PdmLuaNumericIndex::fromWork},
+    {nullptr, nullptr}};
 const PdmLuaMethod<PdmLuaNumericIndex> pdmLuaCurveNumericIndexWrite[] = {
     {"setUnit", &PdmLuaNumericIndex::setUnit}, {"setDatum", &PdmLuaNumericIndex::setDatum},
     {"replace", &PdmLuaNumericIndex::replace}, {"insert", &PdmLuaNumericIndex::insert},
     {nullptr, nullptr}};
 
-// The iterator of a numeric index's values(): upvalue 1 the index userdata (keeping its work view
-// alive while the loop runs), 2 the next position (0-based), 3 the strategy. The size is read at
-// every step, so a loop that changes the index never reads outside it.
-int pdmLuaCurveIterateIndex(lua_State *L)
+typedef LuaSimpleProxy<PdmLuaConstNumericIndexIteratorContext> PdmLuaIndexIteratorProxy;
+
+// Moves a loop's position to the next value its strategy accepts, never past the end.
+void pdmLuaCurveSkipRejected(PdmLuaConstNumericIndexIteratorContext &context)
+{
+    const PdmWorkNumericIndex *work = context.work.data();
+    const int n = int(work->size());
+    while (context.position < n &&
+           ((context.strategy >= 1 && !work->isValid(context.position)) ||
+            (context.strategy == 2 && work->isNa(context.position))))
+        ++context.position;
+}
+
+// values_iterator(context, ignored): the position (1-based) and the value in the work frame;
+// nothing at the end. The size is read at every step, so a loop that changes the index never
+// reads outside it.
+int pdmLuaCurveValuesIterator(lua_State *L)
 {
     return pdmLuaProtect(L, 0, [](PdmLuaCall &c) -> int {
-        auto *self = dynamic_cast<PdmLuaNumericIndex *>(luaToProxyObject(c.L, lua_upvalueindex(1)));
-        if (!self)
+        auto *proxy = dynamic_cast<PdmLuaIndexIteratorProxy *>(luaToProxyObject(c.L, 1));
+        if (!proxy || !proxy->value().work)
             return c.fail(QObject::tr("values_iterator() chamada com contexto inválido"));
-        const int strategy = int(lua_tointeger(c.L, lua_upvalueindex(3)));
-        const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(self->index().data())->dataVector();
-        int p = int(lua_tointeger(c.L, lua_upvalueindex(2)));
-        const int n = vector ? int(vector->size()) : 0;
-        while (p < n && ((strategy >= 1 && !vector->isValid(p)) || (strategy == 2 && vector->isNa(p))))
-            ++p;
-        if (p >= n)
+        PdmLuaConstNumericIndexIteratorContext &context = proxy->value();
+        PdmWorkNumericIndex *work = context.work.data();
+        const int p = context.position;
+        if (p >= work->size())
             return 0;
+        PdmLuaNumericIndex::refreshWorkUnit(c, work, pdmLuaIdText(work->object()->id()));
         lua_pushinteger(c.L, lua_Integer(p + 1));
-        lua_replace(c.L, lua_upvalueindex(2));
-        lua_pushinteger(c.L, lua_Integer(p + 1));
-        self->pushIteratedValue(c, p);
-        return c.failed() ? 0 : 2;
+        if (work->isNa(p))
+            lua_pushnil(c.L);
+        else
+            lua_pushnumber(c.L, work->value(p));
+        ++context.position;
+        pdmLuaCurveSkipRejected(context);
+        return 2;
     });
 }
 
@@ -916,11 +943,12 @@ int PdmLuaNumericIndex::spacing(PdmLuaCall &c)
     CALL_STACK_SCOPE("PdmLuaNumericIndex::spacing");
     if (!pdmLuaCurveLoadIndex(c, m_index))
         return 0;
-    const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
-    PdmLuaNumericVector view(index->dataVector(), m_index, QSharedPointer<QObject>(), 0);
-    const double spacing = index->spacing();
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    const double spacing = static_cast<PdmNumericIndex *>(m_index.data())->spacing();
     // A spacing is a difference: only the factor of the work unit applies.
-    lua_pushnumber(c.L, view.toWork(c, spacing) - view.toWork(c, 0.0));
+    lua_pushnumber(c.L, work->toWorkUnit(spacing) - work->toWorkUnit(0.0));
     return 1;
 }
 
@@ -941,9 +969,14 @@ int PdmLuaNumericIndex::find(PdmLuaCall &c)
         return c.fail(QObject::tr("Modo inválido para chamada a find()"));
     if (!pdmLuaCurveLoadIndex(c, m_index))
         return 0;
+    // The sought value is in the work unit that the script set on the index, as the help says.
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
     const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
-    PdmLuaNumericVector view(index->dataVector(), m_index, QSharedPointer<QObject>(), 0);
-    const int row = index->find(view.fromWork(c, value), mode, lua_toboolean(c.L, 4));
+    const PdmNumericVector *vector = index->dataVector();
+    const bool na = vector->hasNa() && value == vector->naValue();
+    const int row = index->find(na ? value : work->fromWorkUnit(value), mode, lua_toboolean(c.L, 4));
     if (row < 0)
         return 0;
     lua_pushinteger(c.L, row + 1);
@@ -1008,11 +1041,7 @@ PdmWorkNumericIndex *PdmLuaNumericIndex::view(PdmLuaCall &c, bool withDatum)
         }
     }
     const QString key = pdmLuaIdText(id());
-    // One work unit per index: the one its data vector's methods keep (find and spacing use it too).
-    pdmLuaCurvePushWorkSetting(c, "_workUnits", key + QStringLiteral(":0"));
-    if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
-        m_view->setWorkUnit(Unit(QString::fromUtf8(lua_tostring(c.L, -1))));
-    lua_pop(c.L, 1);
+    refreshWorkUnit(c, m_view.data(), key);
     if (withDatum) {
         pdmLuaCurvePushWorkSetting(c, "_workDatum", key);
         const int kind = (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
@@ -1025,6 +1054,52 @@ PdmWorkNumericIndex *PdmLuaNumericIndex::view(PdmLuaCall &c, bool withDatum)
         m_view->setWorkDatum(PdmDepthVisualizationMode(kind, tvd));
     }
     return m_view.data();
+}
+
+void PdmLuaNumericIndex::refreshWorkUnit(PdmLuaCall &c, PdmWorkNumericIndex *work, const QString &key)
+{
+    // Once per step of a loop: no call-stack scope.
+    pdmLuaCurvePushWorkSetting(c, "_workUnits", key);
+    if (lua_type(c.L, -1) == LUA_TSTRING || lua_type(c.L, -1) == LUA_TNUMBER)
+        work->setWorkUnit(Unit(QString::fromUtf8(lua_tostring(c.L, -1))));
+    lua_pop(c.L, 1);
+}
+
+int PdmLuaNumericIndex::workUnit(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::workUnit");
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    c.pushString(work->workUnit().symbol());
+    return 1;
+}
+
+int PdmLuaNumericIndex::setWorkUnit(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::setWorkUnit");
+    QString symbol;
+    if (!c.checkString(2, &symbol))
+        return 0;
+    // Kept even when the view refuses it, as the script asked.
+    pdmLuaCurveStoreWorkSetting(c, "_workUnits", pdmLuaIdText(id()), 2);
+    PdmWorkNumericIndex *work = view(c, false);
+    if (!work)
+        return 0;
+    lua_pushboolean(c.L, work->setWorkUnit(Unit(symbol)));
+    return 1;
+}
+
+int PdmLuaNumericIndex::toWorkUnit(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::toWorkUnit");
+    return pushWork(c, 4);
+}
+
+int PdmLuaNumericIndex::fromWorkUnit(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaNumericIndex::fromWorkUnit");
+    return pushWork(c, 5);
 }
 
 int PdmLuaNumericIndex::at(PdmLuaCall &c)
@@ -1136,8 +1211,9 @@ int PdmLuaNumericIndex::pushWork(PdmLuaCall &c, int what)
     PdmWorkNumericIndex *work = view(c, false);
     if (!work || (what < 2 && !work->hasLimits()))
         return 0;
-    const double results[] = {what == 0 ? work->workMin() : 0.0, what == 1 ? work->workMax() : 0.0,
-                              what == 2 ? work->toWork(value) : 0.0, what == 3 ? work->fromWork(value) : 0.0};
+    const double results[] = {what == 0 ? work->workMin() : 0.0,        what == 1 ? work->workMax() : 0.0,
+                              what == 2 ? work->toWork(value) : 0.0,     what == 3 ? work->fromWork(value) : 0.0,
+                              what == 4 ? work->toWorkUnit(value) : 0.0, what == 5 ? work->fromWorkUnit(value) : 0.0};
     lua_pushnumber(c.L, results[what]);
     return 1;
 }
@@ -1158,24 +1234,13 @@ int PdmLuaNumericIndex::values(PdmLuaCall &c)
         return c.fail(QObject::tr("Estratégia inválida para chamada a values()"));
     if (!view(c, false))
         return 0;
-    lua_pushvalue(c.L, 1);
-    lua_pushinteger(c.L, 0);
-    lua_pushinteger(c.L, strategy);
-    lua_pushcclosure(c.L, &pdmLuaCurveIterateIndex, 3);
-    return 1;
-}
-
-void PdmLuaNumericIndex::pushIteratedValue(PdmLuaCall &c, int position)
-{
-    // Once per step of a loop: no call-stack scope.
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work)
-        return;
-    const PdmNumericVector *vector = static_cast<PdmNumericIndex *>(m_index.data())->dataVector();
-    if (vector->isNa(position))
-        lua_pushnil(c.L);
-    else
-        lua_pushnumber(c.L, work->toWork(vector->value(position)));
+    PdmLuaConstNumericIndexIteratorContext context;
+    context.work = m_view;
+    context.strategy = strategy;
+    pdmLuaCurveSkipRejected(context);
+    lua_pushcfunction(c.L, &pdmLuaCurveValuesIterator);
+    c.pushProxy(new PdmLuaIndexIteratorProxy(context));
+    return 2;
 }
 
 bool PdmLuaNumericIndex::storedValue(PdmLuaCall &c, PdmWorkNumericIndex *work, double value, bool base,

@@ -1,16 +1,106 @@
 #include "luaSyntaxMenu.h"
 
 #include "callStack.h"
-#include "luaEnv.h"
-#include "pdmLuaLib.h"
-#include "pdmLuaObject.h"
 
 #include <QAction>
-#include <QTextCursor>
+#include <QCoreApplication>
+#include <QMenu>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QWidget>
 
-LuaSyntaxMenu::LuaSyntaxMenu(QTextEdit *editor, QWidget *parent) : QMenu(parent), m_editor(editor)
+namespace {
+
+// Label, then inserted text; kinds 0 to 3 of luaCommandSyntaxEntries.
+struct LuaCommandSyntaxItem
+{
+    int kind;
+    const char *label;
+    const char *text;
+};
+
+const LuaCommandSyntaxItem luaCommandSyntaxItems[] = {
+    {0, "if then end", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "if _condicao_ then\n  _comandos_\nend\n")},
+    {0, "if then else end",
+     QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "if _condicao_ then\n  _comandos_\nelse\n  _comandos_\nend\n")},
+    {0, "if then elseif then else end",
+     QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems",
+                       "if _condicao_ then\n  _comandos_\nelseif _condicao_ then\n  _comandos_\nelse\n  _comandos_\nend\n")},
+    {1, "and", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "(_condicao_ and _condicao_)")},
+    {1, "or", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "(_condicao_ or _condicao_)")},
+    {1, "not", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "not(_condicao_)")},
+    {2, QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "for numérico"),
+     QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems",
+                       "for _var_ = _valorInicial_, _valorFinal_, _passo_ do\n  _comandos_\nend\n")},
+    {2, "for ipairs", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "for i, v in ipairs(_tabela_) do\n  _comandos_\nend\n")},
+    {2, "for pairs", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "for i, v in pairs(_tabela_) do\n  _comandos_\nend\n")},
+    {2, "while", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "while _condicao_ do\n  _comandos_\nend\n")},
+    {2, "repeat until", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "repeat\n  _comandos_\nuntil _condicao_\n")},
+    {3, "function()", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "function _nome_ (_parametros_)\n\nend\n")},
+    {3, "local function()",
+     QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "local function _nome_ (_parametros_)\n\nend\n")},
+    {3, "return", QT_TRANSLATE_NOOP("LuaCommandSyntaxMenuItems", "return _valores_\n")}};
+
+// Name, then the parameter list as inserted ("" for a value without one).
+struct LuaFunctionSyntaxItem
+{
+    const char *name;
+    const char *parameters;
+};
+
+const LuaFunctionSyntaxItem luaStringSyntaxItems[] = {
+    {"byte", "(_s_, _i_, _j_)"},        {"char", "(_..._)"},
+    {"find", "(_s_, _pattern_, _init_, _plain_)"},
+    {"format", "(_formatstring_, _..._)"}, {"gmatch", "(_s_, _pattern_)"},
+    {"gsub", "(_s_, _pattern_, _repl_, _n_)"},
+    {"len", "(_s_)"},                   {"lower", "(_s_)"},
+    {"match", "(_s_, _pattern_, _init_)"}, {"rep", "(_s_, _n_)"},
+    {"reverse", "(_s_)"},               {"sub", "(_s_, _i_, _j_)"},
+    {"upper", "(_s_)"}};
+
+const LuaFunctionSyntaxItem luaMathSyntaxItems[] = {
+    {"abs", "(_x_)"},       {"acos", "(_x_)"},        {"asin", "(_x_)"},      {"atan", "(_x_)"},
+    {"atan2", "(_y_, _x_)"}, {"ceil", "(_x_)"},       {"cos", "(_x_)"},       {"cosh", "(_x_)"},
+    {"deg", "(_x_)"},       {"exp", "(_x_)"},         {"floor", "(_x_)"},     {"fmod", "(_x_, _y_)"},
+    {"frexp", "(_x_)"},     {"huge", ""},             {"ldexp", "(_m_, _e_)"}, {"log", "(_x_)"},
+    {"log10", "(_x_)"},     {"max", "(x, _..._)"},    {"min", "(x, _..._)"},  {"modf", "(_x_)"},
+    {"pi", ""},             {"pow", "(_x_, _y_)"},    {"rad", "(_x_)"},       {"random", "(_m_, _n_)"},
+    {"randomseed", "(_x_)"}, {"sin", "(_x_)"},        {"sinh", "(_x_)"},      {"sqrt", "(_x_)"},
+    {"tan", "(_x_)"},       {"tanh", "(_x_)"}};
+
+const LuaFunctionSyntaxItem luaTableSyntaxItems[] = {{"concat", "(_table_, _sep_, _i_, _j_)"},
+                                                     {"insert", "(_table_, _pos_, _value_)"},
+                                                     {"maxn", "(_table_)"},
+                                                     {"remove", "(_table_, _pos_)"},
+                                                     {"sort", "(_table_, _comp_)"}};
+
+const LuaFunctionSyntaxItem luaIoSyntaxItems[] = {
+    {"close", "(_file_)"}, {"flush", "()"},         {"input", "(_file_)"}, {"lines", "(_filename_)"},
+    {"open", "(_filename_, _mode_)"},               {"output", "(_file_)"}, {"read", "(_..._)"},
+    {"tmpfile", "()"},     {"write", "(_..._)"}};
+
+const LuaFunctionSyntaxItem luaFileSyntaxItems[] = {{"close", "()"}, {"flush", "()"},   {"lines", "()"},
+                                                    {"read", "(_..._)"}, {"seek", "(_whence_, _offset_)"},
+                                                    {"write", "(_..._)"}};
+
+template <size_t N>
+void luaSyntaxAppendLibrary(const char *library, const LuaFunctionSyntaxItem (&items)[N], bool prefix,
+                            QStringList &labels, QList<QVariant> &payloads)
+{
+    CALL_STACK_SCOPE("luaSyntaxAppendLibrary");
+    const QString name = QLatin1String(library);
+    for (const LuaFunctionSyntaxItem &item : items) {
+        const QString parameters = QLatin1String(item.parameters);
+        const QString function = QLatin1String(item.name);
+        labels << (prefix ? name + QLatin1Char('.') : QString()) + function +
+                      (parameters.isEmpty() ? QString() : QStringLiteral("()"));
+        payloads << QVariant(name + QLatin1Char('.') + function + parameters);
+    }
+}
+
+} // namespace
+
+LuaSyntaxMenu::LuaSyntaxMenu(QTextEdit *editor, QObject *parent) : QObject(parent), m_editor(editor)
 {
     CALL_STACK_SCOPE("LuaSyntaxMenu::LuaSyntaxMenu");
 }
@@ -18,115 +108,97 @@ LuaSyntaxMenu::LuaSyntaxMenu(QTextEdit *editor, QWidget *parent) : QMenu(parent)
 LuaSyntaxMenu::~LuaSyntaxMenu()
 {
     CALL_STACK_SCOPE("LuaSyntaxMenu::~LuaSyntaxMenu");
+    delete m_menu;
 }
 
-void LuaSyntaxMenu::createMenu(const Entries &entries)
+QMenu *LuaSyntaxMenu::createMenu(const QString &title, const QStringList &labels, const QList<QVariant> &payloads)
 {
     CALL_STACK_SCOPE("LuaSyntaxMenu::createMenu");
-    QMenu *current = this;
-    for (const auto &entry : entries) {
-        if (entry.first == QLatin1String("---")) {
-            current->addSeparator();
-        } else if (entry.first == QLatin1String("_SUBMENU_")) {
-            current = addMenu(entry.second);
-        } else if (entry.first.isEmpty()) {
-            current = this;
+    delete m_menu;
+    m_menu = new QMenu(title);
+    for (int i = 0; i < labels.size(); ++i) {
+        const QString &label = labels.at(i);
+        const QVariant payload = i < payloads.size() ? payloads.at(i) : QVariant();
+        if (label == QLatin1String("---")) {
+            m_menu->addSeparator();
+        } else if (label == QLatin1String("_SUBMENU_")) {
+            if (auto *submenu = qobject_cast<QMenu *>(qvariant_cast<QWidget *>(payload)))
+                m_menu->addMenu(submenu);
         } else {
-            QAction *action = current->addAction(entry.first);
-            action->setProperty("added_text", entry.second);
-            connect(action, &QAction::triggered, this, [this, action]() { addTextToField(action); });
+            QAction *action = m_menu->addAction(label);
+            action->setProperty("added_text", payload.toString());
         }
     }
+    // Qt reports the actions of submenus through the top menu too.
+    if (m_editor)
+        connect(m_menu, &QMenu::triggered, this, &LuaSyntaxMenu::addTextToField);
+    return m_menu;
+}
+
+QMenu *LuaSyntaxMenu::menu() const
+{
+    CALL_STACK_SCOPE("LuaSyntaxMenu::menu");
+    return m_menu;
 }
 
 void LuaSyntaxMenu::setupButton(QToolButton *button)
 {
     CALL_STACK_SCOPE("LuaSyntaxMenu::setupButton");
-    button->setMenu(this);
+    button->setMenu(m_menu);
     button->setPopupMode(QToolButton::InstantPopup);
 }
 
-void LuaSyntaxMenu::addTextToField(QAction *action)
+void LuaSyntaxMenu::addTextToField(QAction *act)
 {
     CALL_STACK_SCOPE("LuaSyntaxMenu::addTextToField");
-    m_editor->textCursor().insertText(action->property("added_text").toString());
-    m_editor->setFocus();
+    m_editor->insertPlainText(act->property("added_text").toString());
+    m_editor->setFocus(Qt::OtherFocusReason);
 }
 
-LuaSyntaxMenu::Entries luaCommandSyntaxEntries()
+void luaCommandSyntaxEntries(int kind, bool separator, QStringList &labels, QList<QVariant> &payloads)
 {
     CALL_STACK_SCOPE("luaCommandSyntaxEntries");
-    return {{QStringLiteral("if ... then ... end"), QStringLiteral("if <condição> then\n  \nend\n")},
-            {QStringLiteral("if ... then ... else ... end"), QStringLiteral("if <condição> then\n  \nelse\n  \nend\n")},
-            {QStringLiteral("---"), QString()},
-            {QStringLiteral("for i = a, b do ... end"), QStringLiteral("for i = <início>, <fim> do\n  \nend\n")},
-            {QStringLiteral("for k, v in pairs(t) do ... end"), QStringLiteral("for k, v in pairs(<tabela>) do\n  \nend\n")},
-            {QStringLiteral("while ... do ... end"), QStringLiteral("while <condição> do\n  \nend\n")},
-            {QStringLiteral("repeat ... until ..."), QStringLiteral("repeat\n  \nuntil <condição>\n")},
-            {QStringLiteral("---"), QString()},
-            {QStringLiteral("function f(...) ... end"), QStringLiteral("function <nome>(<argumentos>)\n  \nend\n")},
-            {QStringLiteral("local x = ..."), QStringLiteral("local <nome> = <valor>\n")}};
+    if (separator) {
+        labels << QStringLiteral("---");
+        payloads << QVariant(QString());
+    }
+    for (const LuaCommandSyntaxItem &item : luaCommandSyntaxItems) {
+        if (item.kind != kind)
+            continue;
+        // Of the labels only the numeric loop's is a word to translate.
+        const bool translated = item.kind == 2 && qstrcmp(item.label, "for numérico") == 0;
+        labels << (translated ? QCoreApplication::translate("LuaCommandSyntaxMenuItems", item.label)
+                              : QString::fromUtf8(item.label));
+        payloads << QVariant(QCoreApplication::translate("LuaCommandSyntaxMenuItems", item.text));
+    }
 }
 
-LuaSyntaxMenu::Entries luaFunctionSyntaxEntries()
+void luaFunctionSyntaxEntries(int kind, bool separator, bool prefix, QStringList &labels, QList<QVariant> &payloads)
 {
     CALL_STACK_SCOPE("luaFunctionSyntaxEntries");
-    LuaSyntaxMenu::Entries entries;
-    const QList<QPair<QString, QStringList>> libraries = {
-        {QStringLiteral("string"), {"format", "sub", "find", "gsub", "match", "gmatch", "len", "lower", "upper", "rep"}},
-        {QStringLiteral("math"), {"abs", "floor", "ceil", "sqrt", "exp", "log", "log10", "min", "max", "sin", "cos"}},
-        {QStringLiteral("table"), {"insert", "remove", "concat", "sort"}},
-        {QStringLiteral("os"), {"time", "date", "clock"}}};
-    for (const auto &library : libraries) {
-        entries.append({QStringLiteral("_SUBMENU_"), library.first});
-        for (const QString &f : library.second)
-            entries.append({library.first + QLatin1Char('.') + f + QStringLiteral("()"),
-                            library.first + QLatin1Char('.') + f + QStringLiteral("(<argumentos>)")});
-        entries.append({QString(), QString()});
+    if (separator) {
+        labels << QStringLiteral("---");
+        payloads << QVariant(QString());
     }
-    for (const char *f : {"print", "tostring", "tonumber", "type", "pairs", "ipairs", "pcall", "error"})
-        entries.append({QString::fromLatin1(f) + QStringLiteral("()"), QString::fromLatin1(f) + QStringLiteral("(<argumentos>)")});
-    return entries;
-}
-
-LuaSyntaxMenu::Entries luaEnvFunctionSyntaxEntries(const PdmSharedProject &project, PdmDataManager *dm,
-                                                   const QString &envScript)
-{
-    CALL_STACK_SCOPE("luaEnvFunctionSyntaxEntries");
-    LuaSyntaxMenu::Entries entries;
-    LuaEnv env(0x133);
-    const int top = env.top();
-    QString error;
-    if (!PdmLuaSetupEnvironment(&env, project, dm, PDML_WRITE_ALL, envScript, PDML_NO_UNDO, &error) ||
-        env.top() <= top)
-        return entries;
-    lua_State *L = env.state();
-    const int help = top + 1;
-    if (!lua_istable(L, help))
-        return entries;
-    for (int i = 1;; ++i) {
-        lua_rawgeti(L, help, i);
-        if (!lua_istable(L, -1)) {
-            lua_pop(L, 1);
-            break;
+    switch (kind) {
+    case 0:
+        luaSyntaxAppendLibrary("string", luaStringSyntaxItems, prefix, labels, payloads);
+        break;
+    case 1:
+        luaSyntaxAppendLibrary("math", luaMathSyntaxItems, prefix, labels, payloads);
+        break;
+    case 2:
+        luaSyntaxAppendLibrary("table", luaTableSyntaxItems, prefix, labels, payloads);
+        break;
+    case 3:
+        luaSyntaxAppendLibrary("io", luaIoSyntaxItems, prefix, labels, payloads);
+        // The methods of an open file, labelled and inserted on a file placeholder.
+        for (const LuaFunctionSyntaxItem &item : luaFileSyntaxItems) {
+            labels << QStringLiteral("file:") + QLatin1String(item.name) + QStringLiteral("()");
+            payloads << QVariant(QStringLiteral("_file_:") + QLatin1String(item.name) + QLatin1String(item.parameters));
         }
-        lua_getfield(L, -1, "name");
-        entries.append({QStringLiteral("_SUBMENU_"), QString::fromUtf8(lua_tostring(L, -1))});
-        lua_pop(L, 1);
-        lua_getfield(L, -1, "methods");
-        for (int j = 1; lua_istable(L, -1); ++j) {
-            lua_rawgeti(L, -1, j);
-            if (!lua_istable(L, -1)) {
-                lua_pop(L, 1);
-                break;
-            }
-            lua_rawgeti(L, -1, 1);
-            const QString call = QString::fromUtf8(lua_tostring(L, -1));
-            lua_pop(L, 2);
-            entries.append({call, call});
-        }
-        lua_pop(L, 2);
-        entries.append({QString(), QString()});
+        break;
+    default:
+        break;
     }
-    return entries;
 }

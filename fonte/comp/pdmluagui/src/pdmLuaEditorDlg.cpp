@@ -3,8 +3,11 @@
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaEventSwitch.h"
+#include "commandsSyntaxMenu.h"
+#include "envFunctionsSyntaxMenu.h"
+#include "functionsSyntaxMenu.h"
 #include "luaSyntaxHighlighter.h"
-#include "luaSyntaxMenu.h"
+#include "luaSyntaxIdentBtn.h"
 #include "pdmLuaLib.h"
 #include "pdmLuaObject.h"
 #include "pdmLuaUndo.h"
@@ -99,19 +102,16 @@ PdmLuaEditorDlg::PdmLuaEditorDlg(const PdmSharedProject &project, PdmDataManager
 {
     CALL_STACK_SCOPE("PdmLuaEditorDlg::PdmLuaEditorDlg");
     buildForm();
-    m_highlighter = new LuaSyntaxHighlighter(m_scriptTed->document(), QStringList(), true);
-    auto *commands = new LuaSyntaxMenu(m_scriptTed, this);
-    commands->createMenu(luaCommandSyntaxEntries());
-    commands->setupButton(m_commandBtn);
-    auto *functions = new LuaSyntaxMenu(m_scriptTed, this);
-    functions->createMenu(luaFunctionSyntaxEntries());
-    functions->setupButton(m_functionsBtn);
-    const LuaSyntaxMenu::Entries dataEntries = luaEnvFunctionSyntaxEntries(m_project, m_dataManager, m_envScript);
-    if (!dataEntries.isEmpty()) {
-        auto *data = new LuaSyntaxMenu(m_scriptTed, this);
-        data->createMenu(dataEntries);
+    m_highlighter = new LuaSyntaxHighlighter(QStringList(), true, m_scriptTed);
+    auto *commands = new CommandsSyntaxMenu(m_scriptTed, this);
+    if (commands->buildMenu())
+        commands->setupButton(m_commandBtn);
+    auto *functions = new FunctionsSyntaxMenu(m_scriptTed, this);
+    if (functions->buildMenu())
+        functions->setupButton(m_functionsBtn);
+    auto *data = new EnvFunctionsSyntaxMenu(m_scriptTed, this);
+    if (data->buildMenu(m_project, m_dataManager, m_envScript))
         data->setupButton(m_dataFunctionsBtn);
-    }
     m_ident = new LuaSyntaxIdentBtn(m_scriptTed, m_identBtn, m_unidentBtn, this);
     connect(m_openBtn, &QToolButton::clicked, this, &PdmLuaEditorDlg::scriptOpen);
     connect(m_saveBtn, &QToolButton::clicked, this, &PdmLuaEditorDlg::scriptSave);
