@@ -5,6 +5,7 @@
 #include <luaEnv.h>
 #include <sgGraphic.h>
 #include <sgLuaEnv.h>
+#include <sgLuaModule.h>
 #include <sgPainter.h>
 
 #include <lua.hpp>
@@ -28,7 +29,7 @@ void sgRenderScriptPrint(void *, const std::string *text)
 }
 
 // The scripts stand for display scripts: beside the template environment they get the global
-// "Graphic" and the string and table libraries (without string.dump).
+// "Graphic", the well-log module and the string and table libraries (without string.dump).
 void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
 {
     CALL_STACK_SCOPE("sgRenderScriptSetup");
@@ -37,6 +38,8 @@ void sgRenderScriptSetup(SgLuaEnv *env, void *graphic)
     tolua_pushusertype(L, graphic, "SgGraphic");
     lua_setglobal(L, "Graphic");
     sgRenderOpenSceneData(L);
+    // Display scripts have the well-log classes as well.
+    openSglLuaModule(L);
     env->luaEnv()->openLibs(LuaEnv::LibString | LuaEnv::LibTable);
     // Lua registers an opened library as a global only once: the environment took them away.
     lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");

@@ -9,6 +9,9 @@
 #include "sgLuaItemDataSrc.h"
 
 #include <lua.hpp>
+
+#include <string>
+#include <vector>
 #include <tolua++.h>
 
 #include <QCoreApplication>
@@ -91,6 +94,26 @@ bool sgLuaEnvReadsAsNumber(lua_State *L, int index, double *value)
 
 } // namespace
 
+// Takes the well-log classes and constants out of the globals.
+static void sgLuaEnvDropWellLogModule(lua_State *L)
+{
+    CALL_STACK_SCOPE("sgLuaEnvDropWellLogModule");
+    std::vector<std::string> names;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+        lua_pop(L, 1);
+        if (lua_type(L, -1) == LUA_TSTRING) {
+            const std::string name = lua_tostring(L, -1);
+            if (name.compare(0, 3, "Sgl") == 0 || name.compare(0, 4, "IHC_") == 0)
+                names.push_back(name);
+        }
+    }
+    for (const std::string &name : names) {
+        lua_pushnil(L);
+        lua_setglobal(L, name.c_str());
+    }
+}
+
 SgLuaEnv::SgLuaEnv()
 {
     CALL_STACK_SCOPE("SgLuaEnv::SgLuaEnv");
@@ -107,6 +130,9 @@ SgLuaEnv::SgLuaEnv()
     lua_pushnil(L);
     lua_setmetatable(L, -2);
     lua_pop(L, 1);
+    // The profile also opens the well-log module for displays; a scripted graphic has the Sg
+    // module only.
+    sgLuaEnvDropWellLogModule(L);
 
     lua_pushlightuserdata(L, const_cast<char *>(&sgLuaEnvKey));
     lua_pushlightuserdata(L, this);
