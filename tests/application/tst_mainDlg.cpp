@@ -350,8 +350,10 @@ void TestMainDlg::modifiedProject()
 
 void TestMainDlg::saveAs()
 {
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
     QTemporaryDir dir;
-    std::unique_ptr<MainDlg> window(makeWindow());
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Antigo.zrn"), QStringLiteral("Antigo"), answerer));
     const QString target = dir.path() + QStringLiteral("/Nova.zrn");
@@ -379,7 +381,10 @@ void TestMainDlg::saveAs()
     QCOMPARE(window->docManager()->history().value(0), target);
     // The old project is still there.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Antigo/Antigo.zdb")));
+    // The display state is in the new folder as soon as the save as is done.
+    QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/projectState.dat")));
     window->form().projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
 }
 
 void TestMainDlg::closeRefusedWhileBusy()

@@ -474,10 +474,15 @@ void MainDlg::projectAboutToBeClosed(Project *)
     m_savedViewsDock->setProject(nullptr);
 }
 
-void MainDlg::projectSaved(Project *)
+void MainDlg::projectSaved(Project *prj)
 {
     CALL_STACK_SCOPE("MainDlg::projectSaved");
     PdmuUndoManager::instance()->clear();
+    // After a save as the project lives in its new folder, which has no display state yet.
+    const ProjectDAO *dao = m_projectManager->projectDAO();
+    QString error;
+    if (dao && m_savedViewsManager->setProject(prj, dao->dataDir(), error))
+        m_savedViewsManager->saveProjectState();
 }
 
 void MainDlg::projectActionFinnished(QtDocumentManager::ActionTypes)
