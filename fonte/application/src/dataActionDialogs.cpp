@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "moveCurvesDlg.h"
+#include "pdmxuGradientEditionDlg.h"
 #include "qtOptionalMessageBox.h"
 #include "selectSemanticDlg.h"
 #include "sgStyleEditionDlg.h"
@@ -131,11 +132,14 @@ bool DataActionDialogs::editStyle(const QString &oldStyle, bool pen, bool brush,
     return true;
 }
 
-bool DataActionDialogs::editGradient(const QString &, QString *)
+bool DataActionDialogs::editGradient(const QString &oldStyle, QString *newStyle)
 {
     CALL_STACK_SCOPE("DataActionDialogs::editGradient");
-    QMessageBox::information(nullptr, QStringLiteral("PdmxuGradientEditionDlg"), notAvailableText(), QMessageBox::Ok);
-    return false;
+    PdmxuGradientEditionDlg dialog(oldStyle, nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *newStyle = dialog.styleText();
+    return true;
 }
 
 bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, QString *mappingName)

@@ -21,7 +21,10 @@ class SgStyle;
 // to one name ("g = SgColorGradient:new(\"g\") g:addColor(SgColor:new(1,2,3))").
 // A text that fails, or that gives no such object, gives null with the reason in *message.
 // The result belongs to the caller. GUI thread only (one reader state for the program's life).
+// A gradient text may return an opacity after its gradient ("return g, 128"); *alpha gets it,
+// truncated and kept to 0..255, and 255 when the text gives none.
 SG_EXPORT SgStyle *sgReadStyleText(const QString &text, QString *message = nullptr);
-SG_EXPORT SgColorGradient *sgReadGradientText(const QString &text, QString *message = nullptr);
+SG_EXPORT SgColorGradient *sgReadGradientText(const QString &text, QString *message = nullptr,
+                                             int *alpha = nullptr);
 
 #endif

@@ -147,14 +147,20 @@ SgStyle *SgLuaStyleReader::readStyle(const QString &text, QString *message)
     return style;
 }
 
-SgColorGradient *SgLuaStyleReader::readGradient(const QString &text, QString *message)
+SgColorGradient *SgLuaStyleReader::readGradient(const QString &text, QString *message, int *alpha)
 {
     CALL_STACK_SCOPE("SgLuaStyleReader::readGradient");
     QString reason;
     SgColorGradient *gradient = nullptr;
     lua_State *L = m_env->state();
+    int opacity = 255;
     if (run(text, &reason)) {
         gradient = static_cast<SgColorGradient *>(sgLuaTakeObject(L, 2, "SgColorGradient"));
+        if (gradient && lua_gettop(L) >= 3 && lua_type(L, 3) == LUA_TNUMBER) {
+            const lua_Number value = lua_tonumber(L, 3);
+            // NaN and out-of-range values end inside the range.
+            opacity = value >= 255 ? 255 : (value > 0 ? int(value) : 0);
+        }
         if (!gradient && lua_gettop(L) == 1) {
             // A saved gradient assigns itself to its name: take the one gradient the text defined.
             int found = 0;
@@ -180,6 +186,8 @@ SgColorGradient *SgLuaStyleReader::readGradient(const QString &text, QString *me
     finish(L);
     if (message)
         *message = gradient ? QString() : reason;
+    if (alpha)
+        *alpha = opacity;
     return gradient;
 }
 
@@ -189,8 +197,8 @@ SgStyle *sgReadStyleText(const QString &text, QString *message)
     return SgLuaStyleReader::instance().readStyle(text, message);
 }
 
-SgColorGradient *sgReadGradientText(const QString &text, QString *message)
+SgColorGradient *sgReadGradientText(const QString &text, QString *message, int *alpha)
 {
     CALL_STACK_SCOPE("sgReadGradientText");
-    return SgLuaStyleReader::instance().readGradient(text, message);
+    return SgLuaStyleReader::instance().readGradient(text, message, alpha);
 }

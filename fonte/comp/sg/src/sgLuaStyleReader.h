@@ -22,7 +22,7 @@ public:
     SgLuaStyleReader &operator=(const SgLuaStyleReader &) = delete;
 
     SgStyle *readStyle(const QString &text, QString *message);
-    SgColorGradient *readGradient(const QString &text, QString *message);
+    SgColorGradient *readGradient(const QString &text, QString *message, int *alpha = nullptr);
 
     // The reader of the program (made on first use, GUI thread).
     static SgLuaStyleReader &instance();

@@ -15,7 +15,8 @@ public:
     explicit SgGradientCreationTable(QWidget *parent = nullptr);
     ~SgGradientCreationTable() override;
 
-    void addColor();
+    // A new last row, showing the colour when it is valid.
+    void addColor(const QColor &color = QColor());
     void removeColor(int row);
     // Invalid for a row that does not exist.
     QColor color(int row) const;

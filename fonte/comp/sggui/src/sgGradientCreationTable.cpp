@@ -21,12 +21,14 @@ SgGradientCreationTable::~SgGradientCreationTable()
     CALL_STACK_SCOPE("SgGradientCreationTable::~SgGradientCreationTable");
 }
 
-void SgGradientCreationTable::addColor()
+void SgGradientCreationTable::addColor(const QColor &color)
 {
     CALL_STACK_SCOPE("SgGradientCreationTable::addColor");
     auto *picker = new QtColorPicker(nullptr, -1, true);
     picker->standardColors();
     picker->setAutoDefault(false);
+    if (color.isValid())
+        picker->setCurrentColor(color);
     const int row = rowCount();
     insertRow(row);
     setCellWidget(row, 0, picker);
