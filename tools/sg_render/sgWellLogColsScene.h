@@ -119,7 +119,27 @@ private:
     Colors m_colors;
 };
 
-// The scene's columns data (zones, tops, lithology, indications, well symbols) and its lithology
+// Gamma ray between 15 and 140 with beds every few metres.
+inline double sgWellLogColsGr(double z)
+{
+    const double beds = std::sin(z * 0.31) * 0.45 + std::sin(z * 1.3 + 1) * 0.3 + std::sin(z * 4.1) * 0.1;
+    return 77.5 + 62.5 * std::tanh(1.8 * beds);
+}
+
+// The gamma-ray curve, 1001 samples from 1000 to 1100 m.
+inline SgPointDataSrc *sgWellLogColsGrSource()
+{
+    const int samples = 1001;
+    std::vector<double> z(samples), gr(samples);
+    for (int i = 0; i < samples; ++i) {
+        z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
+        gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
+    }
+    return new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
+}
+
+// The scene's data (zones, tops, lithology, indications, well symbols, the gamma ray twice: for the
+// curve and for the colours of its fill) and its lithology
 // palette, installed while the data lives.
 struct SgWellLogColsData
 {
@@ -148,6 +168,8 @@ struct SgWellLogColsData
             wz->push_back(code);
         }
         wells.reset(new SgVectorDataSrc("wells", wx, "", wy, "", wz, "", true, true, true, false, 0, true));
+        gr.reset(sgWellLogColsGrSource());
+        grStyle.reset(sgWellLogColsGrSource());
     }
     ~SgWellLogColsData()
     {
@@ -160,7 +182,7 @@ struct SgWellLogColsData
     std::unique_ptr<SgWellLogColsPalette> palette;
     SgPalette *savedPalette;
     std::unique_ptr<SglDataSrc> zones, tops;
-    std::unique_ptr<SgPointDataSrc> lithology, ihc, wells;
+    std::unique_ptr<SgPointDataSrc> lithology, ihc, wells, gr, grStyle;
 };
 
 struct SgWellLogColsScene
@@ -189,15 +211,8 @@ struct SgWellLogColsScene
     }
 };
 
-// Gamma ray between 15 and 140 with beds every few metres.
-inline double sgWellLogColsGr(double z)
-{
-    const double beds = std::sin(z * 0.31) * 0.45 + std::sin(z * 1.3 + 1) * 0.3 + std::sin(z * 4.1) * 0.1;
-    return 77.5 + 62.5 * std::tanh(1.8 * beds);
-}
-
-// Without the series API (seriesApi false) the scene leaves out what Lua cannot build until the
-// Sg module binds series and fill objects: the gamma-ray curve with its fill, and the symbol sizes.
+// Without the series (seriesApi false) the scene leaves out the gamma-ray curve with its fill and
+// the symbol sizes.
 inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
 {
     SglInit();
@@ -244,14 +259,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     auto *grTrack = new SgPlotArea(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nullptr);
     grTrack->style()->pen()->setLineStyle(LS_CONTINUOUS);
     if (seriesApi) {
-        const int samples = 1001;
-        std::vector<double> z(samples), gr(samples);
-        for (int i = 0; i < samples; ++i) {
-            z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
-            gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
-        }
-        auto *grSeries = new SgLineSeries(
-            "gr", new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true), true);
+        auto *grSeries = new SgLineSeries("gr", sgWellLogColsGrSource(), true);
         grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
         grSeries->style()->pen()->setWidth(0.25, MM);
         grSeries->setInterpolationMode(false);
@@ -261,7 +269,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
         auto *scale = new SgColorScale(gradient, true);
         scale->setNumDivs(4);
         scale->setLimits(0, 150);
-        auto *styleSource = new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
+        SgPointDataSrc *styleSource = sgWellLogColsGrSource();
         s.sources.emplace_back(styleSource);
         s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
         s.fill->style()->brush()->setFillStyle(FS_SOLID);
