@@ -190,7 +190,6 @@ struct SgWellLogColsScene
     std::unique_ptr<SgWellLogColsData> data;
     std::unique_ptr<QWidget> widget;
     std::unique_ptr<SgGraphic> graphic;
-    std::vector<std::unique_ptr<SgDataSrc>> sources;
     std::vector<std::unique_ptr<SgAxe>> axes;
     std::unique_ptr<SgLineSeriesFillObject> fill;
 
@@ -198,7 +197,7 @@ struct SgWellLogColsScene
     SgWellLogColsScene(SgWellLogColsScene &&) = default;
     ~SgWellLogColsScene()
     {
-        // The graphic and its areas go before the axes and sources they read.
+        // The graphic and its areas go before the fill, the axes and the data they read.
         graphic.reset();
         fill.reset();
     }
@@ -259,7 +258,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     auto *grTrack = new SgPlotArea(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nullptr);
     grTrack->style()->pen()->setLineStyle(LS_CONTINUOUS);
     if (seriesApi) {
-        auto *grSeries = new SgLineSeries("gr", sgWellLogColsGrSource(), true);
+        auto *grSeries = new SgLineSeries("gr", data.gr.get(), false);
         grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
         grSeries->style()->pen()->setWidth(0.25, MM);
         grSeries->setInterpolationMode(false);
@@ -269,8 +268,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
         auto *scale = new SgColorScale(gradient, true);
         scale->setNumDivs(4);
         scale->setLimits(0, 150);
-        SgPointDataSrc *styleSource = sgWellLogColsGrSource();
-        s.sources.emplace_back(styleSource);
+        SgPointDataSrc *styleSource = data.grStyle.get();
         s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
         s.fill->style()->brush()->setFillStyle(FS_SOLID);
         s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
