@@ -210,9 +210,7 @@ struct SgWellLogColsScene
     }
 };
 
-// Without the series (seriesApi false) the scene leaves out the gamma-ray curve with its fill and
-// the symbol sizes.
-inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
+inline SgWellLogColsScene sgWellLogColsScene()
 {
     SglInit();
     SgWellLogColsScene s;
@@ -257,27 +255,24 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     grAxe->setNameExt("GR (gAPI)");
     auto *grTrack = new SgPlotArea(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nullptr);
     grTrack->style()->pen()->setLineStyle(LS_CONTINUOUS);
-    if (seriesApi) {
-        auto *grSeries = new SgLineSeries("gr", data.gr.get(), false);
-        grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
-        grSeries->style()->pen()->setWidth(0.25, MM);
-        grSeries->setInterpolationMode(false);
-        auto *gradient = new SgColorGradient("grFill");
-        for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
-            gradient->addColor(c);
-        auto *scale = new SgColorScale(gradient, true);
-        scale->setNumDivs(4);
-        scale->setLimits(0, 150);
-        SgPointDataSrc *styleSource = data.grStyle.get();
-        s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
-        s.fill->style()->brush()->setFillStyle(FS_SOLID);
-        s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
-        s.fill->setStylerSrc(styleSource);
-        grSeries->setFillObject(s.fill.get());
-        // The fill goes under the curve.
-        grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
-        grTrack->addSeries(grSeries, grAxe, true);
-    }
+    auto *grSeries = new SgLineSeries("gr", data.gr.get(), false);
+    grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
+    grSeries->style()->pen()->setWidth(0.25, MM);
+    grSeries->setInterpolationMode(false);
+    auto *gradient = new SgColorGradient("grFill");
+    for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
+        gradient->addColor(c);
+    auto *scale = new SgColorScale(gradient, true);
+    scale->setNumDivs(4);
+    scale->setLimits(0, 150);
+    s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
+    s.fill->style()->brush()->setFillStyle(FS_SOLID);
+    s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
+    s.fill->setStylerSrc(data.grStyle.get());
+    grSeries->setFillObject(s.fill.get());
+    // The fill goes under the curve.
+    grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
+    grTrack->addSeries(grSeries, grAxe, true);
     auto *header = new SglLogAxeArea(g, "grHeader", depthRight, grRight, headerBottom, top, nullptr, grAxe, true);
     header->style()->pen()->setLineStyle(LS_CONTINUOUS);
     header->updateFillObject();
@@ -291,8 +286,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     // The indications alternate left and right.
     auto *ihc = new SglIhcArea(g, "ihc", litoRight, ihcRight, plotBottom, plotTop, depth, data.ihc.get(), false);
     ihc->dataSeries()->setDrawMode(IHC_INTERLEAVED);
-    if (seriesApi)
-        ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
+    ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
 
     auto *symbolX = new SgAxe("symbolX", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
     symbolX->setLimits(0, 29);
@@ -301,8 +295,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     auto *symbols = new SgPlotArea(g, "symbols", depthLeft, right, symbolsBottom, symbolsTop, symbolX, symbolY);
     symbols->style()->pen()->setLineStyle(LS_CONTINUOUS);
     auto *wells = new SglWellSymbolSeries("wells", data.wells.get());
-    if (seriesApi)
-        wells->markerStyle()->setSize(4, MM);
+    wells->markerStyle()->setSize(4, MM);
     symbols->addSeries(wells, symbolY, true);
 
     // The age bar: eras over periods from 0 to 300 Ma.

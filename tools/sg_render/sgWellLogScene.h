@@ -91,8 +91,7 @@ inline SgPointDataSrc *sgWellLogSource(int k, int samples)
     return new SgVectorDataSrc(c.name, samples, z.data(), "m", v.data(), "", true, invalid, true);
 }
 
-// Without the series (seriesApi false) the tracks stay empty.
-inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
+inline SgWellLogScene sgWellLogScene(int samples = 2001)
 {
     SgWellLogScene s;
     s.widget = std::make_unique<QWidget>();
@@ -135,8 +134,6 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
         track->style()->brush()->setFillStyle(FS_SOLID);
         s.tracks.push_back(track);
         left = right;
-        if (!seriesApi)
-            continue;
         auto *series = new SgLineSeries(c.name, sgWellLogSource(k, samples), true);
         series->style()->pen()->setColor(c.color);
         series->style()->pen()->setWidth(0.3, MM);
