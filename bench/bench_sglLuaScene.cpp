@@ -1,6 +1,5 @@
 // The well-log columns scene of tests/data/sg/lua/welllogcols.lua built by its Lua script against
-// the same scene built in C++ (sg_render's scene without what waits for the series functions), in
-// the same run: built and freed, and built, laid out, drawn and freed. Both sides make the
+// the same scene built in C++ (sg_render's scene), in the same run: built and freed, and built, laid out, drawn and freed. Both sides make the
 // scene's data, widget and graphic for every build.
 #include "benchTiming.h"
 
@@ -65,7 +64,7 @@ void benchSglSceneLua(BenchSglScene &bench)
 
 void benchSglSceneCpp(const BenchSglScene &bench)
 {
-    SgWellLogColsScene scene = sgWellLogColsScene(false);
+    SgWellLogColsScene scene = sgWellLogColsScene();
     if (bench.draw) {
         scene.graphic->resize();
         scene.graphic->redraw();

@@ -119,7 +119,27 @@ private:
     Colors m_colors;
 };
 
-// The scene's columns data (zones, tops, lithology, indications, well symbols) and its lithology
+// Gamma ray between 15 and 140 with beds every few metres.
+inline double sgWellLogColsGr(double z)
+{
+    const double beds = std::sin(z * 0.31) * 0.45 + std::sin(z * 1.3 + 1) * 0.3 + std::sin(z * 4.1) * 0.1;
+    return 77.5 + 62.5 * std::tanh(1.8 * beds);
+}
+
+// The gamma-ray curve, 1001 samples from 1000 to 1100 m.
+inline SgPointDataSrc *sgWellLogColsGrSource()
+{
+    const int samples = 1001;
+    std::vector<double> z(samples), gr(samples);
+    for (int i = 0; i < samples; ++i) {
+        z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
+        gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
+    }
+    return new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
+}
+
+// The scene's data (zones, tops, lithology, indications, well symbols, the gamma ray twice: for the
+// curve and for the colours of its fill) and its lithology
 // palette, installed while the data lives.
 struct SgWellLogColsData
 {
@@ -148,6 +168,8 @@ struct SgWellLogColsData
             wz->push_back(code);
         }
         wells.reset(new SgVectorDataSrc("wells", wx, "", wy, "", wz, "", true, true, true, false, 0, true));
+        gr.reset(sgWellLogColsGrSource());
+        grStyle.reset(sgWellLogColsGrSource());
     }
     ~SgWellLogColsData()
     {
@@ -160,7 +182,7 @@ struct SgWellLogColsData
     std::unique_ptr<SgWellLogColsPalette> palette;
     SgPalette *savedPalette;
     std::unique_ptr<SglDataSrc> zones, tops;
-    std::unique_ptr<SgPointDataSrc> lithology, ihc, wells;
+    std::unique_ptr<SgPointDataSrc> lithology, ihc, wells, gr, grStyle;
 };
 
 struct SgWellLogColsScene
@@ -168,7 +190,6 @@ struct SgWellLogColsScene
     std::unique_ptr<SgWellLogColsData> data;
     std::unique_ptr<QWidget> widget;
     std::unique_ptr<SgGraphic> graphic;
-    std::vector<std::unique_ptr<SgDataSrc>> sources;
     std::vector<std::unique_ptr<SgAxe>> axes;
     std::unique_ptr<SgLineSeriesFillObject> fill;
 
@@ -176,7 +197,7 @@ struct SgWellLogColsScene
     SgWellLogColsScene(SgWellLogColsScene &&) = default;
     ~SgWellLogColsScene()
     {
-        // The graphic and its areas go before the axes and sources they read.
+        // The graphic and its areas go before the fill, the axes and the data they read.
         graphic.reset();
         fill.reset();
     }
@@ -189,16 +210,7 @@ struct SgWellLogColsScene
     }
 };
 
-// Gamma ray between 15 and 140 with beds every few metres.
-inline double sgWellLogColsGr(double z)
-{
-    const double beds = std::sin(z * 0.31) * 0.45 + std::sin(z * 1.3 + 1) * 0.3 + std::sin(z * 4.1) * 0.1;
-    return 77.5 + 62.5 * std::tanh(1.8 * beds);
-}
-
-// Without the series API (seriesApi false) the scene leaves out what Lua cannot build until the
-// Sg module binds series and fill objects: the gamma-ray curve with its fill, and the symbol sizes.
-inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
+inline SgWellLogColsScene sgWellLogColsScene()
 {
     SglInit();
     SgWellLogColsScene s;
@@ -243,35 +255,24 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     grAxe->setNameExt("GR (gAPI)");
     auto *grTrack = new SgPlotArea(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nullptr);
     grTrack->style()->pen()->setLineStyle(LS_CONTINUOUS);
-    if (seriesApi) {
-        const int samples = 1001;
-        std::vector<double> z(samples), gr(samples);
-        for (int i = 0; i < samples; ++i) {
-            z[size_t(i)] = 1000 + 100.0 * i / (samples - 1);
-            gr[size_t(i)] = sgWellLogColsGr(z[size_t(i)]);
-        }
-        auto *grSeries = new SgLineSeries(
-            "gr", new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true), true);
-        grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
-        grSeries->style()->pen()->setWidth(0.25, MM);
-        grSeries->setInterpolationMode(false);
-        auto *gradient = new SgColorGradient("grFill");
-        for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
-            gradient->addColor(c);
-        auto *scale = new SgColorScale(gradient, true);
-        scale->setNumDivs(4);
-        scale->setLimits(0, 150);
-        auto *styleSource = new SgVectorDataSrc("gr", samples, z.data(), "m", gr.data(), "", false, 0, true);
-        s.sources.emplace_back(styleSource);
-        s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
-        s.fill->style()->brush()->setFillStyle(FS_SOLID);
-        s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
-        s.fill->setStylerSrc(styleSource);
-        grSeries->setFillObject(s.fill.get());
-        // The fill goes under the curve.
-        grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
-        grTrack->addSeries(grSeries, grAxe, true);
-    }
+    auto *grSeries = new SgLineSeries("gr", data.gr.get(), false);
+    grSeries->style()->pen()->setColor(SgColor(0, 100, 0));
+    grSeries->style()->pen()->setWidth(0.25, MM);
+    grSeries->setInterpolationMode(false);
+    auto *gradient = new SgColorGradient("grFill");
+    for (const SgColor &c : {SgColor(255, 240, 0), SgColor(120, 200, 60), SgColor(60, 150, 230), SgColor(150, 90, 60)})
+        gradient->addColor(c);
+    auto *scale = new SgColorScale(gradient, true);
+    scale->setNumDivs(4);
+    scale->setLimits(0, 150);
+    s.fill = std::make_unique<SgLineSeriesFillObject>("grFill", grSeries);
+    s.fill->style()->brush()->setFillStyle(FS_SOLID);
+    s.fill->setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
+    s.fill->setStylerSrc(data.grStyle.get());
+    grSeries->setFillObject(s.fill.get());
+    // The fill goes under the curve.
+    grTrack->addObject(s.fill.get(), false, false, depth, grAxe, false, false);
+    grTrack->addSeries(grSeries, grAxe, true);
     auto *header = new SglLogAxeArea(g, "grHeader", depthRight, grRight, headerBottom, top, nullptr, grAxe, true);
     header->style()->pen()->setLineStyle(LS_CONTINUOUS);
     header->updateFillObject();
@@ -285,8 +286,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     // The indications alternate left and right.
     auto *ihc = new SglIhcArea(g, "ihc", litoRight, ihcRight, plotBottom, plotTop, depth, data.ihc.get(), false);
     ihc->dataSeries()->setDrawMode(IHC_INTERLEAVED);
-    if (seriesApi)
-        ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
+    ihc->dataSeries()->markerStyle()->setSize(3.5, MM);
 
     auto *symbolX = new SgAxe("symbolX", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
     symbolX->setLimits(0, 29);
@@ -295,8 +295,7 @@ inline SgWellLogColsScene sgWellLogColsScene(bool seriesApi = true)
     auto *symbols = new SgPlotArea(g, "symbols", depthLeft, right, symbolsBottom, symbolsTop, symbolX, symbolY);
     symbols->style()->pen()->setLineStyle(LS_CONTINUOUS);
     auto *wells = new SglWellSymbolSeries("wells", data.wells.get());
-    if (seriesApi)
-        wells->markerStyle()->setSize(4, MM);
+    wells->markerStyle()->setSize(4, MM);
     symbols->addSeries(wells, symbolY, true);
 
     // The age bar: eras over periods from 0 to 300 Ma.

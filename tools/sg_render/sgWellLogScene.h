@@ -53,9 +53,45 @@ inline double sgWellLogValue(int curve, double z, double lo, double hi)
     return lo + (hi - lo) * t;
 }
 
-// Without the series API (seriesApi false) the tracks stay empty: what Lua builds until the Sg
-// module binds series.
-inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
+// The five curves: name, title, range of the values, axe limits, logarithmic axe, colour.
+struct SgWellLogCurve
+{
+    const char *name, *title;
+    double lo, hi, axeMin, axeMax;
+    bool log;
+    SgColor color;
+};
+
+inline const SgWellLogCurve &sgWellLogCurve(int k)
+{
+    static const SgWellLogCurve table[5] = {
+        {"gr", "GR (gAPI)", 15, 140, 0, 150, false, SgColor::dark_green},
+        {"rhob", "RHOB (g/cm3)", 2.1, 2.75, 1.95, 2.95, false, SgColor::red},
+        {"nphi", "NPHI (v/v)", 0.02, 0.4, 0.45, -0.15, false, SgColor::blue},
+        {"ild", "ILD (ohm.m)", 0.8, 300, 0.2, 2000, true, SgColor::black},
+        {"dt", "DT (us/ft)", 55, 120, 140, 40, false, SgColor::dark_red}};
+    return table[k];
+}
+
+// Curve k (0 to 4) over 1000 to 1200 m; density and neutron lose two stretches to a bad hole,
+// marked by the invalid value -999.25.
+inline SgPointDataSrc *sgWellLogSource(int k, int samples)
+{
+    const double invalid = -999.25;
+    const SgWellLogCurve &c = sgWellLogCurve(k);
+    std::vector<double> z(static_cast<size_t>(samples)), v(static_cast<size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        const double d = 1000 + 200.0 * i / (samples - 1);
+        z[size_t(i)] = d;
+        v[size_t(i)] = c.log ? std::pow(10.0, sgWellLogValue(k, d, std::log10(c.lo), std::log10(c.hi)))
+                             : sgWellLogValue(k, d, c.lo, c.hi);
+        if ((k == 1 || k == 2) && ((d > 1052 && d < 1058) || (d > 1131 && d < 1134.5)))
+            v[size_t(i)] = invalid;
+    }
+    return new SgVectorDataSrc(c.name, samples, z.data(), "m", v.data(), "", true, invalid, true);
+}
+
+inline SgWellLogScene sgWellLogScene(int samples = 2001)
 {
     SgWellLogScene s;
     s.widget = std::make_unique<QWidget>();
@@ -64,7 +100,6 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
     s.graphic->painter()->setResolution(96, 96);
     s.graphic->setMinimumSize(1, 1, 0);
     SgGraphic *g = s.graphic.get();
-    const double invalid = -999.25;
     SgGuideline *top = new SgFixedGuideline(g, g->topGuideline(), -3);
     SgGuideline *headerBottom = new SgFixedGuideline(g, top, -20);
     SgGuideline *plotTop = new SgFixedGuideline(g, headerBottom, -1);
@@ -80,25 +115,9 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
     depthArea->setShowTitles(true);
     depthArea->setTitleSize(0.35);
 
-    std::vector<double> z(static_cast<size_t>(samples));
-    for (int i = 0; i < samples; ++i)
-        z[size_t(i)] = 1000 + 200.0 * i / (samples - 1);
-    struct Curve
-    {
-        const char *name, *title;
-        double lo, hi, axeMin, axeMax;
-        bool log;
-        SgColor color;
-    };
-    const Curve table[5] = {
-        {"gr", "GR (gAPI)", 15, 140, 0, 150, false, SgColor::dark_green},
-        {"rhob", "RHOB (g/cm3)", 2.1, 2.75, 1.95, 2.95, false, SgColor::red},
-        {"nphi", "NPHI (v/v)", 0.02, 0.4, 0.45, -0.15, false, SgColor::blue},
-        {"ild", "ILD (ohm.m)", 0.8, 300, 0.2, 2000, true, SgColor::black},
-        {"dt", "DT (us/ft)", 55, 120, 140, 40, false, SgColor::dark_red}};
     SgGuideline *left = depthRight;
     for (int k = 0; k < 5; ++k) {
-        const Curve &c = table[k];
+        const SgWellLogCurve &c = sgWellLogCurve(k);
         SgGuideline *right = new SgFixedGuideline(g, left, 30);
         auto *axe = new SgAxe(c.name, SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
         axe->setLimits(c.axeMin, c.axeMax);
@@ -115,20 +134,7 @@ inline SgWellLogScene sgWellLogScene(int samples = 2001, bool seriesApi = true)
         track->style()->brush()->setFillStyle(FS_SOLID);
         s.tracks.push_back(track);
         left = right;
-        if (!seriesApi)
-            continue;
-        std::vector<double> v(static_cast<size_t>(samples));
-        for (int i = 0; i < samples; ++i) {
-            const double d = z[size_t(i)];
-            v[size_t(i)] = c.log ? std::pow(10.0, sgWellLogValue(k, d, std::log10(c.lo), std::log10(c.hi)))
-                                 : sgWellLogValue(k, d, c.lo, c.hi);
-            // Bad hole: density and neutron lose two stretches.
-            if ((k == 1 || k == 2) && ((d > 1052 && d < 1058) || (d > 1131 && d < 1134.5)))
-                v[size_t(i)] = invalid;
-        }
-        auto *series = new SgLineSeries(c.name, new SgVectorDataSrc(c.name, samples, z.data(), "m", v.data(), "",
-                                                                    true, invalid, true),
-                                        true);
+        auto *series = new SgLineSeries(c.name, sgWellLogSource(k, samples), true);
         series->style()->pen()->setColor(c.color);
         series->style()->pen()->setWidth(0.3, MM);
         series->setInterpolationMode(false);

@@ -2,7 +2,8 @@
 -- (1000 to 1100 m, growing downwards), a gamma-ray track under its log-track header, a class
 -- column, marker lines, a lithology column of three hatch patterns, hydrocarbon indications
 -- alternating left and right, a strip of the well symbols 0 to 28 and the geological age bar.
--- The curve and its fill, and the symbol sizes, wait for the series functions of the Sg module.
+-- The gamma ray is filled from the left edge in four colours by value, as its header's colour bar
+-- shows.
 -- Rendered by `sg_render welllogcols.lua --size 680x454 --out welllogcols.png` (96 dpi).
 local g = Graphic
 local data = SceneData.wellLogCols()
@@ -41,6 +42,26 @@ grAxe:setLimits(0, 150)
 grAxe:setNameExt("GR (gAPI)")
 local grTrack = SgPlotArea:new(g, "grTrack", depthRight, grRight, plotBottom, plotTop, depth, nil)
 grTrack:style():pen():setLineStyle(LS_CONTINUOUS)
+local grSeries = SgLineSeries:new("gr", data.gr)
+grSeries:style():pen():setColor(SgColor(0, 100, 0))
+grSeries:style():pen():setWidth(0.25, MM)
+grSeries:setInterpolationMode(false)
+local gradient = SgColorGradient:new("grFill")
+gradient:addColor(255, 240, 0)
+gradient:addColor(120, 200, 60)
+gradient:addColor(60, 150, 230)
+gradient:addColor(150, 90, 60)
+local scale = SgColorScale:new(gradient, true)
+scale:setNumDivs(4)
+scale:setLimits(0, 150)
+local fill = SgLineSeriesFillObject:new("grFill", grSeries)
+fill:style():brush():setFillStyle(FS_SOLID)
+fill:setStylerObject(SgLineSeriesFillObjectColorStyler:new(scale), true)
+fill:setStylerSrc(data.grStyle)
+grSeries:setFillObject(fill)
+-- The fill goes under the curve; the track owns both.
+grTrack:addXYObject(fill, grAxe, false)
+grTrack:addSeries(grSeries, grAxe, true)
 -- No height guideline of its own: the header keeps the room between its guidelines.
 local header = SglLogAxeArea:new(g, "grHeader", depthRight, grRight, headerBottom, top, nil, grAxe, true)
 header:style():pen():setLineStyle(LS_CONTINUOUS)
@@ -55,6 +76,7 @@ SglLitoArea:new(g, "lithology", markerRight, litoRight, plotBottom, plotTop, dep
 -- The indications alternate left and right.
 local ihc = SglIhcArea:new(g, "ihc", litoRight, ihcRight, plotBottom, plotTop, depth, data.ihc, false)
 ihc:dataSeries():setDrawMode(IHC_INTERLEAVED)
+ihc:dataSeries():markerStyle():setSize(3.5, MM)
 
 -- Well symbols 0 to 28 along a strip; the strip's plot area owns its axes and the series.
 local symbolX = SgAxe:new("symbolX", X_AXE, HORIZONTAL, false)
@@ -63,7 +85,9 @@ local symbolY = SgAxe:new("symbolY", Y_AXE, VERTICAL, false)
 symbolY:setLimits(0, 1)
 local symbols = SgPlotArea:new(g, "symbols", depthLeft, right, symbolsBottom, symbolsTop, symbolX, symbolY, true)
 symbols:style():pen():setLineStyle(LS_CONTINUOUS)
-symbols:addSeries(SglWellSymbolSeries:new("wells", data.wells), symbolY, true)
+local wells = SglWellSymbolSeries:new("wells", data.wells)
+wells:markerStyle():setSize(4, MM)
+symbols:addSeries(wells, symbolY, true)
 
 -- The age bar: eras over periods from 0 to 300 Ma. The bar does not own its axis: Lua does,
 -- and the global keeps it until the state closes, after the graphic.
