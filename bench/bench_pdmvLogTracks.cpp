@@ -1,7 +1,10 @@
 // Drawing cost of the well display's log tracks: 20 curves of 100,000 samples each (3000 m at
 // 3 cm), ten in each of two log tracks beside a depth track, on a 1600x1000 canvas (offscreen,
-// 96 dpi). Full redraw of the whole well, then a 200 m window, then a scroll step of 20 m inside
-// it, each the best of several repaints, measured in the same run.
+// 96 dpi), drawn through the layer buffers of an overlay manager as the well display has. The
+// floor is the redraw of the same display before its curves are added. Full redraw of the whole
+// well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
+// repaints; the window and the step must stay under the floor plus twice their visible share of
+// the curves' time. Last, an overlay alone repaints, and the display's buffer must not redraw.
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -10,12 +13,17 @@
 #include "luaRef.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplay.h"
+#include "pdmvDisplayOverlay.h"
+#include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLogTrack.h"
 #include "pdmvTrackFactory.h"
+#include "sgArea.h"
+#include "sgBrush.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
+#include "sgPen.h"
 
 #include <QApplication>
 
@@ -23,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -36,6 +45,44 @@ class BenchLtDisplay : public PdmvDisplay
 public:
     BenchLtDisplay(PdmvGraphic *host, LuaRef *table) : PdmvDisplay(host, table, nullptr) {}
 };
+
+// Counts its drawings; with a band it fills the rows between bottom and bottom + 0.004 of the
+// graphic.
+class BenchLtCountArea : public SgArea
+{
+public:
+    BenchLtCountArea(SgGraphic *graphic, SgGraphic *on, const std::string &name, bool band)
+        : SgArea(graphic, name, on->leftGuideline(), on->rightGuideline(), on->bottomGuideline(), on->topGuideline()),
+          m_pen(SgColor(255, 0, 0), LS_NOLINE), m_brush(FS_SOLID, SgColor(255, 0, 0)), m_band(band)
+    {
+    }
+    const char *className() const override { return "BenchLtCountArea"; }
+    void draw(SgPainter *painter) override
+    {
+        ++draws;
+        if (!m_band)
+            return;
+        painter->pushTransformation(transformation());
+        painter->setPen(&m_pen);
+        painter->setBrush(&m_brush);
+        painter->fillRect(0, 1, bottom, bottom + 0.004);
+        painter->popTransformation();
+    }
+    int draws = 0;
+    double bottom = 0.5;
+
+private:
+    SgPen m_pen;
+    SgBrush m_brush;
+    bool m_band;
+};
+
+// One line per measure: time, floor, ratio, and the check when there is one.
+void benchLtReport(const char *what, qint64 ns, qint64 floor, const QString &check)
+{
+    std::printf("%s: %.1f ms; floor (empty display) %.1f ms; ratio %.2f%s\n", what, double(ns) / 1e6,
+                double(floor) / 1e6, floor > 0 ? double(ns) / double(floor) : 0.0, qPrintable(check));
+}
 
 } // namespace
 
@@ -90,12 +137,12 @@ int main(int argc, char **argv)
         if (!display->displayTable()->callMethodWith("track", {t + 2}, 2, &error))
             return 1;
         tracks[t].reset(PdmvTrackFactory::create(QStringLiteral("log"), display.get(), new LuaRef(env, -2, true)));
-        auto *log = qobject_cast<PdmvLogTrack *>(tracks[t].get());
-        if (!log || log->addLogs(curves.mid(t * benchLtCurves / 2, benchLtCurves / 2), &error) != benchLtCurves / 2) {
-            std::fprintf(stderr, "logs: %s\n", qPrintable(error));
+        if (!qobject_cast<PdmvLogTrack *>(tracks[t].get()))
             return 1;
-        }
     }
+    PdmvDisplayOverlayManager overlays(display.get());
+    // Drawn with the display's layer: it counts the base buffer's redraws.
+    auto *baseCounter = new BenchLtCountArea(host.graphic(), host.graphic(), "benchBaseCounter", false);
     canvas.show();
     host.relayout();
     QApplication::processEvents();
@@ -122,6 +169,18 @@ int main(int argc, char **argv)
         }
         return n;
     };
+    redraw();
+    const qint64 empty = benchBestOf(benchLtRounds, redraw);
+    const int emptyDraws = baseCounter->draws;
+    for (int t = 0; t < 2; ++t) {
+        auto *log = qobject_cast<PdmvLogTrack *>(tracks[t].get());
+        if (log->addLogs(curves.mid(t * benchLtCurves / 2, benchLtCurves / 2), &error) != benchLtCurves / 2) {
+            std::fprintf(stderr, "logs: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    host.relayout();
+    QApplication::processEvents();
     int series = 0;
     for (auto &track : tracks)
         series += int(qobject_cast<PdmvLogTrack *>(track.get())->curveList().size());
@@ -141,10 +200,44 @@ int main(int argc, char **argv)
         limits(top, top + 200);
         redraw();
     });
-    std::printf("%d logs (%d curves x %d samples) in two log tracks, %dx%d; log pixels %d (whole well), %d (window):\n",
-                series, benchLtCurves, benchLtRows, canvas.width(), canvas.height(), fullPixels, windowPixels);
-    std::printf("full redraw of 3000 m: %.1f ms\n", double(full) / 1e6);
-    std::printf("redraw of a 200 m window: %.1f ms\n", double(window) / 1e6);
-    std::printf("scroll step of 20 m and redraw: %.1f ms\n", double(scroll) / 1e6);
-    return 0;
+
+    // An overlay band that moves: only its own layer is out of date.
+    auto *overlay = new PdmvDisplayOverlay(display.get(), nullptr, nullptr, false);
+    overlays.addOverlay(overlay);
+    auto *band = new BenchLtCountArea(nullptr, host.graphic(), "benchOverlayBand", true);
+    overlay->addArea(band);
+    redraw();
+    const int baseBefore = baseCounter->draws;
+    const qint64 overlayOnly = benchBestOf(benchLtRounds, [&]() {
+        band->bottom = band->bottom > 0.9 ? 0.1 : band->bottom + 0.05;
+        overlay->refresh();
+        canvas.repaint();
+    });
+    const int baseRedraws = baseCounter->draws - baseBefore;
+    const int bandDraws = band->draws;
+
+    std::printf("%d logs (%d curves x %d samples) in two log tracks, %dx%d; log pixels %d (whole well), %d (window);"
+                " %d base redraws while the empty display was timed:\n",
+                series, benchLtCurves, benchLtRows, canvas.width(), canvas.height(), fullPixels, windowPixels,
+                emptyDraws);
+    bool holds = true;
+    const auto check = [&](qint64 ns, qint64 bound) {
+        const bool ok = ns < bound;
+        holds = holds && ok;
+        return QStringLiteral("; bound %1 ms: %2").arg(double(bound) / 1e6, 0, 'f', 1).arg(ok ? "holds" : "FAILS");
+    };
+    // The visible share of the curves' time is that of a 200 m view of the 3000 m drawn in full.
+    const double share = 200.0 / 3000.0;
+    const qint64 bound = empty + qint64(2.0 * share * double(std::max<qint64>(full - empty, 0)));
+    benchLtReport("full redraw of 3000 m", full, empty, check(full, 150000000));
+    benchLtReport("redraw of a 200 m window", window, empty, check(window, bound));
+    benchLtReport("scroll step of 20 m and redraw", scroll, empty, check(scroll, bound));
+    const bool noBase = baseRedraws == 0 && bandDraws >= benchLtRounds;
+    holds = holds && noBase;
+    benchLtReport("overlay-only repaint", overlayOnly, empty,
+                  QStringLiteral("; overlay draws %1, base-buffer redraws %2 (must be 0): %3")
+                      .arg(bandDraws)
+                      .arg(baseRedraws)
+                      .arg(noBase ? "holds" : "FAILS"));
+    return holds ? 0 : 2;
 }

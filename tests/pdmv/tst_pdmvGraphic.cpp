@@ -76,6 +76,31 @@ bool pdmvRun(LuaEnv *env, const QString &code, QString *error = nullptr)
         *error = message;
     return ok;
 }
+// The kind's own building operation, with the strings of pdmvKindArguments; the kinds without
+// a last step leave it unused.
+PdmvDisplay *pdmvCreateKind(PdmvGraphic *host, PdmvGraphic::DisplayKind kind, const PdmvGraphic::LastStep &lastStep,
+                            QString *message)
+{
+    const QString first = QStringLiteral("primeiro");
+    const QString second = QStringLiteral("segundo");
+    switch (kind) {
+    case PdmvGraphic::MultiCrossPlotKind:
+        return host->createMultiCrossPlotDisplay(&pdmvMakeTestDisplay, lastStep, message);
+    case PdmvGraphic::GeoKind:
+        return host->createGeoDisplay(&pdmvMakeTestDisplay, message);
+    case PdmvGraphic::HistoKind:
+        return host->createHistoDisplay(first, &pdmvMakeTestDisplay, lastStep, message);
+    case PdmvGraphic::PlotKind:
+        return host->createPlotDisplay(first, second, &pdmvMakeTestDisplay, lastStep, message);
+    case PdmvGraphic::StatsKind:
+        return host->createStatsDisplay(&pdmvMakeTestDisplay, message);
+    case PdmvGraphic::BoxplotKind:
+        return host->createBoxplotDisplay(&pdmvMakeTestDisplay, lastStep, message);
+    case PdmvGraphic::EventChartKind:
+        return host->createEventChartDisplay(first, &pdmvMakeTestDisplay, message);
+    }
+    return nullptr;
+}
 } // namespace
 
 class TstPdmvGraphic : public QObject
@@ -94,6 +119,8 @@ private slots:
     void kindsInstallTheirTasksInOrder_data();
     void kindsInstallTheirTasksInOrder();
     void refusedLastStepReleasesOnlyTheDisplay();
+    void kindOperationsCallTheirFunction_data();
+    void kindOperationsCallTheirFunction();
     void repaintsAreDeferred();
     void storedFontsBecomeToolkitFonts_data();
     void storedFontsBecomeToolkitFonts();
@@ -339,6 +366,50 @@ void TstPdmvGraphic::refusedLastStepReleasesOnlyTheDisplay()
     QVERIFY(!made);
     QVERIFY(host.luaEnv());
     QVERIFY(canvas.graphic());
+}
+
+void TstPdmvGraphic::kindOperationsCallTheirFunction_data()
+{
+    QTest::addColumn<PdmvGraphic::DisplayKind>("kind");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("hasLastStep");
+    QTest::newRow("MultiCrossPlot") << PdmvGraphic::MultiCrossPlotKind << "MultiCrossPlotDisplay()" << true;
+    QTest::newRow("Geo") << PdmvGraphic::GeoKind << "GeoDisplay()" << false;
+    QTest::newRow("Histo") << PdmvGraphic::HistoKind << "HistoDisplay(primeiro)" << true;
+    QTest::newRow("Plot") << PdmvGraphic::PlotKind << "PlotDisplay(primeiro, segundo)" << true;
+    QTest::newRow("Stats") << PdmvGraphic::StatsKind << "StatsDisplay()" << false;
+    QTest::newRow("Boxplot") << PdmvGraphic::BoxplotKind << "BoxplotDisplay()" << true;
+    QTest::newRow("EventChart") << PdmvGraphic::EventChartKind << "EventChartDisplay(primeiro)" << false;
+}
+
+void TstPdmvGraphic::kindOperationsCallTheirFunction()
+{
+    QFETCH(PdmvGraphic::DisplayKind, kind);
+    QFETCH(QString, call);
+    QFETCH(bool, hasLastStep);
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    std::unique_ptr<PdmvDisplay> display(pdmvCreateKind(&host, kind, {}, &message));
+    QVERIFY2(display, qPrintable(message));
+    QCOMPARE(pdmvCallLog(host.luaEnv()), QStringList({call}));
+    QCOMPARE(display->displayTable()->getField("kind").toString(), call.section('(', 0, 0));
+    QCOMPARE(canvas.graphic(), host.graphic());
+    // The last step reaches the generic building only for the kinds that have one.
+    int steps = 0;
+    display.reset();
+    display.reset(pdmvCreateKind(
+        &host, kind,
+        [&steps](PdmvDisplay *, QString *error) {
+            ++steps;
+            *error = QStringLiteral("recusado");
+            return false;
+        },
+        &message));
+    QCOMPARE(steps, hasLastStep ? 1 : 0);
+    QCOMPARE(!display, hasLastStep);
+    if (hasLastStep)
+        QCOMPARE(message, QStringLiteral("recusado"));
 }
 
 void TstPdmvGraphic::repaintsAreDeferred()

@@ -76,6 +76,19 @@ public:
     PdmvDisplay *buildDisplay(DisplayKind kind, const QVariantList &luaArgs, const DisplayMaker &makeDisplay,
                               const LastStep &lastStep, QString *errorText);
 
+    // One per kind: its Lua function with its strings, over buildDisplay. The kinds with a last
+    // step take it; the display classes are the makers' to give.
+    PdmvDisplay *createMultiCrossPlotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
+                                             QString *errorText);
+    PdmvDisplay *createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText);
+    PdmvDisplay *createHistoDisplay(const QString &first, const DisplayMaker &makeDisplay, const LastStep &lastStep,
+                                    QString *errorText);
+    PdmvDisplay *createPlotDisplay(const QString &first, const QString &second, const DisplayMaker &makeDisplay,
+                                   const LastStep &lastStep, QString *errorText);
+    PdmvDisplay *createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText);
+    PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
+    PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
+
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
 

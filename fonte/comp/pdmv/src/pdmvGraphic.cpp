@@ -245,6 +245,54 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
     return display;
 }
 
+PdmvDisplay *PdmvGraphic::createMultiCrossPlotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
+                                                      QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createMultiCrossPlotDisplay");
+    return buildDisplay(MultiCrossPlotKind, {}, makeDisplay, lastStep, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createGeoDisplay");
+    return buildDisplay(GeoKind, {}, makeDisplay, {}, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createHistoDisplay(const QString &first, const DisplayMaker &makeDisplay,
+                                             const LastStep &lastStep, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createHistoDisplay");
+    return buildDisplay(HistoKind, {first}, makeDisplay, lastStep, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createPlotDisplay(const QString &first, const QString &second,
+                                            const DisplayMaker &makeDisplay, const LastStep &lastStep,
+                                            QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createPlotDisplay");
+    return buildDisplay(PlotKind, {first, second}, makeDisplay, lastStep, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createStatsDisplay(const DisplayMaker &makeDisplay, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createStatsDisplay");
+    return buildDisplay(StatsKind, {}, makeDisplay, {}, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
+                                               QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createBoxplotDisplay");
+    return buildDisplay(BoxplotKind, {}, makeDisplay, lastStep, errorText);
+}
+
+PdmvDisplay *PdmvGraphic::createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay,
+                                                  QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
+    return buildDisplay(EventChartKind, {first}, makeDisplay, {}, errorText);
+}
+
 void PdmvGraphic::setTaskManagerMaker(const TaskManagerMaker &maker)
 {
     CALL_STACK_SCOPE("PdmvGraphic::setTaskManagerMaker");
