@@ -3,6 +3,9 @@
 
 #include "pdmvExport.h"
 
+#include "pdm.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -13,6 +16,7 @@
 class LuaEnv;
 struct lua_State;
 class LuaRef;
+class PdmDataManager;
 class PdmLayerManager;
 class PdmfmImageManager;
 class PdmvCanvas;
@@ -24,6 +28,7 @@ class SgFont;
 class SgGraphic;
 class SgTaskManager;
 class SgVectorDataSrc;
+class Unit;
 
 // The host of one display: the canvas that shows it, the toolkit graphic that draws it, and a Lua
 // state of its own (the template sandbox with the toolkit modules) in which the display script
@@ -89,6 +94,18 @@ public:
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
 
+    // Template readers: run the template in a sandbox of its own, find again each described
+    // curve among curves and hand the tracks on with their data sources (gaps where nothing
+    // fits). The single-well one fills tracks [1..n]; the multi-well one fills the well table's
+    // fields and its tracks [1..n], and takes a path or the template's text.
+    bool wellTemplateToLua(const QString &templatePath, const LuaRef &tracks, const QList<PdmSharedCurve> &curves,
+                           const Unit &depthUnit, PdmDataManager *dataManager, QString *errorText);
+    bool multiWellTemplateToLua(const QString &templateSource, const LuaRef &well,
+                                const QList<PdmSharedCurve> &curves, const Unit &depthUnit,
+                                PdmDataManager *dataManager, QString *errorText);
+    // The template text the multi-well reader ran as source (empty when it read a file).
+    QString templateText() const { return m_templateText; }
+
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
 
@@ -129,6 +146,7 @@ private:
     LuaEnv *m_luaEnv = nullptr;
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
     QString m_scriptFolder;
+    QString m_templateText;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_requireGlobal;
 };
 
