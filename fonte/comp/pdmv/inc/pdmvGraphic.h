@@ -103,8 +103,11 @@ public:
     bool multiWellTemplateToLua(const QString &templateSource, const LuaRef &well,
                                 const QList<PdmSharedCurve> &curves, const Unit &depthUnit,
                                 PdmDataManager *dataManager, QString *errorText);
-    // The template text the multi-well reader ran as source (empty when it read a file).
+    // The template text the multi-well reader last ran as source (empty until it does).
     QString templateText() const { return m_templateText; }
+    // The data sources the readers made and handed to Lua without ownership, for the display
+    // they were made for; those never taken are freed with the host, after its Lua state.
+    QList<QObject *> takeReaderObjects();
 
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
@@ -147,6 +150,7 @@ private:
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
     QString m_scriptFolder;
     QString m_templateText;
+    QList<QObject *> m_readerObjects;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_requireGlobal;
 };
 

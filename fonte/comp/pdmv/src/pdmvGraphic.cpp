@@ -99,6 +99,7 @@ PdmvGraphic::~PdmvGraphic()
     // A graphic the canvas never received is still the host's.
     if (m_graphic && (!m_canvas || m_canvas->graphic() != m_graphic))
         delete m_graphic;
+    qDeleteAll(m_readerObjects);
 }
 
 const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)
