@@ -28,6 +28,22 @@
         <source>%1 não retornou objeto válido!</source>
         <translation>%1 did not return a valid object!</translation>
     </message>
+    <message>
+        <source>Template sem corpo (body)</source>
+        <translation>Template without a body</translation>
+    </message>
+    <message>
+        <source>Template pré-compilado recusado.</source>
+        <translation>Precompiled template refused.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o template %1: %2</source>
+        <translation>Could not open the template %1: %2</translation>
+    </message>
+    <message>
+        <source>Template grande demais: %1</source>
+        <translation>Template too large: %1</translation>
+    </message>
 </context>
 <context>
     <name>PdmvLogDataSrc</name>

@@ -20,7 +20,9 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -40,20 +42,22 @@ constexpr int kTemplateMaxSources = 1000;
 // stand-ins whose "new" makes objects Lua collects, the toolkit's numeric constants and colour
 // values, tr and EvalStyleText, and nothing else.
 const char pdmvTemplateEnvMaker[] = R"lua(
-local G, classNames, trFunction, evalStyle = ...
+local G, classNames, colourNames, trFunction, evalStyle = ...
 local pairs, type, rawget, setmetatable, error = pairs, type, rawget, setmetatable, error
 local toluaType = type(rawget(G, "tolua")) == "table" and rawget(G, "tolua").type or nil
 local constants = {}
-for k, v in pairs(G) do
-  if type(k) == "string" then
-    if type(v) == "number" then
-      constants[k] = v
-    elseif type(v) == "userdata" and toluaType then
-      local t = toluaType(v)
-      if t == "SgColor" or t == "const SgColor" then constants[k] = v end
-    end
+local function keep(k, v)
+  if type(k) ~= "string" then return end
+  if type(v) == "number" then
+    constants[k] = v
+  elseif type(v) == "userdata" and toluaType then
+    local t = toluaType(v)
+    if t == "SgColor" or t == "const SgColor" then constants[k] = v end
   end
 end
+for k, v in pairs(G) do keep(k, v) end
+-- The colour values are variables of the module, read through its getters.
+for _, k in pairs(colourNames) do keep(k, G[k]) end
 local function standIn(cls)
   local w, cache = {}, {}
   setmetatable(w, {
@@ -97,6 +101,10 @@ end
 
 const char *const pdmvTemplateValueClasses[] = {"SgColor", "SgPen",  "SgBrush",        "SgFont",
                                                 "SgStyle", "SgMarkStyle", "SgColorGradient"};
+const char *const pdmvTemplateColours[] = {"white",       "black",   "red",          "dark_red", "green",
+                                           "dark_green",  "blue",    "dark_blue",    "yellow",   "dark_yellow",
+                                           "magenta",     "dark_magenta", "cyan",    "dark_cyan", "gray",
+                                           "dark_gray"};
 
 // Pushes a fresh template environment; false with nothing pushed when the state has none.
 // Lua API only: it runs inside EvalStyleText, where an error may not cross C++ frames.
@@ -178,15 +186,18 @@ bool pdmvInstallTemplateEnv(LuaEnv *env, QString *errorText)
         return false;
     }
     lua_pushvalue(L, LUA_GLOBALSINDEX);
-    lua_newtable(L);
-    int n = 0;
-    for (const char *name : pdmvTemplateValueClasses) {
-        lua_pushstring(L, name);
-        lua_rawseti(L, -2, ++n);
+    for (const auto &names : {std::vector<const char *>(std::begin(pdmvTemplateValueClasses), std::end(pdmvTemplateValueClasses)),
+                              std::vector<const char *>(std::begin(pdmvTemplateColours), std::end(pdmvTemplateColours))}) {
+        lua_newtable(L);
+        int n = 0;
+        for (const char *name : names) {
+            lua_pushstring(L, name);
+            lua_rawseti(L, -2, ++n);
+        }
     }
     lua_getglobal(L, "tr");
     lua_getglobal(L, "EvalStyleText");
-    if (!luaProtectedCall(env, 4, 1, errorText) || !lua_isfunction(L, -1)) {
+    if (!luaProtectedCall(env, 5, 1, errorText) || !lua_isfunction(L, -1)) {
         lua_settop(L, top);
         return false;
     }
@@ -195,11 +206,6 @@ bool pdmvInstallTemplateEnv(LuaEnv *env, QString *errorText)
     lua_rawset(L, LUA_REGISTRYINDEX);
     lua_settop(L, top);
     return true;
-}
-
-QString pdmvTemplateText(const char *source, const char *text)
-{
-    return QCoreApplication::translate(source, text);
 }
 
 // Runs code as a template chunk in an environment of its own under the template limits. On
@@ -218,7 +224,7 @@ bool pdmvRunTemplateChunk(LuaEnv *env, QByteArray code, const QByteArray &chunkN
     const int top = lua_gettop(L);
     if (code.startsWith(LUA_SIGNATURE[0]) || code.startsWith("\n" LUA_SIGNATURE)) {
         if (errorText)
-            *errorText = pdmvTemplateText("PdmvGraphic", "Template pré-compilado recusado.");
+            *errorText = QCoreApplication::translate("PdmvGraphic", "Template pré-compilado recusado.");
         return false;
     }
     if (!pdmvInstallTemplateEnv(env, errorText))
@@ -238,7 +244,8 @@ bool pdmvRunTemplateChunk(LuaEnv *env, QByteArray code, const QByteArray &chunkN
     const size_t memory = env->memoryLimit();
     env->setInstructionLimit(instructions > 0 ? qMin(instructions, kTemplateInstructionLimit)
                                               : kTemplateInstructionLimit);
-    env->setMemoryLimit(env->memoryUsed() + kTemplateMemoryLimit);
+    const size_t templateMemory = env->memoryUsed() + kTemplateMemoryLimit;
+    env->setMemoryLimit(memory > 0 ? qMin(memory, templateMemory) : templateMemory);
     const bool ok = luaProtectedCall(env, 0, LUA_MULTRET, errorText);
     env->setInstructionLimit(instructions);
     env->setMemoryLimit(memory);
@@ -254,13 +261,13 @@ bool pdmvReadTemplateFile(const QString &path, QByteArray *code, QString *errorT
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (errorText)
-            *errorText = pdmvTemplateText("PdmvGraphic", "Não foi possível abrir o template %1: %2")
+            *errorText = QCoreApplication::translate("PdmvGraphic", "Não foi possível abrir o template %1: %2")
                              .arg(path, file.errorString());
         return false;
     }
     if (file.size() > kTemplateMaxBytes) {
         if (errorText)
-            *errorText = pdmvTemplateText("PdmvGraphic", "Template grande demais: %1").arg(path);
+            *errorText = QCoreApplication::translate("PdmvGraphic", "Template grande demais: %1").arg(path);
         return false;
     }
     *code = file.readAll();
@@ -491,7 +498,7 @@ int pdmvTemplateBody(lua_State *L, int top, QString *errorText)
     if (lua_gettop(L) > top && lua_istable(L, -1))
         return lua_gettop(L);
     if (errorText)
-        *errorText = pdmvTemplateText("PdmvGraphic", "Template sem corpo (body)");
+        *errorText = QCoreApplication::translate("PdmvGraphic", "Template sem corpo (body)");
     return 0;
 }
 
@@ -583,11 +590,13 @@ int pdmvPushCallerTable(const LuaRef &ref)
     return ref.pushValue();
 }
 
-// A one-line argument ending in ".lua" is a path, never a template's text.
-bool pdmvLooksLikePath(const QString &text)
+// An existing file, or a one-line argument ending in ".lua" (a path whose file is missing):
+// anything else is a template's text.
+bool pdmvIsTemplatePath(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.contains(QLatin1Char('\n')) && trimmed.endsWith(QLatin1String(".lua"), Qt::CaseInsensitive);
+    if (text.contains(QLatin1Char('\n')) || text.contains(QChar(0)))
+        return false;
+    return QFileInfo(text).isFile() || text.trimmed().endsWith(QLatin1String(".lua"), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -662,7 +671,7 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
         return false;
     const int top = lua_gettop(L);
     // An existing file is read as a file and reports its own errors; anything else is the text.
-    if (QFileInfo(templateSource).isFile() || pdmvLooksLikePath(templateSource)) {
+    if (pdmvIsTemplatePath(templateSource)) {
         QByteArray code;
         if (!pdmvReadTemplateFile(templateSource, &code, errorText)
             || !pdmvRunTemplateChunk(m_luaEnv, code, "@" + QFile::encodeName(templateSource), errorText))
