@@ -274,6 +274,14 @@ bool pdmvReadTemplateFile(const QString &path, QByteArray *code, QString *errorT
     return true;
 }
 
+bool pdmvRunTemplateFile(LuaEnv *env, const QString &path, QString *errorText)
+{
+    CALL_STACK_SCOPE("pdmvRunTemplateFile");
+    QByteArray code;
+    return pdmvReadTemplateFile(path, &code, errorText)
+           && pdmvRunTemplateChunk(env, code, "@" + QFile::encodeName(path), errorText);
+}
+
 // Raw reads of template tables (raw: they never run code); each leaves the stack as found.
 bool pdmvRawPresent(lua_State *L, int table, const char *key)
 {
@@ -467,6 +475,40 @@ public:
         lua_pop(m_L, 1);
     }
 
+    // Replaces the "curves" of the track at track by the entries of its descriptions, with a
+    // hole wherever nothing fits: new tables for a single well, the descriptions themselves
+    // (their fill settings completed) for a multi-well display. False when a description is
+    // not a table (the stack is then the caller's to restore).
+    bool rebuildCurves(int track, bool multiWell, bool leaveEmpty)
+    {
+        CALL_STACK_SCOPE("PdmvTemplateReading::rebuildCurves");
+        const int descriptions = pdmvRawTable(m_L, track, "curves");
+        if (!descriptions)
+            return true;
+        lua_newtable(m_L);
+        const int entries = lua_gettop(m_L);
+        const int m = leaveEmpty ? 0 : int(lua_objlen(m_L, descriptions));
+        for (int j = 1; j <= m; ++j) {
+            lua_rawgeti(m_L, descriptions, j);
+            if (!lua_istable(m_L, -1))
+                return false;
+            const int description = lua_gettop(m_L);
+            if (!multiWell)
+                lua_newtable(m_L);
+            const bool placed = fillEntry(description, lua_gettop(m_L));
+            if (multiWell)
+                completeFill(description);
+            if (placed)
+                lua_rawseti(m_L, entries, j);
+            lua_settop(m_L, entries);
+        }
+        lua_pushliteral(m_L, "curves");
+        lua_pushvalue(m_L, entries);
+        lua_rawset(m_L, track);
+        lua_settop(m_L, descriptions - 1);
+        return true;
+    }
+
 private:
     void setCurveId(int fill, const char *tagKey, const char *nameKey, const char *typeKey, const char *idKey)
     {
@@ -613,11 +655,8 @@ bool PdmvGraphic::wellTemplateToLua(const QString &templatePath, const LuaRef &t
     const int caller = pdmvPushCallerTable(tracks);
     if (!caller)
         return false;
-    QByteArray code;
-    if (!pdmvReadTemplateFile(templatePath, &code, errorText))
-        return false;
     const int top = lua_gettop(L);
-    if (!pdmvRunTemplateChunk(m_luaEnv, code, "@" + QFile::encodeName(templatePath), errorText))
+    if (!pdmvRunTemplateFile(m_luaEnv, templatePath, errorText))
         return false;
     const int body = pdmvTemplateBody(L, top, errorText);
     if (!body)
@@ -632,24 +671,8 @@ bool PdmvGraphic::wellTemplateToLua(const QString &templatePath, const LuaRef &t
         if (!pdmvPushTrack(L, tracksIndex, i, nullptr))
             return false;
         const int track = lua_gettop(L);
-        if (const int descriptions = pdmvRawTable(L, track, "curves")) {
-            lua_newtable(L);
-            const int entries = lua_gettop(L);
-            const int m = int(lua_objlen(L, descriptions));
-            for (int j = 1; j <= m; ++j) {
-                lua_rawgeti(L, descriptions, j);
-                if (!lua_istable(L, -1))
-                    return false;
-                const int description = lua_gettop(L);
-                lua_newtable(L);
-                if (reading.fillEntry(description, lua_gettop(L)))
-                    lua_rawseti(L, entries, j);
-                lua_settop(L, entries);
-            }
-            lua_pushliteral(L, "curves");
-            lua_pushvalue(L, entries);
-            lua_rawset(L, track);
-        }
+        if (!reading.rebuildCurves(track, false, false))
+            return false;
         lua_pushvalue(L, track);
         lua_rawseti(L, caller, i);
         lua_settop(L, trackTop);
@@ -672,9 +695,7 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
     const int top = lua_gettop(L);
     // An existing file is read as a file and reports its own errors; anything else is the text.
     if (pdmvIsTemplatePath(templateSource)) {
-        QByteArray code;
-        if (!pdmvReadTemplateFile(templateSource, &code, errorText)
-            || !pdmvRunTemplateChunk(m_luaEnv, code, "@" + QFile::encodeName(templateSource), errorText))
+        if (!pdmvRunTemplateFile(m_luaEnv, templateSource, errorText))
             return false;
     } else {
         if (!pdmvRunTemplateChunk(m_luaEnv, templateSource.toUtf8(), "=template", errorText))
@@ -722,26 +743,9 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
         if (pdmvRawPresent(L, track, "height"))
             pdmvRawSetNumber(L, track, "height", pdmvRawNumber(L, track, "height"));
         pdmvCopySubtitle(L, track);
-        if (const int descriptions = pdmvRawTable(L, track, "curves")) {
-            lua_newtable(L);
-            const int entries = lua_gettop(L);
-            // The layer tracks of a multi-well display take their layers from the project.
-            const int m = templateName == QLatin1String("LayerTrack") ? 0 : int(lua_objlen(L, descriptions));
-            for (int j = 1; j <= m; ++j) {
-                lua_rawgeti(L, descriptions, j);
-                if (!lua_istable(L, -1))
-                    return false;
-                const int description = lua_gettop(L);
-                const bool placed = reading.fillEntry(description, description);
-                reading.completeFill(description);
-                if (placed)
-                    lua_rawseti(L, entries, j);
-                lua_settop(L, entries);
-            }
-            lua_pushliteral(L, "curves");
-            lua_pushvalue(L, entries);
-            lua_rawset(L, track);
-        }
+        // The layer tracks of a multi-well display take their layers from the project.
+        if (!reading.rebuildCurves(track, true, templateName == QLatin1String("LayerTrack")))
+            return false;
         lua_pushvalue(L, track);
         lua_rawseti(L, caller, i);
         lua_settop(L, trackTop);
