@@ -164,6 +164,7 @@ private slots:
     void readerObjectsAreTheHandedSources();
     void mutatedTemplatesNeverBreakTheHost();
     void displayScriptWalksTheHoles();
+    void hugeTemplatesAreCut();
 
 private:
     // Runs a reader over the fixture curves into a new table; the dump of that table.
@@ -715,6 +716,35 @@ void TstPdmvTemplateReaders::displayScriptWalksTheHoles()
     QVERIFY2(env->doString(probe, QStringLiteral("probe"), &message), qPrintable(message));
     QCOMPARE(QString::fromUtf8(lua_tostring(L, -1)), QStringLiteral("GR,RES (RASA),RES (2),VSH 255/255/240 SgFont 255 0 0"));
     qDeleteAll(host.takeReaderObjects());
+}
+
+void TstPdmvTemplateReaders::hugeTemplatesAreCut()
+{
+    // 1500 tracks, the first with 1200 descriptions of one curve: the reading stops at 1000
+    // tracks and 1000 data sources, and the rest are left out, not failed.
+    const QByteArray text = "local tracks = {}\n"
+                            "for i = 1, 1500 do tracks[i] = { templateName = 'LogTrack' } end\n"
+                            "local curves = {}\n"
+                            "for j = 1, 1200 do curves[j] = { name = 'GR', type = 0 } end\n"
+                            "tracks[1].curves = curves\n"
+                            "return {}, { tracks = tracks }\n";
+    LuaEnv *env = m_host->luaEnv();
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    LuaRef table = LuaRef::createTable(env);
+    QString message;
+    QVERIFY2(m_host->wellTemplateToLua(writeTemplate(text), table, m_curves, Unit(), m_well.dm.get(), &message),
+             qPrintable(message));
+    QCOMPARE(int(lua_objlen(L, -1)), 1000);
+    lua_rawgeti(L, -1, 1);
+    lua_getfield(L, -1, "curves");
+    QCOMPARE(int(lua_objlen(L, -1)), 1000);
+    lua_rawgeti(L, -1, 1001);
+    QVERIFY(lua_isnil(L, -1));
+    lua_settop(L, top);
+    const QList<QObject *> made = m_host->takeReaderObjects();
+    QCOMPARE(made.size(), 1000);
+    qDeleteAll(made);
 }
 
 QTEST_MAIN(TstPdmvTemplateReaders)

@@ -436,7 +436,8 @@ public:
         if (!curve)
             return false;
         if (m_sources >= kTemplateMaxSources) {
-            qDebug() << "template: data sources beyond" << kTemplateMaxSources << "left out";
+            if (m_sources++ == kTemplateMaxSources)
+                qDebug() << "template: data sources beyond" << kTemplateMaxSources << "left out";
             return false;
         }
         // The found curve's own kind chooses the source; a dimension outside it gives none.
