@@ -148,7 +148,7 @@ void TstPdmvTaskManager::stacksMoveTogether_data()
     QTest::addColumn<bool>("zeroTask");
     QTest::addColumn<QString>("modes");
     QTest::addColumn<QString>("stack");
-    QTest::addColumn<QString>("signals");
+    QTest::addColumn<QString>("emitted");
     QTest::addColumn<int>("current");
     QTest::newRow("0 on an empty stack") << false << "0" << "" << "" << 1;
     QTest::newRow("zoom") << false << "3" << "3" << "3" << 3;
@@ -169,7 +169,7 @@ void TstPdmvTaskManager::stacksMoveTogether()
     QFETCH(bool, zeroTask);
     QFETCH(QString, modes);
     QFETCH(QString, stack);
-    QFETCH(QString, signals);
+    QFETCH(QString, emitted);
     QFETCH(int, current);
     m_tasks->setTask(22, new TstTask(false, false));
     if (zeroTask)
@@ -180,7 +180,7 @@ void TstPdmvTaskManager::stacksMoveTogether()
     QList<int> seen;
     for (const QList<QVariant> &args : changed)
         seen << args.at(0).toInt();
-    QCOMPARE(seen, tstInts(signals));
+    QCOMPARE(seen, tstInts(emitted));
     const std::vector<int> &modeStack = m_tasks->modeStack();
     QCOMPARE(QList<int>(modeStack.begin(), modeStack.end()), tstInts(stack));
     QCOMPARE(int(m_tasks->taskStack().size()), int(modeStack.size()));
