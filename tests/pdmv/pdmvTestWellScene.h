@@ -68,8 +68,8 @@ struct PdmvTestWellScene
             QString list;
             for (const QString &t : tracks)
                 list += QStringLiteral("'%1', ").arg(t);
-            const QString code = QStringLiteral("return SingleDisplay({title = 'Poço 1', top = %1, bottom = %2,"
-                                                " tracks = {%3}})")
+            const QString code = QStringLiteral("SceneDisplay = SingleDisplay({title = 'Poço 1', top = %1, bottom = %2,"
+                                                " tracks = {%3}}) return SceneDisplay")
                                      .arg(top)
                                      .arg(bottom)
                                      .arg(list);

@@ -17,7 +17,6 @@
 #include <QCursor>
 #include <QMenu>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -310,7 +309,9 @@ void PdmvTaskWellDisplay::mouseMoveEvent(int x, int y, bool, bool, bool)
     if (r && r != m_selectionMask && r != m_filterTip && r->visible()) {
         m_hoverMask = createMaskArea(r, kHoverAlpha);
         m_pickedArea = r;
-        if (std::strcmp(r->className(), "SglLogAxeArea") == 0) {
+        // The scripts swap a log header between a text and an axis area: the query says which
+        // track headers carry a filter.
+        if (r->name() == "Header") {
             const FilterTextQuery &query = pdmvTrackFilterQuery();
             const std::string text = query ? query(r, x, y, m_graphic->painter()) : std::string();
             if (!text.empty()) {

@@ -159,13 +159,16 @@ void PdmvWellTaskManager::reportValues(int x, int y)
     double index = 0;
     std::vector<double> values;
     std::vector<QString> names;
+    // The overlay lies over the whole display and the highlights over the headers: the area
+    // under the cursor is the last one of the display's own below them.
     SgArea *under = nullptr;
     if (graphic())
         for (SgArea *area : graphic()->areas())
-            if (area->transformation()->containsDevice(x, y))
+            if (area->transformation()->containsDevice(x, y) && area->name() != "generalPlotAreaOverlay"
+                && area->name() != "mask" && area->name() != "tip")
                 under = area;
-    // Only plot areas answer with a list of values; the overlay over everything answers nothing.
-    if (under && under->name() != "generalPlotAreaOverlay" && std::strcmp(under->className(), "SgPlotArea") == 0) {
+    // Only plot areas answer with a list of values.
+    if (under && std::strcmp(under->className(), "SgPlotArea") == 0) {
         auto *plot = static_cast<SgPlotArea *>(under);
         if (plot->processEvent(x, y, &index, &values, graphic()->painter())) {
             for (SgAxe *axe : plot->axes())
