@@ -2,6 +2,7 @@
 // mode may hit, the track task working under the tip mode, the track menu (entries, states and
 // signals, chosen through the menu seam), presses and selection, the filter tip, one overlay per
 // display, skipped unknown tracks, the values under the cursor and the drawn highlights.
+#include "goldenImage.h"
 #include "pdmvTestWellScene.h"
 #include "zornaTestUnits.h"
 
@@ -512,7 +513,10 @@ void TstPdmvTaskWellDisplay::masksAreDrawn()
     QVERIFY2(std::abs(after.red() - blend(before.red(), 50)) <= 2, qPrintable(after.name()));
     QVERIFY2(std::abs(after.green() - blend(before.green(), 100)) <= 2, qPrintable(after.name()));
     QVERIFY2(std::abs(after.blue() - blend(before.blue(), 255)) <= 2, qPrintable(after.name()));
-    image.save(QStringLiteral("trackMask_%1.png").arg(alpha));
+    QString message;
+    const QString golden = selection ? QStringLiteral("trackMaskSelection.png") : QStringLiteral("trackMaskHover.png");
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &message, 24, 0.01),
+             qPrintable(message));
 }
 
 QTEST_MAIN(TstPdmvTaskWellDisplay)
