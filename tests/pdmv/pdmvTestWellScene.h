@@ -46,7 +46,7 @@ struct PdmvTestWellScene
     }
 
     bool build(const QStringList &tracks, int width, int height, QString *error, double top = 1000,
-               double bottom = 2000)
+               double bottom = 2000, const QString &unit = QStringLiteral("m"))
     {
         scroll.reset(new PdmvScrollCanvas);
         scroll->setFrameShape(QFrame::NoFrame);
@@ -69,10 +69,10 @@ struct PdmvTestWellScene
             for (const QString &t : tracks)
                 list += QStringLiteral("'%1', ").arg(t);
             const QString code = QStringLiteral("SceneDisplay = SingleDisplay({title = 'Poço 1', top = %1, bottom = %2,"
-                                                " tracks = {%3}}) return SceneDisplay")
+                                                " unit = '%4', tracks = {%3}}) return SceneDisplay")
                                      .arg(top)
                                      .arg(bottom)
-                                     .arg(list);
+                                     .arg(list, unit);
             if (!env->doString(code, QStringLiteral("scene"), error))
                 return false;
             scroll->setGraphic(host->graphic());

@@ -56,6 +56,8 @@ signals:
 private:
     // The graphic's full device height (its virtual height when it has one).
     int graphicHeight() const;
+    // The device height of the depth band of the tracks (the first "wellTracks" area); 0 without.
+    int tracksBandHeight() const;
     void viewportSize(int *w, int *h) const;
     void preDraw();
     void finishRecord(PdmvWellZoomState *state, bool report);

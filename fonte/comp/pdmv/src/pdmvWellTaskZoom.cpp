@@ -114,6 +114,22 @@ int PdmvWellTaskZoom::graphicHeight() const
     return y2 - y1 + 1;
 }
 
+int PdmvWellTaskZoom::tracksBandHeight() const
+{
+    CALL_STACK_SCOPE("PdmvWellTaskZoom::tracksBandHeight");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic)
+        return 0;
+    for (SgArea *area : graphic->areas()) {
+        if (area->name().find("wellTracks") != std::string::npos) {
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            return y2 - y1;
+        }
+    }
+    return 0;
+}
+
 void PdmvWellTaskZoom::viewportSize(int *w, int *h) const
 {
     CALL_STACK_SCOPE("PdmvWellTaskZoom::viewportSize");
@@ -181,22 +197,27 @@ bool PdmvWellTaskZoom::zoomToScale(int scale)
     // Without an index style the master axis names the unit.
     if (unit.isNull() && m_masterAxe)
         unit = Unit(QString::fromStdString(m_masterAxe->unit()));
+    // The scale holds for the depth band of the tracks: the headers and margins keep their
+    // millimetres whatever the height, so they are added as they are.
+    double masterMin = 0, masterMax = 0;
+    if (m_masterAxe)
+        m_masterAxe->limits(&masterMin, &masterMax);
+    const int band = tracksBandHeight();
+    const double scaled = band > 0 ? std::fabs(masterMax - masterMin) : span;
     const Unit mm(QStringLiteral("mm"));
     bool ok = unit.canConvertTo(mm);
-    const double millimetres = ok ? unit.convertTo(span / scale, mm, &ok) : 0.0;
+    const double millimetres = ok ? unit.convertTo(scaled / scale, mm, &ok) : 0.0;
     if (!ok) {
         emit statusMessage(tr("A escala 1:%1 só se aplica a índices de profundidade.").arg(scale));
         return false;
     }
-    const double height = pixelsForMm(millimetres);
+    const double height = pixelsForMm(millimetres) + (band > 0 ? graphicHeight() - band : 0);
     auto *state = new PdmvWellZoomState(canvas, this);
     state->recordBefore(m_currentScale, m_scaleMapSeries);
     int w = 0, h = 0;
     viewportSize(&w, &h);
     if (height > 0 && height < h && m_masterAxe) {
         const double ratio = h / height;
-        double masterMin = 0, masterMax = 0;
-        m_masterAxe->limits(&masterMin, &masterMax);
         setScaleMapRange(ratio * lower + ratio * (masterMax - upper), 0.0);
     }
     canvas->setVirtualHeight(pdmvCappedSize(height));
