@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <lua.hpp>
 
@@ -80,6 +81,7 @@ private slots:
     void oneOverlayPerDisplay();
     void unknownTracksAreSkipped();
     void valuesUnderTheCursor();
+    void noGraphicNoWellTasks();
     void masksAreDrawn_data();
     void masksAreDrawn();
 
@@ -358,6 +360,9 @@ void TstPdmvTaskWellDisplay::selectionDisabledOutsideTheTipMode()
     click(header(1), 0);
     QVERIFY(task->selectionMask());
     QVERIFY(task->selectionEnabled());
+    // Choosing the tip mode again keeps the highlight.
+    tasks->setInteraction(Sg::IM_TIP);
+    QVERIFY(task->selectionMask());
     // Leaving the tip mode takes the highlight away and the selection with it.
     tasks->setInteraction(Sg::IM_NONE);
     QCOMPARE(tasks->currentMode(), int(Sg::IM_NONE));
@@ -482,6 +487,19 @@ void TstPdmvTaskWellDisplay::valuesUnderTheCursor()
     QCOMPARE(values.at(1).at(0).toDouble(), 0.0);
     QVERIFY(values.at(1).at(1).value<std::vector<double>>().empty());
     QVERIFY(values.at(1).at(2).value<std::vector<QString>>().empty());
+}
+
+void TstPdmvTaskWellDisplay::noGraphicNoWellTasks()
+{
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    PdmvWellTaskManager tasks(&host, static_cast<PdmvWellDisplay *>(nullptr));
+    QVERIFY(!tasks.trackTask());
+    QVERIFY(!tasks.taskFor(Sg::IM_NONE));
+    tasks.setInteraction(Sg::IM_ZOOM_IN);
+    tasks.setInteraction(Sg::IM_TIP);
+    QVERIFY(tasks.modeStack().empty());
+    QVERIFY(tasks.taskStack().empty());
 }
 
 void TstPdmvTaskWellDisplay::masksAreDrawn_data()

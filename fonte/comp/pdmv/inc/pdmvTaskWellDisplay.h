@@ -139,8 +139,14 @@ private:
     void applySelection(int column, int well);
     void showTrackMenu();
     void insertTrackOfType(const QString &type, bool right);
-    // The column and well of the picked track when it is one; false otherwise.
-    bool pickedColumn(QSharedPointer<PdmvTrack> *track, int *column, int *well);
+    struct Picked
+    {
+        QSharedPointer<PdmvTrack> track;
+        int column = -2;
+        int well = -1;
+    };
+    // The picked track with its column and well; false when no track is picked.
+    bool picked(Picked *p);
     QList<QSharedPointer<PdmvTrack>> tracksOf(int well);
 
     QSharedPointer<PdmvWellDisplay> m_wellDisplay;

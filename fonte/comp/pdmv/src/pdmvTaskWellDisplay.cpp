@@ -493,20 +493,19 @@ void PdmvTaskWellDisplay::showTrackMenu()
     m_actions.clear();
 }
 
-bool PdmvTaskWellDisplay::pickedColumn(QSharedPointer<PdmvTrack> *track, int *column, int *well)
+bool PdmvTaskWellDisplay::picked(Picked *p)
 {
-    CALL_STACK_SCOPE("PdmvTaskWellDisplay::pickedColumn");
-    findSelectedTrack(track, column, well);
-    return *column >= 0;
+    CALL_STACK_SCOPE("PdmvTaskWellDisplay::picked");
+    findSelectedTrack(&p->track, &p->column, &p->well);
+    return p->column >= 0;
 }
 
 void PdmvTaskWellDisplay::insertTrackOfType(const QString &type, bool right)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::insertTrackOfType");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit insertTrack(right ? column + 1 : column, type, well);
+    Picked p;
+    if (picked(&p))
+        emit insertTrack(right ? p.column + 1 : p.column, type, p.well);
 }
 
 void PdmvTaskWellDisplay::insertDepthTrackLeft()
@@ -603,71 +602,63 @@ void PdmvTaskWellDisplay::insertLayerTrackRight()
 void PdmvTaskWellDisplay::removeTrackSlot()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::removeTrackSlot");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit removeTrack(column, well);
+    Picked p;
+    if (picked(&p))
+        emit removeTrack(p.column, p.well);
 }
 
 void PdmvTaskWellDisplay::moveTrackLeft()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::moveTrackLeft");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit moveTrack(column, -1, well);
+    Picked p;
+    if (picked(&p))
+        emit moveTrack(p.column, -1, p.well);
 }
 
 void PdmvTaskWellDisplay::moveTrackRight()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::moveTrackRight");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit moveTrack(column, 1, well);
+    Picked p;
+    if (picked(&p))
+        emit moveTrack(p.column, 1, p.well);
 }
 
 void PdmvTaskWellDisplay::editLogsSlot()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::editLogsSlot");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit editLogs(column, well);
+    Picked p;
+    if (picked(&p))
+        emit editLogs(p.column, p.well);
 }
 
 void PdmvTaskWellDisplay::confLogsSlot()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::confLogsSlot");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well))
-        emit confLogs(column, well);
+    Picked p;
+    if (picked(&p))
+        emit confLogs(p.column, p.well);
 }
 
 void PdmvTaskWellDisplay::setImage()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::setImage");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (pickedColumn(&track, &column, &well) && track && track->type() == PdmvTrack::ImageType)
-        emit setImageSignal(column, well);
+    Picked p;
+    if (picked(&p) && p.track && p.track->type() == PdmvTrack::ImageType)
+        emit setImageSignal(p.column, p.well);
 }
 
 void PdmvTaskWellDisplay::filterMarkerType()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::filterMarkerType");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (sender() && pickedColumn(&track, &column, &well) && track && track->type() == PdmvTrack::MarkerType)
-        emit filterMarkerTypeSignal(column, well, sender()->objectName());
+    Picked p;
+    if (sender() && picked(&p) && p.track && p.track->type() == PdmvTrack::MarkerType)
+        emit filterMarkerTypeSignal(p.column, p.well, sender()->objectName());
 }
 
 void PdmvTaskWellDisplay::filterLayerType()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::filterLayerType");
-    QSharedPointer<PdmvTrack> track;
-    int column = -2, well = -1;
-    if (sender() && pickedColumn(&track, &column, &well) && track && track->type() == PdmvTrack::LayerType)
-        emit filterLayerTypeSignal(column, well, sender()->objectName());
+    Picked p;
+    if (sender() && picked(&p) && p.track && p.track->type() == PdmvTrack::LayerType)
+        emit filterLayerTypeSignal(p.column, p.well, sender()->objectName());
 }

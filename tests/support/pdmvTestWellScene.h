@@ -1,9 +1,11 @@
 #ifndef PDMVTESTWELLSCENE_H
 #define PDMVTESTWELLSCENE_H
 
-// A single-well display of the real display scripts in a shown scroll canvas (no scroll bars
-// taking room), drawn at 96 dpi, with the well task manager installed: the tracks are given by
-// their insertion names. Needs PdmvInit of the configuration folder and the units.
+// A single-well display of the real display scripts in a shown scroll canvas, drawn at 96 dpi,
+// with the well task manager installed: the tracks are given by their insertion names, the well
+// and its curves may be set before building, and logs added to log tracks after. Used by the
+// tests, the benchmarks and pdmv_render. Needs PdmvInit of the configuration folder and the units.
+// Header only: it needs the display library, which the support library does not link.
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -21,10 +23,13 @@
 #include "sgPainter.h"
 #include "sgTransformation.h"
 
+#include "pdmvLogTrack.h"
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSharedPointer>
 #include <QStringList>
-#include <QTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -34,12 +39,19 @@ struct PdmvTestWellScene
     std::unique_ptr<PdmvGraphic> host;
     QSharedPointer<PdmvWellDisplay> display;
     PdmvWellTaskManager *tasks = nullptr;
+    // Set before build: the well served and its curves; scroll bars take no room unless asked.
+    PdmSharedWell well;
+    QList<PdmSharedCurve> curves;
+    bool scrollBars = false;
+    // The wrappers of the tracks given logs, which hold their sources.
+    QList<PdmvWellDisplay::SharedTrack> logTracks;
 
     ~PdmvTestWellScene()
     {
         // The task holds the display: it lets it go before the graphic and its areas.
         if (tasks && tasks->trackTask())
             tasks->trackTask()->setWellDisplay(QSharedPointer<PdmvWellDisplay>());
+        logTracks.clear();
         display.reset();
         host.reset();
         scroll.reset();
@@ -50,11 +62,17 @@ struct PdmvTestWellScene
     {
         scroll.reset(new PdmvScrollCanvas);
         scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (!scrollBars) {
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         scroll->resize(width, height);
         scroll->show();
-        if (!QTest::qWaitForWindowExposed(scroll.get())) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!(scroll->windowHandle() && scroll->windowHandle()->isExposed()) && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!scroll->windowHandle() || !scroll->windowHandle()->isExposed()) {
             *error = QStringLiteral("no window");
             return false;
         }
@@ -76,8 +94,7 @@ struct PdmvTestWellScene
             if (!env->doString(code, QStringLiteral("scene"), error))
                 return false;
             scroll->setGraphic(host->graphic());
-            display.reset(new PdmvWellDisplay(host.get(), new LuaRef(env, -1, true), PdmSharedWell(), {}, nullptr,
-                                              nullptr));
+            display.reset(new PdmvWellDisplay(host.get(), new LuaRef(env, -1, true), well, curves, nullptr, nullptr));
         }
         if (!host->attachStyleManager(display.data(), nullptr, nullptr, error))
             return false;
@@ -88,6 +105,19 @@ struct PdmvTestWellScene
         host->relayout();
         QApplication::processEvents();
         scroll->canvas()->repaint();
+        return true;
+    }
+
+    // Logs for the log track at a column, at its width in mm; false with the message otherwise.
+    bool addLogs(int column, const QList<PdmSharedCurve> &logs, double width, QString *error)
+    {
+        display->setTrackSize(column, width);
+        const PdmvWellDisplay::SharedTrack track = display->track(column);
+        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+        if (!log || log->addLogs(logs, error) != logs.size())
+            return false;
+        logTracks << track;
+        host->relayout();
         return true;
     }
 
