@@ -4,12 +4,10 @@
 // previous zoom, a wheel scroll step, a hover over a header and the track menu built on a
 // right click, each with its repaint, the best of several rounds. The floor is a repaint of the
 // same display without any change. Every interaction must stay under 200 ms.
+#include "benchPdmvWell.h"
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
 #include "pdmvTestWellScene.h"
-#include "zornaTestUnits.h"
 
-#include "pdmvInit.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellTaskZoom.h"
 #include "sgPlotArea.h"
@@ -42,21 +40,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (!benchPdmvStart())
         return 1;
-    }
-    PdmvTstWellOptions options;
-    options.rows = 100000;
-    options.step = 0.03;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
+    QString error;
     QList<PdmSharedCurve> curves;
-    for (int c = 0; c < 20; ++c)
-        curves << pdmvTstAddNumeric(&w, QStringLiteral("W%1").arg(c), QStringLiteral("gAPI"), QStringLiteral("gr"),
-                                    [c](double d) { return 50.0 + 40.0 * std::cos(d / (15.0 + 5.0 * c)); });
-
+    PdmvTstWell w = benchPdmvWell(20, QStringLiteral("W"),
+                                  [](int c, double d) { return 50.0 + 40.0 * std::cos(d / (15.0 + 5.0 * c)); }, &curves);
     PdmvTestWellScene scene;
     scene.well = w.well;
     scene.curves = curves;

@@ -62,6 +62,7 @@ public:
     void resized() override;
     bool isFinished() override;
     bool canStayUnder(int mode) override;
+    void observedDestroyed(SgObserver *subject) override;
 
     // A new display gets a new overlay; the previous overlay leaves its manager first.
     void setWellDisplay(const QSharedPointer<PdmvWellDisplay> &display);

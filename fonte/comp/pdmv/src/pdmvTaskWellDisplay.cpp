@@ -44,6 +44,8 @@ bool pdmvHasDepthTrack(const QList<QSharedPointer<PdmvTrack>> &tracks)
 PdmvTaskWellDisplay::PdmvTaskWellDisplay(SgGraphic *graphic) : m_graphic(graphic)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::PdmvTaskWellDisplay");
+    if (m_graphic)
+        observe(m_graphic, EV_AREA_REMOVED);
 }
 
 PdmvTaskWellDisplay::~PdmvTaskWellDisplay()
@@ -165,9 +167,26 @@ void PdmvTaskWellDisplay::setMultiWellDisplay(const QSharedPointer<PdmvMultiWell
     m_multiWellDisplay = display;
 }
 
+void PdmvTaskWellDisplay::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("PdmvTaskWellDisplay::observedDestroyed");
+    // A graphic that goes first deletes its areas, the highlights among them.
+    if (subject == static_cast<SgObserver *>(m_hoverMask))
+        m_hoverMask = nullptr;
+    if (subject == static_cast<SgObserver *>(m_selectionMask))
+        m_selectionMask = nullptr;
+    if (subject == static_cast<SgObserver *>(m_filterTip))
+        m_filterTip = nullptr;
+    if (subject == static_cast<SgObserver *>(m_pickedArea))
+        m_pickedArea = nullptr;
+    if (subject == static_cast<SgObserver *>(m_graphic))
+        m_graphic = nullptr;
+}
+
 void PdmvTaskWellDisplay::addToGraphic(SgArea *area)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::addToGraphic");
+    observe(area, EV_VISIBLE);
     if (m_overlay) {
         m_overlay->addArea(area);
     } else if (m_graphic) {
@@ -309,6 +328,7 @@ void PdmvTaskWellDisplay::mouseMoveEvent(int x, int y, bool, bool, bool)
     if (r && r != m_selectionMask && r != m_filterTip && r->visible()) {
         m_hoverMask = createMaskArea(r, kHoverAlpha);
         m_pickedArea = r;
+        observe(r, EV_VISIBLE);
         // The scripts swap a log header between a text and an axis area: the query says which
         // track headers carry a filter.
         if (r->name() == "Header") {
@@ -348,6 +368,8 @@ void PdmvTaskWellDisplay::mouseButtonEvent(int x, int y, int button, bool presse
             if (r && r->visible())
                 m_selectionMask = createMaskArea(r, kSelectionAlpha);
             m_pickedArea = r;
+            if (r)
+                observe(r, EV_VISIBLE);
         }
     }
     QSharedPointer<PdmvTrack> track;
