@@ -9,6 +9,10 @@
 #include "maskArea.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvInit.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvTestArea.h"
+#include "sgAxe.h"
+#include "sgFixedGuideline.h"
 #include "tipArea.h"
 #include "sgTip.h"
 #include "sgTextBox.h"
@@ -57,6 +61,29 @@ void tstRunMenu(QMenu *menu, const QPoint &)
         chosen->trigger();
 }
 
+// A multi-well display as far as the track task reaches it: wells with a header area each and
+// no tracks.
+class TstMultiWell : public PdmvMultiWellDisplay
+{
+public:
+    TstMultiWell(PdmvGraphic *host, const QList<SgArea *> &headers)
+        : PdmvMultiWellDisplay(host, nullptr, nullptr), m_headers(headers),
+          m_axe("extendedMasterAxe", SgAxe::X_AXE, SgAxe::VERTICAL, true, "m")
+    {
+    }
+    SgAxe *masterAxe() const override { return const_cast<SgAxe *>(&m_axe); }
+    SgAxe *extendedMasterAxe() const override { return const_cast<SgAxe *>(&m_axe); }
+    SgAxe *extendedHMasterAxe() const override { return const_cast<SgAxe *>(&m_axe); }
+    int numWells() const override { return m_headers.size(); }
+    SgArea *wellHeaderArea(int well) const override { return m_headers.value(well); }
+    void setSelectedWell(int well) override { selectedWell = well; }
+    int selectedWell = -5;
+
+private:
+    QList<SgArea *> m_headers;
+    SgAxe m_axe;
+};
+
 } // namespace
 
 class TstPdmvTaskWellDisplay : public QObject
@@ -82,6 +109,7 @@ private slots:
     void unknownTracksAreSkipped();
     void valuesUnderTheCursor();
     void noGraphicNoWellTasks();
+    void wellHeadersOfAMultiWellDisplay();
     void masksAreDrawn_data();
     void masksAreDrawn();
 
@@ -500,6 +528,38 @@ void TstPdmvTaskWellDisplay::noGraphicNoWellTasks()
     tasks.setInteraction(Sg::IM_TIP);
     QVERIFY(tasks.modeStack().empty());
     QVERIFY(tasks.taskStack().empty());
+}
+
+void TstPdmvTaskWellDisplay::wellHeadersOfAMultiWellDisplay()
+{
+    PdmvCanvas canvas;
+    canvas.resize(200, 200);
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    SgGraphic *g = host.graphic();
+    canvas.setGraphic(g);
+    auto *middle = new SgFixedGuideline(g, g->leftGuideline(), 25);
+    auto *first = new PdmvTestArea(g, "wellHeader", g->leftGuideline(), middle, g->bottomGuideline(), g->topGuideline());
+    auto *second = new PdmvTestArea(g, "wellHeader", middle, g->rightGuideline(), g->bottomGuideline(), g->topGuideline());
+    first->setInteraction(true);
+    second->setInteraction(true);
+    host.relayout();
+    PdmvTaskWellDisplay task(g);
+    QSharedPointer<TstMultiWell> display(new TstMultiWell(&host, {first, second}));
+    task.setMultiWellDisplay(display);
+    QSignalSpy selected(&task, &PdmvTaskWellDisplay::trackSelected);
+    const QPoint p = PdmvTestWellScene::centre(second);
+    task.mouseButtonEvent(p.x(), p.y(), 2, true, false, false, false);
+    QCOMPARE(selected.last(), QList<QVariant>({-1, 1}));
+    QCOMPARE(display->selectedWell, 1);
+    QCOMPARE(tstSeam.shown, 0);
+    // One well and nothing matched: that well.
+    QSharedPointer<TstMultiWell> single(new TstMultiWell(&host, {first}));
+    task.setMultiWellDisplay(single);
+    task.mouseButtonEvent(p.x(), p.y(), 0, true, false, false, false);
+    QCOMPARE(selected.last(), QList<QVariant>({-1, 0}));
+    task.setMultiWellDisplay(QSharedPointer<TstMultiWell>());
 }
 
 void TstPdmvTaskWellDisplay::masksAreDrawn_data()
