@@ -7,7 +7,9 @@
 #include "pdmvGraphic.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QCursor>
+#include <QMenu>
 #include <QTimer>
 
 #include <cstdio>
@@ -44,6 +46,17 @@ int pdmvShowTrackMenu(int seconds)
         int w = 0, h = 0;
         host.graphic()->painter()->deviceSize(&w, &h);
         QCursor::setPos(scroll.canvas()->mapToGlobal(QPoint(x, h - 1 - y)));
+        // Once the menu is up, "Inserir a direita" opens its entries.
+        QTimer::singleShot(400, []() {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions()) {
+                    if (a->menu() && a->text() == QCoreApplication::translate("PdmvTaskWellDisplay", "Inserir a direita")) {
+                        menu->setActiveAction(a);
+                        a->menu()->popup(menu->mapToGlobal(menu->actionGeometry(a).topRight()));
+                    }
+                }
+            }
+        });
         // The menu runs modally in here until the program ends.
         tasks->mouseButtonEvent(x, y, 2, true, false, false, false);
     });
