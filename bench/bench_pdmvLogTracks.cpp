@@ -5,9 +5,8 @@
 // well, then a 200 m window, then a scroll step of a tenth of it, each the best of several
 // repaints; the window and the step must stay under the floor plus twice their visible share of
 // the curves' time. Last, an overlay alone repaints, and the display's buffer must not redraw.
+#include "benchPdmvWell.h"
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
-#include "zornaTestUnits.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -16,7 +15,6 @@
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
-#include "pdmvInit.h"
 #include "pdmvLogTrack.h"
 #include "pdmvTrackFactory.h"
 #include "sgArea.h"
@@ -91,22 +89,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (!benchPdmvStart())
         return 1;
-    }
-    PdmvTstWellOptions options;
-    options.rows = benchLtRows;
-    options.step = 0.03;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
+    QString error;
     QList<PdmSharedCurve> curves;
-    for (int c = 0; c < benchLtCurves; ++c) {
-        const double period = 20.0 + 7.0 * c;
-        curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("gAPI"),
-                                    QStringLiteral("gr"), [period](double d) { return 50.0 + 40.0 * std::sin(d / period); });
-    }
+    PdmvTstWell w = benchPdmvWell(benchLtCurves, QStringLiteral("C"),
+                                  [](int c, double d) { return 50.0 + 40.0 * std::sin(d / (20.0 + 7.0 * c)); }, &curves);
 
     PdmvCanvas canvas;
     canvas.resize(1600, 1000);

@@ -13,6 +13,10 @@
         <source>Script &apos;%1&apos; não encontrado!</source>
         <translation>Script &apos;%1&apos; not found!</translation>
     </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
 </context>
 <context>
     <name>PdmvGraphic</name>
@@ -73,6 +77,84 @@
     <message>
         <source>Unidade de índice incompatível com o display</source>
         <translation>Index unit incompatible with the display</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvTaskWellDisplay</name>
+    <message>
+        <source>Gerenciar perfis...</source>
+        <translation>Manage logs...</translation>
+    </message>
+    <message>
+        <source>Configurar perfis...</source>
+        <translation>Configure logs...</translation>
+    </message>
+    <message>
+        <source>Selecionar imagem</source>
+        <translation>Select image</translation>
+    </message>
+    <message>
+        <source>Configurar tipos...</source>
+        <translation>Configure types...</translation>
+    </message>
+    <message>
+        <source>Inserir a esquerda</source>
+        <translation>Insert on the left</translation>
+    </message>
+    <message>
+        <source>Inserir a direita</source>
+        <translation>Insert on the right</translation>
+    </message>
+    <message>
+        <source>Profundidade</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Ihc</source>
+        <translation>Hci</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Bioestratigrafia</source>
+        <translation>Biostratigraphy</translation>
+    </message>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellTaskZoom</name>
+    <message>
+        <source>A escala 1:%1 só se aplica a índices de profundidade.</source>
+        <translation>The scale 1:%1 applies to depth indexes only.</translation>
     </message>
 </context>
 <context>

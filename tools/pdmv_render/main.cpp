@@ -1,4 +1,5 @@
 // pdmv_render: the synthetic well in a single-well display, written as a PNG (see CMakeLists.txt).
+#include "pdmvRenderMenu.h"
 #include "pdmvRenderWell.h"
 
 #include "zornaTestUnits.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     PdmvRenderOptions options;
     QString out;
+    int menuSeconds = 0;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -27,6 +29,8 @@ int main(int argc, char **argv)
         }
         if (a == QLatin1String("--out")) {
             out = next;
+        } else if (a == QLatin1String("--menu")) {
+            menuSeconds = next.toInt();
         } else if (a == QLatin1String("--fixture")) {
             // The synthetic well of the tests is the only fixture.
             if (next != QLatin1String("synthetic-well")) {
@@ -66,10 +70,19 @@ int main(int argc, char **argv)
         }
         ++i;
     }
+    if (menuSeconds > 0) {
+        QString error;
+        if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
+            std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+            return 1;
+        }
+        return pdmvShowTrackMenu(menuSeconds);
+    }
     if (out.isEmpty() || options.size.isEmpty()) {
         std::fprintf(stderr, "usage: pdmv_render --out FILE.png [--fixture synthetic-well] [--tracks depth,log:GR,..]"
                              " [--size WxH] [--work-unit m|ft] [--datum N] [--top A --bottom B]"
-                             " [--remove-curve NAME] [--rename-well NAME]\n");
+                             " [--remove-curve NAME] [--rename-well NAME]\n"
+                             "       pdmv_render --menu SECONDS (a window with the track menu open)\n");
         return 2;
     }
     QString error;

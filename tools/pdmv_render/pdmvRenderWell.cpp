@@ -57,14 +57,19 @@ QString pdmvRenderLuaText(const QString &text)
 
 } // namespace
 
-bool pdmvRenderWell(const PdmvRenderOptions &options, PdmvRenderResult *result, QString *error)
+PdmvTstWell pdmvRenderMakeWell()
 {
     PdmvTstWellOptions wellOptions;
     wellOptions.top = 1400;
     wellOptions.rows = 1001;
     wellOptions.step = 0.25;
     wellOptions.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(wellOptions);
+    return pdmvTstMakeWell(wellOptions);
+}
+
+bool pdmvRenderWell(const PdmvRenderOptions &options, PdmvRenderResult *result, QString *error)
+{
+    PdmvTstWell w = pdmvRenderMakeWell();
     if (!options.wellName.isEmpty())
         w.well->setName(options.wellName);
 

@@ -43,4 +43,8 @@ struct PdmvRenderResult
 
 bool pdmvRenderWell(const PdmvRenderOptions &options, PdmvRenderResult *result, QString *error);
 
+struct PdmvTstWell;
+// The synthetic well as pdmv_render draws it: 1400-1650 m at 0.25 m, no scripted curve.
+PdmvTstWell pdmvRenderMakeWell();
+
 #endif

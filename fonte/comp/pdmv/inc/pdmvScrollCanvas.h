@@ -33,6 +33,9 @@ public:
     void restoreHorizontalPosition();
     double verticalPosition() const { return m_verticalPosition; }
     double horizontalPosition() const { return m_horizontalPosition; }
+    // The fraction a later restore goes to (the zoom history's exact places).
+    void setVerticalPosition(double position) { m_verticalPosition = position; }
+    void setHorizontalPosition(double position) { m_horizontalPosition = position; }
     // What a resize does, without the event (the host's relayout).
     void updateAfterResize();
 

@@ -12,15 +12,12 @@
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleManager.h"
+#include "pdmvTaskManagerBase.h"
 #include "pdmvToolkitLua.h"
 #include "sgFont.h"
 #include "sgGraphic.h"
 #include "sgLuaModule.h"
 #include "sgPainter.h"
-#include "sgtLocatorTask.h"
-#include "sgtTaskManagerBase.h"
-#include "sgtTipTask.h"
-#include "sgtZoomTask.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -303,13 +300,7 @@ void PdmvGraphic::setTaskManagerMaker(const TaskManagerMaker &maker)
 SgTaskManager *PdmvGraphic::defaultTaskManager(PdmvGraphic *host, bool withLocator)
 {
     CALL_STACK_SCOPE("PdmvGraphic::defaultTaskManager");
-    SgGraphic *graphic = host->graphic();
-    SgtTaskManagerBase *manager = new SgtTaskManagerBase(graphic);
-    manager->setTask(3, new SgtZoomTask(graphic, graphic->painter()));
-    manager->setTask(1, new SgtTipTask(graphic, graphic->painter()));
-    if (withLocator)
-        manager->setTask(2, new SgtLocatorTask(graphic, graphic->painter()));
-    return manager;
+    return new PdmvTaskManagerBase(host, withLocator);
 }
 
 LuaRef *PdmvGraphic::scriptObject(const char *function, QString *errorText)

@@ -1,0 +1,307 @@
+// The well zoom task over a display of the real scripts: zooms that change the scroll canvas's
+// virtual size, exact 1:N scales through millimetres and the dpi, the scale-map series, the
+// refused time index, the capped virtual size, the wheel, and the rubber band, Escape and the
+// previous zoom driven through the canvas.
+#include "goldenImage.h"
+#include "pdmvTestWellScene.h"
+#include "zornaTestUnits.h"
+
+#include "pdmvInit.h"
+#include "sgAxe.h"
+#include "sgPlotArea.h"
+#include "sgPolygon.h"
+#include "sgSeries.h"
+#include "sgtDefaultZoomStack.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+
+class TstPdmvWellTaskZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void zoomByTruncatesEachStep();
+    void exactScale_data();
+    void exactScale();
+    void scaleAtNinetySixDpi();
+    void shortRangeExtendsTheMasterAxis();
+    void timeIndexRefusesAScale();
+    void virtualSizeIsCapped();
+    void rubberBandCoveringTheRange();
+    void fullExtentWithoutHistory();
+    void wheel();
+    void rubberBandEscapeAndPrevious();
+
+private:
+    bool build(int height, double top = 1000, double bottom = 2000, const QString &unit = QStringLiteral("m"));
+    // Depth at a row of the painter's image over the log track's plot area.
+    double depthAtRow(int row);
+
+    std::unique_ptr<PdmvTestWellScene> m_scene;
+};
+
+void TstPdmvWellTaskZoom::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ZornaTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_pdmvWellTaskZoom"));
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+void TstPdmvWellTaskZoom::cleanup()
+{
+    m_scene.reset();
+    QSettings().remove(QStringLiteral("display/dpiOverride"));
+}
+
+bool TstPdmvWellTaskZoom::build(int height, double top, double bottom, const QString &unit)
+{
+    m_scene.reset(new PdmvTestWellScene);
+    QString message;
+    if (!m_scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}, 400, height, &message, top,
+                        bottom, unit)) {
+        qWarning("%s", qPrintable(message));
+        return false;
+    }
+    return m_scene->zoom() != nullptr;
+}
+
+double TstPdmvWellTaskZoom::depthAtRow(int row)
+{
+    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
+    const QImage *image = m_scene->graphic()->painter()->screenImage();
+    const QPoint device = PdmvTestWellScene::centre(plot);
+    double depth = 0;
+    std::vector<double> values;
+    plot->processEvent(device.x(), image->height() - 1 - row, &depth, &values, m_scene->graphic()->painter());
+    return depth;
+}
+
+void TstPdmvWellTaskZoom::zoomByTruncatesEachStep()
+{
+    QVERIFY(build(300));
+    PdmvScrollCanvas *scroll = m_scene->scroll.get();
+    scroll->setVirtualHeight(900);
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    QSignalSpy scales(zoom, &PdmvWellTaskZoom::scaleChanged);
+    zoom->zoomBy(1.5);
+    QCOMPARE(scroll->virtualHeight(), 600);
+    zoom->zoomBy(0.75);
+    QCOMPARE(scroll->virtualHeight(), 800);
+    QCOMPARE(scales.size(), 2);
+    QCOMPARE(scales.at(1).at(0).toInt(), 0);
+    QCOMPARE(zoom->history()->count(), 2);
+}
+
+void TstPdmvWellTaskZoom::exactScale_data()
+{
+    QTest::addColumn<int>("override");
+    QTest::addColumn<int>("painterDpi");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("dpi");
+    QTest::newRow("painter 96, 1:500") << 0 << 96 << 500 << 96;
+    QTest::newRow("painter 120, 1:1000") << 0 << 120 << 1000 << 120;
+    QTest::newRow("override 96 over a 120 painter") << 96 << 120 << 500 << 96;
+    QTest::newRow("override 150, 1:200") << 150 << 96 << 200 << 150;
+}
+
+void TstPdmvWellTaskZoom::exactScale()
+{
+    QFETCH(int, override);
+    QFETCH(int, painterDpi);
+    QFETCH(int, scale);
+    QFETCH(int, dpi);
+    QVERIFY(build(400));
+    if (override > 0)
+        QSettings().setValue(QStringLiteral("display/dpiOverride"), override);
+    m_scene->graphic()->painter()->setResolution(painterDpi, painterDpi);
+    m_scene->host->relayout();
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    QSignalSpy scales(zoom, &PdmvWellTaskZoom::scaleChanged);
+    QVERIFY(zoom->zoomToScale(scale));
+    // The 1000 m of the tracks' depth band take span / scale at the dpi; the headers and margins
+    // keep their height.
+    SgArea *band = m_scene->graphic()->findArea("wellTracks1");
+    QVERIFY(band);
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    band->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const double expected = 1000.0 * 1000.0 / scale / 25.4 * dpi;
+    QVERIFY2(std::fabs((y2 - y1) - expected) <= 1.0, qPrintable(QStringLiteral("%1 against %2").arg(y2 - y1).arg(expected)));
+    QVERIFY(m_scene->scroll->virtualHeight() > expected);
+    QCOMPARE(zoom->currentScale(), scale);
+    // The caller set the scale: no report back.
+    QCOMPARE(scales.size(), 0);
+}
+
+void TstPdmvWellTaskZoom::scaleAtNinetySixDpi()
+{
+    // 1:500 at 96 dpi: 100 m of depth are 200 mm, 755.9 pixels.
+    QVERIFY(build(800, 1000, 1300));
+    QSettings().setValue(QStringLiteral("display/dpiOverride"), 96);
+    QVERIFY(m_scene->zoom()->zoomToScale(500));
+    // Down into the tracks, so that the whole view shows depths.
+    m_scene->scroll->verticalScrollBar()->setValue(300);
+    const QImage image = m_scene->image();
+    const int first = 20;
+    const double d0 = depthAtRow(first);
+    const double d1 = depthAtRow(first + 756);
+    QVERIFY2(std::fabs((d1 - d0) - 100.0 * 756 / 755.9) < 0.2, qPrintable(QString::number(d1 - d0)));
+    // The depth track's ticks, one every 50 m, drawn 377.95 pixels apart: probed on a column
+    // of the tick marks, left of the track's right border.
+    int tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;
+    m_scene->display->track(0)->plotArea()->transformation()->deviceRect(&tx1, &tx2, &ty1, &ty2);
+    const int column = tx2 - 5;
+    QList<int> ticks;
+    for (int row = 0; row < image.height(); ++row) {
+        if (qGray(image.pixel(column, row)) < 128 && (ticks.isEmpty() || row > ticks.last() + 2))
+            ticks << row;
+    }
+    QVERIFY2(ticks.size() == 2, qPrintable(QString::number(ticks.size())));
+    QVERIFY2(std::fabs(2.0 * (ticks.at(1) - ticks.at(0)) - 755.9) <= 2.0, qPrintable(QString::number(ticks.at(1) - ticks.at(0))));
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellScale500.png"), &message,
+                                          24, 0.01),
+             qPrintable(message));
+}
+
+void TstPdmvWellTaskZoom::shortRangeExtendsTheMasterAxis()
+{
+    QVERIFY(build(500, 1000, 1010));
+    QSettings().setValue(QStringLiteral("display/dpiOverride"), 96);
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    QVERIFY(!zoom->scaleMapSeries());
+    QVERIFY(zoom->zoomToScale(500));
+    SgPolygon *series = zoom->scaleMapSeries();
+    QVERIFY(series);
+    QCOMPARE(series->name(), std::string("ScaleMapSeries"));
+    const auto &onAxis = m_scene->display->masterAxe()->series();
+    QVERIFY(std::find(onAxis.begin(), onAxis.end(), series) != onAxis.end());
+    // A second scale replaces the series.
+    QVERIFY(zoom->zoomToScale(200));
+    QCOMPARE(int(std::count_if(onAxis.begin(), onAxis.end(),
+                               [](SgSeries *s) { return s->name() == "ScaleMapSeries"; })),
+             1);
+}
+
+void TstPdmvWellTaskZoom::timeIndexRefusesAScale()
+{
+    QVERIFY(build(400, 0, 3600, QStringLiteral("s")));
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    QSignalSpy status(zoom, &PdmvWellTaskZoom::statusMessage);
+    const int before = m_scene->scroll->virtualHeight();
+    QVERIFY(!zoom->zoomToScale(500));
+    QCOMPARE(status.size(), 1);
+    QVERIFY(!status.at(0).at(0).toString().isEmpty());
+    QCOMPARE(m_scene->scroll->virtualHeight(), before);
+    QCOMPARE(zoom->history()->count(), 0);
+    QCOMPARE(zoom->currentScale(), 0);
+}
+
+void TstPdmvWellTaskZoom::virtualSizeIsCapped()
+{
+    QVERIFY(build(300));
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    for (int i = 0; i < 200; ++i)
+        zoom->zoomBy(0.75);
+    QCOMPARE(m_scene->scroll->virtualHeight(), PdmvWellTaskZoom::kMaxVirtualSize);
+    QVERIFY(m_scene->scroll->verticalScrollBar()->maximum() > 0);
+}
+
+void TstPdmvWellTaskZoom::rubberBandCoveringTheRange()
+{
+    QVERIFY(build(400));
+    PdmvWellTaskZoom *zoom = m_scene->zoom();
+    auto *overlay = static_cast<SgPlotArea *>(m_scene->display->generalPlotAreaOverlay());
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    overlay->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    QSignalSpy scales(zoom, &PdmvWellTaskZoom::scaleChanged);
+    zoom->zoomToDeviceRect(overlay, x1, x2, y1, y2);
+    QCOMPARE(scales.size(), 1);
+    QCOMPARE(scales.at(0).at(0).toInt(), 0);
+    QCOMPARE(m_scene->scroll->virtualHeight(), 0);
+    QCOMPARE(m_scene->scroll->virtualWidth(), 0);
+}
+
+void TstPdmvWellTaskZoom::fullExtentWithoutHistory()
+{
+    QVERIFY(build(300));
+    m_scene->scroll->setVirtualHeight(900);
+    m_scene->scroll->setVirtualWidth(700);
+    m_scene->zoom()->fullExtent();
+    QCOMPARE(m_scene->scroll->virtualHeight(), 0);
+    QCOMPARE(m_scene->scroll->virtualWidth(), 0);
+    // With history, it goes back to the first state instead.
+    m_scene->zoom()->zoomBy(0.5);
+    m_scene->zoom()->zoomBy(0.5);
+    QVERIFY(m_scene->scroll->virtualHeight() > 900);
+    m_scene->zoom()->fullExtent();
+    QCOMPARE(m_scene->scroll->virtualHeight(), 0);
+    QVERIFY(m_scene->zoom()->history()->atFirst());
+}
+
+void TstPdmvWellTaskZoom::wheel()
+{
+    QVERIFY(build(300));
+    PdmvScrollCanvas *scroll = m_scene->scroll.get();
+    scroll->setVirtualHeight(1200);
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setValue(500);
+    const QPoint at = PdmvTestWellScene::centre(m_scene->display->track(1)->plotArea());
+    // A plain step scrolls a fifth of the page up.
+    m_scene->tasks->wheelEvent(at.x(), at.y(), 120, false, false, false);
+    QCOMPARE(bar->value(), 500 - bar->pageStep() / 5);
+    QCOMPARE(m_scene->tasks->currentMode(), int(Sg::IM_TIP));
+    // With control it zooms out: one step per axis of the overlay, each dividing by 1.5.
+    QSignalSpy scales(m_scene->zoom(), &PdmvWellTaskZoom::scaleChanged);
+    m_scene->tasks->wheelEvent(at.x(), at.y(), 120, false, true, false);
+    QCOMPARE(scales.size(), 2);
+    QCOMPARE(scroll->virtualHeight(), int(int(1200 / 1.5) / 1.5));
+}
+
+void TstPdmvWellTaskZoom::rubberBandEscapeAndPrevious()
+{
+    QVERIFY(build(400));
+    PdmvScrollCanvas *scroll = m_scene->scroll.get();
+    PdmvCanvas *canvas = scroll->canvas();
+    PdmvWellTaskManager *tasks = m_scene->tasks;
+    const int height0 = scroll->virtualHeight();
+    const int value0 = scroll->verticalScrollBar()->value();
+    const double fraction0 = scroll->verticalPosition();
+    QSignalSpy changed(tasks, &PdmvTaskManagerBase::interactionChanged);
+    tasks->setInteraction(Sg::IM_ZOOM_IN);
+    // A band over a fifth of the log track's depth range.
+    const QPoint c = m_scene->imagePoint(PdmvTestWellScene::centre(m_scene->display->track(1)->plotArea()));
+    const QPoint from = c - QPoint(20, 30), to = c + QPoint(20, 30);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(canvas, c);
+    QTest::mouseMove(canvas, to);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY2(scroll->virtualHeight() > 1000, qPrintable(QString::number(scroll->virtualHeight())));
+    const int zoomedValue = scroll->verticalScrollBar()->value();
+    QVERIFY(zoomedValue > 0);
+    QTest::keyClick(canvas, Qt::Key_Escape);
+    QCOMPARE(changed.size(), 2);
+    QCOMPARE(changed.at(0).at(0).toInt(), 3);
+    QCOMPARE(changed.at(1).at(0).toInt(), 1);
+    // The previous zoom gives back the exact scroll state.
+    tasks->setInteraction(Sg::IM_ZOOM_PREVIOUS);
+    QCOMPARE(scroll->virtualHeight(), height0);
+    QCOMPARE(scroll->verticalScrollBar()->value(), value0);
+    QCOMPARE(scroll->verticalPosition(), fraction0);
+    tasks->setInteraction(Sg::IM_ZOOM_NEXT);
+    QCOMPARE(scroll->verticalScrollBar()->value(), zoomedValue);
+    QCOMPARE(tasks->currentMode(), int(Sg::IM_TIP));
+}
+
+QTEST_MAIN(TstPdmvWellTaskZoom)
+#include "tst_pdmvWellTaskZoom.moc"

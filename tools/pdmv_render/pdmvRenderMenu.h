@@ -1,0 +1,9 @@
+#ifndef PDMVRENDERMENU_H
+#define PDMVRENDERMENU_H
+
+// The synthetic well in a single-well display shown in a window with the well task manager in
+// the tip mode; after half a second a right click on the log track's header opens the track
+// menu, and the program ends after the given seconds (for a screenshot under Xvfb).
+int pdmvShowTrackMenu(int seconds);
+
+#endif
