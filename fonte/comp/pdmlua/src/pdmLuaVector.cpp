@@ -485,8 +485,9 @@ Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int
             lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
         }
         lua_rawget(L, -2);
-        // Null for anything but a string or a number.
-        bytes = lua_tolstring(L, -1, &len);
+        const int type = lua_type(L, -1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER)
+            bytes = lua_tolstring(L, -1, &len);
     } else {
         lua_pushnil(L);
     }
