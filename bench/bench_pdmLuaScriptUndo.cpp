@@ -2,6 +2,7 @@
 // with and without recording (each against the same loop over a plain Lua table in the same
 // run), the undo and the redo, and the memory the undo record keeps.
 // Usage: bench_pdmLuaScriptUndo [rows]
+#include "benchCallgrind.h"
 #include "luaEnv.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -96,40 +97,68 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "%s\n", qPrintable(error));
         LuaEnv plainEnv(0x13f);
         PdmLuaSetupEnvironment(&plainEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
-        for (int round = 0; round < 5; ++round) {
-            auto t0 = std::chrono::steady_clock::now();
-            double c0 = benchPdmLuaCpuMs();
+        auto runFloor = [&] {
             if (!floorEnv.doString(QStringLiteral("local t = T for i, v in ipairs(t) do t[i] = v * 2 end"),
                                    QStringLiteral("floor"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
+        };
+        auto runPlain = [&] {
+            if (!plainEnv.doString(script, QStringLiteral("Script do usuário"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        };
+        // The recorded run in a fresh environment, as the script editor makes one per run; the
+        // command is undone after it is measured.
+        auto runRecorded = [&](auto measured) {
+            LuaEnv env(0x13f);
+            PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
+            auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
+            record->attach(&env);
+            measured([&] {
+                const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
+                runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
+                                       QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
+            });
+            PdmuUndoManager::instance()->undoStack()->undo();
+        };
+        // Under callgrind the counts replace the rounds: one run of each is enough.
+        const int rounds = benchUnderCallgrind() ? 1 : 5;
+        for (int round = 0; round < rounds; ++round) {
+            auto t0 = std::chrono::steady_clock::now();
+            double c0 = benchPdmLuaCpuMs();
+            runFloor();
             double cpu = benchPdmLuaCpuMs() - c0;
             double ms = benchPdmLuaMs(t0);
             floorMs = round == 0 ? ms : std::min(floorMs, ms);
             floorCpu = round == 0 ? cpu : std::min(floorCpu, cpu);
             t0 = std::chrono::steady_clock::now();
             c0 = benchPdmLuaCpuMs();
-            if (!plainEnv.doString(script, QStringLiteral("Script do usuário"), &error))
-                std::fprintf(stderr, "%s\n", qPrintable(error));
+            runPlain();
             cpu = benchPdmLuaCpuMs() - c0;
             ms = benchPdmLuaMs(t0);
             plainMs = round == 0 ? ms : std::min(plainMs, ms);
             plainCpu = round == 0 ? cpu : std::min(plainCpu, cpu);
             raw->setData(original);
 
-            LuaEnv env(0x13f);
-            PdmLuaSetupEnvironment(&env, project, &dm, PDML_WRITE_ALL, QString(), PDML_UNDO_RECORD, &error);
-            auto *record = new PdmLuaUndo(project, &dm, QStringLiteral("zornaEnvAll.lua"), PDML_WRITE_ALL, script);
-            record->attach(&env);
-            t0 = std::chrono::steady_clock::now();
-            c0 = benchPdmLuaCpuMs();
-            const bool ok = env.doString(script, QStringLiteral("Script do usuário"), &error);
-            runScriptAsUndoCommand(&env, ok, nullptr, QStringLiteral("Execução de script do usuário"), nullptr,
-                                   QStringLiteral("LUA_EDITOR_DLG_UNDO_KEY"), record);
-            cpu = benchPdmLuaCpuMs() - c0;
-            ms = benchPdmLuaMs(t0);
-            recordedMs = round == 0 ? ms : std::min(recordedMs, ms);
-            recordedCpu = round == 0 ? cpu : std::min(recordedCpu, cpu);
-            PdmuUndoManager::instance()->undoStack()->undo();
+            runRecorded([&](auto body) {
+                const auto r0 = std::chrono::steady_clock::now();
+                const double rc0 = benchPdmLuaCpuMs();
+                body();
+                const double rcpu = benchPdmLuaCpuMs() - rc0;
+                const double rms = benchPdmLuaMs(r0);
+                recordedMs = round == 0 ? rms : std::min(recordedMs, rms);
+                recordedCpu = round == 0 ? rcpu : std::min(recordedCpu, rcpu);
+            });
+        }
+        if (benchUnderCallgrind()) {
+            const long long floorIr = benchCallgrindCount("floor", runFloor);
+            const long long plainIr = benchCallgrindCount("unrecorded", runPlain);
+            raw->setData(original);
+            long long recordedIr = -1;
+            runRecorded([&](auto body) { recordedIr = benchCallgrindCount("recorded", body); });
+            std::printf("script values()+replace over %d rows, recorded as one command, instructions (callgrind): "
+                        "%.0f per value; floor (plain table loop) %.0f; ratio %.2f (unrecorded %.2f)\n",
+                        rows, double(recordedIr) / rows, double(floorIr) / rows, double(recordedIr) / double(floorIr),
+                        double(plainIr) / double(floorIr));
         }
     }
 

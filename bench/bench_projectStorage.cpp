@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -147,35 +148,46 @@ int main(int argc, char **argv)
         return 1;
     out << "file " << QFileInfo(dir.filePath(QStringLiteral("Grande/Grande.zdb"))).size() / (1024 * 1024) << " MB\n";
 
-    // The floor of a save as: copying the database file.
+    // The floor of a save as: copying the database file. Floor and save as alternate, best of
+    // three each: on a shared machine the disk's speed changes from one minute to the next.
     QElapsedTimer timer;
-    timer.start();
-    const QString copied = dir.filePath(QStringLiteral("copied.zdb"));
-    if (!QFile::copy(dir.filePath(QStringLiteral("Grande/Grande.zdb")), copied)) {
-        out << "file copy failed\n";
-        return 1;
-    }
-    const qint64 copyMs = timer.elapsed();
-    QFile::remove(copied);
-
     QString message;
-    timer.start();
-    if (!manager.openProject(file, message)) {
-        out << message << "\n";
-        return 1;
+    qint64 copyMs = -1;
+    qint64 saveAsMs = -1;
+    for (int round = 0; round < 3; ++round) {
+        timer.start();
+        const QString copied = dir.filePath(QStringLiteral("copied.zdb"));
+        if (!QFile::copy(dir.filePath(QStringLiteral("Grande/Grande.zdb")), copied)) {
+            out << "file copy failed\n";
+            return 1;
+        }
+        const qint64 copyRound = timer.elapsed();
+        QFile::remove(copied);
+        copyMs = round == 0 ? copyRound : qMin(copyMs, copyRound);
+
+        timer.start();
+        if (!manager.openProject(file, message)) {
+            out << message << "\n";
+            return 1;
+        }
+        if (round == 0)
+            out << "open (lazy): " << timer.elapsed() << " ms\n";
+        const QString name = QStringLiteral("Copia%1").arg(round);
+        timer.start();
+        if (!manager.saveProjectAs(dir.filePath(name + QStringLiteral(".zrn")), benchProjectStorageParameters(name),
+                                   message)) {
+            out << message << "\n";
+            return 1;
+        }
+        const qint64 saveAsRound = timer.elapsed();
+        saveAsMs = round == 0 ? saveAsRound : qMin(saveAsMs, saveAsRound);
+        manager.closeProject(true);
+        QDir(dir.filePath(name)).removeRecursively();
+        QFile::remove(dir.filePath(name + QStringLiteral(".zrn")));
     }
-    out << "open (lazy): " << timer.elapsed() << " ms\n";
-    timer.start();
-    if (!manager.saveProjectAs(dir.filePath(QStringLiteral("Copia.zrn")), benchProjectStorageParameters(QStringLiteral("Copia")),
-                               message)) {
-        out << message << "\n";
-        return 1;
-    }
-    const qint64 saveAsMs = timer.elapsed();
     out << "save as of the lazily opened project: " << saveAsMs << " ms; floor (copy of the database file) " << copyMs
-        << " ms; ratio " << QString::number(double(saveAsMs) / double(qMax<qint64>(copyMs, 1)), 'f', 2) << "; peak RSS "
-        << benchProjectStoragePeakRssMb() << " MB\n";
-    manager.closeProject(true);
+        << " ms; ratio " << QString::number(double(saveAsMs) / double(qMax<qint64>(copyMs, 1)), 'f', 2)
+        << " (best of three each, alternating); peak RSS " << benchProjectStoragePeakRssMb() << " MB\n";
 
     // The read alone: the same file opened whole.
     QMap<QString, QString> eager = benchProjectStorageParameters(QStringLiteral("Grande"));

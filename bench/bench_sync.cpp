@@ -1,6 +1,7 @@
 // Speed of curve synchronisation on 1,000,000 rows: the converting copy from a curve in ft
 // into one in m (NA translated, a few invalid samples), the raw copy (same unit and NA) and
 // a whole synchronisation step with the row alignment.
+#include "benchCallgrind.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -131,6 +132,18 @@ int main()
                     "%.2f ms; ratio %.2f (to a plain copy of the values: %.2f)\n",
                     benchSyncCount, convertNs / 1e6, rawNs / 1e6, double(convertNs) / double(rawNs),
                     double(convertNs) / double(memNs));
+        if (benchUnderCallgrind()) {
+            const long long rawIr =
+                benchCallgrindCount("raw copy", [&] { PdmSyncManager::copyMasterData(master, same, &error); });
+            const long long sameUnitIr =
+                benchCallgrindCount("same unit", [&] { PdmSyncManager::copyMasterData(master, otherNa, &error); });
+            const long long convertIr =
+                benchCallgrindCount("ft -> m", [&] { PdmSyncManager::copyMasterData(master, synced, &error); });
+            std::printf("synchronised copy of %d samples through work views, instructions (callgrind): same unit "
+                        "%lld, ft -> m %lld; floor (raw copy) %lld; ratio %.2f / %.2f\n",
+                        benchSyncCount, sameUnitIr, convertIr, rawIr, double(sameUnitIr) / double(rawIr),
+                        double(convertIr) / double(rawIr));
+        }
 
         PdmSyncManager manager(project);
         QElapsedTimer timer;

@@ -398,13 +398,18 @@ void tst_PdmSyncManager::copyNumericBitExact_data()
     QTest::addColumn<QString>("syncedUnit");
     QTest::addColumn<bool>("syncedHasNa");
     QTest::addColumn<double>("syncedNa");
-    QTest::newRow("ft into m") << "ft" << "m" << true << -999.25;
-    QTest::newRow("m into ft") << "m" << "ft" << true << -999.25;
-    QTest::newRow("degC into degF (offset)") << "degC" << "degF" << true << -999.25;
-    QTest::newRow("same unit, other NA") << "m" << "m" << true << -1.0;
-    QTest::newRow("ft into m without NA") << "ft" << "m" << false << -99999.0;
-    QTest::newRow("units that do not convert") << "s" << "m" << true << -999.25;
-    QTest::newRow("no units") << "" << "" << true << -999.25;
+    // Without infinities and markers the limits are ordinary values (-0 before 0 included).
+    QTest::addColumn<bool>("finite");
+    QTest::newRow("ft into m") << "ft" << "m" << true << -999.25 << false;
+    QTest::newRow("m into ft") << "m" << "ft" << true << -999.25 << false;
+    QTest::newRow("degC into degF (offset)") << "degC" << "degF" << true << -999.25 << false;
+    QTest::newRow("same unit, other NA") << "m" << "m" << true << -1.0 << false;
+    QTest::newRow("ft into m without NA") << "ft" << "m" << false << -99999.0 << false;
+    QTest::newRow("units that do not convert") << "s" << "m" << true << -999.25 << false;
+    QTest::newRow("no units") << "" << "" << true << -999.25 << false;
+    QTest::newRow("finite, ft into m") << "ft" << "m" << true << -999.25 << true;
+    QTest::newRow("finite, same unit, other NA") << "m" << "m" << true << -1.0 << true;
+    QTest::newRow("finite, degC into degF without NA") << "degC" << "degF" << false << -99999.0 << true;
 }
 
 void tst_PdmSyncManager::copyNumericBitExact()
@@ -413,9 +418,13 @@ void tst_PdmSyncManager::copyNumericBitExact()
     QFETCH(QString, syncedUnit);
     QFETCH(bool, syncedHasNa);
     QFETCH(double, syncedNa);
+    QFETCH(bool, finite);
     const double big = std::numeric_limits<double>::max();
-    const TstSyncValues pattern{1.0, -99999.0, qQNaN(), qInf(), -qInf(), big, -big, -0.0, 0.1 + 0.2,
-                                std::numeric_limits<double>::denorm_min(), 1e300, -123.456};
+    const TstSyncValues pattern =
+        finite ? TstSyncValues{1.0, -99999.0, qQNaN(), 250.0, -0.0, 0.0, 0.1 + 0.2,
+                               std::numeric_limits<double>::denorm_min(), 1e300, -123.456, 42.0, -1.0}
+               : TstSyncValues{1.0, -99999.0, qQNaN(), qInf(), -qInf(), big, -big, -0.0, 0.1 + 0.2,
+                               std::numeric_limits<double>::denorm_min(), 1e300, -123.456};
     TstSyncValues index;
     TstSyncValues values;
     for (int row = 0; row < 3 * pattern.size(); ++row) {
@@ -427,7 +436,6 @@ void tst_PdmSyncManager::copyNumericBitExact()
     PdmSharedCurve master = addNumeric(mg, QStringLiteral("GR"), masterUnit, true, -99999.0, values);
     tstSyncVector(master)->setValid(3, false);
     tstSyncVector(master)->setValid(13, false);
-    PdmSharedCurve copy = addNumeric(sg, QStringLiteral("COPY"), syncedUnit, syncedHasNa, syncedNa);
 
     const PdmSharedWorkCurve view = PdmWorkCurve::create(master, 0);
     QVERIFY(view);
@@ -443,16 +451,50 @@ void tst_PdmSyncManager::copyNumericBitExact()
             expectedInvalid.append(row);
     }
 
+    // The limits a full pass gives over the expected values and validity.
+    PdmNumericVector reference(expected, syncedHasNa, syncedNa);
+    for (int row : expectedInvalid)
+        reference.setValid(row, false);
+    reference.updateLimits();
+    const double expectedMin = reference.min();
+    const double expectedMax = reference.max();
+
+    // Three copies: into the curve's empty vector, over its own array (nothing else shares
+    // it), and over an array that another holder keeps (as an undo record does), which must
+    // stay as it was.
+    PdmSharedCurve copy = addNumeric(sg, QStringLiteral("COPY"), syncedUnit, syncedHasNa, syncedNa);
     QString error;
-    QVERIFY2(PdmSyncManager::copyMasterData(master, copy, &error), qPrintable(error));
-    const PdmNumericVector *got = tstSyncVector(copy);
-    QCOMPARE(got->size(), source->size());
-    for (int row = 0; row < got->size(); ++row) {
-        const double value = got->value(row);
-        if (std::memcmp(&value, &expected.at(row), sizeof(double)) != 0)
-            QFAIL(qPrintable(QStringLiteral("row %1: %2 instead of %3").arg(row).arg(value, 0, 'g', 17).arg(expected.at(row), 0, 'g', 17)));
+    for (int round = 0; round < 3; ++round) {
+        QVector<double> kept;
+        if (round == 2) {
+            tstSyncVector(copy)->setData(TstSyncValues(values.size(), 7.0));
+            kept = tstSyncVector(copy)->data();
+        }
+        QVERIFY2(PdmSyncManager::copyMasterData(master, copy, &error), qPrintable(error));
+        const PdmNumericVector *got = tstSyncVector(copy);
+        QCOMPARE(got->size(), source->size());
+        for (int row = 0; row < got->size(); ++row) {
+            const double value = got->value(row);
+            if (std::memcmp(&value, &expected.at(row), sizeof(double)) != 0)
+                QFAIL(qPrintable(QStringLiteral("round %1, row %2: %3 instead of %4")
+                                     .arg(round)
+                                     .arg(row)
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(expected.at(row), 0, 'g', 17)));
+        }
+        QCOMPARE(tstSyncInvalidRows(got), expectedInvalid);
+        const double min = got->min();
+        const double max = got->max();
+        QVERIFY2(std::memcmp(&min, &expectedMin, sizeof(double)) == 0 && std::memcmp(&max, &expectedMax, sizeof(double)) == 0,
+                 qPrintable(QStringLiteral("round %1: limits %2 %3 instead of %4 %5")
+                                .arg(round)
+                                .arg(min, 0, 'g', 17)
+                                .arg(max, 0, 'g', 17)
+                                .arg(expectedMin, 0, 'g', 17)
+                                .arg(expectedMax, 0, 'g', 17)));
+        if (round == 2)
+            QCOMPARE(kept, TstSyncValues(values.size(), 7.0));
     }
-    QCOMPARE(tstSyncInvalidRows(got), expectedInvalid);
 }
 
 void tst_PdmSyncManager::copyText_data()

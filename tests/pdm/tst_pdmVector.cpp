@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QRandomGenerator>
+#include <QBitArray>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -194,6 +195,7 @@ private slots:
     void limitsWaitForBlockEnd();
     void copiesAndAssignment();
     void sharing();
+    void rewriteInPlace();
 
     void iteration_data();
     void iteration();
@@ -656,6 +658,50 @@ void tst_PdmVector::sharing()
     v.replace(0, 9.0);
     QCOMPARE(values.at(0), 1.0);
     QCOMPARE(copy.value(0), 1.0);
+}
+
+// A rewrite of every value: the vector's own array when nothing else holds it, a new one when
+// another holder (an undo record) keeps it; one data signal and one validity signal at the
+// block's end, the validity being the given mask.
+void tst_PdmVector::rewriteInPlace()
+{
+    PdmNumericVector v(QVector<double>{1, 2, 3, 4}, true, kNa);
+    v.setValid(0, false);
+    QSignalSpy data(&v, &PdmVectorBase::dataChanged);
+    QSignalSpy validity(&v, &PdmVectorBase::invalidDataChanged);
+
+    v.beginUpdate();
+    QVERIFY(v.takeDataForRewrite(3).isEmpty());
+    QCOMPARE(v.size(), 4);
+    QVector<double> own = v.takeDataForRewrite(4);
+    const double *storage = own.constData();
+    QCOMPARE(own, (QVector<double>{1, 2, 3, 4}));
+    own[0] = 5.0;
+    QBitArray mask(4);
+    mask.setBit(2);
+    v.setDataAndLimits(own, mask, 2.0, 5.0);
+    QCOMPARE(data.count(), 0);
+    v.endUpdate();
+    QCOMPARE(data.count(), 1);
+    QCOMPARE(validity.count(), 1);
+    QCOMPARE(v.data().constData(), storage);
+    QCOMPARE(v.data(), (QVector<double>{5, 2, 3, 4}));
+    QVERIFY(v.isValid(0));
+    QVERIFY(!v.isValid(2));
+    QCOMPARE(v.invalidCount(), qsizetype(1));
+    QCOMPARE(v.min(), 2.0);
+    QCOMPARE(v.max(), 5.0);
+
+    const QVector<double> kept = v.data();
+    v.beginUpdate();
+    QVERIFY(v.takeDataForRewrite(4).isEmpty());
+    v.setDataAndLimits(QVector<double>{6, 7, 8, 9}, QBitArray(), 6.0, 9.0);
+    v.endUpdate();
+    QCOMPARE(kept, (QVector<double>{5, 2, 3, 4}));
+    QCOMPARE(v.invalidCount(), qsizetype(0));
+    QVERIFY(v.invalidMask().isEmpty());
+    QCOMPARE(data.count(), 2);
+    QCOMPARE(validity.count(), 2);
 }
 
 void tst_PdmVector::iteration_data()

@@ -270,6 +270,16 @@ public:
     // A full pass over the usable samples; inside an update block it waits for the block's end.
     void updateLimits();
 
+    // A rewrite of all count values in one pass, as a pair inside an update block. The array to
+    // fill: the vector's own when nothing else shares it and it holds count values (its memory
+    // is already in place), else an empty one; the vector holds no values until
+    // setDataAndLimits gives it the new ones.
+    QVector<double> takeDataForRewrite(qsizetype count);
+    // The values with their invalid samples (one bit per value, or empty when all are valid) and
+    // the limits the caller computed over them as updateLimits does: no pass over the values.
+    // Reports as setData and then setValid do.
+    void setDataAndLimits(const QVector<double> &values, const QBitArray &invalid, double min, double max);
+
 protected:
     void assign(const PdmVector<double> &other) override;
 

@@ -16,6 +16,10 @@
 #include <QCoreApplication>
 #include <QVector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -103,6 +107,195 @@ inline void pdmSyncResampleWrite(PdmNumericVector *vector, int row, double value
         vector->replace(row, value);
 }
 
+// The usable samples' limits (valid and not the curve's NA), in row order as
+// PdmNumericVector::updateLimits takes them, so that they come out the same bit for bit.
+struct PdmSyncResampleLimits
+{
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+};
+
+// What one pass of the curve view's copy writes per sample: NA translated, the offset added
+// except to the no-value markers; and whether the result counts for the limits.
+struct PdmSyncResampleMove
+{
+    const double *from; // the values to move, converted already when the units differ
+    const double *v;    // the master's values
+    const unsigned char *invalidBits; // the master's invalid samples, or null
+    bool sourceNa;
+    double sourceNaValue;
+    double targetNa;
+    bool naUnusable; // NA samples become invalid
+    bool curveNa;
+    double curveNaValue;
+    double offset;
+};
+
+// The scalar form, for the rows the paired one leaves and where it cannot decide.
+inline void pdmSyncResampleMoveRows(const PdmSyncResampleMove &m, double *o, qsizetype begin, qsizetype end,
+                                    PdmSyncResampleLimits *limits, bool write)
+{
+    const double marker = std::numeric_limits<double>::max();
+    double lo = limits->lo;
+    double hi = limits->hi;
+    for (qsizetype row = begin; row < end; ++row) {
+        const double value = m.v[row];
+        const bool na = m.sourceNa & (value == m.sourceNaValue);
+        const double w = write ? (na ? m.targetNa : (std::fabs(value) == marker ? value : m.from[row] + m.offset)) : o[row];
+        if (write)
+            o[row] = w;
+        const bool invalid = m.invalidBits && ((m.invalidBits[row >> 3] >> (row & 7)) & 1);
+        const bool usable = !(m.naUnusable & na) & !(m.curveNa & (w == m.curveNaValue)) & !invalid;
+        const double forLo = usable ? w : marker;
+        const double forHi = usable ? w : -marker;
+        lo = forLo < lo ? forLo : lo;
+        hi = forHi > hi ? forHi : hi;
+    }
+    limits->lo = lo;
+    limits->hi = hi;
+}
+
+#if defined(__SSE2__)
+inline __m128d pdmSyncResampleSelect(__m128d mask, __m128d a, __m128d b)
+{
+    return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b));
+}
+
+// The limit of the lanes by value, or false when lanes equal to it differ bit for bit (0 and -0):
+// which came first in row order then decides, and the lanes do not know it.
+inline bool pdmSyncResampleLaneLimit(const double *lanes, int count, bool lowest, double *limit)
+{
+    double best = lanes[0];
+    for (int k = 1; k < count; ++k)
+        best = (lowest ? lanes[k] < best : lanes[k] > best) ? lanes[k] : best;
+    for (int k = 0; k < count; ++k) {
+        if (lanes[k] == best && std::memcmp(&lanes[k], &best, sizeof(double)) != 0)
+            return false;
+    }
+    *limit = best;
+    return true;
+}
+#endif
+
+// One pass of the curve view's copy with the limits of the result, taken as
+// PdmNumericVector::updateLimits takes them in row order, bit for bit. Four rows at a time in
+// two pairs of lanes where the processor has them: an unusable sample takes the starting value of
+// each limit, which never replaces one.
+PdmSyncResampleLimits pdmSyncResampleMoveValues(const PdmSyncResampleMove &m, double *o, qsizetype count)
+{
+    PdmSyncResampleLimits limits;
+    qsizetype row = 0;
+#if defined(__SSE2__)
+    const double marker = std::numeric_limits<double>::max();
+    const __m128d allOnes = _mm_castsi128_pd(_mm_set1_epi64x(-1));
+    const __m128d none = _mm_setzero_pd();
+    const __m128d sourceNaMask = m.sourceNa ? allOnes : none;
+    const __m128d naUnusableMask = m.naUnusable ? allOnes : none;
+    const __m128d curveNaMask = m.curveNa ? allOnes : none;
+    const __m128d sourceNaValue = _mm_set1_pd(m.sourceNaValue);
+    const __m128d targetNa = _mm_set1_pd(m.targetNa);
+    const __m128d curveNaValue = _mm_set1_pd(m.curveNaValue);
+    const __m128d offset = _mm_set1_pd(m.offset);
+    const __m128d markers = _mm_set1_pd(marker);
+    const __m128d lowMarkers = _mm_set1_pd(-marker);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    __m128d lo[2] = {markers, markers};
+    __m128d hi[2] = {lowMarkers, lowMarkers};
+    for (; row + 4 <= count; row += 4) {
+        for (int pair = 0; pair < 2; ++pair) {
+            const qsizetype r = row + 2 * pair;
+            const __m128d value = _mm_loadu_pd(m.v + r);
+            const __m128d na = _mm_and_pd(_mm_cmpeq_pd(value, sourceNaValue), sourceNaMask);
+            const __m128d noValue = _mm_cmpeq_pd(_mm_and_pd(value, magnitude), markers);
+            const __m128d moved = pdmSyncResampleSelect(noValue, value, _mm_add_pd(_mm_loadu_pd(m.from + r), offset));
+            const __m128d w = pdmSyncResampleSelect(na, targetNa, moved);
+            _mm_storeu_pd(o + r, w);
+            __m128d unusable = _mm_or_pd(_mm_and_pd(na, naUnusableMask),
+                                         _mm_and_pd(_mm_cmpeq_pd(w, curveNaValue), curveNaMask));
+            if (m.invalidBits) {
+                const long long b0 = (m.invalidBits[r >> 3] >> (r & 7)) & 1;
+                const long long b1 = (m.invalidBits[(r + 1) >> 3] >> ((r + 1) & 7)) & 1;
+                unusable = _mm_or_pd(unusable, _mm_castsi128_pd(_mm_set_epi64x(-b1, -b0)));
+            }
+            lo[pair] = _mm_min_pd(pdmSyncResampleSelect(unusable, markers, w), lo[pair]);
+            hi[pair] = _mm_max_pd(pdmSyncResampleSelect(unusable, lowMarkers, w), hi[pair]);
+        }
+    }
+    double lanes[4];
+    _mm_storeu_pd(lanes, lo[0]);
+    _mm_storeu_pd(lanes + 2, lo[1]);
+    bool decided = pdmSyncResampleLaneLimit(lanes, 4, true, &limits.lo);
+    _mm_storeu_pd(lanes, hi[0]);
+    _mm_storeu_pd(lanes + 2, hi[1]);
+    decided = pdmSyncResampleLaneLimit(lanes, 4, false, &limits.hi) && decided;
+    if (!decided) {
+        // The written rows again, in order, for their limits alone.
+        limits = PdmSyncResampleLimits();
+        pdmSyncResampleMoveRows(m, o, 0, row, &limits, false);
+    }
+#endif
+    pdmSyncResampleMoveRows(m, o, row, count, &limits, true);
+    return limits;
+}
+
+// The copy through a curve's work view: the view converts by its unit converter and adds its
+// offset, passing NA and the no-value markers unchanged; here the same arithmetic runs over the
+// whole array at once, bit for bit what the view gives value by value. The curve's own array is
+// written over when nothing else shares it, else the values detach by one copy.
+void pdmSyncResampleCopyCurveView(PdmNumericVector *destination, const PdmSyncResampleSetting &setting,
+                                  const PdmNumericVector *source, const PdmConstWorkNumericObject &view)
+{
+    CALL_STACK_SCOPE("pdmSyncResampleCopyCurveView");
+    const QVector<double> &in = source->data();
+    const qsizetype count = in.size();
+    const double *const v = in.constData();
+    QVector<double> out = destination->takeDataForRewrite(count);
+    const bool reused = !out.isEmpty();
+    if (!reused)
+        out = in;
+    double *const o = out.data();
+    const Unit stored = view.dataUnit();
+    const Unit work = view.workUnit();
+    bool converts = false;
+    UnitConverter to;
+    if (!work.symbol().isEmpty() && work != stored) {
+        to = UnitConverter(stored, work);
+        converts = to.isValid() && UnitConverter(work, stored).isValid();
+    }
+    if (converts) {
+        if (reused)
+            std::copy(v, v + count, o);
+        to.convert(o, count);
+    }
+    // Invalid samples: those of the master, and the NA samples when the curve has no NA value.
+    const bool sourceNa = source->hasNa();
+    const double sourceNaValue = source->naValue();
+    const bool naInvalid = sourceNa && !setting.hasNa;
+    QBitArray invalid;
+    if (source->invalidCount() != 0)
+        invalid = source->invalidMask();
+    const PdmSyncResampleMove move = {converts ? o : v,
+                                      v,
+                                      invalid.isEmpty() ? nullptr : reinterpret_cast<const unsigned char *>(invalid.bits()),
+                                      sourceNa,
+                                      sourceNaValue,
+                                      setting.na,
+                                      naInvalid,
+                                      destination->hasNa(),
+                                      destination->naValue(),
+                                      view.datumOffset()};
+    const PdmSyncResampleLimits limits = pdmSyncResampleMoveValues(move, o, count);
+    if (naInvalid) {
+        if (invalid.isEmpty())
+            invalid = QBitArray(count);
+        for (qsizetype row = 0; row < count; ++row) {
+            if (v[row] == sourceNaValue)
+                invalid.setBit(row);
+        }
+    }
+    destination->setDataAndLimits(out, invalid, limits.lo, limits.hi);
+}
+
 // The master's values into one numeric vector of the synchronised curve. A synchronised
 // curve without NA value gets the master's NA samples marked invalid as well: its NA number
 // would otherwise read as a measurement.
@@ -125,69 +318,21 @@ void pdmSyncResampleCopyNumeric(PdmNumericVector *destination,
         destination->endUpdate();
         return;
     }
+    if (!view.isIndex()) {
+        pdmSyncResampleCopyCurveView(destination, setting, source, view);
+        destination->endUpdate();
+        return;
+    }
     const QVector<double> &in = source->data();
     const qsizetype count = in.size();
-    QVector<double> out;
+    QVector<double> out(count);
     QVector<qsizetype> invalid;
-    if (view.isIndex()) {
-        out.resize(count);
-        for (qsizetype row = 0; row < count; ++row) {
-            const double value = in.at(row);
-            const bool na = source->isNa(row);
-            out[row] = na ? setting.na : view.toWork(value);
-            if (!source->isValid(row) || (na && !setting.hasNa))
-                invalid.append(row);
-        }
-    } else {
-        // A curve's view converts by its unit converter and adds its offset, passing NA and the
-        // no-value markers unchanged: the same arithmetic over the whole array at once.
-        // Detached from the master's storage by one copy of the values.
-        out = in;
-        double *const o = out.data();
-        const Unit stored = view.dataUnit();
-        const Unit work = view.workUnit();
-        if (!work.symbol().isEmpty() && work != stored) {
-            const UnitConverter to(stored, work);
-            if (to.isValid() && UnitConverter(work, stored).isValid())
-                to.convert(o, count);
-        }
-        const double offset = view.datumOffset();
-        const bool sourceNa = source->hasNa();
-        const double sourceNaValue = source->naValue();
-        const double targetNa = setting.na;
-        const double marker = std::numeric_limits<double>::max();
-        const double *const v = in.constData();
-        // Written without branches so that the compiler can work on several samples at once.
-        for (qsizetype row = 0; row < count; ++row) {
-            const double value = v[row];
-            const bool na = sourceNa && value == sourceNaValue;
-            const bool noValue = value == marker || value == -marker;
-            const double moved = noValue ? value : o[row] + offset;
-            o[row] = na ? targetNa : moved;
-        }
-        // Invalid samples: those of the master, read from its mask a byte at a time, and the
-        // NA samples when the curve has no NA value.
-        const bool naInvalid = sourceNa && !setting.hasNa;
-        if (source->invalidCount() != 0 && !naInvalid) {
-            const QBitArray &mask = source->invalidMask();
-            const unsigned char *bits = reinterpret_cast<const unsigned char *>(mask.bits());
-            const qsizetype bytes = (mask.size() + 7) / 8;
-            for (qsizetype b = 0; b < bytes; ++b) {
-                if (!bits[b])
-                    continue;
-                for (int bit = 0; bit < 8; ++bit) {
-                    const qsizetype row = b * 8 + bit;
-                    if ((bits[b] >> bit) & 1 && row < count)
-                        invalid.append(row);
-                }
-            }
-        } else if (naInvalid) {
-            const bool allValid = source->invalidCount() == 0;
-            for (qsizetype row = 0; row < count; ++row) {
-                if ((!allValid && !source->isValid(row)) || v[row] == sourceNaValue)
-                    invalid.append(row);
-            }
-        }
+    for (qsizetype row = 0; row < count; ++row) {
+        const double value = in.at(row);
+        const bool na = source->isNa(row);
+        out[row] = na ? setting.na : view.toWork(value);
+        if (!source->isValid(row) || (na && !setting.hasNa))
+            invalid.append(row);
     }
     destination->setData(out);
     for (qsizetype row : invalid)

@@ -654,6 +654,38 @@ void PdmNumericVector::updateLimits()
     m_max = hi;
 }
 
+QVector<double> PdmNumericVector::takeDataForRewrite(qsizetype count)
+{
+    CALL_STACK_SCOPE("PdmNumericVector::takeDataForRewrite");
+    QVector<double> values;
+    if (m_values.size() != count)
+        return values;
+    values.swap(m_values);
+    // Shared (an undo record keeps it, say): writing into it would copy it first.
+    if (!values.isDetached())
+        values = QVector<double>();
+    return values;
+}
+
+void PdmNumericVector::setDataAndLimits(const QVector<double> &values, const QBitArray &invalid, double min,
+                                        double max)
+{
+    CALL_STACK_SCOPE("PdmNumericVector::setDataAndLimits");
+    const bool hadInvalid = m_invalidCount != 0;
+    PdmVector<double>::rawSetData(values);
+    const qsizetype count = invalid.count(true);
+    if (count != 0) {
+        m_invalid = invalid;
+        m_invalidCount = count;
+    }
+    m_min = min;
+    m_max = max;
+    m_pendingFlags &= ~quint32(LimitsStale);
+    reportData();
+    if (hadInvalid || count != 0)
+        reportValidity();
+}
+
 // ---------------------------------------------------------------------------------------------
 // PdmVectorChangeGuard
 
