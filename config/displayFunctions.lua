@@ -292,11 +292,127 @@ function WellDisplay:setHeaderColor(color)
   end
 end
 
+-- The kind of a track table: its template name, else what its entries hold.
+local entryKinds = {lithologyinternalcode = "LitoTrack", markerdata = "MarkerTrack", layerdata = "LayerTrack",
+                    biostratigraphy = "BioStratTrack"}
+
+local function trackKindOf(t)
+  if t.templateName and TrackKinds[t.templateName] then return t.templateName end
+  if t.indexAutoMode ~= nil then return "DepthTrack" end
+  local curves = t.curves
+  if type(curves) ~= "table" then return nil end
+  -- The readers leave holes where nothing fits: walk to table.maxn, skip the nils.
+  for j = 1, table.maxn(curves) do
+    local e = curves[j]
+    if type(e) == "table" then
+      if e.type == "ihc" then return "IhcTrack" end
+      return entryKinds[e.semantic] or "LogTrack"
+    end
+  end
+  return "LogTrack"
+end
+
+local function eachEntry(t, f)
+  local curves = t.curves
+  if type(curves) ~= "table" then return end
+  for j = 1, table.maxn(curves) do
+    local e = curves[j]
+    if type(e) == "table" then f(e) end
+  end
+end
+
+-- The depth window and unit: a manual depth track's limits, else the span of the sources.
+local function depthWindow(tracks, options)
+  local top, bottom, unit = options.top, options.bottom, options.unit
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "table" and t.indexAutoMode == false and t.indexFirst ~= t.indexLast then
+      top, bottom = top or t.indexFirst, bottom or t.indexLast
+    end
+  end
+  local low, high
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "table" then
+      eachEntry(t, function(e)
+        if e.dataSrc and e.dataSrc.domain then
+          local lo, hi = e.dataSrc:domain(0, 0)
+          if lo and hi and lo <= hi then
+            low = low and math.min(low, lo) or lo
+            high = high and math.max(high, hi) or hi
+          end
+          if not unit and e.dataSrc.unitX then
+            local u = e.dataSrc:unitX()
+            if u and u ~= "" then unit = u end
+          end
+        end
+      end)
+    end
+  end
+  return top or low, bottom or high, unit
+end
+
+local function applyFill(track, log, fill, byId)
+  local copy = {}
+  for k, v in pairs(fill) do copy[k] = v end
+  if fill.fillCurId then copy.fillCurIndex = byId[fill.fillCurId .. ":" .. tostring(fill.fillCurDim or 0)] end
+  track:setLogFillStyle(log, copy, false)
+end
+
+local function fillLogTrack(track, t)
+  local byId, fills = {}, {}
+  eachEntry(t, function(e)
+    if e.dataSrc and track:addLog(e.dataSrc, e.dim or 0, e.id, e.semantic, true) then
+      local pos = #track.logs
+      byId[tostring(e.id) .. ":" .. tostring(e.dim or 0)] = pos
+      if type(e.fillInfo) == "table" then fills[#fills + 1] = {pos, e.fillInfo} end
+    end
+  end)
+  for _, f in ipairs(fills) do applyFill(track, f[1], f[2], byId) end
+  for _, side in ipairs({"h", "v"}) do
+    local vertical = side == "v"
+    if t[side .. "GridVisible"] ~= nil then track:setGridVisible(vertical, t[side .. "GridVisible"]) end
+    if t[side .. "MajorPen"] then track:setGridMajorLineStyle(vertical, t[side .. "MajorPen"], false) end
+    if t[side .. "MinorPen"] then track:setGridMinorLineStyle(vertical, t[side .. "MinorPen"], false) end
+    if t[side .. "RegularGrid"] and t[side .. "GridMajor"] then
+      track:setGridStep(vertical, t[side .. "GridMajor"], t[side .. "GridMinor"] or 0)
+    end
+  end
+end
+
+-- Builds one track from a reader's table; false when its kind has no script here.
+local function addTrackFromTable(display, t, unit)
+  local kind = trackKindOf(t)
+  if not kind then return false end
+  local options = {templateName = t.templateName, width = t.trackSize, unit = unit}
+  if t.title and t.title ~= "" then options.name = t.title end
+  if not display:addTrack(kind, nil, options) then return false end
+  local track = display.tracks[#display.tracks]
+  if t.titleFont and track.setHeaderTitleFont then track:setHeaderTitleFont(t.titleFont, false) end
+  if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
+    track:setHeaderTitleSize(t.titleTextSize, t.titleTextMinSize or 0)
+  end
+  if track.addLog then fillLogTrack(track, t) end
+  if t.indexFormat and track.setLogAxeFormat then track:setLogAxeFormat(0, t.indexFormat) end
+  if t.indexTipFormat and track.setLogAxeTipFormat then track:setLogAxeTipFormat(0, t.indexTipFormat) end
+  return true
+end
+
+-- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
+-- options.includeDepthTrack: the depth track goes first (plain data).
 function SingleDisplay(options)
   options = options or {}
-  local display = WellDisplay.new(options)
-  for _, kindName in ipairs(options.tracks or {"DepthTrack"}) do
-    display:addTrack(kindName)
+  local tracks = options.tracks or {"DepthTrack"}
+  local top, bottom, unit = depthWindow(tracks, options)
+  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
+  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "string" then
+      display:addTrack(t)
+    elseif type(t) == "table" then
+      addTrackFromTable(display, t, unit)
+    end
   end
   return display
 end

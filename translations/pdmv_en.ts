@@ -28,6 +28,10 @@
         <source>%1 não retornou objeto válido!</source>
         <translation>%1 did not return a valid object!</translation>
     </message>
+    <message>
+        <source>Nenhum dado visualizável encontrado</source>
+        <translation>No data that can be shown was found</translation>
+    </message>
 </context>
 <context>
     <name>PdmvLogDataSrc</name>

@@ -58,7 +58,8 @@ function LogTrack:hideAxe(axe)
   self.header.type = "text"
 end
 
-function LogTrack:newLog(source, dim, id, tag)
+-- A lent source stays the program's (it frees it with the display); others go to the series.
+function LogTrack:newLog(source, dim, id, tag, lent)
   local n = #self.logs + 1
   local name = "log" .. self._oid .. "_" .. self.nextLog
   self.nextLog = self.nextLog + 1
@@ -66,7 +67,7 @@ function LogTrack:newLog(source, dim, id, tag)
   axe:setNameExt(id)
   axe:setTextBorderMargin(true)
   axe:setTextSize(7, 5)
-  local series = SgLineSeries:new(name, source, true)
+  local series = SgLineSeries:new(name, source, not lent)
   series:setInterpolationMode(false)
   local color = colors[(n - 1) % #colors + 1]
   series:changeStyle(SgStyle:new(SgPen:new(color, LS_CONTINUOUS, 0.3)))
@@ -81,9 +82,9 @@ function LogTrack:newLog(source, dim, id, tag)
   return true
 end
 
-function LogTrack:addLog(source, dim, id, tag)
+function LogTrack:addLog(source, dim, id, tag, lent)
   if not source then return false, "sem dados" end
-  return self:newLog(source, dim, tostring(id), tag)
+  return self:newLog(source, dim, tostring(id), tag, lent)
 end
 
 function LogTrack:addLogs(sources, dims, tags, ids)
