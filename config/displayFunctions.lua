@@ -418,3 +418,27 @@ function SingleDisplay(options)
   end
   return display
 end
+
+------------------------------------------------------------------------------------------------
+-- What the template readers hand on. A curves array has a hole wherever a template's curve was
+-- not found among the shown ones: "#" and ipairs may stop at the first hole, so the walk goes
+-- to table.maxn. Colours, fonts and pens of a template arrive as Lua texts; they are evaluated
+-- only by the program's EvalStyleText (a sandbox of its own), never by loadstring here.
+------------------------------------------------------------------------------------------------
+function TemplateEntries(curves)
+  local list = {}
+  if type(curves) ~= "table" then return list end
+  for j = 1, table.maxn(curves) do
+    local entry = curves[j]
+    if type(entry) == "table" then list[#list + 1] = entry end
+  end
+  return list
+end
+
+-- The value a template text gives, or default when the text is absent, fails or gives nil.
+function TemplateStyle(text, default)
+  if type(text) ~= "string" or text == "" or not EvalStyleText then return default end
+  local value = EvalStyleText(text)
+  if value == nil then return default end
+  return value
+end

@@ -32,6 +32,22 @@
         <source>Nenhum dado visualizável encontrado</source>
         <translation>No data that can be shown was found</translation>
     </message>
+    <message>
+        <source>Template sem corpo (body)</source>
+        <translation>Template without a body</translation>
+    </message>
+    <message>
+        <source>Template pré-compilado recusado.</source>
+        <translation>Precompiled template refused.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o template %1: %2</source>
+        <translation>Could not open the template %1: %2</translation>
+    </message>
+    <message>
+        <source>Template grande demais: %1</source>
+        <translation>Template too large: %1</translation>
+    </message>
 </context>
 <context>
     <name>PdmvLogDataSrc</name>

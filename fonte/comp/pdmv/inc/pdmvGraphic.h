@@ -151,8 +151,11 @@ public:
     bool multiWellTemplateToLua(const QString &templateSource, const LuaRef &well,
                                 const QList<PdmSharedCurve> &curves, const Unit &depthUnit,
                                 PdmDataManager *dataManager, QString *errorText);
-    // The template text the multi-well reader ran as source (empty when it read a file).
+    // The template text the multi-well reader last ran as source (empty until it does).
     QString templateText() const { return m_templateText; }
+    // The data sources the readers made and handed to Lua without ownership, for the display
+    // they were made for; those never taken are freed with the host, after its Lua state.
+    QList<QObject *> takeReaderObjects();
 
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
@@ -213,6 +216,7 @@ private:
     LuaEnv *m_luaEnv = nullptr;
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
     QString m_templateText;
+    QList<QObject *> m_readerObjects;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "pdmvFindTemplateCurve.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 
 PdmSharedCurve pdmvFindTemplateCurve(const QString &semanticTag, const QString &name,
@@ -8,9 +10,23 @@ PdmSharedCurve pdmvFindTemplateCurve(const QString &semanticTag, const QString &
                                      const PdmSemanticManager *semanticManager)
 {
     CALL_STACK_SCOPE("pdmvFindTemplateCurve");
-    Q_UNUSED(semanticTag)
-    Q_UNUSED(name)
-    Q_UNUSED(curves)
-    Q_UNUSED(semanticManager)
-    return PdmSharedCurve();
+    const PdmSharedSemantic semantic =
+        semanticManager && !semanticTag.trimmed().isEmpty() ? semanticManager->semanticByTag(semanticTag)
+                                                            : PdmSharedSemantic();
+    PdmSharedCurve bySemantic;
+    PdmSharedCurve byName;
+    for (const PdmSharedCurve &curve : curves) {
+        if (!curve)
+            continue;
+        const bool sameName = curve->name() == name;
+        if (semantic && curve->semantic() == semantic) {
+            if (sameName)
+                return curve;
+            if (!bySemantic)
+                bySemantic = curve;
+        } else if (sameName && !byName) {
+            byName = curve;
+        }
+    }
+    return bySemantic ? bySemantic : byName;
 }

@@ -103,6 +103,7 @@ PdmvGraphic::~PdmvGraphic()
     CALL_STACK_SCOPE("PdmvGraphic::~PdmvGraphic");
     // A display that still shares the session keeps it.
     releaseScript();
+    qDeleteAll(m_readerObjects);
 }
 
 const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)

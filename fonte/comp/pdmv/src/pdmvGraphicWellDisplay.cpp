@@ -14,6 +14,7 @@
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplaySession.h"
+#include "pdmvToolkitPool.h"
 #include "pdmvWellDisplay.h"
 #include "sgGraphic.h"
 #include "unit.h"
@@ -105,7 +106,11 @@ LuaRef *PdmvGraphic::singleDisplayObject(const PdmSharedWell &well, QList<PdmSha
         // No common depth unit here: the readers get an empty one.
         const Unit depthUnit;
         if (!templatePath.isEmpty()) {
-            if (!wellTemplateToLua(templatePath, tracks, *curves, depthUnit, dataManager, errorText))
+            const bool read = wellTemplateToLua(templatePath, tracks, *curves, depthUnit, dataManager, errorText);
+            // What the reader lent to Lua lives as long as the session.
+            for (QObject *object : takeReaderObjects())
+                toolkitPool()->adopt(object);
+            if (!read)
                 return nullptr;
             if (tracks.length() > 0)
                 pdmvSetTableField(display, "tracks", tracks);
