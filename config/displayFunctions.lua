@@ -352,9 +352,18 @@ local function depthWindow(tracks, options)
   return top or low, bottom or high, unit
 end
 
+-- A toolkit value of a reader's table: a template gives colours, fonts and pens as Lua texts,
+-- evaluated only by the program's EvalStyleText.
+local function styleValue(v)
+  if type(v) == "string" then return TemplateStyle(v, nil) end
+  return v
+end
+
 local function applyFill(track, log, fill, byId)
   local copy = {}
   for k, v in pairs(fill) do copy[k] = v end
+  local brush = styleValue(fill.styleBrush)
+  copy.styleBrush = type(brush) == "userdata" and brush or nil
   if fill.fillCurId then copy.fillCurIndex = byId[fill.fillCurId .. ":" .. tostring(fill.fillCurDim or 0)] end
   track:setLogFillStyle(log, copy, false)
 end
@@ -374,8 +383,9 @@ local function fillLogTrack(track, t)
   for _, side in ipairs({"h", "v"}) do
     local vertical = side == "v"
     if t[side .. "GridVisible"] ~= nil then track:setGridVisible(vertical, t[side .. "GridVisible"]) end
-    if t[side .. "MajorPen"] then track:setGridMajorLineStyle(vertical, t[side .. "MajorPen"], false) end
-    if t[side .. "MinorPen"] then track:setGridMinorLineStyle(vertical, t[side .. "MinorPen"], false) end
+    local major, minor = styleValue(t[side .. "MajorPen"]), styleValue(t[side .. "MinorPen"])
+    if type(major) == "userdata" then track:setGridMajorLineStyle(vertical, major, false) end
+    if type(minor) == "userdata" then track:setGridMinorLineStyle(vertical, minor, false) end
     if t[side .. "RegularGrid"] and t[side .. "GridMajor"] then
       track:setGridStep(vertical, t[side .. "GridMajor"], t[side .. "GridMinor"] or 0)
     end
@@ -390,7 +400,8 @@ local function addTrackFromTable(display, t, unit)
   if t.title and t.title ~= "" then options.name = t.title end
   if not display:addTrack(kind, nil, options) then return false end
   local track = display.tracks[#display.tracks]
-  if t.titleFont and track.setHeaderTitleFont then track:setHeaderTitleFont(t.titleFont, false) end
+  local font = styleValue(t.titleFont)
+  if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
   if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
     track:setHeaderTitleSize(t.titleTextSize, t.titleTextMinSize or 0)
   end

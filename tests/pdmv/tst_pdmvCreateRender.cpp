@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 // Pixels clearly green (the first log colour, antialiased or not) in the rectangle.
@@ -73,11 +74,25 @@ class TstPdmvCreateRender : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
+    void cleanup();
     void lasWellFromPlainData();
+    void secondWellFromTemplate();
 
 private:
+    PdmSharedWell importLas(const QString &wellName, const QByteArray &gammaRayName);
+    bool render(const PdmSharedWell &well, const QString &templatePath, QImage *image, QString *error);
+    void checkLayout(const QImage &image);
+
     // The area of track i (from 1) in image pixels.
     QRect trackRect(PdmvWellDisplay *display, int i, int imageHeight);
+
+    std::unique_ptr<PdmDataManager> m_dm;
+    PdmSharedProject m_project;
+    std::vector<std::unique_ptr<PdmuUndoCommand>> m_commands;
+    std::unique_ptr<PdmvCanvas> m_canvas;
+    std::unique_ptr<PdmvGraphic> m_host;
+    QSharedPointer<PdmvWellDisplay> m_display;
 };
 
 void TstPdmvCreateRender::initTestCase()
@@ -111,56 +126,77 @@ QRect TstPdmvCreateRender::trackRect(PdmvWellDisplay *display, int i, int imageH
     return QRect(QPoint(x1, imageHeight - 1 - y2), QPoint(x2, imageHeight - 1 - y1));
 }
 
-void TstPdmvCreateRender::lasWellFromPlainData()
+PdmSharedWell TstPdmvCreateRender::importLas(const QString &wellName, const QByteArray &gammaRayName)
 {
-    auto dm = std::make_unique<PdmDataManager>();
-    QString error;
-    QVERIFY2(dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
-    PdmSharedProject project = dm->createShared(new PdmProject());
-    const QString path = QStringLiteral(ZORNA_TEST_DATA "/pdmv/twentyCurves.las");
-    QFile source(path);
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    LasFile las(path);
-    las.setContent(source.readAll());
-    las.parse(true, false, dm->semanticManager());
+    QFile source(QStringLiteral(ZORNA_TEST_DATA "/pdmv/twentyCurves.las"));
+    if (!source.open(QIODevice::ReadOnly))
+        return PdmSharedWell();
+    QByteArray text = source.readAll();
+    text.replace("\nGR   .GAPI", "\n" + gammaRayName.leftJustified(5, ' ') + ".GAPI");
+    LasFile las(wellName + QStringLiteral(".las"));
+    las.setContent(text);
+    las.parse(true, false, m_dm->semanticManager());
     las.readData();
     las.buildCurves();
-    LasImportRunner runner(dm.get(), project, nullptr);
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
     const QList<const LasFile *> files{&las};
-    std::unique_ptr<PdmuUndoCommand> command(runner.run(files, {{las.fileName(), QStringLiteral("LAS-1")}},
-                                                        LasImportRunner::defaultSelection(files), ImportOptions()));
-    QVERIFY(command);
-    const PdmSharedWell well = project->wellByName(QStringLiteral("LAS-1"), &error);
-    QVERIFY2(well, qPrintable(error));
+    m_commands.emplace_back(runner.run(files, {{las.fileName(), wellName}}, LasImportRunner::defaultSelection(files),
+                                       ImportOptions()));
+    QString error;
+    return m_project->wellByName(wellName, &error);
+}
 
-    PdmvCanvas canvas;
-    canvas.resize(3000, 640);
-    PdmvGraphic host(&canvas);
-    const QSharedPointer<PdmvWellDisplay> display = host.createWellDisplay(
-        well, {}, {}, project, dm.get(), nullptr, nullptr, QString(), &error);
-    QVERIFY2(display, qPrintable(error));
-    QCOMPARE(display->curves().size(), 19);
-    QCOMPARE(display->numTracks(), 20);
-    host.graphic()->painter()->setResolution(96, 96);
+bool TstPdmvCreateRender::render(const PdmSharedWell &well, const QString &templatePath, QImage *image,
+                                 QString *error)
+{
+    m_canvas.reset(new PdmvCanvas);
+    m_canvas->resize(3000, 640);
+    m_host.reset(new PdmvGraphic(m_canvas.get()));
+    m_display = m_host->createWellDisplay(well, {}, {}, m_project, m_dm.get(), nullptr, nullptr, templatePath, error);
+    if (!m_display)
+        return false;
+    m_host->graphic()->painter()->setResolution(96, 96);
     // Labels every 20 m, so that the probes know where they are (the axis runs downwards).
-    SgAxe *master = display->masterAxe();
-    QVERIFY(master);
-    master->setStep(-20, -5);
-    canvas.show();
-    host.relayout();
+    if (!m_display->masterAxe())
+        return false;
+    m_display->masterAxe()->setStep(-20, -5);
+    m_canvas->show();
+    m_host->relayout();
     QApplication::processEvents();
-    canvas.repaint();
-    const QImage image = host.graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/lasTwentyCurves.png"), &error,
-                                          24, 0.01),
-             qPrintable(error));
+    m_canvas->repaint();
+    *image = m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    return true;
+}
 
+void TstPdmvCreateRender::init()
+{
+    m_dm = std::make_unique<PdmDataManager>();
+    QString error;
+    QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    m_project = m_dm->createShared(new PdmProject());
+}
+
+void TstPdmvCreateRender::cleanup()
+{
+    m_display.reset();
+    m_host.reset();
+    m_canvas.reset();
+    m_commands.clear();
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+    m_dm.reset();
+}
+
+void TstPdmvCreateRender::checkLayout(const QImage &image)
+{
+    PdmvWellDisplay *display = m_display.data();
+    QCOMPARE(display->numTracks(), 20);
     // The depth window is the data's, 1000-1099.5 m; rows follow the plot areas.
     double low = 0, high = 0;
-    master->limits(&low, &high);
+    display->masterAxe()->limits(&low, &high);
     QCOMPARE(std::min(low, high), 1000.0);
     QCOMPARE(std::max(low, high), 1099.5);
-    const QRect depth = trackRect(display.data(), 1, image.height());
+    const QRect depth = trackRect(display, 1, image.height());
     QVERIFY(depth.width() > 30 && depth.height() > 300);
     const auto rowOf = [&](double d) {
         return depth.top() + int(std::lround((d - 1000.0) / 99.5 * (depth.bottom() - depth.top())));
@@ -175,15 +211,58 @@ void TstPdmvCreateRender::lasWellFromPlainData()
     int inside = 0;
     QRect all = depth;
     for (int t = 2; t <= 20; ++t) {
-        const QRect plot = trackRect(display.data(), t, image.height());
+        const QRect plot = trackRect(display, t, image.height());
         QVERIFY(plot.left() >= all.right() - 1);
         const int n = tstCountGreen(image, plot.adjusted(0, 0, -1, 0));
-        QVERIFY2(n > 50, qPrintable(QStringLiteral("track %1: %2 in %3,%4 %5x%6").arg(t).arg(n).arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+        QVERIFY2(n > 50, qPrintable(QStringLiteral("track %1: %2").arg(t).arg(n)));
         inside += n;
         all = all.united(plot);
     }
     const QRect band(QPoint(0, depth.top()), QPoint(image.width() - 1, depth.bottom()));
     QCOMPARE(tstCountGreen(image, band), inside);
+}
+
+void TstPdmvCreateRender::lasWellFromPlainData()
+{
+    const PdmSharedWell well = importLas(QStringLiteral("LAS-1"), "GR");
+    QVERIFY(well);
+    QImage image;
+    QString error;
+    QVERIFY2(render(well, QString(), &image, &error), qPrintable(error));
+    QCOMPARE(m_display->curves().size(), 19);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/lasTwentyCurves.png"), &error,
+                                          24, 0.01),
+             qPrintable(error));
+    checkLayout(image);
+}
+
+void TstPdmvCreateRender::secondWellFromTemplate()
+{
+    const PdmSharedWell first = importLas(QStringLiteral("LAS-1"), "GR");
+    // The second well's gamma ray has another mnemonic: the template finds it by its semantic.
+    const PdmSharedWell second = importLas(QStringLiteral("LAS-2"), "GRC");
+    QVERIFY(first && second);
+    QImage plain;
+    QString error;
+    QVERIFY2(render(first, QString(), &plain, &error), qPrintable(error));
+    QImage image;
+    QVERIFY2(render(second, QStringLiteral(ZORNA_TEST_DATA "/pdmv/lasTemplate.lua"), &image, &error),
+             qPrintable(error));
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/lasTemplate.png"), &error, 24,
+                                          0.01),
+             qPrintable(error));
+    checkLayout(image);
+    // The same layout and curves right of the depth track (whose labels take the plain data's
+    // index format from the semantics): only GR's header title differs.
+    const int x = trackRect(m_display.data(), 2, image.height()).left();
+    const QRect gr = trackRect(m_display.data(), 7, image.height());
+    const int header = gr.top() - 1;
+    const QRect below(x, header, image.width() - x, image.height() - header);
+    QCOMPARE(image.copy(below), plain.copy(below));
+    const QRect title(gr.left(), 0, gr.width(), header);
+    QVERIFY(image.copy(title) != plain.copy(title));
+    const QRect before(x, 0, gr.left() - x, header);
+    QCOMPARE(image.copy(before), plain.copy(before));
 }
 
 QTEST_MAIN(TstPdmvCreateRender)
