@@ -84,7 +84,8 @@ private slots:
 private:
     bool useVariant(const QString &name);
     QSharedPointer<PdmvWellDisplay> create(const QList<PdmSharedCurve> &curves, const QVariantMap &state = {},
-                                           const PdmSharedWell &well = PdmSharedWell(), QString *error = nullptr);
+                                           const PdmSharedWell &well = PdmSharedWell(), QString *error = nullptr,
+                                           const QString &templatePath = QString());
     QString id(const PdmSharedCurve &curve) const { return curve->id().toString(); }
 
     QTemporaryDir m_dir;
@@ -145,11 +146,11 @@ bool TstPdmvCreateWellDisplay::useVariant(const QString &name)
 
 QSharedPointer<PdmvWellDisplay> TstPdmvCreateWellDisplay::create(const QList<PdmSharedCurve> &curves,
                                                                  const QVariantMap &state, const PdmSharedWell &well,
-                                                                 QString *error)
+                                                                 QString *error, const QString &templatePath)
 {
     QString message = QStringLiteral("unchanged");
     QSharedPointer<PdmvWellDisplay> display = m_host->createWellDisplay(
-        well, curves, state, PdmSharedProject(), m_well.dm.get(), nullptr, nullptr, QString(), &message);
+        well, curves, state, PdmSharedProject(), m_well.dm.get(), nullptr, nullptr, templatePath, &message);
     if (error)
         *error = message;
     return display;
@@ -164,6 +165,9 @@ void TstPdmvCreateWellDisplay::sources_data()
     QTest::newRow("well only") << "well" << "depth=true {GR:0} {NPHI:0} {RES:0,RES:1,RES:2} {RHOB:0} {VSH:0}";
     QTest::newRow("state") << "state" << "depth=nil DepthTrack{} LogTrack{RHOB:0,GR:0}";
     QTest::newRow("state before curves") << "state+well" << "depth=nil DepthTrack{} LogTrack{RHOB:0,GR:0}";
+    // Template entries carry no dimension; holes where nothing fits.
+    QTest::newRow("template") << "template+well" << "depth=nil DepthTrack{} LogTrack{GR:nil,-,RES:nil,RES:nil,-,VSH:nil} LogTrack{NPHI:nil}";
+    QTest::newRow("state before template") << "state+template+well" << "depth=nil DepthTrack{} LogTrack{RHOB:0,GR:0}";
 }
 
 void TstPdmvCreateWellDisplay::sources()
@@ -180,11 +184,13 @@ void TstPdmvCreateWellDisplay::sources()
         state.insert(QStringLiteral("track2_curves"), id(m_well.rhob) + ';' + id(m_well.gr) + ';');
     }
     QList<PdmSharedCurve> curves;
-    if (kind != QLatin1String("well"))
+    if (kind != QLatin1String("well") && kind != QLatin1String("template+well"))
         curves = {m_well.gr, m_well.rhob};
     const PdmSharedWell well = kind.contains(QLatin1String("well")) ? m_well.well : PdmSharedWell();
+    const QString path = kind.contains(QLatin1String("template")) ? QStringLiteral(ZORNA_TEST_DATA "/templates/singleWell.lua")
+                                                                    : QString();
     QString error;
-    const QSharedPointer<PdmvWellDisplay> display = create(curves, state, well, &error);
+    const QSharedPointer<PdmvWellDisplay> display = create(curves, state, well, &error, path);
     QVERIFY2(display, qPrintable(error));
     QVERIFY(error.isEmpty());
     QString line = expected;
@@ -195,7 +201,7 @@ void TstPdmvCreateWellDisplay::sources()
     QCOMPARE(lua_gettop(m_host->luaEnv()->state()), 0);
     QCOMPARE(m_canvas->graphic(), m_host->graphic());
     QCOMPARE(display->session(), m_host->session());
-    QCOMPARE(display->curves().size(), kind == QLatin1String("well") ? 6 : 2);
+    QCOMPARE(display->curves().size(), curves.isEmpty() ? 6 : 2);
 }
 
 void TstPdmvCreateWellDisplay::tagIds_data()
