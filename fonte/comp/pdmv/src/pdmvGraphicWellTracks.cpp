@@ -24,6 +24,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QDebug>
+#include <QHash>
 #include <QPen>
 
 #include <lua.hpp>
@@ -324,6 +325,7 @@ bool PdmvGraphic::defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedC
         return false;
     lua_State *L = m_luaEnv->state();
     PdmvToolkitPool *pool = toolkitPool();
+    QHash<const PdmSemantic *, QString> formats;
     int n = 1;
     for (const PdmSharedCurve &curve : curves) {
         const PdmSharedIndex index = pdmvWtIndex(curve);
@@ -359,13 +361,17 @@ bool PdmvGraphic::defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedC
         lua_setfield(L, -2, "curves");
         const PdmSharedSemantic semantic = curve->semantic();
         if (semantic && dataManager) {
-            PdmStyleSemantic style(semantic, dataManager);
-            bool found = false;
-            const int digits = style.intAttribute(PdmStyle::DimensionDigits, &found);
-            if (found) {
-                const QString format = QStringLiteral("%%1v").arg(digits);
-                pdmvWtText(L, "indexFormat", format);
-                pdmvWtText(L, "indexTipFormat", format);
+            // One style read per semantic: curves of one kind share it.
+            auto known = formats.constFind(semantic.data());
+            if (known == formats.constEnd()) {
+                PdmStyleSemantic style(semantic, dataManager);
+                bool found = false;
+                const int digits = style.intAttribute(PdmStyle::DimensionDigits, &found);
+                known = formats.insert(semantic.data(), found ? QStringLiteral("%%1v").arg(digits) : QString());
+            }
+            if (!known->isEmpty()) {
+                pdmvWtText(L, "indexFormat", *known);
+                pdmvWtText(L, "indexTipFormat", *known);
             }
         }
         tracks.push();
