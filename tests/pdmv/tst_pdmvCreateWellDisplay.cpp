@@ -28,7 +28,23 @@
 
 #include <memory>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
 namespace {
+// Bytes the allocator holds for the program now.
+size_t tstAllocatedBytes()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
 QStringList tstRecorded;
 
 int tstRecord(lua_State *L)
@@ -80,6 +96,8 @@ private slots:
     void recreation();
     void lentObjectsLiveWithTheDisplay();
     void realScriptBuildsEveryTrack();
+    void hundredCreationsOnOneHost_data();
+    void hundredCreationsOnOneHost();
 
 private:
     bool useVariant(const QString &name);
@@ -381,6 +399,43 @@ void TstPdmvCreateWellDisplay::realScriptBuildsEveryTrack()
     lua_State *L = env->state();
     lua_getfield(L, -2, "logs");
     QCOMPARE(int(lua_objlen(L, -1)), 3);
+}
+
+void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost_data()
+{
+    QTest::addColumn<bool>("realScript");
+    QTest::addColumn<int>("bytesPerCreation");
+    // The twin itself leaves one axis per display.
+    QTest::newRow("recording twin") << false << 4096;
+    // The track scripts' own toolkit objects made with "new" have no owner yet.
+    QTest::newRow("real script") << true << 128 * 1024;
+}
+
+void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost()
+{
+    QFETCH(bool, realScript);
+    QFETCH(int, bytesPerCreation);
+    QString message;
+    if (realScript)
+        QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    const QList<PdmSharedCurve> curves{m_well.gr, m_well.res, m_well.rhob};
+    QSharedPointer<PdmvWellDisplay> display;
+    size_t early = 0;
+    for (int i = 1; i <= 100; ++i) {
+        // The new display replaces the previous one, which the viewer then drops.
+        QSharedPointer<PdmvWellDisplay> next = create(curves, {}, m_well.well, &message);
+        QVERIFY2(next, qPrintable(message));
+        display = next;
+        next.reset();
+        QCOMPARE(lua_gettop(m_host->luaEnv()->state()), 0);
+        QCOMPARE(m_host->toolkitPool()->size(), 5);
+        if (i == 20)
+            early = tstAllocatedBytes();
+    }
+    const double perCreation = (double(tstAllocatedBytes()) - double(early)) / 80.0;
+    qInfo("%s: %.0f bytes kept per creation after the 20th", realScript ? "real script" : "twin", perCreation);
+    QVERIFY2(perCreation < bytesPerCreation, qPrintable(QString::number(perCreation)));
+    QCOMPARE(display->tagId(), 100);
 }
 
 QTEST_MAIN(TstPdmvCreateWellDisplay)
