@@ -17,6 +17,14 @@
 local g = Graphic
 g:style():brush():setFgColor(white)
 
+-- Styles handed to areas and series, which only use them: the display deletes them after its
+-- graphic (DisplayOwns), where the program gives that function.
+function OwnedStyle(...)
+  local style = SgStyle:new(...)
+  if DisplayOwns then DisplayOwns(style) end
+  return style
+end
+
 -- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high.
 LeftMarginGuide = SgFixedGuideline:new(g, g:leftGuideline(), 5)
 RightMarginGuide = SgFixedGuideline:new(g, g:rightGuideline(), -5)
@@ -165,7 +173,7 @@ function WellDisplay.new(options)
                                  BottomHeaderGuide, self.xaxe, SgAxe:new("wellPosition", Y_AXE, HORIZONTAL, false), true)
   local title = SgTextArea:new(g, "Title", LeftMarginGuide, RightMarginGuide, TitleGuide, TopMarginGuide,
                                self.wellName)
-  title:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
+  title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
                                 SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
   self.display = {header = {area = title}}
   self.header = self.display.header

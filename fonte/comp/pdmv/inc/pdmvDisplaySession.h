@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class LuaEnv;
 class PdmvCanvas;
@@ -31,7 +32,8 @@ public:
 
     // Owns the state from here on.
     void setLuaEnv(LuaEnv *env);
-    void setRequireGlobal(PdmvLuaOwnedGlobal *global);
+    // A native global of the state, released before it.
+    void addGlobal(PdmvLuaOwnedGlobal *global);
 
     LuaEnv *luaEnv() const { return m_luaEnv; }
     SgGraphic *graphic() const { return m_graphic; }
@@ -43,7 +45,7 @@ private:
     QPointer<PdmvCanvas> m_canvas;
     SgGraphic *m_graphic;
     LuaEnv *m_luaEnv = nullptr;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_requireGlobal;
+    std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
     PdmvToolkitPool m_pool;
     QString m_scriptFolder;
 };

@@ -207,6 +207,7 @@ private:
     LuaRef *scriptObject(const char *function, QString *errorText);
     static int configRequire(lua_State *L);
     static int newMultiWellPositionAxe(lua_State *L);
+    static int displayOwns(lua_State *L);
 
     PdmvCanvas *m_canvas;
     PdmvScrollCanvas *m_scrollCanvas = nullptr;

@@ -4,6 +4,7 @@
 #include "pdmvExport.h"
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 // The owner of the toolkit objects that the program lends to a display's Lua state (colours,
@@ -17,10 +18,11 @@ public:
     PdmvToolkitPool(const PdmvToolkitPool &) = delete;
     PdmvToolkitPool &operator=(const PdmvToolkitPool &) = delete;
 
+    // An object already in the pool is not taken twice.
     template <class T>
     T *adopt(T *object)
     {
-        if (object)
+        if (object && m_objects.insert(object).second)
             m_deleters.push_back([object] { delete object; });
         return object;
     }
@@ -29,6 +31,7 @@ public:
 
 private:
     std::vector<std::function<void()>> m_deleters;
+    std::unordered_set<const void *> m_objects;
 };
 
 #endif

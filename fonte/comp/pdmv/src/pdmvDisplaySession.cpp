@@ -14,7 +14,7 @@ PdmvDisplaySession::PdmvDisplaySession(PdmvCanvas *canvas, SgGraphic *graphic) :
 PdmvDisplaySession::~PdmvDisplaySession()
 {
     CALL_STACK_SCOPE("PdmvDisplaySession::~PdmvDisplaySession");
-    m_requireGlobal.reset();
+    m_globals.clear();
     delete m_luaEnv;
     m_luaEnv = nullptr;
     if (m_canvas && m_canvas->graphic() == m_graphic) {
@@ -32,13 +32,13 @@ PdmvDisplaySession::~PdmvDisplaySession()
 void PdmvDisplaySession::setLuaEnv(LuaEnv *env)
 {
     CALL_STACK_SCOPE("PdmvDisplaySession::setLuaEnv");
-    m_requireGlobal.reset();
+    m_globals.clear();
     delete m_luaEnv;
     m_luaEnv = env;
 }
 
-void PdmvDisplaySession::setRequireGlobal(PdmvLuaOwnedGlobal *global)
+void PdmvDisplaySession::addGlobal(PdmvLuaOwnedGlobal *global)
 {
-    CALL_STACK_SCOPE("PdmvDisplaySession::setRequireGlobal");
-    m_requireGlobal.reset(global);
+    CALL_STACK_SCOPE("PdmvDisplaySession::addGlobal");
+    m_globals.emplace_back(global);
 }

@@ -16,6 +16,7 @@
 #include "pdmvToolkitLua.h"
 #include "sgFont.h"
 #include "sgGraphic.h"
+#include "sgStyle.h"
 #include "sgLuaModule.h"
 #include "sgPainter.h"
 #include "sgtLocatorTask.h"
@@ -158,7 +159,8 @@ void PdmvGraphic::setUpState(const QString &scriptFolder)
     lua_setglobal(L, "Graphic");
     lua_pushcfunction(L, &newMultiWellPositionAxe);
     lua_setglobal(L, "newMultiWellPositionAxe");
-    m_session->setRequireGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, m_session.get()));
+    m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, m_session.get()));
+    m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "DisplayOwns", &displayOwns, m_session.get()));
     lua_settop(L, top);
 }
 
@@ -472,6 +474,19 @@ int PdmvGraphic::configRequire(lua_State *L)
     }
     lua_pushvalue(L, -1);
     lua_setfield(L, 2, name);
+    return 1;
+}
+
+// DisplayOwns(style): the display's session deletes the style after its graphic, whose areas and
+// series only use the styles they are given. Returns its argument; never raises.
+int PdmvGraphic::displayOwns(lua_State *L)
+{
+    lua_settop(L, 1);
+    auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
+    if (session) {
+        if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle"))
+            session->pool()->adopt(style);
+    }
     return 1;
 }
 

@@ -22,4 +22,5 @@ void PdmvToolkitPool::clear()
         m_deleters.pop_back();
         deleter();
     }
+    m_objects.clear();
 }
