@@ -17,6 +17,14 @@
 local g = Graphic
 g:style():brush():setFgColor(white)
 
+-- Styles handed to areas and series, which only use them: the display deletes them after its
+-- graphic (DisplayOwns), where the program gives that function.
+function OwnedStyle(...)
+  local style = SgStyle:new(...)
+  if DisplayOwns then DisplayOwns(style) end
+  return style
+end
+
 -- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high.
 LeftMarginGuide = SgFixedGuideline:new(g, g:leftGuideline(), 5)
 RightMarginGuide = SgFixedGuideline:new(g, g:rightGuideline(), -5)
@@ -165,7 +173,7 @@ function WellDisplay.new(options)
                                  BottomHeaderGuide, self.xaxe, SgAxe:new("wellPosition", Y_AXE, HORIZONTAL, false), true)
   local title = SgTextArea:new(g, "Title", LeftMarginGuide, RightMarginGuide, TitleGuide, TopMarginGuide,
                                self.wellName)
-  title:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
+  title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
                                 SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
   self.display = {header = {area = title}}
   self.header = self.display.header
@@ -292,11 +300,140 @@ function WellDisplay:setHeaderColor(color)
   end
 end
 
+-- The kind of a track table: its template name, else what its entries hold.
+local entryKinds = {lithologyinternalcode = "LitoTrack", markerdata = "MarkerTrack", layerdata = "LayerTrack",
+                    biostratigraphy = "BioStratTrack"}
+
+local function trackKindOf(t)
+  if t.templateName and TrackKinds[t.templateName] then return t.templateName end
+  if t.indexAutoMode ~= nil then return "DepthTrack" end
+  local curves = t.curves
+  if type(curves) ~= "table" then return nil end
+  -- The readers leave holes where nothing fits: walk to table.maxn, skip the nils.
+  for j = 1, table.maxn(curves) do
+    local e = curves[j]
+    if type(e) == "table" then
+      if e.type == "ihc" then return "IhcTrack" end
+      return entryKinds[e.semantic] or "LogTrack"
+    end
+  end
+  return "LogTrack"
+end
+
+local function eachEntry(t, f)
+  local curves = t.curves
+  if type(curves) ~= "table" then return end
+  for j = 1, table.maxn(curves) do
+    local e = curves[j]
+    if type(e) == "table" then f(e) end
+  end
+end
+
+-- The depth window and unit: a manual depth track's limits, else the span of the sources.
+local function depthWindow(tracks, options)
+  local top, bottom, unit = options.top, options.bottom, options.unit
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "table" and t.indexAutoMode == false and t.indexFirst ~= t.indexLast then
+      top, bottom = top or t.indexFirst, bottom or t.indexLast
+    end
+  end
+  local low, high
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "table" then
+      eachEntry(t, function(e)
+        if e.dataSrc and e.dataSrc.domain then
+          local lo, hi = e.dataSrc:domain(0, 0)
+          if lo and hi and lo <= hi then
+            low = low and math.min(low, lo) or lo
+            high = high and math.max(high, hi) or hi
+          end
+          if not unit and e.dataSrc.unitX then
+            local u = e.dataSrc:unitX()
+            if u and u ~= "" then unit = u end
+          end
+        end
+      end)
+    end
+  end
+  return top or low, bottom or high, unit
+end
+
+-- A toolkit value of a reader's table: a template gives colours, fonts and pens as Lua texts,
+-- evaluated only by the program's EvalStyleText.
+local function styleValue(v)
+  if type(v) == "string" then return TemplateStyle(v, nil) end
+  return v
+end
+
+local function applyFill(track, log, fill, byId)
+  local copy = {}
+  for k, v in pairs(fill) do copy[k] = v end
+  local brush = styleValue(fill.styleBrush)
+  copy.styleBrush = type(brush) == "userdata" and brush or nil
+  if fill.fillCurId then copy.fillCurIndex = byId[fill.fillCurId .. ":" .. tostring(fill.fillCurDim or 0)] end
+  track:setLogFillStyle(log, copy, false)
+end
+
+local function fillLogTrack(track, t)
+  local byId, fills = {}, {}
+  eachEntry(t, function(e)
+    if e.dataSrc and track:addLog(e.dataSrc, e.dim or 0, e.id, e.semantic, true) then
+      local pos = #track.logs
+      -- The header names the curve, not its identity.
+      if e.dataSrc.name then track:setLogAxeTitle(pos, e.dataSrc:name()) end
+      byId[tostring(e.id) .. ":" .. tostring(e.dim or 0)] = pos
+      if type(e.fillInfo) == "table" then fills[#fills + 1] = {pos, e.fillInfo} end
+    end
+  end)
+  for _, f in ipairs(fills) do applyFill(track, f[1], f[2], byId) end
+  for _, side in ipairs({"h", "v"}) do
+    local vertical = side == "v"
+    if t[side .. "GridVisible"] ~= nil then track:setGridVisible(vertical, t[side .. "GridVisible"]) end
+    local major, minor = styleValue(t[side .. "MajorPen"]), styleValue(t[side .. "MinorPen"])
+    if type(major) == "userdata" then track:setGridMajorLineStyle(vertical, major, false) end
+    if type(minor) == "userdata" then track:setGridMinorLineStyle(vertical, minor, false) end
+    if t[side .. "RegularGrid"] and t[side .. "GridMajor"] then
+      track:setGridStep(vertical, t[side .. "GridMajor"], t[side .. "GridMinor"] or 0)
+    end
+  end
+end
+
+-- Builds one track from a reader's table; false when its kind has no script here.
+local function addTrackFromTable(display, t, unit)
+  local kind = trackKindOf(t)
+  if not kind then return false end
+  local options = {templateName = t.templateName, width = t.trackSize, unit = unit}
+  if t.title and t.title ~= "" then options.name = t.title end
+  if not display:addTrack(kind, nil, options) then return false end
+  local track = display.tracks[#display.tracks]
+  local font = styleValue(t.titleFont)
+  if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
+  if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
+    track:setHeaderTitleSize(t.titleTextSize, t.titleTextMinSize or 0)
+  end
+  if track.addLog then fillLogTrack(track, t) end
+  if t.indexFormat and track.setLogAxeFormat then track:setLogAxeFormat(0, t.indexFormat) end
+  if t.indexTipFormat and track.setLogAxeTipFormat then track:setLogAxeTipFormat(0, t.indexTipFormat) end
+  return true
+end
+
+-- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
+-- options.includeDepthTrack: the depth track goes first (plain data).
 function SingleDisplay(options)
   options = options or {}
-  local display = WellDisplay.new(options)
-  for _, kindName in ipairs(options.tracks or {"DepthTrack"}) do
-    display:addTrack(kindName)
+  local tracks = options.tracks or {"DepthTrack"}
+  local top, bottom, unit = depthWindow(tracks, options)
+  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
+  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "string" then
+      display:addTrack(t)
+    elseif type(t) == "table" then
+      addTrackFromTable(display, t, unit)
+    end
   end
   return display
 end

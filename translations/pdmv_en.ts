@@ -33,6 +33,10 @@
         <translation>%1 did not return a valid object!</translation>
     </message>
     <message>
+        <source>Nenhum dado visualizável encontrado</source>
+        <translation>No data that can be shown was found</translation>
+    </message>
+    <message>
         <source>Template sem corpo (body)</source>
         <translation>Template without a body</translation>
     </message>

@@ -6,6 +6,8 @@
 -- Log positions (pos) count from 1; moveLog's target counts from 0, as moveTrack's does.
 local Base = ConfigRequire("tracks/trackBase")
 local g = Graphic
+-- The display's owned styles (plain ones under a script that does not give them).
+local OwnedStyle = OwnedStyle or function(...) return SgStyle:new(...) end
 
 local LogTrack = setmetatable({}, {__index = Base})
 LogTrack.__index = LogTrack
@@ -19,7 +21,7 @@ local function copyPen(pen)
 end
 
 local function plainStyle(color)
-  return SgStyle:new(SgPen:new(color, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+  return OwnedStyle(SgPen:new(color, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                      SgFont:new("Arial", 7, black, TS_PLAIN, CENTER))
 end
 
@@ -58,7 +60,8 @@ function LogTrack:hideAxe(axe)
   self.header.type = "text"
 end
 
-function LogTrack:newLog(source, dim, id, tag)
+-- A lent source stays the program's (it frees it with the display); others go to the series.
+function LogTrack:newLog(source, dim, id, tag, lent)
   local n = #self.logs + 1
   local name = "log" .. self._oid .. "_" .. self.nextLog
   self.nextLog = self.nextLog + 1
@@ -66,10 +69,10 @@ function LogTrack:newLog(source, dim, id, tag)
   axe:setNameExt(id)
   axe:setTextBorderMargin(true)
   axe:setTextSize(7, 5)
-  local series = SgLineSeries:new(name, source, true)
+  local series = SgLineSeries:new(name, source, not lent)
   series:setInterpolationMode(false)
   local color = colors[(n - 1) % #colors + 1]
-  series:changeStyle(SgStyle:new(SgPen:new(color, LS_CONTINUOUS, 0.3)))
+  series:changeStyle(OwnedStyle(SgPen:new(color, LS_CONTINUOUS, 0.3)))
   axe:axeStyle():pen():setColor(color)
   self.plotArea:addSeries(series, axe, true)
   local log = {axe = axe, series = series, dim = dim, id = id, tag = tag}
@@ -81,9 +84,9 @@ function LogTrack:newLog(source, dim, id, tag)
   return true
 end
 
-function LogTrack:addLog(source, dim, id, tag)
+function LogTrack:addLog(source, dim, id, tag, lent)
   if not source then return false, "sem dados" end
-  return self:newLog(source, dim, tostring(id), tag)
+  return self:newLog(source, dim, tostring(id), tag, lent)
 end
 
 function LogTrack:addLogs(sources, dims, tags, ids)
@@ -160,7 +163,7 @@ function LogTrack:setLogClassifyFilter(pos, text) local l = self.logs[pos] if l 
 function LogTrack:setLogLineStyle(pos, pen, flag)
   local l = self.logs[pos]
   if not l then return end
-  l.series:changeStyle(SgStyle:new(copyPen(pen)))
+  l.series:changeStyle(OwnedStyle(copyPen(pen)))
   l.axe:axeStyle():pen():setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
 end
 
@@ -244,7 +247,7 @@ return function(display, column, options)
   track.gridAxe:setStep(1, 0)
   local area = SgPlotArea:new(g, "Display", column.left, column.right, BottomMarginGuide, BottomHeaderGuide,
                               display.xaxe, track.gridAxe, false)
-  area:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
   track.plotArea = track:addArea(area)
   track.hGrid = SgGrid:new("hGrid", display.xaxe, area)
   track.vGrid = SgGrid:new("vGrid", track.gridAxe, area)

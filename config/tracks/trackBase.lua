@@ -6,14 +6,16 @@
 -- "plotArea", "xaxe", "width" = {desired, min, max}) and the commands below. Axis index 0 is the
 -- track's index axis (the display's master axis).
 local g = Graphic
+-- The display's owned styles (plain ones under a script that does not give them).
+local OwnedStyle = OwnedStyle or function(...) return SgStyle:new(...) end
 
 TrackBase = {}
 TrackBase.__index = TrackBase
 
 -- Areas use a style without owning it: every track shares these, made once per display.
-local titleStyle = SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+local titleStyle = OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                                SgFont:new("Arial", 9, black, TS_PLAIN, CENTER))
-local subtitleStyle = SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+local subtitleStyle = OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                                   SgFont:new("Arial", 8, black, TS_PLAIN, CENTER))
 TrackBase.axisStyle = subtitleStyle
 
@@ -69,17 +71,17 @@ function TrackBase:setLogAxeTipFormat(index, format) self.tipFormat = format end
 
 -- Fonts and colours are copied: the program's objects are only lent.
 function TrackBase:setHeaderTitleFont(font, flag)
-  self.header.area:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
+  self.header.area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                                            SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER)))
 end
 function TrackBase:setHeaderTitleSize(size, minimum) self.header.area:setTextSize(size, minimum) end
 function TrackBase:setHeaderColor(color)
-  self.header.area:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
+  self.header.area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
                                            SgBrush:new(FS_SOLID, SgColor(color:r(), color:g(), color:b()))))
 end
 function TrackBase:setBackgroundColor(color)
   if self.plotArea then
-    self.plotArea:changeStyle(SgStyle:new(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
+    self.plotArea:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
                                           SgBrush:new(FS_SOLID, SgColor(color:r(), color:g(), color:b()))))
   end
 end

@@ -17,7 +17,7 @@ public:
     virtual void preDraw(SgGraphic *graphic) = 0;
 };
 
-// The widget on which a display is drawn. It owns its graphic, paints it only in its paint event
+// The widget on which a display is drawn. It owns its graphic unless told it is only shown, paints it only in its paint event
 // (from the painter's image, sized in device pixels), hands mouse, wheel and key events to it and
 // reports dropped local files.
 class PDMV_EXPORT PdmvCanvas : public QWidget
@@ -28,8 +28,10 @@ public:
     explicit PdmvCanvas(QWidget *parent = nullptr);
     ~PdmvCanvas() override;
 
-    void setGraphic(SgGraphic *graphic);
+    // Deletes the previous graphic when it owned it; owned false only shows the new one.
+    void setGraphic(SgGraphic *graphic, bool owned = true);
     SgGraphic *graphic() const { return m_graphic; }
+    bool ownsGraphic() const { return m_graphic && m_ownsGraphic; }
     void applyPaletteColors(QPalette::ColorGroup group, bool force);
 
     QSize sizeHint() const override;
@@ -66,6 +68,7 @@ private:
     void coordinateReadOut(int x, int y);
 
     SgGraphic *m_graphic = nullptr;
+    bool m_ownsGraphic = true;
     bool m_laidOut = false;
     QList<SgLayerBuffer *> *m_layerBuffers = nullptr;
     PdmvCanvasPreDraw *m_preDraw = nullptr;

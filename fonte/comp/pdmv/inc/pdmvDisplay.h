@@ -4,10 +4,14 @@
 #include "pdmvExport.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class LuaRef;
 class PdmvChangeStack;
+class PdmvDisplaySession;
 class PdmvGraphic;
 class PdmvStyleManager;
 class QtBusyProgressBar;
@@ -16,7 +20,8 @@ class Unit;
 
 // The program-side object of one display, base of every display kind: its host, the Lua table
 // the display script returned, and for the well-log displays their change stack and style
-// manager. Subclasses delete their own objects first; the base then releases the Lua reference.
+// manager. Subclasses delete their own objects first; the base then releases the Lua reference,
+// and last its share of the session (Lua state, graphic, lent objects) it was built in.
 class PDMV_EXPORT PdmvDisplay : public QObject
 {
     Q_OBJECT
@@ -40,7 +45,14 @@ public:
     SgGuideline *bottomMarginGuide() const;
     SgGuideline *bottomHeaderGuide() const;
 
-    PdmvGraphic *host() const { return m_host; }
+    // The display keeps the state and graphic it was built in alive while it exists.
+    void setSession(const std::shared_ptr<PdmvDisplaySession> &session) { m_session = session; }
+    const std::shared_ptr<PdmvDisplaySession> &session() const { return m_session; }
+    // The display's tag: a saved state's "tagId", else a number of the "DISPLAY" counter.
+    int tagId() const { return m_tagId; }
+    void setTagId(int tagId) { m_tagId = tagId; }
+
+    PdmvGraphic *host() const { return m_host.data(); }
     LuaRef *displayTable() const { return m_displayTable; }
     PdmvChangeStack *changeStack() const { return m_changeStack; }
     PdmvStyleManager *styleManager() const { return m_styleManager; }
@@ -54,12 +66,14 @@ private:
     SgGuideline *guide(const char *name) const;
 
     QObject *m_context;
-    PdmvGraphic *m_host;
+    QPointer<PdmvGraphic> m_host;
     LuaRef *m_displayTable;
     PdmvChangeStack *m_changeStack = nullptr;
     PdmvStyleManager *m_styleManager = nullptr;
     unsigned m_displayNumber = 0;
     QtBusyProgressBar *m_busyProgress = nullptr;
+    int m_tagId = 0;
+    std::shared_ptr<PdmvDisplaySession> m_session;
 };
 
 #endif

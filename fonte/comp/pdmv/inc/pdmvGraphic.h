@@ -7,8 +7,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -17,13 +20,18 @@ class LuaEnv;
 struct lua_State;
 class LuaRef;
 class PdmDataManager;
+class PdmDepthVisualizationMode;
 class PdmLayerManager;
+class PdmMarkerManager;
 class PdmfmImageManager;
 class PdmvCanvas;
 class PdmvDisplay;
 class PdmvDisplayOverlay;
+class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
 class PdmvScrollCanvas;
+class PdmvToolkitPool;
+class PdmvWellDisplay;
 class SgFont;
 class SgGraphic;
 class SgTaskManager;
@@ -59,6 +67,11 @@ public:
     typedef std::function<bool(PdmvDisplay *display, QString *errorText)> LastStep;
     // Makes the task manager of a new display (with or without the locator task).
     typedef std::function<SgTaskManager *(PdmvGraphic *host, bool withLocator)> TaskManagerMaker;
+    // Makes the task manager of a new well display; trackMenu is false for a display without a
+    // well, which then opens no track context menu.
+    typedef std::function<SgTaskManager *(PdmvGraphic *host, PdmMarkerManager *markerManager,
+                                          PdmvWellDisplay *display, bool trackMenu)>
+        WellTaskManagerMaker;
 
     static constexpr qint64 kInstructionLimit = 100000000;
     static constexpr size_t kMemoryLimit = size_t(256) * 1024 * 1024;
@@ -67,9 +80,11 @@ public:
     explicit PdmvGraphic(PdmvScrollCanvas *scrollCanvas);
     ~PdmvGraphic() override;
 
-    // Finds the script, makes a new graphic and Lua state (freeing any previous ones) and runs
-    // the script. On failure neither a graphic nor a state is left.
-    bool loadScript(const QString &scriptName, QString *errorText);
+    // Finds the script in the configuration folder, makes a new session (graphic and Lua state;
+    // the previous one lives on only in a display that shares it) and runs the script. On
+    // failure neither a graphic nor a state is left.
+    bool loadDisplayScript(const QString &scriptName, QString *errorText);
+    bool loadScript(const QString &scriptName, QString *errorText) { return loadDisplayScript(scriptName, errorText); }
     // The display gets the object of "CurrentChangeStack" (a table); false otherwise.
     bool attachChangeStack(PdmvDisplay *display, QString *errorText);
     bool attachStyleManager(PdmvDisplay *display, PdmLayerManager *layerManager, PdmfmImageManager *imageManager,
@@ -94,6 +109,39 @@ public:
     PdmvDisplay *createBoxplotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep, QString *errorText);
     PdmvDisplay *createEventChartDisplay(const QString &first, const DisplayMaker &makeDisplay, QString *errorText);
 
+    // The single-well display of the well and curves, from the saved state, else the template,
+    // else the plain data (a well alone shows every curve of its groups). Built in a new session
+    // that replaces the host's only on success: on failure (null, the reason in errorText) the
+    // previous display stays shown and working.
+    QSharedPointer<PdmvWellDisplay> createWellDisplay(const PdmSharedWell &well, QList<PdmSharedCurve> curves,
+                                                      const QVariantMap &state, const PdmSharedProject &project,
+                                                      PdmDataManager *dataManager, PdmMarkerManager *markerManager,
+                                                      PdmfmImageManager *imageManager, const QString &templatePath,
+                                                      QString *errorText);
+
+    // Readers of the single-well tracks. The saved-state one reads the state's tracks; the
+    // plain-data one makes one track per curve that can be shown (then the marker and layer
+    // tracks of the filters). Every object they lend to Lua goes to the session's pool.
+    bool wellStateToLua(const QVariantMap &state, const LuaRef &tracks, int *tagId, const QList<PdmSharedCurve> &curves,
+                        PdmDataManager *dataManager, QString *errorText);
+    bool tracksFromSingleWellState(const QVariantMap &state, const LuaRef &tracks, int &tagId,
+                                   const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager);
+    bool wellDataToLua(const LuaRef &tracks, const QList<PdmSharedCurve> &curves, const Unit &depthUnit,
+                       const PdmDepthVisualizationMode &datum, PdmDataManager *dataManager,
+                       PdmLayerManager *layerManager, QString *errorText, const QStringList &markerEntries,
+                       const QStringList &layerEntries, const PdmSharedWell &well);
+    bool defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedCurve> &curves, const Unit &indexUnit,
+                           const PdmDepthVisualizationMode &datum, PdmDataManager *dataManager,
+                           PdmLayerManager *layerManager, const QStringList &markerFilters,
+                           const QStringList &layerFilters, const PdmSharedWell &well);
+
+    // The session of the current display, and the pool of the objects lent to its Lua state
+    // (null without a session).
+    const std::shared_ptr<PdmvDisplaySession> &session() const { return m_session; }
+    PdmvToolkitPool *toolkitPool() const;
+    // Cap of the track and dimension counts read from states.
+    static constexpr int kMaxStateCount = 1000;
+
     // Template readers: run the template in a sandbox of its own, find again each described
     // curve among curves and hand the tracks on with their data sources (gaps where nothing
     // fits). The single-well one fills tracks [1..n]; the multi-well one fills the well table's
@@ -111,6 +159,9 @@ public:
 
     static void setTaskManagerMaker(const TaskManagerMaker &maker);
     static SgTaskManager *defaultTaskManager(PdmvGraphic *host, bool withLocator);
+    static void setWellTaskManagerMaker(const WellTaskManagerMaker &maker);
+    // Runs on every new display state just before the display script (tests add globals there).
+    static void setScriptStateHook(const std::function<void(LuaEnv *env)> &hook);
 
     virtual void overlayUpdated(PdmvDisplayOverlay *overlay);
     virtual void refresh(bool invalidateLayers);
@@ -132,26 +183,41 @@ public:
 
     // A toolkit font from a stored colour and font (the platform's stream forms); the caller
     // owns it.
-    static SgFont *sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle);
+    // streamVersion 0 reads with the stream's default version.
+    static SgFont *sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle,
+                                        int streamVersion = 0);
 
 private:
     void releaseScript();
+    void useSession(const std::shared_ptr<PdmvDisplaySession> &session);
     void setUpState(const QString &scriptFolder);
+    // Shows the current session's graphic on the canvas (the session keeps owning it).
+    void giveGraphicToCanvas();
+    // The well display object of "SingleDisplay" over the tracks of the first source that gives
+    // some (a new reference), or null with the reason; the stack is left as found.
+    LuaRef *singleDisplayObject(const PdmSharedWell &well, QList<PdmSharedCurve> *curves, const QVariantMap &state,
+                                PdmDataManager *dataManager, PdmMarkerManager *markerManager,
+                                const QString &templatePath, int *tagId, bool *loadFailed, QString *errorText);
+    // Takes the previous session back after a failed creation, showing its graphic again.
+    void restoreSession(const std::shared_ptr<PdmvDisplaySession> &previous, void *previousPreDraw);
+    // Loads every curve and its group's index; false at the first failure.
+    static bool loadCurveValues(const QList<PdmSharedCurve> &curves, QString *errorText);
     void failBuild(const KindSpec &spec, const QString &errorText);
     // The table the script function returns (a new reference), or null with the reason told.
     LuaRef *scriptObject(const char *function, QString *errorText);
     static int configRequire(lua_State *L);
     static int newMultiWellPositionAxe(lua_State *L);
+    static int displayOwns(lua_State *L);
 
     PdmvCanvas *m_canvas;
     PdmvScrollCanvas *m_scrollCanvas = nullptr;
+    // The current session and, for reading, its graphic and state.
+    std::shared_ptr<PdmvDisplaySession> m_session;
     SgGraphic *m_graphic = nullptr;
     LuaEnv *m_luaEnv = nullptr;
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
-    QString m_scriptFolder;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
-    std::unique_ptr<PdmvLuaOwnedGlobal> m_requireGlobal;
 };
 
 #endif

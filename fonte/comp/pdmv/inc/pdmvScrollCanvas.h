@@ -21,7 +21,7 @@ public:
     ~PdmvScrollCanvas() override;
 
     PdmvCanvas *canvas() const { return m_canvas; }
-    void setGraphic(SgGraphic *graphic);
+    void setGraphic(SgGraphic *graphic, bool owned = true);
 
     // 0 means no virtual size (the graphic fits the view). The setters return the device size
     // the graphic came out with.

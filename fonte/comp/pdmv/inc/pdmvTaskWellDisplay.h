@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -150,8 +151,9 @@ private:
     bool picked(Picked *p);
     QList<QSharedPointer<PdmvTrack>> tracksOf(int well);
 
-    QSharedPointer<PdmvWellDisplay> m_wellDisplay;
-    QSharedPointer<PdmvMultiWellDisplay> m_multiWellDisplay;
+    // Guarded, not shared: the display owns the graphic that owns this task.
+    QPointer<PdmvWellDisplay> m_wellDisplay;
+    QPointer<PdmvMultiWellDisplay> m_multiWellDisplay;
     PdmvDisplayOverlayManager *m_overlayManager = nullptr;
     PdmvDisplayOverlay *m_overlay = nullptr;
     SgGraphic *m_graphic;

@@ -54,16 +54,21 @@ PdmvCanvas::PdmvCanvas(QWidget *parent) : QWidget(parent)
 PdmvCanvas::~PdmvCanvas()
 {
     CALL_STACK_SCOPE("PdmvCanvas::~PdmvCanvas");
-    delete m_graphic;
+    if (m_ownsGraphic)
+        delete m_graphic;
 }
 
-void PdmvCanvas::setGraphic(SgGraphic *graphic)
+void PdmvCanvas::setGraphic(SgGraphic *graphic, bool owned)
 {
     CALL_STACK_SCOPE("PdmvCanvas::setGraphic");
-    if (graphic == m_graphic)
+    if (graphic == m_graphic) {
+        m_ownsGraphic = owned;
         return;
-    delete m_graphic;
+    }
+    if (m_ownsGraphic)
+        delete m_graphic;
     m_graphic = graphic;
+    m_ownsGraphic = owned;
     m_laidOut = false;
     m_imageDrawn = false;
     setAttribute(Qt::WA_OpaquePaintEvent, m_graphic != nullptr);

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "luaRef.h"
 #include "pdmvChangeStack.h"
+#include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleManager.h"
@@ -27,6 +28,7 @@ PdmvDisplay::~PdmvDisplay()
     delete m_displayTable;
     delete m_changeStack;
     delete m_styleManager;
+    m_session.reset();
 }
 
 bool PdmvDisplay::setWorkUnits(const Unit &, const Unit &, QString *, bool)

@@ -8,6 +8,7 @@
 #include "pdmvChangeStack.h"
 #include "pdmvDisplay.h"
 #include "pdmvDisplayOverlay.h"
+#include "pdmvDisplaySession.h"
 #include "pdmvInit.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvScrollCanvas.h"
@@ -16,6 +17,7 @@
 #include "pdmvToolkitLua.h"
 #include "sgFont.h"
 #include "sgGraphic.h"
+#include "sgStyle.h"
 #include "sgLuaModule.h"
 #include "sgPainter.h"
 
@@ -43,6 +45,12 @@ PdmvGraphic::TaskManagerMaker &pdmvTaskManagerMaker()
 {
     static PdmvGraphic::TaskManagerMaker maker;
     return maker;
+}
+
+std::function<void(LuaEnv *)> &pdmvScriptStateHook()
+{
+    static std::function<void(LuaEnv *)> hook;
+    return hook;
 }
 
 // Registry key of the table of modules already required in a state.
@@ -91,11 +99,8 @@ PdmvGraphic::PdmvGraphic(PdmvScrollCanvas *scrollCanvas)
 PdmvGraphic::~PdmvGraphic()
 {
     CALL_STACK_SCOPE("PdmvGraphic::~PdmvGraphic");
-    m_requireGlobal.reset();
-    delete m_luaEnv;
-    // A graphic the canvas never received is still the host's.
-    if (m_graphic && (!m_canvas || m_canvas->graphic() != m_graphic))
-        delete m_graphic;
+    // A display that still shares the session keeps it.
+    releaseScript();
     qDeleteAll(m_readerObjects);
 }
 
@@ -113,13 +118,30 @@ const PdmvGraphic::KindSpec &PdmvGraphic::kindSpec(DisplayKind kind)
 void PdmvGraphic::releaseScript()
 {
     CALL_STACK_SCOPE("PdmvGraphic::releaseScript");
-    m_requireGlobal.reset();
-    delete m_luaEnv;
-    m_luaEnv = nullptr;
-    if (m_graphic && (!m_canvas || m_canvas->graphic() != m_graphic))
-        delete m_graphic;
-    m_graphic = nullptr;
-    m_scriptFolder.clear();
+    useSession(nullptr);
+}
+
+void PdmvGraphic::useSession(const std::shared_ptr<PdmvDisplaySession> &session)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::useSession");
+    m_luaEnv = session ? session->luaEnv() : nullptr;
+    m_graphic = session ? session->graphic() : nullptr;
+    m_session = session;
+}
+
+PdmvToolkitPool *PdmvGraphic::toolkitPool() const
+{
+    CALL_STACK_SCOPE("PdmvGraphic::toolkitPool");
+    return m_session ? m_session->pool() : nullptr;
+}
+
+void PdmvGraphic::giveGraphicToCanvas()
+{
+    CALL_STACK_SCOPE("PdmvGraphic::giveGraphicToCanvas");
+    if (m_scrollCanvas)
+        m_scrollCanvas->setGraphic(m_graphic, false);
+    else if (m_canvas)
+        m_canvas->setGraphic(m_graphic, false);
 }
 
 void PdmvGraphic::setUpState(const QString &scriptFolder)
@@ -127,20 +149,21 @@ void PdmvGraphic::setUpState(const QString &scriptFolder)
     CALL_STACK_SCOPE("PdmvGraphic::setUpState");
     lua_State *L = m_luaEnv->state();
     const int top = lua_gettop(L);
-    m_scriptFolder = scriptFolder;
+    m_session->setScriptFolder(scriptFolder);
     lua_pushstring(L, scriptFolder.toUtf8().constData());
     lua_setglobal(L, "ConfigPath");
     pdmvPushToolkit(L, m_graphic, "SgGraphic");
     lua_setglobal(L, "Graphic");
     lua_pushcfunction(L, &newMultiWellPositionAxe);
     lua_setglobal(L, "newMultiWellPositionAxe");
-    m_requireGlobal.reset(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, this));
+    m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, m_session.get()));
+    m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "DisplayOwns", &displayOwns, m_session.get()));
     lua_settop(L, top);
 }
 
-bool PdmvGraphic::loadScript(const QString &scriptName, QString *errorText)
+bool PdmvGraphic::loadDisplayScript(const QString &scriptName, QString *errorText)
 {
-    CALL_STACK_SCOPE("PdmvGraphic::loadScript");
+    CALL_STACK_SCOPE("PdmvGraphic::loadDisplayScript");
     releaseScript();
     const QString path = pdmvFindConfigFile(scriptName);
     if (path.isEmpty()) {
@@ -148,21 +171,24 @@ bool PdmvGraphic::loadScript(const QString &scriptName, QString *errorText)
             *errorText = tr("Script '%1' não encontrado!").arg(scriptName);
         return false;
     }
-    m_graphic = new SgGraphic("display", m_canvas);
+    useSession(std::make_shared<PdmvDisplaySession>(m_canvas, new SgGraphic("display", m_canvas)));
     // The template profile gets the toolkit modules from sg's opener.
     if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
         SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
     try {
-        m_luaEnv = new SandboxedLuaEnv(LuaSandboxProfile::Template);
+        m_session->setLuaEnv(new SandboxedLuaEnv(LuaSandboxProfile::Template));
     } catch (const std::bad_alloc &) {
         releaseScript();
         return false;
     }
+    m_luaEnv = m_session->luaEnv();
     m_luaEnv->setInstructionLimit(kInstructionLimit);
     m_luaEnv->setMemoryLimit(kMemoryLimit);
     // A display being built must not see the user close its viewer: the budget raises instead.
     m_luaEnv->setProcessEvents(false);
     setUpState(QFileInfo(path).canonicalPath());
+    if (pdmvScriptStateHook())
+        pdmvScriptStateHook()(m_luaEnv);
     QString error;
     const int top = m_luaEnv->top();
     const bool ok = m_luaEnv->doFile(path, QString(), &error);
@@ -216,12 +242,7 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
     auto installTasks = [&]() {
         m_graphic->setTaskManager(maker ? maker(this, spec.withLocator) : defaultTaskManager(this, spec.withLocator));
     };
-    auto giveGraphic = [&]() {
-        if (m_scrollCanvas)
-            m_scrollCanvas->setGraphic(m_graphic);
-        else if (m_canvas)
-            m_canvas->setGraphic(m_graphic);
-    };
+    auto giveGraphic = [&]() { giveGraphicToCanvas(); };
     PdmvDisplay *display = nullptr;
     if (spec.tasksFirst) {
         installTasks();
@@ -232,6 +253,8 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
         display = makeDisplay(this, table);
         installTasks();
     }
+    if (display)
+        display->setSession(m_session);
     if (display && lastStep && !lastStep(display, &error)) {
         if (spec.failureLogged)
             qDebug().noquote() << error;
@@ -289,6 +312,12 @@ PdmvDisplay *PdmvGraphic::createEventChartDisplay(const QString &first, const Di
 {
     CALL_STACK_SCOPE("PdmvGraphic::createEventChartDisplay");
     return buildDisplay(EventChartKind, {first}, makeDisplay, {}, errorText);
+}
+
+void PdmvGraphic::setScriptStateHook(const std::function<void(LuaEnv *env)> &hook)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setScriptStateHook");
+    pdmvScriptStateHook() = hook;
 }
 
 void PdmvGraphic::setTaskManagerMaker(const TaskManagerMaker &maker)
@@ -385,14 +414,19 @@ void PdmvGraphic::relayout()
     refresh(true);
 }
 
-SgFont *PdmvGraphic::sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle)
+SgFont *PdmvGraphic::sgFontFromStoredFont(const QByteArray &color, const QByteArray &font, double angle,
+                                          int streamVersion)
 {
     CALL_STACK_SCOPE("PdmvGraphic::sgFontFromStoredFont");
     QColor c;
     QFont f;
     QDataStream colorStream(color);
-    colorStream >> c;
     QDataStream fontStream(font);
+    if (streamVersion > 0) {
+        colorStream.setVersion(streamVersion);
+        fontStream.setVersion(streamVersion);
+    }
+    colorStream >> c;
     fontStream >> f;
     const bool heavy = f.weight() > QFont::Normal;
     const bool slanted = f.style() != QFont::StyleNormal;
@@ -403,8 +437,8 @@ SgFont *PdmvGraphic::sgFontFromStoredFont(const QByteArray &color, const QByteAr
 
 int PdmvGraphic::configRequire(lua_State *L)
 {
-    PdmvGraphic *host = static_cast<PdmvGraphic *>(PdmvLuaOwnedGlobal::owner(L));
-    if (!host)
+    auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
+    if (!session)
         return luaL_error(L, "ConfigRequire: the display is gone");
     const char *name = luaL_checkstring(L, 1);
     lua_settop(L, 1);
@@ -422,7 +456,7 @@ int PdmvGraphic::configRequire(lua_State *L)
     if (!lua_isnil(L, -1))
         return 1;
     lua_pop(L, 1);
-    if (!pdmvLoadConfigModule(L, host->m_scriptFolder, name))
+    if (!pdmvLoadConfigModule(L, session->scriptFolder(), name))
         return lua_error(L);
     lua_call(L, 0, 1);
     if (lua_isnil(L, -1)) {
@@ -431,6 +465,19 @@ int PdmvGraphic::configRequire(lua_State *L)
     }
     lua_pushvalue(L, -1);
     lua_setfield(L, 2, name);
+    return 1;
+}
+
+// DisplayOwns(style): the display's session deletes the style after its graphic, whose areas and
+// series only use the styles they are given. Returns its argument; never raises.
+int PdmvGraphic::displayOwns(lua_State *L)
+{
+    lua_settop(L, 1);
+    auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
+    if (session) {
+        if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle"))
+            session->pool()->adopt(style);
+    }
     return 1;
 }
 

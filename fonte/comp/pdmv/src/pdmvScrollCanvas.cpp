@@ -26,10 +26,10 @@ PdmvScrollCanvas::~PdmvScrollCanvas()
     CALL_STACK_SCOPE("PdmvScrollCanvas::~PdmvScrollCanvas");
 }
 
-void PdmvScrollCanvas::setGraphic(SgGraphic *graphic)
+void PdmvScrollCanvas::setGraphic(SgGraphic *graphic, bool owned)
 {
     CALL_STACK_SCOPE("PdmvScrollCanvas::setGraphic");
-    m_canvas->setGraphic(graphic);
+    m_canvas->setGraphic(graphic, owned);
     if (graphic)
         updateScrollBars();
     m_canvas->update();

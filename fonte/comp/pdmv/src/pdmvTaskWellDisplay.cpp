@@ -52,8 +52,8 @@ PdmvTaskWellDisplay::~PdmvTaskWellDisplay()
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::~PdmvTaskWellDisplay");
     setDisplay(nullptr, nullptr);
-    m_wellDisplay.reset();
-    m_multiWellDisplay.reset();
+    m_wellDisplay.clear();
+    m_multiWellDisplay.clear();
     m_actions.clear();
 }
 
@@ -152,19 +152,19 @@ void PdmvTaskWellDisplay::setDisplay(PdmvDisplay *display, PdmvDisplayOverlayMan
 void PdmvTaskWellDisplay::setWellDisplay(const QSharedPointer<PdmvWellDisplay> &display)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::setWellDisplay");
-    if (display == m_wellDisplay)
+    if (display.data() == m_wellDisplay.data())
         return;
     setDisplay(display.data(), display ? display->overlayManager() : nullptr);
-    m_wellDisplay = display;
+    m_wellDisplay = display.data();
 }
 
 void PdmvTaskWellDisplay::setMultiWellDisplay(const QSharedPointer<PdmvMultiWellDisplay> &display)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::setMultiWellDisplay");
-    if (display == m_multiWellDisplay)
+    if (display.data() == m_multiWellDisplay.data())
         return;
     setDisplay(display.data(), display ? display->overlayManager() : nullptr);
-    m_multiWellDisplay = display;
+    m_multiWellDisplay = display.data();
 }
 
 void PdmvTaskWellDisplay::observedDestroyed(SgObserver *subject)

@@ -1,0 +1,219 @@
+#include "pdmvGraphic.h"
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "luaVariant.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIdGenerator.h"
+#include "pdmIndex.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmWell.h"
+#include "pdmvCanvas.h"
+#include "pdmvDisplaySession.h"
+#include "pdmvTaskWellDisplay.h"
+#include "pdmvToolkitPool.h"
+#include "pdmvWellTaskManager.h"
+#include "pdmvWellDisplay.h"
+#include "sgGraphic.h"
+#include "unit.h"
+
+#include <lua.hpp>
+
+namespace {
+PdmvGraphic::WellTaskManagerMaker &pdmvWellTaskManagerMaker()
+{
+    static PdmvGraphic::WellTaskManagerMaker maker;
+    return maker;
+}
+
+// Every curve of every group of the well, in group order and each group's curve order, once.
+void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
+{
+    CALL_STACK_SCOPE("pdmvAppendWellCurves");
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group)
+            continue;
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (curve && !curves->contains(curve))
+                curves->append(curve);
+        }
+    }
+}
+
+// table[name] = value, both referred tables of one state.
+void pdmvSetTableField(const LuaRef &table, const char *name, const LuaRef &value)
+{
+    CALL_STACK_SCOPE("pdmvSetTableField");
+    lua_State *L = table.env()->state();
+    table.push();
+    value.push();
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+}
+} // namespace
+
+void PdmvGraphic::setWellTaskManagerMaker(const WellTaskManagerMaker &maker)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::setWellTaskManagerMaker");
+    pdmvWellTaskManagerMaker() = maker;
+}
+
+bool PdmvGraphic::loadCurveValues(const QList<PdmSharedCurve> &curves, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::loadCurveValues");
+    for (const PdmSharedCurve &curve : curves) {
+        if (!curve)
+            continue;
+        if (!curve->loadData(errorText))
+            return false;
+        const PdmSharedCurveGroup group = curve->group();
+        const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+        if (index && !index->loadData(errorText))
+            return false;
+    }
+    return true;
+}
+
+LuaRef *PdmvGraphic::singleDisplayObject(const PdmSharedWell &well, QList<PdmSharedCurve> *curves,
+                                         const QVariantMap &state, PdmDataManager *dataManager,
+                                         PdmMarkerManager *markerManager, const QString &templatePath, int *tagId,
+                                         bool *loadFailed, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::singleDisplayObject");
+    LuaStackGuard guard(m_luaEnv);
+    *tagId = -1;
+    const LuaRef display = LuaRef::createTable(m_luaEnv);
+    const LuaRef tracks = LuaRef::createTable(m_luaEnv);
+    if (!state.isEmpty()) {
+        if (!loadCurveValues(*curves, errorText)) {
+            *loadFailed = true;
+            return nullptr;
+        }
+        if (!wellStateToLua(state, tracks, tagId, *curves, dataManager, errorText))
+            return nullptr;
+        if (tracks.length() > 0)
+            pdmvSetTableField(display, "tracks", tracks);
+    } else {
+        if (curves->isEmpty() && well)
+            pdmvAppendWellCurves(well, curves);
+        if (!loadCurveValues(*curves, errorText)) {
+            *loadFailed = true;
+            return nullptr;
+        }
+        // No common depth unit here: the readers get an empty one.
+        const Unit depthUnit;
+        if (!templatePath.isEmpty()) {
+            const bool read = wellTemplateToLua(templatePath, tracks, *curves, depthUnit, dataManager, errorText);
+            // What the reader lent to Lua lives as long as the session.
+            for (QObject *object : takeReaderObjects())
+                toolkitPool()->adopt(object);
+            if (!read)
+                return nullptr;
+            if (tracks.length() > 0)
+                pdmvSetTableField(display, "tracks", tracks);
+        } else {
+            PdmLayerManager *layers = markerManager ? markerManager->layerManager() : nullptr;
+            if (!wellDataToLua(tracks, *curves, depthUnit, PdmDepthVisualizationMode(1, false), dataManager, layers,
+                               errorText, QStringList(), QStringList(), PdmSharedWell()))
+                return nullptr;
+            if (tracks.length() > 0) {
+                pdmvSetTableField(display, "tracks", tracks);
+                display.setField("includeDepthTrack", true);
+            }
+        }
+    }
+    lua_State *L = m_luaEnv->state();
+    display.push();
+    lua_getfield(L, -1, "tracks");
+    const bool noTracks = lua_isnil(L, -1);
+    lua_pop(L, 2);
+    if (noTracks)
+        return nullptr;
+    if (!m_luaEnv->callFunction1(QStringLiteral("SingleDisplay"), QVariant::fromValue(LuaTable(display)), 1, errorText))
+        return nullptr;
+    if (!lua_istable(L, -1))
+        return nullptr;
+    return new LuaRef(m_luaEnv, -1, true);
+}
+
+void PdmvGraphic::restoreSession(const std::shared_ptr<PdmvDisplaySession> &previous, void *previousPreDraw)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::restoreSession");
+    // Dropping the new session takes its graphic off the canvas.
+    useSession(previous);
+    if (!previous)
+        return;
+    giveGraphicToCanvas();
+    if (m_canvas)
+        m_canvas->setPreDraw(static_cast<PdmvCanvasPreDraw *>(previousPreDraw));
+    relayout();
+}
+
+QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWell &well, QList<PdmSharedCurve> curves,
+                                                               const QVariantMap &state,
+                                                               const PdmSharedProject &project,
+                                                               PdmDataManager *dataManager,
+                                                               PdmMarkerManager *markerManager,
+                                                               PdmfmImageManager *imageManager,
+                                                               const QString &templatePath, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::createWellDisplay");
+    QString error;
+    // The display shown now keeps working until the new one has been finished.
+    const std::shared_ptr<PdmvDisplaySession> previous = m_session;
+    PdmvCanvasPreDraw *previousPreDraw = m_canvas ? m_canvas->preDraw() : nullptr;
+    auto fail = [&](const QString &message) {
+        restoreSession(previous, previousPreDraw);
+        if (errorText)
+            *errorText = message;
+        return QSharedPointer<PdmvWellDisplay>();
+    };
+    if (!loadDisplayScript(QStringLiteral("displayFunctions.lua"), &error))
+        return fail(error);
+    int tagId = -1;
+    bool loadFailed = false;
+    LuaRef *object = singleDisplayObject(well, &curves, state, dataManager, markerManager, templatePath, &tagId,
+                                         &loadFailed, &error);
+    if (!object) {
+        if (!loadFailed && error.isEmpty())
+            error = tr("Nenhum dado visualizável encontrado");
+        return fail(error);
+    }
+
+    relayout();
+    giveGraphicToCanvas();
+    QSharedPointer<PdmvWellDisplay> display(
+        new PdmvWellDisplay(this, object, well, curves, project.data(), dataManager));
+    display->setSession(m_session);
+    if (tagId == -1) {
+        const QSharedPointer<PdmIdGenerator> ids = dataManager ? dataManager->idGenerator() : nullptr;
+        tagId = ids ? ids->next(QStringLiteral("DISPLAY")) : 0;
+    }
+    display->setTagId(tagId);
+    PdmLayerManager *layers = markerManager ? markerManager->layerManager() : nullptr;
+    if (!attachChangeStack(display.data(), &error) || !attachStyleManager(display.data(), layers, imageManager, &error)) {
+        display.reset();
+        return fail(error);
+    }
+    // The task manager comes from one place, which the well tasks replace.
+    const WellTaskManagerMaker &maker = pdmvWellTaskManagerMaker();
+    const bool trackMenu = !display->well().isNull();
+    if (maker) {
+        m_graphic->setTaskManager(maker(this, markerManager, display.data(), trackMenu));
+    } else {
+        PdmvWellTaskManager *tasks = new PdmvWellTaskManager(this, display.data());
+        m_graphic->setTaskManager(tasks);
+        if (tasks->trackTask())
+            tasks->trackTask()->setWellDisplay(display);
+        if (!trackMenu)
+            tasks->disableTrackMenu();
+    }
+    if (errorText)
+        errorText->clear();
+    return display;
+}
