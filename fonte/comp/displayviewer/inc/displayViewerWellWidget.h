@@ -42,20 +42,25 @@ public:
 
     // None when building the display failed.
     QSharedPointer<PdmvWellDisplay> wellDisplay() const;
+    virtual bool hasWellDisplay() const;
     // Titles and status around the display; false without a display.
-    bool setupDisplay();
+    virtual bool setupDisplay();
     // Each action goes to the tool bar and the menu.
-    void setExternalActions(const QList<QAction *> &actions);
-    PdmSharedWell well() const;
+    virtual void setExternalActions(const QList<QAction *> &actions);
+    virtual PdmSharedWell well() const;
     // The curves of the display's log tracks, in track order, each once.
-    QList<PdmSharedCurve> curves() const;
-    QVariantMap saveStateAttributes() const;
+    virtual QList<PdmSharedCurve> curves() const;
+    virtual QVariantMap saveStateAttributes() const;
     // Why the display could not be built; empty when it was.
     QString loadError() const;
 
     QWidget *templateViewerWidget() override;
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
                       const QString &thumbnailTag, const QSet<QString> &groups) override;
+
+protected:
+    // For viewers that build their display themselves: no display, tool bar and menu made.
+    explicit DisplayViewerWellWidget(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
 private:
     // The one place the display is made: the host's creation of the single-well display.
@@ -64,14 +69,14 @@ private:
     void updateNames();
 
     PdmSharedProject m_project;
-    PdmDataManager *m_dataManager;
-    PdmMarkerManager *m_markerManager;
-    PdmfmImageManager *m_imageManager;
-    LithologyManager *m_lithologyManager;
-    QtBusyProgressBar *m_busyBar;
+    PdmDataManager *m_dataManager = nullptr;
+    PdmMarkerManager *m_markerManager = nullptr;
+    PdmfmImageManager *m_imageManager = nullptr;
+    LithologyManager *m_lithologyManager = nullptr;
+    QtBusyProgressBar *m_busyBar = nullptr;
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
-    PdmvCanvas *m_canvas;
+    PdmvCanvas *m_canvas = nullptr;
     std::unique_ptr<PdmvGraphic> m_host;
     QSharedPointer<PdmvWellDisplay> m_display;
     QString m_loadError;

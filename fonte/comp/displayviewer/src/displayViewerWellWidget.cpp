@@ -62,6 +62,14 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     updateNames();
 }
 
+DisplayViewerWellWidget::DisplayViewerWellWidget(QWidget *parent, Qt::WindowFlags flags)
+    : DisplayViewerWidget(parent, flags)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::DisplayViewerWellWidget");
+    setToolBar(new QToolBar(tr("Visualizador de poço")));
+    setClassNameProperty(QStringLiteral("DisplayViewerWellWidget"));
+}
+
 DisplayViewerWellWidget::~DisplayViewerWellWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::~DisplayViewerWellWidget");
@@ -165,6 +173,12 @@ QSharedPointer<PdmvWellDisplay> DisplayViewerWellWidget::wellDisplay() const
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::wellDisplay");
     return m_display;
+}
+
+bool DisplayViewerWellWidget::hasWellDisplay() const
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::hasWellDisplay");
+    return !m_display.isNull();
 }
 
 bool DisplayViewerWellWidget::setupDisplay()
