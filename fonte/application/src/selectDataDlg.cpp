@@ -80,13 +80,16 @@ void SelectDataDlg::build(Project *project, const DisplayOrgEntry *entry)
 
     const PdmSharedProject root = project ? project->pdmProject() : PdmSharedProject();
     if (root) {
-        for (const PdmWellHandle &handle : root->wells()) {
+        // Const lists: a detached copy would load into handles that die with it.
+        const QList<PdmWellHandle> wellHandles = root->wells();
+        for (const PdmWellHandle &handle : wellHandles) {
             const PdmSharedWell well = handle.data();
             if (!well)
                 continue;
             if (wells)
                 selectDataAdd(m_list, well->name(), WellItemType, well->id());
-            for (const PdmCurveGroupHandle &groupHandle : well->curveGroups()) {
+            const QList<PdmCurveGroupHandle> groupHandles = well->curveGroups();
+            for (const PdmCurveGroupHandle &groupHandle : groupHandles) {
                 const PdmSharedCurveGroup group = groupHandle.data();
                 if (!group)
                     continue;

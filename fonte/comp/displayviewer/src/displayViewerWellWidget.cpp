@@ -89,7 +89,9 @@ QSharedPointer<PdmvWellDisplay> DisplayViewerWellWidget::createDisplay(const QSt
     QList<PdmSharedCurve> drawn;
     QList<PdmSharedCurve> candidates = m_curves;
     if (candidates.isEmpty() && m_well) {
-        for (const PdmCurveGroupHandle &handle : m_well->curveGroups()) {
+        // A const list: a detached copy would load the groups into handles that die here.
+        const QList<PdmCurveGroupHandle> groups = m_well->curveGroups();
+        for (const PdmCurveGroupHandle &handle : groups) {
             if (const PdmSharedCurveGroup group = handle.data())
                 candidates += group->curveList();
         }
