@@ -191,6 +191,11 @@ void TstDisplayTypeInterface::decodeOnly_data()
         << QStringLiteral("SaveState;|T;x|;7")
         << QStringList{QStringLiteral("QString:SaveState"), QString::fromLatin1("QString:"), QStringLiteral("QString:T"),
                        QStringLiteral("int:0"), QStringLiteral("PdmId:0"), QStringLiteral("PdmId:7")};
+    QTest::newRow("ids out of range or not decimal read as 0")
+        << QStringLiteral("SaveState;|T;1|4294967296;12a;+3; 4;4294967295")
+        << QStringList{QStringLiteral("QString:SaveState"), QString::fromLatin1("QString:"), QStringLiteral("QString:T"),
+                       QStringLiteral("int:1"), QStringLiteral("PdmId:0"), QStringLiteral("PdmId:0"), QStringLiteral("PdmId:0"),
+                       QStringLiteral("PdmId:0"), QStringLiteral("PdmId:4294967295")};
     QTest::newRow("cut after the state")
         << QStringLiteral("SaveState;0;3")
         << QStringList{QStringLiteral("QString:SaveState"), QStringLiteral("QString:0;3"), QString::fromLatin1("QString:"),

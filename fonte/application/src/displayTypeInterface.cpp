@@ -90,6 +90,37 @@ const QString &displayTypeNameChars()
     return chars;
 }
 
+// The ids of a block, as PdmIdListFromString reads them (a part that is not an unsigned
+// 32-bit decimal gives 0), without a list of parts in between.
+void displayTypeAppendIds(QStringView ids, QVariantList *out)
+{
+    if (ids.isEmpty())
+        return;
+    out->reserve(out->size() + ids.size() / 2 + 1);
+    quint64 value = 0;
+    bool valid = true;
+    bool empty = true;
+    const auto flush = [&]() {
+        out->append(QVariant::fromValue(PdmId(valid && !empty ? quint32(value) : 0u)));
+        value = 0;
+        valid = true;
+        empty = true;
+    };
+    for (const QChar c : ids) {
+        if (c == QLatin1Char(';')) {
+            flush();
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            empty = false;
+            value = value * 10 + (c.unicode() - '0');
+            if (value > 0xFFFFFFFFull)
+                valid = false, value = 0xFFFFFFFFull + 1;
+        } else {
+            valid = false;
+        }
+    }
+    flush();
+}
+
 template <class T>
 const PdmHandle<T> *displayTypeFindHandle(const QList<PdmHandle<T>> &handles, PdmId id)
 {
@@ -157,9 +188,7 @@ QVariantList DisplayTypeInterface::decodeData(const QString &text)
         out << displayTypeUnescape(semicolon < 0 ? header : header.left(semicolon));
         out << (semicolon < 0 ? 0 : header.mid(semicolon + 1).toInt());
         const int next = int(text.indexOf(displayTypeSaveState(), pos));
-        const PdmIdList ids = PdmIdListFromString(text.mid(pos, next < 0 ? -1 : next - pos));
-        for (const PdmId id : ids)
-            out << QVariant::fromValue(id);
+        displayTypeAppendIds(QStringView(text).mid(pos, (next < 0 ? size : next) - pos), &out);
         pos = next;
     }
     return out;
