@@ -121,14 +121,22 @@ void displayTypeAppendIds(QStringView ids, QVariantList *out)
     flush();
 }
 
+// Loads the object of the handle with that id, kept in the caller's list; true also when no
+// handle has the id. A load failure gives false with the handle's load error.
 template <class T>
-const PdmHandle<T> *displayTypeFindHandle(const QList<PdmHandle<T>> &handles, PdmId id)
+bool displayTypeLoad(const QList<PdmHandle<T>> &handles, PdmId id, QString *message, QSharedPointer<T> *loaded = nullptr)
 {
     for (const PdmHandle<T> &handle : handles) {
-        if (handle.id() == id)
-            return &handle;
+        if (handle.id() != id)
+            continue;
+        const QSharedPointer<T> object = handle.data();
+        if (!object && message)
+            *message = handle.loadError();
+        if (loaded)
+            *loaded = object;
+        return !object.isNull();
     }
-    return nullptr;
+    return true;
 }
 
 } // namespace
@@ -205,6 +213,9 @@ bool DisplayTypeInterface::checkData(QVariantList &data, bool *changed, QString 
         return true;
     const PdmSharedProject root = m_project ? m_project->pdmProject() : PdmSharedProject();
     PdmDataManager *dm = m_project ? m_project->dataManager() : nullptr;
+    // Const lists: the handles load into the project's own entries, which keep what they load.
+    const QList<PdmWellHandle> wells = root ? root->wells() : QList<PdmWellHandle>();
+    const QList<PdmCurveGroupHandle> projectGroups = root ? root->curveGroups() : QList<PdmCurveGroupHandle>();
     int states = 0;
     for (int i = 0; i < data.size(); ++i) {
         if (displayTypeIsSaveState(data.at(i))) {
@@ -229,40 +240,18 @@ bool DisplayTypeInterface::checkData(QVariantList &data, bool *changed, QString 
                 switch (parts.at(k).toInt()) {
                 case 0: {
                     current.reset();
-                    const PdmWellHandle *handle = root ? displayTypeFindHandle(root->wells(), id) : nullptr;
-                    if (handle) {
-                        current = handle->data();
-                        if (!current) {
-                            if (message)
-                                *message = handle->loadError();
-                            return false;
-                        }
-                    }
-                    break;
-                }
-                case 2: {
-                    const QList<PdmCurveGroupHandle> groups =
-                        current ? current->curveGroups() : (root ? root->curveGroups() : QList<PdmCurveGroupHandle>());
-                    const PdmCurveGroupHandle *handle = displayTypeFindHandle(groups, id);
-                    if (handle && !handle->data()) {
-                        if (message)
-                            *message = handle->loadError();
+                    if (root && !displayTypeLoad(wells, id, message, &current))
                         return false;
-                    }
                     break;
                 }
-                case 6: {
-                    if (!current)
-                        break;
-                    const QList<PdmZoneHandle> zones = current->zones();
-                    const PdmZoneHandle *handle = displayTypeFindHandle(zones, id);
-                    if (handle && !handle->data()) {
-                        if (message)
-                            *message = handle->loadError();
+                case 2:
+                    if (!displayTypeLoad(current ? current->curveGroups() : projectGroups, id, message))
                         return false;
-                    }
                     break;
-                }
+                case 6:
+                    if (current && !displayTypeLoad(current->zones(), id, message))
+                        return false;
+                    break;
                 case 5: {
                     QString error;
                     if (!root
