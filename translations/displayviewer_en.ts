@@ -293,4 +293,30 @@ Error: %2
         <translation>The operation could not go on.</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerWidget</name>
+    <message>
+        <source>Visualizador</source>
+        <translation>Viewer</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerWellWidget</name>
+    <message>
+        <source>Visualizador de poço</source>
+        <translation>Well viewer</translation>
+    </message>
+    <message>
+        <source>Nenhum dado visualizável encontrado</source>
+        <translation>No displayable data found</translation>
+    </message>
+    <message>
+        <source>Visualizador de poço: %1</source>
+        <translation>Well viewer: %1</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+</context>
 </TS>

@@ -6003,4 +6003,11 @@ end
 </translation>
     </message>
 </context>
+<context>
+    <name>SelectDataDlg</name>
+    <message>
+        <source>Selecionar dados</source>
+        <translation>Select data</translation>
+    </message>
+</context>
 </TS>
