@@ -30,6 +30,7 @@
 
 #include "modalAnswerer.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -646,6 +648,9 @@ namespace {
 class TstMainDlgDisplayTarget : public DisplayOrgClipboardTarget
 {
 public:
+    bool canCut() override { return true; }
+    bool canCopy() override { return true; }
+    bool canPaste() override { return true; }
     void cut() override { operations << QStringLiteral("cut"); }
     void copy() override { operations << QStringLiteral("copy"); }
     void paste() override { operations << QStringLiteral("paste"); }
@@ -662,6 +667,8 @@ void TestMainDlg::lithologyManagerTakesClipboard()
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     DisplayOrgClipboardManager *clipboard = window->displayTab()->manager()->clipboardManager();
     QVERIFY(clipboard);
+    // Paste is enabled only while the clipboard holds something.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     TstMainDlgDisplayTarget displays;
     clipboard->setTarget(&displays);
     // Actions that a dialog installs while it runs are replaced by the window's again.

@@ -44,6 +44,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSet>
@@ -824,9 +825,17 @@ void MainDlg::updateStatusBar(DisplayOrgPage *)
     statusbar->clearMessage();
 }
 
-void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *)
+void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *dlg)
 {
     CALL_STACK_SCOPE("MainDlg::setFloatDialogMenu");
+    if (!dlg)
+        return;
+    // The window's own Edit menu and edit tool bar reach the same actions.
+    dlg->menuBar()->addMenu(editMenu);
+    auto *bar = new QToolBar(editToolBar->windowTitle(), dlg);
+    bar->setObjectName(QStringLiteral("floatEditToolBar"));
+    bar->addActions(editToolBar->actions());
+    dlg->addWindowToolBar(bar);
 }
 
 void MainDlg::displayAddedToPage(DisplayOrgPage *, DisplayOrgDisplay *)
