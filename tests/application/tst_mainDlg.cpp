@@ -138,8 +138,8 @@ MainDlg *TestMainDlg::makeWindow()
 
 QList<QAction *> TestMainDlg::alwaysEnabled(MainDlg *window) const
 {
-    return {window->form().projectExitAct, window->form().editCutAct,    window->form().editCopyAct,
-            window->form().editPasteAct,   window->form().helpAboutAct,  window->form().helpTutorialAct,
+    // Cut, copy and paste follow their target instead (see the clipboard's own tests).
+    return {window->form().projectExitAct, window->form().helpAboutAct,  window->form().helpTutorialAct,
             window->form().helpManualAct,  window->form().projectNewAct, window->form().projectOpenAct};
 }
 
@@ -462,7 +462,10 @@ void TestMainDlg::savedState()
         std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
         window->show();
         QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Estado"), answerer));
-        window->displayTab()->addDisplayTab(QStringLiteral("WellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+        DisplayOrgPage *named =
+            window->displayTab()->addDisplayTab(QStringLiteral("WellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+        // Named as the rename action names a page: the name goes with the page's state.
+        named->setTitle(QStringLiteral("Poço 1"), true);
         window->resize(900, 700);
         window->form().projectCloseAct->trigger();
         QVERIFY(!m_projectManager->project());
@@ -476,11 +479,11 @@ void TestMainDlg::savedState()
     if (restored) {
         QCOMPARE(tab->count(), 2);
         QCOMPARE(tab->tabText(1), QStringLiteral("Poço 1"));
-        QCOMPARE(DisplayOrgTab::displayType(tab->widget(1)), QStringLiteral("WellDisplay"));
-        // The map kept its default name, which follows the language; the user's name is kept.
+        QCOMPARE(tab->pageAt(1)->treeText(), QStringLiteral("WellDisplay"));
         QCOMPARE(tab->tabText(0), QStringLiteral("Mapa"));
-        QVERIFY(tab->widget(0)->property("defaultTitle").toBool());
-        QVERIFY(!tab->widget(1)->property("defaultTitle").toBool());
+        QCOMPARE(tab->pageAt(0)->treeText(), QStringLiteral("GeoDisplay"));
+        // The page restored last is current.
+        QCOMPARE(tab->currentIndex(), 1);
         QCOMPARE(window->width(), 900);
     } else {
         QCOMPARE(tab->count(), 1);
