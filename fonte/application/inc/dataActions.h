@@ -67,6 +67,8 @@ public:
     }
     // The form action of the simulation entry (the main window's menu shares it).
     QAction *globalDataExecSimulationAct() const;
+    // The form action the viewers' "Salvar template..." parameter actions copy.
+    QAction *globalDataSaveDisplayAsTemplateAct() const;
 
     // The ids of the action data that name objects of type T, in order.
     template <class T>

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AboutDisplayKind;
 class ApplicationDisplayOrgPrompter;
@@ -35,6 +36,7 @@ class Project;
 class ProjectManager;
 class ProjectTreeDock;
 class QtBusyProgressBar;
+class DisplayTypeInterface;
 
 // The program's only top-level window: menus, docks, the pages of displays and the project's
 // life as the project manager announces it.
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<DisplayOrgPendingKind> m_pendingKind;
     std::unique_ptr<DisplayOrgPendingTemplate> m_pendingTemplate;
     std::unique_ptr<AboutDisplayKind> m_aboutKind;
+    std::vector<std::unique_ptr<DisplayTypeInterface>> m_displayKinds;
     QMenu *m_recentMenu = nullptr;
     QLabel *m_errorIcon = nullptr;
     QLabel *m_warningIcon = nullptr;

@@ -67,6 +67,12 @@ QAction *DataActions::globalDataExecSimulationAct() const
     return m_dock->formAction(QStringLiteral("globalDataExecSimulationAct"));
 }
 
+QAction *DataActions::globalDataSaveDisplayAsTemplateAct() const
+{
+    CALL_STACK_SCOPE("DataActions::globalDataSaveDisplayAsTemplateAct");
+    return m_dock ? m_dock->formAction(QStringLiteral("globalDataSaveDisplayAsTemplateAct")) : nullptr;
+}
+
 int DataActions::maskOf(const QtActionData &data)
 {
     CALL_STACK_SCOPE("DataActions::maskOf");

@@ -6,6 +6,7 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
+#include "displayWellInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayOrgPendingKind.h"
@@ -163,6 +164,8 @@ void MainDlg::setupDisplayOrganizer()
         m_displayOrgManager->registerTemplateInterface(className, m_pendingTemplate.get());
     m_aboutKind = std::make_unique<AboutDisplayKind>();
     m_displayOrgManager->registerType(AboutDisplayKind::className(), m_aboutKind.get());
+    // Each kind registers itself, taking its class name over from the pending kind.
+    m_displayKinds.push_back(std::make_unique<DisplayWellInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
@@ -238,7 +241,8 @@ void MainDlg::moveEvent(QMoveEvent *event)
 void MainDlg::setDataActionsOfDisplayTypes()
 {
     CALL_STACK_SCOPE("MainDlg::setDataActionsOfDisplayTypes");
-    // No display type is registered yet to receive the project tree's data actions.
+    for (const auto &kind : m_displayKinds)
+        kind->setDataActions(m_projectTreeDock->dataActions());
 }
 
 void MainDlg::setupViewMenu()
@@ -289,6 +293,8 @@ void MainDlg::setupStatusBar()
     m_busyProgressBar = new QtBusyProgressBar(busyBar, busyText, this);
     m_projectManager->setProgressBar(m_busyProgressBar);
     m_projectTreeDock->setBusyProgressBar(m_busyProgressBar);
+    for (const auto &kind : m_displayKinds)
+        kind->setBusyBar(m_busyProgressBar);
 }
 
 void MainDlg::setupDocManager(ProjectManager *projectManager)
@@ -436,6 +442,10 @@ void MainDlg::projectOpened(Project *prj)
     }
     m_projectTreeDock->setProject(prj);
     m_savedViewsDock->setProject(prj);
+    for (const auto &kind : m_displayKinds) {
+        kind->setProject(prj);
+        kind->setProjectSelection(m_projectTreeDock->selectionModel());
+    }
     if (m_displayTab->count() > 0) {
         QWidget *about = m_displayTab->widget(0);
         m_displayTab->removeTab(0);
@@ -473,6 +483,10 @@ void MainDlg::projectAboutToBeClosed(Project *)
     m_savedViewsManager->setProject(nullptr, error);
     m_projectTreeDock->setProject(nullptr);
     m_savedViewsDock->setProject(nullptr);
+    for (const auto &kind : m_displayKinds) {
+        kind->setProject(nullptr);
+        kind->setProjectSelection(nullptr);
+    }
 }
 
 void MainDlg::projectSaved(Project *prj)

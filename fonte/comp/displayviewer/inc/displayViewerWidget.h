@@ -1,0 +1,69 @@
+#ifndef DISPLAYVIEWERWIDGET_H
+#define DISPLAYVIEWERWIDGET_H
+
+#include "displayviewerExport.h"
+
+#include "pdmWell.h"
+
+#include <QString>
+#include <QVariantMap>
+#include <QWidget>
+
+#include <vector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+// The base of every viewer window: a menu and a tool bar the organiser shows for the viewer, the
+// dynamic properties through which it reads the viewer's titles and status, and the hooks of
+// the events between displays.
+class DISPLAYVIEWER_EXPORT DisplayViewerWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayViewerWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~DisplayViewerWidget() override;
+
+    QMenu *menu() const;
+    // Null until the subclass makes it.
+    QToolBar *toolBar() const;
+
+signals:
+    void updateDisplayName(QWidget *widget);
+    void updateDisplayStatus(QWidget *widget);
+    void displayChanged();
+    void displayEvent(const QString &eventName, const QVariantMap &eventData);
+    void positionChanged(const QString &text);
+
+public slots:
+    virtual void enterEventSlot();
+    // Clears "displayMessage" and tells the organiser.
+    virtual void leaveEventSlot();
+    void setCurrentDatumProperty(PdmDepthVisualizationMode datum);
+    // "x = %1 y = %2" with the first y only; empty without y. Tells the organiser.
+    virtual void setCurrentPositionProperty(double x, std::vector<double> y);
+    virtual void remoteDisplayEventHandler(const QString &eventName, const QVariantMap &eventData, int sender);
+
+protected:
+    // The subclass makes its tool bar with its own title before it adds actions.
+    void setToolBar(QToolBar *toolBar);
+    void addViewerAction(QAction *action);
+    void insertViewerAction(QAction *before, QAction *action);
+    void addViewerSeparator();
+
+    void setClassNameProperty(const QString &text);
+    void setSoloProperty(const QString &text);
+    void setSharedProperty(const QString &text);
+    void setTipProperty(const QString &text);
+    // Stored trimmed.
+    void setDisplayErrorProperty(const QString &text);
+    void setDisplayWarningProperty(const QString &text);
+
+private:
+    QMenu *m_menu;
+    QToolBar *m_toolBar = nullptr;
+};
+
+#endif
