@@ -18,7 +18,7 @@
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "projectTreeFixture.h"
-#include "zornaTestUnits.h"
+#include "settingsSandbox.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -27,8 +27,6 @@
 #include <QPixmap>
 #include <QSaveFile>
 #include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <clocale>
@@ -53,18 +51,16 @@ QList<DisplayOrgFloatDlg *> demoFloatingWindows()
 }
 
 // Log-like values, a different wave per curve, so that the tracks show something to compare.
-void demoFill(const PdmSharedCurveGroup &group)
+void demoFill(const PdmSharedCurveGroup &group, const QStringList &names)
 {
     const int rows = group->index()->numValues();
-    int k = 0;
-    for (const PdmSharedCurve &curve : group->curveList()) {
-        ++k;
-        if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
-            QVector<double> values;
-            for (int row = 0; row < rows; ++row)
-                values << 50.0 + 30.0 * std::sin(row * 0.013 * k) + 10.0 * std::sin(row * 0.11 + k);
+    for (int k = 1; k <= names.size(); ++k) {
+        auto *numeric = qobject_cast<PdmNumericCurve *>(group->curve(names.at(k - 1)).data());
+        QVector<double> values(rows);
+        for (int row = 0; numeric && row < rows; ++row)
+            values[row] = 50.0 + 30.0 * std::sin(row * 0.013 * k) + 10.0 * std::sin(row * 0.11 + k);
+        if (numeric)
             numeric->setData(values);
-        }
     }
 }
 
@@ -96,15 +92,7 @@ int main(int argc, char **argv)
         return 2;
     }
     QString error;
-    if (!zornaTestInitUnits(&error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    QCoreApplication::setOrganizationName(QStringLiteral("Xelvo Sistemas"));
-    QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
+    TestSettingsSandbox settings;
     PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
     ApplicationBody::registerFileKinds(&folders);
     const CommandLineOptions options({QStringLiteral("zorna")});
@@ -116,8 +104,9 @@ int main(int argc, char **argv)
         return 1;
     }
     auto fixture = buildProjectTreeFixture(false);
-    for (const PdmSharedCurveGroup &group : {fixture->run1, fixture->deep, fixture->w2run1})
-        demoFill(group);
+    demoFill(fixture->run1, {QStringLiteral("GR"), QStringLiteral("RHOB"), QStringLiteral("NPHI")});
+    demoFill(fixture->deep, {QStringLiteral("DT")});
+    demoFill(fixture->w2run1, {QStringLiteral("GR")});
 
     MainDlg window(&manager, &folders, QString(), true, false, false);
     window.setGeometry(0, 0, 1000, 700);

@@ -456,6 +456,9 @@ void MainDlg::projectOpened(Project *prj)
         if (!error.isEmpty())
             QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
         m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
+    } else if (!error.isEmpty()) {
+        // Restored, but some pages or displays did not come back as they were saved.
+        QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
     }
     if (!m_undoActionsAdded) {
         m_undoActionsAdded = true;
