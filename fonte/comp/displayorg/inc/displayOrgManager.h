@@ -144,7 +144,8 @@ private:
     DisplayOrgEventManager *m_eventManager = nullptr;
     QMap<QObject *, PageEntry> m_pages;
     QMap<QObject *, QPointer<QToolBar>> m_tabToolBars;
-    QPointer<DisplayOrgPage> m_selectedPage;
+    // Held as a plain object: it is compared while the page is being destroyed.
+    QPointer<QObject> m_selectedPage;
     QPointer<DisplayOrgDisplay> m_selectedDisplay;
     QPointer<DisplayOrgTab> m_tab;
     DisplayOrgPrompter *m_prompter = nullptr;

@@ -338,7 +338,7 @@ QList<DisplayOrgPage *> DisplayOrgManager::pages() const
 DisplayOrgPage *DisplayOrgManager::selectedPage() const
 {
     CALL_STACK_SCOPE("DisplayOrgManager::selectedPage");
-    return m_selectedPage;
+    return static_cast<DisplayOrgPage *>(m_selectedPage.data());
 }
 
 DisplayOrgDisplay *DisplayOrgManager::selectedDisplay() const
@@ -356,9 +356,10 @@ QWidget *DisplayOrgManager::selectedDisplayWidget() const
 void DisplayOrgManager::updateActions(bool enable)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::updateActions");
-    if (!m_actionsEnabled || !m_selectedPage)
+    DisplayOrgPage *selected = selectedPage();
+    if (!m_actionsEnabled || !selected)
         return;
-    const PageEntry entry = m_pages.value(m_selectedPage.data());
+    const PageEntry entry = m_pages.value(selected);
     QToolBar *bar = entry.toolBar;
     if (!bar)
         return;
@@ -369,7 +370,7 @@ void DisplayOrgManager::updateActions(bool enable)
     } else {
         for (QAction *action : actions)
             action->setEnabled(true);
-        if (m_selectedPage->holdsSingleDisplay()) {
+        if (selected->holdsSingleDisplay()) {
             for (int i : {11, 12}) {
                 if (i < actions.size())
                     actions.at(i)->setEnabled(false);
@@ -377,7 +378,7 @@ void DisplayOrgManager::updateActions(bool enable)
         }
     }
     if (actions.size() > 2)
-        actions.at(2)->setChecked(m_selectedPage->dragMode());
+        actions.at(2)->setChecked(selected->dragMode());
 }
 
 void DisplayOrgManager::setActionsEnabled(bool enable)
@@ -510,7 +511,7 @@ void DisplayOrgManager::selectedDisplayChanged(DisplayOrgDisplay *display, bool 
     if (!sender)
         return;
     if (m_selectedPage && m_selectedPage != sender) {
-        m_selectedPage->setSelectedDisplay(nullptr);
+        selectedPage()->setSelectedDisplay(nullptr);
         updateActions(false);
     }
     DisplayOrgDisplay *previous = m_selectedDisplay;
