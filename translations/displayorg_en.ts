@@ -86,6 +86,28 @@
       <source>Salvar página</source>
       <translation>Save page</translation>
     </message>
+    <message>
+      <source>Estado inválido. O estado recebido não foi gerado pelo sistema ou apresenta-se corrompido.</source>
+      <translation>Invalid state. The state received was not made by the program or is corrupted.</translation>
+    </message>
+    <message>
+      <source>Versão inválida. Estado não pode ser recuperado.</source>
+      <translation>Invalid version. The state cannot be restored.</translation>
+    </message>
+    <message>
+      <source>Estado inválido. Nenhuma página salva.</source>
+      <translation>Invalid state. No page saved.</translation>
+    </message>
+    <message>
+      <source>Erro recuperando estado.  Nenhuma página pode ser recuperada.
+Erros reportados:
+
+%1</source>
+      <translation>Error restoring the state.  No page could be restored.
+Errors reported:
+
+%1</translation>
+    </message>
   </context>
   <context>
     <name>DisplayOrgManagerTips</name>
@@ -207,6 +229,12 @@ Please select a display before running this operation.</translation>
 deseja realmente fechar?</source>
       <translation>All changes made to the view %1 will be lost,
 do you really want to close it?</translation>
+    </message>
+    <message>
+      <source>O visualizador %1 de tipo %2 não pôde ser criado e foi substituído por um visualizador padrão.
+</source>
+      <translation>Display %1 of type %2 could not be created and was replaced by a default display.
+</translation>
     </message>
   </context>
   <context>
@@ -400,6 +428,59 @@ do you really want to close it?</translation>
       <source>O texto do template não define uma tabela.</source>
       <comment>DisplayOrgTemplates</comment>
       <translation>The template text does not define a table.</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayOrgFloatDlg</name>
+    <message>
+      <source>Exibir</source>
+      <translation>View</translation>
+    </message>
+    <message>
+      <source>Barra de Ferramentas</source>
+      <translation>Tool bars</translation>
+    </message>
+    <message>
+      <source>Organizar página</source>
+      <translation>Arrange page</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayOrgTemplatesDlg</name>
+    <message>
+      <source>Selecione o tipo de visualizador...</source>
+      <translation>Select the display type...</translation>
+    </message>
+    <message>
+      <source>Visualizadores disponíveis: </source>
+      <translation>Available displays: </translation>
+    </message>
+    <message>
+      <source>Selecione o template de visualização...</source>
+      <translation>Select the display template...</translation>
+    </message>
+    <message>
+      <source>Templates disponíveis: </source>
+      <translation>Available templates: </translation>
+    </message>
+    <message>
+      <source>Descrição: </source>
+      <translation>Description: </translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>Ok</translation>
+    </message>
+    <message>
+      <source>Cancelar</source>
+      <translation>Cancel</translation>
+    </message>
+  </context>
+  <context>
+    <name>DisplayOrgTypesDock</name>
+    <message>
+      <source>Visualizadores</source>
+      <translation>Displays</translation>
     </message>
   </context>
 </TS>

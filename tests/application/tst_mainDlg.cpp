@@ -30,6 +30,7 @@
 
 #include "modalAnswerer.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -38,6 +39,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -136,8 +138,8 @@ MainDlg *TestMainDlg::makeWindow()
 
 QList<QAction *> TestMainDlg::alwaysEnabled(MainDlg *window) const
 {
-    return {window->form().projectExitAct, window->form().editCutAct,    window->form().editCopyAct,
-            window->form().editPasteAct,   window->form().helpAboutAct,  window->form().helpTutorialAct,
+    // Cut, copy and paste follow their target instead (see the clipboard's own tests).
+    return {window->form().projectExitAct, window->form().helpAboutAct,  window->form().helpTutorialAct,
             window->form().helpManualAct,  window->form().projectNewAct, window->form().projectOpenAct};
 }
 
@@ -460,7 +462,11 @@ void TestMainDlg::savedState()
         std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
         window->show();
         QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Estado"), answerer));
-        window->displayTab()->addDisplayTab(QStringLiteral("WellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+        DisplayOrgPage *named =
+            window->displayTab()->addDisplayTab(QStringLiteral("MultiWellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+        QVERIFY(named);
+        // Named as the rename action names a page: the name goes with the page's state.
+        named->setTitle(QStringLiteral("Poço 1"), true);
         window->resize(900, 700);
         window->form().projectCloseAct->trigger();
         QVERIFY(!m_projectManager->project());
@@ -474,11 +480,11 @@ void TestMainDlg::savedState()
     if (restored) {
         QCOMPARE(tab->count(), 2);
         QCOMPARE(tab->tabText(1), QStringLiteral("Poço 1"));
-        QCOMPARE(DisplayOrgTab::displayType(tab->widget(1)), QStringLiteral("WellDisplay"));
-        // The map kept its default name, which follows the language; the user's name is kept.
+        QCOMPARE(tab->pageAt(1)->treeText(), QStringLiteral("MultiWellDisplay"));
         QCOMPARE(tab->tabText(0), QStringLiteral("Mapa"));
-        QVERIFY(tab->widget(0)->property("defaultTitle").toBool());
-        QVERIFY(!tab->widget(1)->property("defaultTitle").toBool());
+        QCOMPARE(tab->pageAt(0)->treeText(), QStringLiteral("GeoDisplay"));
+        // The page restored last is current.
+        QCOMPARE(tab->currentIndex(), 1);
         QCOMPARE(window->width(), 900);
     } else {
         QCOMPARE(tab->count(), 1);
@@ -646,6 +652,9 @@ namespace {
 class TstMainDlgDisplayTarget : public DisplayOrgClipboardTarget
 {
 public:
+    bool canCut() override { return true; }
+    bool canCopy() override { return true; }
+    bool canPaste() override { return true; }
     void cut() override { operations << QStringLiteral("cut"); }
     void copy() override { operations << QStringLiteral("copy"); }
     void paste() override { operations << QStringLiteral("paste"); }
@@ -662,6 +671,8 @@ void TestMainDlg::lithologyManagerTakesClipboard()
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     DisplayOrgClipboardManager *clipboard = window->displayTab()->manager()->clipboardManager();
     QVERIFY(clipboard);
+    // Paste is enabled only while the clipboard holds something.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     TstMainDlgDisplayTarget displays;
     clipboard->setTarget(&displays);
     // Actions that a dialog installs while it runs are replaced by the window's again.

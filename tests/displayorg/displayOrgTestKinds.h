@@ -7,8 +7,12 @@
 #include "displayOrgPrompter.h"
 #include "displayOrgTypeInterface.h"
 
+#include <QList>
 #include <QMap>
+#include <QMenu>
 #include <QSet>
+#include <QToolBar>
+#include <QVariantMap>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,19 +27,35 @@ public:
     void announceName() { emit updateDisplayName(this); }
     void announceStatus() { emit updateDisplayStatus(this); }
     void announceChange() { emit displayChanged(); }
+    void publish(const QString &name, const QVariantMap &data) { emit displayEvent(name, data); }
 
 signals:
     void updateDisplayName(QWidget *widget);
     void updateDisplayStatus(QWidget *widget);
     void displayChanged();
+    void displayEvent(const QString &name, const QVariantMap &data);
 
 public slots:
     void enterEventSlot() { ++enters; }
     void leaveEventSlot() { ++leaves; }
+    // "name:data-value:source-id" per event received.
+    void remoteDisplayEventHandler(const QString &name, const QVariantMap &data, int source)
+    {
+        received.append(QStringLiteral("%1:%2:%3").arg(name, data.value(QStringLiteral("v")).toString()).arg(source));
+    }
+    void remoteDisplayDisconnectedHandler(int source) { disconnects.append(source); }
+    void cutHandler() { clipboardCalls.append(QStringLiteral("cut")); }
+    void copyHandler() { clipboardCalls.append(QStringLiteral("copy")); }
+    void pasteHandler() { clipboardCalls.append(QStringLiteral("paste")); }
 
 public:
     int enters = 0;
     int leaves = 0;
+    QStringList received;
+    QList<int> disconnects;
+    QStringList clipboardCalls;
+    // The current state of each published event, replayed on request.
+    QMap<QString, QVariantMap> current;
 };
 
 // Answers from its fields; "Null" gives no widget.
@@ -48,7 +68,7 @@ public:
         ++created;
         lastParameters = parameters;
         lastData = data;
-        if (typeName == QLatin1String("Null"))
+        if (typeName == QLatin1String("Null") || noWidget.contains(typeName))
             return nullptr;
         auto *viewer = new TestFakeViewer(parent);
         viewer->setProperty("className", typeName);
@@ -90,7 +110,30 @@ public:
         return true;
     }
 
+    QStringList publishedEvents(const QString &typeName) override { return published.value(typeName); }
+    QStringList knownEvents(const QString &typeName) override { return known.value(typeName); }
+    void republishEvent(QWidget *widget, const QString &eventName) override
+    {
+        ++republished;
+        auto *viewer = qobject_cast<TestFakeViewer *>(widget);
+        if (viewer && viewer->current.contains(eventName))
+            viewer->publish(eventName, viewer->current.value(eventName));
+    }
+    // Types in clipboardTypes answer yes to all three questions.
+    bool canCut(QWidget *widget) override { return clipboardTypes.contains(typeOf(widget)); }
+    bool canCopy(QWidget *widget) override { return clipboardTypes.contains(typeOf(widget)); }
+    bool canPaste(QWidget *widget) override { return clipboardTypes.contains(typeOf(widget)); }
+    QToolBar *toolBar(QWidget *widget) override { return toolBars.value(typeOf(widget)); }
+    QMenu *menu(QWidget *widget) override { return menus.value(typeOf(widget)); }
+    static QString typeOf(QWidget *widget) { return widget ? widget->property("className").toString() : QString(); }
+
     int created = 0;
+    int republished = 0;
+    QMap<QString, QStringList> published;
+    QMap<QString, QStringList> known;
+    QSet<QString> clipboardTypes;
+    QMap<QString, QToolBar *> toolBars;
+    QMap<QString, QMenu *> menus;
     QVariantMap lastParameters;
     QVariantList lastData;
     QMap<QString, QString> solo;
@@ -99,6 +142,8 @@ public:
     bool copyable = false;
     bool acceptDrops = false;
     QSet<QString> withData;
+    // Types whose displays stop coming (a kind that gives no widget any more).
+    QSet<QString> noWidget;
     int checkMode = 0;
 };
 

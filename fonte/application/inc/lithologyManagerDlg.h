@@ -41,6 +41,10 @@ class ZORNAAPP_EXPORT LithologyClipboardInterface : public DisplayOrgClipboardTa
 {
 public:
     explicit LithologyClipboardInterface(LithologyManagerDlg *dialog);
+    // The dialog's own tables decide; the commands always reach it.
+    bool canCut() override;
+    bool canCopy() override;
+    bool canPaste() override;
     void cut() override;
     void copy() override;
     void paste() override;

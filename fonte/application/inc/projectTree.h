@@ -23,6 +23,9 @@ class ZORNAAPP_EXPORT ProjectTreeClipboardTarget : public DisplayOrgClipboardTar
 {
 public:
     explicit ProjectTreeClipboardTarget(ProjectTree *tree);
+    bool canCut() override;
+    bool canCopy() override;
+    bool canPaste() override;
     void cut() override;
     void copy() override;
     void paste() override;

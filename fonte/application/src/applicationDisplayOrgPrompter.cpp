@@ -1,5 +1,7 @@
 #include "applicationDisplayOrgPrompter.h"
 
+#include "displayOrgTemplatesDlg.h"
+
 #include "displayOrgRegistry.h"
 
 #include "callStack.h"
@@ -30,55 +32,15 @@ bool ApplicationDisplayOrgPrompter::getText(QWidget *parent, const QString &titl
     return ok;
 }
 
-// A plain list until the chooser with pictures comes.
 QString ApplicationDisplayOrgPrompter::chooseDisplayType(const DisplayOrgRegistry *registry, const QString &current,
                                                          bool withTemplates, QWidget *parent)
 {
     CALL_STACK_SCOPE("ApplicationDisplayOrgPrompter::chooseDisplayType");
-    if (!registry)
-        return QString();
-    QStringList names;
-    QStringList titles;
-    int currentRow = 0;
-    for (const DisplayTypeEntry &entry : registry->types()) {
-        if (!entry.userSelectable || names.contains(entry.type))
-            continue;
-        if (!withTemplates && registry->typeTemplate(entry.type) != -1)
-            continue;
-        if (entry.type == current)
-            currentRow = names.size();
-        names.append(entry.type);
-        titles.append(entry.title);
-    }
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, QCoreApplication::translate("ApplicationDisplayOrgPrompter", "Tipo de visualizador"),
-                                                 QCoreApplication::translate("ApplicationDisplayOrgPrompter", "Escolha o tipo de visualizador:"),
-                                                 titles, currentRow, false, &ok);
-    const int row = titles.indexOf(chosen);
-    return ok && row >= 0 ? names.at(row) : QString();
+    return DisplayOrgTemplatesDlg::selectDisplayType(registry, current, withTemplates, parent);
 }
 
 int ApplicationDisplayOrgPrompter::chooseTemplate(const DisplayOrgRegistry *registry, int current, QWidget *parent)
 {
     CALL_STACK_SCOPE("ApplicationDisplayOrgPrompter::chooseTemplate");
-    if (!registry)
-        return -1;
-    QList<int> indexes;
-    QStringList titles;
-    int currentRow = 0;
-    for (int i = 0; i < registry->templates().size(); ++i) {
-        const PageTemplateEntry &entry = registry->templates().at(i);
-        if (!entry.userSelectable)
-            continue;
-        if (i == current)
-            currentRow = indexes.size();
-        indexes.append(i);
-        titles.append(entry.title);
-    }
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, QCoreApplication::translate("ApplicationDisplayOrgPrompter", "Template de página"),
-                                                 QCoreApplication::translate("ApplicationDisplayOrgPrompter", "Escolha o template da página:"),
-                                                 titles, currentRow, false, &ok);
-    const int row = titles.indexOf(chosen);
-    return ok && row >= 0 ? indexes.at(row) : -1;
+    return DisplayOrgTemplatesDlg::selectTemplate(registry, current < 0 ? 0 : current, parent);
 }

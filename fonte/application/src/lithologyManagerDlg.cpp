@@ -55,6 +55,24 @@ LithologyClipboardInterface::LithologyClipboardInterface(LithologyManagerDlg *di
     CALL_STACK_SCOPE("LithologyClipboardInterface::LithologyClipboardInterface");
 }
 
+bool LithologyClipboardInterface::canCut()
+{
+    CALL_STACK_SCOPE("LithologyClipboardInterface::canCut");
+    return m_dialog != nullptr;
+}
+
+bool LithologyClipboardInterface::canCopy()
+{
+    CALL_STACK_SCOPE("LithologyClipboardInterface::canCopy");
+    return m_dialog != nullptr;
+}
+
+bool LithologyClipboardInterface::canPaste()
+{
+    CALL_STACK_SCOPE("LithologyClipboardInterface::canPaste");
+    return m_dialog != nullptr;
+}
+
 void LithologyClipboardInterface::cut()
 {
     CALL_STACK_SCOPE("LithologyClipboardInterface::cut");

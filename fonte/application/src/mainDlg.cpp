@@ -45,6 +45,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSet>
@@ -455,6 +456,9 @@ void MainDlg::projectOpened(Project *prj)
         if (!error.isEmpty())
             QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
         m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
+    } else if (!error.isEmpty()) {
+        // Restored, but some pages or displays did not come back as they were saved.
+        QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
     }
     if (!m_undoActionsAdded) {
         m_undoActionsAdded = true;
@@ -838,9 +842,17 @@ void MainDlg::updateStatusBar(DisplayOrgPage *)
     statusbar->clearMessage();
 }
 
-void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *)
+void MainDlg::setFloatDialogMenu(DisplayOrgFloatDlg *dlg)
 {
     CALL_STACK_SCOPE("MainDlg::setFloatDialogMenu");
+    if (!dlg)
+        return;
+    // The window's own Edit menu and edit tool bar reach the same actions.
+    dlg->menuBar()->addMenu(editMenu);
+    auto *bar = new QToolBar(editToolBar->windowTitle(), dlg);
+    bar->setObjectName(QStringLiteral("floatEditToolBar"));
+    bar->addActions(editToolBar->actions());
+    dlg->addWindowToolBar(bar);
 }
 
 void MainDlg::displayAddedToPage(DisplayOrgPage *, DisplayOrgDisplay *)

@@ -19,6 +19,24 @@ ProjectTreeClipboardTarget::ProjectTreeClipboardTarget(ProjectTree *tree) : m_tr
     CALL_STACK_SCOPE("ProjectTreeClipboardTarget::ProjectTreeClipboardTarget");
 }
 
+bool ProjectTreeClipboardTarget::canCut()
+{
+    CALL_STACK_SCOPE("ProjectTreeClipboardTarget::canCut");
+    return false;
+}
+
+bool ProjectTreeClipboardTarget::canCopy()
+{
+    CALL_STACK_SCOPE("ProjectTreeClipboardTarget::canCopy");
+    return false;
+}
+
+bool ProjectTreeClipboardTarget::canPaste()
+{
+    CALL_STACK_SCOPE("ProjectTreeClipboardTarget::canPaste");
+    return false;
+}
+
 void ProjectTreeClipboardTarget::cut()
 {
     CALL_STACK_SCOPE("ProjectTreeClipboardTarget::cut");

@@ -3,61 +3,65 @@
 
 #include "displayorgExport.h"
 
+#include "displayOrgClipboardTarget.h"
+
 #include <QObject>
 #include <QPointer>
 
+class DisplayOrgClipboardDisplayTarget;
 class DisplayOrgDisplay;
+class DisplayOrgManager;
+class DisplayOrgPage;
 class QAction;
 
-// What the edit commands cut, copy and paste on: the selected display, or a dialog that takes
-// the clipboard over while it runs.
-class DISPLAYORG_EXPORT DisplayOrgClipboardTarget
-{
-public:
-    virtual ~DisplayOrgClipboardTarget();
-    virtual void cut() = 0;
-    virtual void copy() = 0;
-    virtual void paste() = 0;
-};
-
-// Holds the current cut, copy and paste actions and sends them to the current target.
+// Holds the current cut, copy and paste actions, sends them to the current target and keeps
+// them enabled exactly when the target can do the operation (paste also needs clipboard data).
 class DISPLAYORG_EXPORT DisplayOrgClipboardManager : public QObject
 {
     Q_OBJECT
 
 public:
-    DisplayOrgClipboardManager(QAction *cut, QAction *copy, QAction *paste, QObject *parent = nullptr);
+    DisplayOrgClipboardManager(DisplayOrgManager *manager, QAction *cut, QAction *copy, QAction *paste);
+    ~DisplayOrgClipboardManager() override;
 
     // target: null when nothing takes the clipboard; not owned.
     void setTarget(DisplayOrgClipboardTarget *target);
     DisplayOrgClipboardTarget *target() const;
-    // A display frame as the target: the edit commands reach its widget's "cutHandler",
-    // "copyHandler" and "pasteHandler". Held guarded: a frame that goes stops being the target.
+    // A display frame as the target. Held guarded: a frame that goes stops being the target.
     void setDisplayTarget(DisplayOrgDisplay *frame);
+    // The frame of the current target when that is a display, else null.
     DisplayOrgDisplay *displayTarget() const;
+    // A frame that goes or gives up its widget: no target any more when it was the target.
+    void releaseDisplayTarget(DisplayOrgDisplay *frame);
     void setEnabledFlag(bool enabled);
     bool enabledFlag() const;
-    // The triggers of the previous actions stop reaching the manager; those of the new ones do.
+    // Only this manager's own connections of the previous actions go.
     void setActions(QAction *cut, QAction *copy, QAction *paste);
     QAction *cutAction() const;
     QAction *copyAction() const;
     QAction *pasteAction() const;
 
 public slots:
-    void cut();
-    void copy();
-    void paste();
+    void updateActions(bool pasteOnly);
+    void updateActions();
+
+private slots:
+    void displayWidgetUpdated(DisplayOrgPage *page, DisplayOrgDisplay *display);
+    void clipboardDataChanged();
+    void cutTriggered();
+    void copyTriggered();
+    void pasteTriggered();
 
 private:
     void connectActions(bool connectThem);
-    void invokeOnDisplay(const char *handler);
 
     QPointer<QAction> m_cut;
     QPointer<QAction> m_copy;
     QPointer<QAction> m_paste;
-    DisplayOrgClipboardTarget *m_target = nullptr;
-    QPointer<DisplayOrgDisplay> m_displayTarget;
     bool m_enabled = false;
+    DisplayOrgManager *m_manager;
+    DisplayOrgClipboardTarget *m_target = nullptr;
+    DisplayOrgClipboardDisplayTarget *m_displayTarget;
 };
 
 #endif

@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class DisplayOrgClipboardManager;
 class DisplayOrgDisplay;
+class DisplayOrgEventManager;
 class DisplayOrgFloatDlg;
 class DisplayOrgPage;
 class DisplayOrgPrompter;
@@ -87,6 +89,15 @@ public:
     void closeAll();
     bool canCloseAllPages();
     bool canSaveAllPages();
+    // The layout state of every page: tab pages first, in tab order, then the floating ones.
+    QVariantMap saveState() const;
+    // One page as page 1, floating or not, without its window's geometry.
+    QVariantMap savePageState(DisplayOrgPage *page) const;
+    // Adds the pages of a state to the display area; error is always written (empty on full
+    // success, the failed pages' messages when some came back).
+    bool restoreState(const QVariantMap &state, QString *error, const QString &displayName = QString());
+    DisplayOrgEventManager *eventManager() const;
+
     // A picture of the page without the selection border; -1 keeps the page's size.
     QPixmap pagePixmap(DisplayOrgPage *page, int width = -1, int height = -1, bool frame = false);
 
@@ -130,9 +141,11 @@ private:
 
     DisplayOrgRegistry m_registry;
     DisplayOrgClipboardManager *m_clipboardManager = nullptr;
+    DisplayOrgEventManager *m_eventManager = nullptr;
     QMap<QObject *, PageEntry> m_pages;
     QMap<QObject *, QPointer<QToolBar>> m_tabToolBars;
-    QPointer<DisplayOrgPage> m_selectedPage;
+    // Held as a plain object: it is compared while the page is being destroyed.
+    QPointer<QObject> m_selectedPage;
     QPointer<DisplayOrgDisplay> m_selectedDisplay;
     QPointer<DisplayOrgTab> m_tab;
     DisplayOrgPrompter *m_prompter = nullptr;

@@ -125,9 +125,12 @@ private slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+public:
+    // Announce the selected display's tool bar and menu again (a new window takes them).
     void updateToolBar();
     void updateMenu();
+
+private:
     void setRoot(QWidget *root);
     void layoutChanged();
     void setDisplaysDragMode(QWidget *from);
@@ -154,6 +157,8 @@ private:
     QString m_currentDatum;
     QString m_currentPosition;
     QString m_lastError;
+    // Set while a state is restored: displays that do not come back are replaced and named here.
+    QStringList *m_substitutions = nullptr;
 };
 
 #endif

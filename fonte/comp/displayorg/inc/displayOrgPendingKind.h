@@ -21,6 +21,8 @@ public:
 
     QWidget *createInstance(QWidget *parent, const QString &typeName, const QVariantMap &parameters,
                             const QVariantList &data, const QVariantMap &attributes) override;
+    // Its pages keep their display types in a saved layout until the real kind comes.
+    QVariantMap stateAttributes(QWidget *widget) override;
 
 private:
     const DisplayOrgRegistry *m_registry;

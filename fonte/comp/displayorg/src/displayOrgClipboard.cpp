@@ -1,53 +1,71 @@
 #include "displayOrgClipboard.h"
 
+#include "displayOrgClipboardDisplayTarget.h"
+#include "displayOrgDisplay.h"
+#include "displayOrgManager.h"
+#include "displayOrgPage.h"
+
 #include "callStack.h"
 
 #include <QAction>
-#include <QMetaObject>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
-#include "displayOrgDisplay.h"
-
-DisplayOrgClipboardTarget::~DisplayOrgClipboardTarget() = default;
-
-DisplayOrgClipboardManager::DisplayOrgClipboardManager(QAction *cut, QAction *copy, QAction *paste, QObject *parent)
-    : QObject(parent)
+DisplayOrgClipboardManager::DisplayOrgClipboardManager(DisplayOrgManager *manager, QAction *cut, QAction *copy,
+                                                       QAction *paste)
+    : m_cut(cut), m_copy(copy), m_paste(paste), m_manager(manager),
+      m_displayTarget(new DisplayOrgClipboardDisplayTarget(manager))
 {
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::DisplayOrgClipboardManager");
-    setActions(cut, copy, paste);
+    updateActions(false);
+    connectActions(true);
+    if (manager)
+        connect(manager, &DisplayOrgManager::displayWidgetUpdated, this, &DisplayOrgClipboardManager::displayWidgetUpdated);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &DisplayOrgClipboardManager::clipboardDataChanged);
+}
+
+DisplayOrgClipboardManager::~DisplayOrgClipboardManager()
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::~DisplayOrgClipboardManager");
+    delete m_displayTarget;
 }
 
 void DisplayOrgClipboardManager::setTarget(DisplayOrgClipboardTarget *target)
 {
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::setTarget");
     m_target = target;
-    m_displayTarget = nullptr;
-}
-
-void DisplayOrgClipboardManager::setDisplayTarget(DisplayOrgDisplay *frame)
-{
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::setDisplayTarget");
-    m_target = nullptr;
-    m_displayTarget = frame;
-}
-
-DisplayOrgDisplay *DisplayOrgClipboardManager::displayTarget() const
-{
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::displayTarget");
-    return m_displayTarget;
-}
-
-void DisplayOrgClipboardManager::invokeOnDisplay(const char *handler)
-{
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::invokeOnDisplay");
-    QWidget *widget = m_displayTarget ? m_displayTarget->widget() : nullptr;
-    if (widget && widget->metaObject()->indexOfMethod((QByteArray(handler) + "()").constData()) >= 0)
-        QMetaObject::invokeMethod(widget, handler);
+    updateActions(false);
 }
 
 DisplayOrgClipboardTarget *DisplayOrgClipboardManager::target() const
 {
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::target");
     return m_target;
+}
+
+void DisplayOrgClipboardManager::setDisplayTarget(DisplayOrgDisplay *frame)
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::setDisplayTarget");
+    m_displayTarget->setFrame(frame);
+    m_target = m_displayTarget;
+    updateActions(false);
+}
+
+DisplayOrgDisplay *DisplayOrgClipboardManager::displayTarget() const
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::displayTarget");
+    return m_target == m_displayTarget ? m_displayTarget->frame() : nullptr;
+}
+
+void DisplayOrgClipboardManager::releaseDisplayTarget(DisplayOrgDisplay *frame)
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::releaseDisplayTarget");
+    if (m_target != m_displayTarget || m_displayTarget->frame() != frame)
+        return;
+    m_displayTarget->setFrame(nullptr);
+    setTarget(nullptr);
 }
 
 void DisplayOrgClipboardManager::setEnabledFlag(bool enabled)
@@ -66,16 +84,17 @@ void DisplayOrgClipboardManager::connectActions(bool connectThem)
 {
     CALL_STACK_SCOPE("DisplayOrgClipboardManager::connectActions");
     const QPointer<QAction> actions[] = {m_cut, m_copy, m_paste};
-    void (DisplayOrgClipboardManager::*const receivers[])() = {&DisplayOrgClipboardManager::cut,
-                                                           &DisplayOrgClipboardManager::copy,
-                                                           &DisplayOrgClipboardManager::paste};
+    void (DisplayOrgClipboardManager::*const receivers[])() = {&DisplayOrgClipboardManager::cutTriggered,
+                                                               &DisplayOrgClipboardManager::copyTriggered,
+                                                               &DisplayOrgClipboardManager::pasteTriggered};
     for (int i = 0; i < 3; ++i) {
         if (!actions[i])
             continue;
+        // Only this manager's connections: others of the main window's actions stay.
         if (connectThem)
             connect(actions[i], &QAction::triggered, this, receivers[i], Qt::UniqueConnection);
         else
-            disconnect(actions[i], &QAction::triggered, this, receivers[i]);
+            disconnect(actions[i], &QAction::triggered, this, nullptr);
     }
 }
 
@@ -107,29 +126,62 @@ QAction *DisplayOrgClipboardManager::pasteAction() const
     return m_paste;
 }
 
-void DisplayOrgClipboardManager::cut()
+void DisplayOrgClipboardManager::updateActions(bool pasteOnly)
 {
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::cut");
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::updateActions");
+    if (m_paste) {
+        const QClipboard *clipboard = QGuiApplication::clipboard();
+        const QMimeData *data = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
+        const bool hasData = data && !data->formats().isEmpty();
+        m_paste->setEnabled(hasData && m_target && m_target->canPaste());
+    }
+    if (pasteOnly)
+        return;
+    if (m_cut)
+        m_cut->setEnabled(m_target && m_target->canCut());
+    if (m_copy)
+        m_copy->setEnabled(m_target && m_target->canCopy());
+}
+
+void DisplayOrgClipboardManager::updateActions()
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::updateActions");
+    updateActions(false);
+}
+
+void DisplayOrgClipboardManager::displayWidgetUpdated(DisplayOrgPage *, DisplayOrgDisplay *display)
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::displayWidgetUpdated");
+    if (m_target != m_displayTarget || !display || m_displayTarget->frame() != display)
+        return;
+    // The frame may now hold a display of another type.
+    m_displayTarget->setFrame(display);
+    updateActions(false);
+}
+
+void DisplayOrgClipboardManager::clipboardDataChanged()
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::clipboardDataChanged");
+    updateActions(true);
+}
+
+void DisplayOrgClipboardManager::cutTriggered()
+{
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::cutTriggered");
     if (m_target)
         m_target->cut();
-    else
-        invokeOnDisplay("cutHandler");
 }
 
-void DisplayOrgClipboardManager::copy()
+void DisplayOrgClipboardManager::copyTriggered()
 {
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::copy");
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::copyTriggered");
     if (m_target)
         m_target->copy();
-    else
-        invokeOnDisplay("copyHandler");
 }
 
-void DisplayOrgClipboardManager::paste()
+void DisplayOrgClipboardManager::pasteTriggered()
 {
-    CALL_STACK_SCOPE("DisplayOrgClipboardManager::paste");
+    CALL_STACK_SCOPE("DisplayOrgClipboardManager::pasteTriggered");
     if (m_target)
         m_target->paste();
-    else
-        invokeOnDisplay("pasteHandler");
 }

@@ -70,7 +70,7 @@ DisplayOrgDisplay::~DisplayOrgDisplay()
     if (m_clipboardTarget) {
         if (DisplayOrgManager *organiser = manager()) {
             if (organiser->clipboardManager())
-                organiser->clipboardManager()->setTarget(nullptr);
+                organiser->clipboardManager()->releaseDisplayTarget(this);
         }
     }
 }
@@ -260,7 +260,7 @@ QWidget *DisplayOrgDisplay::takeWidget()
         // The clipboard must not keep routing to a display that left.
         if (DisplayOrgManager *organiser = manager()) {
             if (organiser->clipboardManager())
-                organiser->clipboardManager()->setTarget(nullptr);
+                organiser->clipboardManager()->releaseDisplayTarget(this);
         }
         m_clipboardTarget = false;
     }

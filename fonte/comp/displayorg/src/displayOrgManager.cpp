@@ -3,13 +3,16 @@
 #include "displayOrgClipboard.h"
 #include "displayOrgDefaultWidgetTypeInterface.h"
 #include "displayOrgDisplay.h"
+#include "displayOrgEventManager.h"
 #include "displayOrgFloatDlg.h"
 #include "displayOrgPage.h"
+#include "displayOrgStateKeys.h"
 #include "displayOrgTab.h"
 
 #include "callStack.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QPainter>
@@ -54,16 +57,39 @@ const DisplayOrgActionRow displayOrgActionRows[DisplayOrgManager::ActionRowCount
     {QT_TRANSLATE_NOOP("DisplayOrgManager", "Salvar página"), nullptr, nullptr, "displaySaveLayout.png",
      QT_TRANSLATE_NOOP("DisplayOrgManagerTips", "Salvar layout e dados da página corrente"), false},
 };
+
+const char displayOrgStateTag[] = "DO_1234";
+const char displayOrgStateVersion[] = "v1.0";
+
+void displayOrgStateHeader(QVariantMap &state, int pages)
+{
+    state.insert(QStringLiteral("CheckTag"), QString::fromLatin1(displayOrgStateTag));
+    state.insert(QStringLiteral("Version"), QString::fromLatin1(displayOrgStateVersion));
+    state.insert(QStringLiteral("NumPages"), pages);
+}
+
+struct DisplayOrgRestoredPage
+{
+    DisplayOrgPage *page;
+    bool floating;
+    QByteArray geometry;
+    QByteArray windowState;
+};
 }
 
 DisplayOrgManager::DisplayOrgManager(QObject *parent) : QObject(parent)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::DisplayOrgManager");
+    m_eventManager = new DisplayOrgEventManager(this);
 }
 
 DisplayOrgManager::~DisplayOrgManager()
 {
     CALL_STACK_SCOPE("DisplayOrgManager::~DisplayOrgManager");
+    delete m_eventManager;
+    m_eventManager = nullptr;
+    delete m_clipboardManager;
+    m_clipboardManager = nullptr;
     // Pages outliving the manager (floating windows) must not call back into it.
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
         disconnect(it.key(), nullptr, this, nullptr);
@@ -73,7 +99,7 @@ void DisplayOrgManager::setupClipboard(QAction *cut, QAction *copy, QAction *pas
 {
     CALL_STACK_SCOPE("DisplayOrgManager::setupClipboard");
     delete m_clipboardManager;
-    m_clipboardManager = new DisplayOrgClipboardManager(cut, copy, paste, this);
+    m_clipboardManager = new DisplayOrgClipboardManager(this, cut, copy, paste);
 }
 
 DisplayOrgClipboardManager *DisplayOrgManager::clipboardManager() const
@@ -312,7 +338,7 @@ QList<DisplayOrgPage *> DisplayOrgManager::pages() const
 DisplayOrgPage *DisplayOrgManager::selectedPage() const
 {
     CALL_STACK_SCOPE("DisplayOrgManager::selectedPage");
-    return m_selectedPage;
+    return static_cast<DisplayOrgPage *>(m_selectedPage.data());
 }
 
 DisplayOrgDisplay *DisplayOrgManager::selectedDisplay() const
@@ -330,9 +356,10 @@ QWidget *DisplayOrgManager::selectedDisplayWidget() const
 void DisplayOrgManager::updateActions(bool enable)
 {
     CALL_STACK_SCOPE("DisplayOrgManager::updateActions");
-    if (!m_actionsEnabled || !m_selectedPage)
+    DisplayOrgPage *selected = selectedPage();
+    if (!m_actionsEnabled || !selected)
         return;
-    const PageEntry entry = m_pages.value(m_selectedPage.data());
+    const PageEntry entry = m_pages.value(selected);
     QToolBar *bar = entry.toolBar;
     if (!bar)
         return;
@@ -343,7 +370,7 @@ void DisplayOrgManager::updateActions(bool enable)
     } else {
         for (QAction *action : actions)
             action->setEnabled(true);
-        if (m_selectedPage->holdsSingleDisplay()) {
+        if (selected->holdsSingleDisplay()) {
             for (int i : {11, 12}) {
                 if (i < actions.size())
                     actions.at(i)->setEnabled(false);
@@ -351,7 +378,7 @@ void DisplayOrgManager::updateActions(bool enable)
         }
     }
     if (actions.size() > 2)
-        actions.at(2)->setChecked(m_selectedPage->dragMode());
+        actions.at(2)->setChecked(selected->dragMode());
 }
 
 void DisplayOrgManager::setActionsEnabled(bool enable)
@@ -484,7 +511,7 @@ void DisplayOrgManager::selectedDisplayChanged(DisplayOrgDisplay *display, bool 
     if (!sender)
         return;
     if (m_selectedPage && m_selectedPage != sender) {
-        m_selectedPage->setSelectedDisplay(nullptr);
+        selectedPage()->setSelectedDisplay(nullptr);
         updateActions(false);
     }
     DisplayOrgDisplay *previous = m_selectedDisplay;
@@ -577,4 +604,121 @@ void DisplayOrgManager::saveLayout()
     CALL_STACK_SCOPE("DisplayOrgManager::saveLayout");
     if (DisplayOrgPage *page = actionTarget())
         emit savePageRequested(page);
+}
+
+DisplayOrgEventManager *DisplayOrgManager::eventManager() const
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::eventManager");
+    return m_eventManager;
+}
+
+QVariantMap DisplayOrgManager::saveState() const
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::saveState");
+    QVariantMap state;
+    displayOrgStateHeader(state, int(m_pages.size()));
+    // Tab pages take their tab order; the others follow in the records' order.
+    QList<DisplayOrgPage *> tabPages;
+    if (m_tab) {
+        for (int i = 0; i < m_tab->count(); ++i) {
+            DisplayOrgPage *page = m_tab->pageAt(i);
+            if (page && m_pages.contains(page))
+                tabPages.append(page);
+        }
+    }
+    int running = 0;
+    for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it) {
+        auto *page = static_cast<DisplayOrgPage *>(it.key());
+        const int tabIndex = int(tabPages.indexOf(page));
+        const int number = tabIndex >= 0 ? tabIndex + 1 : int(tabPages.size()) + ++running;
+        const QString prefix = QStringLiteral("Page%1_").arg(number);
+        DisplayOrgFloatDlg *window = it->floatingWindow;
+        state.insert(prefix + QStringLiteral("Floating"), window != nullptr);
+        if (window) {
+            state.insert(prefix + QStringLiteral("Floating_Geo"), window->saveGeometry());
+            state.insert(prefix + QStringLiteral("Floating_Dock"), window->saveState(0));
+        }
+        page->saveState(state, number);
+    }
+    return state;
+}
+
+QVariantMap DisplayOrgManager::savePageState(DisplayOrgPage *page) const
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::savePageState");
+    QVariantMap state;
+    if (!page)
+        return state;
+    displayOrgStateHeader(state, 1);
+    state.insert(QStringLiteral("Page1_Floating"), isFloating(page));
+    page->saveState(state, 1);
+    return state;
+}
+
+bool DisplayOrgManager::restoreState(const QVariantMap &state, QString *error, const QString &displayName)
+{
+    CALL_STACK_SCOPE("DisplayOrgManager::restoreState");
+    QString collected;
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!state.contains(QStringLiteral("CheckTag"))
+        || state.value(QStringLiteral("CheckTag")).toString() != QLatin1String(displayOrgStateTag)
+        || !state.contains(QStringLiteral("Version")) || !state.contains(QStringLiteral("NumPages")))
+        return fail(tr("Estado inválido. O estado recebido não foi gerado pelo sistema ou apresenta-se corrompido."));
+    if (state.value(QStringLiteral("Version")).toString() != QLatin1String(displayOrgStateVersion))
+        return fail(tr("Versão inválida. Estado não pode ser recuperado."));
+    bool isNumber = false;
+    int count = state.value(QStringLiteral("NumPages")).toInt(&isNumber);
+    if (!isNumber || count <= 0)
+        return fail(tr("Estado inválido. Nenhuma página salva."));
+    // A stored count is no loop bound: every page brings keys of its own.
+    count = qMin(count, displayOrgStateKeyCount(state, QStringLiteral("Page"), QStringLiteral("_")));
+    QList<DisplayOrgRestoredPage> restored;
+    for (int number = 1; number <= count; ++number) {
+        const QString prefix = QStringLiteral("Page%1_").arg(number);
+        DisplayOrgRestoredPage entry;
+        entry.floating = state.value(prefix + QStringLiteral("Floating"), false).toBool();
+        if (entry.floating) {
+            entry.geometry = state.value(prefix + QStringLiteral("Floating_Geo")).toByteArray();
+            entry.windowState = state.value(prefix + QStringLiteral("Floating_Dock")).toByteArray();
+        }
+        DisplayOrgPage *page = createPage(entry.floating ? nullptr : m_tab.data(), nullptr, Qt::WindowFlags());
+        QString message;
+        const bool ok = page->restoreState(state, number, message);
+        if (!displayName.isEmpty())
+            page->setDisplayName(displayName);
+        if (!message.isEmpty()) {
+            if (!collected.isEmpty())
+                collected += QLatin1Char('\n');
+            collected += message;
+        }
+        if (ok) {
+            entry.page = page;
+            restored.append(entry);
+        } else {
+            delete page;
+        }
+    }
+    if (restored.isEmpty())
+        return fail(tr("Erro recuperando estado.  Nenhuma página pode ser recuperada.\nErros reportados:\n\n%1").arg(collected));
+    for (int i = 0; i < restored.size(); ++i) {
+        const DisplayOrgRestoredPage &entry = restored.at(i);
+        if (entry.floating || !m_tab) {
+            auto *window = new DisplayOrgFloatDlg(entry.page, nullptr, Qt::WindowFlags());
+            if (!entry.geometry.isEmpty())
+                window->restoreGeometry(entry.geometry);
+            if (!entry.windowState.isEmpty())
+                window->restoreState(entry.windowState, 0);
+            window->show();
+        } else {
+            m_tab->addPage(new QWidget, entry.page, entry.page->displayTitle(), false, entry.page->tip(),
+                           i == restored.size() - 1);
+        }
+    }
+    if (error)
+        *error = collected;
+    return true;
 }

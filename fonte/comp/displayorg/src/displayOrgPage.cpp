@@ -1,11 +1,14 @@
 #include "displayOrgPage.h"
 
+#include "displayOrgClipboard.h"
 #include "displayOrgDisplay.h"
 #include "displayOrgDragModeFeedback.h"
 #include "displayOrgFloatDlg.h"
 #include "displayOrgManager.h"
 #include "displayOrgPrompter.h"
 #include "displayOrgRegistry.h"
+#include "displayOrgStateKeys.h"
+#include "displayOrgTab.h"
 #include "displayOrgTemplateInterface.h"
 #include "displayOrgTypeInterface.h"
 #include "templateNode.h"
@@ -126,8 +129,9 @@ DisplayOrgDisplay *DisplayOrgPage::createDisplay(QWidget *parent, const QString 
     DisplayOrgDisplay *frame = createDisplayFrame(parent, nullptr, QString(), -1);
     QWidget *widget = m_manager->registry()->createDisplay(frame, typeName, data, attributes, askForData, &m_lastError);
     if (!widget) {
-        // The empty frame never shows.
+        // The empty frame never shows, nor stays in the tree until it goes.
         frame->hide();
+        frame->setParent(nullptr);
         frame->deleteLater();
         return nullptr;
     }
@@ -391,10 +395,21 @@ QWidget *DisplayOrgPage::createFromTemplate(QWidget *parent, const TemplateNode 
         return splitter;
     }
     const int index = node->saveId != -1 ? node->saveId : node->nodeId;
+    DisplayOrgDisplay *frame = nullptr;
     if (index >= 0 && index < data.size())
-        return createDisplay(parent, node->type, data.at(index),
-                             index < attributes.size() ? attributes.at(index) : QVariantMap(), askForData);
-    return createDisplay(parent, node->type, QVariantList(), QVariantMap(), askForData);
+        frame = createDisplay(parent, node->type, data.at(index),
+                              index < attributes.size() ? attributes.at(index) : QVariantMap(), askForData);
+    else
+        frame = createDisplay(parent, node->type, QVariantList(), QVariantMap(), askForData);
+    if (!frame && m_substitutions) {
+        // While restoring, one display that does not come back must not take its page along.
+        frame = createDisplay(parent, QStringLiteral("DefaultDisplay"), QVariantList(), QVariantMap(), false);
+        if (frame)
+            m_substitutions->append(tr("O visualizador %1 de tipo %2 não pôde ser criado e foi substituído por um visualizador padrão.\n")
+                                        .arg(index + 1)
+                                        .arg(node->type));
+    }
+    return frame;
 }
 
 void DisplayOrgPage::changeDisplayType(DisplayOrgDisplay *frame, const QString &typeName)
@@ -443,9 +458,14 @@ void DisplayOrgPage::replaceWidget(QWidget *oldWidget, QWidget *newWidget, const
     if (!frame || !newWidget)
         return;
     m_selectionLocked = true;
+    // A retyped display keeps the clipboard; the kind is asked again below.
+    DisplayOrgClipboardManager *clipboard = m_manager ? m_manager->clipboardManager() : nullptr;
+    const bool clipboardTarget = clipboard && clipboard->displayTarget() == frame;
     oldWidget->hide();
     frame->takeWidget();
     frame->setWidget(newWidget, name, displayId);
+    if (clipboardTarget)
+        clipboard->setDisplayTarget(frame);
     if (m_manager)
         emit m_manager->displayWidgetUpdated(this, frame);
     m_selectionLocked = false;
@@ -1031,8 +1051,12 @@ bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QStri
     setTitle(title, fixedValue == state.cend() ? true : fixedValue.value().toBool());
     setDisplayName(name);
     const QString script = state.value(prefix + QStringLiteral("Script")).toString();
-    const int count = qMax(0, state.value(prefix + QStringLiteral("NumChildren")).toInt());
-    const int splitterCount = state.value(prefix + QStringLiteral("NumSplitters")).toInt();
+    // Stored counts are no loop bounds: each display and splitter brings keys of its own.
+    const int count = qBound(0, state.value(prefix + QStringLiteral("NumChildren")).toInt(),
+                             displayOrgStateKeyCount(state, prefix + QStringLiteral("Data"), QStringLiteral("_Type")));
+    const int splitterCount =
+        qBound(0, state.value(prefix + QStringLiteral("NumSplitters")).toInt(),
+               displayOrgStateKeyCount(state, prefix + QStringLiteral("Split"), QStringLiteral("_State")));
     const int current = state.value(prefix + QStringLiteral("CurrDisplay"), -1).toInt();
     QList<QVariantList> dataLists;
     QList<QVariantMap> attributeLists;
@@ -1084,7 +1108,15 @@ bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QStri
         errors = readError;
         return false;
     }
+    QStringList substitutions;
+    m_substitutions = &substitutions;
     QWidget *root = createFromTemplate(this, entry.structure.data(), dataLists, attributeLists, true);
+    m_substitutions = nullptr;
+    if (!substitutions.isEmpty()) {
+        if (errors.isEmpty())
+            errors += tr("Página %1 - '%2'\n").arg(pageIndex).arg(title);
+        errors += substitutions.join(QString());
+    }
     if (!root) {
         // Said, not dropped: the page would vanish from the restored layout without a word.
         errors += tr("Página %1 - '%2'\nNão foi possível criar os visualizadores da página.\n").arg(pageIndex).arg(title);

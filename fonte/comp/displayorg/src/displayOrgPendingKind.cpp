@@ -69,3 +69,11 @@ QWidget *DisplayOrgPendingKind::createInstance(QWidget *parent, const QString &t
     label->setProperty("tip", entry ? entry->title : typeName);
     return label;
 }
+
+QVariantMap DisplayOrgPendingKind::stateAttributes(QWidget *widget)
+{
+    CALL_STACK_SCOPE("DisplayOrgPendingKind::stateAttributes");
+    if (!widget)
+        return QVariantMap();
+    return {{QStringLiteral("pendingType"), widget->property("className")}};
+}

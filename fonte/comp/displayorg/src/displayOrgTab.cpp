@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -332,7 +333,7 @@ void DisplayOrgTab::floatCurrentTab()
     delete container;
     updateActions();
     updateFirstCloseButton();
-    auto *dlg = new DisplayOrgFloatDlg(m_manager, page);
+    auto *dlg = new DisplayOrgFloatDlg(page);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->resize(size);
     dlg->show();

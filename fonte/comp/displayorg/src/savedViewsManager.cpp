@@ -70,6 +70,15 @@ bool SavedViewsManager::restoreProjectState(QString &error)
     stream.setVersion(QDataStream::Qt_4_8);
     QVariantMap state;
     stream >> state;
+    const QVariantMap layout = state.value(QStringLiteral("Layout")).toMap();
+    if (stream.status() == QDataStream::Ok && !layout.isEmpty()) {
+        if (m_writeWindow)
+            m_writeWindow(state.value(QStringLiteral("Window")).toMap());
+        // A state of no pages restores nothing, and that is no error.
+        if (layout.value(QStringLiteral("NumPages")).toInt() == 0)
+            return false;
+        return m_manager && m_manager->restoreState(layout, &error);
+    }
     const QVariantList pages = state.value(QStringLiteral("Pages")).toList();
     if (stream.status() != QDataStream::Ok || pages.isEmpty()) {
         error = tr("O arquivo de estado do projeto está corrompido.");
@@ -98,19 +107,9 @@ void SavedViewsManager::saveProjectState()
     QVariantMap state;
     if (m_readWindow)
         state.insert(QStringLiteral("Window"), m_readWindow());
-    QVariantList pages;
-    QTabWidget *tab = m_manager ? m_manager->tab() : nullptr;
-    if (tab) {
-        for (int i = 0; i < tab->count(); ++i) {
-            QVariantMap entry;
-            entry.insert(QStringLiteral("Type"), DisplayOrgTab::displayType(tab->widget(i)));
-            const bool named = !tab->widget(i)->property("defaultTitle").toBool();
-            entry.insert(QStringLiteral("Title"), named ? tab->tabText(i) : QString());
-            pages.append(entry);
-        }
-        state.insert(QStringLiteral("Current"), tab->currentIndex());
-    }
-    state.insert(QStringLiteral("Pages"), pages);
+    // Every page, in the tabs and floating, with the data and state of its displays.
+    if (m_manager)
+        state.insert(QStringLiteral("Layout"), m_manager->saveState());
     // Written beside and renamed over the old state: a failed write keeps the last good one.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))

@@ -1,0 +1,3 @@
+#include "displayOrgClipboardTarget.h"
+
+DisplayOrgClipboardTarget::~DisplayOrgClipboardTarget() = default;

@@ -1,0 +1,21 @@
+#include "displayOrgStateKeys.h"
+
+#include <QSet>
+
+int displayOrgStateKeyCount(const QVariantMap &state, const QString &prefix, const QString &suffix)
+{
+    QSet<int> numbers;
+    for (auto it = state.lowerBound(prefix); it != state.cend() && it.key().startsWith(prefix); ++it) {
+        const QString &key = it.key();
+        int end = int(prefix.size());
+        while (end < key.size() && key.at(end).isDigit())
+            ++end;
+        if (end == prefix.size() || QStringView(key).mid(end).startsWith(suffix) == false)
+            continue;
+        bool ok = false;
+        const int number = QStringView(key).mid(prefix.size(), end - prefix.size()).toInt(&ok);
+        if (ok)
+            numbers.insert(number);
+    }
+    return int(numbers.size());
+}

@@ -1,0 +1,187 @@
+// The display area's layout round trip, as a user sees it, on the project-tree fixture (wells W1
+// and W2 with their curves):
+//   displayorg_demo --save-state FILE [--screenshot PNG] [--menu-shot PNG]
+//       opens W1 and W2 as well displays from the tree's view action, floats the page of W2,
+//       writes the layout state to FILE;
+//   displayorg_demo --restore-state FILE [--screenshot PNG] [--menu-shot PNG]
+//       a fresh main window rebuilds the pages of FILE.
+// Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
+#include "applicationBody.h"
+#include "commandLineOptions.h"
+#include "displayOrg.h"
+#include "displayWellInterface.h"
+#include "mainDlg.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmfmAppFolders.h"
+#include "projectManager.h"
+#include "projectTreeDock.h"
+#include "projectTreeFixture.h"
+#include "settingsSandbox.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTimer>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+QString demoArg(const QStringList &args, const QString &name)
+{
+    const int i = int(args.indexOf(name));
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+}
+
+QList<DisplayOrgFloatDlg *> demoFloatingWindows()
+{
+    QList<DisplayOrgFloatDlg *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dlg = qobject_cast<DisplayOrgFloatDlg *>(widget); dlg && dlg->isVisible())
+            windows.append(dlg);
+    }
+    return windows;
+}
+
+// Log-like values, a different wave per curve, so that the tracks show something to compare.
+void demoFill(const PdmSharedCurveGroup &group, const QStringList &names)
+{
+    const int rows = group->index()->numValues();
+    for (int k = 1; k <= names.size(); ++k) {
+        auto *numeric = qobject_cast<PdmNumericCurve *>(group->curve(names.at(k - 1)).data());
+        QVector<double> values(rows);
+        for (int row = 0; numeric && row < rows; ++row)
+            values[row] = 50.0 + 30.0 * std::sin(row * 0.013 * k) + 10.0 * std::sin(row * 0.11 + k);
+        if (numeric)
+            numeric->setData(values);
+    }
+}
+
+void demoReport(DisplayOrgTab *tab)
+{
+    for (int i = 0; i < tab->count(); ++i)
+        std::printf("tab %d: %s [%s]\n", i + 1, qPrintable(tab->tabText(i)),
+                    tab->pageAt(i) ? qPrintable(tab->pageAt(i)->treeText()) : "");
+    for (DisplayOrgFloatDlg *dlg : demoFloatingWindows()) {
+        QStringList menus;
+        for (QAction *action : dlg->menuBar()->actions())
+            menus.append(action->text());
+        std::printf("floating: %s [%s] at %d,%d %dx%d, menu bar: %s\n", qPrintable(dlg->windowTitle()),
+                    dlg->page() ? qPrintable(dlg->page()->treeText()) : "", dlg->x(), dlg->y(), dlg->width(),
+                    dlg->height(), qPrintable(menus.join(QStringLiteral(" | "))));
+    }
+}
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = app.arguments();
+    const QString saveFile = demoArg(args, QStringLiteral("--save-state"));
+    const QString restoreFile = demoArg(args, QStringLiteral("--restore-state"));
+    if (saveFile.isEmpty() == restoreFile.isEmpty()) {
+        std::fprintf(stderr, "usage: displayorg_demo --save-state FILE | --restore-state FILE [--screenshot PNG] [--menu-shot PNG]\n");
+        return 2;
+    }
+    QString error;
+    TestSettingsSandbox settings;
+    PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
+    ApplicationBody::registerFileKinds(&folders);
+    const CommandLineOptions options({QStringLiteral("zorna")});
+    setupUserConfiguration(&folders, options);
+    ProjectManager manager(&folders);
+    setupDatabaseTypes(&manager);
+    if (!setupLibraries(&folders, options)) {
+        std::fprintf(stderr, "the display libraries did not start\n");
+        return 1;
+    }
+    auto fixture = buildProjectTreeFixture(false);
+    demoFill(fixture->run1, {QStringLiteral("GR"), QStringLiteral("RHOB"), QStringLiteral("NPHI")});
+    demoFill(fixture->deep, {QStringLiteral("DT")});
+    demoFill(fixture->w2run1, {QStringLiteral("GR")});
+
+    MainDlg window(&manager, &folders, QString(), true, false, false);
+    window.setGeometry(0, 0, 1000, 700);
+    window.show();
+    window.projectTreeDock()->setProject(fixture->project.get());
+    DisplayOrgTab *tab = window.displayTab();
+    DisplayOrgManager *organiser = tab->manager();
+    // The well kind on the fixture's project, as the window gives it the open project.
+    DisplayWellInterface wellKind(organiser);
+    wellKind.setProject(fixture->project.get());
+    // As when a project opens: the about page goes.
+    while (tab->count() > 0) {
+        QWidget *page = tab->widget(0);
+        tab->removeTab(0);
+        delete page;
+    }
+
+    int code = 0;
+    if (!saveFile.isEmpty()) {
+        // The tree's view action opens a display type with the selection's data list.
+        for (const PdmSharedWell &well : {fixture->w1, fixture->w2})
+            tab->addDisplayTab(QStringLiteral("WellDisplay"),
+                               QVariantList{QStringLiteral("WellDisplay"), 1, QVariant::fromValue(well->id())});
+        tab->setCurrentIndex(1);
+        tab->action(DisplayOrgTab::FloatAction)->trigger();
+        const QList<DisplayOrgFloatDlg *> floating = demoFloatingWindows();
+        if (floating.size() == 1)
+            floating.first()->setGeometry(560, 300, 700, 480);
+        QCoreApplication::processEvents();
+        QSaveFile out(saveFile);
+        if (!out.open(QIODevice::WriteOnly)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(saveFile));
+            return 1;
+        }
+        QDataStream stream(&out);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << organiser->saveState();
+        if (stream.status() != QDataStream::Ok || !out.commit()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(saveFile));
+            return 1;
+        }
+    } else {
+        QFile in(restoreFile);
+        if (!in.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(restoreFile));
+            return 1;
+        }
+        QDataStream stream(&in);
+        stream.setVersion(QDataStream::Qt_4_8);
+        QVariantMap state;
+        stream >> state;
+        if (!organiser->restoreState(state, &error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            code = 1;
+        } else if (!error.isEmpty()) {
+            std::printf("restored with messages:\n%s\n", qPrintable(error));
+        }
+    }
+    demoReport(tab);
+    const QString shot = demoArg(args, QStringLiteral("--screenshot"));
+    const QString menuShot = demoArg(args, QStringLiteral("--menu-shot"));
+    QTimer::singleShot(1500, &app, [&]() {
+        if (!shot.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
+        const QList<DisplayOrgFloatDlg *> floating = demoFloatingWindows();
+        if (!menuShot.isEmpty() && !floating.isEmpty()) {
+            DisplayOrgFloatDlg *dlg = floating.first();
+            const QRect bar(dlg->mapToGlobal(QPoint(0, 0)), QSize(dlg->width(), dlg->menuBar()->height() + 60));
+            QGuiApplication::primaryScreen()->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height()).save(menuShot);
+        }
+        for (DisplayOrgFloatDlg *dlg : floating)
+            delete dlg;
+        app.quit();
+    });
+    app.exec();
+    window.projectTreeDock()->setProject(nullptr);
+    return code;
+}
