@@ -26,16 +26,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The numeric curves of one dimension, which the interim builder draws one per log track.
-bool wellViewerDrawable(const PdmSharedCurve &curve)
-{
-    return curve && curve->group() && qSharedPointerDynamicCast<PdmNumericCurve>(curve);
-}
-
-} // namespace
-
 DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
                                                  PdmMarkerManager *markerManager, PdmfmImageManager *imageManager,
                                                  LithologyManager *lithologyManager, const QString &templateName,
@@ -82,92 +72,12 @@ QSharedPointer<PdmvWellDisplay> DisplayViewerWellWidget::createDisplay(const QSt
                                                                        const QVariantMap &state, QString *error)
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::createDisplay");
-    // Until the host builds single-well displays itself (state, template, plain data): a depth
-    // track and one log track per numeric curve, over the depth range of their indexes.
-    Q_UNUSED(templateName);
-    Q_UNUSED(state);
-    QList<PdmSharedCurve> drawn;
-    QList<PdmSharedCurve> candidates = m_curves;
-    if (candidates.isEmpty() && m_well) {
-        // A const list: a detached copy would load the groups into handles that die here.
-        const QList<PdmCurveGroupHandle> groups = m_well->curveGroups();
-        for (const PdmCurveGroupHandle &handle : groups) {
-            if (const PdmSharedCurveGroup group = handle.data())
-                candidates += group->curveList();
-        }
-    }
-    double top = std::numeric_limits<double>::max(), bottom = -std::numeric_limits<double>::max();
-    QString unit;
-    for (const PdmSharedCurve &curve : candidates) {
-        if (!wellViewerDrawable(curve) || drawn.contains(curve))
-            continue;
-        QString message;
-        if (!curve->loadData(&message)) {
-            *error = message;
-            return QSharedPointer<PdmvWellDisplay>();
-        }
-        const PdmSharedIndex index = curve->group()->index();
-        auto numeric = qSharedPointerDynamicCast<PdmNumericIndex>(index);
-        if (!numeric || !numeric->loadData(&message))
-            continue;
-        if (unit.isEmpty())
-            unit = numeric->unit().symbol();
-        top = std::min(top, std::min(numeric->firstValue(), numeric->lastValue()));
-        bottom = std::max(bottom, std::max(numeric->firstValue(), numeric->lastValue()));
-        drawn.append(curve);
-    }
-    if (drawn.isEmpty()) {
-        *error = tr("Nenhum dado visualizável encontrado");
-        return QSharedPointer<PdmvWellDisplay>();
-    }
-    if (!m_host->loadScript(QStringLiteral("displayFunctions.lua"), error))
-        return QSharedPointer<PdmvWellDisplay>();
-    LuaEnv *env = m_host->luaEnv();
-    QSharedPointer<PdmvWellDisplay> display;
-    {
-        LuaStackGuard guard(env);
-        lua_State *L = env->state();
-        lua_getglobal(L, "SingleDisplay");
-        lua_newtable(L);
-        const QByteArray title = m_well ? m_well->name().toUtf8() : QByteArray();
-        lua_pushstring(L, title.constData());
-        lua_setfield(L, -2, "title");
-        lua_pushnumber(L, top);
-        lua_setfield(L, -2, "top");
-        lua_pushnumber(L, bottom);
-        lua_setfield(L, -2, "bottom");
-        lua_pushstring(L, unit.toUtf8().constData());
-        lua_setfield(L, -2, "unit");
-        lua_newtable(L);
-        for (int t = 0; t <= drawn.size(); ++t) {
-            lua_pushstring(L, t == 0 ? "DepthTrack" : "LogTrack");
-            lua_rawseti(L, -2, t + 1);
-        }
-        lua_setfield(L, -2, "tracks");
-        if (lua_pcall(L, 1, 1, 0) != 0) {
-            *error = QString::fromUtf8(lua_tostring(L, -1));
-            return QSharedPointer<PdmvWellDisplay>();
-        }
-        if (!lua_istable(L, -1)) {
-            *error = tr("Nenhum dado visualizável encontrado");
-            return QSharedPointer<PdmvWellDisplay>();
-        }
-        m_canvas->setGraphic(m_host->graphic());
-        display.reset(new PdmvWellDisplay(m_host.get(), new LuaRef(env, -1, true), m_well, drawn, m_project.data(),
-                                          m_dataManager));
-    }
-    if (!m_host->attachChangeStack(display.data(), error)
-        || !m_host->attachStyleManager(display.data(), m_markerManager ? m_markerManager->layerManager() : nullptr,
-                                       m_imageManager, error))
-        return QSharedPointer<PdmvWellDisplay>();
-    for (int t = 0; t < drawn.size(); ++t) {
-        const PdmvWellDisplay::SharedTrack track = display->track(t + 1);
-        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-        if (!log || log->addLogs({drawn.at(t)}, error) < 1)
-            return QSharedPointer<PdmvWellDisplay>();
-    }
-    m_host->relayout();
-    error->clear();
+    // The host takes the tracks from the state, else the template, else the plain data.
+    QSharedPointer<PdmvWellDisplay> display =
+        m_host->createWellDisplay(m_well, m_curves, state, m_project, m_dataManager, m_markerManager,
+                                  m_imageManager, templateName, error);
+    if (display)
+        m_curves = display->curves();
     return display;
 }
 
