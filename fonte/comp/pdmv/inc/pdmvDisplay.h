@@ -52,7 +52,7 @@ public:
     int tagId() const { return m_tagId; }
     void setTagId(int tagId) { m_tagId = tagId; }
 
-    PdmvGraphic *host() const { return m_host.data(); }
+    PdmvGraphic *host() const;
     LuaRef *displayTable() const { return m_displayTable; }
     PdmvChangeStack *changeStack() const { return m_changeStack; }
     PdmvStyleManager *styleManager() const { return m_styleManager; }

@@ -20,6 +20,11 @@ PdmvDisplay::PdmvDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject *conte
     }
 }
 
+PdmvGraphic *PdmvDisplay::host() const
+{
+    return m_host.data();
+}
+
 PdmvDisplay::~PdmvDisplay()
 {
     CALL_STACK_SCOPE("PdmvDisplay::~PdmvDisplay");
