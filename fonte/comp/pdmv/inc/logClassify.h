@@ -7,11 +7,13 @@
 #include "sgColor.h"
 #include "sgPalette.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
 #include <vector>
 
+class PdmLayer;
 class PdmLayerFinder;
 class PdmLayerManager;
 class PdmvLogDataSrc;
@@ -47,13 +49,21 @@ private slots:
 private:
     struct Entry
     {
+        // Into a style that the layer fills keep alive until the next reset.
         const SgBrush *brush = nullptr;
         SgColor color;
-        // Keeps the layer's style (and so the brush) alive while the entry points into it.
-        PdmSharedSgStyle style;
     };
     // The entry of the item, filled on first use; null outside the cache.
     const Entry *entry(int item) const;
+
+    // The fill of each layer met since the last reset: its style and colour are read once.
+    struct LayerFill
+    {
+        const SgBrush *brush = nullptr;
+        SgColor color;
+        PdmSharedSgStyle style;
+    };
+    const LayerFill &layerFill(const PdmLayer *layer) const;
 
     PdmvLogDataSrc *m_source;
     PdmLayerFinder *m_finder;
@@ -61,6 +71,7 @@ private:
     std::string m_name;
     int m_first = 0;
     mutable std::vector<Entry> m_cache;
+    mutable QHash<const PdmLayer *, LayerFill> m_layerFills;
 };
 
 #endif

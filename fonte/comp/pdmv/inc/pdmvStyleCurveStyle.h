@@ -64,6 +64,7 @@ private slots:
     void updateName();
 
 private:
+    void setPen(PdmStyle::Style attribute, const SgPen *pen, int dimension);
     void updatePen(PdmStyle::Style attribute, int dimension, SgSeries *series);
     void updateLimits(int dimension, SgSeries *series, const SharedTrack &track, int axeIndex);
     void updateClassification(int dimension, SgSeries *series);

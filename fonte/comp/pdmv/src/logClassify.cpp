@@ -45,6 +45,7 @@ void LogClassify::cacheReset()
 {
     CALL_STACK_SCOPE("LogClassify::cacheReset");
     m_cache.clear();
+    m_layerFills.clear();
     m_first = 0;
     if (!m_source)
         return;
@@ -94,16 +95,35 @@ const LogClassify::Entry *LogClassify::entry(int item) const
         return &e;
     const PdmvDataSrcInterface *work = m_source;
     const PdmSharedLayer layer = m_finder->layerAt(x, work->unitX(), work->workDatum());
-    const PdmSharedSgStyle style = layer ? layer->style() : PdmSharedSgStyle();
-    const SgBrush *brush = style ? style->brush() : nullptr;
-    if (!brush)
+    if (!layer)
         return &e;
-    e.style = style;
-    e.brush = brush;
-    const SgPattern *pattern = brush->pattern();
-    if (!pattern || !dominantColor(pattern->pixels(), pattern->width() * pattern->height(), &e.color))
-        e.color = brush->fgColor();
+    const LayerFill &fill = layerFill(layer.data());
+    if (!fill.brush)
+        return &e;
+    e.brush = fill.brush;
+    e.color = fill.color;
     return &e;
+}
+
+const LogClassify::LayerFill &LogClassify::layerFill(const PdmLayer *layer) const
+{
+    auto it = m_layerFills.find(layer);
+    if (it != m_layerFills.end())
+        return it.value();
+    LayerFill fill;
+    fill.style = layer->style();
+    fill.brush = fill.style ? fill.style->brush() : nullptr;
+    if (fill.brush) {
+        const SgPattern *pattern = fill.brush->pattern();
+        if (!pattern || !dominantColor(pattern->pixels(), pattern->width() * pattern->height(), &fill.color))
+            fill.color = fill.brush->fgColor();
+    }
+    // A layer without style is not kept: it is asked again next time, as the sample is.
+    if (!fill.brush) {
+        static const LayerFill none;
+        return none;
+    }
+    return m_layerFills.insert(layer, fill).value();
 }
 
 bool LogClassify::prepareBrush(int item, SgBrush *brush, bool plainColor)

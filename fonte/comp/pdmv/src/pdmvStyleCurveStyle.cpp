@@ -166,26 +166,27 @@ void PdmvStyleCurveStyle::setDisplayValue(PdmStyle::Style attribute, const QVari
         removeIndexedAttributeValue(attribute, PdmStyle::ContextLevel, dimension);
 }
 
-void PdmvStyleCurveStyle::setLinePen(const SgPen *pen, int dimension)
+void PdmvStyleCurveStyle::setPen(PdmStyle::Style attribute, const SgPen *pen, int dimension)
 {
-    CALL_STACK_SCOPE("PdmvStyleCurveStyle::setLinePen");
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::setPen");
     QVariant value;
     if (pen) {
         const int line = qBound(int(LS_NOLINE), pen->lineStyle(), int(LS_DASH_DOT_DOT));
         value = PdmStyleUtils::penToBytes(QPen(QBrush(pen->color().toQColor()), pen->width(), Qt::PenStyle(line)));
     }
-    setDisplayValue(PdmStyle::StyleLinePen, value, dimension);
+    setDisplayValue(attribute, value, dimension);
+}
+
+void PdmvStyleCurveStyle::setLinePen(const SgPen *pen, int dimension)
+{
+    CALL_STACK_SCOPE("PdmvStyleCurveStyle::setLinePen");
+    setPen(PdmStyle::StyleLinePen, pen, dimension);
 }
 
 void PdmvStyleCurveStyle::setMarkPen(const SgPen *pen, int dimension)
 {
     CALL_STACK_SCOPE("PdmvStyleCurveStyle::setMarkPen");
-    QVariant value;
-    if (pen) {
-        const int line = qBound(int(LS_NOLINE), pen->lineStyle(), int(LS_DASH_DOT_DOT));
-        value = PdmStyleUtils::penToBytes(QPen(QBrush(pen->color().toQColor()), pen->width(), Qt::PenStyle(line)));
-    }
-    setDisplayValue(PdmStyle::StyleMarkPen, value, dimension);
+    setPen(PdmStyle::StyleMarkPen, pen, dimension);
 }
 
 void PdmvStyleCurveStyle::setMarkBrush(const SgBrush *brush, int dimension)
