@@ -56,7 +56,8 @@ function ImageTrack:setImageLimits(name, lower, upper, flag)
   local _, entry = find(self, name)
   if not entry then error("imagem " .. tostring(name) .. " inexistente") end
   entry.lower, entry.upper = lower, upper
-  entry.image:setPos(upper, lower, 0, 1)
+  -- The track is vertical: across is the world x (0 to 1), depth the world y.
+  entry.image:setPos(0, 1, lower, upper)
   entry.image:setVisible(true)
 end
 

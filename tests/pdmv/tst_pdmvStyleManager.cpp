@@ -162,7 +162,9 @@ private slots:
     void classificationKeepsItsPalette();
     void firstIndexTakesItsStoredUnit();
     void indexUnitChanges();
+    void indexUnitBecomesInvalid();
     void imageLimitsFollowTheWorkUnit();
+    void imageTrackDraws();
     void globalsLeaveWithTheManager();
     void projectStyleShowsAtOnce();
     void classifiedByLayers();
@@ -694,6 +696,21 @@ void TstPdmvStyleManager::indexUnitChanges()
     QTRY_VERIFY(!binding);
 }
 
+void TstPdmvStyleManager::indexUnitBecomesInvalid()
+{
+    QString error;
+    QVERIFY2(log(1)->addLog(m_well.gr, 0, &error), qPrintable(error));
+    QVERIFY(run(QStringLiteral("StyleManagerSetStyle('WORK_UNIT', '', WD.xaxe, 'ft')")));
+    auto *source = dynamic_cast<PdmvDataSrcInterface *>(seriesOf(1, m_well.gr)->rawData());
+    QCOMPARE(source->unitX().symbol(), QStringLiteral("ft"));
+    m_well.index->setUnit(Unit());
+    bool found = true;
+    manager()->indexStyle(m_well.index)->workUnitText(&found);
+    QVERIFY(!found);
+    QCOMPARE(source->unitX().symbol(), QString());
+    QVERIFY(manager()->indexStyle(m_well.index));
+}
+
 void TstPdmvStyleManager::imageLimitsFollowTheWorkUnit()
 {
     QTemporaryDir dir;
@@ -718,6 +735,34 @@ void TstPdmvStyleManager::imageLimitsFollowTheWorkUnit()
     QVERIFY(run(QStringLiteral("local e = WD.tracks[4].images[1]\n"
                                "assert(e.lower == 4950 and e.upper == 4900, tostring(e.lower))")));
     manager()->setImageLimitsSource(nullptr);
+}
+
+void TstPdmvStyleManager::imageTrackDraws()
+{
+    QTemporaryDir dir;
+    QImage picture(8, 16, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 0));
+    const QString file = dir.filePath(QStringLiteral("core.png"));
+    QVERIFY(picture.save(file));
+    auto *images = qobject_cast<PdmvImageTrack *>(m_tracks.value(3).data());
+    QString error;
+    QVERIFY2(images->addImage(QStringLiteral("A"), file, error), qPrintable(error));
+    QVERIFY(images->setImageLimits(QStringLiteral("A"), 1500.0, 1520.0, error, false));
+    QVERIFY(run(QStringLiteral("WD:setTrackSize(2, 15) WD:setTrackSize(3, 15)")));
+    const QImage image = m_d.render();
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/styleImageTrack.png"), &error, 24,
+                                          0.01),
+             qPrintable(error));
+    // The picture fills the column between its limits: 1500 and 1520 m of the 1480-1560 m window.
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    images->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int rowTop = image.height() - 1 - y2, rowBottom = image.height() - 1 - y1;
+    const auto rowOf = [&](double depth) { return rowTop + int((depth - 1480.0) / 80.0 * (rowBottom - rowTop)); };
+    const QColor inside = image.pixelColor((x1 + x2) / 2, rowOf(1510));
+    QVERIFY2(qAbs(inside.red() - 200) < 20 && qAbs(inside.green() - 120) < 20 && inside.blue() < 20,
+             qPrintable(inside.name()));
+    const QColor outside = image.pixelColor((x1 + x2) / 2, rowOf(1540));
+    QVERIFY2(outside.blue() > 200, qPrintable(outside.name()));
 }
 
 void TstPdmvStyleManager::globalsLeaveWithTheManager()
