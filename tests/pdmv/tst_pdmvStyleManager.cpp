@@ -61,6 +61,29 @@ QByteArray tstStyleBase64(const QVariant &value)
     return bytes.toBase64();
 }
 
+// The area's plot in image pixels (device rows grow upwards from the image's bottom row), and the
+// image row of a depth of the window top..bottom drawn downwards.
+struct TstPlot
+{
+    int left = 0, right = 0, top = 0, bottom = 0;
+    double first = 0, last = 1;
+    int rowOf(double depth) const { return top + int((depth - first) / (last - first) * (bottom - top)); }
+};
+
+TstPlot tstPlot(SgArea *area, const QImage &image, double first, double last)
+{
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    TstPlot plot;
+    plot.left = x1;
+    plot.right = x2;
+    plot.top = image.height() - 1 - y2;
+    plot.bottom = image.height() - 1 - y1;
+    plot.first = first;
+    plot.last = last;
+    return plot;
+}
+
 class TstImageLimits : public PdmvImageLimitsSource
 {
 public:
@@ -754,14 +777,11 @@ void TstPdmvStyleManager::imageTrackDraws()
                                           0.01),
              qPrintable(error));
     // The picture fills the column between its limits: 1500 and 1520 m of the 1480-1560 m window.
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    images->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    const int rowTop = image.height() - 1 - y2, rowBottom = image.height() - 1 - y1;
-    const auto rowOf = [&](double depth) { return rowTop + int((depth - 1480.0) / 80.0 * (rowBottom - rowTop)); };
-    const QColor inside = image.pixelColor((x1 + x2) / 2, rowOf(1510));
+    const TstPlot plot = tstPlot(images->plotArea(), image, 1480.0, 1560.0);
+    const QColor inside = image.pixelColor((plot.left + plot.right) / 2, plot.rowOf(1510));
     QVERIFY2(qAbs(inside.red() - 200) < 20 && qAbs(inside.green() - 120) < 20 && inside.blue() < 20,
              qPrintable(inside.name()));
-    const QColor outside = image.pixelColor((x1 + x2) / 2, rowOf(1540));
+    const QColor outside = image.pixelColor((plot.left + plot.right) / 2, plot.rowOf(1540));
     QVERIFY2(outside.blue() > 200, qPrintable(outside.name()));
 }
 
@@ -805,13 +825,11 @@ void TstPdmvStyleManager::projectStyleShowsAtOnce()
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/styleRedPen.png"), &error, 24, 0.01),
              qPrintable(error));
     // A red run of 3 px or more across some row of the track's plot.
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    log(1)->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    // At 1540 m, three quarters down the window and clear of GR's gap.
-    const int rowTop = image.height() - 1 - y2, rowBottom = image.height() - 1 - y1;
-    const int row = rowTop + (rowBottom - rowTop) * 3 / 4;
+    // At 1540 m, clear of GR's gap.
+    const TstPlot plot = tstPlot(log(1)->plotArea(), image, 1480.0, 1560.0);
+    const int row = plot.rowOf(1540);
     int longest = 0, run = 0;
-    for (int x = x1; x <= x2; ++x) {
+    for (int x = plot.left; x <= plot.right; ++x) {
         const QColor c = image.pixelColor(x, row);
         run = c.red() > 180 && c.green() < 90 && c.blue() < 90 ? run + 1 : 0;
         longest = qMax(longest, run);
@@ -856,11 +874,7 @@ void TstPdmvStyleManager::classifiedByLayers()
                                           0.01),
              qPrintable(error));
     // Each band's marks carry its layer's colour.
-    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    logTrack->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    const auto rowOf = [&](double depth) {
-        return image.height() - 1 - y2 + int((depth - 90.0) / 110.0 * (y2 - y1));
-    };
+    const TstPlot plot = tstPlot(logTrack->plotArea(), image, 90.0, 200.0);
     struct Band
     {
         double depth;
@@ -868,8 +882,8 @@ void TstPdmvStyleManager::classifiedByLayers()
     };
     for (const Band &band : {Band{115, 0}, Band{145, 1}, Band{175, 2}}) {
         int hits = 0;
-        for (int y = rowOf(band.depth) - 6; y <= rowOf(band.depth) + 6; ++y) {
-            for (int x = x1; x <= x2; ++x) {
+        for (int y = plot.rowOf(band.depth) - 6; y <= plot.rowOf(band.depth) + 6; ++y) {
+            for (int x = plot.left; x <= plot.right; ++x) {
                 const QColor c = image.pixelColor(x, y);
                 const int v[3] = {c.red(), c.green(), c.blue()};
                 const int k = band.channel;
