@@ -180,4 +180,11 @@
         <translation>Empty</translation>
     </message>
 </context>
+<context>
+    <name>PdmvImageTrack</name>
+    <message>
+        <source>A imagem selecionada já se encontra adicionada.</source>
+        <translation>The selected image has already been added.</translation>
+    </message>
+</context>
 </TS>

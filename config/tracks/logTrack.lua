@@ -153,15 +153,33 @@ end
 function LogTrack:setLogAxeBackup(index, has, left, right)
   self.backup = self.backup or {}
   self.backup[index] = has and {left, right} or nil
+  local a = self:axe(index)
+  self:styleSet("LIMIT_L_BKUP", a, left)
+  self:styleSet("LIMIT_R_BKUP", a, right)
+  self:styleSet("LIMIT_HAS_BKUP", a, has)
 end
 
-function LogTrack:setLogDisplayType(pos, kind) local l = self.logs[pos] if l then l.displayType = kind end end
-function LogTrack:setLogInterpMode(pos, on) local l = self.logs[pos] if l then l.series:setInterpolationMode(on) end end
-function LogTrack:setLogClassifyMode(pos, on) local l = self.logs[pos] if l then l.classify = on end end
-function LogTrack:setLogClassifyFilter(pos, text) local l = self.logs[pos] if l then l.classifyFilter = text end end
+-- Settings of one log go to its series and to the style manager, which keeps them for the display.
+function LogTrack:logStyleSet(pos, key, value)
+  local l = self.logs[pos]
+  if l then self:styleSet(key, l.series, value) end
+  return l
+end
+function LogTrack:setLogDisplayType(pos, kind)
+  local l = self:logStyleSet(pos, "PLOT_TYPE", kind) if l then l.displayType = kind end
+end
+function LogTrack:setLogInterpMode(pos, on)
+  local l = self:logStyleSet(pos, "INTERP_MODE", on) if l then l.series:setInterpolationMode(on) end
+end
+function LogTrack:setLogClassifyMode(pos, on)
+  local l = self:logStyleSet(pos, "CLASSIFY_MODE", on) if l then l.classify = on end
+end
+function LogTrack:setLogClassifyFilter(pos, text)
+  local l = self:logStyleSet(pos, "CLASSIFY_FILTER", text) if l then l.classifyFilter = text end
+end
 
 function LogTrack:setLogLineStyle(pos, pen, flag)
-  local l = self.logs[pos]
+  local l = self:logStyleSet(pos, "LINE_PEN", pen)
   if not l then return end
   l.series:changeStyle(OwnedStyle(copyPen(pen)))
   l.axe:axeStyle():pen():setColor(SgColor(pen:color():r(), pen:color():g(), pen:color():b()))
@@ -170,6 +188,10 @@ end
 function LogTrack:setLogMarkerStyle(pos, pen, brush, kind, size, n, flag)
   local l = self.logs[pos]
   if not l then return end
+  self:styleSet("MARK_PEN", l.series, pen)
+  self:styleSet("MARK_BRUSH", l.series, brush)
+  self:styleSet("MARK_TYPE", l.series, kind)
+  self:styleSet("MARK_SIZE", l.series, size)
   local c = brush:fgColor()
   l.series:changeMarkerStyle(SgMarkStyle:new(kind, size, 1, copyPen(pen),
                                              SgBrush:new(brush:fillStyle(), SgColor(c:r(), c:g(), c:b()))))

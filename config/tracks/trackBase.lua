@@ -55,19 +55,52 @@ function TrackBase:axe(index)
   return self.yaxe and self.yaxe[index] or nil
 end
 
-function TrackBase:setLogAxeAutoLimits(index, on) local a = self:axe(index) if a then a:setAutoMode(on) end end
-function TrackBase:setLogAxeManualLimits(index, first, last) local a = self:axe(index) if a then a:setLimits(first, last) end end
-function TrackBase:setLogAxeInv(index, inverted) local a = self:axe(index) if a then a:setInv(inverted) end end
+-- Tells the display's style manager what the program chose for a series or an axis of this
+-- track, so that it stays with the display's styles; without a manager nothing is kept.
+function TrackBase:styleSet(key, target, value)
+  if StyleManagerSetStyle and target then
+    StyleManagerSetStyle(key, "TRACK" .. tostring(self._oid), target, value)
+  end
+end
+
+function TrackBase:setLogAxeAutoLimits(index, on)
+  local a = self:axe(index) if a then a:setAutoMode(on) self:styleSet("LIMIT_AUTO", a, on) end
+end
+function TrackBase:setLogAxeManualLimits(index, first, last)
+  local a = self:axe(index)
+  if a then
+    a:setLimits(first, last)
+    self:styleSet("LIMIT_FIRST", a, first)
+    self:styleSet("LIMIT_LAST", a, last)
+  end
+end
+function TrackBase:setLogAxeInv(index, inverted)
+  local a = self:axe(index) if a then a:setInv(inverted) self:styleSet("LIMIT_INV", a, inverted) end
+end
 function TrackBase:setLogAxeLimits(index, first, last) local a = self:axe(index) if a then a:setLimits(first, last) end end
 function TrackBase:setLogAxeStep(index, major, minor) local a = self:axe(index) if a then a:setStep(major, minor) end end
 function TrackBase:setLogAxeShowMinor(index, show) local a = self:axe(index) if a then a:setShowMinor(show) end end
 function TrackBase:setLogAxeLogMode(index, on) return false end
 function TrackBase:setLogAxeTitle(index, title) if index == 0 then self.indexTitle = title end end
-function TrackBase:setLogAxeUnit(index, unit) local a = self:axe(index) if a then a:setUnit(unit) end end
-function TrackBase:setLogAxeWorkDatum(index, kind, tvd) self.workDatum = {kind = kind, tvd = tvd} end
+function TrackBase:setLogAxeUnit(index, unit)
+  local a = self:axe(index) if a then a:setUnit(unit) self:styleSet("WORK_UNIT", a, unit) end
+end
+function TrackBase:setLogAxeWorkDatum(index, kind, tvd)
+  self.workDatum = {kind = kind, tvd = tvd}
+  local a = self:axe(index)
+  if a then
+    self:styleSet("WORK_DATUM", a, kind)
+    self:styleSet("WORK_TVD", a, tvd)
+  end
+end
 function TrackBase:setLogAxeManualSpacerLimits(index, on, first, last) end
-function TrackBase:setLogAxeFormat(index, format) local a = self:axe(index) if a then a:setFormat(format) end end
-function TrackBase:setLogAxeTipFormat(index, format) self.tipFormat = format end
+function TrackBase:setLogAxeFormat(index, format)
+  local a = self:axe(index) if a then a:setFormat(format) self:styleSet("LIMIT_FORMAT", a, format) end
+end
+function TrackBase:setLogAxeTipFormat(index, format)
+  self.tipFormat = format
+  self:styleSet("LIMIT_TIP_FORMAT", self:axe(index), format)
+end
 
 -- Fonts and colours are copied: the program's objects are only lent.
 function TrackBase:setHeaderTitleFont(font, flag)

@@ -161,7 +161,7 @@ void TstPdmvDisplayScripts::addMoveAndRemoveTracks_data()
     QTest::newRow("a second depth track") << "assert(D:addTrack('RightDepthTrack', 2))" << 2
                                           << QStringList({"depth", "depth"});
     QTest::newRow("unknown kind") << "assert(not D:addTrack('Nothing', 1))" << 1 << QStringList({"depth"});
-    QTest::newRow("kind without its script") << "assert(not D:addTrack('ImageTrack', 1))" << 1
+    QTest::newRow("kind without its script") << "assert(not D:addTrack('BioStratTrack', 1))" << 1
                                              << QStringList({"depth"});
     QTest::newRow("move to the front") << "D:addTrack('DepthTrack', 2) assert(D:moveTrack(2, 0))"
                                           " assert(D:track(1)._oid == 2)"

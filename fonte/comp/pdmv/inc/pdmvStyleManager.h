@@ -4,48 +4,131 @@
 #include "pdmvExport.h"
 
 #include "pdm.h"
+#include "pdmStyle.h"
+#include "pdmWell.h"
 #include "unit.h"
 
+#include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPair>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
 
 class LuaRef;
+class PdmDataManager;
 class PdmLayerManager;
 class PdmfmImageManager;
 class PdmvDisplay;
+class PdmvImageLimitsSource;
+class PdmvLuaOwnedGlobal;
+class PdmvStyleCurveStyle;
+class PdmvStyleIndexStyle;
+class PdmvTrack;
+class SgAxe;
+class SgSeries;
+struct lua_State;
 
-// The style manager of a well-log display, holding no curve or index style yet: the display's
-// sources take their index's own unit and datum.
+// The link between the styles the model keeps for curves and indexes and the series and axes the
+// display scripts build. The scripts say which series shows which curve in which track
+// ("StyleManagerAttach") and which value a template or the user chose ("StyleManagerSetStyle");
+// from then on every change of a style, whatever its level, reaches the drawing through the
+// bindings, which follow their style objects. One curve binding per curve and track, one index
+// binding per index and display.
 class PDMV_EXPORT PdmvStyleManager : public QObject
 {
     Q_OBJECT
 
 public:
-    // Takes ownership of the reference; calls the Lua object's "init" once (a failure goes to the
-    // debug output).
+    // (object identity, key text), ordered by identity then text.
+    typedef QPair<quint32, QString> BindingKey;
+    typedef QSharedPointer<PdmvTrack> SharedTrack;
+    typedef QMap<int, QVariant> StyleValues;
+
+    // The longest Base64 text a style table value may have; longer ones are dropped.
+    static constexpr int MaxStyleValueText = 64 * 1024;
+
+    // Takes ownership of the reference; registers "StyleManagerAttach" and "StyleManagerSetStyle"
+    // in its Lua state (cleared again with the manager) and calls the Lua object's "init" once
+    // (a failure goes to the debug output).
     PdmvStyleManager(PdmvDisplay *display, LuaRef *styleManager, PdmLayerManager *layerManager,
                      PdmfmImageManager *imageManager);
     ~PdmvStyleManager() override;
 
-    // Numeric and interval indexes fit while no index style is attached; sequential ones never.
+    void attach(const PdmSharedCurve &curve, const QString &curveKey, const PdmSharedIndex &index,
+                const QString &indexKey, const StyleValues &curveValues, const StyleValues &indexValues);
+    void attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values);
+    void attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values);
+    QString displayKey() const;
+
+    PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const SharedTrack &track) const;
+    PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const QString &key) const;
+    PdmvStyleIndexStyle *indexStyle(const PdmSharedIndex &index) const;
+    // Only the tip format (attribute 21) of the series' curve; invalid otherwise.
+    QVariant seriesStyleValue(int attribute, const QString &bindingKey, SgSeries *series) const;
+    void saveStyles();
     bool isIndexCompatible(const PdmSharedIndex &index) const;
-    bool hasIndexStyle() const { return false; }
-    // Invalid: no index style gives the work unit.
+    bool hasIndexStyle() const { return !m_indexStyles.isEmpty(); }
+    void detachIndex(const PdmSharedIndex &index);
+    void removeIndexStyle(const PdmSharedIndex &index, const QString &key);
+    QMap<int, QList<SharedTrack>> trackMap() const;
+    QList<SharedTrack> tracks() const;
+    // The x work unit of the first source on the index axis that has one; invalid otherwise.
     Unit indexWorkUnit() const;
+    // The work datum of the first source on the index axis; as measured without one.
+    PdmDepthVisualizationMode indexWorkDatum() const;
+    void updateDepthTrackTitles();
+    // The display's index axis: the x axis of its first track.
+    SgAxe *indexAxe() const;
+    // An axis's series followed by its calculated series.
+    static std::vector<SgSeries *> axisSeries(SgAxe *axe);
+
+    // A value of a display template: Base64 of a serialised variant, read with the pinned stream
+    // version. Invalid unless the text is within the size cap, the stream reads cleanly to its
+    // end and the value has the attribute's own type (pens, brushes, fonts and colours must
+    // also hold their kind).
+    static QVariant decodeStyleValue(int attribute, const QByteArray &base64);
+    // The values of one field ("curve" or "index") of a style table at index; the stack is left
+    // as found. Values that do not decode are left out.
+    static StyleValues readStyleValues(lua_State *L, int table, const char *field);
 
     PdmvDisplay *display() const { return m_display; }
     LuaRef *luaObject() const { return m_styleManager; }
     PdmLayerManager *layerManager() const { return m_layerManager; }
     PdmfmImageManager *imageManager() const { return m_imageManager; }
+    // Where image limits come from (not owned); none leaves images as they are.
+    void setImageLimitsSource(PdmvImageLimitsSource *source) { m_imageLimits = source; }
+    PdmvImageLimitsSource *imageLimitsSource() const { return m_imageLimits; }
+    // The data manager of the display (a single-well display's), which the styles follow.
+    PdmDataManager *dataManager() const;
+    const QMap<BindingKey, PdmvStyleCurveStyle *> &curveStyles() const { return m_curveStyles; }
+    const QMap<BindingKey, PdmvStyleIndexStyle *> &indexStyles() const { return m_indexStyles; }
 
 signals:
     void indexWorkUnitChanged();
     void indexWorkDatumChanged();
 
 private:
+    static int styleManagerAttach(lua_State *L);
+    static int styleManagerSetStyle(lua_State *L);
+    // The curve style of a series whose source is a curve source, with the source's dimension.
+    PdmvStyleCurveStyle *seriesStyle(SgSeries *series, const QString &key, int *dimension) const;
+    void setStyle(const QString &styleKey, const QString &bindingKey, lua_State *L);
+
     PdmvDisplay *m_display;
     LuaRef *m_styleManager;
     PdmLayerManager *m_layerManager;
     PdmfmImageManager *m_imageManager;
+    PdmvImageLimitsSource *m_imageLimits = nullptr;
+    QMap<BindingKey, PdmvStyleCurveStyle *> m_curveStyles;
+    QMap<BindingKey, PdmvStyleIndexStyle *> m_indexStyles;
+    std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
+    std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };
 
 #endif

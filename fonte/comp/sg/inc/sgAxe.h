@@ -129,6 +129,7 @@ public:
     SgStyle *majorStyle() const { return m_majorStyle; }
     SgStyle *minorStyle() const { return m_minorStyle; }
     const std::list<SgSeries *> &series() const { return m_series; }
+    const std::list<SgSeries *> &calcSeries() const { return m_calcSeries; }
 
 private:
     void notifyProperty(int bit);

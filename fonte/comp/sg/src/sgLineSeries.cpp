@@ -567,17 +567,24 @@ void SgLineSeries::drawMarks(SgPainter *painter, SgPointDataSrc *source, int fir
     const int unit = m_markStyle->sizeUnit();
     const bool small = unit == MM ? size < 1 : size < 4;
     SgBrush *markBrush = m_markStyle->brush();
-    SgBrush sampleBrush;
+    SgBrush sampleBrush, appliedBrush;
+    // Runs of samples of one class keep the painter's brush: it is set only when it changes.
+    const SgBrush *applied = markBrush;
     for (int i = first;; i += step) {
         double x = 0, y = 0;
         if (source->values(i, &x, &y)) {
             if (m_palette && markBrush) {
                 sampleBrush = *markBrush;
                 if (m_palette->prepareBrush(i, &sampleBrush, small)) {
-                    sampleBrush.setModified();
-                    painter->setBrush(&sampleBrush);
-                } else {
+                    if (applied != &appliedBrush || !(sampleBrush == appliedBrush)) {
+                        appliedBrush = sampleBrush;
+                        appliedBrush.setModified();
+                        painter->setBrush(&appliedBrush);
+                        applied = &appliedBrush;
+                    }
+                } else if (applied != markBrush) {
                     painter->setBrush(markBrush);
+                    applied = markBrush;
                 }
             }
             if (vertical)

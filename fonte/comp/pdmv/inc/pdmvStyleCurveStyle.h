@@ -1,0 +1,83 @@
+#ifndef PDMVSTYLECURVESTYLE_H
+#define PDMVSTYLECURVESTYLE_H
+
+#include "pdmvExport.h"
+
+#include "pdmStyleObject.h"
+
+#include <QMap>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class PdmvStyleManager;
+class PdmvTrack;
+class SgBrush;
+class SgFont;
+class SgPen;
+class SgSeries;
+
+// The style of one curve in one track of a well-log display: the curve's style object under the
+// display's key and the track's id, which keeps the curve's line series (one per dimension) in
+// step with every change of the style, of the curve's unit and of its name.
+class PDMV_EXPORT PdmvStyleCurveStyle : public PdmStyleObject<PdmCurve>
+{
+    Q_OBJECT
+
+public:
+    typedef QSharedPointer<PdmvTrack> SharedTrack;
+
+    PdmvStyleCurveStyle(PdmvStyleManager *manager, const PdmSharedCurve &curve, const QString &displayKey,
+                        const QString &bindingKey, int dimensions);
+    ~PdmvStyleCurveStyle() override;
+
+    // The log track whose id is the binding key; null when there is none.
+    SharedTrack track();
+    // The series of the dimension on the track's value axes; null (axe index -1) when none.
+    SgSeries *series(int dimension, const SharedTrack &track = SharedTrack(), int *axeIndex = nullptr);
+    // The script's pen becomes the display default of the line pen; the values are stored at
+    // the display level (dimension 0).
+    void applyInitialStyle(int dimension, const QMap<int, QVariant> &values);
+
+    // The stored forms of toolkit values; a null value clears the attribute(s) at the display level.
+    void setLinePen(const SgPen *pen, int dimension);
+    void setMarkPen(const SgPen *pen, int dimension);
+    void setMarkBrush(const SgBrush *brush, int dimension);
+    void setTextFont(const SgFont *font, int dimension);
+    // The display-level value of the attribute, or its removal for an invalid value.
+    void setDisplayValue(PdmStyle::Style attribute, const QVariant &value, int dimension);
+
+    PdmvStyleManager *manager() const { return m_manager; }
+    // The working copies of the last applied values; null before their first update.
+    const SgPen *linePen() const { return m_linePen.get(); }
+    const SgPen *markPen() const { return m_markPen.get(); }
+    const SgBrush *markBrush() const { return m_markBrush.get(); }
+    const SgFont *textFont() const { return m_textFont.get(); }
+
+public slots:
+    void updateStyle(PdmStyle::Style attribute, int dimension);
+
+private slots:
+    void checkCurveUnit();
+    void updateName();
+
+private:
+    void setPen(PdmStyle::Style attribute, const SgPen *pen, int dimension);
+    void updatePen(PdmStyle::Style attribute, int dimension, SgSeries *series);
+    void updateLimits(int dimension, SgSeries *series, const SharedTrack &track, int axeIndex);
+    void updateClassification(int dimension, SgSeries *series);
+    void updateFont(int dimension);
+    void updateWorkUnit(int dimension, SgSeries *series, const SharedTrack &track, int axeIndex);
+    void refreshDisplay();
+
+    PdmvStyleManager *m_manager;
+    std::unique_ptr<SgPen> m_linePen;
+    std::unique_ptr<SgPen> m_markPen;
+    std::unique_ptr<SgBrush> m_markBrush;
+    std::unique_ptr<SgFont> m_textFont;
+    QMap<QString, SharedTrack> m_tracks;
+};
+
+#endif

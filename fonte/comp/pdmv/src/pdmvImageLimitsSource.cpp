@@ -1,0 +1,3 @@
+#include "pdmvImageLimitsSource.h"
+
+PdmvImageLimitsSource::~PdmvImageLimitsSource() = default;
