@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "luaRef.h"
+#include "pdmvCanvas.h"
 #include "pdmvChangeStack.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
