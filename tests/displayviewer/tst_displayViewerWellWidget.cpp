@@ -133,11 +133,11 @@ void TstDisplayViewerWellWidget::showsTheCurves_data()
 {
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QStringList>("shown");
-    // Without curves, every drawable curve of the well; text and multi-dimensional curves are
-    // left to the full display builder.
+    // Without curves, every curve of the well that a log track can draw (the multiple curve
+    // too), once, in group order; text curves have no log track.
     QTest::newRow("the well alone") << QStringList()
-                                    << QStringList{QStringLiteral("GR"), QStringLiteral("NPHI"), QStringLiteral("RHOB"),
-                                                   QStringLiteral("DT")};
+                                    << QStringList{QStringLiteral("GR"), QStringLiteral("NPHI"), QStringLiteral("PERM"),
+                                                   QStringLiteral("RHOB"), QStringLiteral("DT")};
     QTest::newRow("two curves in order") << QStringList{QStringLiteral("RHOB"), QStringLiteral("GR")}
                                          << QStringList{QStringLiteral("RHOB"), QStringLiteral("GR")};
 }

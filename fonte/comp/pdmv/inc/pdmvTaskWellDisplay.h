@@ -81,7 +81,7 @@ public:
     MaskArea *hoverMask() const { return m_hoverMask; }
     MaskArea *selectionMask() const { return m_selectionMask; }
     TipArea *filterTip() const { return m_filterTip; }
-    PdmvDisplayOverlay *overlay() const { return m_overlay; }
+    PdmvDisplayOverlay *overlay() const;
     SgArea *pickedArea() const { return m_pickedArea; }
     int tipAnchorX() const { return m_tipX; }
     int tipAnchorY() const { return m_tipY; }
@@ -154,8 +154,9 @@ private:
     // Guarded, not shared: the display owns the graphic that owns this task.
     QPointer<PdmvWellDisplay> m_wellDisplay;
     QPointer<PdmvMultiWellDisplay> m_multiWellDisplay;
-    PdmvDisplayOverlayManager *m_overlayManager = nullptr;
-    PdmvDisplayOverlay *m_overlay = nullptr;
+    // The display owns both and may go before the graphic that owns this task.
+    QPointer<PdmvDisplayOverlayManager> m_overlayManager;
+    QPointer<PdmvDisplayOverlay> m_overlay;
     SgGraphic *m_graphic;
     bool m_finished = false;
     MaskArea *m_hoverMask = nullptr;

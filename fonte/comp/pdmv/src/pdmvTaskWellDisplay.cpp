@@ -133,6 +133,11 @@ bool PdmvTaskWellDisplay::canStayUnder(int)
     return true;
 }
 
+PdmvDisplayOverlay *PdmvTaskWellDisplay::overlay() const
+{
+    return m_overlay.data();
+}
+
 void PdmvTaskWellDisplay::setDisplay(PdmvDisplay *display, PdmvDisplayOverlayManager *manager)
 {
     CALL_STACK_SCOPE("PdmvTaskWellDisplay::setDisplay");
