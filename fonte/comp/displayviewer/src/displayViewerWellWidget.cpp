@@ -41,6 +41,8 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_canvas);
     setToolBar(new QToolBar(tr("Visualizador de poço")));
+    // Floating windows save their tool bars' places by name.
+    toolBar()->setObjectName(QStringLiteral("wellViewerToolBar"));
     setClassNameProperty(QStringLiteral("DisplayViewerWellWidget"));
     m_host = std::make_unique<PdmvGraphic>(m_canvas);
     m_display = createDisplay(templateName, state, &m_loadError);

@@ -90,6 +90,9 @@ public:
     // The curve groups whose removed curves the display follows.
     const QList<PdmSharedCurveGroup> &followedGroups() const { return m_groups; }
 
+    // The title shown, which a rename of the well still replaces (unlike setTitle).
+    void setShownTitle(const QString &title);
+
 public slots:
     void curveRemoved(PdmSharedCurve curve);
     void wellRemoved(const PdmWellHandle &handle);
@@ -100,7 +103,6 @@ private:
     static int getDataSrc(lua_State *L);
     // Pushes the source and its second value; false (nothing pushed) when none can be made.
     bool pushDataSrc(lua_State *L, const QString &name, int dim);
-    void setShownTitle(const QString &title);
 
     std::unique_ptr<PdmvDisplayOverlayManager> m_overlayManager;
     PdmSharedWell m_well;

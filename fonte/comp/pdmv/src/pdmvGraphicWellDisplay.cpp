@@ -190,6 +190,9 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
     QSharedPointer<PdmvWellDisplay> display(
         new PdmvWellDisplay(this, object, well, curves, project.data(), dataManager));
     display->setSession(m_session);
+    // No reader carries a display title: the well's name is shown, and followed on renames.
+    if (well)
+        display->setShownTitle(well->name());
     if (tagId == -1) {
         const QSharedPointer<PdmIdGenerator> ids = dataManager ? dataManager->idGenerator() : nullptr;
         tagId = ids ? ids->next(QStringLiteral("DISPLAY")) : 0;
