@@ -32,6 +32,8 @@ function LogTrack:showAxesHeader(axe)
     return
   end
   g:removeArea(self.titleHeader)
+  -- Kept to come back on the last log's removal; the display deletes it if it is still off then.
+  if DisplayKeepsSpareArea then DisplayKeepsSpareArea(self.titleHeader) end
   local header = SgAxeArea:new(g, "Header", self.column.left, self.column.right, self.subtitleGuide, TitleGuide, axe)
   header:changeStyle(plainStyle(dark_gray))
   header:setShowTitles(true)

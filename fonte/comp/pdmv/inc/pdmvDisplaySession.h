@@ -14,6 +14,7 @@
 class LuaEnv;
 class PdmvCanvas;
 class PdmvLuaOwnedGlobal;
+class SgArea;
 class SgGraphic;
 
 // What one display is built in and lives on: the Lua state of the display script, the graphic
@@ -38,6 +39,10 @@ public:
     LuaEnv *luaEnv() const { return m_luaEnv; }
     SgGraphic *graphic() const { return m_graphic; }
     PdmvToolkitPool *pool() { return &m_pool; }
+    // An area a script takes off the graphic and may put back: deleted with the session when it
+    // is off the graphic then (the graphic deletes the areas it holds); forgotten when deleted
+    // before.
+    void keepSpareArea(SgArea *area);
     QString scriptFolder() const { return m_scriptFolder; }
     void setScriptFolder(const QString &folder) { m_scriptFolder = folder; }
 
@@ -47,6 +52,8 @@ private:
     LuaEnv *m_luaEnv = nullptr;
     std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
     PdmvToolkitPool m_pool;
+    class SpareAreas;
+    std::unique_ptr<SpareAreas> m_spareAreas;
     QString m_scriptFolder;
 };
 

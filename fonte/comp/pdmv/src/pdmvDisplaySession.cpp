@@ -4,9 +4,50 @@
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
 #include "pdmvLuaOwnedGlobal.h"
+#include "sgArea.h"
 #include "sgGraphic.h"
+#include "sgObserver.h"
 
-PdmvDisplaySession::PdmvDisplaySession(PdmvCanvas *canvas, SgGraphic *graphic) : m_canvas(canvas), m_graphic(graphic)
+#include <algorithm>
+
+// The spare areas, watched so that one a script deletes itself is forgotten.
+class PdmvDisplaySession::SpareAreas : public SgObserver
+{
+public:
+    void keep(SgArea *area)
+    {
+        if (!area || std::find(m_areas.begin(), m_areas.end(), area) != m_areas.end())
+            return;
+        m_areas.push_back(area);
+        observe(area, EV_VISIBLE);
+    }
+    void observedDestroyed(SgObserver *subject) override
+    {
+        m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(),
+                                     [subject](SgArea *area) { return static_cast<SgObserver *>(area) == subject; }),
+                      m_areas.end());
+    }
+    // Deletes the kept areas that the graphic does not hold.
+    void release(const SgGraphic *graphic)
+    {
+        std::vector<SgArea *> spare;
+        for (SgArea *area : m_areas) {
+            const bool held = graphic && std::find(graphic->areas().begin(), graphic->areas().end(), area)
+                                             != graphic->areas().end();
+            if (!held)
+                spare.push_back(area);
+        }
+        for (SgArea *area : spare)
+            delete area;
+        m_areas.clear();
+    }
+
+private:
+    std::vector<SgArea *> m_areas;
+};
+
+PdmvDisplaySession::PdmvDisplaySession(PdmvCanvas *canvas, SgGraphic *graphic)
+    : m_canvas(canvas), m_graphic(graphic), m_spareAreas(new SpareAreas)
 {
     CALL_STACK_SCOPE("PdmvDisplaySession::PdmvDisplaySession");
 }
@@ -17,6 +58,8 @@ PdmvDisplaySession::~PdmvDisplaySession()
     m_globals.clear();
     delete m_luaEnv;
     m_luaEnv = nullptr;
+    // Before the graphic: a spare area may still refer to its guidelines.
+    m_spareAreas->release(m_graphic);
     if (m_canvas && m_canvas->graphic() == m_graphic) {
         // A graphic handed to the canvas to own is the canvas's to delete.
         if (m_canvas->ownsGraphic())
@@ -41,4 +84,10 @@ void PdmvDisplaySession::addGlobal(PdmvLuaOwnedGlobal *global)
 {
     CALL_STACK_SCOPE("PdmvDisplaySession::addGlobal");
     m_globals.emplace_back(global);
+}
+
+void PdmvDisplaySession::keepSpareArea(SgArea *area)
+{
+    CALL_STACK_SCOPE("PdmvDisplaySession::keepSpareArea");
+    m_spareAreas->keep(area);
 }

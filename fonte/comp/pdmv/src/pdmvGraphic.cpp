@@ -16,6 +16,7 @@
 #include "pdmvTaskManagerBase.h"
 #include "pdmvToolkitLua.h"
 #include "sgFont.h"
+#include "sgArea.h"
 #include "sgGraphic.h"
 #include "sgStyle.h"
 #include "sgLuaModule.h"
@@ -158,6 +159,8 @@ void PdmvGraphic::setUpState(const QString &scriptFolder)
     lua_setglobal(L, "newMultiWellPositionAxe");
     m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "ConfigRequire", &configRequire, m_session.get()));
     m_session->addGlobal(new PdmvLuaOwnedGlobal(m_luaEnv, "DisplayOwns", &displayOwns, m_session.get()));
+    m_session->addGlobal(
+        new PdmvLuaOwnedGlobal(m_luaEnv, "DisplayKeepsSpareArea", &displayKeepsSpareArea, m_session.get()));
     lua_settop(L, top);
 }
 
@@ -477,6 +480,19 @@ int PdmvGraphic::displayOwns(lua_State *L)
     if (session) {
         if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle"))
             session->pool()->adopt(style);
+    }
+    return 1;
+}
+
+// DisplayKeepsSpareArea(area): an area the script took off the graphic and keeps to put back
+// later; the session deletes it when it is still off the graphic at the end. Never raises.
+int PdmvGraphic::displayKeepsSpareArea(lua_State *L)
+{
+    lua_settop(L, 1);
+    auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
+    if (session) {
+        if (SgArea *area = pdmvToolkit<SgArea>(L, 1, "SgArea"))
+            session->keepSpareArea(area);
     }
     return 1;
 }
