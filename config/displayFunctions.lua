@@ -25,6 +25,14 @@ function OwnedStyle(...)
   return style
 end
 
+-- Axes that no area owns (plot areas only use theirs) go the same way; one the script deletes
+-- itself is forgotten.
+function OwnedAxe(...)
+  local axe = SgAxe:new(...)
+  if DisplayOwns then DisplayOwns(axe) end
+  return axe
+end
+
 -- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high.
 LeftMarginGuide = SgFixedGuideline:new(g, g:leftGuideline(), 5)
 RightMarginGuide = SgFixedGuideline:new(g, g:rightGuideline(), -5)
@@ -162,7 +170,7 @@ function WellDisplay.new(options)
   options = options or {}
   local self = setmetatable({tracks = {}, nextOid = 1, wellName = options.title or "", showName = true}, WellDisplay)
   -- The master axis: depth downwards, shared by every track.
-  self.xaxe = SgAxe:new("xaxe", X_AXE, VERTICAL, true, options.unit or "m")
+  self.xaxe = OwnedAxe("xaxe", X_AXE, VERTICAL, true, options.unit or "m")
   self.xaxe:setAutoMode(false)
   -- Limits given high first: the axis runs downwards.
   self.xaxe:setLimits(options.bottom or 1000, options.top or 0)
@@ -170,7 +178,7 @@ function WellDisplay.new(options)
   -- One plot area spans the well's tracks (depth picking); added first, so the tracks' areas
   -- lie above it for the tasks that look for the area under the mouse.
   self.wellArea = SgPlotArea:new(g, "wellTracks1", LeftMarginGuide, self.right, BottomMarginGuide,
-                                 BottomHeaderGuide, self.xaxe, SgAxe:new("wellPosition", Y_AXE, HORIZONTAL, false), true)
+                                 BottomHeaderGuide, self.xaxe, OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), true)
   local title = SgTextArea:new(g, "Title", LeftMarginGuide, RightMarginGuide, TitleGuide, TopMarginGuide,
                                self.wellName)
   title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),

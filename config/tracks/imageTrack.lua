@@ -5,6 +5,7 @@
 -- addImage(name, file) -> ok, message, getImageId(i) -> name (i counts from 1).
 local Base = ConfigRequire("tracks/trackBase")
 local g = Graphic
+local OwnedAxe = OwnedAxe or function(...) return SgAxe:new(...) end
 
 local ImageTrack = setmetatable({}, {__index = Base})
 ImageTrack.__index = ImageTrack
@@ -90,7 +91,7 @@ return function(display, column, options)
   Base.init(track, display, column, options)
   track.width.min = 10
   track.width.max = 200
-  track.imageAxe = SgAxe:new("imageWidth", Y_AXE, HORIZONTAL, false)
+  track.imageAxe = OwnedAxe("imageWidth", Y_AXE, HORIZONTAL, false)
   track.imageAxe:setAutoMode(false)
   track.imageAxe:setLimits(0, 1)
   local area = SgPlotArea:new(g, "Display", column.left, column.right, BottomMarginGuide, BottomHeaderGuide,

@@ -8,6 +8,7 @@ local Base = ConfigRequire("tracks/trackBase")
 local g = Graphic
 -- The display's owned styles (plain ones under a script that does not give them).
 local OwnedStyle = OwnedStyle or function(...) return SgStyle:new(...) end
+local OwnedAxe = OwnedAxe or function(...) return SgAxe:new(...) end
 
 local LogTrack = setmetatable({}, {__index = Base})
 LogTrack.__index = LogTrack
@@ -67,7 +68,7 @@ function LogTrack:newLog(source, dim, id, tag, lent)
   local n = #self.logs + 1
   local name = "log" .. self._oid .. "_" .. self.nextLog
   self.nextLog = self.nextLog + 1
-  local axe = SgAxe:new(name, Y_AXE, HORIZONTAL, false)
+  local axe = OwnedAxe(name, Y_AXE, HORIZONTAL, false)
   axe:setNameExt(id)
   axe:setTextBorderMargin(true)
   axe:setTextSize(7, 5)
@@ -265,7 +266,7 @@ return function(display, column, options)
   track.width.max = 200
   -- The plot region: the index axis of the display and a value axis of its own for the
   -- vertical grid; the logs bring theirs.
-  track.gridAxe = SgAxe:new("grid", Y_AXE, HORIZONTAL, false)
+  track.gridAxe = OwnedAxe("grid", Y_AXE, HORIZONTAL, false)
   track.gridAxe:setAutoMode(false)
   track.gridAxe:setLimits(0, 10)
   track.gridAxe:setStep(1, 0)

@@ -15,6 +15,7 @@ class LuaEnv;
 class PdmvCanvas;
 class PdmvLuaOwnedGlobal;
 class SgArea;
+class SgObject;
 class SgGraphic;
 
 // What one display is built in and lives on: the Lua state of the display script, the graphic
@@ -43,6 +44,9 @@ public:
     // is off the graphic then (the graphic deletes the areas it holds); forgotten when deleted
     // before.
     void keepSpareArea(SgArea *area);
+    // A toolkit object a script made and handed to no owner (an axis): deleted after the
+    // graphic unless something deleted it before.
+    void keepObject(SgObject *object);
     QString scriptFolder() const { return m_scriptFolder; }
     void setScriptFolder(const QString &folder) { m_scriptFolder = folder; }
 

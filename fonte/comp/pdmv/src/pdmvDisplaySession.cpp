@@ -5,12 +5,14 @@
 #include "pdmvCanvas.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "sgArea.h"
+#include "sgObject.h"
 #include "sgGraphic.h"
 #include "sgObserver.h"
 
 #include <algorithm>
 
-// The spare areas, watched so that one a script deletes itself is forgotten.
+// The spare areas and kept objects, watched so that one deleted by its script or its owner is
+// forgotten.
 class PdmvDisplaySession::SpareAreas : public SgObserver
 {
 public:
@@ -21,11 +23,31 @@ public:
         m_areas.push_back(area);
         observe(area, EV_VISIBLE);
     }
+    void keepObject(SgObject *object)
+    {
+        if (!object || std::find(m_objects.begin(), m_objects.end(), object) != m_objects.end())
+            return;
+        m_objects.push_back(object);
+        observe(object, EV_VISIBLE);
+    }
     void observedDestroyed(SgObserver *subject) override
     {
         m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(),
                                      [subject](SgArea *area) { return static_cast<SgObserver *>(area) == subject; }),
                       m_areas.end());
+        m_objects.erase(std::remove_if(m_objects.begin(), m_objects.end(),
+                                       [subject](SgObject *o) { return static_cast<SgObserver *>(o) == subject; }),
+                        m_objects.end());
+    }
+    // Deletes the kept objects still alive, newest first; each deletion may delete others.
+    void releaseObjects()
+    {
+        while (!m_objects.empty()) {
+            SgObject *object = m_objects.back();
+            m_objects.pop_back();
+            stopObserving(object, EV_VISIBLE);
+            delete object;
+        }
     }
     // Deletes the kept areas that the graphic does not hold.
     void release(const SgGraphic *graphic)
@@ -44,6 +66,7 @@ public:
 
 private:
     std::vector<SgArea *> m_areas;
+    std::vector<SgObject *> m_objects;
 };
 
 PdmvDisplaySession::PdmvDisplaySession(PdmvCanvas *canvas, SgGraphic *graphic)
@@ -69,6 +92,7 @@ PdmvDisplaySession::~PdmvDisplaySession()
     }
     delete m_graphic;
     m_graphic = nullptr;
+    m_spareAreas->releaseObjects();
     m_pool.clear();
 }
 
@@ -90,4 +114,10 @@ void PdmvDisplaySession::keepSpareArea(SgArea *area)
 {
     CALL_STACK_SCOPE("PdmvDisplaySession::keepSpareArea");
     m_spareAreas->keep(area);
+}
+
+void PdmvDisplaySession::keepObject(SgObject *object)
+{
+    CALL_STACK_SCOPE("PdmvDisplaySession::keepObject");
+    m_spareAreas->keepObject(object);
 }

@@ -17,6 +17,7 @@
 #include "pdmvToolkitLua.h"
 #include "sgFont.h"
 #include "sgArea.h"
+#include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgStyle.h"
 #include "sgLuaModule.h"
@@ -471,8 +472,9 @@ int PdmvGraphic::configRequire(lua_State *L)
     return 1;
 }
 
-// DisplayOwns(style): the display's session deletes the style after its graphic, whose areas and
-// series only use the styles they are given. Returns its argument; never raises.
+// DisplayOwns(style or axis): the display's session deletes the object after its graphic, whose
+// areas and series only use the styles and axes they are given (an axis deleted before is
+// forgotten). Returns its argument; never raises.
 int PdmvGraphic::displayOwns(lua_State *L)
 {
     lua_settop(L, 1);
@@ -480,6 +482,8 @@ int PdmvGraphic::displayOwns(lua_State *L)
     if (session) {
         if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle"))
             session->pool()->adopt(style);
+        else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
+            session->keepObject(axe);
     }
     return 1;
 }
