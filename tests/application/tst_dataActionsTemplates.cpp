@@ -102,7 +102,10 @@ namespace {
 class TemplateDialogs : public TreeOpsTestDialogs
 {
 public:
-    void saveDisplayAsTemplate(QWidget *, DisplayTemplateAnswer *answer) override { *answer = templateAnswer; }
+    void saveDisplayAsTemplate(QWidget *, PdmfmFileManager *, const QString &, int, DisplayTemplateAnswer *answer) override
+    {
+        *answer = templateAnswer;
+    }
 };
 }
 
@@ -195,7 +198,7 @@ void TestDataActionsTemplates::withdrawsThumbnailOfUnwrittenTemplate()
     QCOMPARE(registered(QStringLiteral("WellTemplate")), QStringList());
     QCOMPARE(registered(QStringLiteral("WellTemplateThumb")), QStringList());
     QVERIFY(!QFileInfo::exists(m_dir->filePath("well_template.png")));
-    QCOMPARE(m_dialogs->shown, QStringList{QStringLiteral("Aviso|Erro ao criar o arquivo de template")});
+    QCOMPARE(m_dialogs->shown, QStringList{QStringLiteral("Erro...|Erro ao criar o arquivo de template")});
 }
 
 void TestDataActionsTemplates::cutsBaseWellColumn_data()

@@ -9,6 +9,7 @@
 #include <QVariantList>
 
 class PdmSemanticManager;
+class PdmfmFileManager;
 class QWidget;
 struct DisplayTemplateAnswer;
 struct SemanticRows;
@@ -61,8 +62,10 @@ public:
     // The choice of a saved lithology mapping; false when cancelled.
     virtual bool selectLithologyMapping(const QStringList &mappingNames, QString *mappingName);
 
-    // The save-template dialog over the viewer; answer->folder stays empty when cancelled.
-    virtual void saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *answer);
+    // The save-template dialog over the viewer for templates of the file kind in the allowed
+    // locations of the project's files; answer->folder stays empty when cancelled.
+    virtual void saveDisplayAsTemplate(QWidget *viewer, PdmfmFileManager *files, const QString &fileKind,
+                                       int allowedLocations, DisplayTemplateAnswer *answer);
 
     // The installed instance; the message-box implementation when none is installed.
     static DataActionDialogs *instance();

@@ -1,9 +1,12 @@
 #include "dataActionDialogs.h"
 
 #include "callStack.h"
+#include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
+#include "pdmfmFileManager.h"
 #include "pdmxuGradientEditionDlg.h"
 #include "qtOptionalMessageBox.h"
+#include "saveTemplateDialog.h"
 #include "selectSemanticDlg.h"
 #include "sgStyleEditionDlg.h"
 #include "semanticRows.h"
@@ -154,10 +157,13 @@ bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, 
     return true;
 }
 
-void DataActionDialogs::saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *)
+void DataActionDialogs::saveDisplayAsTemplate(QWidget *viewer, PdmfmFileManager *files, const QString &fileKind,
+                                              int allowedLocations, DisplayTemplateAnswer *answer)
 {
     CALL_STACK_SCOPE("DataActionDialogs::saveDisplayAsTemplate");
-    QMessageBox::information(viewer, QStringLiteral("SaveTemplateDialog"), notAvailableText(), QMessageBox::Ok);
+    SaveTemplateDialog::saveDisplayAsTemplate(files, files ? files->appFolders : nullptr, fileKind, &answer->groups,
+                                              viewer, allowedLocations, true, &answer->folder, &answer->name,
+                                              &answer->description, &answer->pictureFile, &answer->useViewerPicture);
 }
 
 DataActionDialogs *DataActionDialogs::instance()

@@ -77,7 +77,8 @@ void saveTemplateOf(Project *project, const QtActionData &data, bool multiWell)
         return;
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     DisplayTemplateAnswer answer;
-    dialogs->saveDisplayAsTemplate(viewer->templateViewerWidget(), &answer);
+    // Project and user locations.
+    dialogs->saveDisplayAsTemplate(viewer->templateViewerWidget(), files, QStringLiteral("WellTemplate"), 3, &answer);
     if (answer.folder.isEmpty())
         return;
     const bool thumbnail = answer.useViewerPicture || !answer.pictureFile.isEmpty();
@@ -125,7 +126,7 @@ void saveTemplateOf(Project *project, const QtActionData &data, bool multiWell)
         if (thumbnailWritten)
             QFile::remove(thumbnailPath);
         // A template that could not be saved must not look saved.
-        dialogs->warning(QCoreApplication::translate("DataActions", "Aviso"), error.trimmed());
+        dialogs->warning(QCoreApplication::translate("DataActions", "Erro..."), error.trimmed());
     }
 }
 }
