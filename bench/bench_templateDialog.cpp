@@ -4,27 +4,19 @@
 // with every library, once per tab. "bench_templateDialog show open|save" shows a dialog instead
 // (for a screenshot), over the same files.
 #include <QApplication>
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 #include <QSortFilterProxyModel>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-#include <memory>
 
 #include "benchTiming.h"
 #include "luaEnv.h"
 #include "openTemplateDialog.h"
-#include "pdmDataManager.h"
-#include "pdmProject.h"
-#include "pdmfmAppFolders.h"
-#include "pdmfmFileManager.h"
 #include "saveTemplateDialog.h"
 #include "settingsSandbox.h"
+#include "templateFilesFixture.h"
 #include "templateHeaderReader.h"
 
 namespace {
@@ -64,33 +56,17 @@ QByteArray benchTemplateText(int i, const QString &imageTag)
 
 struct BenchTemplateProject
 {
-    QTemporaryDir dir;
-    std::unique_ptr<PdmfmAppFolders> folders;
-    std::unique_ptr<PdmDataManager> dm;
-    std::unique_ptr<PdmfmFileManager> files;
+    TemplateFilesFixture fixture;
     QStringList paths;
 
     bool build()
     {
-        QSettings().setValue(QStringLiteral("userPath"), dir.path() + QStringLiteral("/user"));
-        QSettings().setValue(QStringLiteral("createUserDir"), true);
-        folders = std::make_unique<PdmfmAppFolders>(dir.path() + QStringLiteral("/app"));
-        folders->registerFileType(QStringLiteral("WellTemplate"), QStringLiteral("Template"), QStringLiteral("Templates"),
-                                  QString(), PdmfmAppFolders::ProjectLocation, QString());
-        folders->registerFileType(QStringLiteral("WellTemplateThumb"), QStringLiteral("Thumb"),
-                                  QStringLiteral("Templates"), QString(), PdmfmAppFolders::ProjectLocation, QString());
         QString message;
-        if (!folders->setupUserDir({}, message))
-            return false;
-        dm = std::make_unique<PdmDataManager>();
-        files = std::make_unique<PdmfmFileManager>(PdmSharedProject(), dm.get(), folders.get());
-        if (!files->setupComponent(true, dir.path() + QStringLiteral("/Bacia"), message))
+        if (!fixture.build(&message))
             return false;
         for (int i = 0; i < kBenchTemplates; ++i) {
             // 100 project, 60 user, 40 system.
             const int location = i < 100 ? 1 : i < 160 ? 2 : 4;
-            const QString folder = files->locationFolder(location) + QStringLiteral("/Templates");
-            QDir().mkpath(folder);
             QString imageTag;
             if (i % 2 == 0) {
                 QImage image(150, 100, QImage::Format_RGB32);
@@ -100,18 +76,19 @@ struct BenchTemplateProject
                 for (int x = 10; x < 150; x += 30)
                     painter.drawLine(x, 5, x + (i % 20), 95);
                 painter.end();
-                const QString name = QStringLiteral("well_template_%1.png").arg(i);
-                if (!image.save(folder + QLatin1Char('/') + name))
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                image.save(&buffer, "PNG");
+                imageTag = fixture.addFile(QStringLiteral("WellTemplateThumb"), location,
+                                           QStringLiteral("well_template_%1.png").arg(i), png);
+                if (imageTag.isEmpty())
                     return false;
-                imageTag = files->addFile(QStringLiteral("WellTemplateThumb"), location, QStringLiteral("Templates/") + name);
             }
             const QString name = QStringLiteral("well_template_%1.lua").arg(i);
-            QFile file(folder + QLatin1Char('/') + name);
-            if (!file.open(QIODevice::WriteOnly) || file.write(benchTemplateText(i, imageTag)) < 0)
+            if (fixture.addFile(QStringLiteral("WellTemplate"), location, name, benchTemplateText(i, imageTag)).isEmpty())
                 return false;
-            file.close();
-            files->addFile(QStringLiteral("WellTemplate"), location, QStringLiteral("Templates/") + name);
-            paths << file.fileName();
+            paths << fixture.templatesFolder(location) + QLatin1Char('/') + name;
         }
         return true;
     }
@@ -149,13 +126,13 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("show")) {
         if (args.at(2) == QLatin1String("save")) {
-            SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), project.files.get(), project.folders.get(), 3, true);
+            SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), project.fixture.files.get(), project.fixture.folders.get(), 3, true);
             dialog.nameEdit->setText(QStringLiteral("Perfil   básico"));
             dialog.descriptionEdit->setPlainText(QStringLiteral("GR, resistividades e VSH"));
             dialog.show();
             return app.exec();
         }
-        OpenTemplateDialog dialog(project.files.get(), QStringLiteral("WellTemplate"), 7);
+        OpenTemplateDialog dialog(project.fixture.files.get(), QStringLiteral("WellTemplate"), 7);
         dialog.show();
         return app.exec();
     }
@@ -163,7 +140,7 @@ int main(int argc, char **argv)
     for (int run = 0; run < 3; ++run) {
         int rows = 0;
         const qint64 dialogNs = benchBestOf(5, [&] {
-            OpenTemplateDialog dialog(project.files.get(), QStringLiteral("WellTemplate"), 7);
+            OpenTemplateDialog dialog(project.fixture.files.get(), QStringLiteral("WellTemplate"), 7);
             rows = dialog.proxy(0)->rowCount();
         });
         int headers = 0;

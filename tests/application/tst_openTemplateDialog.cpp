@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include "pdmfmAppFolders.h"
 #include "pdmfmFileManager.h"
 #include "settingsSandbox.h"
+#include "templateFilesFixture.h"
 #include "templateHeaderReader.h"
 #include "templateListModel.h"
 
@@ -131,10 +133,9 @@ private:
     QString addThumbnail(const QString &fileName, const QColor &colour);
 
     TestSettingsSandbox m_sandbox;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PdmfmAppFolders> m_folders;
-    std::unique_ptr<PdmDataManager> m_dm;
-    std::unique_ptr<PdmfmFileManager> m_files;
+    std::unique_ptr<TemplateFilesFixture> m_f;
+    QTemporaryDir *m_dir = nullptr;
+    PdmfmFileManager *m_files = nullptr;
 };
 
 void TstOpenTemplateDialog::initTestCase()
@@ -146,50 +147,35 @@ void TstOpenTemplateDialog::initTestCase()
 void TstOpenTemplateDialog::init()
 {
     QSettings().clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings().setValue(QStringLiteral("userPath"), m_dir->path() + QStringLiteral("/user"));
-    QSettings().setValue(QStringLiteral("createUserDir"), true);
-    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->path() + QStringLiteral("/app"));
-    m_folders->registerFileType(QString::fromLatin1(kKind), QStringLiteral("Template"), QStringLiteral("Templates"),
-                                QString(), PdmfmAppFolders::ProjectLocation, QString());
-    m_folders->registerFileType(QStringLiteral("WellTemplateThumb"), QStringLiteral("Thumb"),
-                                QStringLiteral("Templates"), QString(), PdmfmAppFolders::ProjectLocation, QString());
+    m_f = std::make_unique<TemplateFilesFixture>();
     QString message;
-    QVERIFY2(m_folders->setupUserDir({}, message), qPrintable(message));
-    m_dm = std::make_unique<PdmDataManager>();
-    m_files = std::make_unique<PdmfmFileManager>(PdmSharedProject(), m_dm.get(), m_folders.get());
-    QVERIFY(m_files->setupComponent(true, m_dir->path() + QStringLiteral("/Bacia"), message));
+    QVERIFY2(m_f->build(&message), qPrintable(message));
+    m_dir = &m_f->dir;
+    m_files = m_f->files.get();
 }
 
 void TstOpenTemplateDialog::cleanup()
 {
-    m_files.reset();
-    m_dm.reset();
-    m_folders.reset();
-    m_dir.reset();
+    m_files = nullptr;
+    m_dir = nullptr;
+    m_f.reset();
 }
 
 QString TstOpenTemplateDialog::addTemplate(int location, const QString &fileName, const QByteArray &text)
 {
-    const QString folder = m_files->locationFolder(location) + QStringLiteral("/Templates");
-    QDir().mkpath(folder);
-    QFile file(folder + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return QString();
-    return m_files->addFile(QString::fromLatin1(kKind), location, QStringLiteral("Templates/") + fileName);
+    return m_f->addFile(QString::fromLatin1(kKind), location, fileName, text);
 }
 
 QString TstOpenTemplateDialog::addThumbnail(const QString &fileName, const QColor &colour)
 {
-    const QString folder = m_files->projectDir + QStringLiteral("/Templates");
-    QDir().mkpath(folder);
     QImage image(150, 100, QImage::Format_RGB32);
     image.fill(colour);
-    if (!image.save(folder + QLatin1Char('/') + fileName))
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
         return QString();
-    return m_files->addFile(QStringLiteral("WellTemplateThumb"), PdmfmAppFolders::ProjectLocation,
-                            QStringLiteral("Templates/") + fileName);
+    return m_f->addFile(QStringLiteral("WellTemplateThumb"), PdmfmAppFolders::ProjectLocation, fileName, png);
 }
 
 void TstOpenTemplateDialog::readsHeaders_data()
@@ -217,7 +203,7 @@ void TstOpenTemplateDialog::readsHeaders()
     QFETCH(QList<int>, rows);
     QVERIFY(!addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("t.lua"), text).isEmpty());
     for (int group = 0; group < 4; ++group) {
-        TemplateListModel model(nullptr, m_files.get());
+        TemplateListModel model(nullptr, m_files);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.readTemplates(QString::fromLatin1(kKind), 7, group);
         QCOMPARE(model.rowCount() - (group == 0 ? 1 : 0), rows.at(group));
@@ -263,7 +249,7 @@ void TstOpenTemplateDialog::refusesHostileFiles()
     QVERIFY(!addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("good.lua"), tplText("Bom", "g")).isEmpty());
     QElapsedTimer clock;
     clock.start();
-    TemplateListModel model(nullptr, m_files.get());
+    TemplateListModel model(nullptr, m_files);
     model.readTemplates(QString::fromLatin1(kKind), 7, 0);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // The good file after it is still read: one bad file spoils nothing else.
@@ -274,7 +260,7 @@ void TstOpenTemplateDialog::refusesHostileFiles()
 void TstOpenTemplateDialog::defaultEntryComesFirstAndChoosesNothing()
 {
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("0 antes", "p"));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     QCOMPARE(dialog.tabWidget->count(), 4);
     QCOMPARE(dialog.tabWidget->tabText(0), QStringLiteral("Todos"));
     QSortFilterProxyModel *first = dialog.proxy(0);
@@ -292,7 +278,7 @@ void TstOpenTemplateDialog::returnsChosenTemplatePath()
 {
     addTemplate(PdmfmAppFolders::UserLocation, QStringLiteral("b.lua"), tplText("Beta", "s"));
     const QString path = m_files->locationFolder(PdmfmAppFolders::UserLocation) + QStringLiteral("/Templates/b.lua");
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     dialog.tabWidget->setCurrentIndex(3);
     QCOMPARE(dialog.listView(3)->currentIndex().data(TemplateListModel::NameRole).toString(), QStringLiteral("Beta"));
     QCOMPARE(dialog.descriptionEdit->toPlainText(), QStringLiteral("Beta descr"));
@@ -302,14 +288,17 @@ void TstOpenTemplateDialog::returnsChosenTemplatePath()
 void TstOpenTemplateDialog::emptyTabDisablesOk()
 {
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("Geo", "g"));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     dialog.tabWidget->setCurrentIndex(1);
     QVERIFY(dialog.okBtn->isEnabled());
+    QCOMPARE(dialog.descriptionEdit->toPlainText(), QStringLiteral("Geo descr"));
     dialog.tabWidget->setCurrentIndex(2);
     QVERIFY(!dialog.okBtn->isEnabled());
     QVERIFY(dialog.descriptionEdit->toPlainText().isEmpty());
+    // Back on a list whose current item did not change: its description shows again.
     dialog.tabWidget->setCurrentIndex(0);
     QVERIFY(dialog.okBtn->isEnabled());
+    QCOMPARE(dialog.descriptionEdit->toPlainText(), TemplateListModel::defaultEntryDescription());
 }
 
 void TstOpenTemplateDialog::noDeleteButtonOnSystemOrDefault_data()
@@ -330,7 +319,7 @@ void TstOpenTemplateDialog::noDeleteButtonOnSystemOrDefault()
     QFETCH(int, tab);
     QFETCH(bool, button);
     addTemplate(location, QStringLiteral("a.lua"), tplText("Geo", "g"));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     QListView *view = dialog.listView(tab);
     auto *delegate = qobject_cast<CloseButtonDelegate *>(view->itemDelegate());
     QVERIFY(delegate);
@@ -373,7 +362,7 @@ void TstOpenTemplateDialog::deleteRemovesFromEveryTab()
     const QString thumb = addThumbnail(QStringLiteral("a.png"), Qt::blue);
     const QString tag = addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("Geo", "gs", thumb));
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("b.lua"), tplText("Outro", "g"));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     dialog.tabWidget->setCurrentIndex(1);
     QSortFilterProxyModel *geo = dialog.proxy(1);
     QCOMPARE(tplNames(geo), (QStringList{QStringLiteral("Geo"), QStringLiteral("Outro")}));
@@ -391,7 +380,7 @@ void TstOpenTemplateDialog::thumbnailStaysWhenTemplateCannotBeRemoved()
 {
     const QString thumb = addThumbnail(QStringLiteral("a.png"), Qt::blue);
     const QString tag = addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("Geo", "g", thumb));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     // Gone from the registry behind the dialog's back: its removal fails.
     QVERIFY(m_files->removeFile(tag, false));
     dialog.tabWidget->setCurrentIndex(1);
@@ -407,7 +396,7 @@ void TstOpenTemplateDialog::locationFilterActsOnEveryTab()
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("p.lua"), tplText("Proj", "gps"));
     addTemplate(PdmfmAppFolders::UserLocation, QStringLiteral("u.lua"), tplText("User", "gps"));
     addTemplate(PdmfmAppFolders::SystemLocation, QStringLiteral("s.lua"), tplText("Sys", "gps"));
-    OpenTemplateDialog dialog(m_files.get(), QString::fromLatin1(kKind), 7);
+    OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
     QCOMPARE(dialog.filterCb->count(), 4);
     QCOMPARE(dialog.filterCb->itemText(2), QStringLiteral("Usuário"));
     dialog.filterCb->setCurrentIndex(2);
@@ -419,7 +408,7 @@ void TstOpenTemplateDialog::locationFilterActsOnEveryTab()
              (QStringList{QStringLiteral("Proj"), QStringLiteral("Sys"), QStringLiteral("User")}));
 
     // Locations the caller does not allow are neither listed nor offered.
-    OpenTemplateDialog userOnly(m_files.get(), QString::fromLatin1(kKind), 2);
+    OpenTemplateDialog userOnly(m_files, QString::fromLatin1(kKind), 2);
     QCOMPARE(userOnly.filterCb->count(), 2);
     QCOMPARE(tplNames(userOnly.proxy(1)), QStringList{QStringLiteral("User")});
 }
@@ -427,16 +416,12 @@ void TstOpenTemplateDialog::locationFilterActsOnEveryTab()
 void TstOpenTemplateDialog::brokenThumbnailShowsPlaceholder()
 {
     const QString thumb = addThumbnail(QStringLiteral("ok.png"), Qt::green);
-    QFile broken(m_files->projectDir + QStringLiteral("/Templates/broken.png"));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("not a picture");
-    broken.close();
-    const QString brokenTag = m_files->addFile(QStringLiteral("WellTemplateThumb"), PdmfmAppFolders::ProjectLocation,
-                                               QStringLiteral("Templates/broken.png"));
+    const QString brokenTag = m_f->addFile(QStringLiteral("WellTemplateThumb"), PdmfmAppFolders::ProjectLocation,
+                                           QStringLiteral("broken.png"), "not a picture");
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("A", "g", thumb));
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("b.lua"), tplText("B", "g", brokenTag));
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("c.lua"), tplText("C", "g", QStringLiteral("ft9999")));
-    TemplateListModel model(nullptr, m_files.get());
+    TemplateListModel model(nullptr, m_files);
     model.readTemplates(QString::fromLatin1(kKind), 7, 1);
     QCOMPARE(model.rowCount(), 3);
     const QImage placeholder(QStringLiteral(":/template/icons/templatePreviewUnavailable.png"));

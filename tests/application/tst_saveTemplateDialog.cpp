@@ -20,6 +20,7 @@
 #include "pdmfmFileManager.h"
 #include "saveTemplateDialog.h"
 #include "settingsSandbox.h"
+#include "templateFilesFixture.h"
 
 namespace {
 QStringList saveTplWarnings;
@@ -59,10 +60,10 @@ private slots:
 
 private:
     TestSettingsSandbox m_sandbox;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<PdmfmAppFolders> m_folders;
-    std::unique_ptr<PdmDataManager> m_dm;
-    std::unique_ptr<PdmfmFileManager> m_files;
+    std::unique_ptr<TemplateFilesFixture> m_f;
+    QTemporaryDir *m_dir = nullptr;
+    PdmfmFileManager *m_files = nullptr;
+    PdmfmAppFolders *m_folders = nullptr;
     QString m_image;
 };
 
@@ -78,18 +79,12 @@ void TstSaveTemplateDialog::init()
     QSettings().clear();
     saveTplWarnings.clear();
     saveTplChosenGroups.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QSettings().setValue(QStringLiteral("userPath"), m_dir->path() + QStringLiteral("/user"));
-    QSettings().setValue(QStringLiteral("createUserDir"), true);
-    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->path() + QStringLiteral("/app"));
-    m_folders->registerFileType(QStringLiteral("WellTemplate"), QStringLiteral("Template"), QStringLiteral("Templates"),
-                                QString(), PdmfmAppFolders::ProjectLocation, QString());
+    m_f = std::make_unique<TemplateFilesFixture>();
     QString message;
-    QVERIFY2(m_folders->setupUserDir({}, message), qPrintable(message));
-    m_dm = std::make_unique<PdmDataManager>();
-    m_files = std::make_unique<PdmfmFileManager>(PdmSharedProject(), m_dm.get(), m_folders.get());
-    QVERIFY(m_files->setupComponent(true, m_dir->path() + QStringLiteral("/Bacia"), message));
+    QVERIFY2(m_f->build(&message), qPrintable(message));
+    m_dir = &m_f->dir;
+    m_files = m_f->files.get();
+    m_folders = m_f->folders.get();
     m_image = m_dir->path() + QStringLiteral("/foto.png");
     QImage image(20, 10, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -98,10 +93,10 @@ void TstSaveTemplateDialog::init()
 
 void TstSaveTemplateDialog::cleanup()
 {
-    m_files.reset();
-    m_dm.reset();
-    m_folders.reset();
-    m_dir.reset();
+    m_files = nullptr;
+    m_folders = nullptr;
+    m_dir = nullptr;
+    m_f.reset();
 }
 
 void TstSaveTemplateDialog::okButtonRules_data()
@@ -131,7 +126,7 @@ void TstSaveTemplateDialog::okButtonRules()
     QFETCH(bool, fromFile);
     QFETCH(QString, path);
     QFETCH(bool, enabled);
-    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files.get(), m_folders.get(), 3, true);
+    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files, m_folders, 3, true);
     QVERIFY(!dialog.okBtn->isEnabled());
     dialog.nameEdit->setText(name);
     dialog.imagefileRb->setChecked(fromFile);
@@ -166,7 +161,7 @@ void TstSaveTemplateDialog::acceptHandsBackAnswers()
     QFETCH(bool, fromFile);
     QFETCH(bool, screenshot);
     QFETCH(bool, image);
-    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files.get(), m_folders.get(), 3, thumbnailChoice);
+    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files, m_folders, 3, thumbnailChoice);
     QCOMPARE(dialog.imageGroup->isHidden(), !thumbnailChoice);
     dialog.nameEdit->setText(QStringLiteral("  Perfil   de  poço "));
     dialog.descriptionEdit->setPlainText(QStringLiteral("GR e <b>RHOB</b>"));
@@ -211,7 +206,7 @@ void TstSaveTemplateDialog::offersAllowedLocationsOnly()
     QFETCH(QString, visible);
     QFETCH(QString, checked);
     QFETCH(int, helpLines);
-    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files.get(), m_folders.get(), locations, true);
+    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files, m_folders, locations, true);
     QString shown, on;
     const QList<QPair<QChar, QRadioButton *>> buttons = {
         {QLatin1Char('p'), dialog.projectRb}, {QLatin1Char('u'), dialog.userRb}, {QLatin1Char('s'), dialog.systemRb}};
@@ -242,7 +237,7 @@ void TstSaveTemplateDialog::cancelLeavesTextsEmpty()
         dialog->templatesGroupBtn->click();
         dialog->cancelBtn->click();
     });
-    const QString path = SaveTemplateDialog::saveDisplayAsTemplate(m_files.get(), m_folders.get(),
+    const QString path = SaveTemplateDialog::saveDisplayAsTemplate(m_files, m_folders,
                                                                    QStringLiteral("WellTemplate"), &groups, nullptr, 3,
                                                                    true, &folder, &name, &description, &image,
                                                                    &screenshot);
@@ -260,7 +255,7 @@ void TstSaveTemplateDialog::unmadeFolderIsShownAndKeepsDialogOpen()
     QFile blocker(m_dir->path() + QStringLiteral("/user/Templates"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files.get(), m_folders.get(), 3, true);
+    SaveTemplateDialog dialog(QStringLiteral("WellTemplate"), m_files, m_folders, 3, true);
     dialog.show();
     dialog.nameEdit->setText(QStringLiteral("Perfil"));
     dialog.userRb->setChecked(true);
@@ -296,7 +291,7 @@ void TstSaveTemplateDialog::dataActionsReachTheDialog()
         dialog->templatesGroupBtn->click();
         dialog->okBtn->click();
     });
-    DataActionDialogs::instance()->saveDisplayAsTemplate(&viewer, m_files.get(), QStringLiteral("WellTemplate"), 3,
+    DataActionDialogs::instance()->saveDisplayAsTemplate(&viewer, m_files, QStringLiteral("WellTemplate"), 3,
                                                          &answer);
     QCOMPARE(answer.folder, m_files->projectDir + QStringLiteral("/Templates"));
     QCOMPARE(answer.name, QStringLiteral("Basico"));

@@ -135,6 +135,8 @@ void OpenTemplateDialog::selectCurrentTemplate()
     currentIndex = index;
     if (index.isValid() && view) {
         view->setCurrentIndex(index);
+        // A list whose current item is already this one says nothing: show its description here.
+        descriptionEdit->setPlainText(index.data(TemplateListModel::DescriptionRole).toString());
         okBtn->setEnabled(true);
     } else {
         descriptionEdit->clear();

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QStringList>
 
-#include <limits>
+#include <utility>
 #include <new>
 
 namespace {
@@ -39,21 +39,6 @@ void templateHeaderHook(lua_State *L, lua_Debug *)
         lua_pushliteral(L, "template header: time limit exceeded");
         lua_error(L);
     }
-}
-
-// Raw reads: never a metamethod. Strings and numbers read as texts.
-QString templateHeaderText(lua_State *L, int table, const char *key)
-{
-    lua_pushstring(L, key);
-    lua_rawget(L, table);
-    QString text;
-    if (lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER) {
-        size_t length = 0;
-        const char *s = lua_tolstring(L, -1, &length);
-        text = QString::fromUtf8(s, int(qMin(length, size_t(std::numeric_limits<int>::max()))));
-    }
-    lua_pop(L, 1);
-    return text;
 }
 
 bool templateHeaderFlag(lua_State *L, int table, const char *key)
@@ -123,10 +108,22 @@ bool TemplateHeaderReader::readText(const QByteArray &text, const QString &chunk
         }
         const int table = lua_gettop(L) - 1;
         Header read;
-        read.templateName = templateHeaderText(L, table, "templateName");
-        read.description = templateHeaderText(L, table, "description");
-        read.imageTag = templateHeaderText(L, table, "imageTag");
-        read.imageQrc = templateHeaderText(L, table, "imageQrc");
+        // Raw reads, so no metamethod runs; strings and numbers read as texts.
+        const std::pair<const char *, QString *> texts[] = {{"templateName", &read.templateName},
+                                                            {"description", &read.description},
+                                                            {"imageTag", &read.imageTag},
+                                                            {"imageQrc", &read.imageQrc}};
+        for (const auto &text : texts) {
+            lua_pushstring(L, text.first);
+            lua_rawget(L, table);
+            size_t length = 0;
+            const char *chars = lua_type(L, -1) == LUA_TSTRING || lua_type(L, -1) == LUA_TNUMBER
+                                    ? lua_tolstring(L, -1, &length)
+                                    : nullptr;
+            if (chars)
+                *text.second = QString::fromUtf8(chars, qsizetype(length));
+            lua_pop(L, 1);
+        }
         lua_pushliteral(L, "displayGroups");
         lua_rawget(L, table);
         if (lua_istable(L, -1)) {
