@@ -62,7 +62,10 @@ class TstTemplateDialogs : public DataActionDialogs
 public:
     TstTemplateDialogs() { DataActionDialogs::setInstance(this); }
     ~TstTemplateDialogs() override { DataActionDialogs::setInstance(nullptr); }
-    void saveDisplayAsTemplate(QWidget *viewer, DisplayTemplateAnswer *) override { viewers << viewer; }
+    void saveDisplayAsTemplate(QWidget *viewer, PdmfmFileManager *, const QString &, int, DisplayTemplateAnswer *) override
+    {
+        viewers << viewer;
+    }
     QList<QWidget *> viewers;
 };
 

@@ -21,6 +21,7 @@
 #include <lua.hpp>
 
 #include <memory>
+#include <vector>
 
 #include "closeButtonDelegate.h"
 #include "openTemplateDialog.h"
@@ -97,6 +98,16 @@ bool tplAlwaysYes(QWidget *, const QString &, const QString &)
     return true;
 }
 
+// Every tab's model watched while the dialog filters and deletes.
+std::vector<std::unique_ptr<QAbstractItemModelTester>> tplTesters(OpenTemplateDialog &dialog)
+{
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (int tab = 0; tab < 4; ++tab)
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(
+            dialog.model(tab), QAbstractItemModelTester::FailureReportingMode::QtTest));
+    return testers;
+}
+
 QStringList tplNames(QAbstractItemModel *model)
 {
     QStringList names;
@@ -116,6 +127,8 @@ private slots:
     void cleanup();
     void readsHeaders_data();
     void readsHeaders();
+    void readsWrittenTemplates_data();
+    void readsWrittenTemplates();
     void refusesHostileFiles_data();
     void refusesHostileFiles();
     void defaultEntryComesFirstAndChoosesNothing();
@@ -208,6 +221,35 @@ void TstOpenTemplateDialog::readsHeaders()
         model.readTemplates(QString::fromLatin1(kKind), 7, group);
         QCOMPARE(model.rowCount() - (group == 0 ? 1 : 0), rows.at(group));
     }
+}
+
+void TstOpenTemplateDialog::readsWrittenTemplates_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("imageTag");
+    QTest::addColumn<QList<bool>>("groups");
+
+    QTest::newRow("single well") << "singleWell" << "Perfil basico" << "basic" << QList<bool>{false, true, false};
+    QTest::newRow("multi-well") << "multiWell" << "Correlacao" << "corr" << QList<bool>{false, true, true};
+    QTest::newRow("body built by concatenation") << "multiWellText" << "Texto" << "" << QList<bool>{false, false, false};
+}
+
+// The shared template fixtures, in the form the display writers give.
+void TstOpenTemplateDialog::readsWrittenTemplates()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QFETCH(QString, imageTag);
+    QFETCH(QList<bool>, groups);
+    const QString path = QFINDTESTDATA(QStringLiteral("../data/templates/%1.lua").arg(file));
+    QVERIFY(!path.isEmpty());
+    TemplateHeaderReader::Header header;
+    QString error;
+    QVERIFY2(TemplateHeaderReader::read(path, &header, &error), qPrintable(error));
+    QCOMPARE(header.templateName, name);
+    QCOMPARE(header.imageTag, imageTag);
+    QCOMPARE((QList<bool>{header.geochemistry, header.petrophysical, header.stratigraphy}), groups);
 }
 
 void TstOpenTemplateDialog::refusesHostileFiles_data()
@@ -363,6 +405,7 @@ void TstOpenTemplateDialog::deleteRemovesFromEveryTab()
     const QString tag = addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("Geo", "gs", thumb));
     addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("b.lua"), tplText("Outro", "g"));
     OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
+    const auto testers = tplTesters(dialog);
     dialog.tabWidget->setCurrentIndex(1);
     QSortFilterProxyModel *geo = dialog.proxy(1);
     QCOMPARE(tplNames(geo), (QStringList{QStringLiteral("Geo"), QStringLiteral("Outro")}));
@@ -397,6 +440,7 @@ void TstOpenTemplateDialog::locationFilterActsOnEveryTab()
     addTemplate(PdmfmAppFolders::UserLocation, QStringLiteral("u.lua"), tplText("User", "gps"));
     addTemplate(PdmfmAppFolders::SystemLocation, QStringLiteral("s.lua"), tplText("Sys", "gps"));
     OpenTemplateDialog dialog(m_files, QString::fromLatin1(kKind), 7);
+    const auto testers = tplTesters(dialog);
     QCOMPARE(dialog.filterCb->count(), 4);
     QCOMPARE(dialog.filterCb->itemText(2), QStringLiteral("Usuário"));
     dialog.filterCb->setCurrentIndex(2);
