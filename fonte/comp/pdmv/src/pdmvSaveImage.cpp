@@ -188,6 +188,9 @@ bool pdmvSaveImage::saveTo(const QString &path, double widthMm, double heightMm,
     if (!checkImageSize(widthMm, heightMm, dpi, &widthPx, &heightPx, message))
         return false;
     SgPainter *painter = graphic->painter();
+    // A resolution the screen display was given (a setting) comes back with it.
+    const int screenDpiX = painter->resolutionOverrideX();
+    const int screenDpiY = painter->resolutionOverrideY();
     painter->setResolution(dpi, dpi);
     painter->beginImage(widthPx, heightPx);
     SgPainterBuffer *buffer = painter->activeBuffer();
@@ -198,6 +201,9 @@ bool pdmvSaveImage::saveTo(const QString &path, double widthMm, double heightMm,
         const int oldY = graphic->originY(fromTop);
         const int oldX = graphic->originX();
         const double dpr = painter->devicePixelRatio();
+        // Nothing reaches the screen meanwhile: no paint of the widget at the saved size.
+        const bool updates = canvas->updatesEnabled();
+        canvas->setUpdatesEnabled(false);
         canvas->resize(qMax(1, qRound(widthPx / dpr)), qMax(1, qRound(heightPx / dpr)));
         graphic->setOrigin(0, 0, fromTop);
         graphic->resize();
@@ -206,11 +212,12 @@ bool pdmvSaveImage::saveTo(const QString &path, double widthMm, double heightMm,
         // image is never made at the saved size.
         graphic->setOrigin(oldX, oldY, fromTop);
         canvas->resize(oldSize);
+        canvas->setUpdatesEnabled(updates);
         written = painter->saveImage(path.toStdString());
-        painter->setResolution(-1, -1);
+        painter->setResolution(screenDpiX, screenDpiY);
     } else {
         painter->saveImage(std::string());
-        painter->setResolution(-1, -1);
+        painter->setResolution(screenDpiX, screenDpiY);
     }
     m_host->relayout();
     if (!written && message)
