@@ -408,4 +408,19 @@
         <translation>Configure chart...</translation>
     </message>
 </context>
+<context>
+    <name>PdmvWellOrderDlg</name>
+    <message>
+        <source>Ordem dos poços</source>
+        <translation>Well order</translation>
+    </message>
+    <message>
+        <source>Escolha a ordem em que os poços devem ser apresentados.</source>
+        <translation>Choose the order in which the wells are shown.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
 </TS>
