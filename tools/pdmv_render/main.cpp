@@ -1,5 +1,6 @@
 // pdmv_render: the synthetic well in a single-well display, written as a PNG (see CMakeLists.txt).
 #include "pdmvRenderMenu.h"
+#include "pdmvRenderToolBar.h"
 #include "pdmvRenderWell.h"
 
 #include "zornaTestUnits.h"
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     PdmvRenderOptions options;
     QString out;
     int menuSeconds = 0;
+    int toolBarSeconds = 0;
+    QString toolBarMenu;
     QString saveImage;
     double widthMm = 0, heightMm = 0;
     int dpi = 300;
@@ -34,6 +37,10 @@ int main(int argc, char **argv)
         }
         if (a == QLatin1String("--out")) {
             out = next;
+        } else if (a == QLatin1String("--toolbar")) {
+            toolBarSeconds = next.toInt();
+        } else if (a == QLatin1String("--toolbar-menu")) {
+            toolBarMenu = next;
         } else if (a == QLatin1String("--menu")) {
             menuSeconds = next.toInt();
         } else if (a == QLatin1String("--fixture")) {
@@ -82,6 +89,14 @@ int main(int argc, char **argv)
             return 2;
         }
         ++i;
+    }
+    if (toolBarSeconds > 0) {
+        QString error;
+        if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
+            std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+            return 1;
+        }
+        return pdmvShowToolBar(toolBarSeconds, toolBarMenu);
     }
     if (menuSeconds > 0) {
         QString error;
