@@ -80,6 +80,17 @@ double tstMeanDifference(const QImage &a, const QImage &b)
     return sum / (double(p.width()) * p.height());
 }
 
+// Types a save into the dialog; a negative height or resolution leaves the dialog's value.
+void tstFill(pdmvSaveImage &dialog, const QString &path, double widthMm, double heightMm = -1, int dpi = -1)
+{
+    dialog.findChild<QLineEdit *>(QStringLiteral("localLineEdit"))->setText(path);
+    dialog.findChild<QDoubleSpinBox *>(QStringLiteral("widthSpn"))->setValue(widthMm);
+    if (heightMm >= 0)
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("heightSpn"))->setValue(heightMm);
+    if (dpi >= 0)
+        dialog.findChild<QSpinBox *>(QStringLiteral("resolutionSpin"))->setValue(dpi);
+}
+
 // Runs the check on the synthetic well's display, once it is on the screen.
 bool tstOnDisplay(const std::function<void(PdmvGraphic *)> &check, QString *error)
 {
@@ -186,10 +197,7 @@ void TstPdmvSaveImage::savesAtTheChosenSize()
                      pdmvSaveImage dialog(host, nullptr);
                      QSignalSpy begin(&dialog, &pdmvSaveImage::beginSaveImage);
                      QSignalSpy end(&dialog, &pdmvSaveImage::endSaveImage);
-                     dialog.findChild<QLineEdit *>(QStringLiteral("localLineEdit"))->setText(m_dir.filePath(name));
-                     dialog.findChild<QDoubleSpinBox *>(QStringLiteral("widthSpn"))->setValue(widthMm);
-                     dialog.findChild<QDoubleSpinBox *>(QStringLiteral("heightSpn"))->setValue(heightMm);
-                     dialog.findChild<QSpinBox *>(QStringLiteral("resolutionSpin"))->setValue(dpi);
+                     tstFill(dialog, m_dir.filePath(name), widthMm, heightMm, dpi);
                      dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
                      result = dialog.result();
                      begins = begin.count();
@@ -267,9 +275,7 @@ void TstPdmvSaveImage::unwritableTarget()
                      QSignalSpy begin(&dialog, &pdmvSaveImage::beginSaveImage);
                      QSignalSpy end(&dialog, &pdmvSaveImage::endSaveImage);
                      dialog.show();
-                     dialog.findChild<QLineEdit *>(QStringLiteral("localLineEdit"))
-                         ->setText(m_dir.filePath(QStringLiteral("no/such/folder/x.png")));
-                     dialog.findChild<QDoubleSpinBox *>(QStringLiteral("widthSpn"))->setValue(30);
+                     tstFill(dialog, m_dir.filePath(QStringLiteral("no/such/folder/x.png")), 30);
                      dialog.findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
                      visible = dialog.isVisible();
                      path = dialog.findChild<QLineEdit *>(QStringLiteral("localLineEdit"))->text();

@@ -1,4 +1,5 @@
 #include "pdmvRenderToolBar.h"
+#include "pdmvRenderMenu.h"
 #include "pdmvRenderWell.h"
 
 #include "pdmvSyntheticWell.h"
@@ -17,22 +18,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cstdio>
-
 int pdmvShowToolBar(int seconds, const QString &menu)
 {
     PdmvTstWell w = pdmvRenderMakeWell();
     PdmvTestWellScene scene;
-    scene.well = w.well;
-    scene.curves = {w.gr, w.rhob};
-    scene.scrollBars = true;
-    QString error;
-    if (!scene.build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, 520, 560,
-                     &error, 1480, 1560)
-        || !scene.addLogs(1, {w.gr}, 50, &error) || !scene.addLogs(2, {w.rhob}, 50, &error)) {
-        std::fprintf(stderr, "display: %s\n", qPrintable(error));
+    if (!pdmvRenderBuildScene(&scene, w, 520, 560))
         return 1;
-    }
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("pdmv_render: tool bar"));
     QToolBar *bar = window.addToolBar(QStringLiteral("tools"));
