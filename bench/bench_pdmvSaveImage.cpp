@@ -9,9 +9,8 @@
 //   floor of a repaint that only copies the picture; and each interaction of the mode (a pick, a
 //   right-click that ends it, Escape) with the screen brought up to date (bound 200 ms).
 #include "benchMemory.h"
-#include "benchPdmvWell.h"
+#include "benchPdmvScene.h"
 #include "benchTiming.h"
-#include "pdmvTestWellScene.h"
 
 #include "pdmvSaveImage.h"
 #include "pdmvTaskAlignDatum.h"
@@ -46,19 +45,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!benchPdmvStart())
         return 1;
-    QString error;
-    QList<PdmSharedCurve> curves;
-    PdmvTstWell w = benchPdmvWell(20, QStringLiteral("W"),
-                                  [](int c, double d) { return 50.0 + 40.0 * std::cos(d / (15.0 + 5.0 * c)); }, &curves);
+    PdmvTstWell w;
     PdmvTestWellScene scene;
-    scene.well = w.well;
-    scene.curves = curves;
-    if (!scene.build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, 800, 1000,
-                     &error, 0, 3000)
-        || !scene.addLogs(1, curves.mid(0, 10), 60, &error) || !scene.addLogs(2, curves.mid(10, 10), 60, &error)) {
-        std::fprintf(stderr, "display: %s\n", qPrintable(error));
+    if (!benchPdmvTwentyCurveScene(&scene, &w, 800, 1000, 60, false))
         return 1;
-    }
     PdmvCanvas *canvas = scene.scroll->canvas();
     canvas->repaint();
     const QString dir = QDir::tempPath();
