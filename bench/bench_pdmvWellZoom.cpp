@@ -4,9 +4,8 @@
 // previous zoom, a wheel scroll step, a hover over a header and the track menu built on a
 // right click, each with its repaint, the best of several rounds. The floor is a repaint of the
 // same display without any change. Every interaction must stay under 200 ms.
-#include "benchPdmvWell.h"
+#include "benchPdmvScene.h"
 #include "benchTiming.h"
-#include "pdmvTestWellScene.h"
 
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellTaskZoom.h"
@@ -42,20 +41,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!benchPdmvStart())
         return 1;
-    QString error;
-    QList<PdmSharedCurve> curves;
-    PdmvTstWell w = benchPdmvWell(20, QStringLiteral("W"),
-                                  [](int c, double d) { return 50.0 + 40.0 * std::cos(d / (15.0 + 5.0 * c)); }, &curves);
+    PdmvTstWell w;
     PdmvTestWellScene scene;
-    scene.well = w.well;
-    scene.curves = curves;
-    scene.scrollBars = true;
-    if (!scene.build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, 1600, 1000,
-                     &error, 0, 3000)
-        || !scene.addLogs(1, curves.mid(0, 10), 180, &error) || !scene.addLogs(2, curves.mid(10, 10), 180, &error)) {
-        std::fprintf(stderr, "display: %s\n", qPrintable(error));
+    if (!benchPdmvTwentyCurveScene(&scene, &w, 1600, 1000, 180, true))
         return 1;
-    }
     PdmvWellTaskManager *tasks = scene.tasks;
     QSharedPointer<PdmvWellDisplay> display = scene.display;
     PdmvGraphic &host = *scene.host;

@@ -14,20 +14,27 @@
 
 #include <cstdio>
 
+bool pdmvRenderBuildScene(PdmvTestWellScene *scene, const PdmvTstWell &w, int width, int height)
+{
+    scene->well = w.well;
+    scene->curves = {w.gr, w.rhob};
+    scene->scrollBars = true;
+    QString error;
+    if (!scene->build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, width,
+                      height, &error, 1480, 1560)
+        || !scene->addLogs(1, {w.gr}, 50, &error) || !scene->addLogs(2, {w.rhob}, 50, &error)) {
+        std::fprintf(stderr, "display: %s\n", qPrintable(error));
+        return false;
+    }
+    return true;
+}
+
 int pdmvShowTrackMenu(int seconds)
 {
     PdmvTstWell w = pdmvRenderMakeWell();
     PdmvTestWellScene scene;
-    scene.well = w.well;
-    scene.curves = {w.gr, w.rhob};
-    scene.scrollBars = true;
-    QString error;
-    if (!scene.build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack"), QStringLiteral("LogTrack")}, 520, 640,
-                     &error, 1480, 1560)
-        || !scene.addLogs(1, {w.gr}, 50, &error) || !scene.addLogs(2, {w.rhob}, 50, &error)) {
-        std::fprintf(stderr, "display: %s\n", qPrintable(error));
+    if (!pdmvRenderBuildScene(&scene, w, 520, 640))
         return 1;
-    }
     scene.scroll->setWindowTitle(QStringLiteral("pdmv_render: track menu"));
     scene.scroll->move(40, 40);
     PdmvWellTaskManager *tasks = scene.tasks;

@@ -6,4 +6,10 @@
 // menu, and the program ends after the given seconds (for a screenshot under Xvfb).
 int pdmvShowTrackMenu(int seconds);
 
+struct PdmvTestWellScene;
+struct PdmvTstWell;
+// The well's GR and RHOB in two log tracks beside a depth track, 1480-1560 m, in a shown scroll
+// canvas of that size with scroll bars; false with the reason printed.
+bool pdmvRenderBuildScene(PdmvTestWellScene *scene, const PdmvTstWell &w, int width, int height);
+
 #endif

@@ -8,6 +8,7 @@
 #include <vector>
 
 class PdmvMultiWellDisplay;
+class PdmvTaskAlignDatum;
 class PdmvTaskWellDisplay;
 class PdmvWellDisplay;
 
@@ -30,9 +31,12 @@ public:
     void mouseButtonEvent(int x, int y, int button, bool pressed, bool shift, bool ctrl, bool alt) override;
     void mouseMoveEvent(int x, int y, bool shift, bool ctrl, bool alt) override;
     void notifyInteraction(int mode) override;
+    // Escape in the datum alignment clears its picks and keeps the mode.
+    void keyPressEvent(int key, bool shift, bool ctrl, bool alt) override;
 
     void disableTrackMenu();
     PdmvTaskWellDisplay *trackTask() const { return m_trackTask; }
+    PdmvTaskAlignDatum *alignDatumTask() const { return m_alignDatumTask; }
 
 signals:
     void mousePositionChanged(double index, std::vector<double> values, std::vector<QString> names);
@@ -42,6 +46,7 @@ private:
     void reportValues(int x, int y);
 
     PdmvTaskWellDisplay *m_trackTask = nullptr;
+    PdmvTaskAlignDatum *m_alignDatumTask = nullptr;
     PdmvMultiWellDisplay *m_multiWellDisplay = nullptr;
     PdmvWellDisplay *m_wellDisplay = nullptr;
 };

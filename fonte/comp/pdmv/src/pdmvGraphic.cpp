@@ -1,4 +1,5 @@
 #include "pdmvGraphic.h"
+#include "pdmvMultiWellPositionAxe.h"
 
 #include "callStack.h"
 #include "luaEnv.h"
@@ -503,7 +504,5 @@ int PdmvGraphic::displayKeepsSpareArea(lua_State *L)
 
 int PdmvGraphic::newMultiWellPositionAxe(lua_State *L)
 {
-    // The well-position axis comes with the multi-well displays; until then no axis is made.
-    lua_pushnil(L);
-    return 1;
+    return PdmvMultiWellPositionAxe::luaNew(L);
 }

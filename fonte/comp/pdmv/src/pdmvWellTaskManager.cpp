@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmvGraphic.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTaskAlignDatum.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellTaskZoom.h"
@@ -55,10 +56,12 @@ void PdmvWellTaskManager::buildTasks()
     }
     setTask(Sg::IM_ZOOM_IN, new PdmvWellTaskZoom(host(), g->painter(), extended, master, extendedH,
                                                  display ? display->styleManager() : nullptr));
-    // Tip and locator stay the toolkit's until the well point tasks come; the picking and datum
-    // modes (21 to 23, 32) have no task yet and so cannot be entered.
+    // Tip and locator stay the toolkit's until the well point tasks come; the picking modes
+    // (21 to 23) have no task yet and so cannot be entered.
     m_trackTask = new PdmvTaskWellDisplay(g);
     setTask(Sg::IM_NONE, m_trackTask);
+    m_alignDatumTask = new PdmvTaskAlignDatum(host(), g->painter());
+    setTask(32, m_alignDatumTask);
 }
 
 void PdmvWellTaskManager::disableTrackMenu()
@@ -179,4 +182,14 @@ void PdmvWellTaskManager::reportValues(int x, int y)
         }
     }
     emit mousePositionChanged(index, values, names);
+}
+
+void PdmvWellTaskManager::keyPressEvent(int key, bool shift, bool ctrl, bool alt)
+{
+    CALL_STACK_SCOPE("PdmvWellTaskManager::keyPressEvent");
+    if (key == Sg::KEY_ESCAPE && currentMode() == 32 && m_alignDatumTask) {
+        m_alignDatumTask->keyPressEvent(key, shift, ctrl, alt);
+        return;
+    }
+    PdmvTaskManagerBase::keyPressEvent(key, shift, ctrl, alt);
 }

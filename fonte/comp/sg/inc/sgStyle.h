@@ -37,6 +37,8 @@ public:
     void setIgnoreChanges(bool ignore);
     // Lends a brush: the previous one is neither deleted nor remembered, the presence bits stay.
     void setBrushPointer(SgBrush *brush) { m_brush = brush; }
+    // Takes ownership of the font (null for none) and deletes the one it held before.
+    void replaceFont(SgFont *font);
     // Creates missing parts with the defaults, then updates each part from other's.
     void update(const SgStyle *other, bool all);
 

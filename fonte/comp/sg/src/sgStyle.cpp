@@ -30,6 +30,19 @@ SgStyle::~SgStyle()
     delete m_font;
 }
 
+void SgStyle::replaceFont(SgFont *font)
+{
+    CALL_STACK_SCOPE("SgStyle::replaceFont");
+    if (font == m_font)
+        return;
+    delete m_font;
+    m_font = font;
+    if (m_font)
+        m_presence |= FontPart;
+    else
+        m_presence &= ~FontPart;
+}
+
 SgPen *SgStyle::newDefaultPen()
 {
     CALL_STACK_SCOPE("SgStyle::newDefaultPen");

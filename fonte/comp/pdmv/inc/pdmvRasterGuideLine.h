@@ -1,0 +1,44 @@
+#ifndef PDMVRASTERGUIDELINE_H
+#define PDMVRASTERGUIDELINE_H
+
+#include "pdmvExport.h"
+#include "sgGuideline.h"
+
+#include <QPointer>
+
+class QAbstractScrollArea;
+class SgPainter;
+
+// A horizontal guideline that follows a master guideline and, while the canvas is scrolled,
+// lies one scroll page below it in device pixels, so that the areas attached to it (the headers
+// of a correlation display) keep their place on the screen. Moves and sizes go to the master.
+class PDMV_EXPORT PdmvRasterGuideLine : public SgGuideline
+{
+public:
+    PdmvRasterGuideLine(QAbstractScrollArea *scrollArea, SgGraphic *graphic, SgGuideline *master);
+    ~PdmvRasterGuideLine() override;
+
+    const char *className() const override;
+    bool inherits(const char *name) const override;
+    void setIgnore(bool on) override;
+    void updatePos(int pixels, double millimetres) override;
+    double extent() const override;
+    int extentUnit() const override;
+    double size() const override;
+    bool setSize(double millimetres) override;
+    // Another raster guideline lends its master; any other guideline becomes the master.
+    bool setTarget(SgGuideline *target) override;
+    void references(std::vector<SgGuideline *> &out) const override;
+    void observedDestroyed(SgObserver *subject) override;
+
+    SgGuideline *master() const { return m_master; }
+
+private:
+    void computePosition();
+
+    QPointer<QAbstractScrollArea> m_scrollArea;
+    SgGuideline *m_master;
+    SgPainter *m_painter;
+};
+
+#endif
