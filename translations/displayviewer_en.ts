@@ -327,20 +327,68 @@ Error: %2
 <context>
     <name>DisplayViewerWellWidget</name>
     <message>
-        <source>Visualizador de poço</source>
-        <translation>Well viewer</translation>
-    </message>
-    <message>
         <source>Nenhum dado visualizável encontrado</source>
         <translation>No displayable data found</translation>
     </message>
     <message>
-        <source>Visualizador de poço: %1</source>
-        <translation>Well viewer: %1</translation>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
     </message>
     <message>
-        <source>Poço</source>
-        <translation>Well</translation>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Visualizador de poços</source>
+        <translation>Well viewer</translation>
+    </message>
+    <message>
+        <source>Visualizador de perfis: %1.</source>
+        <translation>Log viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
     </message>
 </context>
 </TS>

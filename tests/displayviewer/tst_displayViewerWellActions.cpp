@@ -6,6 +6,7 @@
 #include "zornaTestUnits.h"
 
 #include "displayViewerWellWidget.h"
+#include "pdmvDatumComboButton.h"
 #include "pdmvInit.h"
 #include "pdmvLogTrack.h"
 #include "pdmvStyleIndexStyle.h"
@@ -101,6 +102,8 @@ private slots:
     void depthTrackNames();
     void moveRightOfLastIsClamped();
     void properties();
+    void toolBarAndMenuOrder();
+    void datumButtonStartsAtTheWellsDatum();
     void statusRecomputation_data();
     void statusRecomputation();
     void indexChangesRecomputeOnce();
@@ -341,6 +344,71 @@ void TstDisplayViewerWellActions::properties()
     QCOMPARE(v->menu()->objectName(), QStringLiteral("wellViewerDisplayMenu"));
 }
 
+void TstDisplayViewerWellActions::toolBarAndMenuOrder()
+{
+    auto v = viewer({QStringLiteral("GR")});
+    PdmvDatumComboButton *datum = v->datumButton();
+    QVERIFY(datum);
+    // The viewer's own part follows the standard tools and one separator.
+    const auto ownPart = [](const QList<QAction *> &actions) {
+        QList<QAction *> own;
+        bool afterSeparator = false;
+        for (QAction *action : actions) {
+            if (afterSeparator)
+                own << action;
+            afterSeparator = afterSeparator || action->isSeparator();
+        }
+        return own;
+    };
+    QStringList bar;
+    const QList<QAction *> barActions = ownPart(v->toolBar()->actions());
+    for (QAction *action : barActions)
+        bar << (action == datum ? QStringLiteral("<datum>") : action->text());
+    QCOMPARE(bar, (QStringList{QStringLiteral("Gerenciar colunas"), QStringLiteral("Gerenciar perfis"),
+                               QStringLiteral("Configurar perfis"), QStringLiteral("Inserir"), QStringLiteral("Marcador"),
+                               QStringLiteral("Remover"), QStringLiteral("Mover para esquerda"),
+                               QStringLiteral("Mover para direita"), QStringLiteral("<datum>")}));
+    QStringList menu;
+    const QList<QAction *> menuActions = ownPart(v->menu()->actions());
+    for (QAction *action : menuActions)
+        menu << (action == datum ? QStringLiteral("<datum>") : action->text());
+    QCOMPARE(menu, (QStringList{QStringLiteral("Gerenciar colunas"), QStringLiteral("Gerenciar perfis"),
+                                QStringLiteral("Configurar perfis"), QStringLiteral("Marcador"), QStringLiteral("Inserir"),
+                                QStringLiteral("Remover"), QStringLiteral("Mover para esquerda"),
+                                QStringLiteral("Mover para direita"), QStringLiteral("<datum>")}));
+    QMenu *inserts = v->viewerAction(Insert)->menu();
+    QVERIFY(inserts);
+    QStringList sub;
+    for (QAction *action : inserts->actions())
+        sub << action->text();
+    QCOMPARE(sub, (QStringList{QStringLiteral("Inserir profundidade"), QStringLiteral("Inserir perfil"),
+                               QStringLiteral("Inserir litologia"), QStringLiteral("Inserir ihc"),
+                               QStringLiteral("Inserir marcadores")}));
+    // The standard tools come first, the same in both.
+    QVERIFY(!v->toolBar()->actions().first()->isSeparator());
+    QCOMPARE(v->toolBar()->actions().first(), v->menu()->actions().first());
+}
+
+void TstDisplayViewerWellActions::datumButtonStartsAtTheWellsDatum()
+{
+    m_f->w1->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable, false));
+    auto v = std::make_unique<DisplayViewerWellWidget>(m_f->root, m_f->dm, nullptr, nullptr, nullptr, QString(), m_f->w1,
+                                                       QList<PdmSharedCurve>{m_f->run1->curve(QStringLiteral("GR"))},
+                                                       QVariantMap(), nullptr);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    QVERIFY(v->setupDisplay());
+    QCOMPARE(changed.size(), 0);
+    QCOMPARE(v->datumButton()->datumMode().datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+    PdmvStyleIndexStyle *style = v->wellDisplay()->styleManager()->indexStyles().first();
+    bool found = false;
+    QCOMPARE(style->workDatum(&found).datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+    QVERIFY(found);
+    // A choice on the button goes to the display.
+    v->datumButton()->setDatumMode(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, false));
+    QCOMPARE(style->workDatum(&found).datum(), qint32(PdmDepthVisualizationMode::SeaLevel));
+    QCOMPARE(changed.size(), 1);
+}
+
 void TstDisplayViewerWellActions::statusRecomputation_data()
 {
     QTest::addColumn<int>("attribute");
@@ -459,6 +527,7 @@ void TstDisplayViewerWellActions::displayWithoutWellHidesActions()
         QVERIFY(action);
         QVERIFY(!action->isVisible());
     }
+    QVERIFY(!v->datumButton()->isVisible());
     QCOMPARE(v->property("tip").toString(), QString());
 }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -201,9 +202,10 @@ void TstDisplayViewerWellDialogs::logScale()
     } else {
         QCOMPARE(axe->autoMode(), automatic);
         QVERIFY(axe->inv());
+        // Inverted: the larger limit first.
         if (!automatic) {
-            QCOMPARE(min, first.toDouble());
-            QCOMPARE(max, last.toDouble());
+            QCOMPARE(min, last.toDouble());
+            QCOMPARE(max, first.toDouble());
         }
     }
 }

@@ -21,6 +21,8 @@ class LithologyManager;
 class PdmDataManager;
 class PdmMarkerManager;
 class PdmfmImageManager;
+class PdmvDatumComboButton;
+class PdmvDefaultActionsController;
 class PdmvGraphic;
 class PdmvScrollCanvas;
 class PdmvTaskWellDisplay;
@@ -65,6 +67,8 @@ public:
     void enableMenusAndToolBar();
     // The viewer's own action of that id (see the action table); null when it has none.
     QAction *viewerAction(int id) const;
+    // Null until the viewer's actions are set up.
+    PdmvDatumComboButton *datumButton() const;
 
     QWidget *templateViewerWidget() override;
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
@@ -141,11 +145,13 @@ private:
     QString m_loadError;
     QMap<int, QAction *> m_actionMap;
     PdmvTaskWellDisplay *m_trackTask = nullptr;
-    QWidget *m_datumButton = nullptr;
-    QAction *m_datumButtonAction = nullptr;
+    PdmvDefaultActionsController *m_actionsController = nullptr;
+    PdmvDatumComboButton *m_datumButton = nullptr;
     QAction *m_markerTool = nullptr;
     QWidget *m_parent = nullptr;
     int m_currentColumn = -2;
+    // The datum the viewer starts with is no change of the user's.
+    bool m_settingUp = false;
 };
 
 #endif

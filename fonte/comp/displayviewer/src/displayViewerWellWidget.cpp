@@ -11,6 +11,8 @@
 #include "pdmMarkerManagerBase.h"
 #include "pdmLayerManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvDatumComboButton.h"
+#include "pdmvDefaultActionsController.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogColumnConfigurationDlg.h"
 #include "pdmvLogConfigDlg.h"
@@ -137,6 +139,7 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     CALL_STACK_SCOPE("DisplayViewerWellWidget::DisplayViewerWellWidget");
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_host = std::make_unique<PdmvGraphic>(m_canvas);
+    m_actionsController = new PdmvDefaultActionsController(m_host.get(), this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_canvas);
@@ -188,6 +191,7 @@ void DisplayViewerWellWidget::connectDisplaySignals()
     auto *tasks = graphic ? dynamic_cast<PdmvWellTaskManager *>(graphic->taskManager()) : nullptr;
     if (!tasks)
         return;
+    m_actionsController->setTaskManager(tasks);
     m_trackTask = tasks->trackTask();
     if (m_trackTask) {
         connect(m_trackTask, &PdmvTaskWellDisplay::trackSelected, this,
@@ -238,11 +242,13 @@ bool DisplayViewerWellWidget::setupDisplay()
     CALL_STACK_SCOPE("DisplayViewerWellWidget::setupDisplay");
     if (!m_display)
         return false;
+    m_settingUp = true;
     setupMenusAndToolBar();
     PdmDepthVisualizationMode datum;
     if (m_well)
         m_well->workDatum(&datum);
     setDatumButtonMode(datum);
+    m_settingUp = false;
     updateNames();
     updateStatusTexts();
     PdmvStyleManager *styles = m_display->styleManager();
@@ -314,24 +320,36 @@ void DisplayViewerWellWidget::setupViewerActions()
 void DisplayViewerWellWidget::addStandardTools()
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::addStandardTools");
+    if (!m_actionsController)
+        return;
+    // Vertical zoom, zoom out and full extent; the locator, no pan.
+    m_actionsController->createMainActions(QList<int>{4, 6, 9}, true, false);
+    const QMap<int, QAction *> actions = m_actionsController->mainActions();
+    for (QAction *action : actions)
+        addViewerAction(action);
 }
 
 QAction *DisplayViewerWellWidget::takeStandardAction(int id)
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::takeStandardAction");
-    Q_UNUSED(id)
-    return nullptr;
+    return m_actionsController ? m_actionsController->action(id) : nullptr;
 }
 
 void DisplayViewerWellWidget::addDatumButton()
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::addDatumButton");
+    auto *button = new PdmvDatumComboButton(toolBar());
+    connect(button, &PdmvDatumComboButton::datumChanged, this, &DisplayViewerWellWidget::changeWorkDatum,
+            Qt::UniqueConnection);
+    addViewerAction(button);
+    m_datumButton = button;
 }
 
 void DisplayViewerWellWidget::setDatumButtonMode(const PdmDepthVisualizationMode &mode)
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::setDatumButtonMode");
-    Q_UNUSED(mode)
+    if (m_datumButton)
+        m_datumButton->setDatumMode(mode);
 }
 
 void DisplayViewerWellWidget::addToolBarAction(QToolBar *toolBar, int id)
@@ -364,8 +382,8 @@ void DisplayViewerWellWidget::enableMenusAndToolBar()
     if (!m_display || !m_display->well()) {
         for (QAction *action : std::as_const(m_actionMap))
             action->setVisible(false);
-        if (m_datumButtonAction)
-            m_datumButtonAction->setVisible(false);
+        if (m_datumButton)
+            m_datumButton->setVisible(false);
         if (m_markerTool)
             m_markerTool->setVisible(false);
     }
@@ -377,6 +395,12 @@ QAction *DisplayViewerWellWidget::viewerAction(int id) const
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::viewerAction");
     return m_actionMap.value(id);
+}
+
+PdmvDatumComboButton *DisplayViewerWellWidget::datumButton() const
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::datumButton");
+    return m_datumButton;
 }
 
 void DisplayViewerWellWidget::updateNames()
@@ -446,7 +470,8 @@ void DisplayViewerWellWidget::changeWorkDatum(PdmDepthVisualizationMode workDatu
     }
     setCurrentDatumProperty(workDatum);
     updateStatusTexts();
-    emit displayChanged();
+    if (!m_settingUp)
+        emit displayChanged();
 }
 
 void DisplayViewerWellWidget::setWellCurrentPositionProperty(double x, std::vector<double> y,

@@ -155,8 +155,8 @@ void PdmvLogConfigDlg::showLog(int row)
         return;
     double first = 0.0, last = 0.0;
     axe->limits(&first, &last);
-    m_first->setText(QString::number(first, 'g', 10));
-    m_last->setText(QString::number(last, 'g', 10));
+    m_first->setText(QString::number(qMin(first, last), 'g', 10));
+    m_last->setText(QString::number(qMax(first, last), 'g', 10));
     m_auto->setChecked(axe->autoMode());
     m_first->setEnabled(!axe->autoMode());
     m_last->setEnabled(!axe->autoMode());
@@ -183,10 +183,16 @@ bool PdmvLogConfigDlg::apply()
             return false;
         }
     }
+    // Fixed limits carry the direction (an axis whose first limit is the larger runs inverted):
+    // they go last, in the order the check box asks for.
+    const bool inverted = m_inverted->isChecked();
     track->setLogAxeAutoLimits(axe, m_auto->isChecked());
-    if (!m_auto->isChecked())
-        track->setLogAxeManualLimits(axe, first, last);
-    track->setLogAxeInv(axe, m_inverted->isChecked());
+    track->setLogAxeInv(axe, inverted);
+    if (!m_auto->isChecked()) {
+        const double low = qMin(first, last);
+        const double high = qMax(first, last);
+        track->setLogAxeManualLimits(axe, inverted ? high : low, inverted ? low : high);
+    }
     const bool logModeRefused =
         m_logarithmic->isChecked() != axe->log() && !track->setLogAxeLogMode(axe, m_logarithmic->isChecked());
     emit applySelected();
