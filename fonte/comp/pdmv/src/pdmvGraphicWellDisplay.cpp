@@ -28,7 +28,10 @@
 #include <lua.hpp>
 
 namespace {
-void pdmvAttachShownLogs(PdmvWellDisplay *display)
+// The index styles of the groups whose curves the script drew before the style manager
+// existed (the viewers set the datum and read the status through them). Curve styles are left
+// as the script drew them.
+void pdmvAttachShownIndexes(PdmvWellDisplay *display)
 {
     PdmvStyleManager *styles = display->styleManager();
     if (!styles)
@@ -37,16 +40,13 @@ void pdmvAttachShownLogs(PdmvWellDisplay *display)
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
         if (!log)
             continue;
-        const QString key = QStringLiteral("TRACK%1").arg(log->oid());
         for (int a = 0; a < log->numYAxes(); ++a) {
             for (SgSeries *series : PdmvStyleManager::axisSeries(log->yAxe(a))) {
                 auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
                 const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
                 const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-                if (curve)
-                    styles->attach(curve, key, group ? group->index() : PdmSharedIndex(),
-                                   QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues(),
-                                   PdmvStyleManager::StyleValues());
+                if (group && group->index())
+                    styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues());
             }
         }
     }
@@ -231,9 +231,7 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
         display.reset();
         return fail(error);
     }
-    // The logs the script drew before the style manager existed get their styles now, as
-    // later logs do when they are added.
-    pdmvAttachShownLogs(display.data());
+    pdmvAttachShownIndexes(display.data());
     // The task manager comes from one place, which the well tasks replace.
     const WellTaskManagerMaker &maker = pdmvWellTaskManagerMaker();
     const bool trackMenu = !display->well().isNull();

@@ -19,9 +19,15 @@
 #include "pdmvToolkitLua.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgColor.h"
+#include "sgFont.h"
 #include "sgPlotArea.h"
+#include "sgStyle.h"
 #include "unit.h"
 
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -121,6 +127,25 @@ void PdmvWellDisplay::writeState(QVariantMap &state)
         state.insert(prefix + QStringLiteral("id"), shown->oid());
         if (shown->type() == 0)
             state.insert(prefix + QStringLiteral("autoMode"), true);
+        // The title font, in the stored forms the reader takes (Qt 4 streams).
+        SgArea *header = shown->headerArea();
+        const SgFont *font = header && header->style() ? header->style()->font() : nullptr;
+        if (font) {
+            QFont qfont(QString::fromStdString(font->family()), font->size());
+            qfont.setBold(font->style() == TS_BOLD || font->style() == TS_BOLD_ITALIC);
+            qfont.setItalic(font->style() == TS_ITALIC || font->style() == TS_BOLD_ITALIC);
+            const SgColor &color = font->color();
+            QByteArray fontBytes, colorBytes;
+            QDataStream fontStream(&fontBytes, QIODevice::WriteOnly);
+            fontStream.setVersion(QDataStream::Qt_4_8);
+            fontStream << qfont;
+            QDataStream colorStream(&colorBytes, QIODevice::WriteOnly);
+            colorStream.setVersion(QDataStream::Qt_4_8);
+            colorStream << QColor(color.r(), color.g(), color.b());
+            state.insert(prefix + QStringLiteral("titleFont"), fontBytes);
+            state.insert(prefix + QStringLiteral("titleFontColor"), colorBytes);
+            state.insert(prefix + QStringLiteral("titleAngle"), font->angle());
+        }
         if (auto *log = qobject_cast<PdmvLogTrack *>(shown.data())) {
             PdmIdList ids;
             for (const PdmvCurveDim &dim : log->curveList()) {
