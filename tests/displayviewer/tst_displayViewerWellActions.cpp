@@ -564,7 +564,13 @@ void TstDisplayViewerWellActions::stateRoundTrip()
                 map->remove(key);
         }
     }
-    QCOMPARE(written, saved);
+    QStringList differing;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (written.value(it.key()) != it.value())
+            differing << it.key();
+    }
+    QCOMPARE(differing, QStringList());
+    QCOMPARE(written.keys(), saved.keys());
 }
 
 QTEST_MAIN(TstDisplayViewerWellActions)

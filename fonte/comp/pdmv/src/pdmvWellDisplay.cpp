@@ -21,6 +21,8 @@
 #include "sgAxe.h"
 #include "sgColor.h"
 #include "sgFont.h"
+#include "sgGrid.h"
+#include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
 #include "unit.h"
@@ -28,6 +30,7 @@
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
+#include <QPen>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -153,6 +156,33 @@ void PdmvWellDisplay::writeState(QVariantMap &state)
                     ids.append(dim.curve->id());
             }
             state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
+            // The grids, in the stored forms the reader takes (pens as Qt 4 streams).
+            const struct {
+                const char *side;
+                SgGrid *grid;
+            } grids[] = {{"h", log->hGrid()}, {"v", log->vGrid()}};
+            for (const auto &g : grids) {
+                if (!g.grid)
+                    continue;
+                const QString side = prefix + QLatin1String(g.side);
+                state.insert(side + QStringLiteral("GridVisible"), g.grid->visible());
+                state.insert(side + QStringLiteral("RegularGrid"), false);
+                const auto penBytes = [](const SgStyle *style) {
+                    QByteArray bytes;
+                    const SgPen *pen = style ? style->pen() : nullptr;
+                    if (!pen)
+                        return bytes;
+                    QDataStream stream(&bytes, QIODevice::WriteOnly);
+                    stream.setVersion(QDataStream::Qt_4_8);
+                    const SgColor &c = pen->color();
+                    // The reader takes whole pixels: a thin line stays the one-pixel line.
+                    stream << QPen(QBrush(QColor(c.r(), c.g(), c.b())), qMax(0, qRound(pen->width())),
+                                   Qt::PenStyle(pen->lineStyle()));
+                    return bytes;
+                };
+                state.insert(side + QStringLiteral("GridMajorPen"), penBytes(g.grid->style()));
+                state.insert(side + QStringLiteral("GridMinorPen"), penBytes(g.grid->minorStyle()));
+            }
         }
     }
 }
