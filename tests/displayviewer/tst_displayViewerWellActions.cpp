@@ -113,6 +113,7 @@ private slots:
     void datumGoesToEveryIndexStyle();
     void displayWithoutWellHidesActions();
     void stateRoundTrip();
+    void wellRemovedWhileShown();
 
 private:
     std::unique_ptr<DisplayViewerWellWidget> viewer(const QStringList &curveNames,
@@ -571,6 +572,31 @@ void TstDisplayViewerWellActions::stateRoundTrip()
     }
     QCOMPARE(differing, QStringList());
     QCOMPARE(written.keys(), saved.keys());
+}
+
+void TstDisplayViewerWellActions::wellRemovedWhileShown()
+{
+    auto v = viewer({QStringLiteral("GR"), QStringLiteral("DT")});
+    v->resize(800, 600);
+    v->show();
+    QVERIFY(QTest::qWaitForWindowExposed(v.get()));
+    QVERIFY(m_f->root->removeWell(PdmWellHandle(m_f->w1), m_f->dm));
+    // The display lets the well's curves go; the viewer keeps working on what is left.
+    QVERIFY(v->curves().isEmpty());
+    v->enterEventSlot();
+    QMetaObject::invokeMethod(v.get(), "changeWorkDatum",
+                              Q_ARG(PdmDepthVisualizationMode, PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true)));
+    select(*v, 1);
+    call(*v, "addLogTrack");
+    runOps(*v, {QStringLiteral("move 0 1"), QStringLiteral("remove 2")});
+    v->setWellCurrentPositionProperty(1000.0, {1.0}, {QStringLiteral("GR")});
+    v->repaint();
+    const QVariantMap state = v->saveStateAttributes();
+    for (auto it = state.cbegin(); it != state.cend(); ++it) {
+        if (it.key().endsWith(QLatin1String("_curves")))
+            QCOMPARE(it.value().toString(), QString());
+    }
+    v.reset();
 }
 
 QTEST_MAIN(TstDisplayViewerWellActions)
