@@ -2,12 +2,10 @@
 // and painted once, repainted after a datum change, and each track edit (insert, remove, move)
 // and a datum change with its repaint. The floor, in the same run, is a repaint of the viewer
 // unchanged: each figure is also given as a multiple of it.
+#include "benchPdmvWell.h"
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
-#include "zornaTestUnits.h"
 
 #include "displayViewerWellWidget.h"
-#include "pdmvInit.h"
 #include "pdmvWellDisplay.h"
 
 #include <QApplication>
@@ -19,7 +17,6 @@
 
 namespace {
 
-const int benchWvRows = 100000;
 const int benchWvCurves = 20;
 const int benchWvRounds = 5;
 const qint64 benchWvEditLimit = 200000000;
@@ -45,22 +42,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (!benchPdmvStart())
         return 1;
-    }
-    PdmvTstWellOptions options;
-    options.rows = benchWvRows;
-    options.step = 0.03;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
     QList<PdmSharedCurve> curves;
-    for (int c = 0; c < benchWvCurves; ++c) {
-        const double period = 20.0 + 7.0 * c;
-        curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("gAPI"), QStringLiteral("gr"),
-                                    [period](double d) { return 50.0 + 40.0 * std::sin(d / period); });
-    }
+    PdmvTstWell w = benchPdmvWell(benchWvCurves, QStringLiteral("C"), [](int c, double d) {
+        return 50.0 + 40.0 * std::sin(d / (20.0 + 7.0 * c));
+    }, &curves);
     // A complete datum, so that the datum change moves every depth.
     w.well->setIsLand(true);
     w.well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
@@ -111,7 +98,7 @@ int main(int argc, char **argv)
     const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     const auto times = [floor](qint64 ns) { return floor > 0 ? double(ns) / double(floor) : 0.0; };
     std::printf("well viewer, %d curves x %d samples, %d tracks, 1600x1000 offscreen, best of %d\n", benchWvCurves,
-                benchWvRows, tracks, benchWvRounds);
+                100000, tracks, benchWvRounds);
     std::printf("  floor, repaint unchanged:     %8.1f ms\n", ms(floor));
     std::printf("  built and painted:            %8.1f ms (%.1fx)\n", ms(open), times(open));
     const struct {
