@@ -299,24 +299,96 @@ Error: %2
         <source>Visualizador</source>
         <translation>Viewer</translation>
     </message>
+    <message>
+        <source>A unidade do indice do grupo de curvas %1, não está configurada adequadamente.</source>
+        <translation>The index unit of curve group %1 is not configured properly.</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas nulo</source>
+        <translation>Null curve group</translation>
+    </message>
+    <message>
+        <source>O datum vertical do grupo de curvas %1, não está configurado.</source>
+        <translation>The vertical datum of curve group %1 is not configured.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 não contém informação de profundidade verticalizada (TVD).</source>
+        <translation>Curve group %1 has no true vertical depth (TVD) information.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 só contém informação de profundidade verticalizada (TVD).</source>
+        <translation>Curve group %1 only has true vertical depth (TVD) information.</translation>
+    </message>
+    <message>
+        <source>O poço %1 não contém informações de geometria verticalizada.</source>
+        <translation>Well %1 has no vertical geometry information.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayViewerWellWidget</name>
-    <message>
-        <source>Visualizador de poço</source>
-        <translation>Well viewer</translation>
-    </message>
     <message>
         <source>Nenhum dado visualizável encontrado</source>
         <translation>No displayable data found</translation>
     </message>
     <message>
-        <source>Visualizador de poço: %1</source>
-        <translation>Well viewer: %1</translation>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
     </message>
     <message>
-        <source>Poço</source>
-        <translation>Well</translation>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Visualizador de poços</source>
+        <translation>Well viewer</translation>
+    </message>
+    <message>
+        <source>Visualizador de perfis: %1.</source>
+        <translation>Log viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
     </message>
 </context>
 </TS>

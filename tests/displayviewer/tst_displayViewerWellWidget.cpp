@@ -1,6 +1,7 @@
 // The viewer base (menu and tool bar filled together, the status properties and their
 // signals) and the well viewer over the configuration's display script: a display of the well's
 // curves, and a viewer without one, with its tool bar and menu disabled, when nothing can be drawn.
+#include "modalAnswerer.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -174,6 +175,7 @@ void TstDisplayViewerWellWidget::showsTheCurves()
 void TstDisplayViewerWellWidget::nothingToDrawDisablesTheViewer()
 {
     const PdmSharedCurve facies = m_f->interval->curve(QStringLiteral("FACIES"));
+    ModalAnswerer answerer;
     DisplayViewerWellWidget viewer(m_f->root, m_f->dm, nullptr, nullptr, nullptr, QString(), m_f->w1, {facies},
                                    QVariantMap(), nullptr);
     QVERIFY(!viewer.wellDisplay());
@@ -184,6 +186,8 @@ void TstDisplayViewerWellWidget::nothingToDrawDisablesTheViewer()
     QVERIFY(!viewer.toolBar()->isEnabled());
     QVERIFY(!viewer.menu()->isEnabled());
     QVERIFY(viewer.curves().isEmpty());
+    // The reason is the organiser's to show: the viewer opens no box.
+    QVERIFY(answerer.titles.isEmpty());
 }
 
 void TstDisplayViewerWellWidget::externalActions()

@@ -13,17 +13,45 @@
 #include "pdmMarkerManager.h"
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
+#include "pdmvDataSrcInterface.h"
 #include "pdmvDisplaySession.h"
+#include "pdmvLogTrack.h"
+#include "pdmvStyleManager.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitPool.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmvWellDisplay.h"
 #include "sgGraphic.h"
+#include "sgSeries.h"
 #include "unit.h"
 
 #include <lua.hpp>
 
 namespace {
+// The index styles of the groups whose curves the script drew before the style manager
+// existed (the viewers set the datum and read the status through them). Curve styles are left
+// as the script drew them.
+void pdmvAttachShownIndexes(PdmvWellDisplay *display)
+{
+    PdmvStyleManager *styles = display->styleManager();
+    if (!styles)
+        return;
+    for (const PdmvWellDisplay::SharedTrack &track : display->trackListByTemplate(QString())) {
+        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+        if (!log)
+            continue;
+        for (int a = 0; a < log->numYAxes(); ++a) {
+            for (SgSeries *series : PdmvStyleManager::axisSeries(log->yAxe(a))) {
+                auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
+                const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
+                const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+                if (group && group->index())
+                    styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues());
+            }
+        }
+    }
+}
+
 PdmvGraphic::WellTaskManagerMaker &pdmvWellTaskManagerMaker()
 {
     static PdmvGraphic::WellTaskManagerMaker maker;
@@ -203,6 +231,7 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
         display.reset();
         return fail(error);
     }
+    pdmvAttachShownIndexes(display.data());
     // The task manager comes from one place, which the well tasks replace.
     const WellTaskManagerMaker &maker = pdmvWellTaskManagerMaker();
     const bool trackMenu = !display->well().isNull();

@@ -128,6 +128,27 @@ void pdmvWtPushLogEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurv
     pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
 }
 
+// The depth labels of a log track in the decimals of its curve's semantic, as the table on top
+// gets them; one style read per semantic (curves of one kind share it).
+void pdmvWtIndexFormat(lua_State *L, const PdmSharedCurve &curve, PdmDataManager *dataManager,
+                       QHash<const PdmSemantic *, QString> *formats)
+{
+    const PdmSharedSemantic semantic = curve ? curve->semantic() : PdmSharedSemantic();
+    if (!semantic || !dataManager)
+        return;
+    auto known = formats->constFind(semantic.data());
+    if (known == formats->constEnd()) {
+        PdmStyleSemantic style(semantic, dataManager);
+        bool found = false;
+        const int digits = style.intAttribute(PdmStyle::DimensionDigits, &found);
+        known = formats->insert(semantic.data(), found ? QStringLiteral("%%1v").arg(digits) : QString());
+    }
+    if (!known->isEmpty()) {
+        pdmvWtText(L, "indexFormat", *known);
+        pdmvWtText(L, "indexTipFormat", *known);
+    }
+}
+
 // Kinds of the track type index whose tracks and sources are not built yet.
 bool pdmvWtKindNotBuilt(int type)
 {
@@ -160,6 +181,7 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
     // A count from project data never drives an unbounded loop.
     const int count = qBound(0, state.value(QStringLiteral("nTrack")).toInt(), int(kMaxStateCount));
     const PdmDepthVisualizationMode measured(1, false);
+    QHash<const PdmSemantic *, QString> formats;
     for (int n = 1; n <= count; ++n) {
         const int top = lua_gettop(L);
         const QString prefix = QStringLiteral("track%1_").arg(n);
@@ -270,6 +292,9 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
                 }
             }
             lua_setfield(L, -2, "curves");
+            // The depth labels as the track had them when it was first made from the data.
+            if (!accepted.empty())
+                pdmvWtIndexFormat(L, accepted.front(), dataManager, &formats);
             const char *const sides[] = {"h", "v"};
             for (const char *side : sides) {
                 const QString grid = prefix + QLatin1String(side);
@@ -359,21 +384,7 @@ bool PdmvGraphic::defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedC
             lua_rawseti(L, -2, entry++);
         }
         lua_setfield(L, -2, "curves");
-        const PdmSharedSemantic semantic = curve->semantic();
-        if (semantic && dataManager) {
-            // One style read per semantic: curves of one kind share it.
-            auto known = formats.constFind(semantic.data());
-            if (known == formats.constEnd()) {
-                PdmStyleSemantic style(semantic, dataManager);
-                bool found = false;
-                const int digits = style.intAttribute(PdmStyle::DimensionDigits, &found);
-                known = formats.insert(semantic.data(), found ? QStringLiteral("%%1v").arg(digits) : QString());
-            }
-            if (!known->isEmpty()) {
-                pdmvWtText(L, "indexFormat", *known);
-                pdmvWtText(L, "indexTipFormat", *known);
-            }
-        }
+        pdmvWtIndexFormat(L, curve, dataManager, &formats);
         tracks.push();
         lua_pushvalue(L, -2);
         lua_rawseti(L, -2, n++);

@@ -12,15 +12,25 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgColor.h"
+#include "sgFont.h"
+#include "sgGrid.h"
+#include "sgPen.h"
 #include "sgPlotArea.h"
+#include "sgStyle.h"
 #include "unit.h"
 
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QPen>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -100,6 +110,80 @@ PdmvWellDisplay::~PdmvWellDisplay()
     if (!m_generalPlotArea) {
         delete m_extendedMasterAxe;
         delete m_extendedHMasterAxe;
+    }
+}
+
+void PdmvWellDisplay::writeState(QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::writeState");
+    state.insert(QStringLiteral("tagId"), tagId());
+    const int n = numTracks();
+    state.insert(QStringLiteral("nTrack"), n);
+    for (int i = 0; i < n; ++i) {
+        const SharedTrack shown = track(i);
+        if (!shown)
+            continue;
+        const QString prefix = QStringLiteral("track%1_").arg(i + 1);
+        state.insert(prefix + QStringLiteral("type"), shown->type());
+        state.insert(prefix + QStringLiteral("template"), shown->templateName());
+        state.insert(prefix + QStringLiteral("size"), trackSize(i));
+        state.insert(prefix + QStringLiteral("id"), shown->oid());
+        if (shown->type() == 0)
+            state.insert(prefix + QStringLiteral("autoMode"), true);
+        // The title font, in the stored forms the reader takes (Qt 4 streams).
+        SgArea *header = shown->headerArea();
+        const SgFont *font = header && header->style() ? header->style()->font() : nullptr;
+        if (font) {
+            QFont qfont(QString::fromStdString(font->family()), font->size());
+            qfont.setBold(font->style() == TS_BOLD || font->style() == TS_BOLD_ITALIC);
+            qfont.setItalic(font->style() == TS_ITALIC || font->style() == TS_BOLD_ITALIC);
+            const SgColor &color = font->color();
+            QByteArray fontBytes, colorBytes;
+            QDataStream fontStream(&fontBytes, QIODevice::WriteOnly);
+            fontStream.setVersion(QDataStream::Qt_4_8);
+            fontStream << qfont;
+            QDataStream colorStream(&colorBytes, QIODevice::WriteOnly);
+            colorStream.setVersion(QDataStream::Qt_4_8);
+            colorStream << QColor(color.r(), color.g(), color.b());
+            state.insert(prefix + QStringLiteral("titleFont"), fontBytes);
+            state.insert(prefix + QStringLiteral("titleFontColor"), colorBytes);
+            state.insert(prefix + QStringLiteral("titleAngle"), font->angle());
+        }
+        if (auto *log = qobject_cast<PdmvLogTrack *>(shown.data())) {
+            PdmIdList ids;
+            for (const PdmvCurveDim &dim : log->curveList()) {
+                if (dim.curve && !ids.contains(dim.curve->id()))
+                    ids.append(dim.curve->id());
+            }
+            state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
+            // The grids, in the stored forms the reader takes (pens as Qt 4 streams).
+            const struct {
+                const char *side;
+                SgGrid *grid;
+            } grids[] = {{"h", log->hGrid()}, {"v", log->vGrid()}};
+            for (const auto &g : grids) {
+                if (!g.grid)
+                    continue;
+                const QString side = prefix + QLatin1String(g.side);
+                state.insert(side + QStringLiteral("GridVisible"), g.grid->visible());
+                state.insert(side + QStringLiteral("RegularGrid"), false);
+                const auto penBytes = [](const SgStyle *style) {
+                    QByteArray bytes;
+                    const SgPen *pen = style ? style->pen() : nullptr;
+                    if (!pen)
+                        return bytes;
+                    QDataStream stream(&bytes, QIODevice::WriteOnly);
+                    stream.setVersion(QDataStream::Qt_4_8);
+                    const SgColor &c = pen->color();
+                    // The reader takes whole pixels: a thin line stays the one-pixel line.
+                    stream << QPen(QBrush(QColor(c.r(), c.g(), c.b())), qMax(0, qRound(pen->width())),
+                                   Qt::PenStyle(pen->lineStyle()));
+                    return bytes;
+                };
+                state.insert(side + QStringLiteral("GridMajorPen"), penBytes(g.grid->style()));
+                state.insert(side + QStringLiteral("GridMinorPen"), penBytes(g.grid->minorStyle()));
+            }
+        }
     }
 }
 

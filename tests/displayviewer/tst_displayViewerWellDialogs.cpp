@@ -1,0 +1,214 @@
+// The dialogs the well viewer opens, on a real display: the logs of one log track, the track
+// widths, and the scale of a log, each changing the display itself and signalling only when
+// something changed; bad limits are refused with a warning and change nothing.
+#include "modalAnswerer.h"
+#include "projectTreeFixture.h"
+#include "zornaTestUnits.h"
+
+#include "displayViewerWellWidget.h"
+#include "pdmvInit.h"
+#include "pdmvLogColumnConfigurationDlg.h"
+#include "pdmvLogConfigDlg.h"
+#include "pdmvLogTrack.h"
+#include "pdmvTrackColumnsConfigurationDlg.h"
+#include "pdmvWellDisplay.h"
+#include "sgAxe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QStringList logNames(PdmvLogTrack *track)
+{
+    QStringList names;
+    for (const PdmvCurveDim &dim : track->curveList())
+        names << QStringLiteral("%1:%2").arg(dim.curve ? dim.curve->name() : QString()).arg(dim.dimension);
+    return names;
+}
+
+int rowOf(QListWidget *list, const QString &startsWith)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text().startsWith(startsWith))
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TstDisplayViewerWellDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void logsOfATrack();
+    void trackWidths();
+    void logScale_data();
+    void logScale();
+
+private:
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<DisplayViewerWellWidget> m_viewer;
+    QSharedPointer<PdmvLogTrack> logTrack(int column) const;
+};
+
+void TstDisplayViewerWellDialogs::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+}
+
+void TstDisplayViewerWellDialogs::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_viewer = std::make_unique<DisplayViewerWellWidget>(
+        m_f->root, m_f->dm, nullptr, nullptr, nullptr, QString(), m_f->w1,
+        QList<PdmSharedCurve>{m_f->run1->curve(QStringLiteral("GR")), m_f->run1->curve(QStringLiteral("RHOB"))},
+        QVariantMap(), nullptr);
+    QVERIFY2(m_viewer->wellDisplay(), qPrintable(m_viewer->loadError()));
+}
+
+void TstDisplayViewerWellDialogs::cleanup()
+{
+    m_viewer.reset();
+    m_f.reset();
+}
+
+QSharedPointer<PdmvLogTrack> TstDisplayViewerWellDialogs::logTrack(int column) const
+{
+    return m_viewer->wellDisplay()->track(column).objectCast<PdmvLogTrack>();
+}
+
+void TstDisplayViewerWellDialogs::logsOfATrack()
+{
+    const QSharedPointer<PdmvLogTrack> track = logTrack(1);
+    QVERIFY(track);
+    QCOMPARE(logNames(track.data()), QStringList{QStringLiteral("GR:0")});
+    PdmvLogColumnConfigurationDlg dialog(m_viewer->wellDisplay().data(), track.data());
+    QSignalSpy changed(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged);
+    // The well's drawable curves: its text curve is not offered, the one shown is greyed.
+    QListWidget *available = dialog.availableList();
+    QCOMPARE(rowOf(available, QStringLiteral("LITH")), -1);
+    const int gr = rowOf(available, QStringLiteral("GR"));
+    QVERIFY(gr >= 0);
+    QVERIFY(!(available->item(gr)->flags() & Qt::ItemIsEnabled));
+
+    available->item(rowOf(available, QStringLiteral("NPHI")))->setSelected(true);
+    available->item(rowOf(available, QStringLiteral("PERM")))->setSelected(true);
+    available->item(gr)->setSelected(true);
+    dialog.addSelected();
+    QCOMPARE(changed.size(), 1);
+    // Both dimensions of the multiple curve; the greyed one is not added twice.
+    QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("NPHI:0"),
+                                                  QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
+    QCOMPARE(dialog.trackList()->count(), 4);
+
+    dialog.trackList()->setCurrentRow(1);
+    dialog.moveUp();
+    QCOMPARE(logNames(track.data()).first(), QStringLiteral("NPHI:0"));
+    QCOMPARE(dialog.trackList()->currentRow(), 0);
+    dialog.moveUp();
+    QCOMPARE(changed.size(), 2);
+    dialog.trackList()->setCurrentRow(3);
+    dialog.moveDown();
+    QCOMPARE(changed.size(), 2);
+
+    dialog.trackList()->setCurrentRow(0);
+    dialog.removeSelected();
+    QCOMPARE(logNames(track.data()), (QStringList{QStringLiteral("GR:0"), QStringLiteral("PERM:0"), QStringLiteral("PERM:1")}));
+    QCOMPARE(changed.size(), 3);
+    // The removed curve is offered again.
+    QVERIFY(dialog.availableList()->item(rowOf(dialog.availableList(), QStringLiteral("NPHI")))->flags()
+            & Qt::ItemIsEnabled);
+}
+
+void TstDisplayViewerWellDialogs::trackWidths()
+{
+    PdmvWellDisplay *display = m_viewer->wellDisplay().data();
+    PdmvTrackColumnsConfigurationDlg dialog(display);
+    QSignalSpy changed(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged);
+    QCOMPARE(dialog.table()->rowCount(), display->numTracks());
+    const double before = display->trackSize(1);
+    dialog.apply();
+    QCOMPARE(changed.size(), 0);
+    dialog.widthBox(1)->setValue(before + 10.0);
+    dialog.apply();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(display->trackSize(1), before + 10.0);
+    QCOMPARE(display->trackSize(0), dialog.widthBox(0)->value());
+}
+
+void TstDisplayViewerWellDialogs::logScale_data()
+{
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("applied");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("fixed limits") << false << QStringLiteral("0") << QStringLiteral("150") << true << QString();
+    QTest::newRow("decimal point") << false << QStringLiteral("1.5") << QStringLiteral("2.5") << true << QString();
+    QTest::newRow("not a number") << false << QStringLiteral("abc") << QStringLiteral("150") << false
+                                  << QStringLiteral("Os limites do perfil devem ser números.");
+    QTest::newRow("automatic ignores the texts") << true << QStringLiteral("abc") << QString() << true << QString();
+}
+
+void TstDisplayViewerWellDialogs::logScale()
+{
+    QFETCH(bool, automatic);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(bool, applied);
+    QFETCH(QString, warning);
+    const QSharedPointer<PdmvLogTrack> track = logTrack(2);
+    QVERIFY(track);
+    SgAxe *axe = track->yAxe(0);
+    QVERIFY(axe);
+    double min0 = 0, max0 = 0;
+    axe->limits(&min0, &max0);
+    const bool auto0 = axe->autoMode();
+
+    PdmvLogConfigDlg dialog(m_viewer->wellDisplay().data(), m_f->w1, nullptr, 2, QStringList());
+    // The track of the column comes first: its only log, RHOB.
+    QVERIFY(dialog.logCombo()->currentText().endsWith(QStringLiteral("RHOB")));
+    QSignalSpy applySignal(&dialog, &PdmvLogConfigDlg::applySelected);
+    dialog.autoCheck()->setChecked(automatic);
+    dialog.firstEdit()->setText(first);
+    dialog.lastEdit()->setText(last);
+    dialog.invertedCheck()->setChecked(true);
+    ModalAnswerer answerer;
+    QCOMPARE(dialog.apply(), applied);
+    QCOMPARE(applySignal.size(), applied ? 1 : 0);
+    QCOMPARE(answerer.texts, warning.isEmpty() ? QStringList() : QStringList{warning});
+    double min = 0, max = 0;
+    axe->limits(&min, &max);
+    if (!applied) {
+        QCOMPARE(axe->autoMode(), auto0);
+        QCOMPARE(min, min0);
+        QCOMPARE(max, max0);
+        QVERIFY(!axe->inv());
+    } else {
+        QCOMPARE(axe->autoMode(), automatic);
+        QVERIFY(axe->inv());
+        // Inverted: the larger limit first.
+        if (!automatic) {
+            QCOMPARE(min, last.toDouble());
+            QCOMPARE(max, first.toDouble());
+        }
+    }
+}
+
+QTEST_MAIN(TstDisplayViewerWellDialogs)
+#include "tst_displayViewerWellDialogs.moc"
