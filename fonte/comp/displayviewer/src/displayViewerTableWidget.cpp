@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "displayDelegate.h"
+#include "displayViewerExportTableAction.h"
 #include "displayViewerResizeDlg.h"
 #include "displayViewerTableColumnsDlg.h"
 #include "displayViewerTableModel.h"
@@ -69,6 +70,8 @@ DisplayViewerTableWidget::DisplayViewerTableWidget(const PdmSharedCurveGroup &gr
 DisplayViewerTableWidget::~DisplayViewerTableWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::~DisplayViewerTableWidget");
+    // A viewer that goes during an edition frees its group and leaves nothing on the stack.
+    cancelEdition();
     // The delegates and the model read the styles: let them go first.
     setModel(nullptr);
     delete m_proxy;
@@ -135,6 +138,24 @@ QList<PdmSharedCurve> DisplayViewerTableWidget::getVisibleCurveList() const
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::getVisibleCurveList");
     return m_visibleCurves;
+}
+
+void DisplayViewerTableWidget::setDataManager(PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::setDataManager");
+    m_dataManager = dataManager;
+}
+
+void DisplayViewerTableWidget::setRequestedCurves(const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::setRequestedCurves");
+    m_requestedCurves = curves;
+}
+
+QList<PdmSharedCurve> DisplayViewerTableWidget::requestedCurves() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::requestedCurves");
+    return m_requestedCurves;
 }
 
 QToolBar *DisplayViewerTableWidget::toolBar() const
@@ -256,6 +277,7 @@ void DisplayViewerTableWidget::initActions(QToolBar *toolBar, QMenu *menu)
     m_layerGroup->setExclusive(false);
     updateLayersMenu(QString());
     colour->setMenu(m_layerMenu);
+    m_actions.insert(QStringLiteral("Exportar dados..."), createExportAction(this, this));
     fillBars();
 }
 
@@ -278,6 +300,7 @@ void DisplayViewerTableWidget::fillBars()
             m_toolBar->addAction(a(t));
         m_toolBar->addSeparator();
         m_toolBar->addAction(a("Colorir linhas com a cor da camada"));
+        m_toolBar->addAction(a("Exportar dados..."));
     }
     if (m_displayMenu) {
         for (const char *t : head)
@@ -289,6 +312,7 @@ void DisplayViewerTableWidget::fillBars()
             m_displayMenu->addAction(a(t));
         m_displayMenu->addSeparator();
         m_displayMenu->addAction(a("Colorir linhas com a cor da camada"));
+        m_displayMenu->addAction(a("Exportar dados..."));
     }
 }
 
@@ -428,21 +452,11 @@ void DisplayViewerTableWidget::initTable()
     initDelegates();
     horizontalHeader()->setSectionsMovable(true);
 
-    const PdmCurveGroup *group = m_shownGroup.data();
-    for (auto signal : {&PdmCurveGroup::curveAdded, &PdmCurveGroup::curveRemoved, &PdmCurveGroup::curveChanged})
-        connect(group, signal, this, &DisplayViewerTableWidget::refreshModel, Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::curveDataChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::indexDataChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::indexChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::groupIndexChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::curveNameChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::afterUpdateBlock, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
+    connectSourceGroup();
+    connect(m_curveGroup.data(), &PdmCurveGroup::afterUpdateBlock, this, [this]() {
+        if (!m_finishing && !isEditing())
+            refreshModel();
+    });
     connect(m_model, &displayViewerTableModel::editRefused, this, [this](const QString &text) {
         // Pastes report their refusals together at the end.
         if (!m_model->isEditCommandOpen())
@@ -600,32 +614,6 @@ void DisplayViewerTableWidget::enableActionsOnEdition(bool editing)
         m_sortMenu->setEnabled(!editing);
     if (m_external.size() >= 4)
         m_external.at(3)->setVisible(!editing);
-}
-
-void DisplayViewerTableWidget::startEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::startEdition");
-    if (!m_model)
-        return;
-    m_model->setEditionMode(true);
-    m_model->updateHeaderData();
-    enableActionsOnEdition(true);
-}
-
-void DisplayViewerTableWidget::finishEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::finishEdition");
-    if (!m_model)
-        return;
-    m_model->setEditionMode(false);
-    m_model->updateHeaderData();
-    enableActionsOnEdition(false);
-}
-
-void DisplayViewerTableWidget::cancelEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::cancelEdition");
-    finishEdition();
 }
 
 bool DisplayViewerTableWidget::canCut() const
