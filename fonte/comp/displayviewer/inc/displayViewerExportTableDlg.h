@@ -34,7 +34,6 @@ public:
 
     void setWarningSink(const WarningSink &sink);
     void setFileSink(const FileSink &sink);
-    Ui::DisplayViewerExportTableDlg *form() const;
 
 public slots:
     void outputModeChanged(bool checked);

@@ -54,12 +54,6 @@ void DisplayViewerExportTableDlg::setFileSink(const FileSink &sink)
     m_fileSink = sink;
 }
 
-Ui::DisplayViewerExportTableDlg *DisplayViewerExportTableDlg::form() const
-{
-    CALL_STACK_SCOPE("DisplayViewerExportTableDlg::form");
-    return m_ui.get();
-}
-
 void DisplayViewerExportTableDlg::warn(const QString &text)
 {
     CALL_STACK_SCOPE("DisplayViewerExportTableDlg::warn");
