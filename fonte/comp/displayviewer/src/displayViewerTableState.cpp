@@ -52,20 +52,21 @@ QVariantMap DisplayViewerTableWidget::getTableConfiguration()
     QStringList widths;
     for (int i = 0; i < n; ++i)
         widths.append(QString::number(header->sectionSize(header->logicalIndex(i))));
-    PdmIdList sequence;
+    // Each identity followed by ";", as the hide list.
+    QString sequence;
     QString hidden;
     // Identities of the edited group, not of the auxiliary copy.
     const PdmSharedCurveGroup named = m_curveGroup ? m_curveGroup : m_shownGroup;
     for (int i = k; i < n; ++i) {
         const int logical = header->logicalIndex(i);
         const PdmSharedCurve curve = named->curve(m_model->columnName(logical - k));
-        sequence.append(curve ? curve->id() : PdmId());
+        sequence += (curve ? curve->id() : PdmId()).toString() + QLatin1Char(';');
         hidden += header->isSectionHidden(logical) ? QStringLiteral("1;") : QStringLiteral("0;");
     }
     if (m_indexStyle)
         saveDepthVisualizationMode(state, workDatumKey(), workDatum());
     state.insert(QStringLiteral("columnHideList"), hidden);
-    state.insert(QStringLiteral("columnSequencyList"), PdmIdListToString(sequence));
+    state.insert(QStringLiteral("columnSequencyList"), sequence);
     state.insert(QStringLiteral("columnWidthList"), widths.join(QLatin1Char(';')));
     state.insert(QStringLiteral("columnIndexOrder"), m_model->orderColumn());
     state.insert(QStringLiteral("columnIndexDirection"), m_model->orderAscending());
