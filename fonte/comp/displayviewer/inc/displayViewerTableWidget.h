@@ -24,6 +24,7 @@ class PdmNumericVector;
 class PdmDataManager;
 class LithologyManager;
 class PdmLayerManager;
+class PdmvDatumComboButton;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -108,6 +109,8 @@ public:
     uint tagId() const;
     // The datum kind and verticalised flag of the index style (measured data without one).
     PdmDepthVisualizationMode workDatum() const;
+    // Null until the actions are made.
+    PdmvDatumComboButton *datumAction() const;
 
     QToolBar *toolBar() const;
     QMenu *displayMenu() const;
@@ -167,6 +170,11 @@ public slots:
     virtual bool validateEditedGroupCurve(QString &error);
     void changeWorkDatum(PdmDepthVisualizationMode workDatum);
     virtual void updateWidgetStatus();
+    // "displayMessage": the validation limits of the single selected column.
+    virtual void updateStatusBarText();
+    virtual void updateNameProperties();
+    // The next status update recomputes the text even for the same column.
+    void resetStatusColumn();
     void copiedCGDataChanged(PdmSharedCurve curve);
     void copiedCGIndexDataChanged(PdmSharedIndex index);
     void groupCurveDataChanged(PdmSharedCurve curve);
@@ -239,6 +247,7 @@ private:
     QAction *m_editionBar = nullptr;
     QAction *m_editionMenuBar = nullptr;
     QMap<QString, QAction *> m_actions;
+    PdmvDatumComboButton *m_datumAction = nullptr;
 
     PdmDataManager *m_dataManager = nullptr;
     QList<PdmSharedCurve> m_requestedCurves;
@@ -249,6 +258,7 @@ private:
     QMap<quint32, PdmSharedCurve> m_removedCopies;
     bool m_reloadAsked = false;
     bool m_finishing = false;
+    int m_statusColumn = -1;
 };
 
 #endif

@@ -726,7 +726,7 @@ void DisplayViewerTableWidget::dropSourceGroup()
     if (m_model)
         m_model->updateCurveGroup(PdmSharedCurveGroup(), true);
     enableMenusAndToolBar();
-    emit updateDisplayName(this);
+    updateNameProperties();
 }
 
 void DisplayViewerTableWidget::groupCurveRemoved(PdmSharedCurveGroup group)

@@ -10,6 +10,9 @@
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
 #include "pdmIndex.h"
+#include "pdmWorkObject.h"
+#include "pdmvDatumComboButton.h"
+#include "displayViewerWidget.h"
 
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
@@ -38,6 +41,12 @@ PdmDepthVisualizationMode DisplayViewerTableWidget::workDatum() const
         return PdmDepthVisualizationMode();
     return PdmDepthVisualizationMode(m_indexStyle->intAttribute(PdmStyle::WorkDatum),
                                      m_indexStyle->boolAttribute(PdmStyle::WorkTvd));
+}
+
+PdmvDatumComboButton *DisplayViewerTableWidget::datumAction() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::datumAction");
+    return m_datumAction;
 }
 
 QVariantMap DisplayViewerTableWidget::getTableConfiguration()
@@ -128,8 +137,15 @@ bool DisplayViewerTableWidget::setTableConfiguration(const QVariantMap &configur
     PdmDepthVisualizationMode wellDatum;
     if (m_shownGroup->well() && m_shownGroup->well()->workDatum(&wellDatum))
         datum = wellDatum;
-    if (m_indexStyle && (configuration.contains(workDatumKey()) || m_shownGroup->well()))
+    if (m_indexStyle && (configuration.contains(workDatumKey()) || m_shownGroup->well())) {
         changeWorkDatum(datum);
+        if (m_datumAction) {
+            const QSignalBlocker blocker(m_datumAction);
+            m_datumAction->setDatumMode(datum);
+        }
+        if (auto *window = qobject_cast<DisplayViewerWidget *>(parentWidget()))
+            window->setCurrentDatumProperty(datum);
+    }
 
     initColumnHideAndLayout(configuration);
     return true;
@@ -238,5 +254,110 @@ void DisplayViewerTableWidget::changeWorkDatum(PdmDepthVisualizationMode workDat
 void DisplayViewerTableWidget::updateWidgetStatus()
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::updateWidgetStatus");
+    // The checks and their paragraphs are the viewer window's.
+    auto *window = qobject_cast<DisplayViewerWidget *>(parentWidget());
+    if (window && m_shownGroup) {
+        PdmDepthVisualizationMode datum;
+        const PdmSharedWell well = m_shownGroup->well();
+        if (m_indexStyle)
+            datum = workDatum();
+        else if (well)
+            well->workDatum(&datum);
+        QString error;
+        QString warning;
+        if (well)
+            error = window->checkDatumStatus(well, datum);
+        if (const PdmSharedIndex index = m_shownGroup->index()) {
+            const PdmSharedWorkIndex work = PdmWorkIndex::create(index);
+            if (work) {
+                work->setWorkDatum(datum);
+                warning = window->checkUnitStatus(work) + window->checkDatumStatus(work, datum);
+            }
+        }
+        setProperty("displayError", error.trimmed());
+        setProperty("displayWarning", warning.trimmed());
+    }
     emit updateDisplayStatus(this);
+}
+
+void DisplayViewerTableWidget::resetStatusColumn()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::resetStatusColumn");
+    m_statusColumn = -1;
+}
+
+void DisplayViewerTableWidget::updateStatusBarText()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::updateStatusBarText");
+    int column = -1;
+    QString text;
+    if (m_model && selectionModel() && selectionColumn(selectionModel()->selectedIndexes(), &column)) {
+        column = m_proxy->mapToSource(m_proxy->index(0, column)).column();
+        if (column == m_statusColumn && column >= 0)
+            return;
+        m_statusColumn = column;
+        const int curveColumn = column - m_model->indexColumnCount();
+        const QString name = curveColumn >= 0 && curveColumn < m_model->columns().size()
+                                 ? m_model->columnName(curveColumn)
+                                 : QString();
+        const PdmSharedCurve curve = m_curveGroup && !name.isEmpty() ? m_curveGroup->curve(name) : PdmSharedCurve();
+        if (curve && curve->type() != PdmCurve::TextCurveType && curve->type() != PdmCurve::ScriptedNumericCurveType) {
+            const int sub = m_model->subColumn(curveColumn);
+            const int dims = tableStateDimensions(curve);
+            // The limits are the curve's own style, not this table's.
+            PdmStyleObject<PdmCurve> own(curve, QString(), QString(), nullptr, dims, false);
+            bool hasMin = false;
+            bool hasMax = false;
+            const double min = own.doubleAttribute(PdmStyle::SampleValidMin, sub, &hasMin);
+            const double max = own.doubleAttribute(PdmStyle::SampleValidMax, sub, &hasMax);
+            if (hasMin || hasMax) {
+                const Unit limitsUnit(own.stringAttribute(PdmStyle::WorkUnit, sub));
+                Unit columnUnit;
+                for (const auto &style : qAsConst(m_curveStyles)) {
+                    if (style.first == name && style.second) {
+                        if (sub < style.second->dimensionCount())
+                            columnUnit = Unit(style.second->stringAttribute(PdmStyle::WorkUnit, sub));
+                        break;
+                    }
+                }
+                bool minConverted = false;
+                bool maxConverted = false;
+                const QString minText = unitValueText(hasMin ? QVariant(min) : QVariant(), limitsUnit, columnUnit,
+                                                      &minConverted);
+                const QString maxText = unitValueText(hasMax ? QVariant(max) : QVariant(), limitsUnit, columnUnit,
+                                                      &maxConverted);
+                text = tr("Limites de validação (mínimo|máximo): %2 | %3").arg(minText, maxText);
+                const QString symbol =
+                    (minConverted || maxConverted) ? columnUnit.symbol() : limitsUnit.symbol();
+                if (!symbol.isEmpty())
+                    text += tr("   *valores em %1").arg(symbol);
+            }
+        }
+    } else {
+        m_statusColumn = -1;
+    }
+    setProperty("displayMessage", text);
+    emit updateDisplayStatus(this);
+}
+
+void DisplayViewerTableWidget::updateNameProperties()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::updateNameProperties");
+    setProperty("className", QStringLiteral("DisplayViewerTableWidget"));
+    const PdmSharedWell well = m_curveGroup ? m_curveGroup->well() : PdmSharedWell();
+    if (well) {
+        QStringList names;
+        for (const PdmSharedCurve &curve : m_curveGroup->curveList()) {
+            if (m_columnList.contains(qMakePair(curve->name(), true)))
+                names.append(curve->name());
+        }
+        setProperty("solo", well->name());
+        setProperty("shared", well->name());
+        setProperty("tip", tr("Tabela de valores das curvas: %1.").arg(names.join(QStringLiteral(", "))));
+    } else {
+        setProperty("solo", tr("Visualizador tabular"));
+        setProperty("shared", tr("Visualizador tabular"));
+        setProperty("tip", QString());
+    }
+    emit updateDisplayName(this);
 }

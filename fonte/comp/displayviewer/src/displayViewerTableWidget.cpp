@@ -20,6 +20,7 @@
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmvDatumComboButton.h"
 #include "qtCopyPaste.h"
 #include "qtItemViewUtils.h"
 #include "qtOptionalMessageBox.h"
@@ -210,6 +211,7 @@ void DisplayViewerTableWidget::setupActions(QToolBar *toolBar, QMenu *menu)
     initTable();
     initConnections();
     setExternalActions(QList<QAction *>());
+    updateNameProperties();
 }
 
 QAction *DisplayViewerTableWidget::makeAction(const QString &text, const char *source, const QString &icon,
@@ -278,6 +280,8 @@ void DisplayViewerTableWidget::initActions(QToolBar *toolBar, QMenu *menu)
     updateLayersMenu(QString());
     colour->setMenu(m_layerMenu);
     m_actions.insert(QStringLiteral("Exportar dados..."), createExportAction(this, this));
+    m_datumAction = new PdmvDatumComboButton(this);
+    m_actions.insert(QStringLiteral("datum"), m_datumAction);
     fillBars();
 }
 
@@ -301,6 +305,7 @@ void DisplayViewerTableWidget::fillBars()
         m_toolBar->addSeparator();
         m_toolBar->addAction(a("Colorir linhas com a cor da camada"));
         m_toolBar->addAction(a("Exportar dados..."));
+        m_toolBar->addAction(m_datumAction);
     }
     if (m_displayMenu) {
         for (const char *t : head)
@@ -313,6 +318,7 @@ void DisplayViewerTableWidget::fillBars()
         m_displayMenu->addSeparator();
         m_displayMenu->addAction(a("Colorir linhas com a cor da camada"));
         m_displayMenu->addAction(a("Exportar dados..."));
+        m_displayMenu->addAction(m_datumAction);
     }
 }
 
@@ -407,6 +413,9 @@ void DisplayViewerTableWidget::initConnections()
     on("Marcar como válido", &DisplayViewerTableWidget::cellValidate);
     on("Marcar como inválido", &DisplayViewerTableWidget::cellInvalidate);
     on("Alterar o valor das células", &DisplayViewerTableWidget::setValueAndCopyToSelection);
+    if (m_datumAction)
+        connect(m_datumAction, &PdmvDatumComboButton::datumChanged, this, &DisplayViewerTableWidget::changeWorkDatum,
+                Qt::UniqueConnection);
     if (m_layerManager) {
         connect(m_layerManager, &PdmMarkerManagerBase::mmbTypeAdded, this,
                 &DisplayViewerTableWidget::updateLayersMenu, Qt::UniqueConnection);
@@ -464,6 +473,8 @@ void DisplayViewerTableWidget::initTable()
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DisplayViewerTableWidget::notifySelectionChange, Qt::UniqueConnection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DisplayViewerTableWidget::updateStatusBarText, Qt::UniqueConnection);
 }
 
 void DisplayViewerTableWidget::refreshModel()
@@ -594,6 +605,9 @@ void DisplayViewerTableWidget::enableMenusAndToolBar()
         if (w)
             w->setEnabled(on);
     }
+    // Depths have a datum only with a numeric or interval index.
+    if (m_datumAction)
+        m_datumAction->setVisible(m_model && m_model->indexColumnCount() > 0);
 }
 
 void DisplayViewerTableWidget::enableActionsOnEdition(bool editing)
