@@ -311,6 +311,22 @@ Do you want to save the changes?</translation>
 
  Do you want to reload it and so abandon the table edition?</translation>
     </message>
+    <message>
+        <source>Limites de validação (mínimo|máximo): %2 | %3</source>
+        <translation>Validation limits (minimum|maximum): %2 | %3</translation>
+    </message>
+    <message>
+        <source>   *valores em %1</source>
+        <translation>   *values in %1</translation>
+    </message>
+    <message>
+        <source>Tabela de valores das curvas: %1.</source>
+        <translation>Table of the values of the curves: %1.</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular</source>
+        <translation>Table viewer</translation>
+    </message>
 </context>
 <context>
     <name>displayViewerTableModel</name>
@@ -544,6 +560,17 @@ Do you want to save the changes?</translation>
     <message>
         <source>Foi encontrada na curva múltipla &quot;%1&quot; ao menos uma dimensão, que não possui valor nulo definido, contendo valor(es) vazio(s). Deseja preencher estes campos com o valor zero?</source>
         <translation>At least one dimension of the multiple curve &quot;%1&quot;, which has no null value defined, holds empty value(s). Do you want to fill these cells with zero?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerTableLayout</name>
+    <message>
+        <source>Visualizador de tabelas</source>
+        <translation>Table viewer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nenhum dado selecionado&lt;/b&gt;</source>
+        <translation>&lt;b&gt;No data selected&lt;/b&gt;</translation>
     </message>
 </context>
 </TS>
