@@ -38,14 +38,16 @@ public:
     TableExportWaitCursor &operator=(const TableExportWaitCursor &) = delete;
 };
 
+// Appends the rows' lines to out, each after a line feed once a line is there.
 void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel *selection, const QModelIndex &parent,
-                     const QVector<bool> &columns, bool selectedOnly, bool rowTitles, char separator,
-                     QStringList *lines)
+                     const QVector<bool> &columns, bool selectedOnly, bool rowTitles, char separator, QString *out,
+                     bool *started)
 {
     const QChar sep = QLatin1Char(separator);
     const int rows = model->rowCount(parent);
+    QString line;
     for (int r = 0; r < rows; ++r) {
-        QString line;
+        line.clear();
         bool taken = false;
         if (rowTitles) {
             line += DisplayViewerTableExport::escapeCsvField(
@@ -70,7 +72,10 @@ void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel 
         }
         if (!selectedOnly || taken) {
             line.chop(1);
-            lines->append(line);
+            if (*started)
+                out->append(QLatin1Char('\n'));
+            out->append(line);
+            *started = true;
         }
     }
 }
@@ -118,7 +123,8 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
             columns[c] = false;
     }
     const QChar sep = QLatin1Char(fieldSeparator);
-    QStringList lines;
+    QString text;
+    bool titled = false;
     if (columnTitles) {
         QString line;
         if (rowTitles)
@@ -133,16 +139,19 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
                         + sep;
         }
         line.chop(1);
-        lines.append(line);
+        text = line;
+        titled = true;
     }
+    text.reserve(text.size() + model->rowCount() * (n + 1) * 8);
     if (tree) {
         for (int top = 0; top < model->rowCount(); ++top)
             tableExportRows(model, selection, model->index(top, 0), columns, selectedOnly, rowTitles, fieldSeparator,
-                            &lines);
+                            &text, &titled);
     } else {
-        tableExportRows(model, selection, QModelIndex(), columns, selectedOnly, rowTitles, fieldSeparator, &lines);
+        tableExportRows(model, selection, QModelIndex(), columns, selectedOnly, rowTitles, fieldSeparator, &text,
+                        &titled);
     }
-    return lines.join(QLatin1Char('\n'));
+    return text;
 }
 
 bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile, const QString &fileName,
