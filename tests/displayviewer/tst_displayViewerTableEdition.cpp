@@ -13,6 +13,7 @@
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
 
+#include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -124,6 +125,8 @@ void tst_DisplayViewerTableEdition::scenarioCommitsOneEntryAndUndoes()
     h.group->setLineTracking(true);
     const QStringList before = snapshot();
     const QVector<int> lines = h.group->lineIds();
+    // The model keeps its contract while it changes groups and rows.
+    QAbstractItemModelTester tester(h.widget->proxyModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     h.widget->startEdition();
     const PdmSharedCurveGroup copy = h.widget->shownGroup();
     QVERIFY(copy != h.group);
