@@ -10,9 +10,11 @@
 #include "pdmIndex.h"
 #include "qtBaseModel.h"
 #include "unit.h"
+#include "unitManager.h"
 
 #include <QAbstractTableModel>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -97,6 +99,17 @@ PdmSharedCurveGroup benchGroup(PdmDataManager *dm)
         group->addCurve(sharedCurve, group);
     }
     return group;
+}
+
+// The unit database of config/; false with the message printed.
+bool benchTableUnits()
+{
+    QString error;
+    if (UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                     QStringLiteral("pdmUnits.lua"), false, &error))
+        return true;
+    std::printf("units: %s\n", qPrintable(error));
+    return false;
 }
 
 } // namespace

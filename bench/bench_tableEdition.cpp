@@ -57,12 +57,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    QString error;
-    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
-                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
-        std::printf("units: %s\n", qPrintable(error));
+    if (!benchTableUnits())
         return 1;
-    }
     PdmDataManager dm;
     const PdmSharedCurveGroup group = benchGroup(&dm);
     FloorTable floor;

@@ -54,7 +54,8 @@ void tst_DisplayViewerTableLayout::titles_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("solo");
-    QTest::newRow("no group") << 0 << QStringLiteral("<b>Nenhum dado selecionado</b>") << QString();
+    QTest::newRow("no group") << 0 << QStringLiteral("<b>Nenhum dado selecionado</b>")
+                              << QStringLiteral("Visualizador tabular");
     QTest::newRow("group without well") << 1 << QStringLiteral("<b>Perfil</b>") << QStringLiteral("Visualizador tabular");
     QTest::newRow("group of a well") << 2 << QStringLiteral("<b>P-1 : Perfil</b>") << QStringLiteral("P-1");
 }
@@ -79,7 +80,7 @@ void tst_DisplayViewerTableLayout::titles()
     QCOMPARE(window.findChild<QLabel *>()->text(), title);
     QCOMPARE(window.toolBar()->windowTitle(), QStringLiteral("Visualizador de tabelas"));
     QCOMPARE(window.toolBar()->objectName(), QStringLiteral("TableViewerDisplayToolBar"));
-    QCOMPARE(window.property("solo").toString(), kind > 0 ? solo : QString());
+    QCOMPARE(window.property("solo").toString(), solo);
     QCOMPARE(names.count(), 1);
     QVERIFY(window.table()->canClose());
     if (kind == 2) {

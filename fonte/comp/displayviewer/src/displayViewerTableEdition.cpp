@@ -20,11 +20,13 @@
 #include "pdmuUndoManager.h"
 #include "qtOptionalMessageBox.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
 #include <cfloat>
+#include <functional>
 
 namespace {
 
@@ -81,6 +83,24 @@ PdmNumericVector tableEditionCommitValues(const PdmNumericVector &copy, bool has
     PdmNumericVector values(copy);
     values.rawSetNaValue(hasNa, hasNa ? naValue : PdmDefaultNaValue);
     return values;
+}
+
+// The zero fill of a curve's empty cells as one entry on the copy, tagged 2 and framed by the
+// group's begin and end; nothing when no cell was filled.
+void tableEditionPushFill(QObject *viewer, const PdmSharedCurve &curve,
+                          const std::function<void(PdmuUndoCommand *parent)> &fill)
+{
+    auto *parent = new PdmuUndoCommand(
+        QCoreApplication::translate("DisplayViewerTableWidget", "Preenchimento de linhas vazias na curva %1")
+            .arg(curve->name()),
+        nullptr, viewer, 2);
+    new PdmuBeginCGUpdateCommand(curve->group(), parent, false);
+    fill(parent);
+    new PdmuEndCGUpdateCommand(curve->group(), parent, false);
+    if (parent->childCount() > 2)
+        PdmuUndoManager::instance()->pushCommand(parent);
+    else
+        delete parent;
 }
 
 } // namespace
@@ -348,18 +368,13 @@ bool DisplayViewerTableWidget::validateNumericCurve(const PdmSharedCurve &curve)
     if (askOptional(QStringLiteral("DISPLAYVIEWERTABLEWIDGET_VALIDATENUMERICCURVE"), QObject::tr("Erro"), text)
         != QMessageBox::Yes)
         return false;
-    auto *parent = new PdmuUndoCommand(tr("Preenchimento de linhas vazias na curva %1").arg(copy->name()), nullptr,
-                                       this, 2);
-    new PdmuBeginCGUpdateCommand(copy->group(), parent, false);
-    for (int row = first; row < values.size(); ++row) {
-        if (values.at(row) == marker)
-            new PdmuUpdNumCurveDataValueCommand(curve.staticCast<PdmNumericCurve>(), 0.0, row, parent, nullptr, false);
-    }
-    new PdmuEndCGUpdateCommand(copy->group(), parent, false);
-    if (parent->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(parent);
-    else
-        delete parent;
+    tableEditionPushFill(this, curve, [&](PdmuUndoCommand *parent) {
+        for (int row = first; row < values.size(); ++row) {
+            if (values.at(row) == marker)
+                new PdmuUpdNumCurveDataValueCommand(curve.staticCast<PdmNumericCurve>(), 0.0, row, parent, nullptr,
+                                                    false);
+        }
+    });
     return true;
 }
 
@@ -389,24 +404,18 @@ bool DisplayViewerTableWidget::validateMultipleNumericCurve(const PdmSharedCurve
     if (askOptional(QStringLiteral("DISPLAYVIEWERTABLEWIDGET_VALIDATEMULTIPLENUMERICCURVE"), QObject::tr("Erro"), text)
         != QMessageBox::Yes)
         return false;
-    auto *parent = new PdmuUndoCommand(tr("Preenchimento de linhas vazias na curva %1").arg(copy->name()), nullptr,
-                                       this, 2);
-    new PdmuBeginCGUpdateCommand(copy->group(), parent, false);
-    for (int d = firstDimension; d < copy->dimensions(); ++d) {
-        const PdmNumericVector *values = tableEditionVector(copy->dataHandle(d));
-        if (source->hasNa(d) || !values)
-            continue;
-        for (int row = 0; row < values->size(); ++row) {
-            if (values->value(row) == values->naValue())
-                new PdmuUpdMultCurveDataValueCommand(curve.staticCast<PdmMultipleNumericCurve>(), 0.0, row, d, parent, nullptr,
-                                                     false);
+    tableEditionPushFill(this, curve, [&](PdmuUndoCommand *parent) {
+        for (int d = firstDimension; d < copy->dimensions(); ++d) {
+            const PdmNumericVector *values = tableEditionVector(copy->dataHandle(d));
+            if (source->hasNa(d) || !values)
+                continue;
+            for (int row = 0; row < values->size(); ++row) {
+                if (values->value(row) == values->naValue())
+                    new PdmuUpdMultCurveDataValueCommand(curve.staticCast<PdmMultipleNumericCurve>(), 0.0, row, d,
+                                                         parent, nullptr, false);
+            }
         }
-    }
-    new PdmuEndCGUpdateCommand(copy->group(), parent, false);
-    if (parent->childCount() > 2)
-        PdmuUndoManager::instance()->pushCommand(parent);
-    else
-        delete parent;
+    });
     return true;
 }
 

@@ -72,7 +72,7 @@ QVariantMap DisplayViewerTableWidget::getTableConfiguration()
         sequence += (curve ? curve->id() : PdmId()).toString() + QLatin1Char(';');
         hidden += header->isSectionHidden(logical) ? QStringLiteral("1;") : QStringLiteral("0;");
     }
-    if (m_indexStyle)
+    if (m_indexStyle && k > 0)
         saveDepthVisualizationMode(state, workDatumKey(), workDatum());
     state.insert(QStringLiteral("columnHideList"), hidden);
     state.insert(QStringLiteral("columnSequencyList"), sequence);
@@ -242,7 +242,8 @@ void DisplayViewerTableWidget::initColumnHideAndLayout(const QVariantMap &config
 void DisplayViewerTableWidget::changeWorkDatum(PdmDepthVisualizationMode workDatum)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::changeWorkDatum");
-    if (!m_indexStyle || !m_model)
+    // A sequential index has no depths, hence no datum.
+    if (!m_indexStyle || !m_model || m_model->indexColumnCount() == 0)
         return;
     m_indexStyle->setIntAttribute(PdmStyle::WorkDatum, workDatum.datum(), PdmStyle::ContextLevel);
     m_indexStyle->setBoolAttribute(PdmStyle::WorkTvd, workDatum.isVertical(), PdmStyle::ContextLevel);
