@@ -8,6 +8,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmuUndoManager.h"
+#include "pdmvDatumComboButton.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
@@ -116,7 +117,8 @@ void tst_DisplayViewerTableWidget::toolBarAndMenus()
                              QStringLiteral("Adicionar Linha"), QStringLiteral("Remover Linha"),
                              QStringLiteral("Marcar amostra como válida"), QStringLiteral("Marcar amostra como inválida"),
                              QStringLiteral("Alterar o valor das células"), QStringLiteral("|"),
-                             QStringLiteral("Colorir linhas com a cor da camada"), QStringLiteral("Exportar dados...")};
+                             QStringLiteral("Colorir linhas com a cor da camada"), QStringLiteral("Exportar dados..."),
+                             h.widget->datumAction()->text()};
     QCOMPARE(texts(h.bar->actions()), bar);
     QCOMPARE(texts(h.menu->actions()), bar);
     QCOMPARE(texts(h.widget->rowMenu()->actions()),
@@ -147,7 +149,7 @@ void tst_DisplayViewerTableWidget::externalActions()
     const QStringList bar = texts(h.bar->actions());
     QCOMPARE(bar.mid(3, 4), (QStringList{QStringLiteral("|"), QStringLiteral("criar"), QStringLiteral("propriedades"),
                                          QStringLiteral("Gerenciar Colunas...")}));
-    QCOMPARE(bar.mid(bar.size() - 3, 2), (QStringList{QStringLiteral("duplicadas"),
+    QCOMPARE(bar.mid(bar.size() - 4, 2), (QStringList{QStringLiteral("duplicadas"),
                                                       QStringLiteral("Colorir linhas com a cor da camada")}));
     QVERIFY(!bar.contains(QStringLiteral("remover")));
     const QStringList column = texts(h.widget->columnMenu()->actions());
