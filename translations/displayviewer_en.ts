@@ -253,6 +253,80 @@ Error: %2
         <source>indefinido</source>
         <translation>undefined</translation>
     </message>
+    <message>
+        <source>Esse grupo de curvas já está sendo editado em outra janela!</source>
+        <translation>This curve group is already being edited in another window!</translation>
+    </message>
+    <message>
+        <source>Os valores da(s) seguintes curva(s) devem ser preenchidos: </source>
+        <translation>The values of the following curve(s) must be filled in: </translation>
+    </message>
+    <message>
+        <source>Os valores dos índices devem estar ordenados.</source>
+        <translation>The index values must be in order.</translation>
+    </message>
+    <message>
+        <source>Os valores iniciais do índice devem ser menores que os finais. Verificar a partir da linha &quot;%1&quot;</source>
+        <translation>The index&apos;s start values must be smaller than its end values. Check from row &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Os valores do índice inicial devem estar ordenados em ordem crescente.</source>
+        <translation>The start index values must be in ascending order.</translation>
+    </message>
+    <message>
+        <source>Preenchimento de linhas vazias na curva %1</source>
+        <translation>Filling of empty rows in curve %1</translation>
+    </message>
+    <message>
+        <source>Problemas na validação da tabela</source>
+        <translation>Problems validating the table</translation>
+    </message>
+    <message>
+        <source>Deseja abandonar as alterações realizadas e cancelar a edição?</source>
+        <translation>Do you want to discard the changes and cancel the edition?</translation>
+    </message>
+    <message>
+        <source>Edição do grupo de curvas</source>
+        <translation>Curve group edition</translation>
+    </message>
+    <message>
+        <source>Tabela em modo de edição</source>
+        <translation>Table in edition mode</translation>
+    </message>
+    <message>
+        <source>Você está fechando uma tabela em modo de edição.
+Deseja salvar as alterações?</source>
+        <translation>You are closing a table in edition mode.
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Dados alterados externamente</source>
+        <translation>Data changed externally</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 está em modo de edição em algum Visualizador Tabular e foi modificado por outra interface.
+
+ Deseja recarregá-lo, abandonando desta forma a edição tabular?</source>
+        <translation>The curve group %1 is in edition mode in a Table Viewer and was changed elsewhere.
+
+ Do you want to reload it and so abandon the table edition?</translation>
+    </message>
+    <message>
+        <source>Limites de validação (mínimo|máximo): %2 | %3</source>
+        <translation>Validation limits (minimum|maximum): %2 | %3</translation>
+    </message>
+    <message>
+        <source>   *valores em %1</source>
+        <translation>   *values in %1</translation>
+    </message>
+    <message>
+        <source>Tabela de valores das curvas: %1.</source>
+        <translation>Table of the values of the curves: %1.</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular</source>
+        <translation>Table viewer</translation>
+    </message>
 </context>
 <context>
     <name>displayViewerTableModel</name>
@@ -389,6 +463,162 @@ Error: %2
     <message>
         <source>Profundidade = %1</source>
         <translation>Depth = %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerExportTableAction</name>
+    <message>
+        <source>Exportar dados...</source>
+        <translation>Export data...</translation>
+    </message>
+    <message>
+        <source>Exporta conteúdo da tabela</source>
+        <translation>Exports the table&apos;s contents</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerExportTableDlg</name>
+    <message>
+        <source>Exportação de dados</source>
+        <translation>Data export</translation>
+    </message>
+    <message>
+        <source> Destino: </source>
+        <translation> Destination: </translation>
+    </message>
+    <message>
+        <source>Arquivo CSV</source>
+        <translation>CSV file</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleciona arquivo exportado&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selects the exported file&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Área de transferência</source>
+        <translation>Clipboard</translation>
+    </message>
+    <message>
+        <source> Dados exportados: </source>
+        <translation> Exported data: </translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Incluir títulos das colunas</source>
+        <translation>Include column titles</translation>
+    </message>
+    <message>
+        <source>Selecionados</source>
+        <translation>Selected</translation>
+    </message>
+    <message>
+        <source>Incluir títulos das linhas</source>
+        <translation>Include row titles</translation>
+    </message>
+    <message>
+        <source> Casas decimais: </source>
+        <translation> Decimal places: </translation>
+    </message>
+    <message>
+        <source> Manter formatação utilizada na tabela</source>
+        <translation> Keep the table&apos;s formatting</translation>
+    </message>
+    <message>
+        <source>Sem formatação (precisão completa)</source>
+        <translation>No formatting (full precision)</translation>
+    </message>
+    <message>
+        <source> Formatação dos dados: </source>
+        <translation> Data format: </translation>
+    </message>
+    <message>
+        <source>Separador decimal:</source>
+        <translation>Decimal separator:</translation>
+    </message>
+    <message>
+        <source>Separador de campos: </source>
+        <translation>Field separator: </translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ponto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Virgula</source>
+        <translation>Comma</translation>
+    </message>
+    <message>
+        <source>Ponto e virgula</source>
+        <translation>Semicolon</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>Exportar tabela</source>
+        <translation>Export table</translation>
+    </message>
+    <message>
+        <source>Arquivos CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Preencha o campo do nome do arquivo a ser exportado.</source>
+        <translation>Fill in the name of the file to export.</translation>
+    </message>
+    <message>
+        <source>Separadores decimal e de campos devem ser diferentes.</source>
+        <translation>The decimal and field separators must differ.</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Erro criando arquivo [%1].</source>
+        <translation>Error creating file [%1].</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Foi encontrado ao menos um valor vazio para a curva numérica &quot;%1&quot;,  que não possui valor nulo definido. Deseja preencher estes campos com o valor zero?</source>
+        <translation>At least one empty value was found in the numeric curve &quot;%1&quot;,  which has no null value defined. Do you want to fill these cells with zero?</translation>
+    </message>
+    <message>
+        <source>Foi encontrada na curva múltipla &quot;%1&quot; ao menos uma dimensão, que não possui valor nulo definido, contendo valor(es) vazio(s). Deseja preencher estes campos com o valor zero?</source>
+        <translation>At least one dimension of the multiple curve &quot;%1&quot;, which has no null value defined, holds empty value(s). Do you want to fill these cells with zero?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerTableLayout</name>
+    <message>
+        <source>Visualizador de tabelas</source>
+        <translation>Table viewer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nenhum dado selecionado&lt;/b&gt;</source>
+        <translation>&lt;b&gt;No data selected&lt;/b&gt;</translation>
     </message>
 </context>
 </TS>

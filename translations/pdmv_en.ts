@@ -1,561 +1,561 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
-    <context>
-        <name>Pdmv</name>
-        <message>
-            <source>PDMV: Diretório de configuração [%1] não encontrado.
+<context>
+    <name>Pdmv</name>
+    <message>
+        <source>PDMV: Diretório de configuração [%1] não encontrado.
 </source>
-            <translation>PDMV: Configuration folder [%1] not found.
+        <translation>PDMV: Configuration folder [%1] not found.
 </translation>
-        </message>
-        <message>
-            <source>Script '%1' não encontrado!</source>
-            <translation>Script '%1' not found!</translation>
-        </message>
-        <message>
-            <source>Filtro: </source>
-            <translation>Filter: </translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvGraphic</name>
-        <message>
-            <source>Script '%1' não encontrado!</source>
-            <translation>Script '%1' not found!</translation>
-        </message>
-        <message>
-            <source>Chamada a %1 não retornou display válido!</source>
-            <translation>The call to %1 did not return a valid display!</translation>
-        </message>
-        <message>
-            <source>%1 não retornou objeto válido!</source>
-            <translation>%1 did not return a valid object!</translation>
-        </message>
-        <message>
-            <source>Nenhum dado visualizável encontrado</source>
-            <translation>No data that can be shown was found</translation>
-        </message>
-        <message>
-            <source>Template sem corpo (body)</source>
-            <translation>Template without a body</translation>
-        </message>
-        <message>
-            <source>Template pré-compilado recusado.</source>
-            <translation>Precompiled template refused.</translation>
-        </message>
-        <message>
-            <source>Não foi possível abrir o template %1: %2</source>
-            <translation>Could not open the template %1: %2</translation>
-        </message>
-        <message>
-            <source>Template grande demais: %1</source>
-            <translation>Template too large: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvLogDataSrc</name>
-        <message>
-            <source>Curva de texto não pode ser exibida como perfil</source>
-            <translation>A text curve cannot be shown as a log</translation>
-        </message>
-        <message>
-            <source>Curva inválida.</source>
-            <translation>Invalid curve.</translation>
-        </message>
-        <message>
-            <source>Dimensão %1 inexistente na curva %2.</source>
-            <translation>Curve %2 has no dimension %1.</translation>
-        </message>
-        <message>
-            <source>Unidade de índice incompatível com o display</source>
-            <translation>Index unit incompatible with the display</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvLogTrack</name>
-        <message>
-            <source>Indice</source>
-            <translation>Index</translation>
-        </message>
-        <message>
-            <source>Unidade de índice incompatível com o display</source>
-            <translation>Index unit incompatible with the display</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvTaskWellDisplay</name>
-        <message>
-            <source>Gerenciar perfis...</source>
-            <translation>Manage logs...</translation>
-        </message>
-        <message>
-            <source>Configurar perfis...</source>
-            <translation>Configure logs...</translation>
-        </message>
-        <message>
-            <source>Selecionar imagem</source>
-            <translation>Select image</translation>
-        </message>
-        <message>
-            <source>Configurar tipos...</source>
-            <translation>Configure types...</translation>
-        </message>
-        <message>
-            <source>Inserir a esquerda</source>
-            <translation>Insert on the left</translation>
-        </message>
-        <message>
-            <source>Inserir a direita</source>
-            <translation>Insert on the right</translation>
-        </message>
-        <message>
-            <source>Profundidade</source>
-            <translation>Depth</translation>
-        </message>
-        <message>
-            <source>Perfil</source>
-            <translation>Log</translation>
-        </message>
-        <message>
-            <source>Litologia</source>
-            <translation>Lithology</translation>
-        </message>
-        <message>
-            <source>Marcadores</source>
-            <translation>Markers</translation>
-        </message>
-        <message>
-            <source>Ihc</source>
-            <translation>Hci</translation>
-        </message>
-        <message>
-            <source>Imagem</source>
-            <translation>Image</translation>
-        </message>
-        <message>
-            <source>Bioestratigrafia</source>
-            <translation>Biostratigraphy</translation>
-        </message>
-        <message>
-            <source>Camadas</source>
-            <translation>Layers</translation>
-        </message>
-        <message>
-            <source>Remover</source>
-            <translation>Remove</translation>
-        </message>
-        <message>
-            <source>Mover para esquerda</source>
-            <translation>Move left</translation>
-        </message>
-        <message>
-            <source>Mover para direita</source>
-            <translation>Move right</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvWellTaskZoom</name>
-        <message>
-            <source>A escala 1:%1 só se aplica a índices de profundidade.</source>
-            <translation>The scale 1:%1 applies to depth indexes only.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvWellDisplay</name>
-        <message>
-            <source>Geoquímica</source>
-            <translation>Geochemistry</translation>
-        </message>
-        <message>
-            <source>Petrofísica</source>
-            <translation>Petrophysics</translation>
-        </message>
-        <message>
-            <source>Estratigrafia</source>
-            <translation>Stratigraphy</translation>
-        </message>
-        <message>
-            <source>Vazio</source>
-            <translation>Empty</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvImageTrack</name>
-        <message>
-            <source>A imagem selecionada já se encontra adicionada.</source>
-            <translation>The selected image has already been added.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvDefaultActionsFactory</name>
-        <message>
-            <source>Apontador</source>
-            <translation>Pointer</translation>
-        </message>
-        <message>
-            <source>Identificador de Pontos</source>
-            <translation>Point identifier</translation>
-        </message>
-        <message>
-            <source>Localizador</source>
-            <translation>Locator</translation>
-        </message>
-        <message>
-            <source>Zoom +</source>
-            <translation>Zoom +</translation>
-        </message>
-        <message>
-            <source>Zoom Vertical</source>
-            <translation>Vertical zoom</translation>
-        </message>
-        <message>
-            <source>Zoom Horizontal</source>
-            <translation>Horizontal zoom</translation>
-        </message>
-        <message>
-            <source>Zoom -</source>
-            <translation>Zoom -</translation>
-        </message>
-        <message>
-            <source>Mover gráfico</source>
-            <translation>Move graphic</translation>
-        </message>
-        <message>
-            <source>Panorâmica</source>
-            <translation>Full extent</translation>
-        </message>
-        <message>
-            <source>Visualização anterior</source>
-            <translation>Previous view</translation>
-        </message>
-        <message>
-            <source>Próxima visualização</source>
-            <translation>Next view</translation>
-        </message>
-        <message>
-            <source>Criar polígono fechado</source>
-            <translation>Create closed polygon</translation>
-        </message>
-        <message>
-            <source>Camada</source>
-            <translation>Layer</translation>
-        </message>
-        <message>
-            <source>Litologia</source>
-            <translation>Lithology</translation>
-        </message>
-        <message>
-            <source>Marcador</source>
-            <translation>Marker</translation>
-        </message>
-        <message>
-            <source>Criar Retângulos</source>
-            <translation>Create rectangles</translation>
-        </message>
-        <message>
-            <source>Salvar Imagem...</source>
-            <translation>Save image...</translation>
-        </message>
-        <message>
-            <source>Limpar seleções</source>
-            <translation>Clear selections</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvDefaultActionsController</name>
-        <message>
-            <source>Zoom</source>
-            <translation>Zoom</translation>
-        </message>
-        <message>
-            <source>Zooms disponíveis</source>
-            <translation>Available zooms</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvScaleComboBox</name>
-        <message>
-            <source>Escala</source>
-            <translation>Scale</translation>
-        </message>
-        <message>
-            <source>Selecione uma escala</source>
-            <translation>Select a scale</translation>
-        </message>
-        <message>
-            <source>Adicionar escala</source>
-            <translation>Add scale</translation>
-        </message>
-        <message>
-            <source>1:%1</source>
-            <translation>1:%1</translation>
-        </message>
-        <message>
-            <source>Escala:</source>
-            <translation>Scale:</translation>
-        </message>
-        <message>
-            <source>Erro</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>A escala inserida já existe.</source>
-            <translation>The scale entered already exists.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvDatumComboButton</name>
-        <message>
-            <source>Datum de visualização</source>
-            <translation>Display datum</translation>
-        </message>
-        <message>
-            <source>Datum de visualização.</source>
-            <translation>Display datum.</translation>
-        </message>
-        <message>
-            <source>Define a referência onde será considerado a origem da medição, as profundidades serão apresentadas a partir dessa origem.</source>
-            <translation>Sets the reference taken as the origin of measurement; depths are shown from that origin.</translation>
-        </message>
-        <message>
-            <source>Profundidade verticalizada</source>
-            <translation>True vertical depth</translation>
-        </message>
-        <message>
-            <source>, profundidade verticalizada</source>
-            <translation>, true vertical depth</translation>
-        </message>
-    </context>
-    <context>
-        <name>ToolTipPrefix</name>
-        <message>
-            <source>Referência vertical: </source>
-            <translation>Vertical reference: </translation>
-        </message>
-    </context>
-    <context>
-        <name>pdmvSaveImage</name>
-        <message>
-            <source>Salvar Imagem</source>
-            <translation>Save image</translation>
-        </message>
-        <message>
-            <source>Local:</source>
-            <translation>Location:</translation>
-        </message>
-        <message>
-            <source>Largura:</source>
-            <translation>Width:</translation>
-        </message>
-        <message>
-            <source>mm</source>
-            <translation>mm</translation>
-        </message>
-        <message>
-            <source>Altura:</source>
-            <translation>Height:</translation>
-        </message>
-        <message>
-            <source>Resolução</source>
-            <translation>Resolution</translation>
-        </message>
-        <message>
-            <source>dpi</source>
-            <translation>dpi</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Salvar Arquivo</source>
-            <translation>Save file</translation>
-        </message>
-        <message>
-            <source>Imagens (%1)</source>
-            <translation>Images (%1)</translation>
-        </message>
-        <message>
-            <source>Todos os arquivos (*)</source>
-            <translation>All files (*)</translation>
-        </message>
-        <message>
-            <source>Tamanho ou resolução inválidos para a imagem.</source>
-            <translation>Invalid image size or resolution.</translation>
-        </message>
-        <message>
-            <source>A imagem de %1 x %2 pixels é grande demais: o máximo é %3 pixels por lado e %4 milhões de pixels no total.</source>
-            <translation>The image of %1 x %2 pixels is too large: the maximum is %3 pixels per side and %4 million pixels in all.</translation>
-        </message>
-        <message>
-            <source>Erro</source>
-            <translation>Error</translation>
-        </message>
-        <message>
-            <source>Falha ao salvar a Imagem.</source>
-            <translation>Failed to save the image.</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvDisplayConfigDlg</name>
-        <message>
-            <source>Configurar gráfico...</source>
-            <translation>Configure chart...</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvWellOrderDlg</name>
-        <message>
-            <source>Ordem dos poços</source>
-            <translation>Well order</translation>
-        </message>
-        <message>
-            <source>Escolha a ordem em que os poços devem ser apresentados.</source>
-            <translation>Choose the order in which the wells are shown.</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvTrackColumnsConfigurationDlg</name>
-        <message>
-            <source>Gerenciar colunas</source>
-            <translation>Manage columns</translation>
-        </message>
-        <message>
-            <source>Trilha</source>
-            <translation>Track</translation>
-        </message>
-        <message>
-            <source>Largura (mm)</source>
-            <translation>Width (mm)</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <source>Aplicar</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvLogColumnConfigurationDlg</name>
-        <message>
-            <source>Gerenciar perfis</source>
-            <translation>Manage logs</translation>
-        </message>
-        <message>
-            <source>Perfis disponíveis</source>
-            <translation>Available logs</translation>
-        </message>
-        <message>
-            <source>Perfis da trilha</source>
-            <translation>Logs of the track</translation>
-        </message>
-        <message>
-            <source>Adicionar &gt;&gt;</source>
-            <translation>Add &gt;&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;&lt; Remover</source>
-            <translation>&lt;&lt; Remove</translation>
-        </message>
-        <message>
-            <source>Subir</source>
-            <translation>Up</translation>
-        </message>
-        <message>
-            <source>Descer</source>
-            <translation>Down</translation>
-        </message>
-        <message>
-            <source>Fechar</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>Aviso</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Os perfis abaixo não puderam ser adicionados:
+    </message>
+    <message>
+        <source>Script &apos;%1&apos; não encontrado!</source>
+        <translation>Script &apos;%1&apos; not found!</translation>
+    </message>
+    <message>
+        <source>Filtro: </source>
+        <translation>Filter: </translation>
+    </message>
+</context>
+<context>
+    <name>PdmvGraphic</name>
+    <message>
+        <source>Script &apos;%1&apos; não encontrado!</source>
+        <translation>Script &apos;%1&apos; not found!</translation>
+    </message>
+    <message>
+        <source>Chamada a %1 não retornou display válido!</source>
+        <translation>The call to %1 did not return a valid display!</translation>
+    </message>
+    <message>
+        <source>%1 não retornou objeto válido!</source>
+        <translation>%1 did not return a valid object!</translation>
+    </message>
+    <message>
+        <source>Nenhum dado visualizável encontrado</source>
+        <translation>No data that can be shown was found</translation>
+    </message>
+    <message>
+        <source>Template sem corpo (body)</source>
+        <translation>Template without a body</translation>
+    </message>
+    <message>
+        <source>Template pré-compilado recusado.</source>
+        <translation>Precompiled template refused.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o template %1: %2</source>
+        <translation>Could not open the template %1: %2</translation>
+    </message>
+    <message>
+        <source>Template grande demais: %1</source>
+        <translation>Template too large: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogDataSrc</name>
+    <message>
+        <source>Curva de texto não pode ser exibida como perfil</source>
+        <translation>A text curve cannot be shown as a log</translation>
+    </message>
+    <message>
+        <source>Curva inválida.</source>
+        <translation>Invalid curve.</translation>
+    </message>
+    <message>
+        <source>Dimensão %1 inexistente na curva %2.</source>
+        <translation>Curve %2 has no dimension %1.</translation>
+    </message>
+    <message>
+        <source>Unidade de índice incompatível com o display</source>
+        <translation>Index unit incompatible with the display</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogTrack</name>
+    <message>
+        <source>Indice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Unidade de índice incompatível com o display</source>
+        <translation>Index unit incompatible with the display</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvTaskWellDisplay</name>
+    <message>
+        <source>Gerenciar perfis...</source>
+        <translation>Manage logs...</translation>
+    </message>
+    <message>
+        <source>Configurar perfis...</source>
+        <translation>Configure logs...</translation>
+    </message>
+    <message>
+        <source>Selecionar imagem</source>
+        <translation>Select image</translation>
+    </message>
+    <message>
+        <source>Configurar tipos...</source>
+        <translation>Configure types...</translation>
+    </message>
+    <message>
+        <source>Inserir a esquerda</source>
+        <translation>Insert on the left</translation>
+    </message>
+    <message>
+        <source>Inserir a direita</source>
+        <translation>Insert on the right</translation>
+    </message>
+    <message>
+        <source>Profundidade</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Perfil</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Ihc</source>
+        <translation>Hci</translation>
+    </message>
+    <message>
+        <source>Imagem</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Bioestratigrafia</source>
+        <translation>Biostratigraphy</translation>
+    </message>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellTaskZoom</name>
+    <message>
+        <source>A escala 1:%1 só se aplica a índices de profundidade.</source>
+        <translation>The scale 1:%1 applies to depth indexes only.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellDisplay</name>
+    <message>
+        <source>Geoquímica</source>
+        <translation>Geochemistry</translation>
+    </message>
+    <message>
+        <source>Petrofísica</source>
+        <translation>Petrophysics</translation>
+    </message>
+    <message>
+        <source>Estratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
+    <message>
+        <source>Vazio</source>
+        <translation>Empty</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvImageTrack</name>
+    <message>
+        <source>A imagem selecionada já se encontra adicionada.</source>
+        <translation>The selected image has already been added.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDefaultActionsFactory</name>
+    <message>
+        <source>Apontador</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>Identificador de Pontos</source>
+        <translation>Point identifier</translation>
+    </message>
+    <message>
+        <source>Localizador</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Zoom Vertical</source>
+        <translation>Vertical zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Horizontal</source>
+        <translation>Horizontal zoom</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Mover gráfico</source>
+        <translation>Move graphic</translation>
+    </message>
+    <message>
+        <source>Panorâmica</source>
+        <translation>Full extent</translation>
+    </message>
+    <message>
+        <source>Visualização anterior</source>
+        <translation>Previous view</translation>
+    </message>
+    <message>
+        <source>Próxima visualização</source>
+        <translation>Next view</translation>
+    </message>
+    <message>
+        <source>Criar polígono fechado</source>
+        <translation>Create closed polygon</translation>
+    </message>
+    <message>
+        <source>Camada</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Criar Retângulos</source>
+        <translation>Create rectangles</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Limpar seleções</source>
+        <translation>Clear selections</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDefaultActionsController</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zooms disponíveis</source>
+        <translation>Available zooms</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvScaleComboBox</name>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Selecione uma escala</source>
+        <translation>Select a scale</translation>
+    </message>
+    <message>
+        <source>Adicionar escala</source>
+        <translation>Add scale</translation>
+    </message>
+    <message>
+        <source>1:%1</source>
+        <translation>1:%1</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A escala inserida já existe.</source>
+        <translation>The scale entered already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDatumComboButton</name>
+    <message>
+        <source>Datum de visualização</source>
+        <translation>Display datum</translation>
+    </message>
+    <message>
+        <source>Datum de visualização.</source>
+        <translation>Display datum.</translation>
+    </message>
+    <message>
+        <source>Define a referência onde será considerado a origem da medição, as profundidades serão apresentadas a partir dessa origem.</source>
+        <translation>Sets the reference taken as the origin of measurement; depths are shown from that origin.</translation>
+    </message>
+    <message>
+        <source>Profundidade verticalizada</source>
+        <translation>True vertical depth</translation>
+    </message>
+    <message>
+        <source>, profundidade verticalizada</source>
+        <translation>, true vertical depth</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTipPrefix</name>
+    <message>
+        <source>Referência vertical: </source>
+        <translation>Vertical reference: </translation>
+    </message>
+</context>
+<context>
+    <name>pdmvSaveImage</name>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salvar Arquivo</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Imagens (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Tamanho ou resolução inválidos para a imagem.</source>
+        <translation>Invalid image size or resolution.</translation>
+    </message>
+    <message>
+        <source>A imagem de %1 x %2 pixels é grande demais: o máximo é %3 pixels por lado e %4 milhões de pixels no total.</source>
+        <translation>The image of %1 x %2 pixels is too large: the maximum is %3 pixels per side and %4 million pixels in all.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao salvar a Imagem.</source>
+        <translation>Failed to save the image.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDisplayConfigDlg</name>
+    <message>
+        <source>Configurar gráfico...</source>
+        <translation>Configure chart...</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellOrderDlg</name>
+    <message>
+        <source>Ordem dos poços</source>
+        <translation>Well order</translation>
+    </message>
+    <message>
+        <source>Escolha a ordem em que os poços devem ser apresentados.</source>
+        <translation>Choose the order in which the wells are shown.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvTrackColumnsConfigurationDlg</name>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Trilha</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Largura (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogColumnConfigurationDlg</name>
+    <message>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Perfis disponíveis</source>
+        <translation>Available logs</translation>
+    </message>
+    <message>
+        <source>Perfis da trilha</source>
+        <translation>Logs of the track</translation>
+    </message>
+    <message>
+        <source>Adicionar &gt;&gt;</source>
+        <translation>Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Remover</source>
+        <translation>&lt;&lt; Remove</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descer</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Os perfis abaixo não puderam ser adicionados:
 %1</source>
-            <translation>The logs below could not be added:
+        <translation>The logs below could not be added:
 %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>PdmvLogConfigDlg</name>
-        <message>
-            <source>Limites automáticos</source>
-            <translation>Automatic limits</translation>
-        </message>
-        <message>
-            <source>Invertido</source>
-            <translation>Inverted</translation>
-        </message>
-        <message>
-            <source>Logarítmico</source>
-            <translation>Logarithmic</translation>
-        </message>
-        <message>
-            <source>Configurar perfis</source>
-            <translation>Configure logs</translation>
-        </message>
-        <message>
-            <source>Perfil:</source>
-            <translation>Log:</translation>
-        </message>
-        <message>
-            <source>Mínimo:</source>
-            <translation>Minimum:</translation>
-        </message>
-        <message>
-            <source>Máximo:</source>
-            <translation>Maximum:</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>Ok</translation>
-        </message>
-        <message>
-            <source>Aplicar</source>
-            <translation>Apply</translation>
-        </message>
-        <message>
-            <source>Cancelar</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>Trilha %1: %2</source>
-            <translation>Track %1: %2</translation>
-        </message>
-        <message>
-            <source>Aviso</source>
-            <translation>Warning</translation>
-        </message>
-        <message>
-            <source>Os limites do perfil devem ser números.</source>
-            <translation>The log limits must be numbers.</translation>
-        </message>
-        <message>
-            <source>Os limites de uma escala logarítmica devem ser positivos.</source>
-            <translation>The limits of a logarithmic scale must be positive.</translation>
-        </message>
-        <message>
-            <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
-            <translation>The logarithmic scale could not be applied to this log.</translation>
-        </message>
-    </context>
+    </message>
+</context>
+<context>
+    <name>PdmvLogConfigDlg</name>
+    <message>
+        <source>Limites automáticos</source>
+        <translation>Automatic limits</translation>
+    </message>
+    <message>
+        <source>Invertido</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>Logarítmico</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Log:</translation>
+    </message>
+    <message>
+        <source>Mínimo:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Máximo:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Trilha %1: %2</source>
+        <translation>Track %1: %2</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Os limites do perfil devem ser números.</source>
+        <translation>The log limits must be numbers.</translation>
+    </message>
+    <message>
+        <source>Os limites de uma escala logarítmica devem ser positivos.</source>
+        <translation>The limits of a logarithmic scale must be positive.</translation>
+    </message>
+    <message>
+        <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
+        <translation>The logarithmic scale could not be applied to this log.</translation>
+    </message>
+</context>
 </TS>

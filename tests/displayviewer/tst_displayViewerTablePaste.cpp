@@ -95,13 +95,13 @@ void tst_DisplayViewerTablePaste::makeWidget(int rows)
 
 PdmNumericCurve *tst_DisplayViewerTablePaste::numeric(const QString &name) const
 {
-    return qobject_cast<PdmNumericCurve *>(h.group->curve(name).data());
+    return qobject_cast<PdmNumericCurve *>(h.widget->shownGroup()->curve(name).data());
 }
 
 void tst_DisplayViewerTablePaste::textRoundTrip()
 {
     makeWidget(6);
-    auto *txt = qobject_cast<PdmTextCurve *>(h.group->curve(QStringLiteral("TXT")).data());
+    auto *txt = qobject_cast<PdmTextCurve *>(h.widget->shownGroup()->curve(QStringLiteral("TXT")).data());
     const QStringList texts = {QStringLiteral("a\tb"), QStringLiteral("diz \"oi\""), QStringLiteral("linha1\nlinha2")};
     for (int row = 0; row < 3; ++row)
         txt->replace(row, texts.at(row));
@@ -131,16 +131,19 @@ void tst_DisplayViewerTablePaste::copyGivesLithologyCodes()
 void tst_DisplayViewerTablePaste::pasteLithologyAddsRowsAndUndoes()
 {
     makeWidget(4);
+    // The edition copies the line ids of a group that keeps them.
+    h.widget->cancelEdition();
     h.group->setLineTracking(true);
+    h.widget->startEdition();
     // The counter of line ids moves on (ids are never given twice); every row and value is exact.
     auto snapshot = [this] {
-        QStringList lines = pdmuSnapshot(h.dm.get(), h.group);
+        QStringList lines = pdmuSnapshot(h.dm.get(), h.widget->shownGroup());
         for (QString &line : lines)
             line.remove(QRegularExpression(QStringLiteral(" nextLineId \\d+")));
         return lines;
     };
     const QStringList before = snapshot();
-    const QVector<int> lines = h.group->lineIds();
+    const QVector<int> lines = h.widget->shownGroup()->lineIds();
     h.select(0, 2, 2, 2);
     h.widget->copyHandler();
     h.select(3, 3, 3, 3);
@@ -149,17 +152,17 @@ void tst_DisplayViewerTablePaste::pasteLithologyAddsRowsAndUndoes()
     h.widget->pasteHandler();
     QCOMPARE(answerer.titles, QStringList{QStringLiteral("Não há linhas suficientes...")});
     QCOMPARE(h.stackCount(), 1);
-    QCOMPARE(h.group->index()->numValues(), 6);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 6);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(3), 5.0);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(4), 12.0);
     QCOMPARE(numeric(QStringLiteral("LITO2"))->value(5), 7.0);
-    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
+    auto *index = qobject_cast<PdmNumericIndex *>(h.widget->shownGroup()->index().data());
     QCOMPARE(index->dataVector()->value(4), DBL_MAX);
     QCOMPARE(h.widget->proxyModel()->rowCount(), 6);
     QVERIFY(!h.widget->proxyModel()->index(5, 0).data().isValid());
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(snapshot(), before);
-    QCOMPARE(h.group->lineIds(), lines);
+    QCOMPARE(h.widget->shownGroup()->lineIds(), lines);
     QCOMPARE(h.widget->proxyModel()->rowCount(), 4);
 }
 
@@ -239,10 +242,9 @@ void tst_DisplayViewerTablePaste::unsupportedClipboard()
 void tst_DisplayViewerTablePaste::rowsRefusedUnderManualSort()
 {
     makeWidget(4);
-    h.widget->finishEdition();
+    // An edition starts in index order; a sort set during it is what the paste refuses.
     h.widget->popupColumn(QPoint(-1, -1));
     h.widget->tableModel()->changeOrder(1, false);
-    h.widget->startEdition();
     QApplication::clipboard()->setText(QStringLiteral("1\n2\n3"));
     h.select(3, 3, 1, 1);
     ModalAnswerer answerer;
@@ -251,7 +253,7 @@ void tst_DisplayViewerTablePaste::rowsRefusedUnderManualSort()
     h.widget->pasteHandler();
     QCOMPARE(answerer.titles.value(1), QStringLiteral("Atenção"));
     QCOMPARE(answerer.texts.value(2), QStringLiteral("Não foi possível prosseguir com a operação."));
-    QCOMPARE(h.group->index()->numValues(), 4);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 4);
     QCOMPARE(h.stackCount(), 0);
 }
 
@@ -273,13 +275,13 @@ void tst_DisplayViewerTablePaste::pasteIntoEmptyTable()
     QApplication::clipboard()->setText(QStringLiteral("1000\t2,5\n1001\t4"));
     QVERIFY(!h.widget->currentIndex().isValid());
     h.widget->pasteHandler();
-    QCOMPARE(h.group->index()->numValues(), 2);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 2);
     QCOMPARE(h.stackCount(), 1);
     QCOMPARE(h.widget->proxyModel()->index(1, 0).data().toDouble(), 1001.0);
     QCOMPARE(numeric(QStringLiteral("GR"))->value(0), 2.5);
     QCOMPARE(numeric(QStringLiteral("GR"))->value(1), 4.0);
     PdmuUndoManager::instance()->undoStack()->undo();
-    QCOMPARE(h.group->index()->numValues(), 0);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 0);
     QCOMPARE(h.widget->proxyModel()->rowCount(), 0);
 }
 
@@ -329,7 +331,7 @@ void tst_DisplayViewerTablePaste::oddClipboardTexts()
     QCOMPARE(numeric(QStringLiteral("GR"))->value(0), first);
     for (int row = 0; row < 4; ++row)
         QVERIFY(qIsFinite(numeric(QStringLiteral("GR"))->value(row)));
-    QCOMPARE(h.group->index()->numValues(), 4);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 4);
 }
 
 void tst_DisplayViewerTablePaste::stepping()

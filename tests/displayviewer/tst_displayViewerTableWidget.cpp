@@ -8,6 +8,7 @@
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
 #include "pdmuUndoManager.h"
+#include "pdmvDatumComboButton.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
@@ -116,7 +117,8 @@ void tst_DisplayViewerTableWidget::toolBarAndMenus()
                              QStringLiteral("Adicionar Linha"), QStringLiteral("Remover Linha"),
                              QStringLiteral("Marcar amostra como válida"), QStringLiteral("Marcar amostra como inválida"),
                              QStringLiteral("Alterar o valor das células"), QStringLiteral("|"),
-                             QStringLiteral("Colorir linhas com a cor da camada")};
+                             QStringLiteral("Colorir linhas com a cor da camada"), QStringLiteral("Exportar dados..."),
+                             h.widget->datumAction()->text()};
     QCOMPARE(texts(h.bar->actions()), bar);
     QCOMPARE(texts(h.menu->actions()), bar);
     QCOMPARE(texts(h.widget->rowMenu()->actions()),
@@ -147,8 +149,8 @@ void tst_DisplayViewerTableWidget::externalActions()
     const QStringList bar = texts(h.bar->actions());
     QCOMPARE(bar.mid(3, 4), (QStringList{QStringLiteral("|"), QStringLiteral("criar"), QStringLiteral("propriedades"),
                                          QStringLiteral("Gerenciar Colunas...")}));
-    QCOMPARE(bar.mid(bar.size() - 2), (QStringList{QStringLiteral("duplicadas"),
-                                                   QStringLiteral("Colorir linhas com a cor da camada")}));
+    QCOMPARE(bar.mid(bar.size() - 4, 2), (QStringList{QStringLiteral("duplicadas"),
+                                                      QStringLiteral("Colorir linhas com a cor da camada")}));
     QVERIFY(!bar.contains(QStringLiteral("remover")));
     const QStringList column = texts(h.widget->columnMenu()->actions());
     QCOMPARE(column.mid(column.size() - 3),
@@ -193,8 +195,8 @@ void tst_DisplayViewerTableWidget::deleteSkipsHiddenColumns()
     h.select(0, 1, 1, 3);
     press(Qt::Key_Backspace);
     QCOMPARE(h.stackCount(), 1);
-    auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
-    auto *lito = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("LITO")).data());
+    auto *gr = qobject_cast<PdmNumericCurve *>(h.widget->shownGroup()->curve(QStringLiteral("GR")).data());
+    auto *lito = qobject_cast<PdmNumericCurve *>(h.widget->shownGroup()->curve(QStringLiteral("LITO")).data());
     QCOMPARE(gr->value(0), -999.25);
     QCOMPARE(gr->value(1), -999.25);
     QCOMPARE(lito->value(0), 5.0);
@@ -218,7 +220,7 @@ void tst_DisplayViewerTableWidget::returnOnLastRow()
         h.widget->startEdition();
     h.select(3, 3, 1, 1);
     press(Qt::Key_Return);
-    QCOMPARE(h.group->index()->numValues(), rows);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), rows);
     QCOMPARE(h.widget->currentIndex().row(), rows - 1);
     QCOMPARE(h.widget->currentIndex().column(), 1);
     if (edition) {
@@ -245,14 +247,14 @@ void tst_DisplayViewerTableWidget::removeRowRanges()
     const QUndoCommand *entry = PdmuUndoManager::instance()->undoStack()->command(0);
     QCOMPARE(entry->text(), QStringLiteral("- Remoção de linhas em grupo de curvas"));
     QCOMPARE(entry->childCount(), 4);
-    auto *index = qobject_cast<PdmNumericIndex *>(h.group->index().data());
+    auto *index = qobject_cast<PdmNumericIndex *>(h.widget->shownGroup()->index().data());
     QVector<double> left;
     for (int row = 0; row < index->dataVector()->size(); ++row)
         left << index->dataVector()->value(row);
     QCOMPARE(left, (QVector<double>{1000.0, 1000.5, 1002.0, 1002.5, 1003.0}));
     QCOMPARE(h.widget->proxyModel()->rowCount(), 5);
     PdmuUndoManager::instance()->undoStack()->undo();
-    QCOMPARE(h.group->index()->numValues(), 10);
+    QCOMPARE(h.widget->shownGroup()->index()->numValues(), 10);
 }
 
 void tst_DisplayViewerTableWidget::rowValidityWarnings()
@@ -280,7 +282,7 @@ void tst_DisplayViewerTableWidget::rowValidity()
                                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     h.widget->rowInvalidate();
     QCOMPARE(h.stackCount(), 1);
-    auto *index = qobject_cast<PdmIntervalIndex *>(h.group->index().data());
+    auto *index = qobject_cast<PdmIntervalIndex *>(h.widget->shownGroup()->index().data());
     QVERIFY(!index->topVector()->isValid(1));
     QVERIFY(!index->baseVector()->isValid(2));
     QVERIFY(index->topVector()->isValid(0));
@@ -316,7 +318,7 @@ void tst_DisplayViewerTableWidget::setValueOnSelection()
     h.widget->setValueAndCopyToSelection();
     QCOMPARE(h.stackCount(), entries);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->command(0)->text(), QStringLiteral("- Edição multipla da tabela"));
-    auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
+    auto *gr = qobject_cast<PdmNumericCurve *>(h.widget->shownGroup()->curve(QStringLiteral("GR")).data());
     for (int row = 0; row < 3; ++row)
         QVERIFY2(qAbs(gr->value(row) - stored) < 1e-9, qPrintable(QString::number(gr->value(row), 'g', 17)));
     QCOMPARE(gr->value(3), 40.0);

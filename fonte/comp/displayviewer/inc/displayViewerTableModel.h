@@ -164,6 +164,10 @@ private:
     PdmStyleObject<PdmIndex> *m_indexStyle = nullptr;
     QString m_lastError;
     mutable QVector<QSharedPointer<ColumnView>> m_views;
+    mutable const PdmCurveGroup *m_countedGroup = nullptr;
+    mutable const PdmIndex *m_countedIndex = nullptr;
+    mutable int m_countedCurves = -1;
+    mutable int m_columnCount = 0;
 };
 
 #endif

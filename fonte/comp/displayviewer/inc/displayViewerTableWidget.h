@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QModelIndex>
 #include <QPair>
+#include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTableView>
 #include <QVariantMap>
@@ -19,8 +21,10 @@
 #include <functional>
 
 class PdmNumericVector;
+class PdmDataManager;
 class LithologyManager;
 class PdmLayerManager;
+class PdmvDatumComboButton;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -79,6 +83,35 @@ public:
     // vector; false with error when the user declines, or when the vectors do not fit.
     bool removeEmptyIndexRows(QString &error, const PdmNumericVector *index, const PdmNumericVector *second = nullptr);
 
+    // The data manager of the project, for the origin updates of a commit and the tag identity.
+    void setDataManager(PdmDataManager *dataManager);
+    // The curves the viewer was opened for; empty for all.
+    void setRequestedCurves(const QList<PdmSharedCurve> &curves);
+    QList<PdmSharedCurve> requestedCurves() const;
+
+    // True while an edition runs on the auxiliary copy.
+    bool isEditing() const;
+    // Whether some table viewer of the process edits the group.
+    static bool isGroupInEdition(PdmId groupId);
+    // Asks what to do with a running edition; true when the viewer may close.
+    bool canClose();
+    // The copy of one curve for the auxiliary group (null for other kinds).
+    void copyLocalCurve(PdmSharedCurve &copy, const PdmSharedCurve &source);
+    bool validateIndex(const PdmSharedIndex &index, QString &error);
+    bool validateNumericCurve(const PdmSharedCurve &curve);
+    bool validateMultipleNumericCurve(const PdmSharedCurve &curve);
+
+    // The display's saved state; empty without a shown group. Writes the style values of the
+    // display into the data objects' attributes.
+    QVariantMap getTableConfiguration();
+    // Restores a saved state (empty for a new display); always true.
+    bool setTableConfiguration(const QVariantMap &configuration, LithologyManager *lithologyManager = nullptr);
+    uint tagId() const;
+    // The datum kind and verticalised flag of the index style (measured data without one).
+    PdmDepthVisualizationMode workDatum() const;
+    // Null until the actions are made.
+    PdmvDatumComboButton *datumAction() const;
+
     QToolBar *toolBar() const;
     QMenu *displayMenu() const;
     QMenu *columnMenu() const;
@@ -94,6 +127,8 @@ signals:
     void displayChanged();
     void displayEvent(const QString &eventName, const QVariantMap &eventData);
     void datumChange(PdmDepthVisualizationMode workDatum);
+    // An edition started or ended: the organiser refreshes its cut, copy and paste.
+    void editActionsChanged();
 
 public slots:
     void cutHandler();
@@ -132,6 +167,24 @@ public slots:
     void changeLayerType();
     void updateLayersMenu(const QString &type);
     void refreshModel();
+    virtual bool validateEditedGroupCurve(QString &error);
+    void changeWorkDatum(PdmDepthVisualizationMode workDatum);
+    virtual void updateWidgetStatus();
+    // "displayMessage": the validation limits of the single selected column.
+    virtual void updateStatusBarText();
+    virtual void updateNameProperties();
+    // The next status update recomputes the text even for the same column.
+    void resetStatusColumn();
+    void copiedCGDataChanged(PdmSharedCurve curve);
+    void copiedCGIndexDataChanged(PdmSharedIndex index);
+    void groupCurveDataChanged(PdmSharedCurve curve);
+    void groupCurveIndexDataChanged(PdmSharedIndex index);
+    void groupCurvegroupIndexChanged(PdmSharedIndex index);
+    void groupCurveAddCurve(PdmSharedCurve curve);
+    void groupCurveRemoveCurve(PdmSharedCurve curve);
+    void groupCurveNameChanged(PdmSharedCurve curve, QString oldName);
+    void groupCurveRemoved(PdmSharedCurveGroup group);
+    void wellRemoved(PdmSharedWell well);
 
 protected:
     virtual void initTable();
@@ -154,6 +207,14 @@ private:
     QAction *makeAction(const QString &text, const char *source, const QString &icon, QObject *owner);
     QMessageBox::StandardButton message(QWidget *parent, const QString &title, const QString &text,
                                         bool question = false);
+    QMessageBox::StandardButton askOptional(const QString &key, const QString &title, const QString &text);
+    void closeEditionCopy();
+    void showGroup(const PdmSharedCurveGroup &group);
+    void originalDataChanged(PdmId id);
+    void dropSourceGroup();
+    void connectSourceGroup();
+    int adaptedRowCount(const PdmSharedCurve &source) const;
+    void initColumnHideAndLayout(const QVariantMap &configuration);
 
     PdmSharedCurveGroup m_curveGroup;
     PdmSharedCurveGroup m_shownGroup;
@@ -186,6 +247,18 @@ private:
     QAction *m_editionBar = nullptr;
     QAction *m_editionMenuBar = nullptr;
     QMap<QString, QAction *> m_actions;
+    PdmvDatumComboButton *m_datumAction = nullptr;
+
+    PdmDataManager *m_dataManager = nullptr;
+    QList<PdmSharedCurve> m_requestedCurves;
+    uint m_tagId = 0;
+    int m_savedSortColumn = -1;
+    bool m_savedSortAscending = true;
+    QSet<quint32> m_externallyChanged;
+    QMap<quint32, PdmSharedCurve> m_removedCopies;
+    bool m_reloadAsked = false;
+    bool m_finishing = false;
+    int m_statusColumn = -1;
 };
 
 #endif

@@ -132,6 +132,11 @@ int displayViewerTableModel::columnCount(const QModelIndex &parent) const
     CALL_STACK_SCOPE("displayViewerTableModel::columnCount");
     if (parent.isValid() || !m_group)
         return 0;
+    // Asked for every cell: the count is kept while the group, its curves and its index stay.
+    const PdmCurveGroup *group = m_group.data();
+    const PdmIndex *index = group->index().data();
+    if (m_countedGroup == group && m_countedIndex == index && m_countedCurves == group->curveCount())
+        return m_columnCount;
     int count = 0;
     for (const PdmSharedCurve &curve : m_group->curves()) {
         if (auto *m = qobject_cast<PdmMultipleNumericCurve *>(curve.data()))
@@ -145,6 +150,10 @@ int displayViewerTableModel::columnCount(const QModelIndex &parent) const
         else if (index->kind() == PdmIndex::IntervalKind)
             count += 2;
     }
+    m_countedGroup = group;
+    m_countedIndex = index;
+    m_countedCurves = group->curveCount();
+    m_columnCount = count;
     return count;
 }
 
@@ -157,6 +166,7 @@ PdmSharedCurveGroup displayViewerTableModel::curveGroup() const
 void displayViewerTableModel::updateCurveGroup(const PdmSharedCurveGroup &group, bool refresh)
 {
     CALL_STACK_SCOPE("displayViewerTableModel::updateCurveGroup");
+    m_countedGroup = nullptr;
     if (refresh) {
         m_group = group;
         m_updateSuppressed = m_editCommand != nullptr;

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "displayDelegate.h"
+#include "displayViewerExportTableAction.h"
 #include "displayViewerResizeDlg.h"
 #include "displayViewerTableColumnsDlg.h"
 #include "displayViewerTableModel.h"
@@ -19,6 +20,7 @@
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmvDatumComboButton.h"
 #include "qtCopyPaste.h"
 #include "qtItemViewUtils.h"
 #include "qtOptionalMessageBox.h"
@@ -69,6 +71,8 @@ DisplayViewerTableWidget::DisplayViewerTableWidget(const PdmSharedCurveGroup &gr
 DisplayViewerTableWidget::~DisplayViewerTableWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::~DisplayViewerTableWidget");
+    // A viewer that goes during an edition frees its group and leaves nothing on the stack.
+    cancelEdition();
     // The delegates and the model read the styles: let them go first.
     setModel(nullptr);
     delete m_proxy;
@@ -137,6 +141,24 @@ QList<PdmSharedCurve> DisplayViewerTableWidget::getVisibleCurveList() const
     return m_visibleCurves;
 }
 
+void DisplayViewerTableWidget::setDataManager(PdmDataManager *dataManager)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::setDataManager");
+    m_dataManager = dataManager;
+}
+
+void DisplayViewerTableWidget::setRequestedCurves(const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::setRequestedCurves");
+    m_requestedCurves = curves;
+}
+
+QList<PdmSharedCurve> DisplayViewerTableWidget::requestedCurves() const
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::requestedCurves");
+    return m_requestedCurves;
+}
+
 QToolBar *DisplayViewerTableWidget::toolBar() const
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::toolBar");
@@ -189,6 +211,7 @@ void DisplayViewerTableWidget::setupActions(QToolBar *toolBar, QMenu *menu)
     initTable();
     initConnections();
     setExternalActions(QList<QAction *>());
+    updateNameProperties();
 }
 
 QAction *DisplayViewerTableWidget::makeAction(const QString &text, const char *source, const QString &icon,
@@ -256,6 +279,9 @@ void DisplayViewerTableWidget::initActions(QToolBar *toolBar, QMenu *menu)
     m_layerGroup->setExclusive(false);
     updateLayersMenu(QString());
     colour->setMenu(m_layerMenu);
+    m_actions.insert(QStringLiteral("Exportar dados..."), createExportAction(this, this));
+    m_datumAction = new PdmvDatumComboButton(this);
+    m_actions.insert(QStringLiteral("datum"), m_datumAction);
     fillBars();
 }
 
@@ -278,6 +304,8 @@ void DisplayViewerTableWidget::fillBars()
             m_toolBar->addAction(a(t));
         m_toolBar->addSeparator();
         m_toolBar->addAction(a("Colorir linhas com a cor da camada"));
+        m_toolBar->addAction(a("Exportar dados..."));
+        m_toolBar->addAction(m_datumAction);
     }
     if (m_displayMenu) {
         for (const char *t : head)
@@ -289,6 +317,8 @@ void DisplayViewerTableWidget::fillBars()
             m_displayMenu->addAction(a(t));
         m_displayMenu->addSeparator();
         m_displayMenu->addAction(a("Colorir linhas com a cor da camada"));
+        m_displayMenu->addAction(a("Exportar dados..."));
+        m_displayMenu->addAction(m_datumAction);
     }
 }
 
@@ -383,6 +413,9 @@ void DisplayViewerTableWidget::initConnections()
     on("Marcar como válido", &DisplayViewerTableWidget::cellValidate);
     on("Marcar como inválido", &DisplayViewerTableWidget::cellInvalidate);
     on("Alterar o valor das células", &DisplayViewerTableWidget::setValueAndCopyToSelection);
+    if (m_datumAction)
+        connect(m_datumAction, &PdmvDatumComboButton::datumChanged, this, &DisplayViewerTableWidget::changeWorkDatum,
+                Qt::UniqueConnection);
     if (m_layerManager) {
         connect(m_layerManager, &PdmMarkerManagerBase::mmbTypeAdded, this,
                 &DisplayViewerTableWidget::updateLayersMenu, Qt::UniqueConnection);
@@ -428,21 +461,11 @@ void DisplayViewerTableWidget::initTable()
     initDelegates();
     horizontalHeader()->setSectionsMovable(true);
 
-    const PdmCurveGroup *group = m_shownGroup.data();
-    for (auto signal : {&PdmCurveGroup::curveAdded, &PdmCurveGroup::curveRemoved, &PdmCurveGroup::curveChanged})
-        connect(group, signal, this, &DisplayViewerTableWidget::refreshModel, Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::curveDataChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::indexDataChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::indexChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::groupIndexChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::curveNameChanged, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
-    connect(group, &PdmCurveGroup::afterUpdateBlock, this, &DisplayViewerTableWidget::refreshModel,
-            Qt::UniqueConnection);
+    connectSourceGroup();
+    connect(m_curveGroup.data(), &PdmCurveGroup::afterUpdateBlock, this, [this]() {
+        if (!m_finishing && !isEditing())
+            refreshModel();
+    });
     connect(m_model, &displayViewerTableModel::editRefused, this, [this](const QString &text) {
         // Pastes report their refusals together at the end.
         if (!m_model->isEditCommandOpen())
@@ -450,6 +473,8 @@ void DisplayViewerTableWidget::initTable()
     });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DisplayViewerTableWidget::notifySelectionChange, Qt::UniqueConnection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &DisplayViewerTableWidget::updateStatusBarText, Qt::UniqueConnection);
 }
 
 void DisplayViewerTableWidget::refreshModel()
@@ -580,6 +605,9 @@ void DisplayViewerTableWidget::enableMenusAndToolBar()
         if (w)
             w->setEnabled(on);
     }
+    // Depths have a datum only with a numeric or interval index.
+    if (m_datumAction)
+        m_datumAction->setVisible(m_model && m_model->indexColumnCount() > 0);
 }
 
 void DisplayViewerTableWidget::enableActionsOnEdition(bool editing)
@@ -600,32 +628,6 @@ void DisplayViewerTableWidget::enableActionsOnEdition(bool editing)
         m_sortMenu->setEnabled(!editing);
     if (m_external.size() >= 4)
         m_external.at(3)->setVisible(!editing);
-}
-
-void DisplayViewerTableWidget::startEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::startEdition");
-    if (!m_model)
-        return;
-    m_model->setEditionMode(true);
-    m_model->updateHeaderData();
-    enableActionsOnEdition(true);
-}
-
-void DisplayViewerTableWidget::finishEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::finishEdition");
-    if (!m_model)
-        return;
-    m_model->setEditionMode(false);
-    m_model->updateHeaderData();
-    enableActionsOnEdition(false);
-}
-
-void DisplayViewerTableWidget::cancelEdition()
-{
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::cancelEdition");
-    finishEdition();
 }
 
 bool DisplayViewerTableWidget::canCut() const

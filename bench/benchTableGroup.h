@@ -1,0 +1,117 @@
+#ifndef BENCHTABLEGROUP_H
+#define BENCHTABLEGROUP_H
+
+// The 100,000 x 20 curve group of the table benchmarks, and the floor model: a plain table of
+// doubles doing nothing but answer.
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "qtBaseModel.h"
+#include "unit.h"
+#include "unitManager.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kCurves = 20;
+
+class FloorTable : public QAbstractTableModel, public QtBaseModel
+{
+public:
+    FloorTable() : m_cells(size_t(kRows) * (kCurves + 1), 1.5) {}
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : kRows; }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : kCurves + 1;
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QVariant();
+        return m_cells[size_t(index.row()) * (kCurves + 1) + index.column()];
+    }
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+    }
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (role != Qt::EditRole)
+            return false;
+        m_cells[size_t(index.row()) * (kCurves + 1) + index.column()] = value.toDouble();
+        emit dataChanged(index, index);
+        return true;
+    }
+    bool setDataBaseModel(const QModelIndex &index, const QString &value, const QMap<QString, QByteArray> &,
+                          QString &) override
+    {
+        return setData(index, value, Qt::EditRole);
+    }
+    bool nextColumn(QModelIndex &index, QAbstractItemModel *model) override
+    {
+        if (index.column() + 1 >= kCurves + 1)
+            return false;
+        index = (model ? model : this)->index(index.row(), index.column() + 1);
+        return true;
+    }
+    bool nextRow(QModelIndex &index, int column, QAbstractItemModel *model) override
+    {
+        if (index.row() + 1 >= kRows)
+            return false;
+        index = (model ? model : this)->index(index.row() + 1, column);
+        return true;
+    }
+    bool supportDataType(const QClipboard *, QString &) override { return true; }
+
+private:
+    std::vector<double> m_cells;
+};
+
+PdmSharedCurveGroup benchGroup(PdmDataManager *dm)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("bench")));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    index->setUnit(Unit(QStringLiteral("m")));
+    PdmSharedIndex shared = dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    group->setIndex(shared, group);
+    QVector<double> depths(kRows);
+    for (int row = 0; row < kRows; ++row)
+        depths[row] = 1000.0 + row * 0.1524;
+    index->dataVector()->setData(depths);
+    for (int c = 0; c < kCurves; ++c) {
+        auto *curve = new PdmNumericCurve(QStringLiteral("C%1").arg(c, 2, 10, QLatin1Char('0')), dm);
+        curve->setNaValue(true, -999.25);
+        curve->setUnit(Unit(QStringLiteral("m")));
+        PdmSharedCurve sharedCurve = dm->createShared<PdmCurve>(curve);
+        sharedCurve->loadData(nullptr);
+        QVector<double> values(kRows);
+        for (int row = 0; row < kRows; ++row)
+            values[row] = c * 10.0 + (row % 97) * 0.5;
+        curve->setData(values);
+        group->addCurve(sharedCurve, group);
+    }
+    return group;
+}
+
+// The unit database of config/; false with the message printed.
+bool benchTableUnits()
+{
+    QString error;
+    if (UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                     QStringLiteral("pdmUnits.lua"), false, &error))
+        return true;
+    std::printf("units: %s\n", qPrintable(error));
+    return false;
+}
+
+} // namespace
+
+#endif

@@ -1,0 +1,146 @@
+// Speed of the table display over 100,000 rows x 20 curves: the window shown and first drawn,
+// an edition started (the auxiliary copy), one changed cell committed, and the CSV export of
+// the whole table. Each figure is set against a floor measured in the same run: a bare view
+// over a plain model of doubles, plain copies of the group's vectors, and a loop writing the
+// same doubles with std::to_chars.
+#include "benchTableGroup.h"
+#include "benchTiming.h"
+#include "displayViewerTableExport.h"
+#include "displayViewerTableLayout.h"
+#include "displayViewerTableModel.h"
+#include "displayViewerTableWidget.h"
+#include "pdmuDataCommands.h"
+#include "pdmuUndoManager.h"
+#include "unitManager.h"
+
+#include <QApplication>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QUndoCommand>
+
+#include <charconv>
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+double benchMs(qint64 ns)
+{
+    return ns / 1e6;
+}
+
+// The plain loop the export is measured against: the same doubles, ';' between fields.
+std::string benchCsvFloor(const PdmSharedCurveGroup &group)
+{
+    std::vector<const QVector<double> *> columns;
+    columns.push_back(&qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
+    for (const PdmSharedCurve &curve : group->curveList())
+        columns.push_back(&qobject_cast<PdmNumericCurve *>(curve.data())->data());
+    std::string out;
+    out.reserve(size_t(kRows) * columns.size() * 10);
+    char buffer[32];
+    for (int row = 0; row < kRows; ++row) {
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, columns[c]->at(row));
+            out.append(buffer, result.ptr);
+            out.push_back(c + 1 < columns.size() ? ';' : '\n');
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (!benchTableUnits())
+        return 1;
+    PdmDataManager dm;
+    const PdmSharedCurveGroup group = benchGroup(&dm);
+    FloorTable floor;
+
+    // The window built, configured, shown and drawn.
+    const qint64 floorShown = benchBestOf(3, [&] {
+        QTableView view;
+        view.resize(1200, 800);
+        view.setModel(&floor);
+        view.show();
+        view.grab();
+    });
+    const qint64 shown = benchBestOf(3, [&] {
+        DisplayViewerTableLayout window(&dm, group, {}, nullptr, nullptr);
+        window.setTableConfiguration(QVariantMap(), nullptr);
+        window.resize(1200, 800);
+        window.show();
+        window.grab();
+    });
+    std::printf("window shown and first screen: %.1f ms (floor %.1f ms, ratio %.1f)\n", benchMs(shown),
+                benchMs(floorShown), double(shown) / double(floorShown));
+
+    DisplayViewerTableLayout window(&dm, group, {}, nullptr, nullptr);
+    window.setTableConfiguration(QVariantMap(), nullptr);
+    window.resize(1200, 800);
+    window.show();
+    window.grab();
+    DisplayViewerTableWidget *table = window.table();
+
+    // The edition started: the auxiliary copy of every vector, against plain copies of them.
+    QVector<QVector<double>> copies;
+    const qint64 floorCopy = benchBestOf(3, [&] {
+        copies.clear();
+        copies.append(qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->data());
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            QVector<double> values = qobject_cast<PdmNumericCurve *>(curve.data())->data();
+            values.detach();
+            copies.append(values);
+        }
+    });
+    qint64 start = -1;
+    qint64 commit = -1;
+    int dataCommands = 0;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        table->startEdition();
+        table->grab();
+        const qint64 started = timer.nsecsElapsed();
+        if (start < 0 || started < start)
+            start = started;
+        displayViewerTableModel *model = table->tableModel();
+        model->setData(model->index(10 + round, 3), QString::number(1234.5 + round), Qt::EditRole);
+        timer.restart();
+        table->finishEdition();
+        table->grab();
+        const qint64 committed = timer.nsecsElapsed();
+        if (commit < 0 || committed < commit)
+            commit = committed;
+        const QUndoCommand *entry = PdmuUndoManager::instance()->undoStack()->command(
+            PdmuUndoManager::instance()->undoStack()->count() - 1);
+        dataCommands = 0;
+        for (int i = 0; entry && i < entry->childCount(); ++i)
+            dataCommands += dynamic_cast<const PdmuUpdNumDataCommand *>(entry->child(i)) ? 1 : 0;
+    }
+    std::printf("edition started: %.1f ms (floor: plain copies of the 21 vectors %.1f ms, ratio %.1f)\n",
+                benchMs(start), benchMs(floorCopy), double(start) / double(floorCopy));
+    std::printf("one changed cell committed by the finish: %.1f ms; %d curve rewritten\n", benchMs(commit),
+                dataCommands);
+
+    // The whole table exported, against the plain to_chars loop.
+    QString text;
+    const qint64 exported = benchBestOf(3, [&] {
+        text = DisplayViewerTableExport::buildExportText(table, false, true, true, ';', QSet<int>());
+    });
+    const QByteArray bytes = text.toLocal8Bit();
+    std::string plain;
+    const qint64 floorExport = benchBestOf(3, [&] { plain = benchCsvFloor(group); });
+    const double megabytes = bytes.size() / 1e6;
+    std::printf("CSV export of %d x %d cells: %.1f MB in %.1f ms, %.1f MB/s (floor: to_chars loop %.1f MB in %.1f "
+                "ms, %.1f MB/s, ratio %.1f)\n",
+                kRows, kCurves + 1, megabytes, benchMs(exported), megabytes / (exported / 1e9), plain.size() / 1e6,
+                benchMs(floorExport), plain.size() / 1e6 / (floorExport / 1e9), double(exported) / double(floorExport));
+    return 0;
+}

@@ -1,0 +1,278 @@
+#include "displayViewerExportTableAction.h"
+#include "displayViewerExportTableDlg.h"
+#include "displayViewerTableExport.h"
+#include "pdmStyleUtils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+// The CSV export of a view: the text built from the model, fields as RFC 4180 writes them, and
+// the dialog's checks.
+class tst_DisplayViewerTableExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void exampleIsExact();
+    void escaping_data();
+    void escaping();
+    void readerGetsCellsBack();
+    void selectionGivesItsRowsAndColumns();
+    void hiddenDraggedAndExcludedColumns();
+    void fileHasNoFinalLineEnd();
+    void formattingIsRestored();
+    void unwritableFile();
+    void dialogChecks();
+
+private:
+    static QStringList readRfc4180Row(const QString &text, QChar separator);
+
+    QStandardItemModel m_model;
+    QTableView m_view;
+};
+
+void tst_DisplayViewerTableExport::init()
+{
+    m_model.clear();
+    m_model.setColumnCount(2);
+    m_model.setHorizontalHeaderLabels({QStringLiteral("DEPT"), QStringLiteral("GR")});
+    m_model.appendRow({new QStandardItem(QStringLiteral("1000.5")), new QStandardItem(QStringLiteral("87"))});
+    m_model.appendRow({new QStandardItem(QStringLiteral("1001")), new QStandardItem(QStringLiteral("92.25"))});
+    m_model.setVerticalHeaderLabels({QStringLiteral("1"), QStringLiteral("2")});
+    m_view.setModel(&m_model);
+    for (int c = 0; c < m_model.columnCount(); ++c)
+        m_view.setColumnHidden(c, false);
+}
+
+void tst_DisplayViewerTableExport::exampleIsExact()
+{
+    QCOMPARE(DisplayViewerTableExport::buildExportText(&m_view, false, true, true, ';', QSet<int>()),
+             QStringLiteral(";DEPT;GR\n1;1000.5;87\n2;1001;92.25"));
+}
+
+void tst_DisplayViewerTableExport::escaping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("plain") << QStringLiteral("87") << QStringLiteral("87");
+    QTest::newRow("separator") << QStringLiteral("a;b") << QStringLiteral("\"a;b\"");
+    QTest::newRow("quote") << QStringLiteral("5\" casing") << QStringLiteral("\"5\"\" casing\"");
+    QTest::newRow("line feed") << QStringLiteral("um\ndois") << QStringLiteral("\"um\ndois\"");
+    QTest::newRow("carriage return") << QStringLiteral("um\r\ndois") << QStringLiteral("\"um\r\ndois\"");
+    QTest::newRow("other separator") << QStringLiteral("a,b") << QStringLiteral("a,b");
+}
+
+void tst_DisplayViewerTableExport::escaping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QCOMPARE(DisplayViewerTableExport::escapeCsvField(text, ';'), field);
+}
+
+// A reader as RFC 4180 describes it, for one record that may span lines.
+QStringList tst_DisplayViewerTableExport::readRfc4180Row(const QString &text, QChar separator)
+{
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == separator) {
+            fields.append(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.append(field);
+    return fields;
+}
+
+void tst_DisplayViewerTableExport::readerGetsCellsBack()
+{
+    const QStringList cells = {QStringLiteral("5\" casing"), QStringLiteral("primeira linha\nsegunda; linha"),
+                               QStringLiteral("simples")};
+    QStandardItemModel model(1, 3);
+    for (int c = 0; c < 3; ++c)
+        model.setItem(0, c, new QStandardItem(cells.at(c)));
+    QTableView view;
+    view.setModel(&model);
+    for (const char separator : {';', ',', '\t'}) {
+        const QString text = DisplayViewerTableExport::buildExportText(&view, false, false, false, separator, QSet<int>());
+        QCOMPARE(readRfc4180Row(text, QLatin1Char(separator)), cells);
+    }
+}
+
+// The cells (row 2, column 2) and (row 3, column 3), 1-based: two lines, each with the two
+// selected columns and an empty field where the cell is not selected.
+void tst_DisplayViewerTableExport::selectionGivesItsRowsAndColumns()
+{
+    QStandardItemModel model(4, 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1%2").arg(r).arg(c)));
+    QTableView view;
+    view.setModel(&model);
+    view.selectionModel()->select(model.index(1, 1), QItemSelectionModel::Select);
+    view.selectionModel()->select(model.index(2, 2), QItemSelectionModel::Select);
+    QCOMPARE(DisplayViewerTableExport::buildExportText(&view, true, false, false, ';', QSet<int>()),
+             QStringLiteral("11;\n;22"));
+    view.selectionModel()->clear();
+    QCOMPARE(DisplayViewerTableExport::buildExportText(&view, true, true, true, ';', QSet<int>()), QString());
+}
+
+void tst_DisplayViewerTableExport::hiddenDraggedAndExcludedColumns()
+{
+    m_model.setColumnCount(3);
+    m_model.setHorizontalHeaderItem(2, new QStandardItem(QStringLiteral("RHOB")));
+    m_model.setItem(0, 2, new QStandardItem(QStringLiteral("2.3")));
+    m_model.setItem(1, 2, new QStandardItem(QStringLiteral("2.4")));
+    m_view.horizontalHeader()->moveSection(2, 0);
+    QCOMPARE(DisplayViewerTableExport::buildExportText(&m_view, false, true, false, ';', QSet<int>()),
+             QStringLiteral("DEPT;GR;RHOB\n1000.5;87;2.3\n1001;92.25;2.4"));
+    m_view.setColumnHidden(1, true);
+    QCOMPARE(DisplayViewerTableExport::buildExportText(&m_view, false, true, true, ';', QSet<int>{-1, 0}),
+             QStringLiteral("RHOB\n2.3\n2.4"));
+}
+
+void tst_DisplayViewerTableExport::fileHasNoFinalLineEnd()
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("tabela.csv"));
+    QFile old(name);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(200, 'x'));
+    old.close();
+    QString message;
+    QVERIFY(DisplayViewerTableExport::exportTable(&m_view, true, name, false, true, true, true, '.', ';', QSet<int>(),
+                                                  &message));
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(";DEPT;GR\n1;1000.5;87\n2;1001;92.25"));
+    QVERIFY(DisplayViewerTableExport::exportTable(&m_view, false, QString(), false, true, false, false, '.', '\t',
+                                                  QSet<int>(), &message));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1000.5\t87\n1001\t92.25"));
+}
+
+// A model that formats through the style settings shows them while the text is built; they are
+// back to what they were afterwards.
+void tst_DisplayViewerTableExport::formattingIsRestored()
+{
+    class Formatted : public QStandardItemModel
+    {
+    public:
+        QVariant data(const QModelIndex &index, int role) const override
+        {
+            if (role == Qt::DisplayRole)
+                return PdmStyleUtils::formatValue(2.0 / 3.0, Unit(), PdmSharedSemantic());
+            return QStandardItemModel::data(index, role);
+        }
+    } model;
+    model.setRowCount(1);
+    model.setColumnCount(1);
+    QTableView view;
+    view.setModel(&model);
+    PdmStyleUtils::setFullPrecision(false);
+    PdmStyleUtils::setDecimalSeparator(0);
+    QString message;
+    QVERIFY(DisplayViewerTableExport::exportTable(&view, false, QString(), false, false, false, false, ',', ';',
+                                                  QSet<int>(), &message));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0,66666666666667"));
+    QVERIFY(!PdmStyleUtils::fullPrecision());
+    QCOMPARE(PdmStyleUtils::decimalSeparator(), '\0');
+    QVERIFY(DisplayViewerTableExport::exportTable(&view, false, QString(), false, true, false, false, '.', ';',
+                                                  QSet<int>(), &message));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("0.6667"));
+}
+
+void tst_DisplayViewerTableExport::unwritableFile()
+{
+    QString message;
+    const QString name = QStringLiteral("/nonexistent-folder/x.csv");
+    QVERIFY(!DisplayViewerTableExport::exportTable(&m_view, true, name, false, true, true, true, '.', ';', QSet<int>(),
+                                                   &message));
+    QCOMPARE(message, QStringLiteral("Erro criando arquivo [/nonexistent-folder/x.csv]."));
+    QVERIFY(!PdmStyleUtils::fullPrecision());
+}
+
+void tst_DisplayViewerTableExport::dialogChecks()
+{
+    DisplayViewerExportTableDlg dialog(&m_view, QSet<int>{-1});
+    QStringList warnings;
+    dialog.setWarningSink([&warnings](QWidget *, const QString &title, const QString &text) {
+        warnings.append(title + QLatin1Char(' ') + text);
+    });
+    struct
+    {
+        QCheckBox *lineTitleChk;
+        QLineEdit *outputFileLed;
+        QRadioButton *outputClipboardRdb;
+        QRadioButton *ouptutCsvRdb;
+        QComboBox *formatFieldSepCmb;
+        QComboBox *formatDecimalSepCmb;
+        QToolButton *outputFileSelectBtn;
+    } form{dialog.findChild<QCheckBox *>(QStringLiteral("lineTitleChk")),
+           dialog.findChild<QLineEdit *>(QStringLiteral("outputFileLed")),
+           dialog.findChild<QRadioButton *>(QStringLiteral("outputClipboardRdb")),
+           dialog.findChild<QRadioButton *>(QStringLiteral("ouptutCsvRdb")),
+           dialog.findChild<QComboBox *>(QStringLiteral("formatFieldSepCmb")),
+           dialog.findChild<QComboBox *>(QStringLiteral("formatDecimalSepCmb")),
+           dialog.findChild<QToolButton *>(QStringLiteral("outputFileSelectBtn"))};
+    auto *ui = &form;
+    QVERIFY(ui->lineTitleChk && ui->outputFileLed && ui->outputClipboardRdb && ui->ouptutCsvRdb
+            && ui->formatFieldSepCmb && ui->formatDecimalSepCmb && ui->outputFileSelectBtn);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Exportação de dados"));
+    QCOMPARE(dialog.size(), QSize(296, 374));
+    QVERIFY(ui->lineTitleChk->isHidden());
+    QVERIFY(!ui->outputFileLed->isEnabled());
+    dialog.okRequested();
+    QCOMPARE(warnings, QStringList{QStringLiteral("Erro: Preencha o campo do nome do arquivo a ser exportado.")});
+
+    ui->outputClipboardRdb->setChecked(true);
+    QCOMPARE(ui->formatFieldSepCmb->currentText(), QStringLiteral("Tab"));
+    QVERIFY(!ui->formatFieldSepCmb->isEnabled());
+    QVERIFY(!ui->outputFileSelectBtn->isEnabled());
+    ui->ouptutCsvRdb->setChecked(true);
+    QCOMPARE(ui->formatFieldSepCmb->currentText(), QStringLiteral("Tab"));
+    QVERIFY(ui->formatFieldSepCmb->isEnabled());
+
+    warnings.clear();
+    ui->outputFileLed->setText(QStringLiteral("/tmp/x.csv"));
+    ui->formatDecimalSepCmb->setCurrentIndex(1);
+    ui->formatFieldSepCmb->setCurrentIndex(0);
+    dialog.okRequested();
+    QCOMPARE(warnings, QStringList{QStringLiteral("Erro: Separadores decimal e de campos devem ser diferentes.")});
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    DisplayViewerExportTableAction *action = createExportAction(&m_view, &dialog);
+    QCOMPARE(action->text(), QStringLiteral("Exportar dados..."));
+    QCOMPARE(action->toolTip(), QStringLiteral("Exporta conteúdo da tabela"));
+    QVERIFY(!action->icon().isNull());
+}
+
+QTEST_MAIN(tst_DisplayViewerTableExport)
+#include "tst_displayViewerTableExport.moc"

@@ -1,0 +1,202 @@
+#include "displayViewerDepthMode.h"
+#include "displayViewerTableModel.h"
+#include "displayViewerTableWidget.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmIndex.h"
+#include "tableFixture.h"
+#include "tableWidgetHarness.h"
+#include "zornaTestUnits.h"
+
+#include <QHeaderView>
+#include <QSortFilterProxyModel>
+#include <QTest>
+
+// The saved state of a table display: column order, visibility and widths, sort, tag and datum.
+class tst_DisplayViewerTableState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void exampleStrings();
+    void roundTrip();
+    void newDisplay();
+    void shortHideList();
+    void depthModeEntry_data();
+    void depthModeEntry();
+
+private:
+    PdmSharedCurveGroup threeCurves();
+    static QList<int> visualOrder(const DisplayViewerTableWidget &widget);
+
+    TableWidgetHarness h;
+};
+
+void tst_DisplayViewerTableState::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void tst_DisplayViewerTableState::init()
+{
+    h.setUp();
+}
+
+void tst_DisplayViewerTableState::cleanup()
+{
+    h.tearDown();
+}
+
+// A numeric index and three curves A, B, C with the identities 12, 15 and 14.
+PdmSharedCurveGroup tst_DisplayViewerTableState::threeCurves()
+{
+    PdmSharedCurveGroup group = h.dm->createShared(new PdmCurveGroup(QStringLiteral("Perfil")));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), h.dm.get());
+    index->setUnit(Unit(QStringLiteral("m")));
+    PdmSharedIndex shared = h.dm->createShared<PdmIndex>(index);
+    shared->loadData(nullptr);
+    group->setIndex(shared, group);
+    const QList<QPair<QString, quint32>> curves = {{QStringLiteral("A"), 12}, {QStringLiteral("B"), 15},
+                                                    {QStringLiteral("C"), 14}};
+    for (const auto &c : curves) {
+        auto *curve = new PdmNumericCurve(c.first, PdmId(c.second));
+        curve->setData(PdmNumericDataHandle(PdmSharedNumericData(new PdmNumericData(true, -999.25))));
+        curve->setNaValue(true, -999.25);
+        PdmSharedCurve sharedCurve = h.dm->createShared<PdmCurve>(curve);
+        group->addCurve(sharedCurve, group);
+    }
+    group->addRows(0, 3, 1.0, QString());
+    return group;
+}
+
+QList<int> tst_DisplayViewerTableState::visualOrder(const DisplayViewerTableWidget &widget)
+{
+    QList<int> order;
+    for (int i = 0; i < widget.horizontalHeader()->count(); ++i)
+        order.append(widget.horizontalHeader()->logicalIndex(i));
+    return order;
+}
+
+void tst_DisplayViewerTableState::exampleStrings()
+{
+    h.show(threeCurves());
+    QHeaderView *header = h.widget->horizontalHeader();
+    header->resizeSection(0, 80);
+    header->resizeSection(1, 100);
+    header->resizeSection(3, 75);
+    h.widget->columnHide(2, true);
+    const QVariantMap state = h.widget->getTableConfiguration();
+    QCOMPARE(state.value(QStringLiteral("columnSequencyList")).toString(), QStringLiteral("12;15;14;"));
+    QCOMPARE(state.value(QStringLiteral("columnHideList")).toString(), QStringLiteral("0;1;0;"));
+    QCOMPARE(state.value(QStringLiteral("columnWidthList")).toString(), QStringLiteral("80;100;0;75"));
+    QCOMPARE(state.value(QStringLiteral("columnPdmUnitList")).toString(), QString());
+    // An index style that never had a datum writes measured data, not verticalised.
+    QCOMPARE(loadDepthVisualizationMode(state, QStringLiteral("workDatum")), PdmDepthVisualizationMode(1, false));
+}
+
+// An interval-index table with reordered, hidden and resized columns, sorted, at sea level:
+// a new widget given its state shows the same.
+void tst_DisplayViewerTableState::roundTrip()
+{
+    h.show(tableFixtureGroup(h.dm.get(), TableInterval, 5, h.lithoSemantic));
+    h.widget->setTableConfiguration(QVariantMap{{QStringLiteral("tagId"), 7u}});
+    QHeaderView *header = h.widget->horizontalHeader();
+    header->moveSection(header->visualIndex(7), 2); // TXT first among the curves
+    header->moveSection(header->visualIndex(3), 4); // LITO after GR... GR moves ahead
+    header->resizeSection(2, 140);
+    header->resizeSection(7, 55);
+    h.widget->setColumnHidden(4, true);
+    h.widget->sortByColumn(2, Qt::DescendingOrder);
+    h.widget->tableModel()->changeOrder(2, false);
+    h.widget->changeWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
+    const QVariantMap state = h.widget->getTableConfiguration();
+    const QList<int> order = visualOrder(*h.widget);
+
+    DisplayViewerTableWidget other(h.group, nullptr, h.litho.get(), 1);
+    QToolBar bar;
+    QMenu menu;
+    other.setupActions(&bar, &menu);
+    QVERIFY(other.setTableConfiguration(state, h.litho.get()));
+    QCOMPARE(other.tagId(), 7u);
+    QCOMPARE(visualOrder(other), order);
+    for (int c = 0; c < header->count(); ++c) {
+        QCOMPARE(other.horizontalHeader()->isSectionHidden(c), header->isSectionHidden(c));
+        if (!header->isSectionHidden(c))
+            QCOMPARE(other.horizontalHeader()->sectionSize(c), header->sectionSize(c));
+    }
+    QCOMPARE(other.tableModel()->orderColumn(), 2);
+    QVERIFY(!other.tableModel()->orderAscending());
+    QCOMPARE(other.horizontalHeader()->sortIndicatorSection(), 2);
+    QCOMPARE(other.workDatum(), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, true));
+    QCOMPARE(other.getTableConfiguration(), state);
+    // The two index columns stay first; the column list has them, then one entry per column.
+    QCOMPARE(visualOrder(other).mid(0, 2), (QList<int>{0, 1}));
+    QCOMPARE(other.columnList()->size(), header->count());
+}
+
+// An empty map makes a new display: a tag drawn for "DISPLAY" and only the asked curves shown.
+void tst_DisplayViewerTableState::newDisplay()
+{
+    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, 3, h.lithoSemantic));
+    h.widget->setDataManager(h.dm.get());
+    h.widget->setRequestedCurves({h.group->curve(QStringLiteral("GR")), h.group->curve(QStringLiteral("M"))});
+    QVERIFY(h.widget->setTableConfiguration(QVariantMap()));
+    QCOMPARE(h.widget->tagId(), 1u);
+    QCOMPARE(h.widget->displayKey(), QStringLiteral("DISPLAY1"));
+    QList<bool> hidden;
+    for (int c = 0; c < h.widget->horizontalHeader()->count(); ++c)
+        hidden.append(h.widget->isColumnHidden(c));
+    // DEPT, GR, LITO, M (three dimensions), TXT
+    QCOMPARE(hidden, (QList<bool>{false, false, true, false, false, false, true}));
+    QCOMPARE(h.widget->workDatum(), PdmDepthVisualizationMode());
+}
+
+void tst_DisplayViewerTableState::shortHideList()
+{
+    h.show(threeCurves());
+    const QVariantMap state = {{QStringLiteral("columnSequencyList"), QStringLiteral("14;12;15;")},
+                               {QStringLiteral("columnHideList"), QStringLiteral("1;")},
+                               {QStringLiteral("columnWidthList"), QStringLiteral("x;;-4;90")},
+                               {QStringLiteral("columnIndexOrder"), -1},
+                               {QStringLiteral("tagId"), 3u}};
+    const int width = h.widget->horizontalHeader()->sectionSize(1);
+    QVERIFY(h.widget->setTableConfiguration(state));
+    QCOMPARE(visualOrder(*h.widget), (QList<int>{0, 3, 1, 2}));
+    QVERIFY(h.widget->isColumnHidden(3));
+    QVERIFY(!h.widget->isColumnHidden(1));
+    QVERIFY(!h.widget->isColumnHidden(2));
+    QCOMPARE(h.widget->horizontalHeader()->sectionSize(1), width);
+    QCOMPARE(h.widget->horizontalHeader()->sectionSize(2), 90);
+    QCOMPARE(h.widget->tableModel()->orderColumn(), -1);
+}
+
+void tst_DisplayViewerTableState::depthModeEntry_data()
+{
+    QTest::addColumn<QVariant>("entry");
+    QTest::addColumn<int>("datum");
+    QTest::addColumn<bool>("vertical");
+    QVariantMap written;
+    saveDepthVisualizationMode(written, workDatumKey(), PdmDepthVisualizationMode(8, true));
+    QTest::newRow("written") << written.value(workDatumKey()) << 8 << true;
+    QTest::newRow("missing") << QVariant() << 1 << false;
+    QTest::newRow("too short") << QVariant(QByteArray("\x00\x00", 2)) << 1 << false;
+}
+
+void tst_DisplayViewerTableState::depthModeEntry()
+{
+    QFETCH(QVariant, entry);
+    QFETCH(int, datum);
+    QFETCH(bool, vertical);
+    QVariantMap state;
+    if (entry.isValid())
+        state.insert(workDatumKey(), entry);
+    QCOMPARE(loadDepthVisualizationMode(state, QStringLiteral("workDatum")), PdmDepthVisualizationMode(datum, vertical));
+}
+
+QTEST_MAIN(tst_DisplayViewerTableState)
+#include "tst_displayViewerTableState.moc"
