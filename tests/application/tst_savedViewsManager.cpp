@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmapCache>
 
 class TestSavedViewsManager : public QObject

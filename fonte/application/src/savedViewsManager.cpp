@@ -615,11 +615,11 @@ void SavedViewsManager::changeSavedViewData(const QString &oldName, SavedViewsDa
     if (!m_savedViews.contains(oldName) || (data.name != oldName && m_savedViews.contains(data.name)))
         return;
     const QString oldGroup = m_savedViews.value(oldName).group;
-    if (data.name != oldName) {
-        renameOpenPage(oldName, data.name);
-        m_savedViews.remove(oldName);
-    }
+    // Registered under the new name first: only registered names link a page.
+    m_savedViews.remove(oldName);
     m_savedViews.insert(data.name, data);
+    if (data.name != oldName)
+        renameOpenPage(oldName, data.name);
     if (storeControl(data))
         emit savedViewDataChanged(oldName, oldGroup, data);
 }
