@@ -17,6 +17,7 @@ private slots:
     void windowStateFailure();
     void unwritableFolder();
     void hostilePageTextIsNeverRun();
+    void noPagesIsNoError();
 };
 
 void TestProjectStateFile::flags_data()
@@ -125,6 +126,18 @@ void TestProjectStateFile::hostilePageTextIsNeverRun()
     QVERIFY(!error.isEmpty());
     QCOMPARE(f.tab->count(), 0);
     QVERIFY(!QFileInfo::exists(marker));
+}
+
+// A session that ended with every page closed brings back nothing and says nothing.
+void TestProjectStateFile::noPagesIsNoError()
+{
+    SavedViewsFixture f;
+    QString error;
+    QVERIFY(f.manager->setProject(f.project.get(), error));
+    QVERIFY(f.manager->writeProjectState(&error));
+    QVERIFY(QFileInfo::exists(f.manager->stateFile()));
+    QVERIFY(!f.manager->restoreProjectState(error));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QTEST_MAIN(TestProjectStateFile)

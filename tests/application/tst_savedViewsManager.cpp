@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPixmapCache>
 
 class TestSavedViewsManager : public QObject
@@ -309,6 +310,21 @@ void TestSavedViewsManager::overwriteQuestion()
     f.manager->savePageRequested(page);
     QCOMPARE(proposed, QStringLiteral("Nova visão 01"));
     QCOMPARE(f.manager->savedViews().size(), 1);
+    // Saved as B instead: the page shows B, and V stays as it was, unlinked.
+    answerer.answers = {QMessageBox::No};
+    answerer.dialogHandler = [](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(QStringLiteral("B"));
+        dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+    };
+    const SavedViewsData before = f.manager->savedViewData(QStringLiteral("V"));
+    QSignalSpy unlinked(f.manager.get(), &SavedViewsManager::savedViewUpdated);
+    f.manager->savePageRequested(page);
+    QCOMPARE(page->displayName(), QStringLiteral("B"));
+    QCOMPARE(f.manager->openPage(QStringLiteral("B")), page);
+    QVERIFY(!f.manager->openPage(QStringLiteral("V")));
+    QCOMPARE(f.manager->savedViewData(QStringLiteral("V")).imageFile, before.imageFile);
+    QCOMPARE(unlinked.count(), 1);
+    QCOMPARE(unlinked.at(0).at(0).toString(), QStringLiteral("B"));
 }
 
 void TestSavedViewsManager::copyAndRemove()

@@ -3,6 +3,8 @@
 
 #include "zornaappExport.h"
 
+#include "savedViewsData.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -42,6 +44,8 @@ private slots:
 private:
     void setupMode(bool newView);
     void refuse(const QString &text);
+    // A new record of the name, author, description and group shown, created and changed now.
+    SavedViewsData recordFromForm() const;
 
     SavedViewsManager *m_manager;
     QPointer<DisplayOrgPage> m_page;

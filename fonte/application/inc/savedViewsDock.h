@@ -63,6 +63,8 @@ private:
     void fillTree();
     void showProperties(const QString &name);
     QStandardItem *currentItem() const;
+    // Empty when no view item is current.
+    QString currentViewName() const;
     QStandardItem *makeItem(const QString &text, bool group) const;
     // The item that holds a view of the group: the top level for none, null when the group has no item.
     QStandardItem *parentFor(const QString &group) const;

@@ -89,6 +89,8 @@ private:
     bool loadSavedViews(QString &errorMessage);
     bool loadSavedViewControl(int index, QString &errorMessage);
     QString loadSavedViewState(SavedViewsData &data) const;
+    // The layout read from the project when it is not in memory yet; false with the message.
+    bool ensureState(SavedViewsData &data, QString &errorMessage) const;
     void updateViewFromPage(DisplayOrgPage *page);
     void storeNewView(const SavedViewsData &data);
     void storeIndexList();

@@ -497,8 +497,10 @@ void MainDlg::projectSaved(Project *)
 {
     CALL_STACK_SCOPE("MainDlg::projectSaved");
     PdmuUndoManager::instance()->clear();
-    // After a save as the project lives in its new folder, which has no display state yet.
-    m_savedViewsManager->saveProjectState();
+    // After a save as the project lives in its new folder, which has no display state yet. A
+    // failure was already reported by the write just before the save.
+    QString ignored;
+    m_savedViewsManager->writeProjectState(&ignored);
 }
 
 void MainDlg::projectActionFinnished(QtDocumentManager::ActionTypes)

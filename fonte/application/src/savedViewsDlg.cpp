@@ -131,17 +131,24 @@ bool SavedViewsDlg::validateName(const QString &allowed)
     return true;
 }
 
-void SavedViewsDlg::saveRequested()
+SavedViewsData SavedViewsDlg::recordFromForm() const
 {
-    CALL_STACK_SCOPE("SavedViewsDlg::saveRequested");
-    if (!validateName(QString()))
-        return;
+    CALL_STACK_SCOPE("SavedViewsDlg::recordFromForm");
     SavedViewsData data(nameLed->text().trimmed());
     const QDateTime now = QDateTime::currentDateTime();
     data.setCreation(authorLed->text().trimmed(), now);
     data.setChange(authorLed->text().trimmed(), now);
     data.description = descriptionTed->toPlainText().trimmed();
     data.group = selectedGroup();
+    return data;
+}
+
+void SavedViewsDlg::saveRequested()
+{
+    CALL_STACK_SCOPE("SavedViewsDlg::saveRequested");
+    if (!validateName(QString()))
+        return;
+    SavedViewsData data = recordFromForm();
     QString error;
     if (m_manager->saveNewView(data, m_page.data(), error)) {
         if (!error.isEmpty())
@@ -171,12 +178,7 @@ void SavedViewsDlg::copyRequested()
     CALL_STACK_SCOPE("SavedViewsDlg::copyRequested");
     if (!validateName(QString()))
         return;
-    SavedViewsData data(nameLed->text().trimmed());
-    const QDateTime now = QDateTime::currentDateTime();
-    data.setCreation(authorLed->text().trimmed(), now);
-    data.setChange(authorLed->text().trimmed(), now);
-    data.description = descriptionTed->toPlainText().trimmed();
-    data.group = selectedGroup();
+    SavedViewsData data = recordFromForm();
     QString error;
     if (m_manager->copyView(m_viewName, data, error)) {
         accept();

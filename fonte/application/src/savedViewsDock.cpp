@@ -283,21 +283,27 @@ void SavedViewsDock::restoreSavedView()
     restoreSavedView(savedTree->currentIndex());
 }
 
+QString SavedViewsDock::currentViewName() const
+{
+    CALL_STACK_SCOPE("SavedViewsDock::currentViewName");
+    const QStandardItem *item = currentItem();
+    return item && !item->data(savedViewsGroupRole).toBool() ? savedViewName(item) : QString();
+}
+
 void SavedViewsDock::updateSavedView()
 {
     CALL_STACK_SCOPE("SavedViewsDock::updateSavedView");
-    const QStandardItem *item = currentItem();
-    if (item && !item->data(savedViewsGroupRole).toBool())
-        m_manager->refreshSavedView(savedViewName(item));
+    const QString name = currentViewName();
+    if (!name.isEmpty())
+        m_manager->refreshSavedView(name);
 }
 
 void SavedViewsDock::removeSavedView()
 {
     CALL_STACK_SCOPE("SavedViewsDock::removeSavedView");
-    const QStandardItem *item = currentItem();
-    if (!item || item->data(savedViewsGroupRole).toBool())
+    const QString name = currentViewName();
+    if (name.isEmpty())
         return;
-    const QString name = savedViewName(item);
     if (QtOptionalMessageBox::question(nullptr, QStringLiteral("SAVED_VIEWS_REMOVE"), tr("Atenção:"),
                                        tr("Deseja realmente remover a visão salva '%1'?\n").arg(name),
                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No)
@@ -308,19 +314,19 @@ void SavedViewsDock::removeSavedView()
 void SavedViewsDock::editSavedViewProperties()
 {
     CALL_STACK_SCOPE("SavedViewsDock::editSavedViewProperties");
-    const QStandardItem *item = currentItem();
-    if (!item || item->data(savedViewsGroupRole).toBool())
+    const QString name = currentViewName();
+    if (name.isEmpty())
         return;
-    SavedViewsDlg dialog(savedViewName(item), m_manager, true, nullptr);
+    SavedViewsDlg dialog(name, m_manager, true, nullptr);
     dialog.exec();
 }
 
 void SavedViewsDock::copySavedView()
 {
     CALL_STACK_SCOPE("SavedViewsDock::copySavedView");
-    const QStandardItem *item = currentItem();
-    if (item && !item->data(savedViewsGroupRole).toBool())
-        m_manager->copySavedView(savedViewName(item));
+    const QString name = currentViewName();
+    if (!name.isEmpty())
+        m_manager->copySavedView(name);
 }
 
 void SavedViewsDock::editGroups()

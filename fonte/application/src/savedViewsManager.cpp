@@ -264,6 +264,18 @@ QString SavedViewsManager::loadSavedViewState(SavedViewsData &data) const
     return loadError;
 }
 
+bool SavedViewsManager::ensureState(SavedViewsData &data, QString &errorMessage) const
+{
+    CALL_STACK_SCOPE("SavedViewsManager::ensureState");
+    if (!data.state.isEmpty())
+        return true;
+    const QString message = loadSavedViewState(data);
+    if (message.isEmpty())
+        return true;
+    errorMessage = message;
+    return false;
+}
+
 bool SavedViewsManager::restoreProjectState(QString &errorMessage)
 {
     CALL_STACK_SCOPE("SavedViewsManager::restoreProjectState");
@@ -284,7 +296,11 @@ bool SavedViewsManager::restoreProjectState(QString &errorMessage)
         errorMessage += readError;
         return false;
     }
-    if (!m_organiser || !m_organiser->restoreState(layout, &errorMessage, QString()))
+    // A session closed with no page open leaves nothing to restore, and that is no error.
+    const auto pages = layout.constFind(QStringLiteral("NumPages"));
+    if (!m_organiser || (pages != layout.cend() && pages.value().toInt() == 0))
+        return false;
+    if (!m_organiser->restoreState(layout, &errorMessage, QString()))
         return false;
     return restoreMainWindowState(window, errorMessage);
 }
@@ -500,13 +516,8 @@ bool SavedViewsManager::copyView(const QString &sourceName, SavedViewsData &data
     if (!m_project || !m_savedViews.contains(sourceName) || data.name.isEmpty() || m_savedViews.contains(data.name))
         return false;
     SavedViewsData &source = m_savedViews[sourceName];
-    if (source.state.isEmpty()) {
-        const QString message = loadSavedViewState(source);
-        if (!message.isEmpty()) {
-            errorMessage = message;
-            return false;
-        }
-    }
+    if (!ensureState(source, errorMessage))
+        return false;
     data.setState(source.state);
     const QPixmap picture = savedViewImage(source);
     data.index = nextIndex();
@@ -535,13 +546,8 @@ bool SavedViewsManager::restoreSavedView(const QString &name, QString &errorMess
     if (!m_savedViews.contains(name))
         return false;
     SavedViewsData &data = m_savedViews[name];
-    if (data.state.isEmpty()) {
-        const QString message = loadSavedViewState(data);
-        if (!message.isEmpty()) {
-            errorMessage = message;
-            return false;
-        }
-    }
+    if (!ensureState(data, errorMessage))
+        return false;
     return m_organiser->restoreState(data.state, &errorMessage, name);
 }
 
