@@ -29,6 +29,10 @@
 #include "pdmuUndoManager.h"
 
 #include "modalAnswerer.h"
+#include "savedViewsDlg.h"
+#include "savedViewsDock.h"
+
+#include <QStandardItemModel>
 
 #include <QClipboard>
 #include <QDir>
@@ -61,6 +65,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void formAndMenus();
+    void savedViewEndToEnd();
     void actionsFollowProject();
     void newProjectThroughDialog();
     void cancelledNewProject();
@@ -173,6 +178,72 @@ bool TestMainDlg::createThroughDialog(MainDlg *window, const QString &file, cons
     };
     window->form().projectNewAct->trigger();
     return m_projectManager->project() != nullptr;
+}
+
+// A page saved as a view from the organiser's "Salvar página" comes back with its thumbnail in
+// the dock after the project is saved and reopened; two updates and a save leave one picture.
+void TestMainDlg::savedViewEndToEnd()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Vistas.zrn");
+    const QString thumbnails = dir.path() + QStringLiteral("/Vistas/Thumbnails");
+    {
+        ModalAnswerer answerer;
+        std::unique_ptr<MainDlg> window(makeWindow());
+        QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Vistas"), answerer));
+        QAction *savePage = nullptr;
+        for (QAction *action : window->findChildren<QAction *>())
+            if (action->text() == QStringLiteral("Salvar página"))
+                savePage = action;
+        QVERIFY(savePage);
+        QVERIFY(savePage->isEnabled());
+        QString proposed;
+        answerer.dialogHandler = [&proposed](QDialog *dialog) {
+            auto *view = qobject_cast<SavedViewsDlg *>(dialog);
+            if (!view) {
+                dialog->reject();
+                return;
+            }
+            proposed = view->nameLed->text();
+            view->okBtn->click();
+        };
+        savePage->trigger();
+        QCOMPARE(proposed, QStringLiteral("Nova visão 01"));
+        QCOMPARE(window->displayTab()->tabText(window->displayTab()->currentIndex()), QStringLiteral("Nova visão 01"));
+        window->form().projectSaveAct->trigger();
+        window->form().projectCloseAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+    }
+    QCOMPARE(QDir(thumbnails).entryList(QDir::Files), QStringList(QStringLiteral("state1_1.png")));
+    const QImage picture(thumbnails + QStringLiteral("/state1_1.png"));
+    QVERIFY(picture.width() <= 150 && picture.height() <= 150);
+
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, false, false));
+    window->show();
+    QVERIFY(m_projectManager->project());
+    auto *dock = window->findChild<SavedViewsDock *>();
+    QVERIFY(dock);
+    QStandardItemModel *model = dock->model();
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(model->item(0)->text(), QStringLiteral("Nova visão 01"));
+    dock->savedTree->setCurrentIndex(model->index(0, 0));
+    const QImage shown = dock->propertiesTed->document()
+                             ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("zorna://thumbnail.png")))
+                             .value<QImage>();
+    QCOMPARE(shown.size(), picture.size());
+    const int pages = window->displayTab()->count();
+    dock->openSavedAct->trigger();
+    QCOMPARE(window->displayTab()->count(), pages + 1);
+    dock->updateSavedAct->trigger();
+    dock->updateSavedAct->trigger();
+    QStringList files = QDir(thumbnails).entryList(QDir::Files);
+    QCOMPARE(files, QStringList({"state1_1.png", "state1_2.png", "state1_3.png"}));
+    window->form().projectSaveAct->trigger();
+    QCOMPARE(QDir(thumbnails).entryList(QDir::Files), QStringList(QStringLiteral("state1_3.png")));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+    window->form().projectCloseAct->trigger();
 }
 
 void TestMainDlg::formAndMenus()

@@ -36,6 +36,8 @@ class Project;
 class ProjectManager;
 class ProjectTreeDock;
 class QtBusyProgressBar;
+class SavedViewsDock;
+class SavedViewsManager;
 class DisplayTypeInterface;
 
 // The program's only top-level window: menus, docks, the pages of displays and the project's

@@ -38,6 +38,8 @@
 #include "qtBusyProgressBar.h"
 #include "qtOptionalMessageBox.h"
 #include "qtParamAction.h"
+#include "savedViewsDock.h"
+#include "savedViewsManager.h"
 #include "userConfig.h"
 
 #include <QCloseEvent>
@@ -66,8 +68,11 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
     m_savedViewsManager->setWindowState([this]() { return saveWindowState(); },
                                         [this](const QVariantMap &state) {
-                                            restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
-                                            restoreTreeState(state.value(QStringLiteral("Tree")).toString());
+                                            // Both are tried, whatever the first gives.
+                                            const bool geometry =
+                                                restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                            const bool tree = restoreTreeState(state.value(QStringLiteral("Tree")).toString());
+                                            return geometry && tree;
                                         });
     setupDocks();
     setDataActionsOfDisplayTypes();
@@ -119,9 +124,6 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     connect(m_projectManager, &ProjectManager::projectOpened, this, &MainDlg::projectOpened);
     connect(m_projectManager, &ProjectManager::projectAboutToBeClosed, this, &MainDlg::projectAboutToBeClosed);
     connect(m_projectManager, &ProjectManager::projectSaved, this, &MainDlg::projectSaved);
-    // The display state is written with every save of the project.
-    connect(m_projectManager, &ProjectManager::projectAboutToBeSaved, m_savedViewsManager,
-            &SavedViewsManager::saveProjectState);
     connect(m_docManager, &QtDocumentManager::eventFinnished, this, &MainDlg::projectActionFinnished);
 
     setProjectActionsEnabled(false);
@@ -436,8 +438,7 @@ void MainDlg::projectOpened(Project *prj)
     CALL_STACK_SCOPE("MainDlg::projectOpened");
     setProjectActionsEnabled(true);
     QString error;
-    const ProjectDAO *dao = m_projectManager->projectDAO();
-    if (!m_savedViewsManager->setProject(prj, dao ? dao->dataDir() : QString(), error)) {
+    if (!m_savedViewsManager->setProject(prj, error)) {
         QtOptionalMessageBox::warning(nullptr, QStringLiteral("LOAD_SAVEDVIEWS_WARNING"), tr("Erro..."),
                                       tr("Erro carregando configuração de visões salvas.\nMensagem de erro: \n%1").arg(error),
                                       QMessageBox::Ok);
@@ -494,15 +495,14 @@ void MainDlg::projectAboutToBeClosed(Project *)
     }
 }
 
-void MainDlg::projectSaved(Project *prj)
+void MainDlg::projectSaved(Project *)
 {
     CALL_STACK_SCOPE("MainDlg::projectSaved");
     PdmuUndoManager::instance()->clear();
-    // After a save as the project lives in its new folder, which has no display state yet.
-    const ProjectDAO *dao = m_projectManager->projectDAO();
-    QString error;
-    if (dao && m_savedViewsManager->setProject(prj, dao->dataDir(), error))
-        m_savedViewsManager->saveProjectState();
+    // After a save as the project lives in its new folder, which has no display state yet. A
+    // failure was already reported by the write just before the save.
+    QString ignored;
+    m_savedViewsManager->writeProjectState(&ignored);
 }
 
 void MainDlg::projectActionFinnished(QtDocumentManager::ActionTypes)

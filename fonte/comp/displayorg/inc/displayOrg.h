@@ -10,7 +10,5 @@
 #include "displayOrgRegistry.h"
 #include "displayOrgTab.h"
 #include "displayOrgTypesDock.h"
-#include "savedViewsDock.h"
-#include "savedViewsManager.h"
 
 #endif
