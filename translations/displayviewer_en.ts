@@ -343,4 +343,123 @@ Error: %2
         <translation>Well</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerMultiWellWidget</name>
+    <message>
+        <source>Gerenciar colunas...</source>
+        <translation>Manage columns...</translation>
+    </message>
+    <message>
+        <source>Gerenciar perfis...</source>
+        <translation>Manage logs...</translation>
+    </message>
+    <message>
+        <source>Configurar perfis...</source>
+        <translation>Configure logs...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Inserir imagem</source>
+        <translation>Insert image</translation>
+    </message>
+    <message>
+        <source>Inserir bioestratigrafia</source>
+        <translation>Insert biostratigraphy</translation>
+    </message>
+    <message>
+        <source>Inserir camadas</source>
+        <translation>Insert layers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Definir posição dos poços...</source>
+        <translation>Set well positions...</translation>
+    </message>
+    <message>
+        <source>Estilo de topos de formação</source>
+        <translation>Formation top style</translation>
+    </message>
+    <message>
+        <source>Definir Datum</source>
+        <translation>Set datum</translation>
+    </message>
+    <message>
+        <source>Editar Datum</source>
+        <translation>Edit datum</translation>
+    </message>
+    <message>
+        <source>Limpar Datum</source>
+        <translation>Clear datum</translation>
+    </message>
+    <message>
+        <source>Correlação das Camadas...</source>
+        <translation>Layer correlation...</translation>
+    </message>
+    <message>
+        <source>Visualizador de múltiplos poços</source>
+        <translation>Multi-well viewer</translation>
+    </message>
+    <message>
+        <source>Erro carregando display...</source>
+        <translation>Error loading display...</translation>
+    </message>
+    <message>
+        <source>Cabeçalho fixo</source>
+        <translation>Fixed header</translation>
+    </message>
+    <message>
+        <source>%1 poços</source>
+        <translation>%1 wells</translation>
+    </message>
+    <message>
+        <source>Vizualizador multipoços: %1.</source>
+        <translation>Multi-well viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
+    </message>
+    <message>
+        <source>Gerenciador de perfis</source>
+        <translation>Log manager</translation>
+    </message>
+    <message>
+        <source>Selecione um perfil para que possa ser gerenciado.</source>
+        <translation>Select a log so that it can be managed.</translation>
+    </message>
+</context>
 </TS>

@@ -21,6 +21,10 @@
 <context>
     <name>PdmvGraphic</name>
     <message>
+        <source>Poço não encontrado.</source>
+        <translation>Well not found.</translation>
+    </message>
+    <message>
         <source>Script &apos;%1&apos; não encontrado!</source>
         <translation>Script &apos;%1&apos; not found!</translation>
     </message>
@@ -185,6 +189,32 @@
     <message>
         <source>A imagem selecionada já se encontra adicionada.</source>
         <translation>The selected image has already been added.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiWellActionsController</name>
+    <message>
+        <source>Camada</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiWellDisplay</name>
+    <message>
+        <source>Erro ao inserir imagem (%1): %2.</source>
+        <translation>Error inserting image (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Inserir imagem</source>
+        <translation>Insert image</translation>
     </message>
 </context>
 </TS>
