@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     }
 
     MainDlg window(&manager, &folders, QString(), true, false, false);
-    window.setGeometry(0, 0, 1000, 700);
+    window.setGeometry(0, 0, multi ? 1280 : 1000, multi ? 800 : 700);
     window.show();
     window.projectTreeDock()->setProject(fixture->project.get());
     DisplayOrgTab *tab = window.displayTab();
@@ -141,9 +141,15 @@ int main(int argc, char **argv)
 
     int code = 0;
     if (!saveFile.isEmpty() && multi) {
-        tab->addDisplayTab(QStringLiteral("MultiWellDisplay"),
-                           QVariantList{QStringLiteral("MultiWellDisplay"), 1, QVariant::fromValue(fixture->w1->id()),
-                                        QVariant::fromValue(fixture->w2->id()), QVariant::fromValue(w3->id())});
+        // Two curves of W1, W2's GR and W3's two: the wells of the curves side by side.
+        QVariantList data{QStringLiteral("MultiWellDisplay"), 8};
+        for (const PdmSharedCurveGroup &group : {fixture->run1, fixture->w2run1, w3->curveGroups().first().data()}) {
+            for (const QString &name : {QStringLiteral("GR"), QStringLiteral("RHOB")}) {
+                if (const PdmSharedCurve curve = group->curve(name))
+                    data << QVariant::fromValue(curve->id());
+            }
+        }
+        tab->addDisplayTab(QStringLiteral("MultiWellDisplay"), data);
         QCoreApplication::processEvents();
     }
     if (!saveFile.isEmpty()) {
