@@ -192,6 +192,227 @@
     </message>
 </context>
 <context>
+    <name>PdmvDefaultActionsFactory</name>
+    <message>
+        <source>Apontador</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>Identificador de Pontos</source>
+        <translation>Point identifier</translation>
+    </message>
+    <message>
+        <source>Localizador</source>
+        <translation>Locator</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Zoom Vertical</source>
+        <translation>Vertical zoom</translation>
+    </message>
+    <message>
+        <source>Zoom Horizontal</source>
+        <translation>Horizontal zoom</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Mover gráfico</source>
+        <translation>Move graphic</translation>
+    </message>
+    <message>
+        <source>Panorâmica</source>
+        <translation>Full extent</translation>
+    </message>
+    <message>
+        <source>Visualização anterior</source>
+        <translation>Previous view</translation>
+    </message>
+    <message>
+        <source>Próxima visualização</source>
+        <translation>Next view</translation>
+    </message>
+    <message>
+        <source>Criar polígono fechado</source>
+        <translation>Create closed polygon</translation>
+    </message>
+    <message>
+        <source>Camada</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Criar Retângulos</source>
+        <translation>Create rectangles</translation>
+    </message>
+    <message>
+        <source>Salvar Imagem...</source>
+        <translation>Save image...</translation>
+    </message>
+    <message>
+        <source>Limpar seleções</source>
+        <translation>Clear selections</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDefaultActionsController</name>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Zooms disponíveis</source>
+        <translation>Available zooms</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvScaleComboBox</name>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Selecione uma escala</source>
+        <translation>Select a scale</translation>
+    </message>
+    <message>
+        <source>Adicionar escala</source>
+        <translation>Add scale</translation>
+    </message>
+    <message>
+        <source>1:%1</source>
+        <translation>1:%1</translation>
+    </message>
+    <message>
+        <source>Escala:</source>
+        <translation>Scale:</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A escala inserida já existe.</source>
+        <translation>The scale entered already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDatumComboButton</name>
+    <message>
+        <source>Datum de visualização</source>
+        <translation>Display datum</translation>
+    </message>
+    <message>
+        <source>Datum de visualização.</source>
+        <translation>Display datum.</translation>
+    </message>
+    <message>
+        <source>Define a referência onde será considerado a origem da medição, as profundidades serão apresentadas a partir dessa origem.</source>
+        <translation>Sets the reference taken as the origin of measurement; depths are shown from that origin.</translation>
+    </message>
+    <message>
+        <source>Profundidade verticalizada</source>
+        <translation>True vertical depth</translation>
+    </message>
+    <message>
+        <source>, profundidade verticalizada</source>
+        <translation>, true vertical depth</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTipPrefix</name>
+    <message>
+        <source>Referência vertical: </source>
+        <translation>Vertical reference: </translation>
+    </message>
+</context>
+<context>
+    <name>pdmvSaveImage</name>
+    <message>
+        <source>Salvar Imagem</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <source>Local:</source>
+        <translation>Location:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Resolução</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salvar Arquivo</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Imagens (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>Todos os arquivos (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Tamanho ou resolução inválidos para a imagem.</source>
+        <translation>Invalid image size or resolution.</translation>
+    </message>
+    <message>
+        <source>A imagem de %1 x %2 pixels é grande demais: o máximo é %3 pixels por lado e %4 milhões de pixels no total.</source>
+        <translation>The image of %1 x %2 pixels is too large: the maximum is %3 pixels per side and %4 million pixels in all.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao salvar a Imagem.</source>
+        <translation>Failed to save the image.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvDisplayConfigDlg</name>
+    <message>
+        <source>Configurar gráfico...</source>
+        <translation>Configure chart...</translation>
+    </message>
+</context>
+<context>
     <name>PdmvMultiWellActionsController</name>
     <message>
         <source>Camada</source>

@@ -5,8 +5,10 @@
 #include "zornaTestUnits.h"
 
 #include "pdmvInit.h"
+#include "pdmvSaveImage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -19,6 +21,9 @@ int main(int argc, char **argv)
     PdmvRenderOptions options;
     QString out;
     int menuSeconds = 0;
+    QString saveImage;
+    double widthMm = 0, heightMm = 0;
+    int dpi = 300;
     const QStringList args = QApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString &a = args.at(i);
@@ -49,6 +54,14 @@ int main(int argc, char **argv)
                 }
                 options.tracks << track.mid(4).split(QLatin1Char('+'), Qt::SkipEmptyParts);
             }
+        } else if (a == QLatin1String("--save-image")) {
+            saveImage = next;
+        } else if (a == QLatin1String("--mm")) {
+            const QStringList wh = next.split(QLatin1Char('x'));
+            widthMm = wh.size() == 2 ? wh.at(0).toDouble() : 0;
+            heightMm = wh.size() == 2 ? wh.at(1).toDouble() : 0;
+        } else if (a == QLatin1String("--dpi")) {
+            dpi = next.toInt();
         } else if (a == QLatin1String("--size")) {
             const QStringList wh = next.split(QLatin1Char('x'));
             options.size = wh.size() == 2 ? QSize(wh.at(0).toInt(), wh.at(1).toInt()) : QSize();
@@ -78,10 +91,14 @@ int main(int argc, char **argv)
         }
         return pdmvShowTrackMenu(menuSeconds);
     }
+    if (out.isEmpty() && !saveImage.isEmpty())
+        out = QStringLiteral("/dev/null");
     if (out.isEmpty() || options.size.isEmpty()) {
         std::fprintf(stderr, "usage: pdmv_render --out FILE.png [--fixture synthetic-well] [--tracks depth,log:GR,..]"
                              " [--size WxH] [--work-unit m|ft] [--datum N] [--top A --bottom B]"
                              " [--remove-curve NAME] [--rename-well NAME]\n"
+                             "       pdmv_render --save-image FILE --mm WxH --dpi N [display options]"
+                             " (the display saved as the save-image dialog saves it)\n"
                              "       pdmv_render --menu SECONDS (a window with the track menu open)\n");
         return 2;
     }
@@ -90,10 +107,25 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
         return 1;
     }
+    bool saved = true;
+    QString saveMessage;
+    if (!saveImage.isEmpty()) {
+        options.afterRender = [&](PdmvGraphic *host) {
+            pdmvSaveImage dialog(host, nullptr);
+            saved = dialog.saveTo(saveImage, widthMm, heightMm, dpi, &saveMessage);
+        };
+    }
     PdmvRenderResult result;
     if (!pdmvRenderWell(options, &result, &error)) {
         std::fprintf(stderr, "render: %s\n", qPrintable(error));
         return 1;
+    }
+    if (!saveImage.isEmpty()) {
+        if (!saved) {
+            std::fprintf(stderr, "save-image: %s\n", qPrintable(saveMessage));
+            return 1;
+        }
+        return 0;
     }
     if (!result.image.save(out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));

@@ -204,6 +204,8 @@ bool pdmvRenderWell(const PdmvRenderOptions &options, PdmvRenderResult *result, 
     }
     result->top = top;
     result->bottom = bottom;
+    if (options.afterRender)
+        options.afterRender(&host);
     tracks.clear();
     display.reset();
     return true;

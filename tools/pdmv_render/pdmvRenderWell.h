@@ -10,7 +10,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <limits>
+
+class PdmvGraphic;
 
 struct PdmvRenderOptions
 {
@@ -28,6 +31,8 @@ struct PdmvRenderOptions
     QString removeCurve;
     // The well's name after building; the display's title follows it.
     QString wellName;
+    // Runs on the host once the screen picture is taken, while the display still exists.
+    std::function<void(PdmvGraphic *host)> afterRender;
 };
 
 struct PdmvRenderResult

@@ -56,6 +56,9 @@ public:
     // Resolution overrides in dots per inch of device pixels; -1 uses the widget's physical
     // resolution (times its device pixel ratio).
     void setResolution(int dpiX, int dpiY);
+    // The overrides as set (-1 when none).
+    int resolutionOverrideX() const { return m_dpiX; }
+    int resolutionOverrideY() const { return m_dpiY; }
     int dpiX() const;
     int dpiY() const;
     double devicePixelRatio() const;

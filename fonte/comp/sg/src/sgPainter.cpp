@@ -227,6 +227,10 @@ bool SgPainter::saveImage(const std::string &fileName)
     const int slash = name.lastIndexOf(QLatin1Char('/'));
     if (name.indexOf(QLatin1Char('.'), slash + 1) < 0)
         name += QStringLiteral(".bmp");
+    // The image writers want straight colours: convert in place rather than let them copy
+    // an image that may be hundreds of megabytes.
+    if (QImage *image = buffer->image())
+        image->convertTo(buffer->transparent() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const bool ok = buffer->save(name);
     delete buffer;
     return ok;
