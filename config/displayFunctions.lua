@@ -247,8 +247,16 @@ function WellDisplay:addTrack(kindName, pos, options)
   local ok, make = pcall(ConfigRequire, kind.script)
   if not ok or type(make) ~= "function" then return false end
   pos = math.max(1, math.min(pos or (#self.tracks + 1), #self.tracks + 1))
+  -- A track keeps the name it was asked by: the viewer names depth tracks by their place.
+  options = options or {}
+  if options.templateName == nil or options.templateName == "" then
+    local named = {}
+    for k, v in pairs(options) do named[k] = v end
+    named.templateName = kindName
+    options = named
+  end
   local column = {left = SgFixedGuideline:new(g, LeftMarginGuide, 0), right = SgFixedGuideline:new(g, LeftMarginGuide, 0)}
-  local track = make(self, column, options or {})
+  local track = make(self, column, options)
   track.kindKey = kind.key
   track.kindName = kindName
   -- A depth track is known by the name of its place (left, inner, right).

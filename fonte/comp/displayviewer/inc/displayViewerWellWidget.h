@@ -5,22 +5,29 @@
 #include "displayTemplateViewer.h"
 
 #include "pdm.h"
+#include "pdmStyle.h"
+#include "pdmWell.h"
 
 #include <QList>
+#include <QMap>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
 
 #include <memory>
+#include <vector>
 
 class LithologyManager;
 class PdmDataManager;
 class PdmMarkerManager;
 class PdmfmImageManager;
-class PdmvCanvas;
 class PdmvGraphic;
+class PdmvScrollCanvas;
+class PdmvTaskWellDisplay;
 class PdmvWellDisplay;
 class QAction;
+class QMenu;
+class QToolBar;
 class QtBusyProgressBar;
 
 // The viewer of one well's log display. The display is built in the constructor from the saved
@@ -53,20 +60,72 @@ public:
     virtual QVariantMap saveStateAttributes() const;
     // Why the display could not be built; empty when it was.
     QString loadError() const;
+    // Without a display or without a well the viewer's own actions are hidden; the tool bar
+    // and the menu are enabled exactly when there is a display.
+    void enableMenusAndToolBar();
+    // The viewer's own action of that id (see the action table); null when it has none.
+    QAction *viewerAction(int id) const;
 
     QWidget *templateViewerWidget() override;
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
                       const QString &thumbnailTag, const QSet<QString> &groups) override;
 
+public slots:
+    void enterEventSlot() override;
+    // "Profundidade = x" then " name = value" for each named curve with a value, "%.2f" each.
+    void setWellCurrentPositionProperty(double x, std::vector<double> y, std::vector<QString> curvesName);
+
 protected:
     // For viewers that build their display themselves: no display, tool bar and menu made.
     explicit DisplayViewerWellWidget(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    // The viewer's own actions after the display's standard tools; viewers that want only the
+    // standard tools override it with nothing.
+    virtual void setupViewerActions();
+
+private slots:
+    void trackSelected(int column);
+    void addTrack();
+    void addDepthTrack();
+    void addLogTrack();
+    void addLithoTrack();
+    void addIhcTrack();
+    void addMarkerTrack();
+    void removeTrack();
+    void moveLeft();
+    void moveRight();
+    void editLogs();
+    // A kind the display cannot build, or a column outside 0..n, changes nothing.
+    void insertTrack(int column, QString type);
+    void removeTrack(int column, bool fixDepthTrack);
+    void removeTrack(int column);
+    void moveTrack(int column, int offset);
+    void logTrackColunmConfigurationAction();
+    void logConfigurationAction();
+    // Sets the datum on every index style of the display (never on the well).
+    void changeWorkDatum(PdmDepthVisualizationMode workDatum);
+    // Only the index unit and datum attributes recompute the status.
+    void updateWidgetStatus(PdmStyle::Style style);
+    void updateWidgetStatus();
 
 private:
     // The one place the display is made: the host's creation of the single-well display.
     QSharedPointer<PdmvWellDisplay> createDisplay(const QString &templateName, const QVariantMap &state,
                                                   QString *error);
     void updateNames();
+    void connectDisplaySignals();
+    void setupMenusAndToolBar();
+    // The display's standard tools (the actions controller's), in id order.
+    void addStandardTools();
+    // The controller's standard action of that id, once; null afterwards or without it.
+    QAction *takeStandardAction(int id);
+    void addDatumButton();
+    void setDatumButtonMode(const PdmDepthVisualizationMode &mode);
+    void addToolBarAction(QToolBar *toolBar, int id);
+    void addMenuAction(QMenu *menu, int id);
+    // Gives the first depth track the name of its place.
+    void fixDepthTracks();
+    void updateStatusTexts();
+    void insertTrackAtCurrent(const QString &type);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager = nullptr;
@@ -76,10 +135,17 @@ private:
     QtBusyProgressBar *m_busyBar = nullptr;
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
-    PdmvCanvas *m_canvas = nullptr;
+    PdmvScrollCanvas *m_canvas = nullptr;
     std::unique_ptr<PdmvGraphic> m_host;
     QSharedPointer<PdmvWellDisplay> m_display;
     QString m_loadError;
+    QMap<int, QAction *> m_actionMap;
+    PdmvTaskWellDisplay *m_trackTask = nullptr;
+    QWidget *m_datumButton = nullptr;
+    QAction *m_datumButtonAction = nullptr;
+    QAction *m_markerTool = nullptr;
+    QWidget *m_parent = nullptr;
+    int m_currentColumn = -2;
 };
 
 #endif

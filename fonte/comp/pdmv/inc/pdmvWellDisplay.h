@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,10 @@ public:
     void removeCurveGroupCurves(const PdmSharedCurveGroup &group);
 
     static QMap<QString, QString> displayGroups();
+    // The tracks and their curves as the flat map the saved-state reader takes: "tagId",
+    // "nTrack", and per track (from 1) "track%1_type", "_template", "_size", "_id", a depth
+    // track's "_autoMode" and a log track's "_curves" (the curve ids joined by ";").
+    void writeState(QVariantMap &state);
     // Writes through a temporary file that replaces fileName only when the writer and the stream
     // both succeed; without a writer nothing is written and the answer is false.
     bool saveTemplate(const QString &templateName, const QString &fileName, const QString &description,

@@ -12,6 +12,7 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
@@ -100,6 +101,34 @@ PdmvWellDisplay::~PdmvWellDisplay()
     if (!m_generalPlotArea) {
         delete m_extendedMasterAxe;
         delete m_extendedHMasterAxe;
+    }
+}
+
+void PdmvWellDisplay::writeState(QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::writeState");
+    state.insert(QStringLiteral("tagId"), tagId());
+    const int n = numTracks();
+    state.insert(QStringLiteral("nTrack"), n);
+    for (int i = 0; i < n; ++i) {
+        const SharedTrack shown = track(i);
+        if (!shown)
+            continue;
+        const QString prefix = QStringLiteral("track%1_").arg(i + 1);
+        state.insert(prefix + QStringLiteral("type"), shown->type());
+        state.insert(prefix + QStringLiteral("template"), shown->templateName());
+        state.insert(prefix + QStringLiteral("size"), trackSize(i));
+        state.insert(prefix + QStringLiteral("id"), shown->oid());
+        if (shown->type() == 0)
+            state.insert(prefix + QStringLiteral("autoMode"), true);
+        if (auto *log = qobject_cast<PdmvLogTrack *>(shown.data())) {
+            PdmIdList ids;
+            for (const PdmvCurveDim &dim : log->curveList()) {
+                if (dim.curve && !ids.contains(dim.curve->id()))
+                    ids.append(dim.curve->id());
+            }
+            state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
+        }
     }
 }
 

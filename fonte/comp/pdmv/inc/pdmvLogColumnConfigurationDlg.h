@@ -1,0 +1,53 @@
+#ifndef PDMVLOGCOLUMNCONFIGURATIONDLG_H
+#define PDMVLOGCOLUMNCONFIGURATIONDLG_H
+
+#include "pdmvExport.h"
+
+#include "pdm.h"
+#include "pdmvCurveDim.h"
+
+#include <QDialog>
+#include <QList>
+
+class PdmvLogTrack;
+class PdmvWellDisplay;
+class QListWidget;
+class QPushButton;
+
+// The logs of one log track: the well's curves that a log track can draw on one side, the
+// track's logs on the other. Every button changes the track at once and signals.
+class PDMV_EXPORT PdmvLogColumnConfigurationDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track, QWidget *parent = nullptr);
+    ~PdmvLogColumnConfigurationDlg() override;
+
+    QListWidget *availableList() const;
+    QListWidget *trackList() const;
+
+signals:
+    void graphChanged();
+
+public slots:
+    // The selected available curves become logs of the track (every dimension of a multiple
+    // curve); a curve the track refuses is named in one warning.
+    void addSelected();
+    void removeSelected();
+    void moveUp();
+    void moveDown();
+
+private:
+    void fillLists();
+    void moveSelected(int offset);
+
+    PdmvWellDisplay *m_display;
+    PdmvLogTrack *m_track;
+    QListWidget *m_available;
+    QListWidget *m_logs;
+    QList<PdmSharedCurve> m_curves;
+    QList<PdmvCurveDim> m_shown;
+};
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef PDMVTRACKCOLUMNSCONFIGURATIONDLG_H
+#define PDMVTRACKCOLUMNSCONFIGURATIONDLG_H
+
+#include "pdmvExport.h"
+
+#include <QDialog>
+#include <QList>
+
+class PdmvWellDisplay;
+class QDoubleSpinBox;
+class QTableWidget;
+
+// The track columns of a well display, one row per track with its width in millimetres. The
+// widths changed are applied to the display by "Aplicar" and "Ok", which then signal.
+class PDMV_EXPORT PdmvTrackColumnsConfigurationDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    PdmvTrackColumnsConfigurationDlg(PdmvWellDisplay *display, QWidget *parent = nullptr);
+    ~PdmvTrackColumnsConfigurationDlg() override;
+
+    QTableWidget *table() const;
+    QDoubleSpinBox *widthBox(int row) const;
+
+signals:
+    void statusChanged();
+
+public slots:
+    void apply();
+    void accept() override;
+
+private:
+    PdmvWellDisplay *m_display;
+    QTableWidget *m_table;
+    QList<QDoubleSpinBox *> m_widths;
+    QList<double> m_shown;
+};
+
+#endif

@@ -1,0 +1,211 @@
+#include "pdmvLogColumnConfigurationDlg.h"
+
+#include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmHandle.h"
+#include "pdmIndex.h"
+#include "pdmWell.h"
+#include "pdmvLogTrack.h"
+#include "pdmvWellDisplay.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+bool pdmvLogColumnDrawable(const PdmSharedCurve &curve)
+{
+    if (!curve)
+        return false;
+    const int type = curve->type();
+    if (type != PdmCurve::NumericCurveType && type != PdmCurve::ScriptedNumericCurveType
+        && type != PdmCurve::MultipleNumericCurveType)
+        return false;
+    const PdmSharedCurveGroup group = curve->group();
+    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+    return index && index->kind() == PdmIndex::NumericKind;
+}
+
+QString pdmvLogColumnText(const PdmSharedCurve &curve, int dimension, bool withDimension)
+{
+    const PdmSharedCurveGroup group = curve->group();
+    QString text = group ? QStringLiteral("%1 (%2)").arg(curve->name(), group->name()) : curve->name();
+    if (withDimension)
+        text += QStringLiteral(" [%1]").arg(dimension);
+    return text;
+}
+
+int pdmvLogColumnDimensions(const PdmSharedCurve &curve)
+{
+    if (curve->type() != PdmCurve::MultipleNumericCurveType)
+        return 1;
+    return qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
+}
+
+} // namespace
+
+PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track,
+                                                             QWidget *parent)
+    : QDialog(parent), m_display(display), m_track(track), m_available(new QListWidget(this)),
+      m_logs(new QListWidget(this))
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
+    setWindowTitle(tr("Gerenciar perfis"));
+    m_available->setObjectName(QStringLiteral("availableLogsList"));
+    m_available->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_logs->setObjectName(QStringLiteral("trackLogsList"));
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(new QLabel(tr("Perfis disponíveis"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Perfis da trilha"), this), 0, 2);
+    grid->addWidget(m_available, 1, 0, 4, 1);
+    grid->addWidget(m_logs, 1, 2, 4, 1);
+    auto button = [this, grid](const QString &text, const QString &name, int row, void (PdmvLogColumnConfigurationDlg::*slot)()) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(name);
+        grid->addWidget(b, row, 1);
+        connect(b, &QPushButton::clicked, this, slot);
+    };
+    button(tr("Adicionar >>"), QStringLiteral("addLogBtn"), 1, &PdmvLogColumnConfigurationDlg::addSelected);
+    button(tr("<< Remover"), QStringLiteral("removeLogBtn"), 2, &PdmvLogColumnConfigurationDlg::removeSelected);
+    button(tr("Subir"), QStringLiteral("upLogBtn"), 3, &PdmvLogColumnConfigurationDlg::moveUp);
+    button(tr("Descer"), QStringLiteral("downLogBtn"), 4, &PdmvLogColumnConfigurationDlg::moveDown);
+    auto *close = new QPushButton(tr("Fechar"), this);
+    close->setObjectName(QStringLiteral("closeBtn"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addWidget(close, 5, 2, Qt::AlignRight);
+
+    // The well's drawable curves, group by group; else the display's own.
+    const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
+    if (well) {
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (!group)
+                continue;
+            for (const PdmSharedCurve &curve : group->curveList()) {
+                if (pdmvLogColumnDrawable(curve))
+                    m_curves.append(curve);
+            }
+        }
+    } else if (m_display) {
+        for (const PdmSharedCurve &curve : m_display->curves()) {
+            if (pdmvLogColumnDrawable(curve))
+                m_curves.append(curve);
+        }
+    }
+    fillLists();
+}
+
+PdmvLogColumnConfigurationDlg::~PdmvLogColumnConfigurationDlg()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::~PdmvLogColumnConfigurationDlg");
+}
+
+QListWidget *PdmvLogColumnConfigurationDlg::availableList() const
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::availableList");
+    return m_available;
+}
+
+QListWidget *PdmvLogColumnConfigurationDlg::trackList() const
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::trackList");
+    return m_logs;
+}
+
+void PdmvLogColumnConfigurationDlg::fillLists()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::fillLists");
+    m_available->clear();
+    m_logs->clear();
+    m_shown = m_track ? m_track->curveList() : QList<PdmvCurveDim>();
+    for (const PdmvCurveDim &log : std::as_const(m_shown)) {
+        if (log.curve)
+            m_logs->addItem(pdmvLogColumnText(log.curve, log.dimension, pdmvLogColumnDimensions(log.curve) > 1));
+        else
+            m_logs->addItem(QString());
+    }
+    for (const PdmSharedCurve &curve : std::as_const(m_curves)) {
+        auto *item = new QListWidgetItem(pdmvLogColumnText(curve, 0, false), m_available);
+        bool inTrack = false;
+        for (const PdmvCurveDim &log : std::as_const(m_shown))
+            inTrack = inTrack || log.curve == curve;
+        // Shown curves stay listed, greyed: a curve is a log of a track once.
+        if (inTrack)
+            item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    }
+}
+
+void PdmvLogColumnConfigurationDlg::addSelected()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::addSelected");
+    if (!m_track)
+        return;
+    QStringList refused;
+    bool changed = false;
+    for (int row = 0; row < m_available->count(); ++row) {
+        QListWidgetItem *item = m_available->item(row);
+        if (!item->isSelected() || !(item->flags() & Qt::ItemIsEnabled))
+            continue;
+        const PdmSharedCurve curve = m_curves.value(row);
+        for (int d = 0; curve && d < pdmvLogColumnDimensions(curve); ++d) {
+            QString error;
+            if (m_track->addLog(curve, d, &error))
+                changed = true;
+            else
+                refused << (error.isEmpty() ? curve->name() : QStringLiteral("%1: %2").arg(curve->name(), error));
+        }
+    }
+    fillLists();
+    if (changed)
+        emit graphChanged();
+    if (!refused.isEmpty())
+        QMessageBox::warning(this, tr("Aviso"),
+                             tr("Os perfis abaixo não puderam ser adicionados:\n%1").arg(refused.join(QLatin1Char('\n'))));
+}
+
+void PdmvLogColumnConfigurationDlg::removeSelected()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::removeSelected");
+    const int row = m_logs->currentRow();
+    if (!m_track || row < 0 || row >= m_shown.size())
+        return;
+    const PdmvCurveDim log = m_shown.at(row);
+    const bool removed = m_track->removeLog(log.curve, log.dimension);
+    fillLists();
+    if (removed) {
+        m_logs->setCurrentRow(qMin(row, m_logs->count() - 1));
+        emit graphChanged();
+    }
+}
+
+void PdmvLogColumnConfigurationDlg::moveUp()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveUp");
+    moveSelected(-1);
+}
+
+void PdmvLogColumnConfigurationDlg::moveDown()
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveDown");
+    moveSelected(1);
+}
+
+void PdmvLogColumnConfigurationDlg::moveSelected(int offset)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::moveSelected");
+    const int row = m_logs->currentRow();
+    const int target = row + offset;
+    if (!m_track || row < 0 || row >= m_shown.size() || target < 0 || target >= m_shown.size())
+        return;
+    const PdmvCurveDim log = m_shown.at(row);
+    const bool moved = m_track->moveLog(log.curve, log.dimension, target);
+    fillLists();
+    if (moved) {
+        m_logs->setCurrentRow(target);
+        emit graphChanged();
+    }
+}
