@@ -259,8 +259,6 @@ function WellDisplay:addTrack(kindName, pos, options)
   local track = make(self, column, options)
   track.kindKey = kind.key
   track.kindName = kindName
-  -- A depth track is known by the name of its place (left, inner, right).
-  if kind.key == "depth" and (track.templateName or "") == "" then track.templateName = kindName end
   track.column = column
   track._oid = self.nextOid
   self.nextOid = self.nextOid + 1

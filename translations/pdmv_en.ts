@@ -413,21 +413,6 @@
     </message>
 </context>
 <context>
-    <name>PdmvMultiWellActionsController</name>
-    <message>
-        <source>Camada</source>
-        <translation>Layer</translation>
-    </message>
-    <message>
-        <source>Litologia</source>
-        <translation>Lithology</translation>
-    </message>
-    <message>
-        <source>Marcador</source>
-        <translation>Marker</translation>
-    </message>
-</context>
-<context>
     <name>PdmvMultiWellDisplay</name>
     <message>
         <source>Erro ao inserir imagem (%1): %2.</source>

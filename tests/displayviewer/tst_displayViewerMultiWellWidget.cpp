@@ -6,8 +6,10 @@
 #include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "pdmvDatumComboButton.h"
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvScaleComboBox.h"
 #include "pdmvTrack.h"
 
 #include "pdmCurve.h"
@@ -161,7 +163,11 @@ void TstDisplayViewerMultiWellWidget::toolBar()
         datum << action->text();
     QCOMPARE(datum, (QStringList{"Definir Datum", "Editar Datum", "Limpar Datum"}));
     // The scale box ends the tool bar.
-    QCOMPARE(v->toolBar()->widgetForAction(v->toolBar()->actions().last()), v->scaleBox());
+    QCOMPARE(v->toolBar()->widgetForAction(v->toolBar()->actions().last()), v->scaleBox()->comboBox());
+    QVERIFY(v->toolBar()->actions().contains(v->datumButton()));
+    QVERIFY(v->menu()->actions().contains(v->datumButton()));
+    // The standard tools come first, then the editing tools.
+    QVERIFY(v->toolBar()->actions().size() > 20);
 }
 
 void TstDisplayViewerMultiWellWidget::wellCountEnablesDatumAndPositions()
@@ -264,9 +270,9 @@ void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<QStringList>("order");
     // W3 starts with its depth track, then GR and RHOB.
-    QTest::newRow("to the middle") << 1 << QStringList{"1:", "0:DepthTrack", "1:"};
-    QTest::newRow("to the end") << 2 << QStringList{"1:", "1:", "0:RightDepthTrack"};
-    QTest::newRow("past the end") << 7 << QStringList{"1:", "1:", "0:RightDepthTrack"};
+    QTest::newRow("to the middle") << 1 << QStringList{"1:LogTrack", "0:DepthTrack", "1:LogTrack"};
+    QTest::newRow("to the end") << 2 << QStringList{"1:LogTrack", "1:LogTrack", "0:RightDepthTrack"};
+    QTest::newRow("past the end") << 7 << QStringList{"1:LogTrack", "1:LogTrack", "0:RightDepthTrack"};
 }
 
 void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace()
@@ -275,7 +281,7 @@ void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace()
     QFETCH(QStringList, order);
     const auto v = viewer({m_f->w1, m_w3});
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
-    QCOMPARE(templates(display, 1), (QStringList{"0:LeftDepthTrack", "1:", "1:"}));
+    QCOMPARE(templates(display, 1), (QStringList{"0:LeftDepthTrack", "1:LogTrack", "1:LogTrack"}));
     v->trackSelected(0, 1);
     v->moveTrack(0, offset, 1);
     QCOMPARE(templates(display, 1), order);

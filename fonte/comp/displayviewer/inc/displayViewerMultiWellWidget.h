@@ -28,11 +28,12 @@ class PdmvGraphic;
 class PdmvLayerDrawManager;
 class PdmvMultiWellActionsController;
 class PdmvMultiWellDisplay;
+class PdmvDatumComboButton;
+class PdmvScaleComboBox;
 class PdmvScrollCanvas;
 class PdmvTaskWellDisplay;
 class PdmvWellTaskManager;
 class QAction;
-class QComboBox;
 class QSplitter;
 class QVBoxLayout;
 class SgAxe;
@@ -84,7 +85,8 @@ public:
     QList<PdmSharedCurve> curves(int well) const;
     QAction *viewerAction(int id) const { return m_actions.value(id); }
     QAction *fixedHeaderAction() const { return m_fixedHeaderAct; }
-    QComboBox *scaleBox() const { return m_scaleBox; }
+    PdmvScaleComboBox *scaleBox() const { return m_scaleBox; }
+    PdmvDatumComboButton *datumButton() const { return m_datumButton; }
     int selectedColumn() const { return m_selectedColumn; }
     int selectedWell() const { return m_selectedWell; }
     PdmvGraphic *graphic() const { return m_graphic; }
@@ -177,9 +179,9 @@ private:
     PdmvLayerDrawManager *m_layerDrawManager = nullptr;
     PdmDepthVisualizationMode m_stateDatum;
     bool m_hasStateDatum = false;
-    QComboBox *m_scaleBox = nullptr;
+    PdmvScaleComboBox *m_scaleBox = nullptr;
     QAction *m_fixedHeaderAct = nullptr;
-    QAction *m_datumButton = nullptr;
+    PdmvDatumComboButton *m_datumButton = nullptr;
     bool m_toolBarBuilt = false;
 };
 

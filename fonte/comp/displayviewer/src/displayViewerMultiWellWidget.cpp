@@ -10,12 +10,14 @@
 #include "pdmWorkObject.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
+#include "pdmvDatumComboButton.h"
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellActionsController.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvScaleComboBox.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
@@ -142,6 +144,8 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
         if (m_hasStateDatum)
             datum = m_stateDatum;
         setCurrentDatumProperty(datum);
+        if (m_datumButton)
+            m_datumButton->setDatumMode(datum);
         connectWells();
         updateViewerProperties();
     }
@@ -305,23 +309,12 @@ void DisplayViewerMultiWellWidget::createToolBarAndMenu()
     viewerMenu->addSeparator();
     auto *zoom = m_taskManager ? dynamic_cast<PdmvWellTaskZoom *>(m_taskManager->taskFor(3)) : nullptr;
     const int current = zoom ? zoom->currentScale() : 0;
-    m_scaleBox = new QComboBox(bar);
-    for (const int scale : scaleList(current))
-        m_scaleBox->addItem(QStringLiteral("1:%1").arg(scale), scale);
+    m_scaleBox = new PdmvScaleComboBox(bar, scaleList(current));
     if (current != 0)
-        m_scaleBox->setCurrentIndex(m_scaleBox->findData(current));
-    connect(m_scaleBox, qOverload<int>(&QComboBox::activated), this,
-            [this](int index) { comboScaleChanged(m_scaleBox->itemData(index).toInt()); });
-    if (zoom) {
-        connect(zoom, &PdmvWellTaskZoom::scaleChanged, m_scaleBox, [this](int scale) {
-            int index = m_scaleBox->findData(scale);
-            if (index < 0) {
-                m_scaleBox->addItem(QStringLiteral("1:%1").arg(scale), scale);
-                index = m_scaleBox->count() - 1;
-            }
-            m_scaleBox->setCurrentIndex(index);
-        });
-    }
+        m_scaleBox->setCurrentScale(current);
+    connect(m_scaleBox, &PdmvScaleComboBox::scaleChanged, this, &DisplayViewerMultiWellWidget::comboScaleChanged);
+    if (zoom)
+        connect(zoom, &PdmvWellTaskZoom::scaleChanged, m_scaleBox, qOverload<int>(&PdmvScaleComboBox::setCurrentScale));
     for (QAction *action : m_controller->extraActions()) {
         bar->addAction(action);
         viewerMenu->addAction(action);
@@ -357,6 +350,9 @@ void DisplayViewerMultiWellWidget::createToolBarAndMenu()
     m_actions.value(WellPositionsAct)->setEnabled(several);
     for (const int id : {1, 4, 12, 13, 14})
         m_actions.value(id)->setEnabled(false);
+    m_datumButton = new PdmvDatumComboButton(bar);
+    connect(m_datumButton, &PdmvDatumComboButton::datumChanged, this, &DisplayViewerMultiWellWidget::changeWorkDatum,
+            Qt::UniqueConnection);
     m_fixedHeaderAct = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/header.png")), tr("Cabeçalho fixo"), this);
     m_fixedHeaderAct->setToolTip(tr("Cabeçalho fixo"));
     m_fixedHeaderAct->setCheckable(true);
@@ -364,7 +360,9 @@ void DisplayViewerMultiWellWidget::createToolBarAndMenu()
     connect(m_fixedHeaderAct, &QAction::triggered, this, &DisplayViewerMultiWellWidget::fixedHeaderTrackRequested);
     bar->addAction(m_fixedHeaderAct);
     viewerMenu->addAction(m_fixedHeaderAct);
-    bar->addWidget(m_scaleBox);
+    viewerMenu->addAction(m_datumButton);
+    bar->addAction(m_datumButton);
+    bar->addWidget(m_scaleBox->comboBox());
 }
 
 void DisplayViewerMultiWellWidget::enableMenusAndToolBar()
@@ -454,21 +452,14 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
     m_taskManager = nullptr;
     delete m_layerDrawManager;
     m_layerDrawManager = nullptr;
+    // The graphic and its canvas stay: the new display is built in a new session of the same
+    // graphic, which the standard tools keep following.
     m_display.reset();
     m_controller->setTaskManager(nullptr);
     m_controller->setDisplay(nullptr);
-    delete m_graphic;
-    m_graphic = nullptr;
-    PdmvScrollCanvas *old = m_canvas;
-    m_canvas = new PdmvScrollCanvas(this);
-    m_graphic = new PdmvGraphic(m_canvas);
-    m_controller->setGraphic(m_graphic);
-    m_hSplitter->replaceWidget(m_hSplitter->indexOf(old), m_canvas);
-    delete old;
     m_selectedColumn = -2;
     m_selectedWell = -1;
     if (createDisplay(state, templatePath, wells, sections, curves, markers, layers, 0) && m_display) {
-        m_canvas->show();
         m_controller->setDisplay(m_display.data());
         createLayerDrawManager();
         m_layerDrawManager->readSettings(state);
@@ -476,8 +467,11 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
         m_display->readState(state);
         updateViewerProperties();
         updateWidgetStatus(PdmStyle::Style(28));
-        if (m_hasStateDatum)
+        if (m_hasStateDatum) {
             setCurrentDatumProperty(m_stateDatum);
+            if (m_datumButton)
+                m_datumButton->setDatumMode(m_stateDatum);
+        }
         connectWells();
     }
     enableMenusAndToolBar();

@@ -13,6 +13,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvToolkitLua.h"
+#include "pdmvTrackState.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplayBase.h"
 #include "sgArea.h"
@@ -56,83 +57,6 @@ QString pdmvMwDepthsText(const QList<double> &depths)
     return parts.join(QLatin1Char(';'));
 }
 
-// A value in the stored byte form of the display states (Qt 4's streams).
-template <class T>
-QByteArray pdmvMwEncode(const T &value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream << value;
-    return bytes;
-}
-
-QColor pdmvMwColor(const SgColor &color)
-{
-    return QColor(color.r(), color.g(), color.b());
-}
-
-// The header's title font and colour, as the state reader takes them back.
-void pdmvMwWriteTitleFont(QVariantMap &state, const QString &prefix, SgArea *header)
-{
-    CALL_STACK_SCOPE("pdmvMwWriteTitleFont");
-    const SgFont *font = header && header->style() ? header->style()->font() : nullptr;
-    if (!font)
-        return;
-    QFont qfont(QString::fromStdString(font->family()), font->size());
-    qfont.setBold(font->style() == TS_BOLD || font->style() == TS_BOLD_ITALIC);
-    qfont.setItalic(font->style() == TS_ITALIC || font->style() == TS_BOLD_ITALIC);
-    state.insert(prefix + QStringLiteral("titleFont"), pdmvMwEncode(qfont));
-    state.insert(prefix + QStringLiteral("titleFontColor"), pdmvMwEncode(pdmvMwColor(font->color())));
-    state.insert(prefix + QStringLiteral("titleAngle"), font->angle());
-}
-
-// A log track's grid of one side ("h" or "v"): shown, its pens and a regular step.
-void pdmvMwWriteGrid(QVariantMap &state, const QString &prefix, SgGrid *grid, bool regular)
-{
-    CALL_STACK_SCOPE("pdmvMwWriteGrid");
-    state.insert(prefix + QStringLiteral("GridVisible"), grid && grid->visible());
-    state.insert(prefix + QStringLiteral("RegularGrid"), false);
-    Q_UNUSED(regular)
-    if (!grid)
-        return;
-    auto pen = [](SgStyle *style) {
-        const SgPen *sg = style ? style->pen() : nullptr;
-        QPen qpen(sg ? pdmvMwColor(sg->color()) : QColor(Qt::black));
-        qpen.setStyle(sg ? Qt::PenStyle(sg->lineStyle()) : Qt::SolidLine);
-        qpen.setWidth(sg ? qRound(sg->width()) : 0);
-        return pdmvMwEncode(qpen);
-    };
-    state.insert(prefix + QStringLiteral("GridMajorPen"), pen(grid->style()));
-    state.insert(prefix + QStringLiteral("GridMinorPen"), pen(grid->minorStyle()));
-}
-
-// One track of a well under the prefix ("well1_track2_..."): what the state reader takes back.
-void pdmvMwWriteTrack(QVariantMap &state, const QString &prefix, const PdmvMultiWellDisplay::SharedTrack &track,
-                      double size)
-{
-    CALL_STACK_SCOPE("pdmvMwWriteTrack");
-    pdmvMwWriteTitleFont(state, prefix, track->headerArea());
-    state.insert(prefix + QStringLiteral("type"), track->type());
-    state.insert(prefix + QStringLiteral("template"), track->templateName());
-    state.insert(prefix + QStringLiteral("size"), size);
-    state.insert(prefix + QStringLiteral("id"), track->oid());
-    if (track->type() == 0)
-        state.insert(prefix + QStringLiteral("autoMode"), true);
-    if (auto *log = qobject_cast<PdmvLogTrack *>(track.data())) {
-        PdmIdList ids;
-        for (const PdmvCurveDim &dim : log->curveList()) {
-            if (dim.curve && !ids.contains(dim.curve->id()))
-                ids.append(dim.curve->id());
-        }
-        state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
-        bool regular = false;
-        SgGrid *h = log->hGrid(&regular);
-        pdmvMwWriteGrid(state, prefix + QStringLiteral("h"), h, regular);
-        SgGrid *v = log->vGrid(&regular);
-        pdmvMwWriteGrid(state, prefix + QStringLiteral("v"), v, regular);
-    }
-}
 } // namespace
 
 PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject *context)
@@ -445,7 +369,7 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
             if (!track)
                 continue;
             ++n;
-            pdmvMwWriteTrack(state, wellPrefix + QStringLiteral("track%1_").arg(n), track, m_base->trackSize(w, t));
+            pdmvWriteTrackState(state, wellPrefix + QStringLiteral("track%1_").arg(n), track.data(), m_base->trackSize(w, t));
         }
         state.insert(wellPrefix + QStringLiteral("nTrack"), n);
         if (w < m_datumDepths.size())

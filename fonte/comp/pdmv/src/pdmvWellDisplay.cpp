@@ -17,6 +17,7 @@
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
+#include "pdmvTrackState.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgPlotArea.h"
@@ -114,21 +115,7 @@ void PdmvWellDisplay::writeState(QVariantMap &state)
         const SharedTrack shown = track(i);
         if (!shown)
             continue;
-        const QString prefix = QStringLiteral("track%1_").arg(i + 1);
-        state.insert(prefix + QStringLiteral("type"), shown->type());
-        state.insert(prefix + QStringLiteral("template"), shown->templateName());
-        state.insert(prefix + QStringLiteral("size"), trackSize(i));
-        state.insert(prefix + QStringLiteral("id"), shown->oid());
-        if (shown->type() == 0)
-            state.insert(prefix + QStringLiteral("autoMode"), true);
-        if (auto *log = qobject_cast<PdmvLogTrack *>(shown.data())) {
-            PdmIdList ids;
-            for (const PdmvCurveDim &dim : log->curveList()) {
-                if (dim.curve && !ids.contains(dim.curve->id()))
-                    ids.append(dim.curve->id());
-            }
-            state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
-        }
+        pdmvWriteTrackState(state, QStringLiteral("track%1_").arg(i + 1), shown.data(), trackSize(i));
     }
 }
 
