@@ -218,8 +218,8 @@ Error: %2
         <translation>Error</translation>
     </message>
     <message>
-        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
-        <translation>At least one empty index value of the curve group was found, from row &quot;%1&quot; on. Do you want to remove every row whose index is empty?</translation>
+        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha "%1". Deseja remover todas as linhas que apresentam índice vazio?</source>
+        <translation>At least one empty index value of the curve group was found, from row "%1" on. Do you want to remove every row whose index is empty?</translation>
     </message>
     <message>
         <source>Os valores dos índices devem ser preenchidos.</source>
@@ -257,12 +257,12 @@ Error: %2
 <context>
     <name>displayViewerTableModel</name>
     <message>
-        <source>O valor &quot;%1&quot; não é um código de litologia.</source>
-        <translation>The value &quot;%1&quot; is not a lithology code.</translation>
+        <source>O valor "%1" não é um código de litologia.</source>
+        <translation>The value "%1" is not a lithology code.</translation>
     </message>
     <message>
-        <source>O valor &quot;%1&quot; não é um número.</source>
-        <translation>The value &quot;%1&quot; is not a number.</translation>
+        <source>O valor "%1" não é um número.</source>
+        <translation>The value "%1" is not a number.</translation>
     </message>
     <message>
         <source>Atualização no vetor de dados da curva</source>
@@ -341,6 +341,66 @@ Error: %2
     <message>
         <source>Poço</source>
         <translation>Well</translation>
+    </message>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Visualizador de poços</source>
+        <translation>Well viewer</translation>
+    </message>
+    <message>
+        <source>Visualizador de perfis: %1.</source>
+        <translation>Log viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
     </message>
 </context>
 <context>

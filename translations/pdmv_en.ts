@@ -10,8 +10,8 @@
 </translation>
     </message>
     <message>
-        <source>Script &apos;%1&apos; não encontrado!</source>
-        <translation>Script &apos;%1&apos; not found!</translation>
+        <source>Script '%1' não encontrado!</source>
+        <translation>Script '%1' not found!</translation>
     </message>
     <message>
         <source>Filtro: </source>
@@ -25,8 +25,8 @@
         <translation>Well not found.</translation>
     </message>
     <message>
-        <source>Script &apos;%1&apos; não encontrado!</source>
-        <translation>Script &apos;%1&apos; not found!</translation>
+        <source>Script '%1' não encontrado!</source>
+        <translation>Script '%1' not found!</translation>
     </message>
     <message>
         <source>Chamada a %1 não retornou display válido!</source>
@@ -421,6 +421,156 @@
     <message>
         <source>Inserir imagem</source>
         <translation>Insert image</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvWellOrderDlg</name>
+    <message>
+        <source>Ordem dos poços</source>
+        <translation>Well order</translation>
+    </message>
+    <message>
+        <source>Escolha a ordem em que os poços devem ser apresentados.</source>
+        <translation>Choose the order in which the wells are shown.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvTrackColumnsConfigurationDlg</name>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Trilha</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Largura (mm)</source>
+        <translation>Width (mm)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogColumnConfigurationDlg</name>
+    <message>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Perfis disponíveis</source>
+        <translation>Available logs</translation>
+    </message>
+    <message>
+        <source>Perfis da trilha</source>
+        <translation>Logs of the track</translation>
+    </message>
+    <message>
+        <source>Adicionar &gt;&gt;</source>
+        <translation>Add &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; Remover</source>
+        <translation>&lt;&lt; Remove</translation>
+    </message>
+    <message>
+        <source>Subir</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Descer</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Os perfis abaixo não puderam ser adicionados:
+%1</source>
+        <translation>The logs below could not be added:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvLogConfigDlg</name>
+    <message>
+        <source>Limites automáticos</source>
+        <translation>Automatic limits</translation>
+    </message>
+    <message>
+        <source>Invertido</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>Logarítmico</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Perfil:</source>
+        <translation>Log:</translation>
+    </message>
+    <message>
+        <source>Mínimo:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Máximo:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Trilha %1: %2</source>
+        <translation>Track %1: %2</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Os limites do perfil devem ser números.</source>
+        <translation>The log limits must be numbers.</translation>
+    </message>
+    <message>
+        <source>Os limites de uma escala logarítmica devem ser positivos.</source>
+        <translation>The limits of a logarithmic scale must be positive.</translation>
+    </message>
+    <message>
+        <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
+        <translation>The logarithmic scale could not be applied to this log.</translation>
     </message>
 </context>
 </TS>
