@@ -10,6 +10,8 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvScaleComboBox.h"
+#include "pdmvStyleIndexStyle.h"
+#include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 
 #include "pdmCurve.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDataStream>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +56,12 @@ private slots:
     void cursorText();
     void statusOnlyForIndexAttributes_data();
     void statusOnlyForIndexAttributes();
+    void workingDatum_data();
+    void workingDatum();
+    void correspondingTracks_data();
+    void correspondingTracks();
+    void removedGroupDropsItsIndexStyle();
+    void workDatumGoesToEveryIndexStyle();
     void removedWellRebuildsWithoutIt();
     void removedWellNotShownChangesNothing();
     void stateRoundTrip();
@@ -402,6 +411,123 @@ void TstDisplayViewerMultiWellWidget::statusOnlyForIndexAttributes()
     QCOMPARE(status.size(), reports);
     if (!reports)
         QCOMPARE(v->property("displayError").toString(), QStringLiteral("antes"));
+}
+
+void TstDisplayViewerMultiWellWidget::workingDatum_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("fromState");
+    QTest::addColumn<int>("shown");
+    // 0: no work datum (measured depth); in the state: 0 for none.
+    QTest::newRow("both measured") << 0 << 0 << 0 << 1;
+    QTest::newRow("second at sea level") << 0 << 4 << 0 << 4;
+    QTest::newRow("first decides") << 8 << 4 << 0 << 8;
+    QTest::newRow("the state's") << 0 << 4 << 2 << 2;
+}
+
+void TstDisplayViewerMultiWellWidget::workingDatum()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(int, fromState);
+    QFETCH(int, shown);
+    if (first)
+        QVERIFY(m_f->w1->setWorkDatum(PdmDepthVisualizationMode(first, false)));
+    if (second)
+        QVERIFY(m_f->w2->setWorkDatum(PdmDepthVisualizationMode(second, false)));
+    QVariantMap state;
+    if (fromState) {
+        const auto v = viewer({m_f->w1, m_f->w2});
+        v->saveStateAttributes(state);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        out << PdmDepthVisualizationMode(fromState, true);
+        state.insert(QStringLiteral("datum"), bytes);
+    }
+    const auto v = viewer({m_f->w1, m_f->w2}, state);
+    QVERIFY(v->multiWellDisplay());
+    QCOMPARE(v->datumButton()->datumMode().datum(), shown);
+    QCOMPARE(v->datumButton()->datumMode().isVertical(), fromState != 0);
+    QCOMPARE(v->property("currentDatum").toString(), datumDescription(shown, fromState != 0));
+}
+
+void TstDisplayViewerMultiWellWidget::correspondingTracks_data()
+{
+    QTest::addColumn<int>("well");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("kind");
+    // Per well: the column of the track given, or -1 for none.
+    QTest::addColumn<QList<int>>("columns");
+    // W1: depth and five logs; W2: depth and one log; W3: depth and two logs.
+    QTest::newRow("first log of W1") << 0 << 1 << 1 << QList<int>{1, 1, 1};
+    QTest::newRow("third log of W1") << 0 << 3 << 1 << QList<int>{3, 1, 1};
+    QTest::newRow("second log of W3") << 2 << 2 << 1 << QList<int>{2, 1, 2};
+    QTest::newRow("depth of W2") << 1 << 0 << 0 << QList<int>{0, 0, 0};
+    QTest::newRow("a kind no well has") << 0 << 1 << 7 << QList<int>{1, -1, -1};
+}
+
+void TstDisplayViewerMultiWellWidget::correspondingTracks()
+{
+    QFETCH(int, well);
+    QFETCH(int, column);
+    QFETCH(int, kind);
+    QFETCH(QList<int>, columns);
+    const auto v = viewer({m_f->w1, m_f->w2, m_w3});
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    const QList<QSharedPointer<PdmvTrack>> tracks = v->correspondingTracks(well, column, kind);
+    QCOMPARE(tracks.size(), 3);
+    for (int w = 0; w < 3; ++w) {
+        if (columns.at(w) < 0) {
+            QVERIFY(!tracks.at(w));
+            continue;
+        }
+        QVERIFY(tracks.at(w));
+        // Wrappers are made anew: the track is known by its id in its well.
+        QCOMPARE(tracks.at(w)->oid(), display->track(w, columns.at(w))->oid());
+    }
+}
+
+void TstDisplayViewerMultiWellWidget::removedGroupDropsItsIndexStyle()
+{
+    const auto v = viewer({m_f->w1, m_w3});
+    PdmvStyleManager *styles = v->multiWellDisplay()->styleManager();
+    QVERIFY(styles);
+    const PdmSharedCurveGroup run = m_w3->curveGroups().first().data();
+    const quint32 indexId = run->index()->id().value();
+    auto bound = [&]() {
+        int n = 0;
+        for (const PdmvStyleManager::BindingKey &key : styles->indexStyles().keys())
+            n += key.first == indexId ? 1 : 0;
+        return n;
+    };
+    QVERIFY(bound() > 0);
+    QVERIFY(m_w3->removeCurveGroup(PdmCurveGroupHandle(run)));
+    QCOMPARE(bound(), 0);
+    // The display goes on working.
+    v->updateWidgetStatus(PdmStyle::Style(28));
+    v->trackSelected(1, 0);
+    QVERIFY(v->viewerAction(DisplayViewerMultiWellWidget::RemoveAct)->isEnabled());
+    QCoreApplication::processEvents();
+}
+
+void TstDisplayViewerMultiWellWidget::workDatumGoesToEveryIndexStyle()
+{
+    const auto v = viewer({m_f->w1, m_f->w2, m_w3});
+    PdmvStyleManager *styles = v->multiWellDisplay()->styleManager();
+    // W1's two numeric runs, W2's and W3's.
+    QCOMPARE(styles->indexStyles().size(), 4);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    const PdmDepthVisualizationMode seaLevel(PdmDepthVisualizationMode::SeaLevel, true);
+    v->changeWorkDatum(seaLevel);
+    for (PdmvStyleIndexStyle *style : styles->indexStyles()) {
+        bool found = false;
+        QCOMPARE(style->workDatum(&found), seaLevel);
+        QVERIFY(found);
+    }
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(v->property("currentDatum").toString(), datumDescription(PdmDepthVisualizationMode::SeaLevel, true));
 }
 
 void TstDisplayViewerMultiWellWidget::removedWellRebuildsWithoutIt()

@@ -9,6 +9,9 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
+#include "sgAxe.h"
+
+#include <lua.hpp>
 
 #include <QDataStream>
 #include <QTest>
@@ -120,6 +123,15 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
         QCOMPARE(display->track(w, 3)->xAxe(), display->wellAxe(w));
     }
     QVERIFY(display->wellHeaderArea(0) != display->wellHeaderArea(1));
+    // What the program holds of the script's objects outlives a full collection.
+    SgAxe *master = display->masterAxe();
+    lua_gc(m_host->luaEnv()->state(), LUA_GCCOLLECT, 0);
+    QCOMPARE(display->masterAxe(), master);
+    master->setLimits(1400, 1200);
+    double first = 0, last = 0;
+    display->wellAxe(2)->limits(&first, &last);
+    QCOMPARE(first, 1400.0);
+    QCOMPARE(last, 1200.0);
     QVERIFY(!display->well(3));
     QVERIFY(!display->well(-1));
     QCOMPARE(display->wellIndex(PdmSharedWell()), -1);

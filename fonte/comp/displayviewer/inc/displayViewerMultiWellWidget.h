@@ -32,6 +32,7 @@ class PdmvDatumComboButton;
 class PdmvScaleComboBox;
 class PdmvScrollCanvas;
 class PdmvTaskWellDisplay;
+class PdmvTrack;
 class PdmvWellTaskManager;
 class QAction;
 class QSplitter;
@@ -83,6 +84,10 @@ public:
     void saveStateAttributes(QVariantMap &state) const;
     // The curves of the well's log tracks, in track, axis and series order, once each.
     QList<PdmSharedCurve> curves(int well) const;
+    // For each well of the display, the track that corresponds to the track at (well, column)
+    // among the tracks of the kind: that track in its own well; the same rank of the kind, else the
+    // first of the kind, in the others; null in a well without the kind.
+    QList<QSharedPointer<PdmvTrack>> correspondingTracks(int well, int column, int kind) const;
     QAction *viewerAction(int id) const { return m_actions.value(id); }
     QAction *fixedHeaderAction() const { return m_fixedHeaderAct; }
     PdmvScaleComboBox *scaleBox() const { return m_scaleBox; }

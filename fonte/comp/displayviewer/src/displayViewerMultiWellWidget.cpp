@@ -410,6 +410,31 @@ QList<PdmSharedCurve> DisplayViewerMultiWellWidget::curves(int well) const
     return out;
 }
 
+QList<QSharedPointer<PdmvTrack>> DisplayViewerMultiWellWidget::correspondingTracks(int well, int column, int kind) const
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::correspondingTracks");
+    QList<QSharedPointer<PdmvTrack>> out;
+    if (!m_display)
+        return out;
+    const PdmvMultiWellDisplay::SharedTrack t = m_display->track(well, column);
+    int rank = 0;
+    for (int c = 0; t && c < column; ++c) {
+        const PdmvMultiWellDisplay::SharedTrack before = m_display->track(well, c);
+        if (before && before->type() == kind)
+            ++rank;
+    }
+    for (int w = 0; w < m_display->numWells(); ++w) {
+        if (w == well) {
+            out << t;
+            continue;
+        }
+        const QList<PdmvMultiWellDisplay::SharedTrack> ofKind = m_display->trackListByType(w, kind);
+        out << (ofKind.isEmpty() ? PdmvMultiWellDisplay::SharedTrack()
+                                 : rank < ofKind.size() ? ofKind.at(rank) : ofKind.first());
+    }
+    return out;
+}
+
 void DisplayViewerMultiWellWidget::connectWells()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::connectWells");

@@ -13,7 +13,9 @@
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplaySession.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvStyleManager.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitPool.h"
 #include "pdmvWellTaskManager.h"
@@ -220,6 +222,19 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         || !attachStyleManager(display.data(), layerManager, imageManager, &error)) {
         display.reset();
         return fail(error);
+    }
+    // The tracks were built before the style manager: it now takes the indexes of their curves.
+    if (PdmvStyleManager *styles = display->styleManager()) {
+        for (int w = 0; w < display->numWells(); ++w) {
+            for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(w, 1)) {
+                auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+                for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>()) {
+                    const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
+                    if (group && group->index())
+                        styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), {});
+                }
+            }
+        }
     }
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);
