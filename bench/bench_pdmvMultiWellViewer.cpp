@@ -29,13 +29,6 @@ namespace {
 const int benchMwWells = 10;
 const int benchMwRounds = 5;
 
-void benchMwReport(const char *what, qint64 ns, qint64 floor, qint64 limitNs)
-{
-    const double ratio = floor > 0 ? double(ns) / double(floor) : 0.0;
-    std::printf("%s: %.1f ms; floor %.1f ms; ratio %.2f (target < %lld ms and < 2: %s)\n", what, double(ns) / 1e6,
-                double(floor) / 1e6, ratio, limitNs / 1000000, ns < limitNs && ratio < 2.0 ? "holds" : "FAILS");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -128,8 +121,19 @@ int main(int argc, char **argv)
         reload = reload < 0 ? ns : qMin(reload, ns);
         root->addWell(last);
     }
-    benchMwReport("10-well viewer opened and painted", opened, floor, 1000000000);
-    benchMwReport("reloaded without a removed well and painted", reload, floorNine, 1000000000);
+    // Both against 1 s and twice their floor.
+    const struct
+    {
+        const char *what;
+        qint64 ns, floor;
+    } rows[] = {{"10-well viewer opened and painted", opened, floor},
+                {"reloaded without a removed well and painted", reload, floorNine}};
+    for (const auto &row : rows) {
+        const double ratio = double(row.ns) / double(qMax<qint64>(1, row.floor));
+        std::printf("%s: %.1f ms; floor %.1f ms; ratio %.2f (target < 1000 ms and < 2: %s)\n", row.what,
+                    double(row.ns) / 1e6, double(row.floor) / 1e6, ratio,
+                    row.ns < 1000000000 && ratio < 2.0 ? "holds" : "FAILS");
+    }
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
     viewer.reset();

@@ -168,6 +168,14 @@ TrackKinds = {
 WellDisplay = {}
 WellDisplay.__index = WellDisplay
 
+-- A depth axis of manual limits, running downwards (limits given high first).
+local function depthAxe(name, unit, top, bottom)
+  local axe = OwnedAxe(name, X_AXE, VERTICAL, true, unit or "m")
+  axe:setAutoMode(false)
+  axe:setLimits(bottom or 1000, top or 0)
+  return axe
+end
+
 -- options.xaxe and options.owner: a well of a multi-well display, on the display's master axis,
 -- placed by its owner; options.number names its picking area.
 function WellDisplay.new(options)
@@ -178,10 +186,7 @@ function WellDisplay.new(options)
     self.xaxe = options.xaxe
   else
     -- The master axis: depth downwards, shared by every track.
-    self.xaxe = OwnedAxe("xaxe", X_AXE, VERTICAL, true, options.unit or "m")
-    self.xaxe:setAutoMode(false)
-    -- Limits given high first: the axis runs downwards.
-    self.xaxe:setLimits(options.bottom or 1000, options.top or 0)
+    self.xaxe = depthAxe("xaxe", options.unit, options.top, options.bottom)
   end
   self.left = SgFixedGuideline:new(g, LeftMarginGuide, 0)
   self.right = SgFixedGuideline:new(g, LeftMarginGuide, 0)
@@ -456,14 +461,8 @@ local function addTrackFromTable(display, t, unit)
   return true
 end
 
--- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
--- options.includeDepthTrack: the depth track goes first (plain data).
-function SingleDisplay(options)
-  options = options or {}
-  local tracks = options.tracks or {"DepthTrack"}
-  local top, bottom, unit = depthWindow(tracks, options)
-  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
-  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+-- The tracks [1..n] (holes allowed) of a reader's tables or kind names, in order.
+local function addTracks(display, tracks, unit)
   for i = 1, table.maxn(tracks) do
     local t = tracks[i]
     if type(t) == "string" then
@@ -472,6 +471,17 @@ function SingleDisplay(options)
       addTrackFromTable(display, t, unit)
     end
   end
+end
+
+-- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
+-- options.includeDepthTrack: the depth track goes first (plain data).
+function SingleDisplay(options)
+  options = options or {}
+  local tracks = options.tracks or {"DepthTrack"}
+  local top, bottom, unit = depthWindow(tracks, options)
+  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
+  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+  addTracks(display, tracks, unit)
   return display
 end
 
@@ -534,28 +544,16 @@ function MultiDisplay(options)
   end
   local top, bottom, unit = depthWindow(all, options)
   local self = setmetatable({wells = {}}, MultiWellDisplay)
-  self.xaxe = OwnedAxe("xaxe", X_AXE, VERTICAL, true, unit or "m")
-  self.xaxe:setAutoMode(false)
-  self.xaxe:setLimits(bottom or 1000, top or 0)
+  self.xaxe = depthAxe("xaxe", unit, top, bottom)
   self.masterAxe = self.xaxe
   for n, w in ipairs(wells) do
     -- Each well draws on its own axis, which the program makes follow the master axis (with
     -- the well's datum offset).
-    local axe = OwnedAxe("xaxe" .. n, X_AXE, VERTICAL, true, unit or "m")
-    axe:setAutoMode(false)
-    axe:setLimits(bottom or 1000, top or 0)
-    local well = WellDisplay.new({title = w.title, xaxe = axe, owner = self, number = n})
+    local well = WellDisplay.new({title = w.title, xaxe = depthAxe("xaxe" .. n, unit, top, bottom), owner = self,
+                                  number = n})
     self.wells[n] = well
     if w.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
-    local tracks = w.tracks or {}
-    for i = 1, table.maxn(tracks) do
-      local t = tracks[i]
-      if type(t) == "string" then
-        well:addTrack(t)
-      elseif type(t) == "table" then
-        addTrackFromTable(well, t, unit)
-      end
-    end
+    addTracks(well, w.tracks or {}, unit)
   end
   self:layout()
   return self

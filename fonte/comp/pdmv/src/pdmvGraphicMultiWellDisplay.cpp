@@ -13,6 +13,7 @@
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplaySession.h"
+#include "pdmvGraphicHelpers.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
@@ -37,16 +38,8 @@ QList<PdmSharedCurve> pdmvMwCurvesOfWell(const PdmSharedWell &well, const QList<
         if (group && group->well() == well && !own.contains(curve))
             own.append(curve);
     }
-    if (!own.isEmpty())
-        return own;
-    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-        if (const PdmSharedCurveGroup group = handle.data()) {
-            for (const PdmSharedCurve &curve : group->curveList()) {
-                if (curve && !own.contains(curve))
-                    own.append(curve);
-            }
-        }
-    }
+    if (own.isEmpty())
+        pdmvAppendWellCurves(well, &own);
     return own;
 }
 
@@ -61,15 +54,6 @@ QVariantMap pdmvMwWellState(const QVariantMap &state, int n)
     return own;
 }
 
-void pdmvMwSetField(const LuaRef &table, const char *name, const LuaRef &value)
-{
-    CALL_STACK_SCOPE("pdmvMwSetField");
-    lua_State *L = table.env()->state();
-    table.push();
-    value.push();
-    lua_setfield(L, -2, name);
-    lua_pop(L, 1);
-}
 } // namespace
 
 LuaRef *PdmvGraphic::multiDisplayObject(QList<PdmSharedWell> *wells, const QList<PdmSharedCurve> &curves,
@@ -134,7 +118,7 @@ LuaRef *PdmvGraphic::multiDisplayObject(QList<PdmSharedWell> *wells, const QList
             return nullptr;
         if (tracks.length() == 0)
             continue;
-        pdmvMwSetField(wellTable, "tracks", tracks);
+        pdmvSetTableField(wellTable, "tracks", tracks);
         kept << well;
         wellTables.push();
         wellTable.push();
@@ -144,7 +128,7 @@ LuaRef *PdmvGraphic::multiDisplayObject(QList<PdmSharedWell> *wells, const QList
     *wells = kept;
     if (kept.isEmpty())
         return nullptr;
-    pdmvMwSetField(options, "wells", wellTables);
+    pdmvSetTableField(options, "wells", wellTables);
     if (!m_luaEnv->callFunction1(QStringLiteral("MultiDisplay"), QVariant::fromValue(LuaTable(options)), 1, errorText))
         return nullptr;
     if (!lua_istable(L, -1))

@@ -8,6 +8,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvDatumOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
+#include "pdmvExtendedAxes.h"
 #include "pdmvGraphic.h"
 #include "pdmvImageTrack.h"
 #include "pdmvLogTrack.h"
@@ -73,22 +74,12 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
     m_base.reset(new PdmvWellDisplayBase(displayTable, this));
     if (displayTable)
         m_masterAxe = static_cast<SgAxe *>(pdmvToolkitField(*displayTable, nullptr, "masterAxe", "SgAxe"));
-    m_extendedMasterAxe = new SgAxe("extendedMasterAxe", 0, 1, true, "");
-    m_calculator.reset(new PdmvMasterAxeLimitsCalculator(m_masterAxe, m_extendedMasterAxe, bottomMarginGuide(),
-                                                         topMarginGuide(), bottomMarginGuide(),
-                                                         bottomHeaderGuide()));
-    if (host && host->canvas())
-        host->canvas()->setPreDraw(m_calculator.get());
-    m_extendedHMasterAxe = new SgAxe("extendedHMasterAxe", 1, 0, true, "");
-    m_extendedHMasterAxe->setLimits(-2.0, 2.0, true);
+    const PdmvExtendedAxes axes = pdmvMakeExtendedAxes(this, m_masterAxe, &m_calculator);
+    m_extendedMasterAxe = axes.extended;
+    m_extendedHMasterAxe = axes.extendedH;
+    m_generalPlotArea = axes.area;
     m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    if (graphic) {
-        // The graphic owns the area, and the area the two extended axes.
-        m_generalPlotArea = new SgPlotArea(graphic, "generalPlotAreaOverlay", leftMarginGuide(), rightMarginGuide(),
-                                           bottomMarginGuide(), topMarginGuide(), m_extendedMasterAxe,
-                                           m_extendedHMasterAxe, true);
-        m_generalPlotArea->setInteraction(true);
+    if (m_generalPlotArea) {
         m_datumOverlay = new PdmvDatumOverlay(this);
         m_overlayManager->addOverlay(m_datumOverlay);
     }

@@ -10,6 +10,7 @@
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplayOverlayManager.h"
+#include "pdmvExtendedAxes.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
@@ -54,25 +55,11 @@ PdmvWellDisplay::PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const P
     if (wellDisplay)
         m_masterAxe = static_cast<SgAxe *>(pdmvToolkitField(*wellDisplay, nullptr, "xaxe", "SgAxe"));
 
-    m_extendedMasterAxe = new SgAxe("extendedMasterAxe", 0, 1, true, "");
-    m_calculator.reset(new PdmvMasterAxeLimitsCalculator(m_masterAxe, m_extendedMasterAxe, bottomMarginGuide(),
-                                                         topMarginGuide(), bottomMarginGuide(),
-                                                         bottomHeaderGuide()));
-    if (host && host->canvas())
-        host->canvas()->setPreDraw(m_calculator.get());
-    m_extendedHMasterAxe = new SgAxe("extendedHMasterAxe", 1, 0, true, "");
-    m_extendedHMasterAxe->setLimits(-2.0, 2.0, true);
-
+    const PdmvExtendedAxes axes = pdmvMakeExtendedAxes(this, m_masterAxe, &m_calculator);
+    m_extendedMasterAxe = axes.extended;
+    m_extendedHMasterAxe = axes.extendedH;
+    m_generalPlotArea = axes.area;
     m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
-
-    // The graphic owns the area, and the area the two extended axes.
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    if (graphic) {
-        m_generalPlotArea = new SgPlotArea(graphic, "generalPlotAreaOverlay", leftMarginGuide(), rightMarginGuide(),
-                                           bottomMarginGuide(), topMarginGuide(), m_extendedMasterAxe,
-                                           m_extendedHMasterAxe, true);
-        m_generalPlotArea->setInteraction(true);
-    }
 
     for (const PdmSharedCurve &curve : m_curves) {
         const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
