@@ -289,12 +289,9 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
                 }
             }
         }
-        // A state without a title font keeps the track's own.
-        if (state.contains(prefix + QStringLiteral("titleFont"))) {
-            SgFont *font = sgFontFromStoredFont(value("titleFontColor").toByteArray(), value("titleFont").toByteArray(),
-                                                value("titleAngle").toDouble(), QDataStream::Qt_4_8);
-            pdmvWtToolkit(L, pool, "titleFont", font, font, "SgFont");
-        }
+        SgFont *font = sgFontFromStoredFont(value("titleFontColor").toByteArray(), value("titleFont").toByteArray(),
+                                            value("titleAngle").toDouble(), QDataStream::Qt_4_8);
+        pdmvWtToolkit(L, pool, "titleFont", font, font, "SgFont");
         pdmvWtNumber(L, "titleTextSize", value("headerTextSize").toInt());
         pdmvWtNumber(L, "titleTextMinSize", value("headerMinTextSize").toInt());
         tracks.push();
