@@ -8,6 +8,8 @@
 --   and BottomHeaderGuide;
 -- * "SingleDisplay"(options): the well display object (methods called with the object as self;
 --   track positions count from 1);
+-- * "MultiDisplay"(options): the multi-well display object, the same methods with the well
+--   first (counting from 1), and "wellAxe"(well), "wellHeader"(well);
 -- * "CurrentChangeStack"(): the display's change history (clearState, beginGroup, endGroup,
 --   insideGroup giving the number of open groups); every recorded action is announced with the
 --   program's "StackActionAdded"(name);
@@ -166,21 +168,37 @@ TrackKinds = {
 WellDisplay = {}
 WellDisplay.__index = WellDisplay
 
+-- A depth axis of manual limits, running downwards (limits given high first).
+local function depthAxe(name, unit, top, bottom)
+  local axe = OwnedAxe(name, X_AXE, VERTICAL, true, unit or "m")
+  axe:setAutoMode(false)
+  axe:setLimits(bottom or 1000, top or 0)
+  return axe
+end
+
+-- options.xaxe and options.owner: a well of a multi-well display, on the display's master axis,
+-- placed by its owner; options.number names its picking area.
 function WellDisplay.new(options)
   options = options or {}
-  local self = setmetatable({tracks = {}, nextOid = 1, wellName = options.title or "", showName = true}, WellDisplay)
-  -- The master axis: depth downwards, shared by every track.
-  self.xaxe = OwnedAxe("xaxe", X_AXE, VERTICAL, true, options.unit or "m")
-  self.xaxe:setAutoMode(false)
-  -- Limits given high first: the axis runs downwards.
-  self.xaxe:setLimits(options.bottom or 1000, options.top or 0)
+  local self = setmetatable({tracks = {}, nextOid = 1, wellName = options.title or "", showName = true,
+                             owner = options.owner}, WellDisplay)
+  if options.xaxe then
+    self.xaxe = options.xaxe
+  else
+    -- The master axis: depth downwards, shared by every track.
+    self.xaxe = depthAxe("xaxe", options.unit, options.top, options.bottom)
+  end
+  self.left = SgFixedGuideline:new(g, LeftMarginGuide, 0)
   self.right = SgFixedGuideline:new(g, LeftMarginGuide, 0)
   -- One plot area spans the well's tracks (depth picking); added first, so the tracks' areas
   -- lie above it for the tasks that look for the area under the mouse.
-  self.wellArea = SgPlotArea:new(g, "wellTracks1", LeftMarginGuide, self.right, BottomMarginGuide,
-                                 BottomHeaderGuide, self.xaxe, OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), true)
-  local title = SgTextArea:new(g, "Title", LeftMarginGuide, RightMarginGuide, TitleGuide, TopMarginGuide,
-                               self.wellName)
+  self.wellArea = SgPlotArea:new(g, "wellTracks" .. tostring(options.number or 1), self.left, self.right,
+                                 BottomMarginGuide, BottomHeaderGuide, self.xaxe,
+                                 OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), true)
+  -- A well of a multi-well display has its name over its own tracks.
+  local titleRight = self.owner and self.right or RightMarginGuide
+  local titleLeft = self.owner and self.left or LeftMarginGuide
+  local title = SgTextArea:new(g, "Title", titleLeft, titleRight, TitleGuide, TopMarginGuide, self.wellName)
   title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
                                 SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
   self.display = {header = {area = title}}
@@ -188,15 +206,23 @@ function WellDisplay.new(options)
   return self
 end
 
--- Places the tracks side by side from the left margin, each at its width in mm.
-function WellDisplay:layout()
-  local x = 0
+-- Places the tracks side by side from x (mm from the left margin), each at its width in mm;
+-- returns where the well ends.
+function WellDisplay:placeFrom(x)
+  self.left:setOffset(x)
   for _, t in ipairs(self.tracks) do
     t.column.left:setOffset(x)
     x = x + t.width.desired
     t.column.right:setOffset(x)
   end
   self.right:setOffset(x)
+  return x
+end
+
+-- The wells of a multi-well display are placed by their owner, one after the other.
+function WellDisplay:layout()
+  if self.owner then return self.owner:layout() end
+  self:placeFrom(0)
 end
 
 function WellDisplay:numTracks()
@@ -435,14 +461,8 @@ local function addTrackFromTable(display, t, unit)
   return true
 end
 
--- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
--- options.includeDepthTrack: the depth track goes first (plain data).
-function SingleDisplay(options)
-  options = options or {}
-  local tracks = options.tracks or {"DepthTrack"}
-  local top, bottom, unit = depthWindow(tracks, options)
-  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
-  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+-- The tracks [1..n] (holes allowed) of a reader's tables or kind names, in order.
+local function addTracks(display, tracks, unit)
   for i = 1, table.maxn(tracks) do
     local t = tracks[i]
     if type(t) == "string" then
@@ -451,7 +471,92 @@ function SingleDisplay(options)
       addTrackFromTable(display, t, unit)
     end
   end
+end
+
+-- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
+-- options.includeDepthTrack: the depth track goes first (plain data).
+function SingleDisplay(options)
+  options = options or {}
+  local tracks = options.tracks or {"DepthTrack"}
+  local top, bottom, unit = depthWindow(tracks, options)
+  local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
+  if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
+  addTracks(display, tracks, unit)
   return display
+end
+
+------------------------------------------------------------------------------------------------
+-- The multi-well display object: the wells side by side on one master axis, each a well display
+-- of its own. The program calls its track methods with the well first (counting from 1).
+------------------------------------------------------------------------------------------------
+MultiWellDisplay = {wellGap = 12}
+MultiWellDisplay.__index = MultiWellDisplay
+
+function MultiWellDisplay:layout()
+  local x = 0
+  for i, w in ipairs(self.wells) do
+    x = w:placeFrom(x)
+    if i < #self.wells then x = x + self.wellGap end
+  end
+end
+
+function MultiWellDisplay:numWells()
+  return #self.wells
+end
+
+-- Each well method again, with the well first; an unknown well answers nothing.
+for _, name in ipairs({"numTracks", "track", "trackList", "addTrack", "removeTrack", "moveTrack", "trackSize",
+                       "trackAutoSize", "setTrackSize", "setTitle", "showWellName", "setShowWellName",
+                       "setHeaderColor"}) do
+  MultiWellDisplay[name] = function(self, well, ...)
+    local w = self.wells[well]
+    if not w then return nil end
+    return w[name](w, ...)
+  end
+end
+
+function MultiWellDisplay:wellAxe(well)
+  local w = self.wells[well]
+  return w and w.xaxe
+end
+
+function MultiWellDisplay:wellHeader(well)
+  local w = self.wells[well]
+  return w and w.header.area
+end
+
+function MultiWellDisplay:loadData()
+  for _, w in ipairs(self.wells) do w:loadData() end
+end
+
+function MultiWellDisplay:setDisplayColor(color)
+  g:style():brush():setFgColor(SgColor(color:r(), color:g(), color:b()))
+end
+
+-- options.wells: per well {title, tracks} as SingleDisplay takes them; one depth window and
+-- unit for all of them.
+function MultiDisplay(options)
+  options = options or {}
+  local wells = options.wells or {}
+  local all = {}
+  for _, w in ipairs(wells) do
+    for i = 1, table.maxn(w.tracks or {}) do all[#all + 1] = w.tracks[i] end
+  end
+  local top, bottom, unit = depthWindow(all, options)
+  local self = setmetatable({wells = {}}, MultiWellDisplay)
+  self.xaxe = depthAxe("xaxe", unit, top, bottom)
+  self.masterAxe = self.xaxe
+  for n, w in ipairs(wells) do
+    -- Each well draws on its own axis, which the program makes follow the master axis (with
+    -- the well's datum offset).
+    local well = WellDisplay.new({title = w.title, xaxe = depthAxe("xaxe" .. n, unit, top, bottom), owner = self,
+                                  number = n})
+    self.wells[n] = well
+    if w.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
+    addTracks(well, w.tracks or {}, unit)
+  end
+  self:layout()
+  return self
 end
 
 ------------------------------------------------------------------------------------------------

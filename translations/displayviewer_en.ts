@@ -218,8 +218,8 @@ Error: %2
         <translation>Error</translation>
     </message>
     <message>
-        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
-        <translation>At least one empty index value of the curve group was found, from row &quot;%1&quot; on. Do you want to remove every row whose index is empty?</translation>
+        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha "%1". Deseja remover todas as linhas que apresentam índice vazio?</source>
+        <translation>At least one empty index value of the curve group was found, from row "%1" on. Do you want to remove every row whose index is empty?</translation>
     </message>
     <message>
         <source>Os valores dos índices devem ser preenchidos.</source>
@@ -331,12 +331,12 @@ Do you want to save the changes?</translation>
 <context>
     <name>displayViewerTableModel</name>
     <message>
-        <source>O valor &quot;%1&quot; não é um código de litologia.</source>
-        <translation>The value &quot;%1&quot; is not a lithology code.</translation>
+        <source>O valor "%1" não é um código de litologia.</source>
+        <translation>The value "%1" is not a lithology code.</translation>
     </message>
     <message>
-        <source>O valor &quot;%1&quot; não é um número.</source>
-        <translation>The value &quot;%1&quot; is not a number.</translation>
+        <source>O valor "%1" não é um número.</source>
+        <translation>The value "%1" is not a number.</translation>
     </message>
     <message>
         <source>Atualização no vetor de dados da curva</source>
@@ -619,6 +619,185 @@ Do you want to save the changes?</translation>
     <message>
         <source>&lt;b&gt;Nenhum dado selecionado&lt;/b&gt;</source>
         <translation>&lt;b&gt;No data selected&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Gerenciar colunas</source>
+        <translation>Manage columns</translation>
+    </message>
+    <message>
+        <source>Gerenciar perfis</source>
+        <translation>Manage logs</translation>
+    </message>
+    <message>
+        <source>Configurar perfis</source>
+        <translation>Configure logs</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Visualizador de poços</source>
+        <translation>Well viewer</translation>
+    </message>
+    <message>
+        <source>Visualizador de perfis: %1.</source>
+        <translation>Log viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMultiWellWidget</name>
+    <message>
+        <source>Gerenciar colunas...</source>
+        <translation>Manage columns...</translation>
+    </message>
+    <message>
+        <source>Gerenciar perfis...</source>
+        <translation>Manage logs...</translation>
+    </message>
+    <message>
+        <source>Configurar perfis...</source>
+        <translation>Configure logs...</translation>
+    </message>
+    <message>
+        <source>Inserir</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Inserir profundidade</source>
+        <translation>Insert depth</translation>
+    </message>
+    <message>
+        <source>Inserir perfil</source>
+        <translation>Insert log</translation>
+    </message>
+    <message>
+        <source>Inserir litologia</source>
+        <translation>Insert lithology</translation>
+    </message>
+    <message>
+        <source>Inserir ihc</source>
+        <translation>Insert HCI</translation>
+    </message>
+    <message>
+        <source>Inserir marcadores</source>
+        <translation>Insert markers</translation>
+    </message>
+    <message>
+        <source>Inserir imagem</source>
+        <translation>Insert image</translation>
+    </message>
+    <message>
+        <source>Inserir bioestratigrafia</source>
+        <translation>Insert biostratigraphy</translation>
+    </message>
+    <message>
+        <source>Inserir camadas</source>
+        <translation>Insert layers</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Mover para esquerda</source>
+        <translation>Move left</translation>
+    </message>
+    <message>
+        <source>Mover para direita</source>
+        <translation>Move right</translation>
+    </message>
+    <message>
+        <source>Definir posição dos poços...</source>
+        <translation>Set well positions...</translation>
+    </message>
+    <message>
+        <source>Estilo de topos de formação</source>
+        <translation>Formation top style</translation>
+    </message>
+    <message>
+        <source>Definir Datum</source>
+        <translation>Set datum</translation>
+    </message>
+    <message>
+        <source>Editar Datum</source>
+        <translation>Edit datum</translation>
+    </message>
+    <message>
+        <source>Limpar Datum</source>
+        <translation>Clear datum</translation>
+    </message>
+    <message>
+        <source>Correlação das Camadas...</source>
+        <translation>Layer correlation...</translation>
+    </message>
+    <message>
+        <source>Visualizador de múltiplos poços</source>
+        <translation>Multi-well viewer</translation>
+    </message>
+    <message>
+        <source>Erro carregando display...</source>
+        <translation>Error loading display...</translation>
+    </message>
+    <message>
+        <source>Cabeçalho fixo</source>
+        <translation>Fixed header</translation>
+    </message>
+    <message>
+        <source>%1 poços</source>
+        <translation>%1 wells</translation>
+    </message>
+    <message>
+        <source>Vizualizador multipoços: %1.</source>
+        <translation>Multi-well viewer: %1.</translation>
+    </message>
+    <message>
+        <source>Profundidade = %1</source>
+        <translation>Depth = %1</translation>
+    </message>
+    <message>
+        <source>Gerenciador de perfis</source>
+        <translation>Log manager</translation>
+    </message>
+    <message>
+        <source>Selecione um perfil para que possa ser gerenciado.</source>
+        <translation>Select a log so that it can be managed.</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,10 @@
         <source>Template grande demais: %1</source>
         <translation>Template too large: %1</translation>
     </message>
+    <message>
+        <source>Poço não encontrado.</source>
+        <translation>Well not found.</translation>
+    </message>
 </context>
 <context>
     <name>PdmvLogDataSrc</name>
@@ -556,6 +560,17 @@
     <message>
         <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
         <translation>The logarithmic scale could not be applied to this log.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiWellDisplay</name>
+    <message>
+        <source>Erro ao inserir imagem (%1): %2.</source>
+        <translation>Error inserting image (%1): %2.</translation>
+    </message>
+    <message>
+        <source>Inserir imagem</source>
+        <translation>Insert image</translation>
     </message>
 </context>
 </TS>

@@ -534,7 +534,7 @@ void TestMainDlg::savedState()
         window->show();
         QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Estado"), answerer));
         DisplayOrgPage *named =
-            window->displayTab()->addDisplayTab(QStringLiteral("MultiWellDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
+            window->displayTab()->addDisplayTab(QStringLiteral("ImageDisplay"), QVariantList(), QStringLiteral("Poço 1"), false);
         QVERIFY(named);
         // Named as the rename action names a page: the name goes with the page's state.
         named->setTitle(QStringLiteral("Poço 1"), true);
@@ -551,7 +551,7 @@ void TestMainDlg::savedState()
     if (restored) {
         QCOMPARE(tab->count(), 2);
         QCOMPARE(tab->tabText(1), QStringLiteral("Poço 1"));
-        QCOMPARE(tab->pageAt(1)->treeText(), QStringLiteral("MultiWellDisplay"));
+        QCOMPARE(tab->pageAt(1)->treeText(), QStringLiteral("ImageDisplay"));
         QCOMPARE(tab->tabText(0), QStringLiteral("Mapa"));
         QCOMPARE(tab->pageAt(0)->treeText(), QStringLiteral("GeoDisplay"));
         // The page restored last is current.

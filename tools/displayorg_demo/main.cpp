@@ -5,9 +5,11 @@
 //       writes the layout state to FILE;
 //   displayorg_demo --restore-state FILE [--screenshot PNG] [--menu-shot PNG]
 //       a fresh main window rebuilds the pages of FILE.
+// With --multi the saved page is one multi-well display of W1, W2 and a third well W3.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
+#include "displayMultiWellInterface.h"
 #include "displayOrg.h"
 #include "displayWellInterface.h"
 #include "mainDlg.h"
@@ -107,9 +109,20 @@ int main(int argc, char **argv)
     demoFill(fixture->run1, {QStringLiteral("GR"), QStringLiteral("RHOB"), QStringLiteral("NPHI")});
     demoFill(fixture->deep, {QStringLiteral("DT")});
     demoFill(fixture->w2run1, {QStringLiteral("GR")});
+    const bool multi = args.contains(QStringLiteral("--multi"));
+    PdmSharedWell w3;
+    if (multi) {
+        w3 = fixture->dm->createShared(new PdmWell(QStringLiteral("W3")));
+        const PdmSharedCurveGroup run = projectTreeFixtureGroup(fixture->dm, w3, QStringLiteral("RUN1"),
+                                                                PdmIndex::NumericKind, 1100, 1900, 0.5, fixture->depth);
+        projectTreeFixtureNumericCurves(fixture->dm, run, {QStringLiteral("GR"), QStringLiteral("RHOB")},
+                                        QStringLiteral("gAPI"));
+        demoFill(run, {QStringLiteral("GR"), QStringLiteral("RHOB")});
+        fixture->root->addWell(PdmWellHandle(w3));
+    }
 
     MainDlg window(&manager, &folders, QString(), true, false, false);
-    window.setGeometry(0, 0, 1000, 700);
+    window.setGeometry(0, 0, multi ? 1280 : 1000, multi ? 800 : 700);
     window.show();
     window.projectTreeDock()->setProject(fixture->project.get());
     DisplayOrgTab *tab = window.displayTab();
@@ -117,6 +130,8 @@ int main(int argc, char **argv)
     // The well kind on the fixture's project, as the window gives it the open project.
     DisplayWellInterface wellKind(organiser);
     wellKind.setProject(fixture->project.get());
+    DisplayMultiWellInterface multiKind(organiser);
+    multiKind.setProject(fixture->project.get());
     // As when a project opens: the about page goes.
     while (tab->count() > 0) {
         QWidget *page = tab->widget(0);
@@ -125,13 +140,28 @@ int main(int argc, char **argv)
     }
 
     int code = 0;
+    if (!saveFile.isEmpty() && multi) {
+        // Two curves of W1, W2's GR and W3's two: the wells of the curves side by side.
+        QVariantList data{QStringLiteral("MultiWellDisplay"), 8};
+        for (const PdmSharedCurveGroup &group : {fixture->run1, fixture->w2run1, w3->curveGroups().first().data()}) {
+            for (const QString &name : {QStringLiteral("GR"), QStringLiteral("RHOB")}) {
+                if (const PdmSharedCurve curve = group->curve(name))
+                    data << QVariant::fromValue(curve->id());
+            }
+        }
+        tab->addDisplayTab(QStringLiteral("MultiWellDisplay"), data);
+        QCoreApplication::processEvents();
+    }
     if (!saveFile.isEmpty()) {
         // The tree's view action opens a display type with the selection's data list.
-        for (const PdmSharedWell &well : {fixture->w1, fixture->w2})
-            tab->addDisplayTab(QStringLiteral("WellDisplay"),
-                               QVariantList{QStringLiteral("WellDisplay"), 1, QVariant::fromValue(well->id())});
-        tab->setCurrentIndex(1);
-        tab->action(DisplayOrgTab::FloatAction)->trigger();
+        for (const PdmSharedWell &well : {fixture->w1, fixture->w2}) {
+            if (!multi)
+                tab->addDisplayTab(QStringLiteral("WellDisplay"),
+                                   QVariantList{QStringLiteral("WellDisplay"), 1, QVariant::fromValue(well->id())});
+        }
+        tab->setCurrentIndex(multi ? 0 : 1);
+        if (!multi)
+            tab->action(DisplayOrgTab::FloatAction)->trigger();
         const QList<DisplayOrgFloatDlg *> floating = demoFloatingWindows();
         if (floating.size() == 1)
             floating.first()->setGeometry(560, 300, 700, 480);

@@ -7,6 +7,7 @@
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
 #include "displayTableInterface.h"
+#include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
@@ -170,6 +171,7 @@ void MainDlg::setupDisplayOrganizer()
     // Each kind registers itself, taking its class name over from the pending kind.
     m_displayKinds.push_back(std::make_unique<DisplayWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayTableInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),

@@ -6,6 +6,7 @@
 #include "pdm.h"
 
 #include <QList>
+#include <QMultiMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -29,6 +30,7 @@ class PdmvDisplay;
 class PdmvDisplayOverlay;
 class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
+class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
 class PdmvWellDisplay;
@@ -119,6 +121,19 @@ public:
                                                       PdmfmImageManager *imageManager, const QString &templatePath,
                                                       QString *errorText);
 
+    // The multi-well display ("MultiDisplay") of the wells (else the wells of the curves), each
+    // from the saved state, else the template, else its plain data with its markers and layers;
+    // wells the state names that are no longer given are left out. The datum the state holds goes
+    // to datum. Built in a new session like the single-well display: on failure (null, with
+    // "Poço não encontrado." or "Nenhum dado visualizável encontrado") the previous one stays.
+    QSharedPointer<PdmvMultiWellDisplay>
+    createMultiWellDisplay(const QList<PdmSharedWell> &wells, const QList<PdmSharedSection> &sections,
+                           const QList<PdmSharedCurve> &curves, const QMultiMap<PdmSharedWell, QString> &markers,
+                           const QMultiMap<PdmSharedWell, QString> &layers, const QVariantMap &state,
+                           const QString &displayType, const PdmSharedProject &project, PdmDataManager *dataManager,
+                           PdmMarkerManager *markerManager, const QString &templatePath,
+                           PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText);
+
     // Readers of the single-well tracks. The saved-state one reads the state's tracks; the
     // plain-data one makes one track per curve that can be shown (then the marker and layer
     // tracks of the filters). Every object they lend to Lua goes to the session's pool.
@@ -198,6 +213,13 @@ private:
     LuaRef *singleDisplayObject(const PdmSharedWell &well, QList<PdmSharedCurve> *curves, const QVariantMap &state,
                                 PdmDataManager *dataManager, PdmMarkerManager *markerManager,
                                 const QString &templatePath, int *tagId, bool *loadFailed, QString *errorText);
+    // The "MultiDisplay" object of the wells (a new reference), or null with the reason; the
+    // wells that got no track are dropped from wells.
+    LuaRef *multiDisplayObject(QList<PdmSharedWell> *wells, const QList<PdmSharedCurve> &curves,
+                               const QMultiMap<PdmSharedWell, QString> &markers,
+                               const QMultiMap<PdmSharedWell, QString> &layers, const QVariantMap &state,
+                               PdmDataManager *dataManager, PdmMarkerManager *markerManager,
+                               const QString &templatePath, bool *loadFailed, QString *errorText);
     // Takes the previous session back after a failed creation, showing its graphic again.
     void restoreSession(const std::shared_ptr<PdmvDisplaySession> &previous, void *previousPreDraw);
     // Loads every curve and its group's index; false at the first failure.

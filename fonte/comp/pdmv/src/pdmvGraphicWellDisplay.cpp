@@ -17,6 +17,7 @@
 #include "pdmvDisplaySession.h"
 #include "pdmvLogTrack.h"
 #include "pdmvStyleManager.h"
+#include "pdmvGraphicHelpers.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitPool.h"
 #include "pdmvWellTaskManager.h"
@@ -58,31 +59,6 @@ PdmvGraphic::WellTaskManagerMaker &pdmvWellTaskManagerMaker()
     return maker;
 }
 
-// Every curve of every group of the well, in group order and each group's curve order, once.
-void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
-{
-    CALL_STACK_SCOPE("pdmvAppendWellCurves");
-    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-        const PdmSharedCurveGroup group = handle.data();
-        if (!group)
-            continue;
-        for (const PdmSharedCurve &curve : group->curveList()) {
-            if (curve && !curves->contains(curve))
-                curves->append(curve);
-        }
-    }
-}
-
-// table[name] = value, both referred tables of one state.
-void pdmvSetTableField(const LuaRef &table, const char *name, const LuaRef &value)
-{
-    CALL_STACK_SCOPE("pdmvSetTableField");
-    lua_State *L = table.env()->state();
-    table.push();
-    value.push();
-    lua_setfield(L, -2, name);
-    lua_pop(L, 1);
-}
 } // namespace
 
 void PdmvGraphic::setWellTaskManagerMaker(const WellTaskManagerMaker &maker)

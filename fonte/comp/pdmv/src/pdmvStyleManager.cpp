@@ -1,5 +1,7 @@
 #include "pdmvStyleManager.h"
 
+#include "pdmvMultiWellDisplay.h"
+
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -307,6 +309,10 @@ QMap<int, QList<PdmvStyleManager::SharedTrack>> PdmvStyleManager::trackMap() con
     QMap<int, QList<SharedTrack>> map;
     if (auto *well = qobject_cast<PdmvWellDisplay *>(m_display))
         map.insert(0, well->trackListByTemplate(QString()));
+    else if (auto *multi = qobject_cast<PdmvMultiWellDisplay *>(m_display)) {
+        for (int w = 0; w < multi->numWells(); ++w)
+            map.insert(w, multi->trackListByTemplate(w, QString()));
+    }
     return map;
 }
 

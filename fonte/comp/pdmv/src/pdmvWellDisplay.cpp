@@ -10,6 +10,7 @@
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplayOverlayManager.h"
+#include "pdmvExtendedAxes.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
@@ -17,20 +18,13 @@
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
+#include "pdmvTrackState.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgColor.h"
-#include "sgFont.h"
-#include "sgGrid.h"
-#include "sgPen.h"
 #include "sgPlotArea.h"
-#include "sgStyle.h"
 #include "unit.h"
 
-#include <QColor>
-#include <QDataStream>
-#include <QFont>
-#include <QPen>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -62,25 +56,11 @@ PdmvWellDisplay::PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const P
     if (wellDisplay)
         m_masterAxe = static_cast<SgAxe *>(pdmvToolkitField(*wellDisplay, nullptr, "xaxe", "SgAxe"));
 
-    m_extendedMasterAxe = new SgAxe("extendedMasterAxe", 0, 1, true, "");
-    m_calculator.reset(new PdmvMasterAxeLimitsCalculator(m_masterAxe, m_extendedMasterAxe, bottomMarginGuide(),
-                                                         topMarginGuide(), bottomMarginGuide(),
-                                                         bottomHeaderGuide()));
-    if (host && host->canvas())
-        host->canvas()->setPreDraw(m_calculator.get());
-    m_extendedHMasterAxe = new SgAxe("extendedHMasterAxe", 1, 0, true, "");
-    m_extendedHMasterAxe->setLimits(-2.0, 2.0, true);
-
+    const PdmvExtendedAxes axes = pdmvMakeExtendedAxes(this, m_masterAxe, &m_calculator);
+    m_extendedMasterAxe = axes.extended;
+    m_extendedHMasterAxe = axes.extendedH;
+    m_generalPlotArea = axes.area;
     m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
-
-    // The graphic owns the area, and the area the two extended axes.
-    SgGraphic *graphic = host ? host->graphic() : nullptr;
-    if (graphic) {
-        m_generalPlotArea = new SgPlotArea(graphic, "generalPlotAreaOverlay", leftMarginGuide(), rightMarginGuide(),
-                                           bottomMarginGuide(), topMarginGuide(), m_extendedMasterAxe,
-                                           m_extendedHMasterAxe, true);
-        m_generalPlotArea->setInteraction(true);
-    }
 
     for (const PdmSharedCurve &curve : m_curves) {
         const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
@@ -123,67 +103,7 @@ void PdmvWellDisplay::writeState(QVariantMap &state)
         const SharedTrack shown = track(i);
         if (!shown)
             continue;
-        const QString prefix = QStringLiteral("track%1_").arg(i + 1);
-        state.insert(prefix + QStringLiteral("type"), shown->type());
-        state.insert(prefix + QStringLiteral("template"), shown->templateName());
-        state.insert(prefix + QStringLiteral("size"), trackSize(i));
-        state.insert(prefix + QStringLiteral("id"), shown->oid());
-        if (shown->type() == 0)
-            state.insert(prefix + QStringLiteral("autoMode"), true);
-        // The title font, in the stored forms the reader takes (Qt 4 streams).
-        SgArea *header = shown->headerArea();
-        const SgFont *font = header && header->style() ? header->style()->font() : nullptr;
-        if (font) {
-            QFont qfont(QString::fromStdString(font->family()), font->size());
-            qfont.setBold(font->style() == TS_BOLD || font->style() == TS_BOLD_ITALIC);
-            qfont.setItalic(font->style() == TS_ITALIC || font->style() == TS_BOLD_ITALIC);
-            const SgColor &color = font->color();
-            QByteArray fontBytes, colorBytes;
-            QDataStream fontStream(&fontBytes, QIODevice::WriteOnly);
-            fontStream.setVersion(QDataStream::Qt_4_8);
-            fontStream << qfont;
-            QDataStream colorStream(&colorBytes, QIODevice::WriteOnly);
-            colorStream.setVersion(QDataStream::Qt_4_8);
-            colorStream << QColor(color.r(), color.g(), color.b());
-            state.insert(prefix + QStringLiteral("titleFont"), fontBytes);
-            state.insert(prefix + QStringLiteral("titleFontColor"), colorBytes);
-            state.insert(prefix + QStringLiteral("titleAngle"), font->angle());
-        }
-        if (auto *log = qobject_cast<PdmvLogTrack *>(shown.data())) {
-            PdmIdList ids;
-            for (const PdmvCurveDim &dim : log->curveList()) {
-                if (dim.curve && !ids.contains(dim.curve->id()))
-                    ids.append(dim.curve->id());
-            }
-            state.insert(prefix + QStringLiteral("curves"), PdmIdListToString(ids));
-            // The grids, in the stored forms the reader takes (pens as Qt 4 streams).
-            const struct {
-                const char *side;
-                SgGrid *grid;
-            } grids[] = {{"h", log->hGrid()}, {"v", log->vGrid()}};
-            for (const auto &g : grids) {
-                if (!g.grid)
-                    continue;
-                const QString side = prefix + QLatin1String(g.side);
-                state.insert(side + QStringLiteral("GridVisible"), g.grid->visible());
-                state.insert(side + QStringLiteral("RegularGrid"), false);
-                const auto penBytes = [](const SgStyle *style) {
-                    QByteArray bytes;
-                    const SgPen *pen = style ? style->pen() : nullptr;
-                    if (!pen)
-                        return bytes;
-                    QDataStream stream(&bytes, QIODevice::WriteOnly);
-                    stream.setVersion(QDataStream::Qt_4_8);
-                    const SgColor &c = pen->color();
-                    // The reader takes whole pixels: a thin line stays the one-pixel line.
-                    stream << QPen(QBrush(QColor(c.r(), c.g(), c.b())), qMax(0, qRound(pen->width())),
-                                   Qt::PenStyle(pen->lineStyle()));
-                    return bytes;
-                };
-                state.insert(side + QStringLiteral("GridMajorPen"), penBytes(g.grid->style()));
-                state.insert(side + QStringLiteral("GridMinorPen"), penBytes(g.grid->minorStyle()));
-            }
-        }
+        pdmvWriteTrackState(state, QStringLiteral("track%1_").arg(i + 1), shown.data(), trackSize(i));
     }
 }
 

@@ -1,0 +1,41 @@
+#ifndef PDMVGRAPHICHELPERS_H
+#define PDMVGRAPHICHELPERS_H
+// Helpers of the host's display builders (PdmvGraphic's files only).
+
+#include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmWell.h"
+
+#include <QList>
+
+#include <lua.hpp>
+
+// Every curve of every group of the well, in group order and each group's curve order, once.
+inline void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
+{
+    CALL_STACK_SCOPE("pdmvAppendWellCurves");
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (!group)
+            continue;
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (curve && !curves->contains(curve))
+                curves->append(curve);
+        }
+    }
+}
+
+// table[name] = value, both referred tables of one state.
+inline void pdmvSetTableField(const LuaRef &table, const char *name, const LuaRef &value)
+{
+    CALL_STACK_SCOPE("pdmvSetTableField");
+    lua_State *L = table.env()->state();
+    table.push();
+    value.push();
+    lua_setfield(L, -2, name);
+    lua_pop(L, 1);
+}
+#endif
