@@ -8,6 +8,8 @@
 #include <vector>
 
 class PdmvMultiWellDisplay;
+class PdmvTaskLitoTop;
+class PdmvTaskTop;
 class PdmvTaskWellDisplay;
 class PdmvWellDisplay;
 
@@ -33,6 +35,10 @@ public:
 
     void disableTrackMenu();
     PdmvTaskWellDisplay *trackTask() const { return m_trackTask; }
+    // The top picking of layers and markers (modes 21 and 23) and of lithology (22); their
+    // signals are the viewers' to connect.
+    PdmvTaskTop *topTask() const { return m_topTask; }
+    PdmvTaskLitoTop *litoTopTask() const { return m_litoTopTask; }
 
 signals:
     void mousePositionChanged(double index, std::vector<double> values, std::vector<QString> names);
@@ -42,6 +48,8 @@ private:
     void reportValues(int x, int y);
 
     PdmvTaskWellDisplay *m_trackTask = nullptr;
+    PdmvTaskTop *m_topTask = nullptr;
+    PdmvTaskLitoTop *m_litoTopTask = nullptr;
     PdmvMultiWellDisplay *m_multiWellDisplay = nullptr;
     PdmvWellDisplay *m_wellDisplay = nullptr;
 };
