@@ -29,6 +29,32 @@ function ColumnTrack.accept(source)
   return true, ""
 end
 
+-- The answers most column tracks give under their own names: the source becomes the area's
+-- data (or an extra column of it), clearing drops it.
+function ColumnTrack:setSource(source)
+  local ok, message = ColumnTrack.accept(source)
+  if ok then self.plotArea:setData(source) end
+  return ok, message
+end
+
+function ColumnTrack:clearSource() self.plotArea:setData(nil) end
+
+function ColumnTrack:addSource(source) self.plotArea:addColumn(source) end
+
+function ColumnTrack:removeSource(source)
+  local i = self:columnOf(source)
+  if i and i > 0 then self.plotArea:removeColumn(i) end
+end
+
+-- make() for an area class whose boxes or lines carry their names (SglClassArea, SglMarkerArea).
+function ColumnTrack.namedArea(areaClass)
+  return function(d, c)
+    local area = areaClass:new(g, "Display", c.left, c.right, BottomMarginGuide, BottomHeaderGuide, d.xaxe, nil, true)
+    area:setShowNames(true)
+    return area
+  end
+end
+
 -- The track asks the display for its data source of kind ("marker", "lito", ...) when the
 -- display reloads.
 function ColumnTrack:reload(kind, setter)

@@ -16,15 +16,12 @@ function IhcTrack:applyStyles()
 end
 
 function IhcTrack:setIhc(source)
-  local ok, message = Column.accept(source)
-  if ok then
-    self.plotArea:setData(source)
-    self:applyStyles()
-  end
+  local ok, message = Column.setSource(self, source)
+  if ok then self:applyStyles() end
   return ok, message
 end
 
-function IhcTrack:clearIhc() self.plotArea:setData(nil) end
+IhcTrack.clearIhc = Column.clearSource
 
 function IhcTrack:setIhcDrawMode(mode)
   self.drawMode = mode

@@ -16,14 +16,21 @@
 #include "pdmvLitoDataSrc.h"
 #include "pdmvLitoTrack.h"
 #include "pdmvMarkerTrack.h"
+#include "pdmvTaskLitoTop.h"
+#include "pdmvTaskWellTip.h"
 #include "pdmvToolkitLua.h"
 #include "sglClassArea.h"
 #include "sglIhcArea.h"
 #include "sglInit.h"
 #include "sglLitoArea.h"
 #include "sglMarkerArea.h"
+#include "sgPlotArea.h"
 
+#include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(SgPlotArea *)
+Q_DECLARE_METATYPE(SglLitoArea *)
 
 namespace {
 QStringList &tstMessages()
@@ -84,6 +91,10 @@ private slots:
     void ihcFindsItsGroup();
     void removeCurve();
     void scriptContract();
+    void tipText_data();
+    void tipText();
+    void columnTips();
+    void topPicking();
 
 private:
     PdmvColumnDisplay m_d;
@@ -342,6 +353,124 @@ void TstPdmvColumnTracks::scriptContract()
     QCOMPARE(afterAdded, 1);
     QCOMPARE(tstMessages().size(), 1);
     QCOMPARE(lua_gettop(env->state()), top);
+}
+
+void TstPdmvColumnTracks::tipText_data()
+{
+    QTest::addColumn<double>("depthStep");
+    QTest::addColumn<double>("depth");
+    QTest::addColumn<QString>("curveFormat");
+    QTest::addColumn<double>("valueStep");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("%M of both steps") << 0.25 << 1500.25 << QString() << 10.0 << 87.5 << "Prof: 1500.25 GR: 88";
+    QTest::newRow("value step of a tenth") << 0.25 << 1500.25 << QString() << 0.1 << 87.54 << "Prof: 1500.25 GR: 87.5";
+    QTest::newRow("tip format of the curve") << 0.25 << 1500.25 << "%.3f" << 10.0 << 87.5 << "Prof: 1500.25 GR: 87.500";
+    QTest::newRow("whole depth step") << 10.0 << 1500.25 << QString() << 10.0 << 87.5 << "Prof: 1500 GR: 88";
+    QTest::newRow("step of 100000") << 100000.0 << 1500.25 << QString() << 10.0 << 87.5 << "Prof: 1.50e+03 GR: 88";
+}
+
+void TstPdmvColumnTracks::tipText()
+{
+    QFETCH(double, depthStep);
+    QFETCH(double, depth);
+    QFETCH(QString, curveFormat);
+    QFETCH(double, valueStep);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(pdmvTaskWellTip::tipText(QStringLiteral("%M"), depthStep, depth, QStringLiteral("GR"), curveFormat,
+                                      valueStep, value),
+             text);
+}
+
+void TstPdmvColumnTracks::columnTips()
+{
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    LithologyManager lithology(&w.project.dm);
+    lithology.setLithologies(pdmvColumnLithologies());
+    lithology.updatePatterns();
+    QString error;
+    QVERIFY2(m_d.build(w, {"MarkerTrack", "LitoTrack", "BioStratTrack"}, 100, 400, QSize(400, 600), &error),
+             qPrintable(error));
+    const QImage image = m_d.render();
+    SgPainter *painter = m_d.host->graphic()->painter();
+    const auto device = [&](const QRect &plot, double depth) {
+        return image.height() - 1 - tstRow(plot, 100, 400, depth);
+    };
+    const PdmvWellDisplay::SharedTrack marker = m_d.display->track(0), lito = m_d.display->track(1),
+                                       bio = m_d.display->track(2);
+    const QRect mp = m_d.plotRect(0, image), lp = m_d.plotRect(1, image), bp = m_d.plotRect(2, image);
+    QCOMPARE(pdmvTaskWellTip::columnText(marker->plotArea(), painter, mp.center().x(), device(mp, 135)),
+             QStringLiteral("M04"));
+    QCOMPARE(pdmvTaskWellTip::columnText(marker->plotArea(), painter, mp.center().x(), device(mp, 140)), QString());
+    QCOMPARE(pdmvTaskWellTip::columnText(lito->plotArea(), painter, lp.center().x(), device(lp, 125)),
+             QStringLiteral("Folhelho"));
+    QCOMPARE(pdmvTaskWellTip::columnText(bio->plotArea(), painter, bp.center().x(), device(bp, 200)),
+             QStringLiteral("N2"));
+    // The task shows that text over the column, and nothing where the column has none.
+    pdmvTaskWellTip tip(m_d.host->graphic(), painter, m_d.display->styleManager(), m_d.display.get());
+    tip.start(1);
+    tip.mouseMoveEvent(lp.center().x(), device(lp, 125), false, false, false);
+    QCOMPARE(tip.columnTipText(), QStringLiteral("Folhelho"));
+    tip.mouseMoveEvent(mp.center().x(), device(mp, 140), false, false, false);
+    QCOMPARE(tip.columnTipText(), QString());
+    tip.stop();
+}
+
+void TstPdmvColumnTracks::topPicking()
+{
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    QString error;
+    QVERIFY2(m_d.build(w, {"MarkerTrack", "LitoTrack"}, 100, 400, QSize(400, 600), &error), qPrintable(error));
+    const QImage image = m_d.render();
+    SgGraphic *graphic = m_d.host->graphic();
+    const QRect mp = m_d.plotRect(0, image), lp = m_d.plotRect(1, image);
+    const int y250 = image.height() - 1 - tstRow(mp, 100, 400, 250);
+
+    qRegisterMetaType<SgPlotArea *>();
+    qRegisterMetaType<SglLitoArea *>();
+    PdmvTaskTop top(graphic, graphic->painter());
+    QSignalSpy begin(&top, &PdmvTaskTop::beginMarkerEdition);
+    QSignalSpy end(&top, &PdmvTaskTop::endTopEdition);
+    QSignalSpy clicked(&top, &PdmvTaskTop::topClicked);
+    top.start(23);
+    QCOMPARE(begin.count(), 1);
+    QVERIFY(!top.isFinished());
+    // Outside every well area, and with another button: nothing.
+    top.mouseButtonEvent(2, 2, 0, true, false, false, false);
+    top.mouseButtonEvent(mp.center().x(), y250, 2, true, false, false, false);
+    QCOMPARE(clicked.count(), 0);
+    top.mouseButtonEvent(mp.center().x(), y250, 0, true, false, false, false);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(qAbs(clicked.at(0).at(0).toDouble() - 250) < 1.0);
+    // The area reported is the display's area of the well's tracks, not a column's.
+    SgPlotArea *wellArea = clicked.at(0).at(1).value<SgPlotArea *>();
+    QVERIFY(wellArea);
+    QVERIFY(static_cast<SgArea *>(wellArea) != m_d.display->track(0)->plotArea());
+    QVERIFY(QString::fromStdString(wellArea->name()).contains(QLatin1String("wellTracks")));
+    // A start while picking ends the picking; a stop always says so.
+    top.start(21);
+    QCOMPARE(end.count(), 1);
+    QVERIFY(top.isFinished());
+    QCOMPARE(top.currentMode(), 0);
+    top.stop();
+    QCOMPARE(end.count(), 2);
+
+    PdmvTaskLitoTop lito(graphic, graphic->painter());
+    QSignalSpy litoBegin(&lito, &PdmvTaskLitoTop::beginLitoEdition);
+    QSignalSpy litoClicked(&lito, &PdmvTaskLitoTop::topClickedLito);
+    lito.start(22);
+    QCOMPARE(litoBegin.count(), 1);
+    // Over the marker column no lithology column is under the cursor.
+    lito.mouseButtonEvent(mp.center().x(), y250, 0, true, false, false, false);
+    QCOMPARE(litoClicked.count(), 0);
+    lito.mouseButtonEvent(lp.center().x(), y250, 0, true, false, false, false);
+    QCOMPARE(litoClicked.count(), 1);
+    QCOMPARE(static_cast<SgArea *>(litoClicked.at(0).at(2).value<SglLitoArea *>()),
+             m_d.display->track(1)->plotArea());
+    lito.stop();
 }
 
 QTEST_MAIN(TstPdmvColumnTracks)
