@@ -19,6 +19,17 @@
     </message>
 </context>
 <context>
+    <name>PdmvLithologyCurveDlg</name>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Selecione a curva de litologia:</source>
+        <translation>Choose the lithology curve:</translation>
+    </message>
+</context>
+<context>
     <name>PdmvGraphic</name>
     <message>
         <source>Script &apos;%1&apos; não encontrado!</source>

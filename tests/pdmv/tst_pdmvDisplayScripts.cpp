@@ -161,8 +161,13 @@ void TstPdmvDisplayScripts::addMoveAndRemoveTracks_data()
     QTest::newRow("a second depth track") << "assert(D:addTrack('RightDepthTrack', 2))" << 2
                                           << QStringList({"depth", "depth"});
     QTest::newRow("unknown kind") << "assert(not D:addTrack('Nothing', 1))" << 1 << QStringList({"depth"});
-    QTest::newRow("kind without its script") << "assert(not D:addTrack('BioStratTrack', 1))" << 1
-                                             << QStringList({"depth"});
+    QTest::newRow("kind without its script")
+        << "TrackKinds.Gone = {script = 'tracks/gone', key = 'gone'} local ok = D:addTrack('Gone', 1)"
+           " TrackKinds.Gone = nil assert(not ok)"
+        << 1 << QStringList({"depth"});
+    for (const char *kind : {"MarkerTrack", "LayerTrack", "BioStratTrack", "IhcTrack", "LitoTrack"})
+        QTest::newRow(kind) << QStringLiteral("assert(D:addTrack('%1', 1))").arg(QLatin1String(kind)) << 2
+                            << QStringList({"depth"});
     QTest::newRow("move to the front") << "D:addTrack('DepthTrack', 2) assert(D:moveTrack(2, 0))"
                                           " assert(D:track(1)._oid == 2)"
                                        << 2 << QStringList({"depth", "depth"});

@@ -23,10 +23,11 @@ namespace {
 struct TstLitoFixture
 {
     // 60 x 200 px, depth 100 at the top down to 150 at the bottom: 4 px per metre.
-    TstLitoFixture(std::vector<double> depths, std::vector<double> codes)
+    TstLitoFixture(std::vector<double> depths, std::vector<double> codes, bool hasInvalid = false,
+                   double invalid = 0)
         : left(nullptr, 1, 0), right(nullptr, 1, 1), bottom(nullptr, 0, 0), top(nullptr, 0, 1),
           axe("depth", SgAxe::Y_AXE, SgAxe::VERTICAL, false),
-          src("litho", int(depths.size()), depths.data(), "m", codes.data(), "", false, 0, true),
+          src("litho", int(depths.size()), depths.data(), "m", codes.data(), "", hasInvalid, invalid, true),
           area(nullptr, "litho", &left, &right, &bottom, &top, &axe, &src)
     {
         axe.setLimits(150, 100, true);
@@ -57,6 +58,7 @@ private slots:
     void noPalette();
     void formationNames();
     void maskStopsTheColumn();
+    void missingCodeLeavesAGap();
     void ownedSourcesGoWithTheArea();
     void scene();
 };
@@ -180,6 +182,25 @@ void TstSglLitoArea::maskStopsTheColumn()
     f.area.setMask(nullptr);
     f.area.draw(c.painter.get());
     QCOMPARE(c.at(30, 150), QColor(Qt::yellow));
+}
+
+void TstSglLitoArea::missingCodeLeavesAGap()
+{
+    // The boundary at 120 has a depth but no code: 110-120 stays blank, 120-130 is not stretched up.
+    TstLitoFixture f({100, 110, 120, 130}, {5, 7, -999, 9}, true, -999);
+    f.area.setDrawTexts(false);
+    SgTestCanvas c(60, 200, 0, 1, 0, 1);
+    f.area.draw(c.painter.get());
+    QCOMPARE(c.at(30, 180), QColor(Qt::yellow));
+    QCOMPARE(c.at(30, 140), QColor(Qt::white));
+    bool shale = false;
+    for (int y = 85; y < 115; ++y)
+        shale |= c.at(30, y) == SgColor::dark_green.toQColor();
+    QVERIFY(shale);
+    for (int y = 125; y < 155; ++y)
+        QVERIFY2(c.at(30, y) != SgColor::dark_green.toQColor(), qPrintable(QString::number(y)));
+    QCOMPARE(f.area.lithologyAt(c.painter.get(), 30, 140), std::string());
+    QCOMPARE(f.area.lithologyAt(c.painter.get(), 30, 100), std::string("Shale"));
 }
 
 void TstSglLitoArea::ownedSourcesGoWithTheArea()

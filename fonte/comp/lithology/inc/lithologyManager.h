@@ -12,7 +12,14 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
 class LiPatternPalette;
+class LithologyPatternBinding;
+class SgPattern;
 class PdmDataManager;
 class PdmuUndoCommand;
 
@@ -47,12 +54,25 @@ public:
     QVector<Lithology> lithologies() const { return m_lithologies; }
     // Code to name; a name may have parts separated by ":".
     QMap<int, QString> lithologiesId2Name() const;
+    // The part of a name after its last ":".
+    static QString shortName(const QString &name);
+    // The short name of a code's lithology; empty for an unknown code.
+    QString lithologyShortName(int code) const;
     // The lithology of a code; false when the catalogue has none.
     bool lithology(int code, Lithology *out) const;
     // One pattern per lithology into the manager's own palette (the same object across updates),
     // installed as the toolkit's lithology palette; then patternsUpdated.
     void updatePatterns();
     LiPatternPalette *patternPalette() const { return m_palette; }
+    // The patterns by tag ("litho" and the code), as a painter takes them; valid until the next
+    // update of the patterns.
+    virtual std::map<std::string, SgPattern *> *patternTable();
+    // The binding published in place of the manager's own palette, when the displays' library
+    // gave one (null otherwise).
+    LithologyPatternBinding *binding() const { return m_binding.get(); }
+    // Managers made from then on ask the factory for their binding.
+    typedef std::function<LithologyPatternBinding *()> BindingFactory;
+    static void setBindingFactory(const BindingFactory &factory);
 
     QStringList mappingNames() const;
     bool hasMapping(const QString &name) const;
@@ -79,6 +99,8 @@ private:
     QMap<QString, Mapping> m_mappings;
     QVector<Lithology> m_lithologies;
     LiPatternPalette *m_palette;
+    std::unique_ptr<LithologyPatternBinding> m_binding;
+    std::map<std::string, SgPattern *> m_patternTable;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "liPatternPalette.h"
+#include "lithologyPatternBinding.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -17,17 +18,53 @@
 
 #include <QVector>
 
+namespace {
+LithologyManager::BindingFactory &lithologyBindingFactory()
+{
+    static LithologyManager::BindingFactory factory;
+    return factory;
+}
+} // namespace
+
 LithologyManager::LithologyManager(PdmDataManager *dataManager, QObject *parent)
     : QObject(parent), m_dataManager(dataManager), m_palette(new LiPatternPalette)
 {
     CALL_STACK_SCOPE("LithologyManager::LithologyManager");
+    if (lithologyBindingFactory())
+        m_binding.reset(lithologyBindingFactory()());
+}
+
+void LithologyManager::setBindingFactory(const BindingFactory &factory)
+{
+    CALL_STACK_SCOPE("LithologyManager::setBindingFactory");
+    lithologyBindingFactory() = factory;
+}
+
+QString LithologyManager::shortName(const QString &name)
+{
+    CALL_STACK_SCOPE("LithologyManager::shortName");
+    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+QString LithologyManager::lithologyShortName(int code) const
+{
+    CALL_STACK_SCOPE("LithologyManager::lithologyShortName");
+    Lithology l;
+    return lithology(code, &l) ? shortName(l.name) : QString();
+}
+
+std::map<std::string, SgPattern *> *LithologyManager::patternTable()
+{
+    CALL_STACK_SCOPE("LithologyManager::patternTable");
+    return &m_patternTable;
 }
 
 LithologyManager::~LithologyManager()
 {
     CALL_STACK_SCOPE("LithologyManager::~LithologyManager");
-    if (sglLithologyPalette == m_palette)
+    if (sglLithologyPalette == m_palette || (m_binding && sglLithologyPalette == m_binding->palette()))
         sglLithologyPalette = sglDefaultLithologyPalette();
+    m_binding.reset();
     delete m_palette;
 }
 
@@ -100,8 +137,16 @@ void LithologyManager::updatePatterns()
                                static_cast<unsigned char>(l.background.blue()));
         table[l.code] = std::move(e);
     }
+    m_patternTable.clear();
+    for (const auto &entry : table)
+        m_patternTable["litho" + std::to_string(entry.first)] = entry.second.pattern.get();
     m_palette->setTable(std::move(table));
-    sglLithologyPalette = m_palette;
+    if (m_binding) {
+        m_binding->update(*this);
+        sglLithologyPalette = m_binding->palette();
+    } else {
+        sglLithologyPalette = m_palette;
+    }
     emit patternsUpdated();
 }
 

@@ -3,7 +3,10 @@
 
 #include "pdmvTrack.h"
 
-// The wrapper of a layer track; what only this kind does comes with its data.
+class SglClassArea;
+class SglDataSrc;
+
+// The wrapper of a layer track: the well's layers from the catalogue, handed to the script.
 class PDMV_EXPORT PdmvLayerTrack : public PdmvTrack
 {
     Q_OBJECT
@@ -11,6 +14,16 @@ class PDMV_EXPORT PdmvLayerTrack : public PdmvTrack
 public:
     PdmvLayerTrack(PdmvDisplay *display, LuaRef *track);
     ~PdmvLayerTrack() override;
+
+    // Clears, then shows the well's layers.
+    void addData(PdmSharedWell well) override;
+    void clearData() override;
+    // A layer source of the well to the script's "setLayerData"; its first answer.
+    bool setLayerData(const PdmSharedWell &well);
+    void layerDataAdded(SglDataSrc *source);
+    void layerDataRemoved(SglDataSrc *source);
+    // The script's "plotArea" when it is a class area; null otherwise.
+    SglClassArea *classArea() const;
 };
 
 #endif

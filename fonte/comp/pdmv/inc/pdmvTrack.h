@@ -4,12 +4,15 @@
 #include "pdmvExport.h"
 
 #include "pdm.h"
+#include "unit.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 class LuaRef;
 class PdmvDisplay;
+class PdmvGraphic;
 class SgArea;
 class SgAxe;
 class SgColor;
@@ -91,6 +94,23 @@ protected:
     // Calls the method with one toolkit object and further plain arguments.
     void objectCommand(const char *method, const void *object, const char *type,
                        const QVariantList &more) const;
+    // Calls the method with one toolkit object and reads two results, an ok flag and a message:
+    // false with the message when the script refuses, with the Lua error (also on the debug
+    // output) when the call fails.
+    bool objectCall(const char *method, const void *object, const char *type, QString *error) const;
+    // As command, but a failure goes nowhere.
+    void quietCommand(const char *method) const;
+    // The display's host.
+    PdmvGraphic *host() const;
+    // The well's curves whose semantic has the tag (over all its groups, or the first only);
+    // none when the catalogue lacks the tag.
+    QList<PdmSharedCurve> wellCurves(const PdmSharedWell &well, const QString &tag, bool firstOnly) const;
+    // The first curve of the tag in the group itself.
+    PdmSharedCurve groupCurve(const PdmSharedCurveGroup &group, const QString &tag) const;
+    // Whether the display's style manager accepts the index beside those it shows.
+    bool acceptsIndex(const PdmSharedIndex &index) const;
+    // The index work unit of the display's style manager (empty without one).
+    Unit indexWorkUnit() const;
     // A toolkit object in a field of the track table (or of its sub-table), type-checked.
     void *fieldObject(const char *table, const char *field, const char *type) const;
 

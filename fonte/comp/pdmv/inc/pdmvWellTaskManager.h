@@ -9,6 +9,8 @@
 
 class PdmvMultiWellDisplay;
 class PdmvTaskAlignDatum;
+class PdmvTaskLitoTop;
+class PdmvTaskTop;
 class PdmvTaskWellDisplay;
 class PdmvWellDisplay;
 
@@ -37,6 +39,10 @@ public:
     void disableTrackMenu();
     PdmvTaskWellDisplay *trackTask() const { return m_trackTask; }
     PdmvTaskAlignDatum *alignDatumTask() const { return m_alignDatumTask; }
+    // The top picking of layers and markers (modes 21 and 23) and of lithology (22); their
+    // signals are the viewers' to connect.
+    PdmvTaskTop *topTask() const { return m_topTask; }
+    PdmvTaskLitoTop *litoTopTask() const { return m_litoTopTask; }
 
 signals:
     void mousePositionChanged(double index, std::vector<double> values, std::vector<QString> names);
@@ -47,6 +53,8 @@ private:
 
     PdmvTaskWellDisplay *m_trackTask = nullptr;
     PdmvTaskAlignDatum *m_alignDatumTask = nullptr;
+    PdmvTaskTop *m_topTask = nullptr;
+    PdmvTaskLitoTop *m_litoTopTask = nullptr;
     PdmvMultiWellDisplay *m_multiWellDisplay = nullptr;
     PdmvWellDisplay *m_wellDisplay = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMarkerTrack.h"
+#include "pdmvPatternBinding.h"
 #include "pdmvTrackFactory.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,8 @@ bool PdmvInit(QString configDir, QString *errorText)
         return false;
     }
     pdmvConfigDir() = configDir;
+    // Lithology managers made from now on publish the columns' pattern binding.
+    PdmvPatternBinding::install();
     PdmvTrackFactory::registerCreator<PdmvDepthTrack>(QStringLiteral("depth"));
     PdmvTrackFactory::registerCreator<PdmvLogTrack>(QStringLiteral("log"));
     PdmvTrackFactory::registerCreator<PdmvLitoTrack>(QStringLiteral("lito"));

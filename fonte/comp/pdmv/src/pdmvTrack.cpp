@@ -6,6 +6,13 @@
 #include "pdmvDisplay.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvToolkitLua.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmvStyleManager.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -350,4 +357,89 @@ void PdmvTrack::adjustColspan(int n)
 {
     CALL_STACK_SCOPE("PdmvTrack::adjustColspan");
     command("adjustColspan", {n});
+}
+
+bool PdmvTrack::objectCall(const char *method, const void *object, const char *type, QString *error) const
+{
+    CALL_STACK_SCOPE("PdmvTrack::objectCall");
+    LuaEnv *env = m_track ? m_track->env() : nullptr;
+    if (!env)
+        return false;
+    LuaStackGuard guard(env);
+    QString text;
+    if (!m_track->prepareMethodCall(method, &text)) {
+        qDebug().noquote() << text;
+        if (error)
+            *error = text;
+        return false;
+    }
+    lua_State *L = env->state();
+    pdmvPushToolkit(L, object, type);
+    if (!luaProtectedCall(env, 2, 2, &text)) {
+        qDebug().noquote() << text;
+        if (error)
+            *error = text;
+        return false;
+    }
+    if (lua_toboolean(L, -2))
+        return true;
+    if (error)
+        *error = lua_isstring(L, -1) ? QString::fromUtf8(lua_tostring(L, -1)) : QString();
+    return false;
+}
+
+void PdmvTrack::quietCommand(const char *method) const
+{
+    CALL_STACK_SCOPE("PdmvTrack::quietCommand");
+    LuaEnv *env = m_track ? m_track->env() : nullptr;
+    if (!env)
+        return;
+    LuaStackGuard guard(env);
+    QString error;
+    m_track->callMethodWith(method, {}, 0, &error);
+}
+
+PdmvGraphic *PdmvTrack::host() const
+{
+    CALL_STACK_SCOPE("PdmvTrack::host");
+    return m_display ? m_display->host() : nullptr;
+}
+
+QList<PdmSharedCurve> PdmvTrack::wellCurves(const PdmSharedWell &well, const QString &tag, bool firstOnly) const
+{
+    CALL_STACK_SCOPE("PdmvTrack::wellCurves");
+    QList<PdmSharedCurve> curves;
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    PdmDataManager *dm = styles ? styles->dataManager() : nullptr;
+    PdmSemanticManager *catalogue = dm ? dm->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic = catalogue ? catalogue->semanticByTag(tag) : PdmSharedSemantic();
+    if (well && semantic)
+        well->findCurvesBySemantic(semantic, &curves, firstOnly);
+    return curves;
+}
+
+PdmSharedCurve PdmvTrack::groupCurve(const PdmSharedCurveGroup &group, const QString &tag) const
+{
+    CALL_STACK_SCOPE("PdmvTrack::groupCurve");
+    if (!group)
+        return PdmSharedCurve();
+    for (const PdmSharedCurve &curve : group->curveList()) {
+        if (curve && curve->semantic() && curve->semantic()->tag().compare(tag, Qt::CaseInsensitive) == 0)
+            return curve;
+    }
+    return PdmSharedCurve();
+}
+
+bool PdmvTrack::acceptsIndex(const PdmSharedIndex &index) const
+{
+    CALL_STACK_SCOPE("PdmvTrack::acceptsIndex");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    return index && styles && styles->isIndexCompatible(index);
+}
+
+Unit PdmvTrack::indexWorkUnit() const
+{
+    CALL_STACK_SCOPE("PdmvTrack::indexWorkUnit");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    return styles ? styles->indexWorkUnit() : Unit();
 }

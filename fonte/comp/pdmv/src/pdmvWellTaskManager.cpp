@@ -4,6 +4,9 @@
 #include "pdmvGraphic.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTaskAlignDatum.h"
+#include "pdmvStyleManager.h"
+#include "pdmvTaskLitoTop.h"
+#include "pdmvTaskWellTip.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellTaskZoom.h"
@@ -56,8 +59,16 @@ void PdmvWellTaskManager::buildTasks()
     }
     setTask(Sg::IM_ZOOM_IN, new PdmvWellTaskZoom(host(), g->painter(), extended, master, extendedH,
                                                  display ? display->styleManager() : nullptr));
-    // Tip and locator stay the toolkit's until the well point tasks come; the picking modes
-    // (21 to 23) have no task yet and so cannot be entered.
+    // The locator stays the toolkit's. Layer and marker tops share one task.
+    PdmvStyleManager *styles = display ? display->styleManager() : nullptr;
+    if (m_wellDisplay)
+        setTask(Sg::IM_TIP, new pdmvTaskWellTip(g, g->painter(), styles, m_wellDisplay));
+    else if (m_multiWellDisplay)
+        setTask(Sg::IM_TIP, new pdmvTaskWellTip(g, g->painter(), styles, m_multiWellDisplay));
+    m_topTask = new PdmvTaskTop(g, g->painter());
+    setTask(23, m_topTask);
+    m_litoTopTask = new PdmvTaskLitoTop(g, g->painter());
+    setTask(22, m_litoTopTask);
     m_trackTask = new PdmvTaskWellDisplay(g);
     setTask(Sg::IM_NONE, m_trackTask);
     m_alignDatumTask = new PdmvTaskAlignDatum(host(), g->painter());

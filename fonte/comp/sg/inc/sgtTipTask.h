@@ -59,6 +59,8 @@ public:
     SgTip *tip() const { return m_tip.get(); }
     SgPlotArea *area() const { return m_area; }
     SgSeries *series() const { return m_series; }
+    // The value axis of the series under the tip.
+    SgAxe *axis() const { return m_axis; }
     SgObject *image() const { return m_image; }
     int index() const { return m_index; }
     bool showSeriesNames() const { return m_showSeriesNames; }

@@ -16,6 +16,8 @@
 #include "sglMaskClip.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 
 SglLitoArea::SglLitoArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
@@ -163,8 +165,14 @@ void SglLitoArea::drawIntervals(SgPainter *painter, int first, int last, double 
     if (!m_data->values(first, &previous, &unused))
         previous = lo;
     for (int k = first + 1; k <= last; ++k) {
-        double x = 0, code = 0;
-        if (!m_data->values(k, &x, &code) || x <= lo)
+        double x = std::numeric_limits<double>::quiet_NaN(), code = 0;
+        if (!m_data->values(k, &x, &code)) {
+            // A point with a position but no code ends a stretch that stays blank.
+            if (std::isfinite(x))
+                previous = x;
+            continue;
+        }
+        if (x <= lo)
             continue;
         if (previous >= hi)
             break;
@@ -223,8 +231,13 @@ std::string SglLitoArea::lithologyAt(SgPainter *painter, int x, int y)
         if (!m_data->values(first, &previous, &unused))
             previous = lo;
         for (int k = first + 1; k <= last; ++k) {
-            double pos = 0, code = 0;
-            if (!m_data->values(k, &pos, &code) || pos <= lo)
+            double pos = std::numeric_limits<double>::quiet_NaN(), code = 0;
+            if (!m_data->values(k, &pos, &code)) {
+                if (std::isfinite(pos))
+                    previous = pos;
+                continue;
+            }
+            if (pos <= lo)
                 continue;
             if (previous >= hi)
                 break;

@@ -1,0 +1,20 @@
+-- The lithology track: the well's lithology code curve, each stretch filled with the pattern
+-- of its lithology and named by it; where codes are missing the column stays blank. Answers
+-- the program reads: setLito(source) -> ok, message.
+local Column = ConfigRequire("tracks/columnTrack")
+
+local LitoTrack = setmetatable({}, {__index = Column})
+LitoTrack.__index = LitoTrack
+
+LitoTrack.setLito = Column.setSource
+LitoTrack.clearLito = Column.clearSource
+
+function LitoTrack:loadData() self:reload("lito", LitoTrack.setLito) end
+
+return function(display, column, options)
+  return Column.new(LitoTrack, "lito", display, column, options, {name = "Litologia", width = 25},
+                    function(d, c)
+                      return SglLitoArea:new(Graphic, "Display", c.left, c.right, BottomMarginGuide, BottomHeaderGuide,
+                                             d.xaxe, nil, nil, true)
+                    end)
+end

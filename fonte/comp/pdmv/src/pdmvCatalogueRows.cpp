@@ -1,0 +1,42 @@
+#include "pdmvCatalogueRows.h"
+
+#include "callStack.h"
+#include "pdmMarkerBaseObject.h"
+#include "pdmMarkerManagerBase.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <numeric>
+
+QString PdmvCatalogueRows::visibleName(const PdmSharedMarkerBaseObject &object)
+{
+    CALL_STACK_SCOPE("PdmvCatalogueRows::visibleName");
+    if (!object)
+        return QString();
+    QString text = object->attribute(PdmMarkerManagerBase::sysVisNameKey());
+    if (text.isEmpty())
+        text = object->name();
+    if (object->attribute(PdmMarkerManagerBase::sysQualityKey()) == QLatin1String("Q"))
+        text += QLatin1Char('?');
+    return text;
+}
+
+std::vector<int> PdmvCatalogueRows::depthOrder(const std::vector<double> &tops, const std::vector<double> &bases)
+{
+    CALL_STACK_SCOPE("PdmvCatalogueRows::depthOrder");
+    std::vector<int> order(tops.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (tops[size_t(a)] != tops[size_t(b)])
+            return tops[size_t(a)] < tops[size_t(b)];
+        return bases[size_t(a)] < bases[size_t(b)];
+    });
+    return order;
+}
+
+QStringList PdmvCatalogueRows::filterTypes(const QString &text)
+{
+    CALL_STACK_SCOPE("PdmvCatalogueRows::filterTypes");
+    return text.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
