@@ -7,6 +7,7 @@
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
 #include "displayWellInterface.h"
+#include "displayZoneInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayOrgPendingKind.h"
@@ -166,6 +167,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayOrgManager->registerType(AboutDisplayKind::className(), m_aboutKind.get());
     // Each kind registers itself, taking its class name over from the pending kind.
     m_displayKinds.push_back(std::make_unique<DisplayWellInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
