@@ -299,6 +299,30 @@ Error: %2
         <source>Visualizador</source>
         <translation>Viewer</translation>
     </message>
+    <message>
+        <source>A unidade do indice do grupo de curvas %1, não está configurada adequadamente.</source>
+        <translation>The index unit of curve group %1 is not configured properly.</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas nulo</source>
+        <translation>Null curve group</translation>
+    </message>
+    <message>
+        <source>O datum vertical do grupo de curvas %1, não está configurado.</source>
+        <translation>The vertical datum of curve group %1 is not configured.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 não contém informação de profundidade verticalizada (TVD).</source>
+        <translation>Curve group %1 has no true vertical depth (TVD) information.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas %1 só contém informação de profundidade verticalizada (TVD).</source>
+        <translation>Curve group %1 only has true vertical depth (TVD) information.</translation>
+    </message>
+    <message>
+        <source>O poço %1 não contém informações de geometria verticalizada.</source>
+        <translation>Well %1 has no vertical geometry information.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayViewerWellWidget</name>

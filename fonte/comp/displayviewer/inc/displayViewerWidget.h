@@ -3,6 +3,7 @@
 
 #include "displayviewerExport.h"
 
+#include "pdm.h"
 #include "pdmWell.h"
 
 #include <QString>
@@ -41,6 +42,11 @@ public slots:
     virtual void enterEventSlot();
     // Clears "displayMessage" and tells the organiser.
     virtual void leaveEventSlot();
+    // Each check gives one paragraph per problem, each followed by "\n\n"; empty when none.
+    QString checkUnitStatus(PdmSharedWorkIndex index);
+    QString checkDatumStatus(PdmSharedWorkIndex index, PdmDepthVisualizationMode workDatum);
+    // The well must not be null. Missing vertical geometry is reported only with checkTvd.
+    QString checkDatumStatus(PdmSharedWell well, PdmDepthVisualizationMode workDatum, bool checkTvd = false);
     void setCurrentDatumProperty(PdmDepthVisualizationMode datum);
     // "x = %1 y = %2" with the first y only; empty without y. Tells the organiser.
     virtual void setCurrentPositionProperty(double x, std::vector<double> y);

@@ -1,12 +1,22 @@
 #include "displayViewerWidget.h"
 
 #include "callStack.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmMath.h"
 #include "pdmStyleUtils.h"
+#include "pdmWorkObject.h"
+#include "pdmuTexts.h"
 #include "unit.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
+
+namespace {
+// The index's measure datum when its depths are shifted by a user offset.
+constexpr int displayViewerUserOffsetDatum = 0x100;
+}
 
 DisplayViewerWidget::DisplayViewerWidget(QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_menu(new QMenu(tr("Visualizador")))
@@ -44,6 +54,70 @@ void DisplayViewerWidget::leaveEventSlot()
     CALL_STACK_SCOPE("DisplayViewerWidget::leaveEventSlot");
     setProperty("displayMessage", QString());
     emit updateDisplayStatus(this);
+}
+
+QString DisplayViewerWidget::checkUnitStatus(PdmSharedWorkIndex index)
+{
+    CALL_STACK_SCOPE("DisplayViewerWidget::checkUnitStatus");
+    if (!index || index->dataUnit().isKnown())
+        return QString();
+    return tr("A unidade do indice do grupo de curvas %1, não está configurada adequadamente.")
+               .arg(PdmuCurveGroupFullName(index->group()))
+           + QStringLiteral("\n\n");
+}
+
+QString DisplayViewerWidget::checkDatumStatus(PdmSharedWorkIndex index, PdmDepthVisualizationMode workDatum)
+{
+    CALL_STACK_SCOPE("DisplayViewerWidget::checkDatumStatus");
+    if (!index)
+        return tr("Grupo de curvas nulo");
+    const PdmSharedObject object = index->object();
+    if (object && object->id().isTemporary())
+        return QString();
+    const PdmSharedCurveGroup group = index->group();
+    if (!group)
+        return tr("Grupo de curvas nulo");
+    const QString groupName = PdmuCurveGroupFullName(group);
+    double offset = 0.0;
+    Unit offsetUnit;
+    index->userOffset(offset, offsetUnit);
+    const int measureDatum = index->measureDatum();
+    QString text;
+    const bool offsetMissing = isAlmostEqual(offset, 0.0);
+    if (workDatum.datum() != PdmDepthVisualizationMode::MeasuredData
+        && (measureDatum == PdmDepthVisualizationMode::MeasuredData
+            || (measureDatum == displayViewerUserOffsetDatum
+                && (offsetMissing || offsetUnit.symbol().isEmpty())))) {
+        text += tr("O datum vertical do grupo de curvas %1, não está configurado.").arg(groupName)
+                + QStringLiteral("\n\n");
+    }
+    const PdmSharedWell well = group->well();
+    const bool wellHasTvd = well && well->geometryType() != PdmWell::NoGeometry;
+    const bool verticalIndex = index->isVerticalDepth();
+    if (workDatum.isVertical() && !verticalIndex && !wellHasTvd) {
+        text += tr("O grupo de curvas %1 não contém informação de profundidade verticalizada (TVD).").arg(groupName)
+                + QStringLiteral("\n\n");
+    }
+    if (!workDatum.isVertical() && verticalIndex && !wellHasTvd) {
+        text += tr("O grupo de curvas %1 só contém informação de profundidade verticalizada (TVD).").arg(groupName)
+                + QStringLiteral("\n\n");
+    }
+    return text;
+}
+
+QString DisplayViewerWidget::checkDatumStatus(PdmSharedWell well, PdmDepthVisualizationMode workDatum, bool checkTvd)
+{
+    CALL_STACK_SCOPE("DisplayViewerWidget::checkDatumStatus");
+    QString text;
+    if (!well)
+        return text;
+    QString message;
+    if (workDatum.datum() != PdmDepthVisualizationMode::MeasuredData && !well->checkVerticalDatum(&message))
+        text += message + QStringLiteral("\n\n");
+    if (checkTvd && workDatum.isVertical() && well->geometryType() == PdmWell::NoGeometry)
+        text += tr("O poço %1 não contém informações de geometria verticalizada.").arg(well->name())
+                + QStringLiteral("\n\n");
+    return text;
 }
 
 void DisplayViewerWidget::setCurrentDatumProperty(PdmDepthVisualizationMode datum)
