@@ -42,6 +42,8 @@ void DisplayViewerMarkerBtn::btnClicked()
     CALL_STACK_SCOPE("DisplayViewerMarkerBtn::btnClicked");
     QtDialogDelegate *popup = m_tree->popup();
     popup->setPopupPos(mapToGlobal(QPoint(width(), 0)));
+    // The markers are what the user picks: every type opens with them in view.
+    m_tree->expandAll();
     popup->exec();
 }
 
