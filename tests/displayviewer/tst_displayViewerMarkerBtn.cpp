@@ -6,6 +6,7 @@
 #include "displayViewerMarkerBtn.h"
 #include "displayViewerMarkerBtnProxy.h"
 #include "displayViewerMarkerBtnTree.h"
+#include "markerStyleTextEvaluator.h"
 
 #include "qtDialogDelegate.h"
 
@@ -50,6 +51,8 @@ private slots:
 
 private:
     std::unique_ptr<MarkerTestProject> m_p;
+    // The rows are painted: their style icons need real styles.
+    MarkerStyleTextEvaluator m_evaluator;
 };
 
 void TstDisplayViewerMarkerBtn::initTestCase()
@@ -62,6 +65,7 @@ void TstDisplayViewerMarkerBtn::init()
 {
     m_p = std::make_unique<MarkerTestProject>();
     QVERIFY2(m_p->ok, qPrintable(m_p->message));
+    PdmStyleTextEvaluator::install(&m_evaluator);
     m_p->marker(QStringLiteral("Topo A"), QStringLiteral("Formação"), 1000.0);
     m_p->marker(QStringLiteral("Topo B"), QStringLiteral("Formação"), qQNaN(), 1200.0);
     m_p->marker(QStringLiteral("Base C"), QStringLiteral("Sequência"), 1500.0, 1600.0);
@@ -70,6 +74,7 @@ void TstDisplayViewerMarkerBtn::init()
 void TstDisplayViewerMarkerBtn::cleanup()
 {
     m_p.reset();
+    PdmStyleTextEvaluator::install(nullptr);
 }
 
 void TstDisplayViewerMarkerBtn::rows_data()

@@ -21,7 +21,9 @@
 #include "qtFocusEdit.h"
 #include "qtOptionalMessageBox.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,6 +147,8 @@ private slots:
     void parametersByFather();
     void importIntoOwnUnits();
     void importFindsNothing();
+    void importFromTheAction_data();
+    void importFromTheAction();
     void importDialogGroups();
     void removal_data();
     void removal();
@@ -372,6 +376,33 @@ void TstDisplayViewerWellZoneWidget::importFindsNothing()
     QVERIFY(!viewer->importAttributes(strangers));
     QCOMPARE(zoneStack()->count(), 0);
     QCOMPARE(f.params.value(QStringLiteral("ESP"))->value().toDouble(), 10.0);
+}
+
+void TstDisplayViewerWellZoneWidget::importFromTheAction_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancelar") << false;
+}
+
+void TstDisplayViewerWellZoneWidget::importFromTheAction()
+{
+    QFETCH(bool, accept);
+    ZoneFixture f;
+    auto viewer = f.viewer(f.zone);
+    ModalAnswerer answerer;
+    QStringList titles;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        titles << dialog->windowTitle();
+        accept ? dialog->accept() : dialog->reject();
+    };
+    QAction *import = viewer->toolBar()->actions().value(0);
+    QVERIFY(import);
+    QCOMPARE(import->text(), QStringLiteral("Importar atributos de grupo de curvas..."));
+    import->trigger();
+    QCOMPARE(titles, QStringList{QStringLiteral("Importação de atributos de grupo de curvas")});
+    QCOMPARE(zoneStack()->count(), accept ? 1 : 0);
+    QCOMPARE(f.params.value(QStringLiteral("GRMA"))->value().toDouble(), accept ? 35.0 : 20.0);
 }
 
 void TstDisplayViewerWellZoneWidget::importDialogGroups()
