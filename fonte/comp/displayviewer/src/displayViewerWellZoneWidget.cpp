@@ -14,6 +14,7 @@
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmStyle.h"
 #include "pdmStyleUtils.h"
 #include "pdmWell.h"
 #include "pdmZone.h"
@@ -55,6 +56,18 @@ double wellZoneLimitValue(const QLineEdit *edit)
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The decimals the semantic's style gives; 4 without a semantic, without the attribute or with a
+// negative one.
+int wellZoneSemanticPrecision(const PdmSharedSemantic &semantic)
+{
+    if (!semantic)
+        return PdmStyleUtils::DefaultDecimals;
+    bool ok = false;
+    const int decimals =
+        semantic->objectAttribute(PdmStyle::attributeKey(PdmStyle::DimensionDigits)).toInt(&ok);
+    return ok && decimals >= 0 ? decimals : PdmStyleUtils::DefaultDecimals;
+}
+
 bool wellZoneLimitsDiffer(double a, double b)
 {
     return !isGreaterOrAlmostEqual(a, b, 1e-8, 1e-12) || !isGreaterOrAlmostEqual(b, a, 1e-8, 1e-12);
@@ -77,7 +90,7 @@ DisplayViewerWellZoneWidget::DisplayViewerWellZoneWidget(const QSharedPointer<Pd
                                         ? m_dataManager->semanticManager()->semanticByTag(QStringLiteral("depth"))
                                         : PdmSharedSemantic();
     if (m_zone && depth && m_zone->unit().canConvertTo(Unit(QStringLiteral("m"))))
-        m_decimals = PdmStyleUtils::semanticPrecision(depth);
+        m_decimals = wellZoneSemanticPrecision(depth);
     updateDisplayProperties();
     if (!m_zone)
         return;
@@ -235,7 +248,7 @@ void DisplayViewerWellZoneWidget::buildParametersPanel(QWidget *container)
     }
     for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
         for (const PdmSharedAttribute &attribute : it.value()) {
-            const int decimals = PdmStyleUtils::semanticPrecision(attribute->semantic());
+            const int decimals = wellZoneSemanticPrecision(attribute->semantic());
             if (QtAttributeItem *item = layout->addAttribute(attribute, it.key(), decimals))
                 m_parameterItems.insert(attribute, item);
         }

@@ -33,9 +33,6 @@ PDMSTYLE_EXPORT QString formatValue(double value, const Unit &unit, const PdmSha
 PDMSTYLE_EXPORT QString formatCurveValue(double value, const Unit &unit, const PdmSharedCurve &curve,
                                          int dimension);
 PDMSTYLE_EXPORT QString formatIndexValue(double value, const Unit &unit, const PdmSharedIndex &index);
-// The decimals the semantic's style gives; DefaultDecimals without a semantic, without the
-// attribute or with a negative one.
-PDMSTYLE_EXPORT int semanticPrecision(const PdmSharedSemantic &semantic);
 
 // A null text for the object level (the value is the object's own), the green mark of an
 // inherited value for every other level.

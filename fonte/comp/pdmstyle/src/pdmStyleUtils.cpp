@@ -72,17 +72,6 @@ QString PdmStyleUtils::formatValue(double value, const Unit &unit, const PdmShar
     return pdmStyleUtilsFormat(value, digits);
 }
 
-int PdmStyleUtils::semanticPrecision(const PdmSharedSemantic &semantic)
-{
-    CALL_STACK_SCOPE("PdmStyleUtils::semanticPrecision");
-    if (!semantic)
-        return DefaultDecimals;
-    const QVariant digits = semantic->objectAttribute(PdmStyle::attributeKey(PdmStyle::DimensionDigits));
-    bool ok = false;
-    const int decimals = digits.toInt(&ok);
-    return ok && decimals >= 0 ? decimals : DefaultDecimals;
-}
-
 QString PdmStyleUtils::formatCurveValue(double value, const Unit &unit, const PdmSharedCurve &curve,
                                         int dimension)
 {
