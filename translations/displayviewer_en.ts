@@ -800,4 +800,92 @@ Do you want to save the changes?</translation>
         <translation>Select a log so that it can be managed.</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerMarkerBtn</name>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBtnProxy</name>
+    <message>
+        <source>Marcador não tem profundidade definida no poço &quot;%1&quot;</source>
+        <translation>Marker has no depth defined in well &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerWellZoneWidget</name>
+    <message>
+        <source>Visualizador</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Importar atributos de grupo de curvas...</source>
+        <translation>Import curve group attributes...</translation>
+    </message>
+    <message>
+        <source>Lista de parâmetros da zona %1 do poço: %2.</source>
+        <translation>Parameter list of zone %1 of well: %2.</translation>
+    </message>
+    <message>
+        <source>Parâmetros de zona</source>
+        <translation>Zone parameters</translation>
+    </message>
+    <message>
+        <source>Lista de parâmetros de zona.</source>
+        <translation>Zone parameter list.</translation>
+    </message>
+    <message>
+        <source>Limite superior: </source>
+        <translation>Upper limit: </translation>
+    </message>
+    <message>
+        <source>Limite inferior: </source>
+        <translation>Lower limit: </translation>
+    </message>
+    <message>
+        <source>Limites de zona incorretos.
+</source>
+        <translation>Incorrect zone limits.
+</translation>
+    </message>
+    <message>
+        <source>Os valores incorretos não serão salvos.
+</source>
+        <translation>The incorrect values will not be saved.
+</translation>
+    </message>
+    <message>
+        <source>
+Deseja fechar mesmo assim?
+</source>
+        <translation>
+Do you want to close anyway?
+</translation>
+    </message>
+    <message>
+        <source>Valores inválidos</source>
+        <translation>Invalid values</translation>
+    </message>
+    <message>
+        <source>Importação de atributos de grupo %1</source>
+        <translation>Import of attributes of group %1</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCurveGroupAttributesDlg</name>
+    <message>
+        <source>Importação de atributos de grupo de curvas</source>
+        <translation>Import of curve group attributes</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas para importar conjunto de atributos:</source>
+        <translation>Curve group to import the attribute set from:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

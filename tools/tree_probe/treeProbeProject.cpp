@@ -5,7 +5,12 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
 #include "pdmIndex.h"
+#include "pdmMarkerManager.h"
+#include "pdmSemantic.h"
+#include "pdmZone.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmdb.h"
@@ -20,6 +25,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 namespace {
 // Answers every question as told and prints it; the offer to extend an index likewise.
@@ -83,7 +89,65 @@ void probeFill(const PdmSharedCurveGroup &group)
     }
 }
 
-int probeMakeDemo(const QString &file)
+// Zone Z1 of W1 gets petrophysical parameters under their father semantics, RUN1 attributes of
+// the same names, and the catalogue a few markers, one without a depth in W1.
+bool probeZoneData(ProjectTreeFixture *fixture)
+{
+    PdmDataManager *dm = fixture->dm;
+    const auto semantic = [dm](const QString &name, const QString &tag, const PdmSharedSemantic &father) {
+        PdmSharedSemantic made = dm->addSemantic(new PdmSemantic(name, PdmSemantic::Number, tag, false, false, 0, PdmId()));
+        if (father)
+            made->setFather(father, made);
+        return made;
+    };
+    const PdmSharedSemantic petro = semantic(QStringLiteral("Parâmetros petrofísicos"), QStringLiteral("petrophysicalparameters"), {});
+    const PdmSharedSemantic matrix = semantic(QStringLiteral("Parâmetros da matriz"), QStringLiteral("matrixparameters"), petro);
+    const PdmSharedSemantic fluid = semantic(QStringLiteral("Parâmetros do fluido"), QStringLiteral("fluidparameters"), petro);
+    const PdmSharedSemantic grma = semantic(QStringLiteral("Raios gama da matriz"), QStringLiteral("matrix:gr"), matrix);
+    const PdmSharedSemantic rhoma = semantic(QStringLiteral("Densidade da matriz"), QStringLiteral("matrix:rho"), matrix);
+    const PdmSharedSemantic rw = semantic(QStringLiteral("Resistividade da água"), QStringLiteral("fluid:rw"), fluid);
+    const PdmSharedSemantic sateq = semantic(QStringLiteral("Equação de saturação de água"), QStringLiteral("watersaturationequation"), petro);
+    // The well keeps every attribute group of its zones and curve groups.
+    const PdmSharedWell w1 = fixture->w1;
+    const auto fill = [dm, w1](const QString &name, const QList<std::tuple<QString, QVariant, QString, PdmSharedSemantic>> &rows) {
+        PdmSharedAttributeGroup group = dm->createShared(new PdmAttributeGroup(name));
+        for (const auto &row : rows) {
+            PdmSharedAttribute attribute = dm->createShared(
+                new PdmAttribute(std::get<0>(row), std::get<1>(row), Unit(std::get<2>(row))));
+            if (std::get<3>(row))
+                attribute->setSemantic(std::get<3>(row));
+            group->addAttribute(attribute);
+        }
+        w1->addAttributeGroup(PdmAttributeGroupHandle(group));
+        return group;
+    };
+    const PdmSharedZone z1 = fixture->w1->zones().first().data();
+    z1->setAttributeGroup(PdmAttributeGroupHandle(fill(QStringLiteral("Z1"),
+        {{QStringLiteral("GRMA"), 20.0, QStringLiteral("gAPI"), grma},
+         {QStringLiteral("RHOMA"), 2.65, QStringLiteral("g/cm3"), rhoma},
+         {QStringLiteral("RW"), 0.05, QStringLiteral("ohm.m"), rw},
+         {QStringLiteral("SatEq"), 1.0, QString(), sateq}})));
+    fixture->run1->setAttributeGroup(PdmAttributeGroupHandle(fill(QStringLiteral("RUN1"),
+        {{QStringLiteral("GRMA"), 35.0, QStringLiteral("gAPI"), PdmSharedSemantic()},
+         {QStringLiteral("RHOMA"), 2710.0, QStringLiteral("kg/m3"), PdmSharedSemantic()},
+         {QStringLiteral("SatEq"), 2.0, QString(), PdmSharedSemantic()}})));
+    PdmMarkerManager *markers = fixture->project->markerManager();
+    QString message;
+    QStringList keys{QString(), QString()};
+    QStringList oneKey{QString()};
+    if (!markers->setupComponent(fixture->root, dm, nullptr, &message)
+        || !markers->createMarkers({QStringLiteral("Topo Macaé"), QStringLiteral("Topo Namorado")}, fixture->w1,
+                                   {1200.0, 1350.0}, Unit(QStringLiteral("m")), 4, QStringLiteral("Topos de formação"), {},
+                                   &keys, &message)
+        || !markers->createMarkers({QStringLiteral("Base do sal")}, fixture->w2, {1600.0}, Unit(QStringLiteral("m")),
+                                   4, QStringLiteral("Topos de formação"), {}, &oneKey, &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return false;
+    }
+    return true;
+}
+
+int probeMakeDemo(const QString &file, bool zoneData)
 {
     auto fixture = buildProjectTreeFixture(false);
     // The file keeps semantics of the catalogue only.
@@ -93,6 +157,8 @@ int probeMakeDemo(const QString &file)
     for (const PdmSharedCurveGroup &group :
          {fixture->run1, fixture->deep, fixture->run2, fixture->interval, fixture->hidden, fixture->w2run1})
         probeFill(group);
+    if (zoneData && !probeZoneData(fixture.get()))
+        return 1;
     QFile::remove(file);
     PdmDbSQLite db(file, fixture->dm);
     db.versionMap() = {{QStringLiteral("MODEL_VERSION"), QStringLiteral(APPLICATION_MODEL_VERSION)},
@@ -207,7 +273,7 @@ int treeProbeProjectMain(const QStringList &args)
 {
     const int make = int(args.indexOf(QStringLiteral("--make-demo")));
     if (make >= 0)
-        return probeMakeDemo(args.value(make + 1));
+        return probeMakeDemo(args.value(make + 1), args.contains(QStringLiteral("--zone-data")));
     const int at = int(args.indexOf(QStringLiteral("--project")));
     const QString file = args.value(at + 1);
     if (!QFile::exists(file)) {

@@ -9,6 +9,7 @@
 #include "displayTableInterface.h"
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
+#include "displayZoneInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayOrgPendingKind.h"
@@ -172,6 +173,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
