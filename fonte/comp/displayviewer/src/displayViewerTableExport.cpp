@@ -24,6 +24,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -54,7 +55,7 @@ void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel 
     const int rows = model->rowCount(parent);
     QString line;
     for (int r = 0; r < rows; ++r) {
-        line.clear();
+        line.resize(0);
         bool taken = false;
         if (rowTitles) {
             line += DisplayViewerTableExport::escapeCsvField(
@@ -97,40 +98,50 @@ void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewe
         if (columns.at(c))
             sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
     }
-    const QChar sep = QLatin1Char(separator);
     const int rows = proxy ? proxy->rowCount() : source->rowCount();
+    const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
+    const char16_t sep = char16_t(separator);
     char number[40];
-    QString line;
+    // One row gathered in a kept buffer and appended at once: numbers are widened here, without
+    // a text object per cell.
+    std::u16string line;
+    const auto appendText = [&line](const QString &text) {
+        line.append(reinterpret_cast<const char16_t *>(text.constData()), size_t(text.size()));
+    };
     for (int r = 0; r < rows; ++r) {
         line.clear();
+        if (*started)
+            line.push_back(u'\n');
+        *started = true;
+        bool first = true;
         if (rowTitles) {
-            const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
-            line += DisplayViewerTableExport::escapeCsvField(
-                titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator);
-            line += sep;
+            appendText(DisplayViewerTableExport::escapeCsvField(
+                titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
+            first = false;
         }
         const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
         for (const int column : sourceColumns) {
+            if (!first)
+                line.push_back(sep);
+            first = false;
             const QVariant value = source->displayValue(row, column);
             if (value.typeId() == QMetaType::Double) {
                 const int length = DisplayViewerTableExport::writeNumber(value.toDouble(), number);
                 const bool quoted = std::memchr(number, separator, size_t(length)) != nullptr;
+                const size_t at = line.size();
+                line.resize(at + size_t(length) + (quoted ? 2 : 0));
+                char16_t *o = &line[at];
                 if (quoted)
-                    line += QLatin1Char('"');
-                line += QLatin1String(number, length);
+                    *o++ = u'"';
+                for (int i = 0; i < length; ++i)
+                    *o++ = char16_t(uchar(number[i]));
                 if (quoted)
-                    line += QLatin1Char('"');
+                    *o = u'"';
             } else if (value.isValid()) {
-                line += DisplayViewerTableExport::escapeCsvField(value.toString(), separator);
+                appendText(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
             }
-            line += sep;
         }
-        if (!line.isEmpty())
-            line.chop(1);
-        if (*started)
-            out->append(QLatin1Char('\n'));
-        out->append(line);
-        *started = true;
+        out->append(reinterpret_cast<const QChar *>(line.data()), qsizetype(line.size()));
     }
 }
 
