@@ -3,6 +3,8 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
 #include "pdmuCurveGroupCommands.h"
 #include "pdmuDataCommands.h"
 #include "pdmuSnapshot.h"
@@ -43,6 +45,10 @@ private slots:
     void externalChangeAsksOnce();
     void closingDuringEdition_data();
     void closingDuringEdition();
+    void sourceMissingValueRemarksCopy_data();
+    void sourceMissingValueRemarksCopy();
+    void removalDropsTheTable_data();
+    void removalDropsTheTable();
 
 private:
     void show(int rows, TableIndexKind kind = TableNumeric);
@@ -393,5 +399,87 @@ void tst_DisplayViewerTableEdition::closingDuringEdition()
     QCOMPARE(numeric(h.group, QStringLiteral("GR"))->value(0), stored);
 }
 
+
+void tst_DisplayViewerTableEdition::sourceMissingValueRemarksCopy_data()
+{
+    QTest::addColumn<bool>("hasNa");
+    QTest::addColumn<double>("na");
+    QTest::addColumn<double>("marker");
+    QTest::newRow("missing value dropped") << false << 0.0 << DBL_MAX;
+    QTest::newRow("other missing value") << true << -5.0 << -5.0;
+    QTest::newRow("same missing value") << true << -999.25 << -999.25;
+}
+
+// The source's missing value changes during an edition: the copy's empty cells stay empty
+// under the new marker, filled cells keep their values, and the unit follows the source.
+void tst_DisplayViewerTableEdition::sourceMissingValueRemarksCopy()
+{
+    QFETCH(bool, hasNa);
+    QFETCH(double, na);
+    QFETCH(double, marker);
+    show(4);
+    h.widget->startEdition();
+    QVERIFY(setCell(2, 1, QString()));
+    m_answers = {QMessageBox::No, QMessageBox::No};
+    PdmNumericCurve *source = numeric(h.group, QStringLiteral("GR"));
+    source->setNaValue(hasNa, na);
+    source->setUnit(Unit(QStringLiteral("ft")));
+    QVERIFY(h.widget->isEditing());
+    PdmNumericCurve *copy = numeric(h.widget->shownGroup(), QStringLiteral("GR"));
+    QVERIFY(copy->hasNa());
+    QCOMPARE(copy->naValue(), marker);
+    QCOMPARE(copy->value(2), marker);
+    QCOMPARE(copy->value(1), 20.0);
+    QCOMPARE(copy->unit().symbol(), QStringLiteral("ft"));
+    QVERIFY(!h.widget->tableModel()->index(2, 1).data(Qt::DisplayRole).isValid());
+    h.widget->cancelEdition();
+    QCOMPARE(h.stackCount(), 0);
+}
+
+void tst_DisplayViewerTableEdition::removalDropsTheTable_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("its well") << 0 << true;
+    QTest::newRow("its group") << 1 << true;
+    QTest::newRow("another well") << 2 << false;
+    QTest::newRow("another group") << 3 << false;
+}
+
+// Removing the group or its well from the project ends the edition and empties the table;
+// removing something else leaves it.
+void tst_DisplayViewerTableEdition::removalDropsTheTable()
+{
+    QFETCH(int, removed);
+    QFETCH(bool, dropped);
+    const PdmSharedProject project = h.dm->createShared(new PdmProject());
+    const PdmSharedWell well = h.dm->createShared(new PdmWell(QStringLiteral("P1")));
+    const PdmSharedWell other = h.dm->createShared(new PdmWell(QStringLiteral("P2")));
+    project->addWell(PdmWellHandle(well));
+    project->addWell(PdmWellHandle(other));
+    const PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, 3, h.lithoSemantic);
+    const PdmSharedCurveGroup otherGroup = tableFixtureGroup(h.dm.get(), TableNumeric, 3, h.lithoSemantic,
+                                                             QStringLiteral("Outro"));
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    well->addCurveGroup(PdmCurveGroupHandle(otherGroup), well);
+    h.show(group);
+    h.widget->setProject(project);
+    h.widget->startEdition();
+    QVERIFY(h.widget->isEditing());
+    if (removed == 0)
+        QVERIFY(project->removeWell(PdmWellHandle(well)));
+    else if (removed == 1)
+        QVERIFY(well->removeCurveGroup(PdmCurveGroupHandle(group)));
+    else if (removed == 2)
+        QVERIFY(project->removeWell(PdmWellHandle(other)));
+    else
+        QVERIFY(well->removeCurveGroup(PdmCurveGroupHandle(otherGroup)));
+    QCOMPARE(h.widget->isEditing(), !dropped);
+    QCOMPARE(h.widget->curveGroup().isNull(), dropped);
+    QCOMPARE(h.widget->tableModel()->rowCount(), dropped ? 0 : 3);
+    QCOMPARE(DisplayViewerTableWidget::isGroupInEdition(group->id()), !dropped);
+    h.widget->cancelEdition();
+    QCOMPARE(h.stackCount(), 0);
+}
 QTEST_MAIN(tst_DisplayViewerTableEdition)
 #include "tst_displayViewerTableEdition.moc"

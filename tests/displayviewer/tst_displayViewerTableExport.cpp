@@ -1,7 +1,11 @@
 #include "displayViewerExportTableAction.h"
 #include "displayViewerExportTableDlg.h"
 #include "displayViewerTableExport.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmStyleUtils.h"
+#include "tableWidgetHarness.h"
+#include "zornaTestUnits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,6 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
 
 // The CSV export of a view: the text built from the model, fields as RFC 4180 writes them, and
 // the dialog's checks.
@@ -29,9 +40,12 @@ private slots:
     void exampleIsExact();
     void escaping_data();
     void escaping();
+    void numberText_data();
+    void numberText();
     void readerGetsCellsBack();
     void selectionGivesItsRowsAndColumns();
     void hiddenDraggedAndExcludedColumns();
+    void curveTableGivesItsCellsText();
     void fileHasNoFinalLineEnd();
     void formattingIsRestored();
     void unwritableFile();
@@ -73,6 +87,48 @@ void tst_DisplayViewerTableExport::escaping_data()
     QTest::newRow("line feed") << QStringLiteral("um\ndois") << QStringLiteral("\"um\ndois\"");
     QTest::newRow("carriage return") << QStringLiteral("um\r\ndois") << QStringLiteral("\"um\r\ndois\"");
     QTest::newRow("other separator") << QStringLiteral("a,b") << QStringLiteral("a,b");
+}
+
+void tst_DisplayViewerTableExport::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << 1001.0;
+    QTest::newRow("fraction") << 92.25;
+    QTest::newRow("negative") << -999.25;
+    QTest::newRow("negative zero") << -0.0;
+    QTest::newRow("small plain") << 0.001;
+    QTest::newRow("small exponent") << 0.0001;
+    QTest::newRow("hundred") << 100.0;
+    QTest::newRow("big exponent") << 100000.0;
+    QTest::newRow("big plain") << 123456789012.0;
+    QTest::newRow("padded with zeros") << 12345678901234567890.0;
+    QTest::newRow("seventeen digits") << 0.1 + 0.2;
+    QTest::newRow("three-digit exponent") << 1.5e300;
+    QTest::newRow("largest") << DBL_MAX;
+    QTest::newRow("subnormal") << 5e-324;
+    QTest::newRow("infinite") << -std::numeric_limits<double>::infinity();
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN();
+}
+
+// The table's numbers are written as a cell's text would show them.
+void tst_DisplayViewerTableExport::numberText()
+{
+    QFETCH(double, value);
+    char buffer[40];
+    const int length = DisplayViewerTableExport::writeNumber(value, buffer);
+    QCOMPARE(QString::fromLatin1(buffer, length), QVariant(value).toString());
+    // Values spread over every magnitude give the same text too.
+    std::mt19937_64 random(quint64(length) + 7);
+    for (int i = 0; i < 20000; ++i) {
+        const quint64 bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        const double rounded = std::round(double(qint64(bits % 2000000000)) - 1e9) / 100.0;
+        for (const double v : {any, rounded}) {
+            const int n = DisplayViewerTableExport::writeNumber(v, buffer);
+            QCOMPARE(QString::fromLatin1(buffer, n), QVariant(v).toString());
+        }
+    }
 }
 
 void tst_DisplayViewerTableExport::escaping()
@@ -157,6 +213,39 @@ void tst_DisplayViewerTableExport::hiddenDraggedAndExcludedColumns()
     m_view.setColumnHidden(1, true);
     QCOMPARE(DisplayViewerTableExport::buildExportText(&m_view, false, true, true, ';', QSet<int>{-1, 0}),
              QStringLiteral("RHOB\n2.3\n2.4"));
+}
+
+// A curve group's table, read from its columns, gives the text of the cell-by-cell walk of the
+// same view: sorted rows, an empty cell, a hidden column, texts that need quotes.
+void tst_DisplayViewerTableExport::curveTableGivesItsCellsText()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    TableWidgetHarness h;
+    h.setUp();
+    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, 5, h.lithoSemantic));
+    auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
+    auto *txt = qobject_cast<PdmTextCurve *>(h.group->curve(QStringLiteral("TXT")).data());
+    gr->replace(1, -999.25);
+    gr->replace(2, 0.1 + 0.2);
+    gr->replace(3, 1e-7);
+    txt->replace(0, QStringLiteral("5\" casing"));
+    txt->replace(2, QStringLiteral("um;dois\ntrês"));
+    h.widget->sortByColumn(1, Qt::DescendingOrder);
+    h.widget->setColumnHidden(3, true);
+    // The same rows and columns seen through another model: walked cell by cell.
+    QIdentityProxyModel walked;
+    walked.setSourceModel(h.widget->proxyModel());
+    QTableView plain;
+    plain.setModel(&walked);
+    plain.setColumnHidden(3, true);
+    for (const char separator : {';', '.', '\t'}) {
+        const QString text = DisplayViewerTableExport::buildExportText(h.widget.get(), false, true, true, separator,
+                                                                      QSet<int>{2});
+        QCOMPARE(text, DisplayViewerTableExport::buildExportText(&plain, false, true, true, separator, QSet<int>{2}));
+        QVERIFY(text.contains(QStringLiteral("\"5\"\" casing\"")));
+    }
+    h.tearDown();
 }
 
 void tst_DisplayViewerTableExport::fileHasNoFinalLineEnd()

@@ -61,6 +61,7 @@ QWidget *DisplayTableInterface::createInstance(QWidget *parent, const QString &,
     PdmMarkerManager *markers = open->markerManager();
     auto *window = new DisplayViewerTableLayout(dm, group, curves, markers ? markers->layerManager() : nullptr,
                                                 open->lithologyManager(), parent);
+    window->table()->setProject(open->pdmProject());
     window->updateWidgetName();
     // Cut, copy and paste follow the table when an edition starts or ends.
     if (DisplayOrgManager *organiser = owner()) {

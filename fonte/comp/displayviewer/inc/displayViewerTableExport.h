@@ -16,6 +16,11 @@ namespace DisplayViewerTableExport {
 // double quote, CR or LF, with the inner quotes doubled; other fields unchanged.
 DISPLAYVIEWER_EXPORT QString escapeCsvField(const QString &text, char fieldSeparator);
 
+// Writes the number as a QVariant's text gives it (the shortest digits that read back the
+// same, in the shorter of the plain and exponent forms) into buffer, which holds 40 bytes.
+// Returns the length.
+DISPLAYVIEWER_EXPORT int writeNumber(double value, char *buffer);
+
 // The lines joined with "\n", no line end after the last. Rows in the view's model order,
 // columns in model order; hidden and excluded columns left out; with selectedOnly an empty
 // field for a cell of an exported column that is not selected, and no line for a row

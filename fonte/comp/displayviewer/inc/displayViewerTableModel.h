@@ -55,6 +55,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The display value of a cell inside the table, as data() gives it, without the checks
+    // data() makes for every call: for readers walking the whole table.
+    QVariant displayValue(int row, int column) const;
 
     // Copy and paste.
     bool canAddRows(QWidget *view, const QModelIndex &index, int &count, QString &error) override;

@@ -85,6 +85,8 @@ public:
 
     // The data manager of the project, for the origin updates of a commit and the tag identity.
     void setDataManager(PdmDataManager *dataManager);
+    // The table is dropped when the project removes the source group's well.
+    void setProject(const PdmSharedProject &project);
     // The curves the viewer was opened for; empty for all.
     void setRequestedCurves(const QList<PdmSharedCurve> &curves);
     QList<PdmSharedCurve> requestedCurves() const;
@@ -183,8 +185,9 @@ public slots:
     void groupCurveAddCurve(PdmSharedCurve curve);
     void groupCurveRemoveCurve(PdmSharedCurve curve);
     void groupCurveNameChanged(PdmSharedCurve curve, QString oldName);
-    void groupCurveRemoved(PdmSharedCurveGroup group);
-    void wellRemoved(PdmSharedWell well);
+    void groupCurveChanged(PdmSharedCurve curve);
+    void groupCurveRemoved(PdmCurveGroupHandle group);
+    void wellRemoved(PdmWellHandle well);
 
 protected:
     virtual void initTable();

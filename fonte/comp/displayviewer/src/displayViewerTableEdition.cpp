@@ -25,6 +25,7 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 
+#include <algorithm>
 #include <cfloat>
 #include <functional>
 
@@ -69,6 +70,21 @@ PdmNumericVector *tableEditionVector(const PdmNumericDataHandle &handle)
 {
     const PdmSharedNumericData data = handle.data();
     return data ? data->vector() : nullptr;
+}
+
+// The empty cells of a copied column, marked with the copy's missing value, take the new
+// marker, so that they stay empty when the source's missing value changes.
+void tableEditionRemark(PdmNumericVector *values, double marker)
+{
+    if (!values)
+        return;
+    const double old = values->naValue();
+    if (old != marker) {
+        QVector<double> remarked = values->data();
+        std::replace(remarked.begin(), remarked.end(), old, marker);
+        values->rawSetData(remarked);
+    }
+    values->rawSetNaValue(true, marker);
 }
 
 bool tableEditionChanged(const PdmNumericDataHandle &handle)
@@ -727,8 +743,11 @@ void DisplayViewerTableWidget::dropSourceGroup()
     CALL_STACK_SCOPE("DisplayViewerTableWidget::dropSourceGroup");
     if (isEditing())
         cancelEdition();
-    if (m_curveGroup)
+    if (m_curveGroup) {
         disconnect(m_curveGroup.data(), nullptr, this, nullptr);
+        if (const PdmSharedWell well = m_curveGroup->well())
+            disconnect(well.data(), &PdmWell::curveGroupRemoved, this, &DisplayViewerTableWidget::groupCurveRemoved);
+    }
     m_curveGroup.reset();
     m_shownGroup.reset();
     m_requestedCurves.clear();
@@ -738,22 +757,65 @@ void DisplayViewerTableWidget::dropSourceGroup()
     updateNameProperties();
 }
 
-void DisplayViewerTableWidget::groupCurveRemoved(PdmSharedCurveGroup group)
+void DisplayViewerTableWidget::groupCurveRemoved(PdmCurveGroupHandle group)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::groupCurveRemoved");
-    if (m_finishing || (m_curveGroup && group && m_curveGroup->id() != group->id()))
+    if (m_finishing || (m_curveGroup && m_curveGroup->id() != group.id()))
         return;
     dropSourceGroup();
 }
 
-void DisplayViewerTableWidget::wellRemoved(PdmSharedWell well)
+void DisplayViewerTableWidget::wellRemoved(PdmWellHandle well)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::wellRemoved");
     if (m_finishing)
         return;
-    if (m_curveGroup && m_curveGroup->well() && well && m_curveGroup->well()->id() != well->id())
+    if (m_curveGroup && m_curveGroup->well() && m_curveGroup->well()->id() != well.id())
         return;
     dropSourceGroup();
+}
+
+void DisplayViewerTableWidget::groupCurveChanged(PdmSharedCurve curve)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::groupCurveChanged");
+    if (m_finishing || !curve)
+        return;
+    const PdmSharedCurve copied = isEditing() ? m_shownGroup->curve(curve->name()) : PdmSharedCurve();
+    if (copied) {
+        copied->setDescription(curve->description());
+        copied->setSemantic(curve->semantic());
+        auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+        auto *numericCopy = qobject_cast<PdmNumericCurve *>(copied.data());
+        auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data());
+        auto *multipleCopy = qobject_cast<PdmMultipleNumericCurve *>(copied.data());
+        if (numeric && numericCopy) {
+            numericCopy->setUnit(numeric->unit());
+            copied->loadData(nullptr);
+            const double marker = tableEditionMarker(numeric->hasNa(), numeric->naValue());
+            tableEditionRemark(tableEditionVector(numericCopy->dataHandle()), marker);
+            numericCopy->setNaValue(true, marker);
+        } else if (multiple && multipleCopy) {
+            copied->loadData(nullptr);
+            for (int d = 0; d < qMin(multiple->dimensions(), multipleCopy->dimensions()); ++d) {
+                const double marker = tableEditionMarker(multiple->hasNa(d), multiple->naValue(d));
+                tableEditionRemark(tableEditionVector(multipleCopy->dataHandle(d)), marker);
+                multipleCopy->setNaValue(d, true, marker);
+            }
+        } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+            if (auto *textCopy = qobject_cast<PdmTextCurve *>(copied.data()))
+                textCopy->setNaValue(text->hasNa(), text->naValue());
+        } else if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(curve.data())) {
+            if (auto *scriptedCopy = qobject_cast<PdmScriptedNumericCurve *>(copied.data())) {
+                scriptedCopy->setNaValue(scripted->hasNa(), scripted->naValue());
+                scriptedCopy->setUnit(scripted->unit());
+            }
+        }
+        if (m_model)
+            m_model->update();
+    }
+    if (m_model)
+        m_model->updateHeaderData();
+    updateNameProperties();
 }
 
 void DisplayViewerTableWidget::connectSourceGroup()
@@ -778,6 +840,10 @@ void DisplayViewerTableWidget::connectSourceGroup()
         if (!m_finishing && m_model)
             m_model->updateHeaderData();
     };
-    connect(group, &PdmCurveGroup::curveChanged, this, headers);
+    connect(group, &PdmCurveGroup::curveChanged, this, &DisplayViewerTableWidget::groupCurveChanged,
+            Qt::UniqueConnection);
+    if (const PdmSharedWell well = m_curveGroup->well())
+        connect(well.data(), &PdmWell::curveGroupRemoved, this, &DisplayViewerTableWidget::groupCurveRemoved,
+                Qt::UniqueConnection);
     connect(group, &PdmCurveGroup::indexChanged, this, headers);
 }

@@ -1,6 +1,7 @@
 #include "displayViewerTableExport.h"
 
 #include "callStack.h"
+#include "displayViewerTableModel.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
 
@@ -12,11 +13,18 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QLocale>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTableView>
 #include <QTextStream>
 #include <QTreeView>
 #include <QVector>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -47,7 +55,7 @@ void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel 
     const int rows = model->rowCount(parent);
     QString line;
     for (int r = 0; r < rows; ++r) {
-        line.clear();
+        line.resize(0);
         bool taken = false;
         if (rowTitles) {
             line += DisplayViewerTableExport::escapeCsvField(
@@ -80,7 +88,140 @@ void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel 
     }
 }
 
+// The rows of a table model read straight from its columns, the proxy's order kept: the same
+// text as the cell-by-cell walk, without a model index and a text per cell.
+void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewerTableModel *source,
+                          const QVector<bool> &columns, bool rowTitles, char separator, QString *out, bool *started)
+{
+    QVector<int> sourceColumns;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns.at(c))
+            sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
+    }
+    const int rows = proxy ? proxy->rowCount() : source->rowCount();
+    const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
+    const char16_t sep = char16_t(separator);
+    char number[40];
+    // One row gathered in a kept buffer and appended at once: numbers are widened here, without
+    // a text object per cell.
+    std::u16string line;
+    const auto appendText = [&line](const QString &text) {
+        line.append(reinterpret_cast<const char16_t *>(text.constData()), size_t(text.size()));
+    };
+    for (int r = 0; r < rows; ++r) {
+        line.clear();
+        if (*started)
+            line.push_back(u'\n');
+        *started = true;
+        bool first = true;
+        if (rowTitles) {
+            appendText(DisplayViewerTableExport::escapeCsvField(
+                titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
+            first = false;
+        }
+        const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
+        for (const int column : sourceColumns) {
+            if (!first)
+                line.push_back(sep);
+            first = false;
+            const QVariant value = source->displayValue(row, column);
+            if (value.typeId() == QMetaType::Double) {
+                const int length = DisplayViewerTableExport::writeNumber(value.toDouble(), number);
+                const bool quoted = std::memchr(number, separator, size_t(length)) != nullptr;
+                const size_t at = line.size();
+                line.resize(at + size_t(length) + (quoted ? 2 : 0));
+                char16_t *o = &line[at];
+                if (quoted)
+                    *o++ = u'"';
+                for (int i = 0; i < length; ++i)
+                    *o++ = char16_t(uchar(number[i]));
+                if (quoted)
+                    *o = u'"';
+            } else if (value.isValid()) {
+                appendText(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
+            }
+        }
+        out->append(reinterpret_cast<const QChar *>(line.data()), qsizetype(line.size()));
+    }
+}
+
 } // namespace
+
+int DisplayViewerTableExport::writeNumber(double value, char *buffer)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableExport::writeNumber");
+    if (!std::isfinite(value)) {
+        const QByteArray text = QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+        std::memcpy(buffer, text.constData(), size_t(text.size()));
+        return int(text.size());
+    }
+    if (value == 0.0) {
+        buffer[0] = '0';
+        return 1;
+    }
+    // The shortest digits that read back the same, then laid out in the shorter of the plain
+    // and the exponent forms, as Qt chooses them.
+    char scientific[40];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific);
+    const char *p = scientific;
+    char *o = buffer;
+    if (*p == '-') {
+        *o++ = '-';
+        ++p;
+    }
+    char digits[24];
+    int count = 0;
+    for (; p < written.ptr && *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), written.ptr, exponent);
+    const int point = exponent + 1;
+    // What the exponent form adds ("e", its sign and at least two digits) less what the plain
+    // form adds.
+    int bias = 4;
+    if (count <= point && count > 1)
+        ++bias;
+    else if (count == 1 && point <= 0)
+        --bias;
+    const bool plain = point <= 0 ? 1 - point <= bias : (point <= count ? 0 <= bias : point <= count + bias);
+    if (plain) {
+        if (point <= 0) {
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -point; ++i)
+                *o++ = '0';
+            std::memcpy(o, digits, size_t(count));
+            o += count;
+        } else if (point >= count) {
+            std::memcpy(o, digits, size_t(count));
+            o += count;
+            for (int i = count; i < point; ++i)
+                *o++ = '0';
+        } else {
+            std::memcpy(o, digits, size_t(point));
+            o += point;
+            *o++ = '.';
+            std::memcpy(o, digits + point, size_t(count - point));
+            o += count - point;
+        }
+    } else {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            std::memcpy(o, digits + 1, size_t(count - 1));
+            o += count - 1;
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10)
+            *o++ = '0';
+        o = std::to_chars(o, o + 4, magnitude).ptr;
+    }
+    return int(o - buffer);
+}
 
 QString DisplayViewerTableExport::escapeCsvField(const QString &text, char fieldSeparator)
 {
@@ -143,7 +284,11 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
         titled = true;
     }
     text.reserve(text.size() + model->rowCount() * (n + 1) * 8);
-    if (tree) {
+    const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
+    const auto *source = qobject_cast<const displayViewerTableModel *>(proxy ? proxy->sourceModel() : model);
+    if (table && source && !selectedOnly) {
+        tableExportModelRows(proxy, source, columns, rowTitles, fieldSeparator, &text, &titled);
+    } else if (tree) {
         for (int top = 0; top < model->rowCount(); ++top)
             tableExportRows(model, selection, model->index(top, 0), columns, selectedOnly, rowTitles, fieldSeparator,
                             &text, &titled);

@@ -562,6 +562,15 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
     }
 }
 
+QVariant displayViewerTableModel::displayValue(int row, int column) const
+{
+    CALL_STACK_SCOPE("displayViewerTableModel::displayValue");
+    const ColumnView *view = columnView(column);
+    if (!view)
+        return QVariant();
+    return column < m_indexColumnCount ? indexCell(row, column) : curveCell(row, column, *view);
+}
+
 QVariant displayViewerTableModel::data(const QModelIndex &index, int role) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::data");

@@ -14,6 +14,7 @@
 #include "pdmIndex.h"
 #include "pdmInit.h"
 #include "pdmLayerManager.h"
+#include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmVector.h"
 #include "pdmuCurveDataCommands.h"
@@ -145,6 +146,14 @@ void DisplayViewerTableWidget::setDataManager(PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::setDataManager");
     m_dataManager = dataManager;
+}
+
+void DisplayViewerTableWidget::setProject(const PdmSharedProject &project)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::setProject");
+    if (project)
+        connect(project.data(), &PdmProject::wellRemoved, this, &DisplayViewerTableWidget::wellRemoved,
+                Qt::UniqueConnection);
 }
 
 void DisplayViewerTableWidget::setRequestedCurves(const QList<PdmSharedCurve> &curves)
