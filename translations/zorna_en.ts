@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>DisplayTableInterface</name>
+    <message>
+        <source>Atenção...</source>
+        <translation>Attention...</translation>
+    </message>
+    <message>
+        <source>Selecione uma ou mais curvas.</source>
+        <translation>Select one or more curves.</translation>
+    </message>
+    <message>
+        <source>Selecione uma ou mais curvas numéricas.</source>
+        <translation>Select one or more numeric curves.</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationBody</name>
     <message>
         <source>%1

@@ -11,6 +11,8 @@
 #include "pdmCurve.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,6 +33,8 @@ private slots:
     void dataLists();
     void stateComesBack();
     void republishedSelection();
+    void actionParameters_data();
+    void actionParameters();
 
 private:
     QVariant ref(const QString &name) const;
@@ -163,6 +167,82 @@ void TstDisplayTableInterface::republishedSelection()
     const QVariantMap map = events.at(0).at(1).toMap();
     QCOMPARE(map.value(QStringLiteral("1")).toInt(), 2);
     QCOMPARE(map.value(QStringLiteral("2")).toInt(), 2);
+}
+
+void TstDisplayTableInterface::actionParameters_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("selected");
+    // Masks as numbers, texts as they are, objects as "@name".
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("warning");
+    const QString dup = QStringLiteral("DupSamplesTableDisplay");
+    const QString gr = QStringLiteral("run1.GR");
+    const QString lith = QStringLiteral("run1.LITH");
+    QTest::newRow("create names the group") << 0 << QStringList{gr} << QStringList{"4", "@run1"} << QString();
+    QTest::newRow("remove names the selected curves")
+        << 1 << QStringList{gr, lith} << QStringList{"4", "@" + gr, "@" + lith} << QString();
+    QTest::newRow("properties of a curve") << 2 << QStringList{gr} << QStringList{"8", "@" + gr} << QString();
+    QTest::newRow("properties of nothing")
+        << 2 << QStringList() << QStringList{"8"} << QStringLiteral("Selecione uma ou mais curvas.");
+    QTest::newRow("duplicates keep the numeric curves")
+        << 3 << QStringList{gr, lith} << QStringList{dup, "8", "@" + gr} << QString();
+    QTest::newRow("duplicates of a text curve")
+        << 3 << QStringList{lith} << QStringList{dup, "8"} << QStringLiteral("Selecione uma ou mais curvas numéricas.");
+}
+
+void TstDisplayTableInterface::actionParameters()
+{
+    QFETCH(int, action);
+    QFETCH(QStringList, selected);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, warning);
+    std::unique_ptr<QWidget> widget(m_kind->createInstance(nullptr, QStringLiteral("TableDisplay"), QVariantMap(),
+                                                           {QStringLiteral("TableDisplay"), 4, ref(QStringLiteral("run1"))},
+                                                           QVariantMap()));
+    auto *window = qobject_cast<DisplayViewerTableLayout *>(widget.get());
+    QVERIFY(window);
+    DisplayViewerTableWidget *table = window->table();
+    const displayViewerTableModel *model = table->tableModel();
+    const int k = model->indexColumnCount();
+    for (const QString &name : selected) {
+        const QString curve = name.section(QLatin1Char('.'), 1);
+        int found = -1;
+        for (int c = 0; c < model->columnCount() - k && found < 0; ++c) {
+            if (model->columnName(c) == curve)
+                found = c + k;
+        }
+        QVERIFY2(found >= 0, qPrintable(curve));
+        const QModelIndex cell = table->proxyModel()->mapFromSource(model->index(0, found));
+        table->selectionModel()->select(cell, QItemSelectionModel::Select | QItemSelectionModel::Columns);
+    }
+    QStringList warnings;
+    QStringList titles;
+    const auto saved = DisplayTableInterface::warn;
+    DisplayTableInterface::warn = [&](const QString &title, const QString &text) {
+        titles << title;
+        warnings << text;
+    };
+    const QtActionData data = m_kind->actionDataFor(action, window);
+    DisplayTableInterface::warn = saved;
+    QCOMPARE(data.source, window);
+    QStringList got;
+    for (const QVariant &value : data.parameters) {
+        if (value.userType() == QMetaType::Int || value.userType() == QMetaType::QString) {
+            got << value.toString();
+            continue;
+        }
+        QString name = QStringLiteral("@?");
+        for (const QString &candidate : {QStringLiteral("run1"), QStringLiteral("run1.GR"), QStringLiteral("run1.LITH")}) {
+            if (ref(candidate).value<PdmId>() == value.value<PdmId>())
+                name = QLatin1Char('@') + candidate;
+        }
+        got << name;
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    for (const QString &title : titles)
+        QCOMPARE(title, QStringLiteral("Atenção..."));
 }
 
 QTEST_MAIN(TstDisplayTableInterface)

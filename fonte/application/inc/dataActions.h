@@ -65,6 +65,8 @@ public:
         }
         return action;
     }
+    // A form action of the project tree by object name (null without a tree).
+    QAction *formAction(const QString &objectName) const;
     // The form action of the simulation entry (the main window's menu shares it).
     QAction *globalDataExecSimulationAct() const;
     // The form action the viewers' "Salvar template..." parameter actions copy.

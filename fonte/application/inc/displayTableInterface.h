@@ -5,11 +5,22 @@
 
 #include "displayTypeInterface.h"
 
+#include "qtParamAction.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <functional>
+
+class DisplayViewerTableLayout;
+class QAction;
+
 // The display kind of the editable curve-group table ("TableDisplay"). Its list is
 // "TableDisplay", 0x4 (no visible column) or 0xC, the group's id and the visible curves' ids;
 // with state the saved-state text names the group's well (0) and the group (2).
 class ZORNAAPP_EXPORT DisplayTableInterface : public DisplayTypeInterface
 {
+    Q_DECLARE_TR_FUNCTIONS(DisplayTableInterface)
+
 public:
     explicit DisplayTableInterface(DisplayOrgManager *owner,
                                    const QString &className = QStringLiteral("DisplayViewerTableWidget"));
@@ -29,6 +40,18 @@ public:
 
     // "DepthSelected".
     static QString depthSelectedEventName();
+
+    // The four project-tree actions a table offers (create a curve, remove, properties,
+    // duplicated samples), in that order; none without data actions or a tree.
+    QList<QAction *> externalActions();
+    // Their parameters, read from the selected table window.
+    QtActionData getActionData(QtParamActionBase *action);
+    // The parameters of action 0-3 of that order for a table window; warns where the selection
+    // gives nothing to act on.
+    QtActionData actionDataFor(int action, DisplayViewerTableLayout *window);
+
+    // Shows a warning (title, text); replaceable so tests answer it.
+    static std::function<void(const QString &, const QString &)> warn;
 };
 
 #endif

@@ -67,6 +67,12 @@ QAction *DataActions::globalDataExecSimulationAct() const
     return m_dock->formAction(QStringLiteral("globalDataExecSimulationAct"));
 }
 
+QAction *DataActions::formAction(const QString &objectName) const
+{
+    CALL_STACK_SCOPE("DataActions::formAction");
+    return m_dock ? m_dock->formAction(objectName) : nullptr;
+}
+
 QAction *DataActions::globalDataSaveDisplayAsTemplateAct() const
 {
     CALL_STACK_SCOPE("DataActions::globalDataSaveDisplayAsTemplateAct");

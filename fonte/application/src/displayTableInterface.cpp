@@ -1,5 +1,7 @@
 #include "displayTableInterface.h"
 
+#include "dataActions.h"
+#include "dataItemTypeSetInfo.h"
 #include "displayOrgClipboard.h"
 #include "displayOrgManager.h"
 #include "displayViewerTableLayout.h"
@@ -14,7 +16,10 @@
 #include "pdmWell.h"
 
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolBar>
+
+#include <iterator>
 
 namespace {
 
@@ -23,7 +28,24 @@ DisplayViewerTableLayout *displayTableWindow(QWidget *widget)
     return qobject_cast<DisplayViewerTableLayout *>(widget);
 }
 
+struct TableActionSpec
+{
+    const char *formAction;
+    const char *slot;
+};
+
+// The table's order; the slots are the data actions' own.
+const TableActionSpec tableActionSpecs[] = {
+    {"globalDataCreateCurAct", SLOT(createTriggered(QtActionData, bool))},
+    {"globalDataRemoveCurAct", SLOT(removeTriggered(QtActionData, bool))},
+    {"globalDataPropertiesAct", SLOT(propertiesTriggered(QtActionData, bool))},
+    {"openDupSamplesTableAct", SLOT(openDupSamplesTableTriggered(QtActionData, bool))},
+};
+
 } // namespace
+
+std::function<void(const QString &, const QString &)> DisplayTableInterface::warn =
+    [](const QString &title, const QString &text) { QMessageBox::warning(nullptr, title, text); };
 
 DisplayTableInterface::DisplayTableInterface(DisplayOrgManager *owner, const QString &className)
     : DisplayTypeInterface(owner, className)
@@ -71,7 +93,92 @@ QWidget *DisplayTableInterface::createInstance(QWidget *parent, const QString &,
         });
     }
     window->setTableConfiguration(attributes, open->lithologyManager());
+    window->table()->setExternalActions(externalActions());
     return window;
+}
+
+QList<QAction *> DisplayTableInterface::externalActions()
+{
+    CALL_STACK_SCOPE("DisplayTableInterface::externalActions");
+    QList<QAction *> actions;
+    DataActions *dataActions = this->dataActions();
+    if (!dataActions)
+        return actions;
+    for (const TableActionSpec &spec : tableActionSpecs) {
+        if (QAction *form = dataActions->formAction(QString::fromLatin1(spec.formAction)))
+            actions.append(dataActions->paramAction(form, this, spec.slot));
+    }
+    return actions;
+}
+
+QtActionData DisplayTableInterface::getActionData(QtParamActionBase *action)
+{
+    CALL_STACK_SCOPE("DisplayTableInterface::getActionData");
+    QtActionData data;
+    DisplayViewerTableLayout *window = displayTableWindow(owner() ? owner()->selectedDisplayWidget() : nullptr);
+    data.source = window;
+    DataActions *dataActions = this->dataActions();
+    if (!window || !dataActions)
+        return data;
+    int which = -1;
+    for (int i = 0; i < int(std::size(tableActionSpecs)) && which < 0; ++i) {
+        QAction *form = dataActions->formAction(QString::fromLatin1(tableActionSpecs[i].formAction));
+        if (form && dataActions->paramAction(form, this, tableActionSpecs[i].slot) == action)
+            which = i;
+    }
+    const QtActionData parameters = actionDataFor(which, window);
+    data.parameters = parameters.parameters;
+    return data;
+}
+
+QtActionData DisplayTableInterface::actionDataFor(int action, DisplayViewerTableLayout *window)
+{
+    CALL_STACK_SCOPE("DisplayTableInterface::actionDataFor");
+    QtActionData data;
+    data.source = window;
+    if (!window)
+        return data;
+    const int which = action;
+    const int groupMask = dataItemTypeBit(CurveGroupItemType);
+    const int curveMask = dataItemTypeBit(CurveItemType);
+    const PdmIdList selected = window->getSelectedColumns();
+    switch (which) {
+    case 0:
+        data.parameters << groupMask;
+        if (const PdmSharedCurveGroup group = window->curveGroup())
+            data.parameters << QVariant::fromValue(group->id());
+        break;
+    case 1:
+        data.parameters << groupMask;
+        for (const PdmId &id : selected)
+            data.parameters << QVariant::fromValue(id);
+        break;
+    case 2:
+        data.parameters << curveMask;
+        for (const PdmId &id : selected)
+            data.parameters << QVariant::fromValue(id);
+        if (selected.isEmpty())
+            warn(tr("Atenção..."), tr("Selecione uma ou mais curvas."));
+        break;
+    case 3: {
+        data.parameters << QStringLiteral("DupSamplesTableDisplay") << curveMask;
+        PdmDataManager *dm = project() ? project()->dataManager() : nullptr;
+        bool any = false;
+        for (const PdmId &id : selected) {
+            const PdmSharedCurve curve = dm ? dm->typedObject<PdmCurve>(id) : PdmSharedCurve();
+            if (curve && curve->type() == PdmCurve::NumericCurveType) {
+                data.parameters << QVariant::fromValue(id);
+                any = true;
+            }
+        }
+        if (!any)
+            warn(tr("Atenção..."), tr("Selecione uma ou mais curvas numéricas."));
+        break;
+    }
+    default:
+        break;
+    }
+    return data;
 }
 
 QVariantList DisplayTableInterface::getUserData(const QString &typeName, QWidget *)
