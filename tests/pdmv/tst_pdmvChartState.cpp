@@ -200,6 +200,16 @@ void TstPdmvChartState::axeAreaTitle()
     axe->setNameExt("Cota");
     saveAxeAreaTitle(&area, QStringLiteral("Y_"), map);
     QCOMPARE(map.value(QStringLiteral("Y_AxeAreaText")).toString(), QStringLiteral("Cota"));
+
+    area.titleStyle()->font()->setSize(19);
+    area.setTextSize(11, 7);
+    saveAxeAreaState(&area, QStringLiteral("Y_"), map);
+    SgAxeArea back(nullptr, "b", nullptr, nullptr, nullptr, nullptr,
+                   new SgAxe("prof", SgAxe::X_AXE, SgAxe::VERTICAL, false), true);
+    restoreAxeAreaState(&back, QStringLiteral("Y_"), map);
+    QCOMPARE(back.titleStyle()->font()->size(), 19);
+    QCOMPARE(back.desiredTextSize(), 11);
+    QCOMPARE(back.minimumTextSize(), 7);
 }
 
 void TstPdmvChartState::hostileStyleTextChangesNothing_data()

@@ -50,6 +50,26 @@ QString chartStateStyleText(const SgStyle *style, int parts)
     return style ? sgStyleToLua(style, parts) : QString();
 }
 
+// The font and text sizes of an area under three keys: style text, desired size, minimum size.
+void chartStateSaveText(SgArea *area, SgStyle *style, const QString &prefix, const char *const keys[3],
+                        QMap<QString, QVariant> &map)
+{
+    map.insert(prefix + QLatin1String(keys[0]), chartStateStyleText(style, ChartStateFont));
+    map.insert(prefix + QLatin1String(keys[1]), area->desiredTextSize());
+    map.insert(prefix + QLatin1String(keys[2]), area->minimumTextSize());
+}
+
+void chartStateRestoreText(SgArea *area, SgStyle *style, const QString &prefix, const char *const keys[3],
+                           const QMap<QString, QVariant> &map)
+{
+    chartStateFontInto(style, map, prefix + QLatin1String(keys[0]));
+    area->setTextSize(map.value(prefix + QLatin1String(keys[1])).toInt(),
+                      map.value(prefix + QLatin1String(keys[2])).toInt());
+}
+
+const char *const chartStateAreaKeys[3] = {"Style", "Des", "Min"};
+const char *const chartStateAxeAreaKeys[3] = {"AxeAreaStyle", "AxeAreaDes", "AxeAreaMin"};
+
 } // namespace
 
 void saveSgAreaState(SgArea *area, const QString &prefix, QMap<QString, QVariant> &map)
@@ -57,9 +77,7 @@ void saveSgAreaState(SgArea *area, const QString &prefix, QMap<QString, QVariant
     CALL_STACK_SCOPE("saveSgAreaState");
     if (!area)
         return;
-    map.insert(prefix + QStringLiteral("Style"), chartStateStyleText(area->style(), ChartStateFont));
-    map.insert(prefix + QStringLiteral("Des"), area->desiredTextSize());
-    map.insert(prefix + QStringLiteral("Min"), area->minimumTextSize());
+    chartStateSaveText(area, area->style(), prefix, chartStateAreaKeys, map);
 }
 
 void restoreSgAreaState(SgArea *area, const QString &prefix, QMap<QString, QVariant> &map)
@@ -67,9 +85,7 @@ void restoreSgAreaState(SgArea *area, const QString &prefix, QMap<QString, QVari
     CALL_STACK_SCOPE("restoreSgAreaState");
     if (!area)
         return;
-    chartStateFontInto(area->style(), map, prefix + QStringLiteral("Style"));
-    area->setTextSize(map.value(prefix + QStringLiteral("Des")).toInt(),
-                      map.value(prefix + QStringLiteral("Min")).toInt());
+    chartStateRestoreText(area, area->style(), prefix, chartStateAreaKeys, map);
 }
 
 void saveSgAxeState(SgAxeController *controller, const QString &prefix, bool skipLimits,
@@ -185,9 +201,7 @@ void saveAxeAreaState(SgAxeArea *area, const QString &prefix, QMap<QString, QVar
     CALL_STACK_SCOPE("saveAxeAreaState");
     if (!area)
         return;
-    map.insert(prefix + QStringLiteral("AxeAreaStyle"), chartStateStyleText(area->titleStyle(), ChartStateFont));
-    map.insert(prefix + QStringLiteral("AxeAreaDes"), area->desiredTextSize());
-    map.insert(prefix + QStringLiteral("AxeAreaMin"), area->minimumTextSize());
+    chartStateSaveText(area, area->titleStyle(), prefix, chartStateAxeAreaKeys, map);
 }
 
 void restoreAxeAreaState(SgAxeArea *area, const QString &prefix, QMap<QString, QVariant> &map)
@@ -195,9 +209,7 @@ void restoreAxeAreaState(SgAxeArea *area, const QString &prefix, QMap<QString, Q
     CALL_STACK_SCOPE("restoreAxeAreaState");
     if (!area)
         return;
-    chartStateFontInto(area->titleStyle(), map, prefix + QStringLiteral("AxeAreaStyle"));
-    area->setTextSize(map.value(prefix + QStringLiteral("AxeAreaDes")).toInt(),
-                      map.value(prefix + QStringLiteral("AxeAreaMin")).toInt());
+    chartStateRestoreText(area, area->titleStyle(), prefix, chartStateAxeAreaKeys, map);
 }
 
 void restoreSgStyle(SgStyle *target, int parts, const QString &key, QMap<QString, QVariant> &map)
