@@ -424,6 +424,72 @@
     </message>
 </context>
 <context>
+    <name>PdmvDisplayConfigWgt</name>
+    <message>
+        <source>Campo &quot;Limites: Esquerda / Topo&quot; não preenchido.</source>
+        <translation>Field &quot;Limits: Left / Top&quot; not filled in.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Direita / Base&quot; não preenchido.</source>
+        <translation>Field &quot;Limits: Right / Bottom&quot; not filled in.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Esquerda / Topo&quot; inválido.</source>
+        <translation>Field &quot;Limits: Left / Top&quot; invalid.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Direita / Base&quot; inválido.</source>
+        <translation>Field &quot;Limits: Right / Bottom&quot; invalid.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Esquerda / Topo&quot; deve ser diferente do campo &quot;Limite: Direita / Base&quot;</source>
+        <translation>Field &quot;Limits: Left / Top&quot; must differ from field &quot;Limit: Right / Bottom&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Esquerda&quot; deve ser inferior ao campo &quot;Limite: Direita&quot;</source>
+        <translation>Field &quot;Limits: Left&quot; must be lower than field &quot;Limit: Right&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Esquerda&quot; deve ser superior ao campo &quot;Limite: Direita&quot;</source>
+        <translation>Field &quot;Limits: Left&quot; must be greater than field &quot;Limit: Right&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Topo&quot; deve ser superior ao campo &quot;Limite: Base&quot;</source>
+        <translation>Field &quot;Limits: Top&quot; must be greater than field &quot;Limit: Bottom&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Limites: Topo&quot; deve ser inferior ao campo &quot;Limite: Base&quot;</source>
+        <translation>Field &quot;Limits: Top&quot; must be lower than field &quot;Limit: Bottom&quot;</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Intervalo&quot; não preenchido.</source>
+        <translation>Field &quot;Interval&quot; not filled in.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvFontConfigDlg</name>
+    <message>
+        <source>Fonte</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Tamanho desejado:</source>
+        <translation>Desired size:</translation>
+    </message>
+    <message>
+        <source>Tamanho mínimo:</source>
+        <translation>Minimum size:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>PdmvWellOrderDlg</name>
     <message>
         <source>Ordem dos poços</source>

@@ -23,6 +23,7 @@
 #include "pdmvWellTaskManager.h"
 #include "pdmvWellDisplay.h"
 #include "sgGraphic.h"
+#include "sgPointDataSrc.h"
 #include "sgSeries.h"
 #include "unit.h"
 

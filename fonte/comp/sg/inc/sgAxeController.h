@@ -21,6 +21,9 @@ public:
     // The limits recorded from the axis.
     double min() const { return m_min; }
     double max() const { return m_max; }
+    void limits(double *first, double *last) const;
+    // Records the limits; in manual mode the axis takes them at once.
+    void setLimits(double first, double last);
 
 private:
     SgAxe *m_axe;

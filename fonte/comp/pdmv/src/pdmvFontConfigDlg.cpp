@@ -1,0 +1,58 @@
+#include "pdmvFontConfigDlg.h"
+
+#include "callStack.h"
+#include "sgFontEditionWgt.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+PdmvFontConfigDlg::PdmvFontConfigDlg(SgFont *font, int *desiredSize, int *minimumSize, QWidget *parent,
+                                     Qt::WindowFlags flags)
+    : QDialog(parent, flags), m_font(font), m_desiredSize(desiredSize), m_minimumSize(minimumSize),
+      m_editor(new SgFontEditionWgt(false, nullptr, nullptr, this)), m_desired(new QSpinBox(this)),
+      m_minimum(new QSpinBox(this))
+{
+    CALL_STACK_SCOPE("PdmvFontConfigDlg::PdmvFontConfigDlg");
+    setWindowTitle(tr("Fonte"));
+    m_editor->setSgFont(font);
+    for (QSpinBox *box : {m_desired, m_minimum})
+        box->setRange(0, 999);
+    m_desired->setValue(desiredSize ? *desiredSize : 0);
+    m_minimum->setValue(minimumSize ? *minimumSize : 0);
+    m_desired->setEnabled(desiredSize != nullptr);
+    m_minimum->setEnabled(minimumSize != nullptr);
+
+    auto *sizes = new QFormLayout;
+    sizes->addRow(tr("Tamanho desejado:"), m_desired);
+    sizes->addRow(tr("Tamanho mínimo:"), m_minimum);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancelar"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &PdmvFontConfigDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &PdmvFontConfigDlg::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_editor);
+    layout->addLayout(sizes);
+    layout->addWidget(buttons);
+}
+
+PdmvFontConfigDlg::~PdmvFontConfigDlg()
+{
+    CALL_STACK_SCOPE("PdmvFontConfigDlg::~PdmvFontConfigDlg");
+}
+
+void PdmvFontConfigDlg::accept()
+{
+    CALL_STACK_SCOPE("PdmvFontConfigDlg::accept");
+    if (m_font)
+        m_editor->updateFontFromInterface();
+    if (m_desiredSize)
+        *m_desiredSize = m_desired->value();
+    if (m_minimumSize)
+        *m_minimumSize = m_minimum->value();
+    QDialog::accept();
+}
