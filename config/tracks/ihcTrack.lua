@@ -13,6 +13,14 @@ function IhcTrack:applyStyles()
   if not series then return end
   if self.drawMode then series:setDrawMode(self.drawMode) end
   if self.linePen then series:changeStyle(OwnedStyle(self.linePen)) end
+  local m, mark = self.markerStyle, series:markerStyle()
+  if m and mark then
+    mark:setType(m.kind)
+    -- The size is in millimetres, as the area's own 5 mm.
+    mark:setSize(m.size)
+    if mark:pen() then mark:pen():setColor(m.color) end
+    if mark:brush() then mark:brush():setFgColor(m.color) end
+  end
 end
 
 function IhcTrack:setIhc(source)
@@ -35,6 +43,7 @@ end
 
 function IhcTrack:setIhcMarkerStyle(color, kind, size)
   self.markerStyle = {color = SgColor(color:r(), color:g(), color:b()), kind = kind, size = size}
+  self:applyStyles()
 end
 
 function IhcTrack:loadData() self:reload("ihc", IhcTrack.setIhc) end

@@ -9,6 +9,7 @@
 #include "lithologyManager.h"
 #include "pdmvBioStratTrack.h"
 #include "pdmvColumnDataSrc.h"
+#include "pdmvDataSrcInterface.h"
 #include "pdmvIhcDataSrc.h"
 #include "pdmvIhcTrack.h"
 #include "pdmvInit.h"
@@ -19,8 +20,15 @@
 #include "pdmvTaskLitoTop.h"
 #include "pdmvTaskWellTip.h"
 #include "pdmvToolkitLua.h"
+#include "sgPointDataSrc.h"
 #include "sglClassArea.h"
+#include "sglDataSrc.h"
 #include "sglIhcArea.h"
+#include "sglIhcSymbolSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgBrush.h"
+#include "sgColor.h"
 #include "sglInit.h"
 #include "sglLitoArea.h"
 #include "sglMarkerArea.h"
@@ -28,6 +36,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <lua.hpp>
 
 Q_DECLARE_METATYPE(SgPlotArea *)
 Q_DECLARE_METATYPE(SglLitoArea *)
@@ -84,6 +94,10 @@ private slots:
     void initTestCase();
     void cleanup();
     void synthetic();
+    void reloadThroughScripts();
+    void kindSources_data();
+    void kindSources();
+    void ihcMarkerStyle();
     void markersOutOfKeyOrder();
     void litoChooser_data();
     void litoChooser();
@@ -159,6 +173,102 @@ void TstPdmvColumnTracks::synthetic()
     QVERIFY(tstRowHas(image, lito, tstRow(lito, top, bottom, 197), QColor(150, 200, 170)));
     // Biostratigraphy in light grey.
     QVERIFY(tstRowHas(image, bio, tstRow(bio, top, bottom, 120), QColor(192, 192, 192), 4));
+}
+
+// The scripts fetch each column's source themselves when the display reloads: emptied columns
+// come back as they were drawn from the program side.
+void TstPdmvColumnTracks::reloadThroughScripts()
+{
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    pdmvColumnSynthetic(w);
+    LithologyManager lithology(&w.project.dm);
+    lithology.setLithologies(pdmvColumnLithologies());
+    lithology.updatePatterns();
+    QString error;
+    QVERIFY2(m_d.build(w, {"MarkerTrack", "LayerTrack", "IhcTrack", "LitoTrack", "BioStratTrack"}, 100, 400,
+                       QSize(500, 600), &error),
+             qPrintable(error));
+    const QImage filled = m_d.render();
+    for (int i = 0; i < m_d.display->numTracks(); ++i) {
+        const PdmvWellDisplay::SharedTrack track = m_d.display->track(i);
+        QVERIFY(track);
+        track->clearData();
+    }
+    const QImage empty = m_d.render();
+    for (int i = 0; i < m_d.display->numTracks(); ++i) {
+        const QRect rect = m_d.plotRect(i, filled);
+        QVERIFY(rect.isValid());
+        QVERIFY2(filled.copy(rect) != empty.copy(rect), qPrintable(QString::number(i)));
+    }
+    m_d.display->reloadData();
+    QCOMPARE(m_d.render(), filled);
+}
+
+void TstPdmvColumnTracks::kindSources_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("sourceClass");
+    QTest::newRow("lithology") << "lito" << "SgDataSrc" << "PdmvLitoDataSrc";
+    QTest::newRow("markers") << "marker" << "SglDataSrc" << "PdmvMarkerDataSrc";
+    QTest::newRow("ihc") << "ihc" << "SgPointDataSrc" << "PdmvIhcDataSrc";
+    QTest::newRow("biostratigraphy") << "biostrat" << "SglDataSrc" << "PdmvClassDataSrc";
+    QTest::newRow("layers") << "layer" << "SglDataSrc" << "PdmvLayerDataSrc";
+}
+
+// Each column kind's source comes typed as its track script expects, with the kind's name.
+void TstPdmvColumnTracks::kindSources()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, type);
+    QFETCH(QString, sourceClass);
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    QString error;
+    QVERIFY2(m_d.build(w, {"DepthTrack"}, 100, 400, QSize(200, 300), &error), qPrintable(error));
+    LuaEnv *env = m_d.env;
+    QVERIFY2(env->doString(QStringLiteral("KindSource, KindName = GetDataSrc('%1', 0)").arg(kind),
+                           QStringLiteral("test"), &error),
+             qPrintable(error));
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    lua_getglobal(L, "KindName");
+    QCOMPARE(QString::fromUtf8(lua_tostring(L, -1)), kind);
+    lua_getglobal(L, "KindSource");
+    void *object = pdmvToolkitAt(L, -1, type.toLatin1().constData());
+    QVERIFY(object);
+    const SgDataSrc *source = type == QLatin1String("SglDataSrc")
+                                  ? static_cast<const SgDataSrc *>(static_cast<SglDataSrc *>(object))
+                                  : type == QLatin1String("SgPointDataSrc")
+                                        ? static_cast<const SgDataSrc *>(static_cast<SgPointDataSrc *>(object))
+                                        : static_cast<const SgDataSrc *>(object);
+    QCOMPARE(QString::fromLatin1(source->className()), sourceClass);
+    QVERIFY(dynamic_cast<const PdmvDataSrcInterface *>(source));
+}
+
+// The marker style the dialogs set reaches the symbols, and stays for the next source.
+void TstPdmvColumnTracks::ihcMarkerStyle()
+{
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    QString error;
+    QVERIFY2(m_d.build(w, {"IhcTrack"}, 100, 400, QSize(200, 300), &error), qPrintable(error));
+    const PdmvWellDisplay::SharedTrack held = m_d.display->track(0);
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(held.data());
+    QVERIFY(ihc && ihc->ihcArea() && ihc->ihcArea()->dataSeries());
+    SgColor color(10, 120, 200);
+    ihc->setIhcMarkerStyle(&color, MS_SQUARE, 3.5);
+    for (const char *step : {"set", "after a reload"}) {
+        SgMarkStyle *mark = ihc->ihcArea()->dataSeries()->markerStyle();
+        QVERIFY2(mark && mark->pen() && mark->brush(), step);
+        QCOMPARE(mark->type(), int(MS_SQUARE));
+        QCOMPARE(mark->size(), 3.5);
+        QCOMPARE(mark->sizeUnit(), int(MM));
+        QVERIFY2(mark->pen()->color() == color, step);
+        QVERIFY2(mark->brush()->fgColor() == color, step);
+        m_d.display->reloadData();
+    }
 }
 
 void TstPdmvColumnTracks::markersOutOfKeyOrder()

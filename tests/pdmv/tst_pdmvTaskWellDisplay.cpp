@@ -10,8 +10,10 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTaskWellLocator.h"
 #include "pdmvTestArea.h"
 #include "sgAxe.h"
+#include "sgPlotArea.h"
 #include "sgFixedGuideline.h"
 #include "tipArea.h"
 #include "sgTip.h"
@@ -112,6 +114,7 @@ private slots:
     void wellHeadersOfAMultiWellDisplay();
     void masksAreDrawn_data();
     void masksAreDrawn();
+    void locatorOverALogTrack();
 
 private:
     bool build(const QStringList &tracks);
@@ -598,4 +601,29 @@ void TstPdmvTaskWellDisplay::masksAreDrawn()
 }
 
 QTEST_MAIN(TstPdmvTaskWellDisplay)
+// Mode 2 is the well locator: over a log track it shows the depth tip at the cursor's depth.
+void TstPdmvTaskWellDisplay::locatorOverALogTrack()
+{
+    QVERIFY(build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}));
+    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
+    QVERIFY(locator);
+    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
+    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
+    QVERIFY(plot);
+    moveTo(plot);
+    QVERIFY(locator->shown());
+    QCOMPARE(locator->area(), plot);
+    QVERIFY(!locator->tips().empty());
+    SgTip *depthTip = locator->tips().front();
+    QVERIFY(depthTip);
+    QVERIFY(locator->tipTransformation(depthTip));
+    const QPoint p = PdmvTestWellScene::centre(plot);
+    double depth = 0;
+    std::vector<double> values;
+    QVERIFY(plot->processEvent(p.x(), p.y(), &depth, &values, m_scene->graphic()->painter()));
+    QCOMPARE(depthTip->y(), depth);
+    // Without scrolling nothing is moved into the view.
+    QCOMPARE(locator->movedTips(), 0);
+}
+
 #include "tst_pdmvTaskWellDisplay.moc"

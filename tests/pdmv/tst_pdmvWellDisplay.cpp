@@ -410,12 +410,10 @@ void TstPdmvWellDisplay::dataSources_data()
     QTest::newRow("not an identity") << "GetDataSrc('GR', 0)" << "" << -1 << -1;
     QTest::newRow("not a text") << "GetDataSrc({}, 0)" << "" << -1 << -1;
     QTest::newRow("nothing") << "GetDataSrc()" << "" << -1 << -1;
-    // Sources of the other track kinds, none made yet.
+    // Column kinds whose curves this well lacks (their sources are tested with the column tracks).
     QTest::newRow("lithology") << "GetDataSrc('lito', 0)" << "" << -1 << -1;
-    QTest::newRow("markers") << "GetDataSrc('marker', 0)" << "" << -1 << -1;
     QTest::newRow("ihc") << "GetDataSrc('ihc', 0)" << "" << -1 << -1;
     QTest::newRow("biostratigraphy") << "GetDataSrc('biostrat', 0)" << "" << -1 << -1;
-    QTest::newRow("layers") << "GetDataSrc('layer', 0)" << "" << -1 << -1;
 }
 
 void TstPdmvWellDisplay::dataSources()

@@ -26,6 +26,8 @@ class PDMV_EXPORT PdmvTrack : public QObject
     Q_OBJECT
 
 public:
+    // The first curve of the tag in the group itself.
+    static PdmSharedCurve groupCurve(const PdmSharedCurveGroup &group, const QString &tag);
     // Track type names and their indexes, as the scripts' field "type" gives them.
     enum TrackType {
         DepthType = 0,
@@ -105,8 +107,6 @@ protected:
     // The well's curves whose semantic has the tag (over all its groups, or the first only);
     // none when the catalogue lacks the tag.
     QList<PdmSharedCurve> wellCurves(const PdmSharedWell &well, const QString &tag, bool firstOnly) const;
-    // The first curve of the tag in the group itself.
-    PdmSharedCurve groupCurve(const PdmSharedCurveGroup &group, const QString &tag) const;
     // Whether the display's style manager accepts the index beside those it shows.
     bool acceptsIndex(const PdmSharedIndex &index) const;
     // The index work unit of the display's style manager (empty without one).

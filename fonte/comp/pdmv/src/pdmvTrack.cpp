@@ -418,7 +418,7 @@ QList<PdmSharedCurve> PdmvTrack::wellCurves(const PdmSharedWell &well, const QSt
     return curves;
 }
 
-PdmSharedCurve PdmvTrack::groupCurve(const PdmSharedCurveGroup &group, const QString &tag) const
+PdmSharedCurve PdmvTrack::groupCurve(const PdmSharedCurveGroup &group, const QString &tag)
 {
     CALL_STACK_SCOPE("PdmvTrack::groupCurve");
     if (!group)

@@ -5,6 +5,9 @@
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmLayerManager.h"
+#include "pdmSemanticManager.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
@@ -12,12 +15,18 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvExtendedAxes.h"
 #include "pdmvGraphic.h"
+#include "pdmvClassDataSrc.h"
+#include "pdmvIhcDataSrc.h"
+#include "pdmvLayerDataSrc.h"
+#include "pdmvLitoDataSrc.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvMarkerDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
+#include "pdmvTrack.h"
 #include "pdmvTrackState.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -31,6 +40,7 @@
 #include <lua.hpp>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -319,11 +329,9 @@ void PdmvWellDisplay::wellNameChanged()
 bool PdmvWellDisplay::pushDataSrc(lua_State *L, const QString &name, int dim)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::pushDataSrc");
-    // The lithology, marker, IHC, biostratigraphy and layer sources are other kinds' work: no
-    // source of theirs is made here yet.
     if (name == QLatin1String("lito") || name == QLatin1String("marker") || name == QLatin1String("ihc")
         || name == QLatin1String("biostrat") || name == QLatin1String("layer"))
-        return false;
+        return pushKindDataSrc(L, name);
     if (!m_dataManager)
         return false;
     const PdmId id = PdmId::fromString(name);
@@ -349,6 +357,77 @@ bool PdmvWellDisplay::pushDataSrc(lua_State *L, const QString &name, int dim)
         return false;
     }
     lua_pushinteger(L, kind);
+    return true;
+}
+
+PdmSharedCurve PdmvWellDisplay::firstWellCurve(const QString &tag, bool firstOnly) const
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::firstWellCurve");
+    PdmSemanticManager *catalogue = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic = catalogue ? catalogue->semanticByTag(tag) : PdmSharedSemantic();
+    QList<PdmSharedCurve> curves;
+    if (m_well && semantic)
+        m_well->findCurvesBySemantic(semantic, &curves, firstOnly);
+    return curves.isEmpty() ? PdmSharedCurve() : curves.first();
+}
+
+bool PdmvWellDisplay::pushKindDataSrc(lua_State *L, const QString &name)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::pushKindDataSrc");
+    const Unit unitX = styleManager() ? styleManager()->indexWorkUnit() : Unit();
+    const PdmDepthVisualizationMode datum(1, false);
+    PdmLayerManager *layers = styleManager() ? styleManager()->layerManager() : nullptr;
+    const auto loaded = [](const PdmSharedCurve &curve) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        return group && group->index() && curve->loadData() && group->index()->loadData();
+    };
+    void *source = nullptr;
+    const char *type = "SglDataSrc";
+    std::function<void()> drop;
+    if (name == QLatin1String("lito")) {
+        const PdmSharedNumericCurve curve =
+            firstWellCurve(QStringLiteral("LithologyInternalCode"), false).objectCast<PdmNumericCurve>();
+        if (!curve || curve->type() != PdmCurve::NumericCurveType || !loaded(curve))
+            return false;
+        auto *lito = new PdmvLitoDataSrc(curve, host(), unitX, Unit(), datum);
+        source = static_cast<SgDataSrc *>(lito);
+        type = "SgDataSrc";
+        drop = [lito] { delete lito; };
+    } else if (name == QLatin1String("ihc")) {
+        const PdmSharedTextCurve kind = firstWellCurve(QStringLiteral("IhcType"), true).objectCast<PdmTextCurve>();
+        const PdmSharedCurveGroup group = kind ? kind->group() : PdmSharedCurveGroup();
+        const PdmSharedTextCurve origin = PdmvTrack::groupCurve(group, QStringLiteral("IhcOrigin")).objectCast<PdmTextCurve>();
+        const PdmSharedTextCurve sample = PdmvTrack::groupCurve(group, QStringLiteral("IhcSample")).objectCast<PdmTextCurve>();
+        if (!origin || !sample || !loaded(kind) || !origin->loadData() || !sample->loadData())
+            return false;
+        auto *ihc = new PdmvIhcDataSrc(kind, origin, sample, host(), unitX, Unit(), datum);
+        source = static_cast<SgPointDataSrc *>(ihc);
+        type = "SgPointDataSrc";
+        drop = [ihc] { delete ihc; };
+    } else if (name == QLatin1String("biostrat")) {
+        const PdmSharedTextCurve curve =
+            firstWellCurve(QStringLiteral("biostratigraphy"), true).objectCast<PdmTextCurve>();
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        if (!group || !group->loadData() || !group->index() || group->index()->kind() != PdmIndex::IntervalKind)
+            return false;
+        auto *classes = new PdmvClassDataSrc(curve, QSharedPointer<SgPalette>(), host(), unitX, Unit(), datum);
+        source = static_cast<SglDataSrc *>(classes);
+        drop = [classes] { delete classes; };
+    } else if (name == QLatin1String("marker")) {
+        auto *markers =
+            new PdmvMarkerDataSrc(layers ? layers->markerManager() : nullptr, m_well, host(), unitX, Unit(), datum);
+        source = static_cast<SglDataSrc *>(markers);
+        drop = [markers] { delete markers; };
+    } else {
+        auto *layerSource = new PdmvLayerDataSrc(layers, m_well, host(), unitX, Unit(), datum);
+        source = static_cast<SglDataSrc *>(layerSource);
+        drop = [layerSource] { delete layerSource; };
+    }
+    if (!pdmvPushToolkit(L, source, type)) {
+        drop();
+        return false;
+    }
+    lua_pushstring(L, name.toUtf8().constData());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "pdmvTaskAlignDatum.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTaskLitoTop.h"
+#include "pdmvTaskWellLocator.h"
 #include "pdmvTaskWellTip.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvWellDisplay.h"
@@ -59,7 +60,8 @@ void PdmvWellTaskManager::buildTasks()
     }
     setTask(Sg::IM_ZOOM_IN, new PdmvWellTaskZoom(host(), g->painter(), extended, master, extendedH,
                                                  display ? display->styleManager() : nullptr));
-    // The locator stays the toolkit's. Layer and marker tops share one task.
+    setTask(Sg::IM_LOCATOR, new pdmvTaskWellLocator(host() ? host()->scrollCanvas() : nullptr, g, g->painter()));
+    // Layer and marker tops share one task.
     PdmvStyleManager *styles = display ? display->styleManager() : nullptr;
     if (m_wellDisplay)
         setTask(Sg::IM_TIP, new pdmvTaskWellTip(g, g->painter(), styles, m_wellDisplay));

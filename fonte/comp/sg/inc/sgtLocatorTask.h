@@ -67,6 +67,10 @@ public:
     SgTip *tipInPlotArea(SgPlotArea *area, SgAxe *axe);
     void eraseTips();
     void deleteTips();
+    // Puts tip (owned from now on) in a slot, deleting the slot's old tip.
+    void replaceTip(size_t slot, SgTip *tip);
+    // The transformation a tip is drawn in; null for a tip of no slot.
+    SgTransformation *tipTransformation(SgTip *tip) const;
 
     bool shown() const { return m_shown; }
     SgPlotArea *area() const { return m_area; }
@@ -81,6 +85,7 @@ private:
     void worldWindowForAxe(SgAxe *axe, SgTransformation *t) const;
     // Drops every pointer into the graphic without drawing.
     void forget();
+    void freeTip(SgTip *tip);
     void showAt(int x, int y);
 
     SgStyle *m_style;

@@ -222,19 +222,42 @@ void SgtLocatorTask::eraseTips()
 void SgtLocatorTask::deleteTips()
 {
     CALL_STACK_SCOPE("SgtLocatorTask::deleteTips");
-    for (SgTip *tip : m_tips) {
-        if (!tip)
-            continue;
-        auto it = m_tipTransformations.find(tip);
-        if (it != m_tipTransformations.end()) {
-            delete it->second;
-            m_tipTransformations.erase(it);
-        }
-        m_tipAxes.erase(tip);
-        delete tip;
-    }
+    for (SgTip *tip : m_tips)
+        freeTip(tip);
     m_tips.clear();
     m_tipAreas.clear();
+}
+
+void SgtLocatorTask::replaceTip(size_t slot, SgTip *tip)
+{
+    CALL_STACK_SCOPE("SgtLocatorTask::replaceTip");
+    if (slot >= m_tips.size()) {
+        delete tip;
+        return;
+    }
+    freeTip(m_tips[slot]);
+    m_tips[slot] = tip;
+}
+
+void SgtLocatorTask::freeTip(SgTip *tip)
+{
+    CALL_STACK_SCOPE("SgtLocatorTask::freeTip");
+    if (!tip)
+        return;
+    auto it = m_tipTransformations.find(tip);
+    if (it != m_tipTransformations.end()) {
+        delete it->second;
+        m_tipTransformations.erase(it);
+    }
+    m_tipAxes.erase(tip);
+    delete tip;
+}
+
+SgTransformation *SgtLocatorTask::tipTransformation(SgTip *tip) const
+{
+    CALL_STACK_SCOPE("SgtLocatorTask::tipTransformation");
+    auto it = m_tipTransformations.find(tip);
+    return it == m_tipTransformations.end() ? nullptr : it->second;
 }
 
 void SgtLocatorTask::setTipPlacement(bool tipsInPlotArea, bool firstYAxisOnly)
