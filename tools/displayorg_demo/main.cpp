@@ -5,25 +5,31 @@
 //       writes the layout state to FILE;
 //   displayorg_demo --restore-state FILE [--screenshot PNG] [--menu-shot PNG]
 //       a fresh main window rebuilds the pages of FILE.
-// With --multi the saved page is one multi-well display of W1, W2 and a third well W3.
+// With --multi the saved page is one multi-well display of W1, W2 and a third well W3;
+// --edit-datum then opens its "Editar Datum" dialog on a marker of the three wells.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "displayMultiWellInterface.h"
+#include "displayViewerMultiWellWidget.h"
 #include "displayOrg.h"
 #include "displayWellInterface.h"
 #include "mainDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "projectTreeFixture.h"
+#include "unit.h"
 #include "settingsSandbox.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QAction>
 #include <QFile>
 #include <QMenuBar>
 #include <QPixmap>
@@ -196,6 +202,22 @@ int main(int argc, char **argv)
         }
     }
     demoReport(tab);
+    if (multi && args.contains(QStringLiteral("--edit-datum"))) {
+        PdmMarkerManager *markers = fixture->project->markerManager();
+        QString message;
+        markers->setupComponent(fixture->root, fixture->dm, nullptr, &message);
+        bool created = false;
+        const PdmSharedMarker top = markers->createMarker(QStringLiteral("Topo A"), QStringLiteral("Topo"), {},
+                                                          QString(), &created, true);
+        const QList<PdmSharedWell> wells{fixture->w1, fixture->w2, w3};
+        for (int i = 0; top && i < wells.size(); ++i)
+            markers->setWellDepth(top->key(), wells.at(i), 1300.0 + 40.0 * i, Unit(QStringLiteral("m")), 1);
+        QTimer::singleShot(600, &app, [&window]() {
+            const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
+            if (!viewers.isEmpty() && viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct))
+                viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct)->trigger();
+        });
+    }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));
     const QString menuShot = demoArg(args, QStringLiteral("--menu-shot"));
     QTimer::singleShot(1500, &app, [&]() {

@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 
+#include <QVariant>
+
 PdmvDepthTrack::PdmvDepthTrack(PdmvDisplay *display, LuaRef *track) : PdmvTrack(display, track)
 {
     CALL_STACK_SCOPE("PdmvDepthTrack::PdmvDepthTrack");
