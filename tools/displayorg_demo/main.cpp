@@ -20,6 +20,7 @@
 #include "pdmIndex.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmvDatumEditDlg.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
@@ -28,6 +29,7 @@
 #include "settingsSandbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDataStream>
 #include <QAction>
 #include <QFile>
@@ -216,6 +218,11 @@ int main(int argc, char **argv)
             const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
             if (!viewers.isEmpty() && viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct))
                 viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct)->trigger();
+        });
+        // Inside the dialog's loop: align on the marker, so its depths fill the table.
+        QTimer::singleShot(1000, &app, []() {
+            if (auto *dialog = qobject_cast<PdmvDatumEditDlg *>(QApplication::activeModalWidget()))
+                dialog->markerCheck()->setChecked(true);
         });
     }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));

@@ -37,6 +37,8 @@ public slots:
     void accept() override;
 
 private:
+    void fitColumns();
+
     QCheckBox *m_markerCb = nullptr;
     QComboBox *m_markerCmb = nullptr;
     QTableView *m_depthsTbl = nullptr;

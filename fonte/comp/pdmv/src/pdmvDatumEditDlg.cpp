@@ -92,8 +92,7 @@ PdmvDatumEditDlg::PdmvDatumEditDlg(const QSharedPointer<PdmvMultiWellDisplay> &d
     }
     m_model = new DatumEditModel(rows);
     m_depthsTbl->setModel(m_model);
-    m_depthsTbl->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
-    m_depthsTbl->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    fitColumns();
     connect(m_markerCb, &QCheckBox::stateChanged, this, &PdmvDatumEditDlg::markerCbChanged);
     connect(m_markerCmb, qOverload<int>(&QComboBox::currentIndexChanged), this, &PdmvDatumEditDlg::markerCmbChanged);
     connect(m_okBtn, &QPushButton::clicked, this, &PdmvDatumEditDlg::accept);
@@ -137,6 +136,15 @@ void PdmvDatumEditDlg::markerCmbChanged(int index)
         rows << row;
     }
     m_model->setRows(rows);
+    fitColumns();
+}
+
+void PdmvDatumEditDlg::fitColumns()
+{
+    CALL_STACK_SCOPE("PdmvDatumEditDlg::fitColumns");
+    // Depths that came in after the first sizing must stay readable.
+    m_depthsTbl->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    m_depthsTbl->verticalHeader()->resizeSections(QHeaderView::ResizeToContents);
 }
 
 void PdmvDatumEditDlg::tableEdited()
@@ -144,6 +152,7 @@ void PdmvDatumEditDlg::tableEdited()
     CALL_STACK_SCOPE("PdmvDatumEditDlg::tableEdited");
     // Typed depths end the alignment by marker.
     m_markerCb->setChecked(false);
+    fitColumns();
 }
 
 void PdmvDatumEditDlg::accept()
