@@ -139,6 +139,8 @@ int main(int argc, char **argv)
     DisplayWellInterface wellKind(organiser);
     wellKind.setProject(fixture->project.get());
     DisplayMultiWellInterface multiKind(organiser);
+    // The fixture project registers no templates: the new display takes the default layout.
+    DisplayMultiWellInterface::setTemplateChooser([](PdmfmFileManager *, QWidget *) { return QString(); });
     multiKind.setProject(fixture->project.get());
     // As when a project opens: the about page goes.
     while (tab->count() > 0) {
