@@ -247,16 +247,18 @@ void TstDisplayViewerMultiWellWidget::insertion_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("added");
-    QTest::newRow("a log track") << QStringLiteral("LogTrack") << 1;
-    // Kinds whose track is not built yet are refused and change nothing.
-    QTest::newRow("a lithology track") << QStringLiteral("LitoTrack") << 0;
-    QTest::newRow("an unknown kind") << QStringLiteral("NoTrack") << 0;
+    QTest::addColumn<int>("type");
+    QTest::newRow("a log track") << QStringLiteral("LogTrack") << 1 << 1;
+    QTest::newRow("a lithology track") << QStringLiteral("LitoTrack") << 1 << 2;
+    // A kind with no track is refused and changes nothing.
+    QTest::newRow("an unknown kind") << QStringLiteral("NoTrack") << 0 << 0;
 }
 
 void TstDisplayViewerMultiWellWidget::insertion()
 {
     QFETCH(QString, kind);
     QFETCH(int, added);
+    QFETCH(int, type);
     const auto v = viewer({m_f->w1, m_w3});
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
     const QStringList before = templates(display, 1);
@@ -269,7 +271,7 @@ void TstDisplayViewerMultiWellWidget::insertion()
     QCOMPARE(geometry.size(), added);
     QCOMPARE(templates(display, 0), other);
     if (added)
-        QCOMPARE(display->track(1, 1)->type(), 1);
+        QCOMPARE(display->track(1, 1)->type(), type);
     else
         QCOMPARE(templates(display, 1), before);
 }

@@ -230,6 +230,12 @@ void TstDisplayViewerWellActions::insertColumn_data()
         << -2 << QStringLiteral("addDepthTrack") << QStringList{log, log, QStringLiteral("RightDepthTrack")};
     QTest::newRow("depth in the middle")
         << 1 << QStringLiteral("addDepthTrack") << QStringList{log, QStringLiteral("DepthTrack"), log};
+    QTest::newRow("lithology at the selected column")
+        << 1 << QStringLiteral("addLithoTrack") << QStringList{log, QStringLiteral("LitoTrack"), log};
+    QTest::newRow("ihc at the selected column")
+        << 1 << QStringLiteral("addIhcTrack") << QStringList{log, QStringLiteral("IhcTrack"), log};
+    QTest::newRow("markers after the last")
+        << -2 << QStringLiteral("addMarkerTrack") << QStringList{log, log, QStringLiteral("MarkerTrack")};
 }
 
 void TstDisplayViewerWellActions::insertColumn()
@@ -254,11 +260,7 @@ void TstDisplayViewerWellActions::refusedInsertChangesNothing_data()
     QTest::addColumn<QString>("slot");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("type");
-    // The kinds whose tracks the program does not draw yet, a kind nobody knows, and columns
-    // outside the display.
-    QTest::newRow("lithology") << QStringLiteral("addLithoTrack") << 1 << QString();
-    QTest::newRow("ihc") << QStringLiteral("addIhcTrack") << 1 << QString();
-    QTest::newRow("markers") << QStringLiteral("addMarkerTrack") << -2 << QString();
+    // A kind nobody knows, and columns outside the display.
     QTest::newRow("unknown kind") << QString() << 1 << QStringLiteral("NoSuchTrack");
     QTest::newRow("past the end") << QString() << 4 << QStringLiteral("LogTrack");
     QTest::newRow("negative column") << QString() << -1 << QStringLiteral("LogTrack");

@@ -136,7 +136,7 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
     QVERIFY(!display->well(-1));
     QCOMPARE(display->wellIndex(PdmSharedWell()), -1);
     // Tracks change in one well only.
-    QVERIFY(!display->addTrack(1, QStringLiteral("LitoTrack"), 1));
+    QVERIFY(!display->addTrack(1, QStringLiteral("NoSuchTrack"), 1));
     QVERIFY(display->addTrack(1, QStringLiteral("LogTrack"), 1));
     QCOMPARE(display->numTracks(1), 7);
     QCOMPARE(display->numTracks(0), 6);
