@@ -650,4 +650,30 @@
         <translation>Insert image</translation>
     </message>
 </context>
+<context>
+    <name>PdmvDatumEditDlg</name>
+    <message>
+        <source>Editar Datum</source>
+        <translation>Edit Datum</translation>
+    </message>
+    <message>
+        <source>Alinhamento pelo marcador:</source>
+        <translation>Align on marker:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DatumEditModel</name>
+    <message>
+        <source>Profundidade</source>
+        <translation>Depth</translation>
+    </message>
+</context>
 </TS>

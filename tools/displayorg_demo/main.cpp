@@ -5,25 +5,33 @@
 //       writes the layout state to FILE;
 //   displayorg_demo --restore-state FILE [--screenshot PNG] [--menu-shot PNG]
 //       a fresh main window rebuilds the pages of FILE.
-// With --multi the saved page is one multi-well display of W1, W2 and a third well W3.
+// With --multi the saved page is one multi-well display of W1, W2 and a third well W3;
+// --edit-datum then opens its "Editar Datum" dialog on a marker of the three wells.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "displayMultiWellInterface.h"
+#include "displayViewerMultiWellWidget.h"
 #include "displayOrg.h"
 #include "displayWellInterface.h"
 #include "mainDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmvDatumEditDlg.h"
 #include "pdmfmAppFolders.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "projectTreeFixture.h"
+#include "unit.h"
 #include "settingsSandbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDataStream>
+#include <QAction>
 #include <QFile>
 #include <QMenuBar>
 #include <QPixmap>
@@ -131,6 +139,8 @@ int main(int argc, char **argv)
     DisplayWellInterface wellKind(organiser);
     wellKind.setProject(fixture->project.get());
     DisplayMultiWellInterface multiKind(organiser);
+    // The fixture project registers no templates: the new display takes the default layout.
+    DisplayMultiWellInterface::setTemplateChooser([](PdmfmFileManager *, QWidget *) { return QString(); });
     multiKind.setProject(fixture->project.get());
     // As when a project opens: the about page goes.
     while (tab->count() > 0) {
@@ -196,6 +206,27 @@ int main(int argc, char **argv)
         }
     }
     demoReport(tab);
+    if (multi && args.contains(QStringLiteral("--edit-datum"))) {
+        PdmMarkerManager *markers = fixture->project->markerManager();
+        QString message;
+        markers->setupComponent(fixture->root, fixture->dm, nullptr, &message);
+        bool created = false;
+        const PdmSharedMarker top = markers->createMarker(QStringLiteral("Topo A"), QStringLiteral("Topo"), {},
+                                                          QString(), &created, true);
+        const QList<PdmSharedWell> wells{fixture->w1, fixture->w2, w3};
+        for (int i = 0; top && i < wells.size(); ++i)
+            markers->setWellDepth(top->key(), wells.at(i), 1300.0 + 40.0 * i, Unit(QStringLiteral("m")), 1);
+        QTimer::singleShot(600, &app, [&window]() {
+            const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
+            if (!viewers.isEmpty() && viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct))
+                viewers.first()->viewerAction(DisplayViewerMultiWellWidget::EditDatumAct)->trigger();
+        });
+        // Inside the dialog's loop: align on the marker, so its depths fill the table.
+        QTimer::singleShot(1000, &app, []() {
+            if (auto *dialog = qobject_cast<PdmvDatumEditDlg *>(QApplication::activeModalWidget()))
+                dialog->markerCheck()->setChecked(true);
+        });
+    }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));
     const QString menuShot = demoArg(args, QStringLiteral("--menu-shot"));
     QTimer::singleShot(1500, &app, [&]() {

@@ -1,6 +1,7 @@
 #include "displayMultiWellInterface.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "openTemplateDialog.h"
 #include "projectTreeItemType.h"
 #include "project.h"
 
@@ -9,9 +10,36 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
+#include "pdmfmFileManager.h"
 
 #include <QMenu>
 #include <QToolBar>
+
+namespace {
+// Project, user and system.
+constexpr int kMultiWellTemplateLocations = 7;
+
+DisplayMultiWellInterface::TemplateChooser &dmwTemplateChooser()
+{
+    static DisplayMultiWellInterface::TemplateChooser chooser;
+    return chooser;
+}
+
+QString dmwChooseTemplate(PdmfmFileManager *files, QWidget *parent)
+{
+    CALL_STACK_SCOPE("dmwChooseTemplate");
+    if (dmwTemplateChooser())
+        return dmwTemplateChooser()(files, parent);
+    return OpenTemplateDialog::selectDisplayTemplate(files, QStringLiteral("WellTemplate"),
+                                                     kMultiWellTemplateLocations, parent);
+}
+} // namespace
+
+void DisplayMultiWellInterface::setTemplateChooser(const TemplateChooser &chooser)
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::setTemplateChooser");
+    dmwTemplateChooser() = chooser;
+}
 
 DisplayMultiWellInterface::DisplayMultiWellInterface(DisplayOrgManager *owner)
     : DisplayTypeInterface(owner, QStringLiteral("DisplayViewerMultiWellWidget"))
@@ -43,9 +71,26 @@ QWidget *DisplayMultiWellInterface::createInstance(QWidget *parent, const QStrin
             }
         }
     }
+    // A new display asks for a template when some are registered or several wells are shown.
+    QString templatePath;
+    PdmfmFileManager *files = open ? open->fileManager() : nullptr;
+    if (attributes.isEmpty()) {
+        // The wells shown: those given and those of the curves.
+        QList<PdmSharedWell> shown = wells;
+        for (const PdmSharedCurve &curve : curves) {
+            const PdmSharedCurveGroup group = curve->group();
+            const PdmSharedWell well = group ? group->well() : PdmSharedWell();
+            if (well && !shown.contains(well))
+                shown << well;
+        }
+        const bool registered =
+            files && !files->files(kMultiWellTemplateLocations, {QStringLiteral("WellTemplate")}).isEmpty();
+        if (!shown.isEmpty() && (registered || shown.size() > 1))
+            templatePath = dmwChooseTemplate(files, parent);
+    }
     auto *viewer = new DisplayViewerMultiWellWidget(
         open ? open->pdmProject() : PdmSharedProject(), dm, open ? open->imageManager() : nullptr,
-        open ? open->markerManager() : nullptr, open ? open->lithologyManager() : nullptr, QString(), wells, {},
+        open ? open->markerManager() : nullptr, open ? open->lithologyManager() : nullptr, templatePath, wells, {},
         curves, {}, {}, attributes, 0, parent);
     if (!viewer->multiWellDisplay()) {
         delete viewer;

@@ -35,6 +35,7 @@ class PdmvTaskWellDisplay;
 class PdmvTrack;
 class PdmvWellTaskManager;
 class QAction;
+class QDialog;
 class QSplitter;
 class QVBoxLayout;
 class SgAxe;
@@ -55,6 +56,8 @@ public:
     typedef QMultiMap<PdmSharedWell, QString> WellEntries;
     // Shows a warning; the default opens a message box.
     typedef std::function<void(QWidget *parent, const QString &title, const QString &text)> MessageSink;
+    // Runs a modal dialog and gives its result; the default execs it.
+    typedef std::function<int(QDialog *dialog)> DialogRunner;
     // Action numbers of the viewer's own actions.
     enum ActionId {
         ManageColumnsAct = 0, ManageLogsAct = 1, ConfigureLogsAct = 2, InsertDepthAct = 3, InsertAct = 4,
@@ -74,6 +77,7 @@ public:
     ~DisplayViewerMultiWellWidget() override;
 
     static void setMessageSink(const MessageSink &sink);
+    static void setDialogRunner(const DialogRunner &runner);
     // 10, 100 and the current scale (when not 0), ascending, once each.
     static QList<int> scaleList(int current);
 
@@ -138,6 +142,7 @@ public slots:
     void editLogs(int column, int well);
     void toolsDatum();
     void toolsAlignDatum();
+    void toolsEditDatum();
     void adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths);
     void clearDatum();
     void datumUpdated(const QList<double> &depths, int baseWell);

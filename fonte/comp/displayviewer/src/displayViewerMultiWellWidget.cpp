@@ -11,6 +11,7 @@
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvDatumComboButton.h"
+#include "pdmvDatumEditDlg.h"
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
@@ -34,6 +35,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCursor>
+#include <QDialog>
 #include <QMenu>
 #include <QSplitter>
 #include <QToolBar>
@@ -46,6 +48,20 @@ DisplayViewerMultiWellWidget::MessageSink &dvMultiWellSink()
 {
     static DisplayViewerMultiWellWidget::MessageSink sink;
     return sink;
+}
+
+DisplayViewerMultiWellWidget::DialogRunner &dvMultiWellRunner()
+{
+    static DisplayViewerMultiWellWidget::DialogRunner runner;
+    return runner;
+}
+
+int dvMultiWellRun(QDialog *dialog)
+{
+    CALL_STACK_SCOPE("dvMultiWellRun");
+    if (dvMultiWellRunner())
+        return dvMultiWellRunner()(dialog);
+    return dialog->exec();
 }
 
 void dvMultiWellWarn(QWidget *parent, const QString &title, const QString &text)
@@ -86,7 +102,7 @@ const DvMultiWellActionRow kDvMultiWellActions[] = {
     {16, ":/Pdmv/sections/images/mergePolygons.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Estilo de topos de formação"), nullptr},
     {17, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir Datum"), SLOT(toolsDatum())},
     {18, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir Datum"), SLOT(toolsAlignDatum())},
-    {19, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Editar Datum"), nullptr},
+    {19, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Editar Datum"), SLOT(toolsEditDatum())},
     {20, ":/Pdmv/sections/images/clearDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Limpar Datum"), SLOT(clearDatum())},
     {21, ":/Pdmv/sections/images/mergePolygons.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Correlação das Camadas..."), nullptr},
 };
@@ -179,6 +195,12 @@ void DisplayViewerMultiWellWidget::setMessageSink(const MessageSink &sink)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::setMessageSink");
     dvMultiWellSink() = sink;
+}
+
+void DisplayViewerMultiWellWidget::setDialogRunner(const DialogRunner &runner)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::setDialogRunner");
+    dvMultiWellRunner() = runner;
 }
 
 QList<int> DisplayViewerMultiWellWidget::scaleList(int current)
@@ -877,6 +899,16 @@ void DisplayViewerMultiWellWidget::toolsAlignDatum()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::toolsAlignDatum");
     if (m_taskManager)
         m_taskManager->setInteraction(32);
+}
+
+void DisplayViewerMultiWellWidget::toolsEditDatum()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::toolsEditDatum");
+    if (!m_display)
+        return;
+    PdmvDatumEditDlg dialog(m_display, m_markerManager, this);
+    if (dvMultiWellRun(&dialog) == QDialog::Accepted)
+        emit displayChanged();
 }
 
 void DisplayViewerMultiWellWidget::adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths)

@@ -1,0 +1,136 @@
+// The multi-well display kind: a new display asks for a template when several wells are shown
+// (given, or the wells of the curves given); one well without registered templates, or a display
+// restored from its state, asks for none.
+#include "projectTreeFixture.h"
+#include "zornaTestUnits.h"
+
+#include "displayMultiWellInterface.h"
+#include "displayViewerMultiWellWidget.h"
+#include "pdmvInit.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+class TstDisplayMultiWellInterface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void templateChoice_data();
+    void templateChoice();
+    void restoredDisplayAsksForNoTemplate();
+
+private:
+    QVariantList list(const QStringList &names) const;
+
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<DisplayMultiWellInterface> m_kind;
+    int m_asked = 0;
+    QWidget *m_askedParent = nullptr;
+};
+
+void TstDisplayMultiWellInterface::initTestCase()
+{
+    PdmRegisterIdMetaType();
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+    DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
+    DisplayMultiWellInterface::setTemplateChooser([this](PdmfmFileManager *, QWidget *parent) {
+        ++m_asked;
+        m_askedParent = parent;
+        // Cancelled: the default layout.
+        return QString();
+    });
+}
+
+void TstDisplayMultiWellInterface::cleanupTestCase()
+{
+    DisplayMultiWellInterface::setTemplateChooser(DisplayMultiWellInterface::TemplateChooser());
+    DisplayViewerMultiWellWidget::setMessageSink(DisplayViewerMultiWellWidget::MessageSink());
+}
+
+void TstDisplayMultiWellInterface::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_kind = std::make_unique<DisplayMultiWellInterface>(nullptr);
+    m_kind->setProject(m_f->project.get());
+    m_asked = 0;
+    m_askedParent = nullptr;
+}
+
+void TstDisplayMultiWellInterface::cleanup()
+{
+    m_kind.reset();
+    m_f.reset();
+}
+
+QVariantList TstDisplayMultiWellInterface::list(const QStringList &names) const
+{
+    QVariantList out{QStringLiteral("MultiWellDisplay"), 0x1};
+    for (const QString &name : names) {
+        if (name == QLatin1String("w1"))
+            out << QVariant::fromValue(m_f->w1->id());
+        else if (name == QLatin1String("w2"))
+            out << QVariant::fromValue(m_f->w2->id());
+        else if (name == QLatin1String("gr1"))
+            out << QVariant::fromValue(m_f->run1->curve(QStringLiteral("GR"))->id());
+        else if (name == QLatin1String("rhob1"))
+            out << QVariant::fromValue(m_f->run1->curve(QStringLiteral("RHOB"))->id());
+        else if (name == QLatin1String("w2curve"))
+            out << QVariant::fromValue(m_f->w2run1->curveList().first()->id());
+    }
+    return out;
+}
+
+void TstDisplayMultiWellInterface::templateChoice_data()
+{
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("one well") << QStringList{"w1"} << 0;
+    QTest::newRow("two wells") << QStringList{"w1", "w2"} << 1;
+    QTest::newRow("two curves of one well") << QStringList{"gr1", "rhob1"} << 0;
+    QTest::newRow("curves of two wells") << QStringList{"gr1", "w2curve"} << 1;
+    QTest::newRow("nothing known") << QStringList() << 0;
+}
+
+void TstDisplayMultiWellInterface::templateChoice()
+{
+    QFETCH(QStringList, data);
+    QFETCH(int, asked);
+    QWidget parent;
+    std::unique_ptr<QWidget> viewer(
+        m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list(data), {}));
+    QCOMPARE(m_asked, asked);
+    if (asked)
+        QCOMPARE(m_askedParent, &parent);
+    // A cancelled choice still builds the display in its default layout.
+    QCOMPARE(bool(viewer), !data.isEmpty());
+}
+
+void TstDisplayMultiWellInterface::restoredDisplayAsksForNoTemplate()
+{
+    QWidget parent;
+    std::unique_ptr<QWidget> first(
+        m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), {}));
+    QVERIFY(first);
+    QCOMPARE(m_asked, 1);
+    const QVariantMap state = m_kind->stateAttributes(first.get());
+    QVERIFY(!state.isEmpty());
+    std::unique_ptr<QWidget> restored(
+        m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), state));
+    QVERIFY(restored);
+    QCOMPARE(m_asked, 1);
+}
+
+QTEST_MAIN(TstDisplayMultiWellInterface)
+#include "tst_displayMultiWellInterface.moc"
