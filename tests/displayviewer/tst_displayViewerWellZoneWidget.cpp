@@ -190,6 +190,7 @@ void TstDisplayViewerWellZoneWidget::typedLimits_data()
     QTest::newRow("lower empty") << "1000" << "" << true << 1000.0 << 1500.0;
     QTest::newRow("lone minus") << "-" << "1500" << true << 1000.0 << 1500.0;
     QTest::newRow("half exponent") << "1e" << "1500" << true << 1000.0 << 1500.0;
+    QTest::newRow("lower infinite") << "1000" << "inf" << true << 1000.0 << 1500.0;
 }
 
 void TstDisplayViewerWellZoneWidget::typedLimits()

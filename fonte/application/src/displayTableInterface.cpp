@@ -138,11 +138,10 @@ QtActionData DisplayTableInterface::actionDataFor(int action, DisplayViewerTable
     data.source = window;
     if (!window)
         return data;
-    const int which = action;
     const int groupMask = dataItemTypeBit(CurveGroupItemType);
     const int curveMask = dataItemTypeBit(CurveItemType);
     const PdmIdList selected = window->getSelectedColumns();
-    switch (which) {
+    switch (action) {
     case 0:
         data.parameters << groupMask;
         if (const PdmSharedCurveGroup group = window->curveGroup())

@@ -1,6 +1,7 @@
 #include "displayViewerWellZoneWidget.h"
 
 #include "displayViewerMarkerBtn.h"
+#include "displayViewerNumberText.h"
 #include "importCurveGroupAttributesDlg.h"
 
 #include "callStack.h"
@@ -33,7 +34,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QScrollArea>
 #include <QToolBar>
@@ -43,17 +43,14 @@
 
 namespace {
 
-// A limit as typed: the decimal comma reads as a point; anything else that is no number is NaN,
-// so that it is judged invalid rather than read as depth 0.
+// A limit as typed, read as the tables read numbers; anything that is no number is NaN, so that
+// it is judged invalid rather than read as depth 0.
 double wellZoneLimitValue(const QLineEdit *edit)
 {
-    if (!edit)
-        return std::numeric_limits<double>::quiet_NaN();
-    QString text = edit->text().trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+    double value = std::numeric_limits<double>::quiet_NaN();
+    if (edit)
+        displayViewerReadNumber(edit->text(), &value);
+    return value;
 }
 
 // The decimals the semantic's style gives; 4 without a semantic, without the attribute or with a
