@@ -7,8 +7,19 @@ export CCACHE_DIR=${CCACHE_DIR:-/var/cache/zorna-ccache}
 mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/zorna-ccache"
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
 build=${ZORNA_BUILD_DIR:-$top/build}
+# ZORNA_ASAN=1: an AddressSanitizer build of its own (build-asan), for memory checks by hand.
+asan=()
+if [ "${ZORNA_ASAN:-0}" = 1 ]; then
+  build=${ZORNA_BUILD_DIR:-$top/build-asan}
+  f="-fsanitize=address -fno-omit-frame-pointer"
+  asan=("-DCMAKE_C_FLAGS=$f" "-DCMAKE_CXX_FLAGS=$f" "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address"
+        "-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address" "-DCMAKE_MODULE_LINKER_FLAGS=-fsanitize=address")
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${ZORNA_BUILD_TYPE:-RelWithDebInfo} \
-  -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "$@" >/dev/null
-cmake --build "$build" -j "${ZORNA_JOBS:-$(nproc)}"
+  -DCMAKE_UNITY_BUILD=${ZORNA_UNITY:-ON} "${launcher[@]}" "${asan[@]}" "$@" >/dev/null
+# ZORNA_TARGETS: build only these targets (space separated).
+targets=()
+for t in ${ZORNA_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$build" -j "${ZORNA_JOBS:-$(nproc)}" "${targets[@]}"
