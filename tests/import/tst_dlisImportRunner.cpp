@@ -11,6 +11,7 @@
 #include "pdmIndex.h"
 #include "pdmInit.h"
 #include "pdmProject.h"
+#include "pdmValidate.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmuSnapshot.h"
@@ -161,6 +162,10 @@ void TestDlisImportRunner::finish()
     QVERIFY(index);
     QCOMPARE(index->name(), QStringLiteral("DEPT"));
     QVERIFY(qobject_cast<PdmNumericIndex *>(index.data()));
+    // An index holds no missing values: the project validates without an index finding.
+    QString report;
+    PdmValidate(m_dm.get(), m_project, false, &report);
+    QVERIFY2(!report.contains(QStringLiteral("possuindo dados NA")), qPrintable(report));
     PdmNumericCurve *gr = numericCurve(g, QStringLiteral("GR"));
     QVERIFY(gr);
     QCOMPARE(gr->size(), 10);

@@ -12,6 +12,7 @@
 #include "pdmInit.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
+#include "pdmValidate.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmuSnapshot.h"
@@ -168,6 +169,10 @@ void TestLasImportRunner::finish()
     QCOMPARE(built->name(), group);
     QCOMPARE(QString(built->index()->metaObject()->className()), indexClass);
     QCOMPARE(pdmuTstSnapshot(built), dump);
+    // An index holds no missing values: the project validates without an index finding.
+    QString report;
+    PdmValidate(m_dm.get(), m_project, false, &report);
+    QVERIFY2(!report.contains(QStringLiteral("possuindo dados NA")), qPrintable(report));
     // The group, its index and its curves record the file and the LAS group.
     const PdmSharedOrigin origin = built->index()->origin().data();
     QVERIFY(origin);

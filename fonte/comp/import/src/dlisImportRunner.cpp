@@ -23,13 +23,14 @@
 namespace {
 
 // The channel's values become the carrier's without a copy; reversed in place when asked.
-PdmNumericDataHandle dlisRunnerData(PdmDataManager *dm, QVector<double> &values, bool reverse)
+PdmNumericDataHandle dlisRunnerData(PdmDataManager *dm, QVector<double> &values, bool reverse,
+                                    bool hasNa = true)
 {
     if (reverse)
         std::reverse(values.begin(), values.end());
     QVector<double> taken;
     taken.swap(values);
-    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(taken, true, importInvalidValue)));
+    return PdmNumericDataHandle(dm->createShared(new PdmNumericData(taken, hasNa, importInvalidValue)));
 }
 
 } // namespace
@@ -235,7 +236,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         DlisChannel &channel = channels.front();
         reverse = direction == 1;
         auto *raw = new PdmNumericIndex(importMakeUniqueName(channel.getName(), &names), PdmId());
-        raw->setData(dlisRunnerData(dm, channel.values().front(), reverse));
+        raw->setData(dlisRunnerData(dm, channel.values().front(), reverse, false));
         if (!channel.getUnit().isEmpty())
             raw->setUnit(Unit(channel.getUnit()));
         if (channel.semantic())

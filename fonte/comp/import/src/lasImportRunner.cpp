@@ -183,8 +183,8 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &top = records.at(0);
         auto *raw = new PdmIntervalIndex(importMakeUniqueName(top.definition.mnemonic(), &names),
                                          PdmId());
-        raw->setData(importNumericData(dm, top.numericValues, reverse),
-                     importNumericData(dm, records.at(1).numericValues, reverse));
+        raw->setData(importNumericData(dm, top.numericValues, reverse, false),
+                     importNumericData(dm, records.at(1).numericValues, reverse, false));
         if (!top.definition.unit().isEmpty())
             raw->setUnit(Unit(top.definition.unit()));
         indexLook(raw, top);
@@ -194,7 +194,7 @@ PdmSharedCurveGroup LasImportRunner::buildGroup(const LasFile &file, const LasGr
         const LasCurveData &first = records.at(0);
         auto *raw = new PdmNumericIndex(importMakeUniqueName(first.definition.mnemonic(), &names),
                                         PdmId());
-        raw->setData(importNumericData(dm, first.numericValues, reverse));
+        raw->setData(importNumericData(dm, first.numericValues, reverse, false));
         if (!first.definition.unit().isEmpty())
             raw->setUnit(Unit(first.definition.unit()));
         indexLook(raw, first);

@@ -108,7 +108,7 @@ void LisImportRunner::importGroup(const LisFile &file, const QString &groupName,
         index = dm->createShared<PdmIndex>(raw);
     } else {
         auto *raw = new PdmNumericIndex(indexCurve.getName(), PdmId());
-        raw->setData(importNumericData(dm, indexCurve.values(), false));
+        raw->setData(importNumericData(dm, indexCurve.values(), false, false));
         if (!indexCurve.getUnit().isEmpty())
             raw->setUnit(Unit(indexCurve.getUnit()));
         if (indexCurve.semantic())
