@@ -577,25 +577,28 @@ void tst_DisplayViewerGenericTableModel::externalChangesDuringEdition()
     QCOMPARE(model->columnCount(), 7);
 }
 
-// Rows added past a scripted curve's computed values read as empty cells (checked under
+// Every cell of a copy with a scripted curve and ten added rows reads safely (run under
 // AddressSanitizer too).
 void tst_DisplayViewerGenericTableModel::scriptedCellsAfterAddedRows()
 {
     PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 4, m_lithoSemantic);
-    const PdmSharedAttributeGroup attributes(new PdmAttributeGroup(QStringLiteral("attrs"), PdmId()));
+    const PdmSharedAttributeGroup attributes(new PdmAttributeGroup(QStringLiteral("attrs"), PdmId(103)));
     const PdmSharedAttribute k(new PdmAttribute(QStringLiteral("K"), QVariant(1.5), Unit(), PdmId(104)));
     attributes->addAttribute(k);
     group->setAttributeGroup(PdmAttributeGroupHandle(attributes));
-    auto *raw = new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId());
+    auto *raw = new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId(105));
+    PdmSharedCurve scripted(raw);
     raw->setScript(QStringLiteral("K*2"));
     PdmScriptSymbolMap symbols;
     symbols.insert(QStringLiteral("K"), PdmScriptSymbol{PdmId(104), Unit()});
     raw->setSymbols(symbols);
-    PdmSharedCurve scripted = m_dm->createShared<PdmCurve>(raw);
     QVERIFY(group->addCurve(scripted, group));
+    QString error;
+    QVERIFY2(scripted->loadData(&error), qPrintable(error));
     std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
     QVERIFY(model);
     const int s = 6;
+
     QCOMPARE(gtabText(*model, 0, s), QStringLiteral("3.0000"));
     model->setEditable(true);
     model->addRowsAt(4, 10);
@@ -604,7 +607,9 @@ void tst_DisplayViewerGenericTableModel::scriptedCellsAfterAddedRows()
         for (int c = 0; c < model->columnCount(); ++c)
             for (int role : {0, 1, 2, 3, 7, 8, 32})
                 model->data(model->index(r, c), role);
-    QVERIFY(gtabText(*model, 13, s).isEmpty() || gtabText(*model, 13, s) == QStringLiteral("3.0000"));
+    // The script is computed again over the longer copy, in the curve's own evaluation.
+    for (int r = 0; r < model->rowCount(); ++r)
+        QCOMPARE(gtabText(*model, r, s), QStringLiteral("3.0000"));
 }
 
 QTEST_MAIN(tst_DisplayViewerGenericTableModel)

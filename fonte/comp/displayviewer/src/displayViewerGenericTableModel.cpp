@@ -650,6 +650,9 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
     }
     case PdmCurve::ScriptedNumericCurveType: {
         auto *scripted = static_cast<PdmScriptedNumericCurve *>(curve.data());
+        // A copy whose inputs changed (rows added, values edited) is computed again first.
+        if (scripted->isDirty())
+            scripted->loadData(nullptr);
         PdmNumericVector *vector = scripted->computedVector();
         // Rows past the computed values (rows added to the copy) are empty cells.
         if (row < 0 || row >= vector->size())
