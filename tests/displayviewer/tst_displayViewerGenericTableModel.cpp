@@ -7,6 +7,9 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemantic.h"
+#include "pdmWell.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
 #include "pdmuUndoCommand.h"
@@ -87,6 +90,8 @@ private slots:
     void cellTexts();
     void cellDecorations();
     void flags();
+    void depthCurves_data();
+    void depthCurves();
     void editsOfTheCopy_data();
     void editsOfTheCopy();
     void refusedEntry();
@@ -311,6 +316,42 @@ void tst_DisplayViewerGenericTableModel::flags()
         else
             QVERIFY(f & Qt::ItemIsEditable);
     }
+}
+
+void tst_DisplayViewerGenericTableModel::depthCurves_data()
+{
+    QTest::addColumn<int>("wellKind"); // 0 none, 1 the group's well, 2 named by "wellid"
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("group's well") << 1 << QStringLiteral("35.0000");
+    QTest::newRow("well named by the curve") << 2 << QStringLiteral("35.0000");
+    QTest::newRow("no well") << 0 << QStringLiteral("10.0000");
+}
+
+// A depth curve shown from the rotary table is shifted by the well's offset from sea level.
+void tst_DisplayViewerGenericTableModel::depthCurves()
+{
+    QFETCH(int, wellKind);
+    QFETCH(QString, shown);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    PdmSharedWell well = m_dm->createShared(new PdmWell(QStringLiteral("P-1"), PdmId()));
+    well->setRotaryTable(25.0, Unit(QStringLiteral("m")));
+    well->setBathymetry(100.0, Unit(QStringLiteral("m")));
+    PdmSharedCurve gr = group->curve(QStringLiteral("GR"));
+    const PdmSharedSemantic depth =
+        m_dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, false, 0, PdmId()));
+    gr->setSemantic(depth);
+    if (wellKind == 1)
+        group->setWell(well);
+    if (wellKind == 2)
+        gr->addObjectAttribute(QStringLiteral("wellid"), QString::number(well->id().value()));
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("10.0000"));
+    model->setWorkDatum(PdmDepthVisualizationMode::RotaryTable, false);
+    QCOMPARE(model->curveWorkDatum(model->curveAt(0)).datum(), int(PdmDepthVisualizationMode::RotaryTable));
+    QCOMPARE(gtabText(*model, 0, 1), shown);
+    // Curves that hold no depths keep their values.
+    QCOMPARE(gtabText(*model, 0, 3), QStringLiteral("100.0000"));
 }
 
 void tst_DisplayViewerGenericTableModel::editsOfTheCopy_data()
