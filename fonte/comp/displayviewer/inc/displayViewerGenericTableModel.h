@@ -184,6 +184,9 @@ protected:
     bool isLithologyCurve(const PdmSharedCurve &curve) const;
     // The copy with the curve's kind; false (no copy) for an unknown kind.
     bool copyCurveByKind(const PdmSharedCurve &source, int position);
+    bool copyIndexByKind(const PdmSharedIndex &source);
+    // A shown source curve copied again, in the place of its former copy.
+    void recopyCurve(const PdmSharedCurve &source);
     // The shared ends of the copy operations: the copy is listed, mapped, styled and added.
     bool adoptIndexCopy(const PdmSharedIndex &copy, const PdmSharedIndex &source, int columns);
     void adoptCurveCopy(const PdmSharedCurve &source, const PdmSharedCurve &copy, int dimensions, int position);

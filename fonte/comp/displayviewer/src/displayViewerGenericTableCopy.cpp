@@ -125,14 +125,7 @@ bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> 
     QString message;
     if (!source || !source->loadData(&message))
         return false;
-    bool copied = true;
-    if (const PdmSharedNumericIndex numeric = source.objectCast<PdmNumericIndex>())
-        copied = copyNumericIndex(numeric);
-    else if (const PdmSharedSequentialIndex sequential = source.objectCast<PdmSequentialIndex>())
-        copied = copySequentialIndex(sequential);
-    else if (const PdmSharedIntervalIndex interval = source.objectCast<PdmIntervalIndex>())
-        copied = copyIntervalIndex(interval);
-    if (!copied)
+    if (!copyIndexByKind(source))
         return false;
     for (const PdmSharedCurve &curve : list) {
         if (!curve || !curve->loadData(nullptr))
@@ -144,6 +137,28 @@ bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> 
         copyGroup->setLineIds(group->lineIds());
     }
     return true;
+}
+
+bool DisplayViewerGenericTableModel::copyIndexByKind(const PdmSharedIndex &source)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyIndexByKind");
+    // An index of another kind is not copied.
+    if (const PdmSharedNumericIndex numeric = source.objectCast<PdmNumericIndex>())
+        return copyNumericIndex(numeric);
+    if (const PdmSharedSequentialIndex sequential = source.objectCast<PdmSequentialIndex>())
+        return copySequentialIndex(sequential);
+    if (const PdmSharedIntervalIndex interval = source.objectCast<PdmIntervalIndex>())
+        return copyIntervalIndex(interval);
+    return true;
+}
+
+void DisplayViewerGenericTableModel::recopyCurve(const PdmSharedCurve &source)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::recopyCurve");
+    // The new copy takes the old one's place among the columns.
+    const int position = removeCurveCopy(source);
+    if (source->loadData(nullptr))
+        copyCurveByKind(source, position);
 }
 
 bool DisplayViewerGenericTableModel::copyCurveByKind(const PdmSharedCurve &source, int position)

@@ -575,11 +575,8 @@ void DisplayViewerGenericTableModel::curveUpdate(PdmSharedCurve curve)
     }
     saving = true;
     beginResetModel();
-    if (curve && copyToSource.values().contains(curve)) {
-        const int position = removeCurveCopy(curve);
-        if (curve->loadData(nullptr))
-            copyCurveByKind(curve, position);
-    }
+    if (curve && copyToSource.values().contains(curve))
+        recopyCurve(curve);
     endResetModel();
     saving = false;
 }
@@ -595,23 +592,12 @@ void DisplayViewerGenericTableModel::indexUpdate(PdmSharedIndex newIndex)
     }
     saving = true;
     beginResetModel();
-    bool copied = false;
-    if (newIndex->loadData(nullptr)) {
-        if (const PdmSharedNumericIndex numeric = newIndex.objectCast<PdmNumericIndex>())
-            copied = copyNumericIndex(numeric);
-        else if (const PdmSharedSequentialIndex sequential = newIndex.objectCast<PdmSequentialIndex>())
-            copied = copySequentialIndex(sequential);
-        else if (const PdmSharedIntervalIndex interval = newIndex.objectCast<PdmIntervalIndex>())
-            copied = copyIntervalIndex(interval);
-    }
-    if (copied && group) {
+    // A new index that cannot be copied leaves the previous copy as it was.
+    if (newIndex->loadData(nullptr) && copyIndexByKind(newIndex) && group) {
         const QList<PdmSharedCurve> shown = copyToSource.values();
         for (const PdmSharedCurve &curve : group->curveList()) {
-            if (!shown.contains(curve))
-                continue;
-            const int position = removeCurveCopy(curve);
-            if (curve->loadData(nullptr))
-                copyCurveByKind(curve, position);
+            if (shown.contains(curve))
+                recopyCurve(curve);
         }
     }
     endResetModel();
