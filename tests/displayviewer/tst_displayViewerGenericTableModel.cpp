@@ -668,16 +668,29 @@ void tst_DisplayViewerGenericTableModel::scriptedCellsAfterAddedRows()
     symbols.insert(QStringLiteral("K"), PdmScriptSymbol{PdmId(104), Unit()});
     raw->setSymbols(symbols);
     QVERIFY(group->addCurve(scripted, group));
+    // A script over another curve of the group: GR * 2.
+    auto *rawG = new PdmScriptedNumericCurve(QStringLiteral("SG"), PdmId(106));
+    PdmSharedCurve overCurve(rawG);
+    rawG->setScript(QStringLiteral("G*2"));
+    PdmScriptSymbolMap curveSymbols;
+    curveSymbols.insert(QStringLiteral("G"), PdmScriptSymbol{group->curve(QStringLiteral("GR"))->id(), Unit()});
+    rawG->setSymbols(curveSymbols);
+    QVERIFY(group->addCurve(overCurve, group));
     QString error;
     QVERIFY2(scripted->loadData(&error), qPrintable(error));
     std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
     QVERIFY(model);
     const int s = 6;
-
     QCOMPARE(gtabText(*model, 0, s), QStringLiteral("3.0000"));
+    QCOMPARE(model->headerData(s + 1, Qt::Horizontal).toString(), QStringLiteral("SG"));
+    // A script over curves shows the source's values: the copy's curves have no identities
+    // of their own for its inputs to name.
+    for (int r : {0, 1, 3})
+        QCOMPARE(gtabText(*model, r, s + 1), QString::number(20.0 * (r + 1), 'f', 4));
     model->setEditable(true);
     model->addRowsAt(4, 10);
     QCOMPARE(model->rowCount(), 14);
+    QCOMPARE(model->columnCount(), 9);
     for (int r = 0; r < model->rowCount(); ++r)
         for (int c = 0; c < model->columnCount(); ++c)
             for (int role : {0, 1, 2, 3, 7, 8, 32})

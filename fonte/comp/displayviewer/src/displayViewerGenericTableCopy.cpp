@@ -320,6 +320,11 @@ void DisplayViewerGenericTableModel::copyScriptedCurve(const PdmSharedScriptedNu
     copy->setSymbols(source->symbols(), nullptr);
     adoptCurveCopy(source, copy, 1, position);
     copy->loadData(nullptr);
+    // The copy's curves all bear one identity, so inputs named by identity cannot be found
+    // in the copy: it starts from the values the source computed. A later change of its
+    // inputs (rows added) computes it again.
+    if (source->isDataLoaded() || source->loadData(nullptr))
+        *copy->computedVector() = *source->computedVector();
     copy->maskState(0);
 }
 

@@ -656,7 +656,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
         if (!unit.isEmpty())
             vector->setWorkUnit(Unit(unit, true));
         const double value = vector->toWorkUnit(vector->value(row));
-        if ((scripted->hasNa() && value == scripted->naValue()) || displayViewerIsNoValue(value))
+        if ((scripted->hasNa() && value == scripted->naValue()) || vector->isNa(row) || displayViewerIsNoValue(value))
             return QVariant();
         return genericTableFormat(style.data(), value, 0);
     }
