@@ -1,0 +1,65 @@
+#include "pdmuDuplicatedSamples.h"
+
+#include "callStack.h"
+#include "pdmIndex.h"
+#include "pdmVector.h"
+
+namespace {
+
+// Appends the runs of rows for which same(i, i + 1) holds.
+template <class Same>
+void pdmuAppendRuns(qsizetype rows, Same same, QList<QPair<int, int>> &groups, int *maxGroupSize)
+{
+    qsizetype row = 0;
+    while (row + 1 < rows) {
+        qsizetype end = row;
+        while (end + 1 < rows && same(end))
+            ++end;
+        if (end > row) {
+            groups.append(qMakePair(int(row), int(end - row)));
+            if (maxGroupSize)
+                *maxGroupSize = qMax(*maxGroupSize, int(end - row + 1));
+            row = end + 1;
+        } else {
+            ++row;
+        }
+    }
+}
+
+} // namespace
+
+void findDuplicatedSamples(const PdmSharedIndex &index, QList<QPair<int, int>> &groups,
+                           QList<bool> &validRows, int *maxGroupSize)
+{
+    CALL_STACK_SCOPE("findDuplicatedSamples");
+    groups.clear();
+    validRows.clear();
+    if (maxGroupSize)
+        *maxGroupSize = 0;
+    if (!index || !index->loadData(nullptr))
+        return;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
+        const PdmNumericVector *vector = numeric->dataVector();
+        if (!vector)
+            return;
+        const double *v = vector->data().constData();
+        const qsizetype rows = vector->size();
+        validRows.reserve(rows);
+        for (qsizetype row = 0; row < rows; ++row)
+            validRows.append(vector->isValid(row));
+        pdmuAppendRuns(rows, [v](qsizetype i) { return v[i] == v[i + 1]; }, groups, maxGroupSize);
+    } else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data())) {
+        const PdmNumericVector *tops = interval->topVector();
+        const PdmNumericVector *bases = interval->baseVector();
+        if (!tops || !bases)
+            return;
+        const double *t = tops->data().constData();
+        const double *b = bases->data().constData();
+        const qsizetype rows = qMin(tops->size(), bases->size());
+        validRows.reserve(rows);
+        for (qsizetype row = 0; row < rows; ++row)
+            validRows.append(tops->isValid(row) && bases->isValid(row));
+        pdmuAppendRuns(rows, [t, b](qsizetype i) { return t[i] == t[i + 1] && b[i] == b[i + 1]; },
+                       groups, maxGroupSize);
+    }
+}

@@ -1,0 +1,98 @@
+#ifndef PDMXUOBJECTLISTLISTENERBASE_H
+#define PDMXUOBJECTLISTLISTENERBASE_H
+
+#include "pdmxuExport.h"
+
+#include "pdm.h"
+#include "pdmHandle.h"
+#include "pdmStyle.h"
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+class PdmCurve;
+class PdmCurveGroup;
+class PdmIndex;
+class PdmMultipleNumericCurve;
+class PdmSemantic;
+class PdmWell;
+template <class T> class PdmStyleObject;
+
+// Base of the listeners that follow a list of model objects and re-emit, as their own signals,
+// the changes they hear. The private slots are the handlers; subclasses override the ones they
+// need (the forms without a dimension stand for dimension 0).
+class PDMXU_EXPORT PdmxuObjectListListenerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PdmxuObjectListListenerBase(QObject *parent = nullptr);
+    ~PdmxuObjectListListenerBase() override;
+
+    // Whether every listened curve group bears the same name (false with none); cached until
+    // a group is first listened to, stops being listened to or is renamed.
+    bool haveSameGroupNames();
+
+signals:
+    void dataUpdated(QObject *obj);
+    void indexDataUpdated(PdmIndex *index);
+    void objectRemoved(QList<int> removed);
+    void groupIndexChanged(PdmCurveGroup *group, PdmSharedIndex index, PdmSharedIndex oldIndex);
+    void datumChanged();
+    void nameChanged();
+    void curveNameChanged(PdmCurve *cur, QString oldName);
+    void curveDimNameChanged(PdmMultipleNumericCurve *cur, int dim, QString oldName);
+    void groupNameChanged(PdmCurveGroup *group, QString oldName);
+    void wellNameChanged(PdmWell *well, QString oldName);
+    void indexNameChanged(PdmIndex *index, QString oldName);
+    void semanticNameChanged(PdmSemantic *sem, QString oldName);
+    void indexSemanticNameChanged(PdmSemantic *sem, QString oldName);
+    void curveSemanticChanged(PdmCurve *cur, PdmSharedSemantic oldSemantic);
+    void indexSemanticChanged(PdmIndex *index, PdmSharedSemantic oldSemantic);
+    void curveNaValueChanged(PdmCurve *cur, int dim);
+    void curveUnitChanged(PdmCurve *cur, int dim, bool work);
+    void indexUnitChanged(PdmIndex *cur, bool work);
+    void curveStyleChanged(PdmStyleObject<PdmCurve> *styler, PdmStyle::Style style, int dim);
+    void curveStylesChanged(PdmStyleObject<PdmCurve> *styler, int mask, int dim);
+    void indexStyleChanged(PdmStyleObject<PdmIndex> *styler, PdmStyle::Style style);
+    void indexStylesChanged(PdmStyleObject<PdmIndex> *styler, int mask);
+
+protected:
+    // The groups whose names haveSameGroupNames compares.
+    virtual QList<PdmSharedCurveGroup> listenedGroups() const;
+    void resetSameGroupNames();
+
+    // -1 unset, 0 no, 1 yes.
+    int sameGroupNames = -1;
+
+protected slots:
+    virtual void objDataWasUpdated();
+    virtual void indexDataWasUpdated();
+    virtual void curveRemovedFromGroup(PdmSharedCurve curve);
+    virtual void curveGroupRemovedFromWell(const PdmCurveGroupHandle &handle);
+    virtual void wellRemovedFromProject(const PdmWellHandle &handle);
+    virtual void groupIndexWasChanged(PdmSharedIndex index, PdmSharedIndex oldIndex);
+    virtual void curveNameWasChanged(const QString &oldName);
+    virtual void curveDimNameWasChanged(int dim, const QString &oldName);
+    virtual void groupNameWasChanged(const QString &oldName);
+    virtual void wellNameWasChanged(const QString &oldName);
+    virtual void indexNameWasChanged(const QString &oldName);
+    virtual void curveSemNameWasChanged(const QString &oldName);
+    virtual void indexSemNameWasChanged(const QString &oldName);
+    virtual void curveSemanticWasChanged(PdmSharedSemantic oldSemantic);
+    virtual void indexSemanticWasChanged(PdmSharedSemantic oldSemantic);
+    virtual void projectSemanticWasRemoved(PdmSharedSemantic semantic);
+    virtual void curveNaValueWasChanged(int dim);
+    void curveNaValueWasChanged();
+    virtual void curveUnitWasChanged(int dim);
+    void curveUnitWasChanged();
+    virtual void indexUnitWasChanged();
+    virtual void curveStyleWasChanged(PdmStyle::Style style, int dim);
+    virtual void curveStylesWereChanged(int mask, QSet<int> dimSet);
+    virtual void indexStyleWasChanged(PdmStyle::Style style);
+    virtual void indexStylesWereChanged(int mask);
+};
+
+#endif
