@@ -888,4 +888,39 @@ Do you want to close anyway?
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerDupSamplesTableConfigDlg</name>
+    <message>
+        <source>Configurações da tabela de duplicatas</source>
+        <translation>Duplicates table settings</translation>
+    </message>
+    <message>
+        <source>Colunas de diferenças</source>
+        <translation>Difference columns</translation>
+    </message>
+    <message>
+        <source>Exibir:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor absoluto</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Utilizar elementos inválidos</source>
+        <translation>Use invalid elements</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>
