@@ -923,4 +923,11 @@ Do you want to close anyway?
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerDupSamplesTableModel</name>
+    <message>
+        <source>_Dif</source>
+        <translation>_Dif</translation>
+    </message>
+</context>
 </TS>
