@@ -29,6 +29,81 @@
     </message>
 </context>
 <context>
+    <name>DisplayViewerGenericTableModel</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Inicial</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Final</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>Alteração da profundidade de um marcador.</source>
+        <translation>Change of a marker&apos;s depth.</translation>
+    </message>
+    <message>
+        <source>Atualização no vetor de dados da curva</source>
+        <translation>Update of the curve&apos;s data vector</translation>
+    </message>
+    <message>
+        <source>Inclusão de linhas em grupo de curvas</source>
+        <translation>Rows added to a curve group</translation>
+    </message>
+    <message>
+        <source>Remoção de linhas em grupo de curvas</source>
+        <translation>Rows removed from a curve group</translation>
+    </message>
+    <message>
+        <source>Índice com valores vazios</source>
+        <translation>Index with empty values</translation>
+    </message>
+    <message>
+        <source>Índice desordenado.</source>
+        <translation>Index out of order.</translation>
+    </message>
+    <message>
+        <source>Os valores iniciais do índice devem ser menores que os finais.</source>
+        <translation>The top values of the index must be smaller than the base values.</translation>
+    </message>
+    <message>
+        <source>A curva %1 contém células que não foram preenchidas (linha %2).</source>
+        <translation>The curve %1 has cells that were not filled in (row %2).</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar as alterações.</source>
+        <translation>The changes could not be saved.</translation>
+    </message>
+    <message>
+        <source>Edição de grupo de curvas via visualizador tabular.</source>
+        <translation>Curve group edited in the table viewer.</translation>
+    </message>
+    <message>
+        <source>Foi adicionada uma nova curva ao grupo de curvas, os dados apresentados podem estar desatualizados.</source>
+        <translation>A new curve was added to the curve group; the data shown may be out of date.</translation>
+    </message>
+    <message>
+        <source>A curva %1 foi alterada, os dados apresentados podem estar desatualizados.</source>
+        <translation>The curve %1 was changed; the data shown may be out of date.</translation>
+    </message>
+    <message>
+        <source>O indice do grupo de curvas foi alterado, os dados apresentados podem estar desatualizados.</source>
+        <translation>The index of the curve group was changed; the data shown may be out of date.</translation>
+    </message>
+    <message>
+        <source>Uma curva do grupo de curvas foi removida, os dados apresentados podem estar desatualizados.</source>
+        <translation>A curve of the curve group was removed; the data shown may be out of date.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayViewerResizeDlg</name>
     <message>
         <source>Largura da coluna</source>

@@ -1,6 +1,7 @@
 #include "displayViewerTableModel.h"
 
 #include "callStack.h"
+#include "displayViewerCellText.h"
 #include "displayViewerNumberText.h"
 #include "displayViewerTableWidget.h"
 #include "lithologyManager.h"
@@ -45,20 +46,6 @@ namespace {
 
 // The invalid marker of index values and of numeric cells without an NA value.
 constexpr double kTableNoValue = DBL_MAX;
-
-bool tableModelIsNoValue(double v)
-{
-    const double d = std::fabs(v - kTableNoValue);
-    return d < 1e-12 || d <= std::max(std::fabs(v), kTableNoValue) * 1e-8;
-}
-
-// The unit text shown in a title: the style's when the own unit converts to it, else the own.
-QString tableModelUnitText(const QString &styleUnit, const Unit &own)
-{
-    if (!styleUnit.isEmpty() && own.canConvertTo(Unit(styleUnit)))
-        return styleUnit;
-    return own.symbol();
-}
 
 QColor tableModelTextColor(const QVariant &attribute)
 {
@@ -484,27 +471,14 @@ bool displayViewerTableModel::storedValue(int row, int column, double *value) co
 QString displayViewerTableModel::lithologyName(int code) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::lithologyName");
-    if (!m_lithologyManager)
-        return QString();
-    LithologyManager::Lithology l;
-    return m_lithologyManager->lithology(code, &l) ? l.name : QString();
+    return displayViewerLithologyName(m_lithologyManager, code);
 }
 
 QVariant displayViewerTableModel::lithologyDecoration(int code) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::lithologyDecoration");
     // A code outside the catalogue, or no catalogue yet, has no swatch.
-    LithologyManager::Lithology l;
-    if (!LithologyManager::Lithology::isValid(code) || !m_lithologyManager
-        || !m_lithologyManager->lithology(code, &l) || l.picture.isNull())
-        return QVariant();
-    QPixmap pixmap(20, 15);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setBrush(QBrush(l.picture));
-    painter.drawRect(0, 0, 19, 14);
-    painter.end();
-    return pixmap;
+    return displayViewerLithologySwatch(m_lithologyManager, code);
 }
 
 QVariant displayViewerTableModel::indexCell(int row, int column) const
@@ -514,7 +488,7 @@ QVariant displayViewerTableModel::indexCell(int row, int column) const
     if (!view || !view->stored || row >= view->stored->size())
         return QVariant();
     const double stored = view->stored->value(row);
-    if (tableModelIsNoValue(stored))
+    if (displayViewerIsNoValue(stored))
         return QVariant();
     return view->work ? view->work->toWork(stored) : stored;
 }
@@ -542,7 +516,7 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
         if (view.stored && view.stored->hasNa() && stored == view.stored->naValue())
             return QVariant();
         // The marker of an emptied cell of a column without NA value.
-        if (tableModelIsNoValue(stored))
+        if (displayViewerIsNoValue(stored))
             return QVariant();
         if (view.lithology) {
             const int code = int(stored);
@@ -1075,7 +1049,7 @@ QVariant displayViewerTableModel::headerData(int section, Qt::Orientation orient
             own = numeric->unit();
         else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
             own = interval->unit();
-        const QString unit = tableModelUnitText(indexStyleUnit(), own);
+        const QString unit = displayViewerUnitText(indexStyleUnit(), own);
         if (index->kind() == PdmIndex::IntervalKind) {
             const QString part = section == 0 ? tr("Inicial") : tr("Final");
             if (unit.isEmpty())
@@ -1092,7 +1066,7 @@ QVariant displayViewerTableModel::headerData(int section, Qt::Orientation orient
     const int sub = subColumn(section - m_indexColumnCount);
     const QString styleUnit = curveStyleUnit(curve->name(), sub);
     if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
-        const QString unit = tableModelUnitText(styleUnit, multiple->unit(sub));
+        const QString unit = displayViewerUnitText(styleUnit, multiple->unit(sub));
         QString label = multiple->dimName(sub);
         if (label.isEmpty())
             label = QString::number(sub);
@@ -1107,7 +1081,7 @@ QVariant displayViewerTableModel::headerData(int section, Qt::Orientation orient
         own = scripted->unit();
     else
         return curve->name();
-    const QString unit = tableModelUnitText(styleUnit, own);
+    const QString unit = displayViewerUnitText(styleUnit, own);
     if (unit.isEmpty())
         return curve->name();
     return QStringLiteral("%1 \n (%2)").arg(curve->name(), unit);
@@ -1148,7 +1122,7 @@ QList<PdmSharedLayer> displayViewerTableModel::layersAtRow(int row) const
         && datum.datum() != PdmDepthVisualizationMode::RotaryTable)
         datum = PdmDepthVisualizationMode(index->measureDatum(), datum.isVertical());
     double top = 0.0, base = 0.0;
-    if (!storedValue(row, 0, &top) || tableModelIsNoValue(top))
+    if (!storedValue(row, 0, &top) || displayViewerIsNoValue(top))
         return QList<PdmSharedLayer>();
     const ColumnView *first = columnView(0);
     if (!first || !first->work)
@@ -1159,7 +1133,7 @@ QList<PdmSharedLayer> displayViewerTableModel::layersAtRow(int row) const
     if (index->kind() == PdmIndex::NumericKind)
         return m_layerFinder->layersAt(top, first->work->workUnit(), datum, false);
     const ColumnView *second = columnView(1);
-    if (!storedValue(row, 1, &base) || tableModelIsNoValue(base) || !second || !second->work)
+    if (!storedValue(row, 1, &base) || displayViewerIsNoValue(base) || !second || !second->work)
         return QList<PdmSharedLayer>();
     base = second->work->toWork(base);
     if (!std::isfinite(base))

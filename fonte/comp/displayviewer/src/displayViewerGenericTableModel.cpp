@@ -1,0 +1,941 @@
+// The generic table model: construction, counts, cells, headers, work units and datum.
+
+#include "displayViewerGenericTableModel.h"
+
+#include "callStack.h"
+#include "displayViewerCellText.h"
+#include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmStyleUtils.h"
+#include "pdmVector.h"
+#include "pdmWorkObject.h"
+#include "pdmuCurveDataCommands.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "pdmxuCurveListListener.h"
+#include "qtDisplayPixmap.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QIcon>
+#include <QMessageBox>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+DisplayViewerGenericTableModel::WarningSink genericTableWarningSink = nullptr;
+
+// A value in the style's decimals: full precision, else the style's digits, else the default.
+QString genericTableFormat(PdmStyleInterface *style, double value, int dimension)
+{
+    CALL_STACK_SCOPE("genericTableFormat");
+    if (PdmStyleUtils::fullPrecision())
+        return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'g', PdmStyleUtils::FullPrecisionDigits));
+    if (style) {
+        int level = -1;
+        const QVariant digits = style->indexedAttributeValue(PdmStyle::DimensionDigits, &level, qMax(0, dimension));
+        bool ok = false;
+        const int n = digits.toInt(&ok);
+        if (digits.isValid() && ok && n >= 0)
+            return PdmStyleUtils::applyDecimalSeparator(QString::number(value, 'f', n));
+    }
+    return PdmStyleUtils::formatValue(value, Unit(), PdmSharedSemantic());
+}
+
+bool genericTableHasTag(const PdmSharedCurve &curve, const QString &tag)
+{
+    return curve && curve->semantic() && curve->semantic()->tag() == tag;
+}
+
+bool genericTableIsDepthCurve(const PdmSharedCurve &curve)
+{
+    return genericTableHasTag(curve, depthTag()) || genericTableHasTag(curve, verticalDepthTag());
+}
+
+const PdmNumericVector *genericTableVector(const PdmNumericDataHandle &handle)
+{
+    const PdmSharedNumericData data = handle.data();
+    return data ? data->vector() : nullptr;
+}
+
+} // namespace
+
+DisplayViewerGenericTableModel::DisplayViewerGenericTableModel(const PdmSharedCurveGroup &group,
+                                                               const PdmSharedProject &project,
+                                                               PdmDataManager *dataManager,
+                                                               LithologyManager *lithologyManager, QObject *parent)
+    : QAbstractTableModel(parent), group(group), project(project), lithologyManager(lithologyManager),
+      dataManager(dataManager)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::DisplayViewerGenericTableModel");
+    if (group)
+        curves = group->curveList();
+    construct(parent);
+}
+
+DisplayViewerGenericTableModel::DisplayViewerGenericTableModel(const QList<PdmSharedCurve> &curves,
+                                                               const PdmSharedProject &project,
+                                                               PdmDataManager *dataManager,
+                                                               LithologyManager *lithologyManager, QObject *parent)
+    : QAbstractTableModel(parent), curves(curves), project(project), lithologyManager(lithologyManager),
+      dataManager(dataManager)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::DisplayViewerGenericTableModel");
+    if (!curves.isEmpty() && curves.first())
+        group = curves.first()->group();
+    construct(parent);
+}
+
+void DisplayViewerGenericTableModel::construct(QObject *parent)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::construct");
+    view = qobject_cast<QTableView *>(parent);
+    // Cached work views follow every reset (copy rebuilt, index replaced, units changed).
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { m_indexViews.clear(); });
+}
+
+DisplayViewerGenericTableModel::~DisplayViewerGenericTableModel()
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::~DisplayViewerGenericTableModel");
+    delete editCommand;
+}
+
+void DisplayViewerGenericTableModel::setWarningSink(WarningSink sink)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setWarningSink");
+    genericTableWarningSink = sink;
+}
+
+void DisplayViewerGenericTableModel::warn(const QString &text) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::warn");
+    if (genericTableWarningSink) {
+        genericTableWarningSink(tr("Erro"), text);
+        return;
+    }
+    QMessageBox::warning(nullptr, tr("Erro"), text, QMessageBox::Ok);
+}
+
+QObject *DisplayViewerGenericTableModel::originWidget() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::originWidget");
+    if (view)
+        return view.data();
+    return const_cast<DisplayViewerGenericTableModel *>(this);
+}
+
+// ---- state
+
+bool DisplayViewerGenericTableModel::isEditable() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::isEditable");
+    return editable;
+}
+
+void DisplayViewerGenericTableModel::setEditable(bool on)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setEditable");
+    if (editable == on)
+        return;
+    beginResetModel();
+    editable = on;
+    endResetModel();
+}
+
+bool DisplayViewerGenericTableModel::isDisabled() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::isDisabled");
+    return disabled;
+}
+
+bool DisplayViewerGenericTableModel::warnsExternalChanges() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::warnsExternalChanges");
+    return warnExternalChanges;
+}
+
+void DisplayViewerGenericTableModel::setWarnExternalChanges(bool on)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setWarnExternalChanges");
+    warnExternalChanges = on;
+}
+
+PdmSharedCurveGroup DisplayViewerGenericTableModel::sourceGroup() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::sourceGroup");
+    return group;
+}
+
+PdmSharedCurveGroup DisplayViewerGenericTableModel::copiedGroup() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copiedGroup");
+    return copyGroup;
+}
+
+int DisplayViewerGenericTableModel::indexColumns() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::indexColumns");
+    return indexColumnCount;
+}
+
+QString DisplayViewerGenericTableModel::styleTag() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::styleTag");
+    return tag;
+}
+
+void DisplayViewerGenericTableModel::setSortIndicator(int column, bool ascending)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setSortIndicator");
+    sortColumn = column;
+    sortAscending = ascending;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+PdmxuCurveListListener *DisplayViewerGenericTableModel::sourceListener() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::sourceListener");
+    return groupCurveListener.data();
+}
+
+PdmxuCurveListListener *DisplayViewerGenericTableModel::copyListener() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyListener");
+    return copyCurveListener.data();
+}
+
+QString DisplayViewerGenericTableModel::lastError() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::lastError");
+    return m_lastError;
+}
+
+// ---- counts and maps
+
+int DisplayViewerGenericTableModel::copyEntryCount() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyEntryCount");
+    return copyCurveListener ? copyCurveListener->count() : 0;
+}
+
+int DisplayViewerGenericTableModel::rowCount(const QModelIndex &parent) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowCount");
+    if (parent.isValid() || disabled || !copyGroup || !copyGroup->index())
+        return 0;
+    return copyGroup->index()->numValues();
+}
+
+int DisplayViewerGenericTableModel::columnCount(const QModelIndex &parent) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnCount");
+    if (parent.isValid() || disabled)
+        return 0;
+    return copyEntryCount() + indexColumnCount;
+}
+
+int DisplayViewerGenericTableModel::sourceRow(int row) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::sourceRow");
+    return row;
+}
+
+int DisplayViewerGenericTableModel::curvePosition(int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curvePosition");
+    return curveColumn;
+}
+
+PdmSharedCurve DisplayViewerGenericTableModel::curveAt(int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveAt");
+    const int position = curvePosition(curveColumn);
+    if (position < 0 || position >= copyEntryCount())
+        return PdmSharedCurve();
+    return copyCurveListener->object(position);
+}
+
+int DisplayViewerGenericTableModel::sourceDimension(int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::sourceDimension");
+    const int position = curvePosition(curveColumn);
+    if (!groupCurveListener || position < 0 || position >= groupCurveListener->count())
+        return 0;
+    return groupCurveListener->dimension(position);
+}
+
+DisplayViewerGenericTableModel::SharedCurveStyle
+DisplayViewerGenericTableModel::curveStyle(const PdmSharedCurve &copy) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveStyle");
+    return curveStyles.value(copy.data());
+}
+
+bool DisplayViewerGenericTableModel::copyIndex(PdmSharedIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyIndex");
+    index = copyGroup ? copyGroup->index() : PdmSharedIndex();
+    return index && indexStyle && index->kind() != PdmIndex::SequentialKind;
+}
+
+bool DisplayViewerGenericTableModel::curveAndStyleAt(int curveColumn, PdmSharedCurve &curve, int &dimension,
+                                                     SharedCurveStyle &style) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveAndStyleAt");
+    curve = curveAt(curveColumn);
+    const int position = curvePosition(curveColumn);
+    dimension = position >= 0 && position < copyEntryCount() ? copyCurveListener->dimension(position) : -1;
+    style = curveStyle(curve);
+    if (!curve || dimension < 0 || curve->type() == PdmCurve::TextCurveType)
+        return false;
+    return !style.isNull();
+}
+
+bool DisplayViewerGenericTableModel::isLithologyCurve(const PdmSharedCurve &curve) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::isLithologyCurve");
+    return curve && curve->type() == PdmCurve::NumericCurveType && genericTableHasTag(curve, lithologyInternalCodeTag());
+}
+
+// ---- work units and datum
+
+PdmDepthVisualizationMode DisplayViewerGenericTableModel::indexWorkDatum() const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::indexWorkDatum");
+    if (!indexStyle)
+        return PdmDepthVisualizationMode();
+    return PdmDepthVisualizationMode(indexStyle->intAttribute(PdmStyle::WorkDatum),
+                                     indexStyle->boolAttribute(PdmStyle::WorkTvd));
+}
+
+PdmDepthVisualizationMode DisplayViewerGenericTableModel::curveWorkDatum(const PdmSharedCurve &copy) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveWorkDatum");
+    const SharedCurveStyle style = curveStyle(copy);
+    if (!style)
+        return PdmDepthVisualizationMode();
+    return PdmDepthVisualizationMode(style->intAttribute(PdmStyle::WorkDatum), style->boolAttribute(PdmStyle::WorkTvd));
+}
+
+namespace {
+
+Unit genericTableIndexUnit(const PdmSharedIndex &index)
+{
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+        return numeric->unit();
+    if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
+        return interval->unit();
+    return Unit();
+}
+
+Unit genericTableCurveUnit(const PdmSharedCurve &curve, int dimension)
+{
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+        return numeric->unit();
+    if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(curve.data()))
+        return scripted->unit();
+    if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data()))
+        return dimension >= 0 && dimension < multiple->dimensions() ? multiple->unit(dimension) : Unit();
+    return Unit();
+}
+
+} // namespace
+
+bool DisplayViewerGenericTableModel::indexUnits(Unit &storage, Unit &work, Unit &semantic) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::indexUnits");
+    storage = work = semantic = Unit();
+    PdmSharedIndex index;
+    if (!copyIndex(index))
+        return false;
+    storage = genericTableIndexUnit(index);
+    if (!storage.symbol().isEmpty())
+        work = Unit(indexStyle->stringAttribute(PdmStyle::WorkUnit, 0), true);
+    if (index->semantic())
+        semantic = index->semantic()->defaultUnit();
+    return true;
+}
+
+bool DisplayViewerGenericTableModel::curveUnits(int curveColumn, Unit &storage, Unit &work, Unit &semantic) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveUnits");
+    storage = work = semantic = Unit();
+    PdmSharedCurve curve;
+    int dimension = 0;
+    SharedCurveStyle style;
+    if (!curveAndStyleAt(curveColumn, curve, dimension, style))
+        return false;
+    storage = genericTableCurveUnit(curve, dimension);
+    if (!storage.symbol().isEmpty())
+        work = Unit(style->stringAttribute(PdmStyle::WorkUnit, dimension), true);
+    if (curve->semantic() && dimension == 0)
+        semantic = curve->semantic()->defaultUnit();
+    return true;
+}
+
+void DisplayViewerGenericTableModel::setIndexWorkUnit(const Unit &unit)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setIndexWorkUnit");
+    PdmSharedIndex index;
+    if (!copyIndex(index))
+        return;
+    beginResetModel();
+    indexStyle->setStringAttribute(PdmStyle::WorkUnit, unit.symbol(), PdmStyle::ContextLevel);
+    endResetModel();
+}
+
+void DisplayViewerGenericTableModel::setCurveWorkUnit(int curveColumn, const Unit &unit)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setCurveWorkUnit");
+    PdmSharedCurve curve;
+    int dimension = 0;
+    SharedCurveStyle style;
+    if (!curveAndStyleAt(curveColumn, curve, dimension, style))
+        return;
+    beginResetModel();
+    if (curve->type() == PdmCurve::MultipleNumericCurveType)
+        style->setStringAttribute(PdmStyle::WorkUnit, dimension, unit.symbol(), PdmStyle::ContextLevel);
+    else
+        style->setStringAttribute(PdmStyle::WorkUnit, unit.symbol(), PdmStyle::ContextLevel);
+    endResetModel();
+}
+
+void DisplayViewerGenericTableModel::setWorkDatum(int datum, bool tvd)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setWorkDatum");
+    PdmSharedIndex index;
+    if (!copyIndex(index))
+        return;
+    beginResetModel();
+    indexStyle->setIntAttribute(PdmStyle::WorkDatum, datum, PdmStyle::ContextLevel);
+    indexStyle->setBoolAttribute(PdmStyle::WorkTvd, tvd, PdmStyle::ContextLevel);
+    for (int i = 0; i < copyEntryCount(); ++i) {
+        const PdmSharedCurve curve = copyCurveListener->object(i);
+        const SharedCurveStyle style = curveStyle(curve);
+        if (!style || !genericTableIsDepthCurve(curve))
+            continue;
+        if (curve->type() == PdmCurve::NumericCurveType) {
+            style->setIntAttribute(PdmStyle::WorkDatum, datum, PdmStyle::ContextLevel);
+            style->setBoolAttribute(PdmStyle::WorkTvd, tvd, PdmStyle::ContextLevel);
+        } else if (curve->type() == PdmCurve::MultipleNumericCurveType) {
+            const int d = copyCurveListener->dimension(i);
+            style->setIntAttribute(PdmStyle::WorkDatum, d, datum, PdmStyle::ContextLevel);
+            style->setBoolAttribute(PdmStyle::WorkTvd, d, tvd, PdmStyle::ContextLevel);
+        }
+    }
+    endResetModel();
+}
+
+// ---- cells
+
+Qt::ItemFlags DisplayViewerGenericTableModel::flags(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::flags");
+    const Qt::ItemFlags base = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // The root of a table has no flags (the item-model contract).
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (!editable)
+        return base;
+    if (index.column() < indexColumnCount)
+        return QAbstractTableModel::flags(index) | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    const PdmSharedCurve curve = curveAt(index.column() - indexColumnCount);
+    if (!curve)
+        return base;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+    case PdmCurve::TextCurveType:
+    case PdmCurve::MultipleNumericCurveType:
+        return QAbstractTableModel::flags(index) | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    case PdmCurve::ScriptedNumericCurveType:
+        return Qt::ItemIsEnabled;
+    default:
+        return base;
+    }
+}
+
+QVariant DisplayViewerGenericTableModel::data(const QModelIndex &index, int role) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::data");
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayData(index);
+    case Qt::DecorationRole:
+        return decorationData(index);
+    case Qt::EditRole:
+        return editData(index);
+    case Qt::ToolTipRole:
+        return toolTipData(index);
+    case Qt::FontRole:
+        return fontData(index);
+    case Qt::TextAlignmentRole:
+        return alignmentData(index);
+    case Qt::BackgroundRole:
+        return backgroundData(index);
+    case Qt::UserRole:
+        return userData(index);
+    default:
+        return QVariant();
+    }
+}
+
+bool DisplayViewerGenericTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setData");
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return false;
+    bool written = false;
+    if (role == Qt::EditRole) {
+        updateChanged(index, index);
+        written = setEditData(index, value);
+    } else if (role == Qt::UserRole) {
+        updateChanged(index, index);
+        written = setUserData(index, value);
+    } else {
+        return false;
+    }
+    if (written)
+        emit dataChanged(index, index);
+    return written;
+}
+
+QVariant DisplayViewerGenericTableModel::displayData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::displayData");
+    if (index.column() < indexColumnCount)
+        return indexDisplayData(index.row(), index.column());
+    return curveDisplayData(index.row(), index.column() - indexColumnCount);
+}
+
+QVariant DisplayViewerGenericTableModel::editData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::editData");
+    // The editor opens with every digit; the user's own choice of precision comes back after.
+    PdmStyleUtils::FormatScope scope(true, PdmStyleUtils::decimalSeparator());
+    return displayData(index);
+}
+
+QVariant DisplayViewerGenericTableModel::fontData(const QModelIndex &) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::fontData");
+    return QVariant();
+}
+
+double DisplayViewerGenericTableModel::numericValue(const PdmSharedNumericCurve &curve, int row, int) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::numericValue");
+    if (!curve || row < 0 || row >= curve->size())
+        return curve && curve->hasNa() ? curve->naValue() : DBL_MAX;
+    const PdmNumericVector *vector = genericTableVector(curve->dataHandle());
+    const double stored = curve->value(row);
+    return vector ? vector->toWorkUnit(stored) : stored;
+}
+
+bool DisplayViewerGenericTableModel::isValueValid(const PdmSharedCurve &curve, int row, int) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::isValueValid");
+    auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+    if (!numeric)
+        return true;
+    const PdmNumericVector *vector = genericTableVector(numeric->dataHandle());
+    return !vector || row < 0 || row >= vector->size() || vector->isValid(row);
+}
+
+QVariant DisplayViewerGenericTableModel::indexDisplayData(int row, int column) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::indexDisplayData");
+    if (indexColumnCount != 1 && indexColumnCount != 2)
+        return QVariant();
+    if (column < 0 || column >= indexColumnCount || !copyGroup)
+        return QVariant();
+    const PdmSharedIndex index = copyGroup->index();
+    if (!index)
+        return QVariant();
+    const int r = sourceRow(row);
+    const PdmNumericVector *stored = nullptr;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+        stored = numeric->dataVector();
+    else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
+        stored = column == 0 ? interval->topVector() : interval->baseVector();
+    if (!stored || r < 0 || r >= stored->size())
+        return QVariant();
+    const double value = stored->value(r);
+    if (displayViewerIsNoValue(value))
+        return QVariant();
+    // One work view per index column, kept until the next reset.
+    if (m_indexViews.size() < indexColumnCount)
+        m_indexViews.resize(indexColumnCount);
+    PdmSharedWorkIndex &work = m_indexViews[column];
+    if (!work || work->object() != index) {
+        work = PdmWorkIndex::create(index, column);
+        if (!work || !work->load(nullptr)) {
+            work.reset();
+            return QVariant();
+        }
+        const QString unit = indexStyle ? indexStyle->stringAttribute(PdmStyle::WorkUnit, 0) : QString();
+        const QString text = unit.isEmpty() ? work->dataUnit().symbol() : unit;
+        if (!text.isEmpty())
+            work->setWorkUnit(Unit(text, true));
+        work->setWorkDatum(indexWorkDatum(), false);
+    }
+    return genericTableFormat(indexStyle.data(), work->toWork(value), 0);
+}
+
+QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::curveDisplayData");
+    const PdmSharedCurve curve = curveAt(curveColumn);
+    const SharedCurveStyle style = curveStyle(curve);
+    if (!curve || !style)
+        return QVariant();
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType: {
+        auto *numeric = static_cast<PdmNumericCurve *>(curve.data());
+        if (!numeric->loadData(nullptr))
+            return QVariant();
+        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(numeric->dataHandle()));
+        if (!vector || row < 0 || row >= vector->size())
+            return QVariant();
+        QString unit = style->stringAttribute(PdmStyle::WorkUnit, 0);
+        if (unit.isEmpty())
+            unit = numeric->unit().symbol();
+        if (!unit.isEmpty())
+            vector->setWorkUnit(Unit(unit, true));
+        double value = numericValue(curve.staticCast<PdmNumericCurve>(), row, curveColumn);
+        if (numeric->hasNa() && value == numeric->naValue())
+            return QVariant();
+        const double stored = vector->value(row);
+        if (displayViewerIsNoValue(stored))
+            return QVariant();
+        if (isLithologyCurve(curve)) {
+            const QString name = displayViewerLithologyName(lithologyManager, int(stored));
+            return name.section(QLatin1Char(':'), -1, -1);
+        }
+        if (genericTableIsDepthCurve(curve)) {
+            PdmSharedWell well = copyGroup ? copyGroup->well() : PdmSharedWell();
+            if (!well && dataManager) {
+                bool ok = false;
+                const quint32 id = curve->objectAttribute(QStringLiteral("wellid")).toString().toUInt(&ok);
+                if (ok)
+                    well = dataManager->typedObject<PdmWell>(PdmId(id));
+            }
+            if (well)
+                value += well->toDatum(curveWorkDatum(curve), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
+                                       Unit(unit, true));
+        }
+        return genericTableFormat(style.data(), value, 0);
+    }
+    case PdmCurve::TextCurveType: {
+        auto *text = static_cast<PdmTextCurve *>(curve.data());
+        if (!text->loadData(nullptr) || row < 0 || row >= text->size())
+            return QVariant();
+        const QString value = text->value(row);
+        if (text->hasNa() && text->naValue() == value)
+            return QVariant();
+        return value;
+    }
+    case PdmCurve::ScriptedNumericCurveType: {
+        auto *scripted = static_cast<PdmScriptedNumericCurve *>(curve.data());
+        // A copy whose inputs changed (rows added, values edited) is computed again first.
+        if (scripted->isDirty())
+            scripted->loadData(nullptr);
+        PdmNumericVector *vector = scripted->computedVector();
+        // Rows past the computed values (rows added to the copy) are empty cells.
+        if (row < 0 || row >= vector->size())
+            return QVariant();
+        QString unit = style->stringAttribute(PdmStyle::WorkUnit, 0);
+        if (unit.isEmpty())
+            unit = scripted->unit().symbol();
+        if (!unit.isEmpty())
+            vector->setWorkUnit(Unit(unit, true));
+        const double value = vector->toWorkUnit(vector->value(row));
+        if ((scripted->hasNa() && value == scripted->naValue()) || displayViewerIsNoValue(value))
+            return QVariant();
+        return genericTableFormat(style.data(), value, 0);
+    }
+    case PdmCurve::MultipleNumericCurveType: {
+        auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
+        const int d = sourceDimension(curveColumn);
+        if (d < 0 || d >= multiple->dimensions() || !multiple->loadData(nullptr))
+            return QVariant();
+        PdmNumericVector *vector = const_cast<PdmNumericVector *>(genericTableVector(multiple->dataHandle(d)));
+        if (!vector || row < 0 || row >= vector->size())
+            return QVariant();
+        QString unit = style->stringAttribute(PdmStyle::WorkUnit, d);
+        if (unit.isEmpty())
+            unit = multiple->unit(d).symbol();
+        if (!unit.isEmpty())
+            vector->setWorkUnit(Unit(unit, true));
+        const double stored = vector->value(row);
+        if ((multiple->hasNa(d) && stored == multiple->naValue(d)) || displayViewerIsNoValue(stored))
+            return QVariant();
+        return genericTableFormat(style.data(), vector->toWorkUnit(stored), d);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DisplayViewerGenericTableModel::lithologyValue(const QModelIndex &index, double *value) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::lithologyValue");
+    if (index.column() < indexColumnCount)
+        return QVariant();
+    const PdmSharedCurve curve = curveAt(index.column() - indexColumnCount);
+    if (!isLithologyCurve(curve) || !curve->loadData(nullptr))
+        return QVariant();
+    auto *numeric = static_cast<PdmNumericCurve *>(curve.data());
+    const int row = sourceRow(index.row());
+    if (row < 0 || row >= numeric->size())
+        return QVariant();
+    *value = numeric->value(row);
+    return *value;
+}
+
+QVariant DisplayViewerGenericTableModel::userData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::userData");
+    double value = 0.0;
+    return lithologyValue(index, &value);
+}
+
+QVariant DisplayViewerGenericTableModel::toolTipData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::toolTipData");
+    double value = 0.0;
+    if (!lithologyValue(index, &value).isValid())
+        return QVariant();
+    return displayViewerLithologyName(lithologyManager, int(value));
+}
+
+QVariant DisplayViewerGenericTableModel::decorationData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::decorationData");
+    double value = 0.0;
+    if (!lithologyValue(index, &value).isValid())
+        return QVariant();
+    return displayViewerLithologySwatch(lithologyManager, int(value));
+}
+
+bool DisplayViewerGenericTableModel::setUserData(const QModelIndex &index, const QVariant &value)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::setUserData");
+    double old = 0.0;
+    if (!lithologyValue(index, &old).isValid())
+        return false;
+    const PdmSharedNumericCurve curve = curveAt(index.column() - indexColumnCount).staticCast<PdmNumericCurve>();
+    auto *cmd = new PdmuUpdNumCurveDataValueCommand(curve, value.toDouble(), sourceRow(index.row()), editCommand,
+                                                    editCommand ? nullptr : originWidget(), false);
+    if (!editCommand)
+        PdmuUndoManager::instance()->pushCommand(cmd);
+    return true;
+}
+
+QVariant DisplayViewerGenericTableModel::backgroundData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::backgroundData");
+    if (index.column() < indexColumnCount)
+        return qtPatternBrush(QColor(QStringLiteral("#ccffff")), QColor(), Qt::NoBrush);
+    const int k = index.column() - indexColumnCount;
+    const PdmSharedCurve curve = curveAt(k);
+    if (!curve)
+        return QVariant();
+    const int row = sourceRow(index.row());
+    bool valid = false;
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType:
+        valid = isValueValid(curve, row, k);
+        break;
+    case PdmCurve::TextCurveType: {
+        auto *text = static_cast<PdmTextCurve *>(curve.data());
+        valid = row < 0 || row >= text->size() || text->isValid(row);
+        break;
+    }
+    case PdmCurve::ScriptedNumericCurveType: {
+        const PdmNumericVector *vector = static_cast<PdmScriptedNumericCurve *>(curve.data())->computedVector();
+        valid = row < 0 || row >= vector->size() || vector->isValid(row);
+        break;
+    }
+    case PdmCurve::MultipleNumericCurveType: {
+        auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
+        const int d = sourceDimension(k);
+        const PdmNumericVector *vector =
+            d >= 0 && d < multiple->dimensions() ? genericTableVector(multiple->dataHandle(d)) : nullptr;
+        valid = !vector || row < 0 || row >= vector->size() || vector->isValid(row);
+        break;
+    }
+    default:
+        break;
+    }
+    if (valid)
+        return qtPatternBrush(QColor(Qt::transparent), QColor(), Qt::NoBrush);
+    return qtPatternBrush(QColor(Qt::transparent), QColor(255, 127, 127, 255), Qt::Dense6Pattern);
+}
+
+QVariant DisplayViewerGenericTableModel::alignmentData(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::alignmentData");
+    if (index.column() < indexColumnCount)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    const PdmSharedCurve curve = curveAt(index.column() - indexColumnCount);
+    if (!curve)
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (curve->type() == PdmCurve::TextCurveType || genericTableHasTag(curve, lithologyInternalCodeTag()))
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// ---- headers
+
+QVariant DisplayViewerGenericTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerData");
+    if (section < 0)
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return headerDisplayData(section, orientation);
+    case Qt::DecorationRole:
+        return headerDecorationData(section, orientation);
+    case Qt::EditRole:
+        return headerEditData(section, orientation);
+    case Qt::TextAlignmentRole:
+        return headerAlignmentData(orientation);
+    default:
+        return QVariant();
+    }
+}
+
+QString DisplayViewerGenericTableModel::headerCurveName(const PdmSharedCurve &curve, int) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerCurveName");
+    return curve ? curve->name() : QString();
+}
+
+bool DisplayViewerGenericTableModel::headerShowsUnit(int) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerShowsUnit");
+    return true;
+}
+
+QVariant DisplayViewerGenericTableModel::headerDisplayData(int section, Qt::Orientation orientation) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerDisplayData");
+    if (orientation == Qt::Vertical)
+        return QStringLiteral("%1").arg(section + 1);
+    if (!copyGroup)
+        return QVariant();
+    if (section < indexColumnCount) {
+        const PdmSharedIndex index = copyGroup->index();
+        if (!index)
+            return QVariant();
+        const QString work = indexStyle ? indexStyle->stringAttribute(PdmStyle::WorkUnit, 0) : QString();
+        const QString unit = displayViewerUnitText(work, genericTableIndexUnit(index));
+        if (indexColumnCount == 2) {
+            const QString part = section == 0 ? tr("Inicial") : tr("Final");
+            if (unit.isEmpty())
+                return QStringLiteral("%1 - %2").arg(index->name(), part);
+            return QStringLiteral("%1 - %2 \n (%3)").arg(index->name(), part, unit);
+        }
+        if (unit.isEmpty())
+            return index->name();
+        return QStringLiteral("%1 \n (%2)").arg(index->name(), unit);
+    }
+    const int k = section - indexColumnCount;
+    const PdmSharedCurve curve = curveAt(k);
+    const SharedCurveStyle style = curveStyle(curve);
+    if (!curve || !style)
+        return QVariant();
+    switch (curve->type()) {
+    case PdmCurve::NumericCurveType: {
+        const QString name = headerCurveName(curve, k);
+        const QString unit =
+            displayViewerUnitText(style->stringAttribute(PdmStyle::WorkUnit, 0), genericTableCurveUnit(curve, 0));
+        if (headerShowsUnit(k) && !unit.isEmpty())
+            return QStringLiteral("%1 \n (%2)").arg(name, unit);
+        return name;
+    }
+    case PdmCurve::ScriptedNumericCurveType: {
+        const QString unit =
+            displayViewerUnitText(style->stringAttribute(PdmStyle::WorkUnit, 0), genericTableCurveUnit(curve, 0));
+        if (unit.isEmpty())
+            return curve->name();
+        return QStringLiteral("%1 \n (%2)").arg(curve->name(), unit);
+    }
+    case PdmCurve::TextCurveType:
+        return curve->name();
+    case PdmCurve::MultipleNumericCurveType: {
+        auto *multiple = static_cast<PdmMultipleNumericCurve *>(curve.data());
+        const int d = sourceDimension(k);
+        const QString unit =
+            displayViewerUnitText(style->stringAttribute(PdmStyle::WorkUnit, d), genericTableCurveUnit(curve, d));
+        QString label = d >= 0 && d < multiple->dimensions() ? multiple->dimName(d) : QString();
+        if (label.isEmpty())
+            label = QString::number(d);
+        if (unit.isEmpty())
+            return QStringLiteral("%1 \n %2").arg(curve->name(), label);
+        return QStringLiteral("%1 \n %2 \n (%3)").arg(curve->name(), label, unit);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+QVariant DisplayViewerGenericTableModel::headerEditData(int section, Qt::Orientation orientation) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerEditData");
+    return headerDisplayData(section, orientation);
+}
+
+QVariant DisplayViewerGenericTableModel::headerDecorationData(int section, Qt::Orientation orientation) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerDecorationData");
+    if (orientation == Qt::Vertical)
+        return rowHeaderDecorationData(section);
+    if (section != sortColumn)
+        return QVariant();
+    return QIcon(sortAscending ? QStringLiteral(":/TableViewer/displayViewer_icons/displayViewerTableViewerOrderUp.png")
+                               : QStringLiteral(":/TableViewer/displayViewer_icons/displayViewerTableViewerOrderDown.png"));
+}
+
+QVariant DisplayViewerGenericTableModel::rowHeaderDecorationData(int row) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::rowHeaderDecorationData");
+    const PdmSharedIndex index = copyGroup ? copyGroup->index() : PdmSharedIndex();
+    if (!index || row < 0 || row >= index->numValues())
+        return QVariant();
+    const int r = sourceRow(row);
+    auto rowValid = [r](const PdmNumericVector *v) { return !v || r < 0 || r >= v->size() || v->isValid(r); };
+    bool valid = false;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+        valid = rowValid(numeric->dataVector());
+    else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
+        valid = rowValid(interval->topVector()) && rowValid(interval->baseVector());
+    else if (auto *sequential = qobject_cast<PdmSequentialIndex *>(index.data()))
+        valid = r < 0 || r >= sequential->size() || sequential->isValid(r);
+    if (valid)
+        return QVariant();
+    return QIcon(QStringLiteral(":/TableViewer/displayViewer_icons/displayViewerTableViewerInvalidSample.png"));
+}
+
+QVariant DisplayViewerGenericTableModel::headerAlignmentData(Qt::Orientation orientation) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerAlignmentData");
+    if (orientation == Qt::Horizontal)
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    return int(Qt::AlignRight | Qt::AlignVCenter);
+}
