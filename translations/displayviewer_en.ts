@@ -104,6 +104,37 @@
     </message>
 </context>
 <context>
+    <name>DisplayViewerGenericTableWidget</name>
+    <message>
+        <source>Tabela</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Iniciar edição da tabela</source>
+        <translation>Start editing the table</translation>
+    </message>
+    <message>
+        <source>Terminar edição da tabela</source>
+        <translation>Finish editing the table</translation>
+    </message>
+    <message>
+        <source>Cancelar edição da tabela</source>
+        <translation>Cancel editing the table</translation>
+    </message>
+    <message>
+        <source>Adicionar Linha</source>
+        <translation>Add Row</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+</context>
+<context>
     <name>DisplayViewerResizeDlg</name>
     <message>
         <source>Largura da coluna</source>
