@@ -106,6 +106,14 @@
 <context>
     <name>DisplayViewerGenericTableWidget</name>
     <message>
+        <source>Tabela de valores das curvas: %1.</source>
+        <translation>Table of curve values: %1.</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular</source>
+        <translation>Table viewer</translation>
+    </message>
+    <message>
         <source>Tabela</source>
         <translation>Table</translation>
     </message>
@@ -1034,6 +1042,13 @@ Do you want to close anyway?
     <message>
         <source>_Dif</source>
         <translation>_Dif</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerDupSamplesTableWidget</name>
+    <message>
+        <source>Configurações da tabela de duplicatas</source>
+        <translation>Duplicates table settings</translation>
     </message>
 </context>
 </TS>
