@@ -78,8 +78,8 @@ private slots:
         QCOMPARE(qobject_cast<DisplayViewerDupSamplesTableWidget *>(viewer) != nullptr, dup);
         QVERIFY(viewer->tableModel());
         QCOMPARE(viewer->curveGroup()->name(), group);
-        // No duplicated depths: no rows, one value column and one difference column per curve.
-        QCOMPARE(viewer->tableModel()->columnCount(), dup ? 1 + 2 * (columns - 1) : columns);
+        // Without repeated depths the duplicates table has only a difference column per curve.
+        QCOMPARE(viewer->tableModel()->columnCount(), columns);
         QCOMPARE(viewer->property("className").toString(),
                  QString::fromLatin1(dup ? "DisplayViewerDupSamplesTableWidget" : "DisplayViewerGenericTableWidget"));
         QCOMPARE(kind->toolBar(viewer), viewer->toolBar());
