@@ -7,6 +7,9 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemantic.h"
+#include "pdmWell.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
 #include "pdmuUndoCommand.h"
@@ -87,6 +90,9 @@ private slots:
     void cellTexts();
     void cellDecorations();
     void flags();
+    void workUnits();
+    void depthCurves_data();
+    void depthCurves();
     void editsOfTheCopy_data();
     void editsOfTheCopy();
     void refusedEntry();
@@ -274,6 +280,11 @@ void tst_DisplayViewerGenericTableModel::cellDecorations()
     QCOMPARE(model->data(model->index(0, 2), Qt::DecorationRole).value<QPixmap>().size(), QSize(20, 15));
     QCOMPARE(model->data(model->index(0, 2), Qt::UserRole).toDouble(), 12.7);
     QVERIFY(!model->data(model->index(0, 1), Qt::DecorationRole).isValid());
+    // A code written through the user role is one command on the copy.
+    QVERIFY(model->setData(model->index(1, 2), 7, Qt::UserRole));
+    QCOMPARE(gtabText(*model, 1, 2), QStringLiteral("Calcário"));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    QVERIFY(!model->setData(model->index(1, 1), 7, Qt::UserRole));
     // Backgrounds: index light cyan, valid transparent, invalid (row 2 of GR) dotted reddish.
     auto ground = [&](int row, int column) {
         return model->data(model->index(row, column), Qt::BackgroundRole).value<QBrush>().textureImage().pixelColor(0, 0);
@@ -311,6 +322,67 @@ void tst_DisplayViewerGenericTableModel::flags()
         else
             QVERIFY(f & Qt::ItemIsEditable);
     }
+}
+
+// A curve shown in another unit reads and writes in that unit; the copy keeps its own unit.
+void tst_DisplayViewerGenericTableModel::workUnits()
+{
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    Unit storage, work, semantic;
+    QVERIFY(model->curveUnits(0, storage, work, semantic));
+    QCOMPARE(storage.symbol(), QStringLiteral("m"));
+    QVERIFY(!model->curveUnits(5, storage, work, semantic)); // the text curve has no unit
+    model->setCurveWorkUnit(0, Unit(QStringLiteral("ft")));
+    QVERIFY(model->curveUnits(0, storage, work, semantic));
+    QCOMPARE(work.symbol(), QStringLiteral("ft"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("GR \n (ft)"));
+    QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("32.8084"));
+    model->setEditable(true);
+    QVERIFY(model->setData(model->index(1, 1), QStringLiteral("3.28084")));
+    auto copy = model->curveAt(0).staticCast<PdmNumericCurve>();
+    QVERIFY(qAbs(copy->value(1) - 1.0) < 1e-6);
+    // The source's own unit and values are those of before.
+    QCOMPARE(group->curve(QStringLiteral("GR")).staticCast<PdmNumericCurve>()->value(1), 20.0);
+    QVERIFY(model->indexUnits(storage, work, semantic));
+    QCOMPARE(storage.symbol(), QStringLiteral("m"));
+}
+
+void tst_DisplayViewerGenericTableModel::depthCurves_data()
+{
+    QTest::addColumn<int>("wellKind"); // 0 none, 1 the group's well, 2 named by "wellid"
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("group's well") << 1 << QStringLiteral("35.0000");
+    QTest::newRow("well named by the curve") << 2 << QStringLiteral("35.0000");
+    QTest::newRow("no well") << 0 << QStringLiteral("10.0000");
+}
+
+// A depth curve shown from the rotary table is shifted by the well's offset from sea level.
+void tst_DisplayViewerGenericTableModel::depthCurves()
+{
+    QFETCH(int, wellKind);
+    QFETCH(QString, shown);
+    PdmSharedCurveGroup group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, m_lithoSemantic);
+    PdmSharedWell well = m_dm->createShared(new PdmWell(QStringLiteral("P-1"), PdmId()));
+    well->setRotaryTable(25.0, Unit(QStringLiteral("m")));
+    well->setBathymetry(100.0, Unit(QStringLiteral("m")));
+    PdmSharedCurve gr = group->curve(QStringLiteral("GR"));
+    const PdmSharedSemantic depth =
+        m_dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, false, 0, PdmId()));
+    gr->setSemantic(depth);
+    if (wellKind == 1)
+        group->setWell(well);
+    if (wellKind == 2)
+        gr->addObjectAttribute(QStringLiteral("wellid"), QString::number(well->id().value()));
+    std::unique_ptr<DisplayViewerGenericTableModel> model(makeModel(group));
+    QVERIFY(model);
+    QCOMPARE(gtabText(*model, 0, 1), QStringLiteral("10.0000"));
+    model->setWorkDatum(PdmDepthVisualizationMode::RotaryTable, false);
+    QCOMPARE(model->curveWorkDatum(model->curveAt(0)).datum(), int(PdmDepthVisualizationMode::RotaryTable));
+    QCOMPARE(gtabText(*model, 0, 1), shown);
+    // Curves that hold no depths keep their values.
+    QCOMPARE(gtabText(*model, 0, 3), QStringLiteral("100.0000"));
 }
 
 void tst_DisplayViewerGenericTableModel::editsOfTheCopy_data()
@@ -551,6 +623,9 @@ void tst_DisplayViewerGenericTableModel::externalChanges()
     QCOMPARE(gtabText(*model, 0, 4), QStringLiteral("999.0000"));
     QCOMPARE(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("M \n 1 \n (ohm.m)"));
     QCOMPARE(model->sourceCurves().at(3), PdmSharedCurve(m));
+    qobject_cast<PdmNumericIndex *>(group->index().data())->dataVector()->replace(0, 999.0);
+    QCOMPARE(gtabText(*model, 0, 0), QStringLiteral("999.0000"));
+    QCOMPARE(model->copyListener()->count(), copyEntries);
 
     PdmSharedCurve added = gtabNumeric(m_dm.get(), group, QStringLiteral("ZZ"), true, {1, 2, 3, 4});
     QCOMPARE(model->columnCount(), 8);

@@ -11,6 +11,7 @@
 #include "unit.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QLocale>
 #include <QMap>
@@ -174,6 +175,7 @@ protected slots:
     virtual void removeGroup(PdmCurveGroupHandle groupHandle);
     virtual void removeWell(PdmWellHandle wellHandle);
     virtual void updateChanged(const QModelIndex &topLeft, const QModelIndex &botomRight);
+    void refreshDatum();
 
 protected:
     // The widget every command of the model names: the table view, else the model itself, so
@@ -182,10 +184,18 @@ protected:
     bool isLithologyCurve(const PdmSharedCurve &curve) const;
     // The copy with the curve's kind; false (no copy) for an unknown kind.
     bool copyCurveByKind(const PdmSharedCurve &source, int position);
+    bool copyIndexByKind(const PdmSharedIndex &source);
+    // A shown source curve copied again, in the place of its former copy.
+    void recopyCurve(const PdmSharedCurve &source);
+    // The shared ends of the copy operations: the copy is listed, mapped, styled and added.
+    bool adoptIndexCopy(const PdmSharedIndex &copy, const PdmSharedIndex &source, int columns);
+    void adoptCurveCopy(const PdmSharedCurve &source, const PdmSharedCurve &copy, int dimensions, int position);
     void warn(const QString &text) const;
     int copyEntryCount() const;
     int sourceDimension(int curveColumn) const;
     void emitValidateError(const QString &message);
+    // Appends the message of an unfilled cell; false.
+    bool unfilledCell(const QString &curveName, int row, QString &message) const;
 
     PdmSharedCurveGroup copyGroup;
     PdmSharedCurveGroup group;
@@ -218,6 +228,16 @@ protected:
 private:
     // Work views of the index columns, dropped at every reset.
     mutable QVector<PdmSharedWorkIndex> m_indexViews;
+    // The depth shift of each depth curve, for the datum and unit it was worked out for;
+    // dropped at every reset.
+    struct DepthOffset
+    {
+        PdmDepthVisualizationMode mode;
+        QString unit;
+        double offset;
+    };
+    mutable QHash<const PdmCurve *, DepthOffset> m_depthOffsets;
+    double depthOffset(const PdmSharedCurve &curve, const QString &unit) const;
 
     void construct(QObject *parent);
     QVariant lithologyValue(const QModelIndex &index, double *value) const;

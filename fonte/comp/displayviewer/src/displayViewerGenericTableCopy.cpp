@@ -94,12 +94,23 @@ void DisplayViewerGenericTableModel::connectGroupSignals()
             Qt::UniqueConnection);
     connect(g, &PdmCurveGroup::curveAdded, this, &DisplayViewerGenericTableModel::addCurve, Qt::UniqueConnection);
     connect(g, &PdmCurveGroup::curveRemoved, this, &DisplayViewerGenericTableModel::removeCurve, Qt::UniqueConnection);
-    if (const PdmSharedWell well = group->well())
+    if (const PdmSharedWell well = group->well()) {
         connect(well.data(), &PdmWell::curveGroupRemoved, this, &DisplayViewerGenericTableModel::removeGroup,
                 Qt::UniqueConnection);
+        // Depths shown in another reference move with the well's datum.
+        connect(well.data(), &PdmWell::datumChanged, this, &DisplayViewerGenericTableModel::refreshDatum,
+                Qt::UniqueConnection);
+    }
     if (project)
         connect(project.data(), &PdmProject::wellRemoved, this, &DisplayViewerGenericTableModel::removeWell,
                 Qt::UniqueConnection);
+}
+
+void DisplayViewerGenericTableModel::refreshDatum()
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::refreshDatum");
+    beginResetModel();
+    endResetModel();
 }
 
 bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> &list)
@@ -114,14 +125,7 @@ bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> 
     QString message;
     if (!source || !source->loadData(&message))
         return false;
-    bool copied = true;
-    if (const PdmSharedNumericIndex numeric = source.objectCast<PdmNumericIndex>())
-        copied = copyNumericIndex(numeric);
-    else if (const PdmSharedSequentialIndex sequential = source.objectCast<PdmSequentialIndex>())
-        copied = copySequentialIndex(sequential);
-    else if (const PdmSharedIntervalIndex interval = source.objectCast<PdmIntervalIndex>())
-        copied = copyIntervalIndex(interval);
-    if (!copied)
+    if (!copyIndexByKind(source))
         return false;
     for (const PdmSharedCurve &curve : list) {
         if (!curve || !curve->loadData(nullptr))
@@ -133,6 +137,28 @@ bool DisplayViewerGenericTableModel::copyCurveGroup(const QList<PdmSharedCurve> 
         copyGroup->setLineIds(group->lineIds());
     }
     return true;
+}
+
+bool DisplayViewerGenericTableModel::copyIndexByKind(const PdmSharedIndex &source)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::copyIndexByKind");
+    // An index of another kind is not copied.
+    if (const PdmSharedNumericIndex numeric = source.objectCast<PdmNumericIndex>())
+        return copyNumericIndex(numeric);
+    if (const PdmSharedSequentialIndex sequential = source.objectCast<PdmSequentialIndex>())
+        return copySequentialIndex(sequential);
+    if (const PdmSharedIntervalIndex interval = source.objectCast<PdmIntervalIndex>())
+        return copyIntervalIndex(interval);
+    return true;
+}
+
+void DisplayViewerGenericTableModel::recopyCurve(const PdmSharedCurve &source)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::recopyCurve");
+    // The new copy takes the old one's place among the columns.
+    const int position = removeCurveCopy(source);
+    if (source->loadData(nullptr))
+        copyCurveByKind(source, position);
 }
 
 bool DisplayViewerGenericTableModel::copyCurveByKind(const PdmSharedCurve &source, int position)
@@ -162,18 +188,7 @@ bool DisplayViewerGenericTableModel::copyNumericIndex(const PdmSharedNumericInde
     copy->setSemantic(source->semantic());
     copy->setData(PdmNumericDataHandle(genericCopyData(source->dataVector(), true)));
     copy->maskState(0);
-    if (!copy->loadData(nullptr) || !copyGroup->setIndex(copy, copyGroup))
-        return false;
-    double offset = 0.0;
-    Unit unit;
-    if (source->userOffset(&offset, &unit))
-        copy->setUserOffset(offset, unit);
-    if (source->hasMeasureDatum())
-        copy->setMeasureDatum(source->measureDatum(), true);
-    copy->maskState(0);
-    indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
-    indexColumnCount = 1;
-    return true;
+    return copy->loadData(nullptr) && copyGroup->setIndex(copy, copyGroup) && adoptIndexCopy(copy, source, 1);
 }
 
 bool DisplayViewerGenericTableModel::copyIntervalIndex(const PdmSharedIntervalIndex &source)
@@ -185,18 +200,7 @@ bool DisplayViewerGenericTableModel::copyIntervalIndex(const PdmSharedIntervalIn
     copy->setData(PdmNumericDataHandle(genericCopyData(source->topVector(), true)),
                   PdmNumericDataHandle(genericCopyData(source->baseVector(), true)));
     copy->maskState(0);
-    if (!copy->loadData(nullptr) || !copyGroup->setIndex(copy, copyGroup))
-        return false;
-    double offset = 0.0;
-    Unit unit;
-    if (source->userOffset(&offset, &unit))
-        copy->setUserOffset(offset, unit);
-    if (source->hasMeasureDatum())
-        copy->setMeasureDatum(source->measureDatum(), true);
-    copy->maskState(0);
-    indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
-    indexColumnCount = 2;
-    return true;
+    return copy->loadData(nullptr) && copyGroup->setIndex(copy, copyGroup) && adoptIndexCopy(copy, source, 2);
 }
 
 bool DisplayViewerGenericTableModel::copySequentialIndex(const PdmSharedSequentialIndex &source)
@@ -206,26 +210,57 @@ bool DisplayViewerGenericTableModel::copySequentialIndex(const PdmSharedSequenti
     copy->setNumPoints(source->numValues());
     copy->setSemantic(source->semantic());
     copy->maskState(0);
-    indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
-    indexColumnCount = 0;
     copyGroup->setIndex(copy, copyGroup);
-    return true;
+    return adoptIndexCopy(copy, source, 0);
 }
 
 namespace {
 
-// Where the entries of a copy go: appended (negative position) or from the position on.
-void genericListCopy(PdmxuCurveListListener *listener, const PdmSharedCurve &copy, int dimensions, int position)
+// The copy takes the source's user offset and measure datum (numeric and interval indexes).
+template <class I>
+void genericCopyDatum(I *copy, const PdmIndex *source)
 {
-    for (int k = 0; k < dimensions; ++k) {
-        if (position < 0)
-            listener->appendObject(copy, k);
-        else
-            listener->insertObject(position + k, copy, k);
-    }
+    double offset = 0.0;
+    Unit unit;
+    if (source->userOffset(&offset, &unit))
+        copy->setUserOffset(offset, unit);
+    if (source->hasMeasureDatum())
+        copy->setMeasureDatum(source->measureDatum(), true);
 }
 
 } // namespace
+
+bool DisplayViewerGenericTableModel::adoptIndexCopy(const PdmSharedIndex &copy, const PdmSharedIndex &source,
+                                                    int columns)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::adoptIndexCopy");
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(copy.data()))
+        genericCopyDatum(numeric, source.data());
+    else if (auto *interval = qobject_cast<PdmIntervalIndex *>(copy.data()))
+        genericCopyDatum(interval, source.data());
+    copy->maskState(0);
+    indexStyle.reset(new PdmStyleObject<PdmIndex>(copy, tag, QString(), dataManager, 1, false));
+    indexColumnCount = columns;
+    return true;
+}
+
+void DisplayViewerGenericTableModel::adoptCurveCopy(const PdmSharedCurve &source, const PdmSharedCurve &copy,
+                                                    int dimensions, int position)
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::adoptCurveCopy");
+    // Entry i of both listeners stays paired: the source goes where its copy goes.
+    const int at = position < 0 ? copyEntryCount() : position;
+    for (int d = 0; d < dimensions; ++d)
+        groupCurveListener->insertObject(at + d, source, d);
+    copyToSource.insert(copy, source);
+    copyGroup->addCurve(copy, copyGroup);
+    copy->maskState(0);
+    copyObjectAttributes(source, copy);
+    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager,
+                                                                                 dimensions, false)));
+    for (int d = 0; d < dimensions; ++d)
+        copyCurveListener->insertObject(at + d, copy, d);
+}
 
 void DisplayViewerGenericTableModel::copyNumericCurve(const PdmSharedNumericCurve &source, int position)
 {
@@ -237,15 +272,7 @@ void DisplayViewerGenericTableModel::copyNumericCurve(const PdmSharedNumericCurv
     copy->setNaValue(true, source->hasNa() ? source->naValue() : DBL_MAX);
     if (!copy->loadData(nullptr))
         return;
-    // Entry i of both listeners stays paired: the source goes where its copy goes.
-    const int at = position < 0 ? copyEntryCount() : position;
-    groupCurveListener->insertObject(at, source, 0);
-    copyToSource.insert(copy, source);
-    copyGroup->addCurve(copy, copyGroup);
-    copy->maskState(0);
-    copyObjectAttributes(source, copy);
-    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager, 1, false)));
-    genericListCopy(copyCurveListener.data(), copy, 1, position);
+    adoptCurveCopy(source, copy, 1, position);
 }
 
 void DisplayViewerGenericTableModel::copyTextCurve(const PdmSharedTextCurve &source, int position)
@@ -261,14 +288,7 @@ void DisplayViewerGenericTableModel::copyTextCurve(const PdmSharedTextCurve &sou
     copy->setSemantic(source->semantic());
     if (!copy->loadData(nullptr))
         return;
-    const int at = position < 0 ? copyEntryCount() : position;
-    groupCurveListener->insertObject(at, source, 0);
-    copyToSource.insert(copy, source);
-    copyGroup->addCurve(copy, copyGroup);
-    copy->maskState(0);
-    copyObjectAttributes(source, copy);
-    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager, 1, false)));
-    genericListCopy(copyCurveListener.data(), copy, 1, position);
+    adoptCurveCopy(source, copy, 1, position);
 }
 
 void DisplayViewerGenericTableModel::copyMultipleCurve(const PdmSharedMultipleNumericCurve &source, int position)
@@ -285,15 +305,7 @@ void DisplayViewerGenericTableModel::copyMultipleCurve(const PdmSharedMultipleNu
     copy->setSemantic(source->semantic());
     if (!copy->loadData(nullptr))
         return;
-    const int at = position < 0 ? copyEntryCount() : position;
-    for (int d = 0; d < n; ++d)
-        groupCurveListener->insertObject(at + d, source, d);
-    copyToSource.insert(copy, source);
-    copyGroup->addCurve(copy, copyGroup);
-    copy->maskState(0);
-    copyObjectAttributes(source, copy);
-    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager, n, false)));
-    genericListCopy(copyCurveListener.data(), copy, n, position);
+    adoptCurveCopy(source, copy, n, position);
 }
 
 void DisplayViewerGenericTableModel::copyScriptedCurve(const PdmSharedScriptedNumericCurve &source, int position)
@@ -306,15 +318,9 @@ void DisplayViewerGenericTableModel::copyScriptedCurve(const PdmSharedScriptedNu
     // The script runs through the curve class's own sandboxed evaluation, as the source's does.
     copy->setScript(source->script());
     copy->setSymbols(source->symbols(), nullptr);
-    const int at = position < 0 ? copyEntryCount() : position;
-    groupCurveListener->insertObject(at, source, 0);
-    copyToSource.insert(copy, source);
-    copyGroup->addCurve(copy, copyGroup);
+    adoptCurveCopy(source, copy, 1, position);
     copy->loadData(nullptr);
     copy->maskState(0);
-    copyObjectAttributes(source, copy);
-    curveStyles.insert(copy.data(), SharedCurveStyle(new PdmStyleObject<PdmCurve>(copy, tag, QString(), dataManager, 1, false)));
-    genericListCopy(copyCurveListener.data(), copy, 1, position);
 }
 
 void DisplayViewerGenericTableModel::copyObjectAttributes(const PdmSharedBaseObject &from, const PdmSharedBaseObject &to)

@@ -358,6 +358,14 @@ bool DisplayViewerGenericTableModel::validateIntervalIndex(const PdmSharedInterv
     return true;
 }
 
+bool DisplayViewerGenericTableModel::unfilledCell(const QString &curveName, int row, QString &message) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::unfilledCell");
+    // The row as the row header numbers it.
+    message += tr("A curva %1 contém células que não foram preenchidas (linha %2).").arg(curveName).arg(row + 1);
+    return false;
+}
+
 bool DisplayViewerGenericTableModel::validateNumericCurve(const PdmSharedCurve &curve, QString &message)
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::validateNumericCurve");
@@ -369,8 +377,7 @@ bool DisplayViewerGenericTableModel::validateNumericCurve(const PdmSharedCurve &
     const int row = genericEditUnfilledRow(values, copy->hasNa() ? copy->naValue() : DBL_MAX);
     if (row < 0)
         return true;
-    message += tr("A curva %1 contém células que não foram preenchidas (linha %2).").arg(copy->name()).arg(row + 1);
-    return false;
+    return unfilledCell(copy->name(), row, message);
 }
 
 bool DisplayViewerGenericTableModel::validateTextCurve(const PdmSharedCurve &curve, QString &message)
@@ -381,10 +388,8 @@ bool DisplayViewerGenericTableModel::validateTextCurve(const PdmSharedCurve &cur
     if (!copy || !source || source->hasNa() || !copy->loadData(nullptr))
         return true;
     for (int row = 0; row < copy->size(); ++row) {
-        if (copy->value(row).isEmpty()) {
-            message += tr("A curva %1 contém células que não foram preenchidas (linha %2).").arg(copy->name()).arg(row + 1);
-            return false;
-        }
+        if (copy->value(row).isEmpty())
+            return unfilledCell(copy->name(), row, message);
     }
     return true;
 }
@@ -402,10 +407,8 @@ bool DisplayViewerGenericTableModel::validateMultipleCurve(const PdmSharedCurve 
             continue;
         const int row = genericEditUnfilledRow(genericEditVector(copy->dataHandle(d)),
                                                copy->hasNa(d) ? copy->naValue(d) : DBL_MAX);
-        if (row >= 0) {
-            message += tr("A curva %1 contém células que não foram preenchidas (linha %2).").arg(copy->name()).arg(row + 1);
-            return false;
-        }
+        if (row >= 0)
+            return unfilledCell(copy->name(), row, message);
     }
     return true;
 }
@@ -572,11 +575,8 @@ void DisplayViewerGenericTableModel::curveUpdate(PdmSharedCurve curve)
     }
     saving = true;
     beginResetModel();
-    if (curve && copyToSource.values().contains(curve)) {
-        const int position = removeCurveCopy(curve);
-        if (curve->loadData(nullptr))
-            copyCurveByKind(curve, position);
-    }
+    if (curve && copyToSource.values().contains(curve))
+        recopyCurve(curve);
     endResetModel();
     saving = false;
 }
@@ -592,23 +592,12 @@ void DisplayViewerGenericTableModel::indexUpdate(PdmSharedIndex newIndex)
     }
     saving = true;
     beginResetModel();
-    bool copied = false;
-    if (newIndex->loadData(nullptr)) {
-        if (const PdmSharedNumericIndex numeric = newIndex.objectCast<PdmNumericIndex>())
-            copied = copyNumericIndex(numeric);
-        else if (const PdmSharedSequentialIndex sequential = newIndex.objectCast<PdmSequentialIndex>())
-            copied = copySequentialIndex(sequential);
-        else if (const PdmSharedIntervalIndex interval = newIndex.objectCast<PdmIntervalIndex>())
-            copied = copyIntervalIndex(interval);
-    }
-    if (copied && group) {
+    // A new index that cannot be copied leaves the previous copy as it was.
+    if (newIndex->loadData(nullptr) && copyIndexByKind(newIndex) && group) {
         const QList<PdmSharedCurve> shown = copyToSource.values();
         for (const PdmSharedCurve &curve : group->curveList()) {
-            if (!shown.contains(curve))
-                continue;
-            const int position = removeCurveCopy(curve);
-            if (curve->loadData(nullptr))
-                copyCurveByKind(curve, position);
+            if (shown.contains(curve))
+                recopyCurve(curve);
         }
     }
     endResetModel();

@@ -102,7 +102,10 @@ void DisplayViewerGenericTableModel::construct(QObject *parent)
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::construct");
     view = qobject_cast<QTableView *>(parent);
     // Cached work views follow every reset (copy rebuilt, index replaced, units changed).
-    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { m_indexViews.clear(); });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this]() {
+        m_indexViews.clear();
+        m_depthOffsets.clear();
+    });
 }
 
 DisplayViewerGenericTableModel::~DisplayViewerGenericTableModel()
@@ -625,18 +628,8 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
             const QString name = displayViewerLithologyName(lithologyManager, int(stored));
             return name.section(QLatin1Char(':'), -1, -1);
         }
-        if (genericTableIsDepthCurve(curve)) {
-            PdmSharedWell well = copyGroup ? copyGroup->well() : PdmSharedWell();
-            if (!well && dataManager) {
-                bool ok = false;
-                const quint32 id = curve->objectAttribute(QStringLiteral("wellid")).toString().toUInt(&ok);
-                if (ok)
-                    well = dataManager->typedObject<PdmWell>(PdmId(id));
-            }
-            if (well)
-                value += well->toDatum(curveWorkDatum(curve), PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
-                                       Unit(unit, true));
-        }
+        if (genericTableIsDepthCurve(curve))
+            value += depthOffset(curve, unit);
         return genericTableFormat(style.data(), value, 0);
     }
     case PdmCurve::TextCurveType: {
@@ -688,6 +681,29 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
     default:
         return QVariant();
     }
+}
+
+double DisplayViewerGenericTableModel::depthOffset(const PdmSharedCurve &curve, const QString &unit) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::depthOffset");
+    const PdmDepthVisualizationMode mode = curveWorkDatum(curve);
+    auto found = m_depthOffsets.constFind(curve.data());
+    if (found != m_depthOffsets.cend() && found->mode == mode && found->unit == unit)
+        return found->offset;
+    // The offset from sea level to the display's depth reference, in the work unit: the
+    // group's well, else the well the curve names.
+    PdmSharedWell well = copyGroup ? copyGroup->well() : PdmSharedWell();
+    if (!well && dataManager) {
+        bool ok = false;
+        const quint32 id = curve->objectAttribute(QStringLiteral("wellid")).toString().toUInt(&ok);
+        if (ok)
+            well = dataManager->typedObject<PdmWell>(PdmId(id));
+    }
+    DepthOffset entry{mode, unit, 0.0};
+    if (well)
+        entry.offset = well->toDatum(mode, PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel), Unit(unit, true));
+    m_depthOffsets.insert(curve.data(), entry);
+    return entry.offset;
 }
 
 QVariant DisplayViewerGenericTableModel::lithologyValue(const QModelIndex &index, double *value) const
