@@ -106,6 +106,14 @@
 <context>
     <name>DisplayViewerGenericTableWidget</name>
     <message>
+        <source>Tabela de valores das curvas: %1.</source>
+        <translation>Table of curve values: %1.</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular</source>
+        <translation>Table viewer</translation>
+    </message>
+    <message>
         <source>Tabela</source>
         <translation>Table</translation>
     </message>
@@ -992,6 +1000,55 @@ Do you want to close anyway?
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerDupSamplesTableConfigDlg</name>
+    <message>
+        <source>Configurações da tabela de duplicatas</source>
+        <translation>Duplicates table settings</translation>
+    </message>
+    <message>
+        <source>Colunas de diferenças</source>
+        <translation>Difference columns</translation>
+    </message>
+    <message>
+        <source>Exibir:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>Porcentagem</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Valor absoluto</source>
+        <translation>Absolute value</translation>
+    </message>
+    <message>
+        <source>Utilizar elementos inválidos</source>
+        <translation>Use invalid elements</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerDupSamplesTableModel</name>
+    <message>
+        <source>_Dif</source>
+        <translation>_Dif</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerDupSamplesTableWidget</name>
+    <message>
+        <source>Configurações da tabela de duplicatas</source>
+        <translation>Duplicates table settings</translation>
     </message>
 </context>
 </TS>

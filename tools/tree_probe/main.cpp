@@ -4,7 +4,8 @@
 //   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
-//   tree_probe --make-demo FILE [--zone-data]  the fixture, with values, written as an SQLite project
+//   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
+//     an SQLite project (--dup-samples: some depths of W1::RUN1 repeat)
 //                                           (with parameters for zone Z1 and a few markers)
 //   tree_probe --project FILE OPERATIONS    on the file, in order: --answer yes|no, --expand yes|no,
 //              --drop PATHS --to GROUP [--copy], --dump-group GROUP, --group PATHS, --ungroup PATH,

@@ -147,7 +147,20 @@ bool probeZoneData(ProjectTreeFixture *fixture)
     return true;
 }
 
-int probeMakeDemo(const QString &file, bool zoneData)
+// Depths of W1::RUN1 that repeat (three rows from row 10, two from row 40), for the
+// duplicated-samples table.
+void probeDuplicateDepths(const PdmSharedCurveGroup &group)
+{
+    auto *numeric = qobject_cast<PdmNumericIndex *>(group->index().data());
+    if (!numeric || numeric->dataVector()->size() < 42)
+        return;
+    PdmNumericVector *depths = numeric->dataVector();
+    for (int row : {11, 12})
+        depths->replace(row, depths->value(10));
+    depths->replace(41, depths->value(40));
+}
+
+int probeMakeDemo(const QString &file, bool zoneData, bool dupSamples)
 {
     auto fixture = buildProjectTreeFixture(false);
     // The file keeps semantics of the catalogue only.
@@ -157,6 +170,8 @@ int probeMakeDemo(const QString &file, bool zoneData)
     for (const PdmSharedCurveGroup &group :
          {fixture->run1, fixture->deep, fixture->run2, fixture->interval, fixture->hidden, fixture->w2run1})
         probeFill(group);
+    if (dupSamples)
+        probeDuplicateDepths(fixture->run1);
     if (zoneData && !probeZoneData(fixture.get()))
         return 1;
     QFile::remove(file);
@@ -273,7 +288,8 @@ int treeProbeProjectMain(const QStringList &args)
 {
     const int make = int(args.indexOf(QStringLiteral("--make-demo")));
     if (make >= 0)
-        return probeMakeDemo(args.value(make + 1), args.contains(QStringLiteral("--zone-data")));
+        return probeMakeDemo(args.value(make + 1), args.contains(QStringLiteral("--zone-data")),
+                             args.contains(QStringLiteral("--dup-samples")));
     const int at = int(args.indexOf(QStringLiteral("--project")));
     const QString file = args.value(at + 1);
     if (!QFile::exists(file)) {

@@ -5,6 +5,8 @@
 
 #include "displayOrgTypeInterface.h"
 
+#include "pdm.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -54,6 +56,11 @@ public:
 protected:
     // The shared data selection of the kinds: the selector's answer, or empty.
     QVariantList selectUserData(const QString &typeName);
+    // The data list of a table of a curve group: with state "SaveState" and the text naming the
+    // group's well (when it has one) and the group, then the type name, 0x4 (no curves) or 0xC,
+    // the group's id and the curves' ids.
+    static QVariantList curveGroupDataList(const QString &typeName, const PdmSharedCurveGroup &group,
+                                           const QList<PdmSharedCurve> &curves, bool withState);
 
 private:
     QStringList eventList(const QString &typeName, const char *key) const;

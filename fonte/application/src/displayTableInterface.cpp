@@ -210,25 +210,11 @@ bool DisplayTableInterface::canClose(QWidget *widget)
 QVariantList DisplayTableInterface::data(QWidget *widget, bool withState)
 {
     CALL_STACK_SCOPE("DisplayTableInterface::data");
-    QVariantList list;
     DisplayViewerTableLayout *window = displayTableWindow(widget);
     const PdmSharedCurveGroup group = window ? window->curveGroup() : PdmSharedCurveGroup();
     if (!group)
-        return list;
-    const QList<PdmSharedCurve> curves = window->getVisibleCurveList();
-    if (withState) {
-        QString text = statePair(CurveGroupItemType, group->id().toString());
-        if (const PdmSharedWell well = group->well())
-            text = statePair(WellItemType, well->id().toString()) + QLatin1Char(';') + text;
-        list << QStringLiteral("SaveState") << text;
-    }
-    list << QStringLiteral("TableDisplay");
-    list << (curves.isEmpty() ? dataItemTypeBit(CurveGroupItemType)
-                              : dataItemTypeBit(CurveGroupItemType) | dataItemTypeBit(CurveItemType));
-    list << QVariant::fromValue(group->id());
-    for (const PdmSharedCurve &curve : curves)
-        list << QVariant::fromValue(curve->id());
-    return list;
+        return QVariantList();
+    return curveGroupDataList(QStringLiteral("TableDisplay"), group, window->getVisibleCurveList(), withState);
 }
 
 QVariantMap DisplayTableInterface::stateAttributes(QWidget *widget)

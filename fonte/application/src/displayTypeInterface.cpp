@@ -5,8 +5,10 @@
 #include "displayOrgRegistry.h"
 #include "displayTypeEntry.h"
 #include "project.h"
+#include "projectTreeItemType.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
@@ -373,6 +375,29 @@ QStringList DisplayTypeInterface::readDataTypeList(const QVariantMap &parameters
             return types;
         types.append(text);
     }
+}
+
+QVariantList DisplayTypeInterface::curveGroupDataList(const QString &typeName, const PdmSharedCurveGroup &group,
+                                                      const QList<PdmSharedCurve> &curves, bool withState)
+{
+    CALL_STACK_SCOPE("DisplayTypeInterface::curveGroupDataList");
+    QVariantList list;
+    if (!group)
+        return list;
+    if (withState) {
+        // A project-level group has no well: the text names the group alone.
+        QString text = statePair(CurveGroupItemType, group->id().toString());
+        if (const PdmSharedWell well = group->well())
+            text = statePair(WellItemType, well->id().toString()) + QLatin1Char(';') + text;
+        list << QStringLiteral("SaveState") << text;
+    }
+    list << typeName;
+    list << (curves.isEmpty() ? dataItemTypeBit(CurveGroupItemType)
+                              : dataItemTypeBit(CurveGroupItemType) | dataItemTypeBit(CurveItemType));
+    list << QVariant::fromValue(group->id());
+    for (const PdmSharedCurve &curve : curves)
+        list << QVariant::fromValue(curve->id());
+    return list;
 }
 
 QString DisplayTypeInterface::statePair(int itemType, const QString &reference)

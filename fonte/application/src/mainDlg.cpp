@@ -6,6 +6,8 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
+#include "displayDupSamplesTableInterface.h"
+#include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
@@ -172,6 +174,8 @@ void MainDlg::setupDisplayOrganizer()
     // Each kind registers itself, taking its class name over from the pending kind.
     m_displayKinds.push_back(std::make_unique<DisplayWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayTableInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayGenericTableInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayDupSamplesTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
 

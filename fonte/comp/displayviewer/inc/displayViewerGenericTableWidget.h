@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTableView>
+#include <QVariantMap>
 
 class DisplayViewerGenericTableModel;
 class LithologyManager;
@@ -50,12 +51,23 @@ public:
     bool canAddRows() const;
     bool isEditing() const;
 
+    // The group shown (the first curve's without one); null when there is none.
+    PdmSharedCurveGroup curveGroup() const;
+    // The source curves of the visible columns, in column order, each once.
+    QList<PdmSharedCurve> getVisibleCurves() const;
+    // The saved state of the table (its depth reference) and its restoration.
+    QVariantMap getTableConfiguration() const;
+    void setTableConfiguration(const QVariantMap &configuration);
+    // The class name, titles and tip that the display organiser reads from the viewer.
+    void updateWidgetName();
+
     // Where the messages of the viewer go; null shows a message box.
     typedef void (*MessageSink)(QWidget *parent, const QString &title, const QString &text);
     static void setMessageSink(MessageSink sink);
 
 signals:
     void validityChanged(QString text);
+    void updateDisplayName(QWidget *widget);
 
 public slots:
     virtual void startEdition();
