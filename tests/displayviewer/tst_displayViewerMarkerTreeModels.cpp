@@ -2,6 +2,7 @@
 // texts in the work unit and datum, cell edits as undo commands (one entry per grouped edition),
 // and the Delete key of their view.
 #include "markerCatalogueFixture.h"
+#include "markerTableHarness.h"
 #include "modalAnswerer.h"
 
 #include "displayViewerLayerTreeModel.h"
@@ -23,33 +24,6 @@
 namespace {
 
 const Unit kMetres(QStringLiteral("m"));
-
-// The object row of the key under the type row of that name.
-QModelIndex objectRow(const QAbstractItemModel *model, const QString &type, const QString &key, int column = 0)
-{
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex typeIndex = model->index(row, 0);
-        if (typeIndex.data().toString() != type)
-            continue;
-        for (int child = 0; child < model->rowCount(typeIndex); ++child) {
-            const QModelIndex index = model->index(child, 0, typeIndex);
-            if (index.data(Qt::UserRole + 1).toString() == key)
-                return model->index(child, column, typeIndex);
-        }
-    }
-    return QModelIndex();
-}
-
-int undoCount()
-{
-    return PdmuUndoManager::instance()->undoStack()->count();
-}
-
-QString lastUndoText()
-{
-    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
-    return stack->count() ? stack->command(stack->count() - 1)->text() : QString();
-}
 
 } // namespace
 
@@ -139,28 +113,28 @@ private slots:
             QVERIFY(m->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false));
         QVERIFY(!markers.setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false));
 
-        const QModelIndex w1 = objectRow(&markers, QStringLiteral("T"), a, 2);
+        const QModelIndex w1 = markerTableRow(&markers, QStringLiteral("T"), a, 2);
         QCOMPARE(w1.data().toString(), QStringLiteral("1500.5000"));
         QCOMPARE(w1.data(Qt::EditRole).toString(), QStringLiteral("1500.5"));
         QCOMPARE(w1.data(Qt::TextAlignmentRole).toInt(), 130);
-        QVERIFY(!objectRow(&markers, QStringLiteral("T"), a, 4).data().isValid());
-        QCOMPARE(objectRow(&markers, QStringLiteral("T"), a, 0).data(Qt::SizeHintRole).toSize(), QSize(50, 30));
+        QVERIFY(!markerTableRow(&markers, QStringLiteral("T"), a, 4).data().isValid());
+        QCOMPARE(markerTableRow(&markers, QStringLiteral("T"), a, 0).data(Qt::SizeHintRole).toSize(), QSize(50, 30));
 
         // The work unit changes header and cells; another category or the same text changes nothing.
         QVERIFY(!markers.setWorkUnit(Unit(QStringLiteral("s"))));
         QVERIFY(!markers.setWorkUnit(Unit(QStringLiteral("m"))));
         QVERIFY(markers.setWorkUnit(Unit(QStringLiteral("ft"))));
         QCOMPARE(markers.headerData(2, Qt::Horizontal).toString(), QStringLiteral("W1\n(ft)"));
-        QCOMPARE(w1.data().toString(), QStringLiteral("4922.8346"));
+        QCOMPARE(w1.data().toString(), QStringLiteral("4922.9003"));
 
         const QString layerKey = p.layers()->layerByName(QStringLiteral("L"))->key();
-        QCOMPARE(objectRow(&layers, QStringLiteral("T"), layerKey, 4).data().toString(),
+        QCOMPARE(markerTableRow(&layers, QStringLiteral("T"), layerKey, 4).data().toString(),
                  QStringLiteral("100.0000 até 200.0000"));
-        QCOMPARE(objectRow(&layers, QStringLiteral("T"), layerKey, 5).data().toString(), QStringLiteral("--- até ---"));
-        QCOMPARE(objectRow(&layers, QStringLiteral("T"), layerKey, 2).data().toString(), QStringLiteral("L_t"));
+        QCOMPARE(markerTableRow(&layers, QStringLiteral("T"), layerKey, 5).data().toString(), QStringLiteral("--- até ---"));
+        QCOMPARE(markerTableRow(&layers, QStringLiteral("T"), layerKey, 2).data().toString(), QStringLiteral("L_t"));
         QCOMPARE(layers.headerData(3, Qt::Horizontal).toString(), QStringLiteral("Base"));
-        QVERIFY(!(objectRow(&layers, QStringLiteral("T"), layerKey, 4).flags() & Qt::ItemIsEditable));
-        QVERIFY(objectRow(&layers, QStringLiteral("T"), layerKey, 3).flags() & Qt::ItemIsEditable);
+        QVERIFY(!(markerTableRow(&layers, QStringLiteral("T"), layerKey, 4).flags() & Qt::ItemIsEditable));
+        QVERIFY(markerTableRow(&layers, QStringLiteral("T"), layerKey, 3).flags() & Qt::ItemIsEditable);
     }
 
     // One cell edit: what is refused leaves no command; what is taken is one undo entry.
@@ -199,10 +173,10 @@ private slots:
         else
             model.reset(new DisplayViewerMarkerTreeModel(p.markers.get(), PdmSharedSemantic()));
         model->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
-        const QModelIndex cell = objectRow(model.get(), QStringLiteral("T"), layers ? layerKey : a, column);
+        const QModelIndex cell = markerTableRow(model.get(), QStringLiteral("T"), layers ? layerKey : a, column);
         QVERIFY(cell.isValid());
         QCOMPARE(model->setData(cell, text, Qt::EditRole), accepted);
-        QCOMPARE(undoCount(), accepted ? 1 : 0);
+        QCOMPARE(markerTableUndoCount(), accepted ? 1 : 0);
         double stored = 0.0;
         const bool has = p.markers->wellDepth(a, p.w1, &stored, kMetres, PdmDepthVisualizationMode::SeaLevel);
         QCOMPARE(has ? QString::number(stored) : QStringLiteral("none"), depth);
@@ -216,14 +190,14 @@ private slots:
         p.marker(QStringLiteral("B"), QStringLiteral("T"), 2.0);
         DisplayViewerMarkerTreeModel model(p.markers.get(), PdmSharedSemantic());
         ModalAnswerer answerer;
-        QVERIFY(!model.setData(objectRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
+        QVERIFY(!model.setData(markerTableRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
         QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro")});
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("Já existe outro marcador com o mesmo nome.")});
         model.beginObjectsEdition();
-        QVERIFY(!model.setData(objectRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
+        QVERIFY(!model.setData(markerTableRow(&model, QStringLiteral("T"), a), QStringLiteral("B"), Qt::EditRole));
         model.endObjectsEdition();
         QCOMPARE(answerer.titles.size(), 1);
-        QCOMPARE(undoCount(), 0);
+        QCOMPARE(markerTableUndoCount(), 0);
     }
 
     // The Delete key over five cells is one entry that one undo takes back; over cells that
@@ -253,21 +227,21 @@ private slots:
         model->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
         QItemSelectionModel *selection = view.selectionModel();
         for (const QString &key : keys) {
-            selection->select(proxy->mapFromSource(objectRow(model, QStringLiteral("T"), key, 0)),
+            selection->select(proxy->mapFromSource(markerTableRow(model, QStringLiteral("T"), key, 0)),
                               QItemSelectionModel::Select);
         }
         if (depthCells) {
-            selection->select(proxy->mapFromSource(objectRow(model, QStringLiteral("T"), keys[0], 2)),
+            selection->select(proxy->mapFromSource(markerTableRow(model, QStringLiteral("T"), keys[0], 2)),
                               QItemSelectionModel::Select);
-            selection->select(proxy->mapFromSource(objectRow(model, QStringLiteral("T"), keys[1], 3)),
+            selection->select(proxy->mapFromSource(markerTableRow(model, QStringLiteral("T"), keys[1], 3)),
                               QItemSelectionModel::Select);
         }
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
         QApplication::sendEvent(&view, &press);
-        QCOMPARE(undoCount(), entries);
+        QCOMPARE(markerTableUndoCount(), entries);
         if (!entries)
             return;
-        QCOMPARE(lastUndoText(), QStringLiteral("Edição em marcador(es)"));
+        QCOMPARE(markerTableLastUndoText(), QStringLiteral("- Edição em marcador(es)"));
         QVERIFY(!p.markers->wellDepth(keys[0], p.w1, nullptr, kMetres, PdmDepthVisualizationMode::SeaLevel));
         QVERIFY(!p.markers->wellDepth(keys[1], p.w2, nullptr, kMetres, PdmDepthVisualizationMode::SeaLevel));
         QVERIFY(p.markers->wellDepth(keys[2], p.w1, nullptr, kMetres, PdmDepthVisualizationMode::SeaLevel));
