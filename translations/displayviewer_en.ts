@@ -888,4 +888,226 @@ Do you want to close anyway?
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerMarkerBaseTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sem Tipo</source>
+        <translation>No Type</translation>
+    </message>
+    <message>
+        <source>Tabela não suporta esse tipo de dados.</source>
+        <translation>The table does not support this kind of data.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerTreeModel</name>
+    <message>
+        <source>Edição em marcador(es)</source>
+        <translation>Marker edition</translation>
+    </message>
+    <message>
+        <source>Novo Marcador</source>
+        <translation>New Marker</translation>
+    </message>
+    <message>
+        <source>Não foi possivel mudar o(s) nome(s) do(s) marcador(es) desejado(s), porque já existe(m) outro(s) com o(s) mesmo(s) nome(s).</source>
+        <translation>The name(s) of the chosen marker(s) could not be changed, because other markers already have the same name(s).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerTreeModel</name>
+    <message>
+        <source>Edição em camada(s)</source>
+        <translation>Layer edition</translation>
+    </message>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>%1 até %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Nova Camada</source>
+        <translation>New Layer</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as profundidades através desta tabela. Para isso, utilize a tabela de marcadores.</source>
+        <translation>Depths cannot be changed in this table. Use the marker table for that.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel mudar o(s) nome(s) da(s) camada(s) desejada(s), porque já existe(m) outra(s) com o(s) mesmo(s) nome(s).</source>
+        <translation>The name(s) of the chosen layer(s) could not be changed, because other layers already have the same name(s).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBaseTreeWidget</name>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Filtrar por tipo...</source>
+        <translation>Filter by type...</translation>
+    </message>
+    <message>
+        <source>Gerenciar colunas...</source>
+        <translation>Manage columns...</translation>
+    </message>
+    <message>
+        <source>Ordenar pela profundidade</source>
+        <translation>Order by depth</translation>
+    </message>
+    <message>
+        <source>Ordenar pelo nome</source>
+        <translation>Order by name</translation>
+    </message>
+    <message>
+        <source> (filtro aplicado)</source>
+        <translation> (filter applied)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The table data cannot be cut, because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The data cannot be pasted into the table, because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>
+A visualização recuperada poderá ser diferente da salva originalmente.
+</source>
+        <translation>
+The restored view may differ from the one originally saved.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerTreeWidget</name>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Marcadores do projeto</source>
+        <translation>Project markers</translation>
+    </message>
+    <message>
+        <source>Tabela de marcadores</source>
+        <translation>Marker table</translation>
+    </message>
+    <message>
+        <source>Adicionar marcador ao projeto...</source>
+        <translation>Add a marker to the project...</translation>
+    </message>
+    <message>
+        <source>Remover do projeto os marcadores selecionados</source>
+        <translation>Remove the selected markers from the project</translation>
+    </message>
+    <message>
+        <source>O tipo do novo marcador não está presente no filtro.
+Deseja listar marcadores do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new marker is not in the filter.
+Do you want to list markers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador está selecionado para remoção.
+Selecione o nome dos marcadores que deseja remover.</source>
+        <translation>No marker is selected for removal.
+Select the names of the markers you want to remove.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover %1 marcador(es) do projeto?</source>
+        <translation>Do you really want to remove %1 marker(s) from the project?</translation>
+    </message>
+    <message>
+        <source>Alguns dos dados salvos para o visualizador tabular de marcadores não estão mais disponíveis.</source>
+        <translation>Some of the data saved for the marker table viewer is no longer available.</translation>
+    </message>
+    <message>
+        <source>Remoção de marcador(es)</source>
+        <translation>Marker removal</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerTreeWidget</name>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Camadas do projeto</source>
+        <translation>Project layers</translation>
+    </message>
+    <message>
+        <source>Tabela de camadas</source>
+        <translation>Layer table</translation>
+    </message>
+    <message>
+        <source>Adicionar camada ao projeto...</source>
+        <translation>Add a layer to the project...</translation>
+    </message>
+    <message>
+        <source>Remover do projeto as camadas selecionadas</source>
+        <translation>Remove the selected layers from the project</translation>
+    </message>
+    <message>
+        <source>O tipo da nova camada não está presente no filtro.
+Deseja listar camadas do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new layer is not in the filter.
+Do you want to list layers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhuma camada está selecionada para remoção.
+Selecione o nome das camadas que deseja remover.</source>
+        <translation>No layer is selected for removal.
+Select the names of the layers you want to remove.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover %1 camada(s) do projeto?</source>
+        <translation>Do you really want to remove %1 layer(s) from the project?</translation>
+    </message>
+    <message>
+        <source>Alguns dos dados salvos para o visualizador tabular de camadas não estão mais disponíveis.</source>
+        <translation>Some of the data saved for the layer table viewer is no longer available.</translation>
+    </message>
+    <message>
+        <source>Remoção de camada(s)</source>
+        <translation>Layer removal</translation>
+    </message>
+</context>
 </TS>
