@@ -102,11 +102,13 @@ int main(int argc, char **argv)
     timer.start();
     auto viewer = std::make_unique<DisplayViewerMarkerTreeWidget>(p.markers.get(), PdmSharedSemantic(),
                                                                    QSet<PdmSharedWell>(), QSet<QString>());
+    const qint64 made = timer.nsecsElapsed();
     viewer->resize(1200, 800);
     viewer->show();
     QApplication::processEvents();
     const qint64 open = timer.nsecsElapsed();
-    std::printf("table opened and painted: %.1f ms (limit 300 ms)\n", benchMs(open));
+    std::printf("table opened and painted: %.1f ms (limit 300 ms), of which made %.1f ms\n", benchMs(open),
+                benchMs(made));
     viewer->treeModel()->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
 
     // Scrolling: the rows asked for during the paints of a scroll.
@@ -123,7 +125,7 @@ int main(int argc, char **argv)
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
     view->viewport()->repaint();
     const qint64 scroll = timer.nsecsElapsed();
-    const int visibleRows = view->viewport()->height() / qMax(1, view->rowHeight(view->indexAt(QPoint(5, 5)))) + 1;
+    const int visibleRows = view->viewport()->height() / qMax(1, view->visualRect(view->indexAt(QPoint(5, 5))).height()) + 1;
     std::printf("scroll to the middle: %.1f ms (limit 200 ms); %d data calls over %d distinct rows, %d rows on "
                 "screen, %d rows in the table\n",
                 benchMs(scroll), counter.calls, int(counter.rows.size()), visibleRows, types * (perType + 1));
@@ -152,16 +154,15 @@ int main(int argc, char **argv)
     const qint64 paste = timer.nsecsElapsed();
     const int pasteEntries = benchUndoCount() - before;
 
-    QStringList rowKeys;
-    for (int r = 0; r < perType; ++r)
-        rowKeys << proxy->index(r, 0, type0).data(Qt::UserRole + 1).toString();
+    // The same shape of change on another type: 50 wells of which 10 already hold a depth.
+    const QStringList &rowKeys = keysOfType.at(5);
     timer.start();
     {
         auto *group = new PdmuUndoCommand(QStringLiteral("direct"), nullptr, nullptr);
         new PdmMarkerUpdBaseObjectCommand::BeginObjectsEdition(p.markers.get(), group);
         for (int r = 0; r < perType; ++r) {
             for (int c = 0; c < 50; ++c)
-                new PdmuUpdMarker::setWellDepth(p.markers.get(), rowKeys.at(r), wellList.at(c), 600.0 + r + c * 0.5,
+                new PdmuUpdMarker::setWellDepth(p.markers.get(), rowKeys.at(r), wellList.at(50 + c), 600.0 + r + c * 0.5,
                                                 metres, PdmDepthVisualizationMode(4, false), group);
         }
         new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(p.markers.get(), group);

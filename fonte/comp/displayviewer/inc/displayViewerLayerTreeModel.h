@@ -23,11 +23,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    bool canAddRows(QWidget *parent, const QModelIndex &index, int &count, QString &error) override;
     bool internalDataType(const QModelIndex &index, QString &mimeType, QVariant &value) override;
     bool setDataBaseModel(const QModelIndex &index, const QString &value,
                           const QMap<QString, QByteArray> &internalData, QString &error) override;
     bool supportDataType(const QClipboard *clipboard, QString &error) override;
+
+protected:
+    QString newObjectName() const override;
+    PdmuUndoCommand *newObjectCommand(const QString &name, const QString &type) override;
 
 public slots:
     void markerNameChanged();

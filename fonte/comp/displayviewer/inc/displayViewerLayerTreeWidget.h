@@ -20,10 +20,6 @@ public:
                                  const QSet<QString> &types, QWidget *parent = nullptr);
     ~DisplayViewerLayerTreeWidget() override;
 
-    bool canCut() const override;
-    bool canCopy() const override;
-    bool canPaste() const override;
-
 protected:
     bool createObject(QString &name, QString &type) override;
     void removeObjects(const QSet<QString> &keys) override;

@@ -54,6 +54,9 @@ public:
     void endObjectsEdition();
     bool isEditionOpen() const;
 
+    // New rows of the start row's type, named "Novo Marcador" or "Nova Camada" made unique.
+    bool canAddRows(QWidget *parent, const QModelIndex &index, int &count, QString &error) override;
+
     // The key of an object row (empty for type rows and invalid indexes).
     QString keyOf(const QModelIndex &index) const;
     bool isObjectRow(const QModelIndex &index) const;
@@ -98,6 +101,12 @@ protected:
     bool supportClipboard(const QClipboard *clipboard, QString &error) const;
     // "unchanged": equal texts, or two numbers equal within tolerance.
     static bool sameCellText(const QString &oldText, const QString &newText, bool numbers);
+    // The base name of new rows and the command that makes one.
+    virtual QString newObjectName() const = 0;
+    virtual PdmuUndoCommand *newObjectCommand(const QString &name, const QString &type) = 0;
+    // The style column's clipboard value, and a pasted style cell.
+    QVariant styleClipboardValue(const QModelIndex &index) const;
+    bool pasteStyle(const QModelIndex &index, const QMap<QString, QByteArray> &internal);
     // A pasted name that failed: true when another object bears it (not for blank or same names).
     bool nameTaken(const QModelIndex &index, const QString &text) const;
     // Clipboard values of one format, and the one at that format's paste counter.

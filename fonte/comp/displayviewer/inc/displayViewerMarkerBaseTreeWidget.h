@@ -36,9 +36,10 @@ public:
     DisplayViewerMarkerBaseTreeWidget(PdmMarkerManagerBase *manager, QWidget *parent = nullptr);
     ~DisplayViewerMarkerBaseTreeWidget() override;
 
-    virtual bool canCut() const = 0;
-    virtual bool canCopy() const = 0;
-    virtual bool canPaste() const = 0;
+    // True as long as the table has its model.
+    virtual bool canCut() const;
+    virtual bool canCopy() const;
+    virtual bool canPaste() const;
 
     QVariantMap treeConfiguration() const;
     void setTreeConfiguration(const QVariantMap &configuration);

@@ -20,11 +20,14 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
-    bool canAddRows(QWidget *parent, const QModelIndex &index, int &count, QString &error) override;
     bool internalDataType(const QModelIndex &index, QString &mimeType, QVariant &value) override;
     bool setDataBaseModel(const QModelIndex &index, const QString &value,
                           const QMap<QString, QByteArray> &internalData, QString &error) override;
     bool supportDataType(const QClipboard *clipboard, QString &error) override;
+
+protected:
+    QString newObjectName() const override;
+    PdmuUndoCommand *newObjectCommand(const QString &name, const QString &type) override;
 
 private:
     PdmMarkerManager *m_markers;

@@ -19,10 +19,6 @@ public:
                                   QWidget *parent = nullptr);
     ~DisplayViewerMarkerTreeWidget() override;
 
-    bool canCut() const override;
-    bool canCopy() const override;
-    bool canPaste() const override;
-
 public slots:
     void columnAdded(int column) override;
 

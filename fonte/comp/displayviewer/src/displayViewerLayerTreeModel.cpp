@@ -114,21 +114,17 @@ void DisplayViewerLayerTreeModel::markerNameChanged()
     refreshColumns(2, 3);
 }
 
-bool DisplayViewerLayerTreeModel::canAddRows(QWidget *, const QModelIndex &index, int &count, QString &)
+QString DisplayViewerLayerTreeModel::newObjectName() const
 {
-    CALL_STACK_SCOPE("DisplayViewerLayerTreeModel::canAddRows");
-    if (!m_layers)
-        return false;
-    const QString type = pasteRowType(index);
-    QSet<QString> names;
-    for (const PdmSharedLayer &layer : m_layers->layersOfType(type, PdmSharedWell()))
-        names.insert(layer->name());
-    for (int i = 0; i < count; ++i) {
-        const QString name = uniqueName(tr("Nova Camada"), names);
-        submit(new PdmuLayerCommand::createLayer(m_layers, name, type, QMap<QString, QString>(), commandParent(),
-                                                 isEditionOpen() ? nullptr : parentWidget()));
-    }
-    return true;
+    CALL_STACK_SCOPE("DisplayViewerLayerTreeModel::newObjectName");
+    return tr("Nova Camada");
+}
+
+PdmuUndoCommand *DisplayViewerLayerTreeModel::newObjectCommand(const QString &name, const QString &type)
+{
+    CALL_STACK_SCOPE("DisplayViewerLayerTreeModel::newObjectCommand");
+    return new PdmuLayerCommand::createLayer(m_layers, name, type, QMap<QString, QString>(), commandParent(),
+                                             isEditionOpen() ? nullptr : parentWidget());
 }
 
 bool DisplayViewerLayerTreeModel::internalDataType(const QModelIndex &viewIndex, QString &mimeType, QVariant &value)
@@ -137,7 +133,7 @@ bool DisplayViewerLayerTreeModel::internalDataType(const QModelIndex &viewIndex,
     const QModelIndex index = toSource(viewIndex);
     if (index.column() == 1) {
         mimeType = styleFormat();
-        value = QtClipboardValues::internalValue(data(index, Qt::UserRole).toString());
+        value = styleClipboardValue(index);
         return true;
     }
     if (index.column() == 2 || index.column() == 3) {
@@ -160,12 +156,8 @@ bool DisplayViewerLayerTreeModel::setDataBaseModel(const QModelIndex &viewIndex,
     }
     if (text.isEmpty() && internalData.isEmpty())
         return setData(index, QVariant(QString()), Qt::EditRole);
-    if (index.column() == 1) {
-        QString style;
-        if (!nextClipboardValue(internalData, styleFormat(), &style) || !acceptableStyleText(style))
-            return false;
-        return setData(index, style, Qt::EditRole);
-    }
+    if (index.column() == 1)
+        return pasteStyle(index, internalData);
     if (index.column() == 2 || index.column() == 3) {
         // Keys are decimal texts of any size: they go on as text.
         QString key;

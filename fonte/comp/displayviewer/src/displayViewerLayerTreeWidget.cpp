@@ -64,24 +64,6 @@ DisplayViewerLayerTreeWidget::~DisplayViewerLayerTreeWidget()
     CALL_STACK_SCOPE("DisplayViewerLayerTreeWidget::~DisplayViewerLayerTreeWidget");
 }
 
-bool DisplayViewerLayerTreeWidget::canCut() const
-{
-    CALL_STACK_SCOPE("DisplayViewerLayerTreeWidget::canCut");
-    return treeModel() != nullptr;
-}
-
-bool DisplayViewerLayerTreeWidget::canCopy() const
-{
-    CALL_STACK_SCOPE("DisplayViewerLayerTreeWidget::canCopy");
-    return treeModel() != nullptr;
-}
-
-bool DisplayViewerLayerTreeWidget::canPaste() const
-{
-    CALL_STACK_SCOPE("DisplayViewerLayerTreeWidget::canPaste");
-    return treeModel() != nullptr;
-}
-
 bool DisplayViewerLayerTreeWidget::createObject(QString &name, QString &type)
 {
     CALL_STACK_SCOPE("DisplayViewerLayerTreeWidget::createObject");

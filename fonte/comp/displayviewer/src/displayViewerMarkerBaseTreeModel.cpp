@@ -462,3 +462,32 @@ bool DisplayViewerMarkerBaseTreeModel::nameTaken(const QModelIndex &index, const
     return !PdmMarkerManagerBase::checkNewName(manager(), keyOf(index), text.trimmed(), &message)
            && !message.isEmpty();
 }
+
+bool DisplayViewerMarkerBaseTreeModel::canAddRows(QWidget *, const QModelIndex &index, int &count, QString &)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::canAddRows");
+    if (!manager())
+        return false;
+    const QString type = pasteRowType(index);
+    QSet<QString> names;
+    for (const PdmSharedMarkerBaseObject &object : manager()->objectsOfType(type))
+        names.insert(object->name());
+    for (int i = 0; i < count; ++i)
+        submit(newObjectCommand(uniqueName(newObjectName(), names), type));
+    return true;
+}
+
+QVariant DisplayViewerMarkerBaseTreeModel::styleClipboardValue(const QModelIndex &index) const
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::styleClipboardValue");
+    return QtClipboardValues::internalValue(data(index, Qt::UserRole).toString());
+}
+
+bool DisplayViewerMarkerBaseTreeModel::pasteStyle(const QModelIndex &index, const QMap<QString, QByteArray> &internal)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeModel::pasteStyle");
+    QString style;
+    if (!nextClipboardValue(internal, styleFormat(), &style) || !acceptableStyleText(style))
+        return false;
+    return setData(index, style, Qt::EditRole);
+}

@@ -96,6 +96,24 @@ QMenu *DisplayViewerMarkerBaseTreeWidget::columnMenu() const
     return m_columnMenu;
 }
 
+bool DisplayViewerMarkerBaseTreeWidget::canCut() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeWidget::canCut");
+    return m_model != nullptr;
+}
+
+bool DisplayViewerMarkerBaseTreeWidget::canCopy() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeWidget::canCopy");
+    return m_model != nullptr;
+}
+
+bool DisplayViewerMarkerBaseTreeWidget::canPaste() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeWidget::canPaste");
+    return m_model != nullptr;
+}
+
 PdmMarkerManagerBase *DisplayViewerMarkerBaseTreeWidget::manager() const
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBaseTreeWidget::manager");
@@ -152,6 +170,8 @@ void DisplayViewerMarkerBaseTreeWidget::setupWindow(DisplayViewerMarkerBaseTreeV
     header->resizeSections(QHeaderView::ResizeToContents);
     header->setMinimumSectionSize(minimum);
 
+    // Every cell asks for the same height: the view need not ask every column of every row.
+    view->setUniformRowHeights(true);
     view->setIconSize(model->iconSize());
     view->setIndentation(10);
 

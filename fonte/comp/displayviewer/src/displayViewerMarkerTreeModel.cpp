@@ -83,21 +83,17 @@ bool DisplayViewerMarkerTreeModel::setData(const QModelIndex &index, const QVari
     return true;
 }
 
-bool DisplayViewerMarkerTreeModel::canAddRows(QWidget *, const QModelIndex &index, int &count, QString &)
+QString DisplayViewerMarkerTreeModel::newObjectName() const
 {
-    CALL_STACK_SCOPE("DisplayViewerMarkerTreeModel::canAddRows");
-    if (!m_markers)
-        return false;
-    const QString type = pasteRowType(index);
-    QSet<QString> names;
-    for (const PdmSharedMarker &marker : m_markers->markersOfType(type, PdmSharedWell()))
-        names.insert(marker->name());
-    for (int i = 0; i < count; ++i) {
-        const QString name = uniqueName(tr("Novo Marcador"), names);
-        submit(new PdmuUpdMarker::createMarker(m_markers, name, type, QMap<QString, QString>(), commandParent(),
-                                               isEditionOpen() ? nullptr : parentWidget()));
-    }
-    return true;
+    CALL_STACK_SCOPE("DisplayViewerMarkerTreeModel::newObjectName");
+    return tr("Novo Marcador");
+}
+
+PdmuUndoCommand *DisplayViewerMarkerTreeModel::newObjectCommand(const QString &name, const QString &type)
+{
+    CALL_STACK_SCOPE("DisplayViewerMarkerTreeModel::newObjectCommand");
+    return new PdmuUpdMarker::createMarker(m_markers, name, type, QMap<QString, QString>(), commandParent(),
+                                           isEditionOpen() ? nullptr : parentWidget());
 }
 
 bool DisplayViewerMarkerTreeModel::internalDataType(const QModelIndex &viewIndex, QString &mimeType, QVariant &value)
@@ -111,7 +107,7 @@ bool DisplayViewerMarkerTreeModel::internalDataType(const QModelIndex &viewIndex
     }
     if (index.column() == 1) {
         mimeType = styleFormat();
-        value = QtClipboardValues::internalValue(data(index, Qt::UserRole).toString());
+        value = styleClipboardValue(index);
         return true;
     }
     return false;
@@ -124,12 +120,8 @@ bool DisplayViewerMarkerTreeModel::setDataBaseModel(const QModelIndex &viewIndex
     const QModelIndex index = toSource(viewIndex);
     if (text.isEmpty() && internalData.isEmpty())
         return setData(index, QVariant(QString()), Qt::EditRole);
-    if (index.column() == 1) {
-        QString style;
-        if (!nextClipboardValue(internalData, styleFormat(), &style) || !acceptableStyleText(style))
-            return false;
-        return setData(index, style, Qt::EditRole);
-    }
+    if (index.column() == 1)
+        return pasteStyle(index, internalData);
     if (setData(index, text, Qt::EditRole))
         return true;
     if (index.column() == 0 && nameTaken(index, text))

@@ -55,24 +55,6 @@ DisplayViewerMarkerTreeWidget::~DisplayViewerMarkerTreeWidget()
     CALL_STACK_SCOPE("DisplayViewerMarkerTreeWidget::~DisplayViewerMarkerTreeWidget");
 }
 
-bool DisplayViewerMarkerTreeWidget::canCut() const
-{
-    CALL_STACK_SCOPE("DisplayViewerMarkerTreeWidget::canCut");
-    return treeModel() != nullptr;
-}
-
-bool DisplayViewerMarkerTreeWidget::canCopy() const
-{
-    CALL_STACK_SCOPE("DisplayViewerMarkerTreeWidget::canCopy");
-    return treeModel() != nullptr;
-}
-
-bool DisplayViewerMarkerTreeWidget::canPaste() const
-{
-    CALL_STACK_SCOPE("DisplayViewerMarkerTreeWidget::canPaste");
-    return treeModel() != nullptr;
-}
-
 void DisplayViewerMarkerTreeWidget::columnAdded(int column)
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerTreeWidget::columnAdded");
