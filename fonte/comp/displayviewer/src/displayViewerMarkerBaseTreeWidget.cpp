@@ -165,6 +165,8 @@ void DisplayViewerMarkerBaseTreeWidget::setupWindow(DisplayViewerMarkerBaseTreeV
     view->setModel(proxy);
     connect(proxy, &QAbstractItemModel::layoutChanged, view, &QAbstractItemView::doItemsLayout);
 
+    // Open rows first, so that the names under the types count for the widths.
+    view->expandAll();
     const int minimum = header->minimumSectionSize();
     header->setMinimumSectionSize(100);
     header->resizeSections(QHeaderView::ResizeToContents);
