@@ -22,6 +22,7 @@
 #include "sgStyleEditionWgt.h"
 
 #include <QAbstractItemModelTester>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoCommand>
 #include <QTreeView>
 
 namespace {
@@ -246,6 +248,7 @@ void TstDisplayViewerMarkerPanels::newObjectOutsideTheFilter()
     QFETCH(bool, listed);
     m_p->marker(QStringLiteral("A"), QStringLiteral("T1"), 1000.0);
     m_p->marker(QStringLiteral("B"), QStringLiteral("T2"), 1000.0);
+    m_p->marker(QStringLiteral("C"), QStringLiteral("T3"), 1000.0);
     auto panel = markerPanel();
     panel->proxy()->setTypeFilter({QStringLiteral("T1")});
     auto *title = panel->findChild<QLabel *>(QStringLiteral("titleLbl"));

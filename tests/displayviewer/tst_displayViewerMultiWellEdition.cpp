@@ -22,13 +22,14 @@
 #include "pdmvTrack.h"
 #include "sgGraphic.h"
 #include "sgPlotArea.h"
-#include "sgtTaskManager.h"
+#include "pdmvTaskManagerBase.h"
 #include "pdmvGraphic.h"
 
 #include <QAction>
 #include <QSplitter>
 #include <QTest>
 #include <QToolBar>
+#include <QUndoCommand>
 
 typedef QList<QPair<QString, QString>> TstEditionMessages;
 
@@ -115,7 +116,8 @@ QAction *TstDisplayViewerMultiWellEdition::tool(DisplayViewerMultiWellWidget *v,
 
 int TstDisplayViewerMultiWellEdition::mode(DisplayViewerMultiWellWidget *v)
 {
-    return v->graphic()->graphic()->taskManager()->currentInteraction();
+    auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(v->graphic()->graphic()->taskManager());
+    return tasks ? tasks->currentMode() : -1;
 }
 
 SgPlotArea *TstDisplayViewerMultiWellEdition::area(DisplayViewerMultiWellWidget *v, const QString &name)
@@ -198,12 +200,20 @@ void TstDisplayViewerMultiWellEdition::runningToolEndsIt()
 
 void TstDisplayViewerMultiWellEdition::indexThatIsNotALengthIsRefused()
 {
-    const auto v = viewer();
+    // A well logged in time only.
+    const PdmSharedWell timed = m_f->dm->createShared(new PdmWell(QStringLiteral("WT")));
+    const PdmSharedCurveGroup run =
+        projectTreeFixtureGroup(m_f->dm, timed, QStringLiteral("TEMPO"), PdmIndex::NumericKind, 0, 2000, 4);
+    qobject_cast<PdmNumericIndex *>(run->index().data())->setUnit(Unit(QStringLiteral("ms")));
+    projectTreeFixtureNumericCurves(m_f->dm, run, {QStringLiteral("AMP")}, QStringLiteral("m"));
+    m_f->root->addWell(PdmWellHandle(timed));
+    const auto v = std::make_unique<DisplayViewerMultiWellWidget>(
+        m_f->root, m_f->dm, m_f->project->imageManager(), m_markers.get(), nullptr, QString(),
+        QList<PdmSharedWell>{timed}, QList<PdmSharedSection>(), QList<PdmSharedCurve>(),
+        DisplayViewerMultiWellWidget::WellEntries(), DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
     PdmvStyleManager *styles = v->multiWellDisplay()->styleManager();
     QVERIFY(styles && styles->hasIndexStyle());
-    for (PdmvStyleIndexStyle *style : styles->indexStyles())
-        style->setWorkUnit(QStringLiteral("s"));
-    QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("s"));
+    QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("ms"));
     const int tracks = v->multiWellDisplay()->numTracks(0);
     tool(v.get(), QStringLiteral("Marcador"))->trigger();
     QCOMPARE(mode(v.get()), 1);

@@ -18,6 +18,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoCommand>
 
 namespace {
 const int kSeaLevel = PdmDepthVisualizationMode::SeaLevel;
@@ -261,7 +262,6 @@ void TstDisplayViewerPanelDepthTables::feetForDisplayAndTyping()
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     model.setWorkUnit(Unit(QStringLiteral("ft")), kSeaLevel, false);
     QCOMPARE(changed.size(), 1);
-    QCOMPARE(model.index(0, 0).data().toDouble(), 0.0); // formatted text, not a bare number
     QCOMPARE(model.index(0, 0).data().toString(), QString::number(1500.5 / 0.3048, 'f', 4));
     QVERIFY(model.setData(model.index(0, 0), QStringLiteral("1000"), Qt::EditRole));
     double metres = 0;
