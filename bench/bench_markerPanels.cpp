@@ -1,9 +1,9 @@
 // The marker and layer side panels of the multi-well viewer over a catalogue of 2,000 markers in
-// 20 types and 400 layers, with depths in 100 wells: every interaction (the panel built and its
-// first object selected, another object selected, order and filter changes, a depth typed in the
-// depth table, Delete over the 100 depths, a top marker chosen, automatic markers made, a style
-// changed) against the limit of 200 ms, and the typed depth and the Delete against the same
-// depth commands pushed directly (same run).
+// 20 types, and 400 layers between 800 more, with depths in 100 wells: every interaction (the
+// panel built and its first object selected, another object selected, order and filter changes,
+// a depth typed in the depth table, Delete over the 100 depths as one multi-object edition, a top
+// marker chosen, automatic markers made, a style changed) against the limit of 200 ms, and the
+// typed depth and the Delete against the same depth commands pushed directly (same run).
 #include "benchTiming.h"
 #include "markerCatalogueFixture.h"
 
@@ -17,6 +17,7 @@
 #include "pdmMarker.h"
 #include "pdmMarkerComboBox.h"
 #include "pdmMarkerTreeProxy.h"
+#include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QTreeView>
+#include <QUndoCommand>
 
 #include <cstdio>
 
@@ -53,6 +55,7 @@ PdmuUndoStack *benchPanelStack()
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     QString error;
     if (!zornaTestInitUnits(&error)) {
@@ -80,23 +83,27 @@ int main(int argc, char **argv)
             names << QStringLiteral("M%1-%2").arg(t).arg(m);
             depths << 1000.0 + 10.0 * m + t;
         }
-        QStringList made;
-        p.markers->createMarkers(names, wellList.first(), depths, metres, 4, QStringLiteral("Tipo %1").arg(t), {},
-                                 &made);
+        // Empty keys: new ones are made.
+        QStringList made(perType);
+        QString message;
+        if (!p.markers->createMarkers(names, wellList.first(), depths, metres, 4, QStringLiteral("Tipo %1").arg(t), {},
+                                      &made, &message)) {
+            std::printf("markers not made: %s\n", qPrintable(message));
+            return 1;
+        }
         keys << made;
+        if (made.size() != perType) {
+            std::printf("markers not made\n");
+            return 1;
+        }
     }
     for (int i = 0; i < 200; ++i) {
         for (int w = 1; w < wells; ++w)
             p.markers->setWellDepth(keys.at(i), wellList.at(w), 1000.0 + i + w, metres, 4);
     }
-    for (int l = 0; l < 400; ++l) {
-        bool created = false;
-        const PdmSharedLayer layer = p.layers()->createLayer(QStringLiteral("L%1").arg(l), QStringLiteral("Camadas"),
-                                                             QString(), {}, QString(), &created, true);
-        p.layers()->setTopMarker(layer->key(), keys.at(2 * l));
-        p.layers()->setBottomMarker(layer->key(), keys.at(2 * l + 1));
-    }
-    std::printf("catalogue: %d markers in %d types, %d layers, %d wells\n", int(keys.size()), types, 400, wells);
+    for (int l = 0; l < 400; ++l)
+        p.layer(QStringLiteral("L%1").arg(l), QStringLiteral("Camadas"), 1000.0 + l, 1001.0 + l, 1100.0 + l, 1101.0 + l);
+    std::printf("catalogue: %d markers in %d types, %d layers, %d wells\n", int(p.markers->keys().size()), types + 1, 400, wells);
 
     QWidget host;
     QElapsedTimer timer;
@@ -126,8 +133,17 @@ int main(int argc, char **argv)
     timer.restart();
     markerPanel->proxy()->setTypeFilter({QStringLiteral("Tipo 0"), QStringLiteral("Tipo 1")});
     benchPanelReport("type filter of two types", timer.nsecsElapsed());
-    markerPanel->proxy()->setTypeFilter(QSet<QString>(p.markers->allTypes().cbegin(), p.markers->allTypes().cend()));
-    tree->setCurrentIndex(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+    const QStringList allTypes = p.markers->allTypes();
+    markerPanel->proxy()->setTypeFilter(QSet<QString>(allTypes.cbegin(), allTypes.cend()));
+    // A marker with a depth in every well.
+    tree->setCurrentIndex(tree->model()
+                              ->match(tree->model()->index(0, 0), Qt::DisplayRole, QStringLiteral("M0-0"), 1,
+                                      Qt::MatchFixedString | Qt::MatchRecursive)
+                              .value(0));
+    if (!markerPanel->currentObject() || markerPanel->currentObject()->key() != keys.first()) {
+        std::printf("marker M0-0 not selected\n");
+        return 1;
+    }
 
     DisplayViewerMarkerBasePanelTableModel *model = markerTable->panelModel();
     const QString key = markerPanel->currentObject()->key();
@@ -150,16 +166,26 @@ int main(int argc, char **argv)
     timer.restart();
     model->clearDepths(all);
     const qint64 cleared = timer.nsecsElapsed();
+    const int children = benchPanelStack()->command(benchPanelStack()->count() - 1)->childCount();
     benchPanelReport("Delete over the 100 depths (one undo step)", cleared);
+    std::printf("  (%d commands in the step: 100 depths, the edition's begin and end)\n", children);
     benchPanelStack()->undo();
+    markerPanel->orderByName();
+    timer.restart();
+    model->clearDepths(all);
+    std::printf("%-58s %8.2f ms\n", "  the same Delete with the list ordered by name", benchPanelMs(timer.nsecsElapsed()));
+    benchPanelStack()->undo();
+    markerPanel->orderByDepth();
     timer.restart();
     auto *parent = new PdmuUndoCommand(QStringLiteral("floor"));
+    new PdmMarkerUpdBaseObjectCommand::BeginObjectsEdition(p.markers.get(), parent);
     for (const PdmSharedWell &well : wellList)
         new PdmuUpdMarker::setWellDepth(p.markers.get(), key, well, PdmMarkerManager::noDepth(), metres,
                                         PdmDepthVisualizationMode(4), parent);
+    new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(p.markers.get(), parent);
     PdmuUndoManager::instance()->pushCommand(parent);
     const qint64 clearedDirect = timer.nsecsElapsed();
-    std::printf("%-58s %8.2f ms; ratio %.2f\n", "  the same 100 commands under one parent pushed directly",
+    std::printf("%-58s %8.2f ms; ratio %.2f\n", "  the same 100 commands in one edition pushed directly",
                 benchPanelMs(clearedDirect), double(cleared) / double(qMax<qint64>(1, clearedDirect)));
     benchPanelStack()->undo();
 

@@ -208,7 +208,13 @@ void TstDisplayViewerPanelDepthTables::deleteIsOneStep()
     QTest::keyClick(&table, Qt::Key_Delete);
     QCOMPARE(panelTableStack()->count(), 1);
     QVERIFY(panelTableStack()->command(0)->text().endsWith(QStringLiteral("Alteração da profundidade de marcador(es)")));
-    QCOMPARE(panelTableStack()->command(0)->childCount(), 3);
+    int depthChanges = 0;
+    const QUndoCommand *step = panelTableStack()->command(0);
+    for (int i = 0; i < step->childCount(); ++i) {
+        if (dynamic_cast<const PdmuUpdMarker::setWellDepth *>(step->child(i)))
+            ++depthChanges;
+    }
+    QCOMPARE(depthChanges, 3);
     QCOMPARE(model->index(0, 2).data().toString(), QString());
     QCOMPARE(model->index(1, 2).data().toString(), QString());
     panelTableStack()->undo();

@@ -4,6 +4,7 @@
 #include "displayViewerNumberText.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
+#include "pdmMarkerUpdBaseObjectCommand.h"
 #include "pdmMath.h"
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
@@ -169,23 +170,30 @@ bool DisplayViewerMarkerBasePanelTableModel::setData(const QModelIndex &index, c
 void DisplayViewerMarkerBasePanelTableModel::clearDepths(const QModelIndexList &indexes)
 {
     CALL_STACK_SCOPE("DisplayViewerMarkerBasePanelTableModel::clearDepths");
-    if (!hasObject() || m_pendingParent)
+    if (!hasObject() || m_pendingParent || !m_markers)
         return;
-    m_pendingParent = new PdmuUndoCommand(
-        QCoreApplication::translate("DisplayViewerMarkerBasePanelTableModel", "Alteração da profundidade de marcador(es)"),
-        nullptr, QObject::parent());
-    m_editing = true;
+    QModelIndexList targets;
+    double depth = 0;
     for (const QModelIndex &index : indexes) {
-        if (index.isValid() && (flags(index) & Qt::ItemIsEditable) && wellOfColumn(index.column()))
-            setData(index, QString(), Qt::EditRole);
+        if (index.isValid() && (flags(index) & Qt::ItemIsEditable) && wellOfColumn(index.column())
+            && markerDepth(rowMarker(index.row()), index.column(), &depth))
+            targets << index;
     }
-    PdmuUndoCommand *parent = m_pendingParent;
-    m_pendingParent = nullptr;
-    if (parent->childCount() == 0)
-        delete parent;
-    else
+    if (!targets.isEmpty()) {
+        m_pendingParent = new PdmuUndoCommand(QCoreApplication::translate("DisplayViewerMarkerBasePanelTableModel",
+                                                                          "Alteração da profundidade de marcador(es)"),
+                                              nullptr, QObject::parent());
+        // One multi-object edition: the views that follow depth changes catch up once, at its end.
+        new PdmMarkerUpdBaseObjectCommand::BeginObjectsEdition(m_markers, m_pendingParent);
+        m_editing = true;
+        for (const QModelIndex &index : targets)
+            setData(index, QString(), Qt::EditRole);
+        new PdmMarkerUpdBaseObjectCommand::EndObjectsEdition(m_markers, m_pendingParent);
+        PdmuUndoCommand *parent = m_pendingParent;
+        m_pendingParent = nullptr;
         PdmuUndoManager::instance()->pushCommand(parent);
-    m_editing = false;
+        m_editing = false;
+    }
     emitAllDepthsChanged();
 }
 
