@@ -799,6 +799,24 @@ Do you want to save the changes?</translation>
         <source>Selecione um perfil para que possa ser gerenciado.</source>
         <translation>Select a log so that it can be managed.</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Índice incompatível,
+não é uma unidade de distância.</source>
+        <translation>Incompatible index,
+not a unit of distance.</translation>
+    </message>
+    <message>
+        <source>Edição de marcador</source>
+        <translation>Marker edition</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador selecionado no painel lateral.</source>
+        <translation>No marker selected in the side panel.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayViewerMarkerBtn</name>
@@ -1108,6 +1126,213 @@ Select the names of the layers you want to remove.</translation>
     <message>
         <source>Remoção de camada(s)</source>
         <translation>Layer removal</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBaseObjectWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Definir título. Selecionar marcador/camada:</source>
+        <translation>Set title. Select marker/layer:</translation>
+    </message>
+    <message>
+        <source>Filtrar por tipo</source>
+        <translation>Filter by type</translation>
+    </message>
+    <message>
+        <source>Ordenar pela profundidade</source>
+        <translation>Sort by depth</translation>
+    </message>
+    <message>
+        <source>Ordenar pelo nome</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Topo / Base</source>
+        <translation>Top / Base</translation>
+    </message>
+    <message>
+        <source>Selecione para definir a profundidade do topo (Ctrl+T)</source>
+        <translation>Select to set the depth of the top (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar marcador ao projeto e defini-lo como topo da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a marker to the project and make it the top of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Selecione para definir a profundidade da base (Ctrl+B)</source>
+        <translation>Select to set the depth of the base (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar marcador ao projeto e defini-lo como base da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a marker to the project and make it the base of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Criar marcadores automáticos</source>
+        <translation>Create automatic markers</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar até dois marcadores ao projeto e defini-los como topo/base da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add up to two markers to the project and make them the top/base of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source> (filtro aplicado)</source>
+        <translation> (filter applied)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerPanelWidget</name>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Adicionar marcador ao projeto</source>
+        <translation>Add a marker to the project</translation>
+    </message>
+    <message>
+        <source>Remover marcador do projeto</source>
+        <translation>Remove the marker from the project</translation>
+    </message>
+    <message>
+        <source>O tipo do novo marcador não está presente no filtro.
+Deseja listar marcadores do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new marker is not in the filter.
+Do you want to list markers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador está selecionado para remoção.</source>
+        <translation>No marker is selected for removal.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover o marcador &quot;%1&quot; do projeto?</source>
+        <translation>Do you really want to remove the marker &quot;%1&quot; from the project?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerPanelWidget</name>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Adicionar camada ao projeto</source>
+        <translation>Add a layer to the project</translation>
+    </message>
+    <message>
+        <source>Remover camada do projeto</source>
+        <translation>Remove the layer from the project</translation>
+    </message>
+    <message>
+        <source>O tipo da nova camada não está presente no filtro.
+Deseja listar camadas do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new layer is not in the filter.
+Do you want to list layers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhuma camada está selecionada para remoção.</source>
+        <translation>No layer is selected for removal.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover a camada &quot;%1&quot; do projeto?</source>
+        <translation>Do you really want to remove the layer &quot;%1&quot; from the project?</translation>
+    </message>
+    <message>
+        <source>Substitução de marcadores</source>
+        <translation>Replacement of markers</translation>
+    </message>
+    <message>
+        <source>Substituir os dois marcadores da camada %1?</source>
+        <translation>Replace both markers of the layer %1?</translation>
+    </message>
+    <message>
+        <source>O marcador automático da base da camada %1 vai ser criado.
+Já existe um marcador de topo na camada, deseja substituir?</source>
+        <translation>The automatic base marker of the layer %1 will be created.
+The layer already has a top marker, do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>O marcador automático do topo da camada %1 vai ser criado.
+Já existe um marcador de base na camada, deseja substituir?</source>
+        <translation>The automatic top marker of the layer %1 will be created.
+The layer already has a base marker, do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Criação de marcadores</source>
+        <translation>Creation of markers</translation>
+    </message>
+    <message>
+        <source>Marcadores automáticos</source>
+        <translation>Automatic markers</translation>
+    </message>
+    <message>
+        <source>Criação de marcadores automáticos</source>
+        <translation>Creation of automatic markers</translation>
+    </message>
+    <message>
+        <source>Novo marcador criado e associado a camada</source>
+        <translation>New marker created and linked to the layer</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBasePanelTableModel</name>
+    <message>
+        <source>Alteração da profundidade de marcador(es)</source>
+        <translation>Change of marker depth(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerPanelTableModel</name>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
     </message>
 </context>
 </TS>
