@@ -332,8 +332,8 @@ Error: %2
         <translation>Error</translation>
     </message>
     <message>
-        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha "%1". Deseja remover todas as linhas que apresentam índice vazio?</source>
-        <translation>At least one empty index value of the curve group was found, from row "%1" on. Do you want to remove every row whose index is empty?</translation>
+        <source>Foi encontrado ao menos um valor vazio para o índice do grupo de curvas, a partir da linha &quot;%1&quot;. Deseja remover todas as linhas que apresentam índice vazio?</source>
+        <translation>At least one empty index value of the curve group was found, from row &quot;%1&quot; on. Do you want to remove every row whose index is empty?</translation>
     </message>
     <message>
         <source>Os valores dos índices devem ser preenchidos.</source>
@@ -445,12 +445,12 @@ Do you want to save the changes?</translation>
 <context>
     <name>displayViewerTableModel</name>
     <message>
-        <source>O valor "%1" não é um código de litologia.</source>
-        <translation>The value "%1" is not a lithology code.</translation>
+        <source>O valor &quot;%1&quot; não é um código de litologia.</source>
+        <translation>The value &quot;%1&quot; is not a lithology code.</translation>
     </message>
     <message>
-        <source>O valor "%1" não é um número.</source>
-        <translation>The value "%1" is not a number.</translation>
+        <source>O valor &quot;%1&quot; não é um número.</source>
+        <translation>The value &quot;%1&quot; is not a number.</translation>
     </message>
     <message>
         <source>Atualização no vetor de dados da curva</source>
@@ -913,6 +913,24 @@ Do you want to save the changes?</translation>
         <source>Selecione um perfil para que possa ser gerenciado.</source>
         <translation>Select a log so that it can be managed.</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Índice incompatível,
+não é uma unidade de distância.</source>
+        <translation>Incompatible index,
+not a unit of distance.</translation>
+    </message>
+    <message>
+        <source>Edição de marcador</source>
+        <translation>Marker edition</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador selecionado no painel lateral.</source>
+        <translation>No marker selected in the side panel.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayViewerMarkerBtn</name>
@@ -1049,6 +1067,435 @@ Do you want to close anyway?
     <message>
         <source>Configurações da tabela de duplicatas</source>
         <translation>Duplicates table settings</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBaseTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sem Tipo</source>
+        <translation>No Type</translation>
+    </message>
+    <message>
+        <source>Tabela não suporta esse tipo de dados.</source>
+        <translation>The table does not support this kind of data.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerTreeModel</name>
+    <message>
+        <source>Edição em marcador(es)</source>
+        <translation>Marker edition</translation>
+    </message>
+    <message>
+        <source>Novo Marcador</source>
+        <translation>New Marker</translation>
+    </message>
+    <message>
+        <source>Não foi possivel mudar o(s) nome(s) do(s) marcador(es) desejado(s), porque já existe(m) outro(s) com o(s) mesmo(s) nome(s).</source>
+        <translation>The name(s) of the chosen marker(s) could not be changed, because other markers already have the same name(s).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerTreeModel</name>
+    <message>
+        <source>Edição em camada(s)</source>
+        <translation>Layer edition</translation>
+    </message>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>%1 até %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>---</source>
+        <translation>---</translation>
+    </message>
+    <message>
+        <source>Nova Camada</source>
+        <translation>New Layer</translation>
+    </message>
+    <message>
+        <source>Não é possível alterar as profundidades através desta tabela. Para isso, utilize a tabela de marcadores.</source>
+        <translation>Depths cannot be changed in this table. Use the marker table for that.</translation>
+    </message>
+    <message>
+        <source>Não foi possivel mudar o(s) nome(s) da(s) camada(s) desejada(s), porque já existe(m) outra(s) com o(s) mesmo(s) nome(s).</source>
+        <translation>The name(s) of the chosen layer(s) could not be changed, because other layers already have the same name(s).</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBaseTreeWidget</name>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Filtrar por tipo...</source>
+        <translation>Filter by type...</translation>
+    </message>
+    <message>
+        <source>Gerenciar colunas...</source>
+        <translation>Manage columns...</translation>
+    </message>
+    <message>
+        <source>Ordenar pela profundidade</source>
+        <translation>Order by depth</translation>
+    </message>
+    <message>
+        <source>Ordenar pelo nome</source>
+        <translation>Order by name</translation>
+    </message>
+    <message>
+        <source> (filtro aplicado)</source>
+        <translation> (filter applied)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The table data cannot be cut, because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The data cannot be pasted into the table, because no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>
+A visualização recuperada poderá ser diferente da salva originalmente.
+</source>
+        <translation>
+The restored view may differ from the one originally saved.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerTreeWidget</name>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Marcadores do projeto</source>
+        <translation>Project markers</translation>
+    </message>
+    <message>
+        <source>Tabela de marcadores</source>
+        <translation>Marker table</translation>
+    </message>
+    <message>
+        <source>Adicionar marcador ao projeto...</source>
+        <translation>Add a marker to the project...</translation>
+    </message>
+    <message>
+        <source>Remover do projeto os marcadores selecionados</source>
+        <translation>Remove the selected markers from the project</translation>
+    </message>
+    <message>
+        <source>O tipo do novo marcador não está presente no filtro.
+Deseja listar marcadores do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new marker is not in the filter.
+Do you want to list markers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador está selecionado para remoção.
+Selecione o nome dos marcadores que deseja remover.</source>
+        <translation>No marker is selected for removal.
+Select the names of the markers you want to remove.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover %1 marcador(es) do projeto?</source>
+        <translation>Do you really want to remove %1 marker(s) from the project?</translation>
+    </message>
+    <message>
+        <source>Alguns dos dados salvos para o visualizador tabular de marcadores não estão mais disponíveis.</source>
+        <translation>Some of the data saved for the marker table viewer is no longer available.</translation>
+    </message>
+    <message>
+        <source>Remoção de marcador(es)</source>
+        <translation>Marker removal</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerTreeWidget</name>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Camadas do projeto</source>
+        <translation>Project layers</translation>
+    </message>
+    <message>
+        <source>Tabela de camadas</source>
+        <translation>Layer table</translation>
+    </message>
+    <message>
+        <source>Adicionar camada ao projeto...</source>
+        <translation>Add a layer to the project...</translation>
+    </message>
+    <message>
+        <source>Remover do projeto as camadas selecionadas</source>
+        <translation>Remove the selected layers from the project</translation>
+    </message>
+    <message>
+        <source>O tipo da nova camada não está presente no filtro.
+Deseja listar camadas do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new layer is not in the filter.
+Do you want to list layers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhuma camada está selecionada para remoção.
+Selecione o nome das camadas que deseja remover.</source>
+        <translation>No layer is selected for removal.
+Select the names of the layers you want to remove.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover %1 camada(s) do projeto?</source>
+        <translation>Do you really want to remove %1 layer(s) from the project?</translation>
+    </message>
+    <message>
+        <source>Alguns dos dados salvos para o visualizador tabular de camadas não estão mais disponíveis.</source>
+        <translation>Some of the data saved for the layer table viewer is no longer available.</translation>
+    </message>
+    <message>
+        <source>Remoção de camada(s)</source>
+        <translation>Layer removal</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBaseObjectWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Definir título. Selecionar marcador/camada:</source>
+        <translation>Set title. Select marker/layer:</translation>
+    </message>
+    <message>
+        <source>Filtrar por tipo</source>
+        <translation>Filter by type</translation>
+    </message>
+    <message>
+        <source>Ordenar pela profundidade</source>
+        <translation>Sort by depth</translation>
+    </message>
+    <message>
+        <source>Ordenar pelo nome</source>
+        <translation>Sort by name</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Topo / Base</source>
+        <translation>Top / Base</translation>
+    </message>
+    <message>
+        <source>Selecione para definir a profundidade do topo (Ctrl+T)</source>
+        <translation>Select to set the depth of the top (Ctrl+T)</translation>
+    </message>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar marcador ao projeto e defini-lo como topo da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a marker to the project and make it the top of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Selecione para definir a profundidade da base (Ctrl+B)</source>
+        <translation>Select to set the depth of the base (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Ctrl+B</source>
+        <translation>Ctrl+B</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar marcador ao projeto e defini-lo como base da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add a marker to the project and make it the base of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Criar marcadores automáticos</source>
+        <translation>Create automatic markers</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Adicionar até dois marcadores ao projeto e defini-los como topo/base da camada corrente&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Add up to two markers to the project and make them the top/base of the current layer&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Renomear</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source> (filtro aplicado)</source>
+        <translation> (filter applied)</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerPanelWidget</name>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
+        <source>Adicionar marcador ao projeto</source>
+        <translation>Add a marker to the project</translation>
+    </message>
+    <message>
+        <source>Remover marcador do projeto</source>
+        <translation>Remove the marker from the project</translation>
+    </message>
+    <message>
+        <source>O tipo do novo marcador não está presente no filtro.
+Deseja listar marcadores do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new marker is not in the filter.
+Do you want to list markers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador está selecionado para remoção.</source>
+        <translation>No marker is selected for removal.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover o marcador &quot;%1&quot; do projeto?</source>
+        <translation>Do you really want to remove the marker &quot;%1&quot; from the project?</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerPanelWidget</name>
+    <message>
+        <source>Camadas</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Adicionar camada ao projeto</source>
+        <translation>Add a layer to the project</translation>
+    </message>
+    <message>
+        <source>Remover camada do projeto</source>
+        <translation>Remove the layer from the project</translation>
+    </message>
+    <message>
+        <source>O tipo da nova camada não está presente no filtro.
+Deseja listar camadas do tipo &quot;%1&quot; também?</source>
+        <translation>The type of the new layer is not in the filter.
+Do you want to list layers of type &quot;%1&quot; too?</translation>
+    </message>
+    <message>
+        <source>Nenhuma camada está selecionada para remoção.</source>
+        <translation>No layer is selected for removal.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover a camada &quot;%1&quot; do projeto?</source>
+        <translation>Do you really want to remove the layer &quot;%1&quot; from the project?</translation>
+    </message>
+    <message>
+        <source>Substitução de marcadores</source>
+        <translation>Replacement of markers</translation>
+    </message>
+    <message>
+        <source>Substituir os dois marcadores da camada %1?</source>
+        <translation>Replace both markers of the layer %1?</translation>
+    </message>
+    <message>
+        <source>O marcador automático da base da camada %1 vai ser criado.
+Já existe um marcador de topo na camada, deseja substituir?</source>
+        <translation>The automatic base marker of the layer %1 will be created.
+The layer already has a top marker, do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>O marcador automático do topo da camada %1 vai ser criado.
+Já existe um marcador de base na camada, deseja substituir?</source>
+        <translation>The automatic top marker of the layer %1 will be created.
+The layer already has a base marker, do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Criação de marcadores</source>
+        <translation>Creation of markers</translation>
+    </message>
+    <message>
+        <source>Marcadores automáticos</source>
+        <translation>Automatic markers</translation>
+    </message>
+    <message>
+        <source>Criação de marcadores automáticos</source>
+        <translation>Creation of automatic markers</translation>
+    </message>
+    <message>
+        <source>Novo marcador criado e associado a camada</source>
+        <translation>New marker created and linked to the layer</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerMarkerBasePanelTableModel</name>
+    <message>
+        <source>Alteração da profundidade de marcador(es)</source>
+        <translation>Change of marker depth(s)</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLayerPanelTableModel</name>
+    <message>
+        <source>Topo</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,37 @@ private slots:
         Q_UNUSED(none);
     }
 
+    // Inside a multi-object edition the order waits for its end, then shows every change.
+    void depthOrderAfterAnEdition()
+    {
+        MarkerTestProject p;
+        const QString x = p.marker("X", "T", 100.0);
+        const QString y = p.marker("Y", "T", 200.0);
+        const QString z = p.marker("Z", "T", 300.0);
+        PdmMarkerTreeModel model(p.markers.get(), true);
+        PdmMarkerTreeProxy proxy(p.markers.get());
+        proxy.setSourceModel(&model);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QVERIFY(proxy.setDepthOrdering(true));
+        const QPersistentModelIndex type = proxy.index(0, 0);
+        const auto shown = [&]() {
+            QStringList list;
+            for (int row = 0; row < proxy.rowCount(type); ++row)
+                list << proxy.index(row, 0, type).data().toString();
+            return list;
+        };
+        QCOMPARE(shown(), (QStringList{"X", "Y", "Z"}));
+        p.markers->beginObjectsEdition();
+        p.markers->setWellDepth(z, p.w1, 50.0, Unit("m"), 4);
+        p.markers->setWellDepth(x, p.w1, 250.0, Unit("m"), 4);
+        QCOMPARE(shown(), (QStringList{"X", "Y", "Z"}));
+        p.markers->endObjectsEdition();
+        QCOMPARE(shown(), (QStringList{"Z", "Y", "X"}));
+        // Outside an edition each change reorders at once.
+        p.markers->setWellDepth(y, p.w1, 10.0, Unit("m"), 4);
+        QCOMPARE(shown(), (QStringList{"Y", "Z", "X"}));
+    }
+
     void typeFilter()
     {
         MarkerTestProject p;

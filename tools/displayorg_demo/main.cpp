@@ -6,7 +6,9 @@
 //   displayorg_demo --restore-state FILE [--screenshot PNG] [--menu-shot PNG]
 //       a fresh main window rebuilds the pages of FILE.
 // With --multi the saved page is one multi-well display of W1, W2 and a third well W3;
-// --edit-datum then opens its "Editar Datum" dialog on a marker of the three wells.
+// --edit-datum then opens its "Editar Datum" dialog on a marker of the three wells;
+// --layer-panel starts the "Camada" tool on a layer between two markers of the three wells and
+// keeps the window 6 s (for clicks from outside) before the screenshot.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
@@ -19,6 +21,8 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmMarker.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmvDatumEditDlg.h"
 #include "pdmfmAppFolders.h"
@@ -38,6 +42,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
+#include <QToolBar>
 
 #include <clocale>
 #include <cmath>
@@ -227,9 +232,40 @@ int main(int argc, char **argv)
                 dialog->markerCheck()->setChecked(true);
         });
     }
+    if (multi && args.contains(QStringLiteral("--layer-panel"))) {
+        PdmMarkerManager *markers = fixture->project->markerManager();
+        QString message;
+        markers->setupComponent(fixture->root, fixture->dm, nullptr, &message);
+        PdmLayerManager *layers = markers->layerManager();
+        bool created = false;
+        const QList<PdmSharedWell> wells{fixture->w1, fixture->w2, w3};
+        QStringList keys;
+        for (const QString &name : {QStringLiteral("Arenito_Topo"), QStringLiteral("Arenito_Base")}) {
+            const PdmSharedMarker marker =
+                markers->createMarker(name, QStringLiteral("Topo"), {}, QString(), &created, true);
+            for (int i = 0; marker && i < wells.size(); ++i)
+                markers->setWellDepth(marker->key(), wells.at(i), 1300.0 + 40.0 * i + 150.0 * keys.size(),
+                                      Unit(QStringLiteral("m")), 1);
+            keys << (marker ? marker->key() : QString());
+        }
+        const PdmSharedLayer layer = layers->createLayer(QStringLiteral("Arenito"), QStringLiteral("Reservatório"),
+                                                         QString(), {}, QString(), &created, true);
+        if (layer) {
+            layers->setTopMarker(layer->key(), keys.value(0));
+            layers->setBottomMarker(layer->key(), keys.value(1));
+        }
+        QTimer::singleShot(600, &app, [&window]() {
+            const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
+            for (QAction *action : viewers.isEmpty() ? QList<QAction *>() : viewers.first()->toolBar()->actions()) {
+                if (action->text() == QCoreApplication::translate("PdmvDefaultActionsFactory", "Camada"))
+                    action->trigger();
+            }
+        });
+    }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));
     const QString menuShot = demoArg(args, QStringLiteral("--menu-shot"));
-    QTimer::singleShot(1500, &app, [&]() {
+    const int shotDelay = args.contains(QStringLiteral("--layer-panel")) ? 6000 : 1500;
+    QTimer::singleShot(shotDelay, &app, [&]() {
         if (!shot.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(shot);
         const QList<DisplayOrgFloatDlg *> floating = demoFloatingWindows();

@@ -12,6 +12,8 @@
 #include "displayMultiWellInterface.h"
 #include "displayWellInterface.h"
 #include "displayZoneInterface.h"
+#include "displayLayerTreeInterface.h"
+#include "displayMarkerTreeInterface.h"
 #include "projectTree.h"
 #include "applicationDisplayOrgPrompter.h"
 #include "displayOrgPendingKind.h"
@@ -178,6 +180,8 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayDupSamplesTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayLayerTreeInterface>(m_displayOrgManager));
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),

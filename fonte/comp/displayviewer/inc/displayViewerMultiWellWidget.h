@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+class DisplayViewerMarkerBaseObjectWidget;
+class DisplayViewerMarkerBasePanelTableWidget;
 class LithologyManager;
 class PdmDataManager;
 class PdmMarkerManager;
@@ -39,6 +41,7 @@ class QDialog;
 class QSplitter;
 class QVBoxLayout;
 class SgAxe;
+class SgPlotArea;
 
 // The viewer of the multi-well display: several wells side by side, their tracks inserted,
 // removed and moved per well, the vertical datum (flattening), the scale and the fixed header. It
@@ -51,6 +54,7 @@ class DISPLAYVIEWER_EXPORT DisplayViewerMultiWellWidget : public DisplayViewerWi
     Q_MOC_INCLUDE("pdmCurve.h")
     Q_MOC_INCLUDE("pdmSection.h")
     Q_MOC_INCLUDE("sgAxe.h")
+    Q_MOC_INCLUDE("sgPlotArea.h")
 
 public:
     typedef QMultiMap<PdmSharedWell, QString> WellEntries;
@@ -99,6 +103,17 @@ public:
     int selectedColumn() const { return m_selectedColumn; }
     int selectedWell() const { return m_selectedWell; }
     PdmvGraphic *graphic() const { return m_graphic; }
+    // The side panel of the marker or layer edition and its depth table; null when none is open.
+    DisplayViewerMarkerBaseObjectWidget *depthPanel() const;
+    DisplayViewerMarkerBasePanelTableWidget *depthTable() const;
+    // The depth panel's current marker or layer; null without a depth panel.
+    PdmSharedMarkerBaseObject selectedMarkerObject() const;
+    // The panel and table become the open ones (the open ones are deleted), beside and below
+    // the display.
+    void showDepthPanels(DisplayViewerMarkerBaseObjectWidget *panel, DisplayViewerMarkerBasePanelTableWidget *table);
+    // A marker (layer) track in every well of the display that has none.
+    void ensureMarkerTracks();
+    void ensureLayerTracks();
 
 signals:
     void geometryAltered();
@@ -149,6 +164,17 @@ public slots:
     void comboScaleChanged(int scale);
     void fixedHeaderTrackRequested();
 
+    void markerActTriggered();
+    void layerActTriggered();
+    // Whether the edition of the mode may start: the mode is not running already and the
+    // display's index is a length. Otherwise the task manager goes back to the tip mode.
+    bool canOpenDepthPanel(int mode);
+    void editMarker();
+    void editLayer();
+    void hideTopEdition();
+    // A pick on a well's track: the panel's marker gets that depth in that well.
+    void topClicked(double depth, SgPlotArea *area);
+
 private:
     bool createDisplay(const QVariantMap &state, const QString &templatePath, const QList<PdmSharedWell> &wells,
                        const QList<PdmSharedSection> &sections, const QList<PdmSharedCurve> &curves,
@@ -162,6 +188,9 @@ private:
     void insertKind(const QString &type);
     void insertForWell(const QString &type, int well);
     void trackChanged(bool geometry);
+    void ensureTracks(int type);
+    bool hasLengthIndex();
+    void closeDepthPanels();
 
     PdmDataManager *m_dataManager;
     PdmfmImageManager *m_imageManager;
@@ -193,6 +222,8 @@ private:
     QAction *m_fixedHeaderAct = nullptr;
     PdmvDatumComboButton *m_datumButton = nullptr;
     bool m_toolBarBuilt = false;
+    QPointer<DisplayViewerMarkerBaseObjectWidget> m_depthPanel;
+    QPointer<DisplayViewerMarkerBasePanelTableWidget> m_depthTable;
 };
 
 #endif

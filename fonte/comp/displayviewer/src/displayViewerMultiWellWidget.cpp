@@ -1,6 +1,19 @@
 #include "displayViewerMultiWellWidget.h"
 
 #include "callStack.h"
+#include "displayViewerLayerPanelTableWidget.h"
+#include "displayViewerLayerPanelWidget.h"
+#include "displayViewerMarkerBasePanelTableModel.h"
+#include "displayViewerMarkerPanelTableWidget.h"
+#include "displayViewerMarkerPanelWidget.h"
+#include "pdmDataManager.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmSemanticManager.h"
+#include "pdmuUndoManager.h"
+#include "pdmuUpdMarker.h"
+#include "pdmvTaskTop.h"
+#include "sgPlotArea.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmGroupIndexRef.h"
@@ -34,6 +47,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDialog>
 #include <QMenu>
@@ -134,6 +148,10 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     m_vSplitter->addWidget(m_hSplitter);
     m_hSplitter->addWidget(m_canvas);
     m_controller = new PdmvMultiWellActionsController(m_graphic, this);
+    connect(m_controller, &PdmvDefaultActionsController::markerActTriggered, this,
+            &DisplayViewerMultiWellWidget::markerActTriggered);
+    connect(m_controller, &PdmvDefaultActionsController::layerActTriggered, this,
+            &DisplayViewerMultiWellWidget::layerActTriggered);
     setToolBar(new QToolBar(tr("Visualizador de múltiplos poços")));
     toolBar()->setObjectName(QStringLiteral("wellViewerDisplayToolBar"));
     menu()->setObjectName(QStringLiteral("wellViewerDisplayMenu"));
@@ -183,6 +201,11 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
 DisplayViewerMultiWellWidget::~DisplayViewerMultiWellWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::~DisplayViewerMultiWellWidget");
+    if (m_taskManager)
+        disconnect(m_taskManager, nullptr, this, nullptr);
+    if (PdmvTaskTop *top = m_taskManager ? m_taskManager->topTask() : nullptr)
+        disconnect(top, nullptr, this, nullptr);
+    closeDepthPanels();
     delete m_layerDrawManager;
     m_layerDrawManager = nullptr;
     // The display refers into the graphic's Lua state: it goes first.
@@ -281,6 +304,12 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
         return;
     connect(m_taskManager, &PdmvWellTaskManager::mousePositionChanged, this,
             &DisplayViewerMultiWellWidget::setWellCurrentPositionProperty);
+    if (PdmvTaskTop *top = m_taskManager->topTask()) {
+        connect(top, &PdmvTaskTop::beginMarkerEdition, this, &DisplayViewerMultiWellWidget::editMarker);
+        connect(top, &PdmvTaskTop::beginLayerEdition, this, &DisplayViewerMultiWellWidget::editLayer);
+        connect(top, &PdmvTaskTop::endTopEdition, this, &DisplayViewerMultiWellWidget::hideTopEdition);
+        connect(top, &PdmvTaskTop::topClicked, this, &DisplayViewerMultiWellWidget::topClicked);
+    }
     m_trackTask = m_taskManager->trackTask();
     if (m_trackTask) {
         m_trackTask->setMultiWellDisplay(m_display);
@@ -495,6 +524,9 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
         disconnect(m_trackTask, nullptr, this, nullptr);
     if (m_taskManager)
         disconnect(m_taskManager, nullptr, this, nullptr);
+    if (PdmvTaskTop *top = m_taskManager ? m_taskManager->topTask() : nullptr)
+        disconnect(top, nullptr, this, nullptr);
+    closeDepthPanels();
     m_trackTask = nullptr;
     m_taskManager = nullptr;
     delete m_layerDrawManager;
@@ -605,6 +637,10 @@ void DisplayViewerMultiWellWidget::updateWidgetStatus(PdmStyle::Style attribute)
     }
     setDisplayErrorProperty(errors);
     setDisplayWarningProperty(warnings);
+    if (styles && styles->hasIndexStyle() && m_depthTable && m_depthTable->panelModel()) {
+        const PdmDepthVisualizationMode datum = styles->indexWorkDatum();
+        m_depthTable->panelModel()->setWorkUnit(styles->indexWorkUnit(), datum.datum(), datum.isVertical());
+    }
     emit updateDisplayStatus(this);
 }
 
@@ -987,4 +1023,182 @@ void DisplayViewerMultiWellWidget::fixedHeaderTrackRequested()
     if (m_graphic)
         m_graphic->relayout();
     emit displayChanged();
+}
+
+DisplayViewerMarkerBaseObjectWidget *DisplayViewerMultiWellWidget::depthPanel() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::depthPanel");
+    return m_depthPanel;
+}
+
+DisplayViewerMarkerBasePanelTableWidget *DisplayViewerMultiWellWidget::depthTable() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::depthTable");
+    return m_depthTable;
+}
+
+PdmSharedMarkerBaseObject DisplayViewerMultiWellWidget::selectedMarkerObject() const
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::selectedMarkerObject");
+    return m_depthPanel ? m_depthPanel->currentObject() : PdmSharedMarkerBaseObject();
+}
+
+bool DisplayViewerMultiWellWidget::hasLengthIndex()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::hasLengthIndex");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    if (styles && styles->hasIndexStyle() && styles->indexWorkUnit().canConvertTo(Unit(QStringLiteral("m"))))
+        return true;
+    dvMultiWellWarn(this, tr("Aviso"), tr("Índice incompatível,\nnão é uma unidade de distância."));
+    return false;
+}
+
+bool DisplayViewerMultiWellWidget::canOpenDepthPanel(int mode)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::canOpenDepthPanel");
+    if (!m_display || !m_taskManager || m_controller->taskManager() != m_taskManager)
+        return false;
+    // Pressing the tool of the running edition ends it.
+    if (mode != m_taskManager->currentMode() && hasLengthIndex())
+        return true;
+    m_taskManager->setInteraction(1);
+    return false;
+}
+
+void DisplayViewerMultiWellWidget::markerActTriggered()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::markerActTriggered");
+    if (!canOpenDepthPanel(23))
+        return;
+    if (!qobject_cast<DisplayViewerMarkerPanelWidget *>(m_depthPanel.data()))
+        ensureMarkerTracks();
+    m_taskManager->setInteraction(23);
+}
+
+void DisplayViewerMultiWellWidget::layerActTriggered()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::layerActTriggered");
+    if (!canOpenDepthPanel(21))
+        return;
+    if (!qobject_cast<DisplayViewerLayerPanelWidget *>(m_depthPanel.data())) {
+        ensureMarkerTracks();
+        ensureLayerTracks();
+    }
+    m_taskManager->setInteraction(21);
+}
+
+void DisplayViewerMultiWellWidget::ensureTracks(int type)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::ensureTracks");
+    if (!m_display)
+        return;
+    for (int i = 0; i < m_display->numWells(); ++i) {
+        const PdmSharedWell well = m_display->well(i);
+        if (!well || !m_project || !m_project->wellById(well->id()))
+            continue;
+        if (!m_display->trackListByType(i, type).isEmpty())
+            continue;
+        if (type == 6)
+            addMarkerTrack(i);
+        else
+            addLayerTrack(i);
+    }
+}
+
+void DisplayViewerMultiWellWidget::ensureMarkerTracks()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::ensureMarkerTracks");
+    ensureTracks(6);
+}
+
+void DisplayViewerMultiWellWidget::ensureLayerTracks()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::ensureLayerTracks");
+    ensureTracks(9);
+}
+
+void DisplayViewerMultiWellWidget::editMarker()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::editMarker");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    if (!styles || !m_markerManager)
+        return;
+    const PdmDepthVisualizationMode datum = styles->indexWorkDatum();
+    PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic depth = semantics ? semantics->semanticByTag(QStringLiteral("depth")) : PdmSharedSemantic();
+    auto *table = new DisplayViewerMarkerPanelTableWidget(m_markerManager, m_wells, styles->indexWorkUnit(),
+                                                          datum.datum(), datum.isVertical(), depth, this);
+    auto *panel = new DisplayViewerMarkerPanelWidget(m_markerManager, m_propertiesAction, this);
+    showDepthPanels(panel, table);
+}
+
+void DisplayViewerMultiWellWidget::editLayer()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::editLayer");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    PdmLayerManager *layers = m_markerManager ? m_markerManager->layerManager() : nullptr;
+    if (!styles || !layers)
+        return;
+    const PdmDepthVisualizationMode datum = styles->indexWorkDatum();
+    PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic depth = semantics ? semantics->semanticByTag(QStringLiteral("depth")) : PdmSharedSemantic();
+    auto *table = new DisplayViewerLayerPanelTableWidget(layers, m_wells, styles->indexWorkUnit(), datum.datum(),
+                                                         datum.isVertical(), depth, this);
+    auto *panel = new DisplayViewerLayerPanelWidget(layers, m_lithologyManager, m_propertiesAction, this);
+    showDepthPanels(panel, table);
+}
+
+void DisplayViewerMultiWellWidget::closeDepthPanels()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::closeDepthPanels");
+    delete m_depthPanel.data();
+    delete m_depthTable.data();
+}
+
+void DisplayViewerMultiWellWidget::showDepthPanels(DisplayViewerMarkerBaseObjectWidget *panel,
+                                                   DisplayViewerMarkerBasePanelTableWidget *table)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::showDepthPanels");
+    closeDepthPanels();
+    m_depthPanel = panel;
+    m_depthTable = table;
+    if (!panel || !table)
+        return;
+    connect(panel, &DisplayViewerMarkerBaseObjectWidget::objectSelected, table,
+            &DisplayViewerMarkerBasePanelTableWidget::setObject);
+    panel->initialize();
+    m_hSplitter->addWidget(panel);
+    m_vSplitter->addWidget(table);
+    m_hSplitter->setChildrenCollapsible(false);
+    m_hSplitter->setStretchFactor(m_hSplitter->indexOf(m_canvas), 1);
+    m_hSplitter->setStretchFactor(m_hSplitter->indexOf(panel), 0);
+    m_hSplitter->setSizes({400, 200});
+}
+
+void DisplayViewerMultiWellWidget::hideTopEdition()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::hideTopEdition");
+    closeDepthPanels();
+    QCoreApplication::processEvents();
+}
+
+void DisplayViewerMultiWellWidget::topClicked(double depth, SgPlotArea *area)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::topClicked");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    if (!styles || !m_depthPanel || !area)
+        return;
+    // The track areas are named "wellTracks" and the well's 1-based position.
+    bool ok = false;
+    const int position = QString::fromStdString(area->name()).mid(10).toInt(&ok) - 1;
+    const PdmSharedWell well = ok ? m_display->well(position) : PdmSharedWell();
+    if (!well)
+        return;
+    const PdmSharedMarker marker = m_depthPanel->selectedMarker();
+    if (!marker) {
+        dvMultiWellWarn(this, tr("Edição de marcador"), tr("Nenhum marcador selecionado no painel lateral."));
+        return;
+    }
+    PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
+        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
 }

@@ -531,17 +531,28 @@ QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeL
     if (!well)
         return result;
     const QString wellId = well->id().toString();
+    // With types, only their holders are looked at: the depth order of a type asks this for
+    // every well, and the whole catalogue per well would make that quadratic.
+    QMap<QString, PdmSharedMarkerBaseObject> candidates;
+    if (typeList.isEmpty()) {
+        candidates = objects;
+    } else {
+        for (const QString &type : typeList) {
+            for (auto it = typeObjects.constFind(type); it != typeObjects.constEnd() && it.key() == type; ++it)
+                candidates.insert(it.value()->key(), it.value());
+        }
+    }
     std::vector<PdmMarkerDepthEntry> entries;
-    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+    for (auto it = candidates.constBegin(); it != candidates.constEnd(); ++it) {
         const auto lines = m_depthLines.constFind(it.key());
         if (lines == m_depthLines.constEnd() || !lines->contains(wellId))
             continue;
-        if (!hasAnyType(it.key(), typeList))
+        if (!objects.contains(it.key()) || !hasAnyType(it.key(), typeList))
             continue;
         const double value = storedDepth(lines->value(wellId));
         if (!std::isfinite(value))
             continue;
-        entries.push_back({value, name(it.key()), pdmCast<PdmMarker>(it.value())});
+        entries.push_back({value, name(it.key()), pdmCast<PdmMarker>(objects.value(it.key()))});
     }
     std::sort(entries.begin(), entries.end(),
               [](const PdmMarkerDepthEntry &a, const PdmMarkerDepthEntry &b) {

@@ -58,6 +58,7 @@ private slots:
     void objectTypeAdded(const QString &id, const QString &type);
     void objectTypeRemoved(const QString &id, const QString &type);
     void updateAllDepthOrder();
+    void editionEnded();
 
 protected:
     int nameCellColumn = 0;
@@ -65,12 +66,15 @@ protected:
 
 private:
     QModelIndex indexOfItem(QtTreeItem *item, int column = 0) const;
+    void updateTypesDepthOrder(QSet<QString> types);
 
     QPointer<PdmMarkerManagerBase> m_manager;
     int m_depthOrdering = 0;
     bool m_editable;
     QSize m_iconSize;
     std::unique_ptr<PdmMarkerDepthOrderCalculator> m_calculator;
+    bool m_inEdition = false;
+    QSet<QString> m_editedTypes;
 };
 
 #endif

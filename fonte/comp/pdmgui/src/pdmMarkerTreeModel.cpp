@@ -36,6 +36,9 @@ PdmMarkerTreeModel::PdmMarkerTreeModel(PdmMarkerManagerBase *manager, bool edita
     connect(manager, &PdmMarkerManagerBase::mmbObjectTypeAdded, this, &PdmMarkerTreeModel::objectTypeAdded);
     connect(manager, &PdmMarkerManagerBase::mmbObjectTypeRemoved, this, &PdmMarkerTreeModel::objectTypeRemoved);
     connect(manager, &PdmMarkerManagerBase::mmbObjectDepthChanged, this, &PdmMarkerTreeModel::objectDepthChanged);
+    // Inside a multi-object edition the depth order is computed once, at its end.
+    connect(manager, &PdmMarkerManagerBase::beginMultipleObjectsEdition, this, [this] { m_inEdition = true; });
+    connect(manager, &PdmMarkerManagerBase::endMultipleObjectsEdition, this, &PdmMarkerTreeModel::editionEnded);
     if (project)
         connect(project.data(), &PdmProject::wellRemoved, this, &PdmMarkerTreeModel::updateAllDepthOrder);
 }
@@ -252,6 +255,26 @@ void PdmMarkerTreeModel::objectDepthChanged(const QString &id, const QString &)
         return;
     const QStringList list = object->types();
     QSet<QString> types(list.cbegin(), list.cend());
+    if (m_inEdition) {
+        m_editedTypes.unite(types);
+        return;
+    }
+    updateTypesDepthOrder(types);
+}
+
+void PdmMarkerTreeModel::editionEnded()
+{
+    CALL_STACK_SCOPE("PdmMarkerTreeModel::editionEnded");
+    m_inEdition = false;
+    QSet<QString> types;
+    types.swap(m_editedTypes);
+    if (m_depthOrdering && !types.isEmpty())
+        updateTypesDepthOrder(types);
+}
+
+void PdmMarkerTreeModel::updateTypesDepthOrder(QSet<QString> types)
+{
+    CALL_STACK_SCOPE("PdmMarkerTreeModel::updateTypesDepthOrder");
     QtTreeItem *root = rootItem();
     for (int row = 0; row < root->childCount() && !types.isEmpty(); ++row) {
         auto *type = qobject_cast<PdmMarkerTreeTypeItem *>(root->child(row));

@@ -1,0 +1,502 @@
+// The marker and layer table viewers: the saved configuration (round trip, the pinned stream
+// form, what is gone since), removal, and cut, copy and paste through the in-process clipboard,
+// each one undo entry, with the clipboard's style texts read only by the style sandbox.
+#include "markerCatalogueFixture.h"
+#include "markerTableHarness.h"
+#include "modalAnswerer.h"
+
+#include "displayViewerLayerTreeModel.h"
+#include "displayViewerLayerTreeWidget.h"
+#include "displayViewerMarkerBaseTreeView.h"
+#include "displayViewerMarkerTreeModel.h"
+#include "displayViewerMarkerTreeWidget.h"
+#include "pdmMarkerTreeProxy.h"
+#include "pdmvDatumComboButton.h"
+#include "qtClipboardValues.h"
+#include "qtOptionalMessageBox.h"
+#include "sgStyleText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+const Unit kMetres(QStringLiteral("m"));
+const QString kIdFormat = QStringLiteral("application/x-qt-windows-mime;value=\"pdmMarkerId\"");
+const QString kStyleFormat = QStringLiteral("application/x-qt-windows-mime;value=\"sgStyle\"");
+
+std::unique_ptr<DisplayViewerMarkerTreeWidget> markerViewer(MarkerTestProject &p)
+{
+    auto viewer = std::make_unique<DisplayViewerMarkerTreeWidget>(p.markers.get(), PdmSharedSemantic(),
+                                                                   QSet<PdmSharedWell>(), QSet<QString>());
+    viewer->treeModel()->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
+    return viewer;
+}
+
+std::unique_ptr<DisplayViewerLayerTreeWidget> layerViewer(MarkerTestProject &p)
+{
+    auto viewer = std::make_unique<DisplayViewerLayerTreeWidget>(p.layers(), nullptr, PdmSharedSemantic(),
+                                                                  QSet<PdmSharedWell>(), QSet<QString>());
+    viewer->treeModel()->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
+    return viewer;
+}
+
+// The view's cell of a source cell.
+QModelIndex viewCell(DisplayViewerMarkerBaseTreeWidget *viewer, const QString &type, const QString &key, int column)
+{
+    return viewer->proxy()->mapFromSource(markerTableRow(viewer->treeModel(), type, key, column));
+}
+
+void selectCells(DisplayViewerMarkerBaseTreeWidget *viewer, const QList<QModelIndex> &cells)
+{
+    QItemSelectionModel *selection = viewer->view()->selectionModel();
+    selection->clear();
+    for (const QModelIndex &cell : cells)
+        selection->select(cell, QItemSelectionModel::Select);
+    if (!cells.isEmpty())
+        selection->setCurrentIndex(cells.first(), QItemSelectionModel::NoUpdate);
+}
+
+void setClipboard(const QString &text, const QMap<QString, QByteArray> &formats = {})
+{
+    auto *mime = new QMimeData;
+    if (!text.isNull())
+        mime->setText(text);
+    for (auto it = formats.cbegin(); it != formats.cend(); ++it)
+        mime->setData(it.key(), it.value());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+QStringList readPinnedList(const QByteArray &bytes)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_15);
+    QStringList list;
+    stream >> list;
+    return list;
+}
+
+QString style(int n)
+{
+    return defaultSgStyleText(n);
+}
+
+} // namespace
+
+class TstDisplayViewerMarkerTreeWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+        QtOptionalMessageBox::setSettingsGroup(QStringLiteral("tstMarkerTreeWidget"));
+    }
+    void cleanup()
+    {
+        QtOptionalMessageBox::resetMessage(QString());
+        PdmuUndoManager::destroyInstance();
+    }
+
+    // The window as the organiser sees it: properties, tool bar, title with the filter mark.
+    void window()
+    {
+        MarkerTestProject p;
+        p.marker(QStringLiteral("A"), QStringLiteral("T1"), 1.0);
+        p.marker(QStringLiteral("B"), QStringLiteral("T2"), 2.0);
+        auto viewer = markerViewer(p);
+        QCOMPARE(viewer->property("className").toString(), QStringLiteral("DisplayViewerMarkerTreeWidget"));
+        QCOMPARE(viewer->property("tip").toString(), QStringLiteral("Marcadores do projeto"));
+        QCOMPARE(viewer->toolBar()->objectName(), QStringLiteral("markerBaseTreeToolBar"));
+        QCOMPARE(viewer->toolBar()->windowTitle(), QStringLiteral("Tabela de marcadores"));
+        QCOMPARE(viewer->titleLabel()->text(), QStringLiteral("Marcadores:"));
+        QCOMPARE(viewer->titleLabel()->font().weight(), QFont::Bold);
+        viewer->proxy()->setTypeFilter({QStringLiteral("T1")});
+        QCOMPARE(viewer->titleLabel()->text(), QStringLiteral("Marcadores (filtro aplicado):"));
+        QVERIFY(viewer->canCut() && viewer->canCopy() && viewer->canPaste());
+
+        // Given wells: the others' columns are hidden, and the datum button's mode is the table's.
+        p.w2->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable, false));
+        DisplayViewerMarkerTreeWidget restricted(p.markers.get(), PdmSharedSemantic(), {p.w2}, {QStringLiteral("T2")});
+        QVERIFY(restricted.view()->isColumnHidden(2));
+        QVERIFY(!restricted.view()->isColumnHidden(3));
+        QVERIFY(restricted.view()->isColumnHidden(4));
+        QCOMPARE(restricted.datumButton()->datumMode().datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+        QCOMPARE(restricted.treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+        QCOMPARE(restricted.proxy()->typeFilter(), QSet<QString>{QStringLiteral("T2")});
+    }
+
+    // What one viewer saves, a fresh one shows again; the lists are QDataStream texts of the
+    // pinned version.
+    void configurationRoundTrip()
+    {
+        MarkerTestProject p;
+        p.marker(QStringLiteral("A"), QStringLiteral("T1"), 1.0);
+        p.marker(QStringLiteral("B"), QStringLiteral("T2"), 2.0);
+        auto first = markerViewer(p);
+        QHeaderView *header = first->view()->header();
+        header->setSectionHidden(3, true);
+        header->moveSection(header->visualIndex(4), 2);
+        header->resizeSection(0, 140);
+        header->resizeSection(4, 77);
+        first->proxy()->setTypeFilter({QStringLiteral("T1")});
+        first->changeWorkUnit(Unit(QStringLiteral("ft")));
+        first->datumButton()->setDatumMode(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, false));
+        first->orderByNameClicked();
+        const QVariantMap saved = first->treeConfiguration();
+        const QString w1 = p.w1->id().toString();
+        const QString w2 = p.w2->id().toString();
+        const QString w3 = p.w3->id().toString();
+        QCOMPARE(readPinnedList(saved.value(QStringLiteral("columnOrderList")).toByteArray()),
+                 (QStringList{QStringLiteral("nome"), QStringLiteral("estilo"), w3, w1, w2}));
+        QCOMPARE(readPinnedList(saved.value(QStringLiteral("visibleColumns")).toByteArray()),
+                 (QStringList{QStringLiteral("nome"), QStringLiteral("estilo"), w3, w1}));
+        QCOMPARE(readPinnedList(saved.value(QStringLiteral("typeFilter")).toByteArray()),
+                 QStringList{QStringLiteral("T1")});
+        QCOMPARE(saved.value(QStringLiteral("depthWorkUnit")).toString(), QStringLiteral("ft"));
+        QCOMPARE(saved.value(QStringLiteral("orderType")).toInt(), 0);
+
+        ModalAnswerer answerer;
+        auto second = markerViewer(p);
+        second->setTreeConfiguration(saved);
+        QVERIFY(answerer.texts.isEmpty());
+        QHeaderView *restored = second->view()->header();
+        for (int visual = 0; visual < 5; ++visual)
+            QCOMPARE(restored->logicalIndex(visual), header->logicalIndex(visual));
+        QCOMPARE(restored->sectionSize(0), 140);
+        QCOMPARE(restored->sectionSize(4), 77);
+        QVERIFY(restored->isSectionHidden(3));
+        QCOMPARE(second->proxy()->typeFilter(), QSet<QString>{QStringLiteral("T1")});
+        QCOMPARE(second->treeModel()->workUnit().symbol(), QStringLiteral("ft"));
+        QCOMPARE(second->treeModel()->workDatum().datum(), qint32(PdmDepthVisualizationMode::SeaLevel));
+        QCOMPARE(second->datumButton()->datumMode().datum(), qint32(PdmDepthVisualizationMode::SeaLevel));
+        QVERIFY(!second->proxy()->depthOrdering());
+    }
+
+    // The committed bytes of a saved column list: the stream form must not move between versions.
+    void committedList()
+    {
+        QFile file(QStringLiteral(ZORNA_TEST_DATA "/displayviewer/markerTreeColumnOrder.bin"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray committed = file.readAll();
+        const QStringList list{QStringLiteral("estilo"), QStringLiteral("nome"), QStringLiteral("topo"),
+                               QStringLiteral("base"), QStringLiteral("4294967294")};
+        QCOMPARE(DisplayViewerMarkerBaseTreeWidget::encodeStringList(list), committed);
+        QCOMPARE(DisplayViewerMarkerBaseTreeWidget::decodeStringList(committed), list);
+        QVERIFY(DisplayViewerMarkerBaseTreeWidget::decodeStringList(QByteArray("\xff\x01", 2)).isEmpty());
+
+        // A layer table restores that order: the fixed columns by their ids.
+        MarkerTestProject p;
+        auto viewer = layerViewer(p);
+        QVariantMap configuration;
+        configuration.insert(QStringLiteral("columnOrderList"), committed);
+        configuration.insert(QStringLiteral("visibleColumns"), committed);
+        ModalAnswerer answerer;
+        viewer->setTreeConfiguration(configuration);
+        QHeaderView *header = viewer->view()->header();
+        QCOMPARE(header->logicalIndex(0), 1);
+        QCOMPARE(header->logicalIndex(1), 0);
+        // The saved well is gone: the rest is shown as far as it goes, with the warning.
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("Alguns dos dados salvos para o visualizador tabular de camadas não estão "
+                                            "mais disponíveis.\nA visualização recuperada poderá ser diferente da "
+                                            "salva originalmente.\n")});
+        for (int logical = 4; logical < 7; ++logical)
+            QVERIFY(header->isSectionHidden(logical));
+    }
+
+    // A well deleted since the save warns only when it was shown; a type created since is hidden;
+    // a width of 0 takes the default size.
+    void goneSinceSaved_data()
+    {
+        QTest::addColumn<bool>("hideGoneWell");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("visible well removed") << false << 1;
+        QTest::newRow("hidden well removed") << true << 0;
+    }
+    void goneSinceSaved()
+    {
+        QFETCH(bool, hideGoneWell);
+        QFETCH(int, warnings);
+        MarkerTestProject p;
+        p.marker(QStringLiteral("A"), QStringLiteral("T1"), 1.0);
+        auto first = markerViewer(p);
+        first->view()->header()->setSectionHidden(3, hideGoneWell);
+        first->view()->header()->resizeSection(4, 60);
+        QVariantMap saved = first->treeConfiguration();
+        QStringList widths = readPinnedList(saved.value(QStringLiteral("columnWidthList")).toByteArray());
+        widths[0] = QStringLiteral("0");
+        saved.insert(QStringLiteral("columnWidthList"), DisplayViewerMarkerBaseTreeWidget::encodeStringList(widths));
+        first.reset();
+        p.project->removeWell(PdmWellHandle(p.w2));
+        p.marker(QStringLiteral("B"), QStringLiteral("T2"), 2.0);
+
+        ModalAnswerer answerer;
+        auto second = markerViewer(p);
+        second->setTreeConfiguration(saved);
+        QCOMPARE(answerer.texts.size(), warnings);
+        QHeaderView *header = second->view()->header();
+        QCOMPARE(header->sectionSize(0), header->defaultSectionSize());
+        QCOMPARE(header->sectionSize(3), 60);
+        QVERIFY(!header->isSectionHidden(3));
+        QCOMPARE(second->proxy()->typeFilter(), QSet<QString>{QStringLiteral("T1")});
+    }
+
+    // Three selected names: the question names 3, and one entry removes them; depth cells
+    // alone remove nothing.
+    void removal()
+    {
+        MarkerTestProject p;
+        QStringList keys;
+        for (int i = 0; i < 3; ++i)
+            keys << p.marker(QStringLiteral("M%1").arg(i), QStringLiteral("T"), 1.0 + i);
+        auto viewer = markerViewer(p);
+        ModalAnswerer answerer;
+        selectCells(viewer.get(), {viewCell(viewer.get(), QStringLiteral("T"), keys[0], 2)});
+        viewer->removeObjectsClicked();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Nenhum marcador está selecionado para remoção.\n"
+                                                            "Selecione o nome dos marcadores que deseja remover.")});
+        selectCells(viewer.get(), {viewCell(viewer.get(), QStringLiteral("T"), keys[0], 0),
+                                   viewCell(viewer.get(), QStringLiteral("T"), keys[1], 0),
+                                   viewCell(viewer.get(), QStringLiteral("T"), keys[2], 0)});
+        answerer.push(QMessageBox::Yes);
+        viewer->removeObjectsClicked();
+        QCOMPARE(answerer.texts.last(), QStringLiteral("Deseja realmente remover 3 marcador(es) do projeto?"));
+        QCOMPARE(markerTableUndoCount(), 1);
+        QCOMPARE(markerTableLastUndoText(), QStringLiteral("- Remoção de marcador(es)"));
+        for (const QString &key : keys)
+            QVERIFY(!p.markers->marker(key));
+    }
+
+    // Marker names copied as keys set three layers' tops in order, in one entry; a key too big
+    // for an int is kept as text.
+    void namesIntoTops()
+    {
+        MarkerTestProject p;
+        bool created = false;
+        const QString big = p.markers->createMarker(QStringLiteral("K"), QStringLiteral("T"), {},
+                                                    QStringLiteral("4294967296"), &created, true)->key();
+        QVERIFY(created);
+        const QStringList markers{p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.0), big,
+                                  p.marker(QStringLiteral("C"), QStringLiteral("T"), 3.0)};
+        QStringList layers;
+        for (int i = 0; i < 3; ++i)
+            layers << p.layer(QStringLiteral("L%1").arg(i), QStringLiteral("LT"), 10.0 + i, 20.0 + i);
+        auto markerTable = markerViewer(p);
+        QList<QModelIndex> names;
+        for (const QString &key : markers)
+            names << viewCell(markerTable.get(), QStringLiteral("T"), key, 0);
+        // Copy order is the view's row order.
+        std::sort(names.begin(), names.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        selectCells(markerTable.get(), names);
+        markerTable->copyHandler();
+        QStringList inOrder;
+        for (const QModelIndex &name : names)
+            inOrder << name.data(Qt::UserRole + 1).toString();
+        QCOMPARE(QApplication::clipboard()->mimeData()->data(kIdFormat), inOrder.join(QLatin1Char('@')).toUtf8());
+
+        auto layerTable = layerViewer(p);
+        QList<QModelIndex> tops;
+        for (const QString &key : layers)
+            tops << viewCell(layerTable.get(), QStringLiteral("LT"), key, 2);
+        std::sort(tops.begin(), tops.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        QStringList topLayers;
+        for (const QModelIndex &top : tops)
+            topLayers << top.siblingAtColumn(0).data(Qt::UserRole + 1).toString();
+        selectCells(layerTable.get(), {tops.first()});
+        ModalAnswerer answerer;
+        layerTable->pasteHandler();
+        QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('|'))));
+        QCOMPARE(markerTableUndoCount(), 1);
+        QCOMPARE(markerTableLastUndoText(), QStringLiteral("- Edição em camada(s)"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(p.layers()->topMarkerKey(topLayers[i]), inOrder[i]);
+    }
+
+    // Two styles pasted over four rows set the first two; a style holding "@" survives; a style
+    // text that is not a plain constructor, or is too long, is refused without running it.
+    void stylePaste_data()
+    {
+        QTest::addColumn<QStringList>("styles");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("two of four") << QStringList{style(1), style(2)} << 2;
+        QTest::newRow("at sign in a font name")
+            << QStringList{QStringLiteral("local s = SgStyle:new(SgPen:new(black), SgBrush:new(red), "
+                                          "SgFont:new('Hel@vetica', 12, black)) return s"),
+                           style(3)}
+            << 2;
+        QTest::newRow("a script") << QStringList{QStringLiteral("os.execute('touch pwned') return nil")} << 0;
+        QTest::newRow("endless") << QStringList{QStringLiteral("while true do end")} << 0;
+        QTest::newRow("10 MB") << QStringList{QStringLiteral("--") + QString(10 * 1024 * 1024, QLatin1Char('x'))
+                                              + QLatin1Char('\n') + style(4)}
+                               << 0;
+    }
+    void stylePaste()
+    {
+        QFETCH(QStringList, styles);
+        QFETCH(int, changed);
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        MarkerTestProject p;
+        QStringList keys;
+        for (int i = 0; i < 4; ++i) {
+            keys << p.marker(QStringLiteral("M%1").arg(i), QStringLiteral("T"), 1.0 + i);
+            p.markers->setStyle(keys.last(), style(9));
+        }
+        auto viewer = markerViewer(p);
+        QStringList values;
+        for (const QString &text : styles)
+            values << QtClipboardValues::escape(text);
+        setClipboard(QStringLiteral("a\nb\nc\nd"), {{kStyleFormat, values.join(QLatin1Char('@')).toUtf8()}});
+        QList<QModelIndex> cells;
+        for (const QString &key : keys)
+            cells << viewCell(viewer.get(), QStringLiteral("T"), key, 1);
+        std::sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
+        QStringList rowKeys;
+        for (const QModelIndex &cell : cells)
+            rowKeys << cell.siblingAtColumn(0).data(Qt::UserRole + 1).toString();
+        selectCells(viewer.get(), {cells.first()});
+        ModalAnswerer answerer;
+        viewer->pasteHandler();
+        QDir::setCurrent(previous);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pwned"))));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(p.markers->styleText(rowKeys[i]), i < changed ? styles[i] : style(9));
+        }
+        QCOMPARE(markerTableUndoCount(), changed ? 1 : 0);
+    }
+
+    // A text longer than the rows of its type asks, then makes "Novo Marcador" rows of that
+    // type with free names; everything is one entry.
+    void pasteAddsRows()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.0);
+        p.marker(QStringLiteral("Novo Marcador"), QStringLiteral("T"), 2.0);
+        p.marker(QStringLiteral("Novo Marcador_2"), QStringLiteral("Other"), 2.0);
+        auto viewer = markerViewer(p);
+        QModelIndex start = viewCell(viewer.get(), QStringLiteral("T"), a, 2);
+        start = start.sibling(0, 2);
+        selectCells(viewer.get(), {start});
+        setClipboard(QStringLiteral("11\n12\n13\n14"));
+        ModalAnswerer answerer;
+        answerer.push(QMessageBox::Yes);
+        viewer->pasteHandler();
+        QCOMPARE(answerer.titles.first(), QStringLiteral("Não há linhas suficientes..."));
+        QStringList names;
+        QList<double> depths;
+        for (const PdmSharedMarker &marker : p.markers->markersOfType(QStringLiteral("T"), PdmSharedWell())) {
+            names << marker->name();
+            double depth = 0.0;
+            if (p.markers->wellDepth(marker->key(), p.w1, &depth, kMetres, PdmDepthVisualizationMode::SeaLevel))
+                depths << depth;
+        }
+        names.sort();
+        std::sort(depths.begin(), depths.end());
+        QCOMPARE(names, (QStringList{QStringLiteral("A"), QStringLiteral("Novo Marcador"),
+                                     QStringLiteral("Novo Marcador_2"), QStringLiteral("Novo Marcador_3")}));
+        QCOMPARE(depths, (QList<double>{11.0, 12.0, 13.0, 14.0}));
+        QCOMPARE(markerTableUndoCount(), 1);
+        QCOMPARE(markerTableLastUndoText(), QStringLiteral("- Edição em marcador(es)"));
+        PdmuUndoManager::instance()->undoStack()->undo();
+        QCOMPARE(p.markers->markersOfType(QStringLiteral("T"), PdmSharedWell()).size(), 2);
+    }
+
+    // Nothing selected in an empty table: the rows come with the type "Sem Tipo".
+    void pasteIntoEmptyTable()
+    {
+        MarkerTestProject p;
+        auto viewer = markerViewer(p);
+        setClipboard(QStringLiteral("X1\nX2"));
+        ModalAnswerer answerer;
+        viewer->pasteHandler();
+        QStringList names;
+        for (const PdmSharedMarker &marker : p.markers->markersOfType(QStringLiteral("Sem Tipo"), PdmSharedWell()))
+            names << marker->name();
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral("X1"), QStringLiteral("X2")}));
+        QCOMPARE(markerTableUndoCount(), 1);
+    }
+
+    // Cut: depth cells are copied and cleared in one entry; names are copied and kept.
+    void cut_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("depths") << 2 << 1;
+        QTest::newRow("names") << 0 << 0;
+    }
+    void cut()
+    {
+        QFETCH(int, column);
+        QFETCH(int, entries);
+        MarkerTestProject p;
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.5);
+        const QString b = p.marker(QStringLiteral("B"), QStringLiteral("T"), 2.5);
+        auto viewer = markerViewer(p);
+        selectCells(viewer.get(), {viewCell(viewer.get(), QStringLiteral("T"), a, column),
+                                   viewCell(viewer.get(), QStringLiteral("T"), b, column)});
+        ModalAnswerer answerer;
+        viewer->cutHandler();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 column == 0 ? QStringLiteral("A\nB") : QStringLiteral("1.5\n2.5"));
+        QCOMPARE(markerTableUndoCount(), entries);
+        QCOMPARE(p.markers->wellDepth(a, p.w1, nullptr, kMetres, PdmDepthVisualizationMode::SeaLevel), column == 0);
+        QCOMPARE(p.markers->name(a), QStringLiteral("A"));
+    }
+
+    // The messages of a paste, and a paste that changes nothing.
+    void pasteMessages()
+    {
+        MarkerTestProject p;
+        const QString a = p.marker(QStringLiteral("A"), QStringLiteral("T"), 1.5);
+        const QString l = p.layer(QStringLiteral("L"), QStringLiteral("T"), 1.0, 2.0);
+        auto layers = layerViewer(p);
+        selectCells(layers.get(), {viewCell(layers.get(), QStringLiteral("T"), l, 4)});
+        setClipboard(QStringLiteral("10"));
+        ModalAnswerer answerer;
+        layers->pasteHandler();
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("Não é possível alterar as profundidades através desta "
+                                                            "tabela. Para isso, utilize a tabela de marcadores.")});
+
+        auto markers = markerViewer(p);
+        auto *image = new QMimeData;
+        image->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QApplication::clipboard()->setMimeData(image);
+        selectCells(markers.get(), {viewCell(markers.get(), QStringLiteral("T"), a, 2)});
+        markers->pasteHandler();
+        QCOMPARE(answerer.texts.last(), QStringLiteral("Tabela não suporta esse tipo de dados."));
+
+        selectCells(markers.get(), {viewCell(markers.get(), QStringLiteral("T"), a, 0),
+                                    viewCell(markers.get(), QStringLiteral("T"), a, 2)});
+        markers->copyHandler();
+        markers->pasteHandler();
+        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(markerTableUndoCount(), 0);
+
+        QItemSelectionModel *selection = markers->view()->selectionModel();
+        selection->clear();
+        markers->cutHandler();
+        QCOMPARE(answerer.texts.last(), QStringLiteral("Não é possível recortar os dados da tabela, pois nenhuma "
+                                                       "célula foi selecionada. Por favor, selecione uma célula"));
+    }
+};
+
+QTEST_MAIN(TstDisplayViewerMarkerTreeWidget)
+#include "tst_displayViewerMarkerTreeWidget.moc"

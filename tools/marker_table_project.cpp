@@ -1,0 +1,92 @@
+// Writes a small project for screenshots of the marker and layer tables: three wells with their
+// datum, eight markers of two types with depths in the wells, two layers between them.
+//   marker_table_project <folder>   (writes <folder>/campo.zrn)
+#include "pdmDataManager.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
+#include "sgStyleText.h"
+#include "zornaTestUnits.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::printf("usage: marker_table_project <folder>\n");
+        return 2;
+    }
+    QString message;
+    if (!zornaTestInitUnits(&message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
+    const QString file = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("campo.zrn"));
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    const QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+                                            {QStringLiteral("dbDir"), QStringLiteral("./campo")},
+                                            {QStringLiteral("dbFileName"), QStringLiteral("./campo/campo.zdb")}};
+    if (!manager.newProject(file, parameters, message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    Project *project = manager.project();
+    PdmDataManager *dm = project->dataManager();
+    const Unit metres(QStringLiteral("m"));
+    QList<PdmSharedWell> wells;
+    const double tables[3] = {30.0, 25.0, 12.0};
+    for (int w = 0; w < 3; ++w) {
+        const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("7-ZR-%1-RJS").arg(w + 1)));
+        well->setIsLand(true);
+        well->setRotaryTable(tables[w], metres);
+        well->setGroundElevation(tables[w] - 5.0, metres);
+        project->pdmProject()->addWell(PdmWellHandle(well));
+        wells << well;
+    }
+    PdmMarkerManager *markers = project->markerManager();
+    const QStringList names{QStringLiteral("Topo Macaé"), QStringLiteral("Topo Quissamã"), QStringLiteral("Base Sal"),
+                            QStringLiteral("Topo Lagoa Feia"), QStringLiteral("Embasamento")};
+    QStringList keys;
+    for (int m = 0; m < names.size(); ++m) {
+        bool created = false;
+        const PdmSharedMarker marker =
+            markers->createMarker(names[m], m < 3 ? QStringLiteral("Formação") : QStringLiteral("Sequência"), {},
+                                  QString(), &created, true);
+        markers->setStyle(marker->key(), defaultSgStyleText(m));
+        keys << marker->key();
+        for (int w = 0; w < 3; ++w) {
+            if (m == 4 && w == 2)
+                continue;
+            markers->setWellDepth(marker->key(), wells[w], 2100.0 + 180.0 * m + 35.5 * w, metres, 4);
+        }
+    }
+    PdmLayerManager *layers = markers->layerManager();
+    bool created = false;
+    const PdmSharedLayer macae = layers->createLayer(QStringLiteral("Macaé"), QStringLiteral("Formação"), QString(), {},
+                                                     QString(), &created, true);
+    layers->setTopMarker(macae->key(), keys[0]);
+    layers->setBottomMarker(macae->key(), keys[1]);
+    const PdmSharedLayer feia = layers->createLayer(QStringLiteral("Lagoa Feia"), QStringLiteral("Formação"),
+                                                    QString(), {}, QString(), &created, true);
+    layers->setTopMarker(feia->key(), keys[3]);
+    layers->setBottomMarker(feia->key(), keys[4]);
+    if (!manager.saveProject(message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    manager.closeProject(true);
+    std::printf("%s\n", qPrintable(file));
+    return 0;
+}
