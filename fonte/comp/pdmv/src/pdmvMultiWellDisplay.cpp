@@ -149,6 +149,7 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
     m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
     if (m_generalPlotArea) {
         m_datumOverlay = new PdmvDatumOverlay(this);
+        m_datumOverlay->setVisible(false);
         m_overlayManager->addOverlay(m_datumOverlay);
     }
     initPositions();
