@@ -7,6 +7,7 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvMultiWellPositionAxe.h"
+#include "pdmvMultiWellPositionDlg.h"
 
 #include "geoData.h"
 #include "pdmMarker.h"
@@ -15,7 +16,12 @@
 #include "pdmSection.h"
 #include "unit.h"
 
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTest>
 
 typedef QMap<int, double> TstDepths;
@@ -36,6 +42,10 @@ private slots:
     void wellsReprojectedBeforeMeasuring();
     void sectionsGiveOnePositionPerWell_data();
     void sectionsGiveOnePositionPerWell();
+    void positioningDialog();
+    void typedPositions_data();
+    void typedPositions();
+    void coincidentWellsRefuseProportional();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer(const QList<PdmSharedSection> &sections = {});
@@ -45,6 +55,7 @@ private:
     std::unique_ptr<ProjectTreeFixture> m_f;
     PdmSharedWell m_w3;
     PdmMarkerManager *m_markers = nullptr;
+    QStringList m_messages;
 };
 
 void TstDisplayViewerMultiWellPositions::initTestCase()
@@ -53,11 +64,15 @@ void TstDisplayViewerMultiWellPositions::initTestCase()
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
     DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
+    PdmvMultiWellPositionDlg::setMessageSink([this](const QString &title, const QString &text) {
+        m_messages << title + QLatin1Char('|') + text;
+    });
 }
 
 void TstDisplayViewerMultiWellPositions::cleanupTestCase()
 {
     DisplayViewerMultiWellWidget::setMessageSink(DisplayViewerMultiWellWidget::MessageSink());
+    PdmvMultiWellPositionDlg::setMessageSink(PdmvMultiWellPositionDlg::MessageSink());
 }
 
 void TstDisplayViewerMultiWellPositions::init()
@@ -75,6 +90,7 @@ void TstDisplayViewerMultiWellPositions::init()
 
 void TstDisplayViewerMultiWellPositions::cleanup()
 {
+    m_messages.clear();
     m_markers = nullptr;
     m_w3.clear();
     m_f.reset();
@@ -239,6 +255,119 @@ void TstDisplayViewerMultiWellPositions::sectionsGiveOnePositionPerWell()
     display->sectionDistancePositions(sections, &out, &left, &right);
     QCOMPARE(out, positions);
     QCOMPARE(display->sections().size(), sections.size());
+}
+
+void TstDisplayViewerMultiWellPositions::positioningDialog()
+{
+    m_f->w1->setPos(0, 0);
+    m_f->w2->setPos(300, 0);
+    m_w3->setPos(300, 400);
+    const auto v = viewer();
+    const QSharedPointer<PdmvMultiWellDisplay> display = v->multiWellDisplay();
+    QVERIFY(display);
+    QAction *action = v->viewerAction(DisplayViewerMultiWellWidget::WellPositionsAct);
+    QVERIFY(action && action->isEnabled());
+    QCOMPARE(action->text(), QStringLiteral("Definir posição dos poços..."));
+    int runs = 0;
+    DisplayViewerMultiWellWidget::setDialogRunner([&](QDialog *dialog) {
+        ++runs;
+        auto *positions = qobject_cast<PdmvMultiWellPositionDlg *>(dialog);
+        if (!positions)
+            return int(QDialog::Rejected);
+        // It opens in the display's mode, on the first well.
+        [&] {
+            QCOMPARE(positions->windowTitle(), QStringLiteral("Posicionamento dos Poços"));
+            QCOMPARE(positions->mode(), 1);
+            QCOMPARE(positions->currentWell(), 0);
+            QCOMPARE(positions->leftLimit(), 0.0);
+            QCOMPARE(positions->rightLimit(), 100.0);
+            // Proportional: the distances, with their margins.
+            positions->findChild<QRadioButton *>(QStringLiteral("proportionalRdb"))->click();
+            QCOMPARE(positions->positions(), QList<double>({0, 300, 700}));
+            QCOMPARE(positions->leftLimit(), -70.0);
+            QCOMPARE(positions->rightLimit(), 770.0);
+            QVERIFY(positions->applyPositions());
+            QCOMPARE(display->positionAxe()->wellPositions(), QList<double>({0, 300, 700}));
+            QCOMPARE(display->positionAxe()->positioningMode(), 0);
+            // User: percentages of the margin range; the slider moves a well between its neighbours.
+            positions->findChild<QRadioButton *>(QStringLiteral("userRdb"))->click();
+            QCOMPARE(positions->positions().at(1), (300.0 + 70) / 840 * 100);
+            positions->findChild<QSlider *>(QStringLiteral("positionSld"))->setValue(100);
+            QCOMPARE(positions->positions().at(0), positions->positions().at(1));
+            QVERIFY(!positions->applyPositions());
+            QCOMPARE(m_messages, QStringList({QStringLiteral("|A posição de cada poço deve ser única.")}));
+            QCOMPARE(display->positionAxe()->positioningMode(), 0);
+            positions->findChild<QSlider *>(QStringLiteral("positionSld"))->setValue(0);
+            QCOMPARE(positions->positions().at(0), 0.0);
+        }();
+        positions->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        return positions->result();
+    });
+    action->trigger();
+    DisplayViewerMultiWellWidget::setDialogRunner(DisplayViewerMultiWellWidget::DialogRunner());
+    QCOMPARE(runs, 1);
+    QCOMPARE(display->positionAxe()->positioningMode(), 2);
+    QCOMPARE(display->positionAxe()->wellPositions().first(), 0.0);
+    QList<double> back;
+    QCOMPARE(display->displayPositions(&back), 2);
+    QCOMPARE(back, display->positionAxe()->wellPositions());
+}
+
+void TstDisplayViewerMultiWellPositions::typedPositions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("position");
+    QTest::addColumn<QString>("message");
+    const QString title = QStringLiteral("Erro validando posição...|");
+    // Well 2 between its neighbours at about 8.3 and 91.7.
+    QTest::newRow("point") << QStringLiteral("40.5") << 40.5 << QString();
+    QTest::newRow("comma") << QStringLiteral("40,5") << 40.5 << QString();
+    QTest::newRow("empty") << QString() << 50.0
+                           << title + QStringLiteral("Posição do poço é obrigatória e não pode ser omitida.");
+    QTest::newRow("before the previous") << QStringLiteral("8") << 50.0
+                                     << title + QStringLiteral("Posição do poço deve ser maior que posição do poço/margem anterior.");
+    QTest::newRow("past the next") << QStringLiteral("95") << 50.0
+                                   << title + QStringLiteral("Posição do poço deve ser menor que posição do poço/margem posterior.");
+}
+
+void TstDisplayViewerMultiWellPositions::typedPositions()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, position);
+    QFETCH(QString, message);
+    // Proportional 0, 100, 200 with margins -20 and 220: as percentages 8.3, 50, 91.7.
+    m_f->w1->setPos(0, 0);
+    m_f->w2->setPos(100, 0);
+    m_w3->setPos(200, 0);
+    const auto v = viewer();
+    QVERIFY(v->multiWellDisplay());
+    PdmvMultiWellPositionDlg dialog(v->multiWellDisplay().data());
+    dialog.findChild<QRadioButton *>(QStringLiteral("userRdb"))->click();
+    QCOMPARE(dialog.mode(), 2);
+    dialog.wellChanged(1);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("wellPosLed"));
+    QVERIFY(edit->isEnabled());
+    const QList<double> before = dialog.positions();
+    edit->setText(typed);
+    dialog.positionChanged();
+    QCOMPARE(dialog.positions().at(1), position);
+    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList({message}));
+    QCOMPARE(dialog.positions().at(0), before.at(0));
+    // A refused edit shows the stored value again.
+    QCOMPARE(edit->text(), QString::number(position, 'g', 6));
+}
+
+void TstDisplayViewerMultiWellPositions::coincidentWellsRefuseProportional()
+{
+    m_f->w1->setPos(10, 10);
+    m_f->w2->setPos(10, 10);
+    m_w3->setPos(50, 10);
+    const auto v = viewer();
+    QVERIFY(v->multiWellDisplay());
+    PdmvMultiWellPositionDlg dialog(v->multiWellDisplay().data());
+    QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("proportionalRdb"))->isEnabled());
+    QVERIFY(dialog.findChild<QRadioButton *>(QStringLiteral("regularRdb"))->isChecked());
+    QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("leftLed"))->isEnabled());
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellPositions)
