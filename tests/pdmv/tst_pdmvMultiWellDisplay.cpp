@@ -2,6 +2,7 @@
 // with the previous display still shown, the state written with a well left out (and the datum
 // only while its base well stays), a state naming a well no longer given, the datum a state holds.
 #include "pdmvSyntheticWell.h"
+#include "goldenImage.h"
 
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
@@ -15,10 +16,14 @@
 #include "luaRef.h"
 #include "unit.h"
 #include "sgAxe.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
 
 #include <lua.hpp>
 
+#include <QApplication>
 #include <QDataStream>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +60,7 @@ private slots:
     void curveKeyDistance_data();
     void curveKeyDistance();
     void tracksPairAcrossWells();
+    void wellsAlignedOnAMarkerRender();
 
 private:
     QSharedPointer<PdmvMultiWellDisplay> create(const QList<PdmSharedWell> &wells, const QVariantMap &state = {},
@@ -606,6 +612,26 @@ void TstPdmvMultiWellDisplay::tracksPairAcrossWells()
     QCOMPARE(display->matchingTrackIndex(1, display->track(0, 2).data()), -1);
     QCOMPARE(display->matchingTrackIndex(-1, display->track(0, 2).data()), -1);
     QCOMPARE(display->correspondingTrack(0, 1, -1), -1);
+}
+
+void TstPdmvMultiWellDisplay::wellsAlignedOnAMarkerRender()
+{
+    m_canvas->resize(1200, 420);
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    // A small resolution, so that the three wells fit side by side.
+    m_host->graphic()->painter()->setResolution(44, 44);
+    display->masterAxe()->setLimits(1100, 1000);
+    // The wells start 50 m apart with the same logs: a datum 100 m below each top lines them up.
+    QVERIFY(display->setVerticalDatum({1100, 1150, 1200}, 0));
+    m_canvas->show();
+    m_host->relayout();
+    QApplication::processEvents();
+    m_canvas->repaint();
+    const QImage image = m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/multiWellAligned.png"), &error),
+             qPrintable(error));
 }
 
 QTEST_MAIN(TstPdmvMultiWellDisplay)
