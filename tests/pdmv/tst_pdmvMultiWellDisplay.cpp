@@ -61,6 +61,7 @@ private slots:
     void curveKeyDistance();
     void tracksPairAcrossWells();
     void wellsAlignedOnAMarkerRender();
+    void createReloadDestroyCycles();
 
 private:
     QSharedPointer<PdmvMultiWellDisplay> create(const QList<PdmSharedWell> &wells, const QVariantMap &state = {},
@@ -632,6 +633,31 @@ void TstPdmvMultiWellDisplay::wellsAlignedOnAMarkerRender()
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/multiWellAligned.png"), &error),
              qPrintable(error));
+}
+
+void TstPdmvMultiWellDisplay::createReloadDestroyCycles()
+{
+    // Run under AddressSanitizer as well: every cycle leaves the script state with globals that
+    // must find no display, and axes the script and the display must not both delete.
+    const QList<PdmSharedWell> wells{m_wells[0].well, m_wells[1].well, m_wells[2].well};
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        auto display = create(wells);
+        QVERIFY(display);
+        QVERIFY(display->setVerticalDatum({1100, 1150, 1200}, cycle % 3));
+        QVERIFY(display->setDisplayPosition(cycle % 3, {0, 10.0 + cycle, 100.0 + cycle}, -10, 200));
+        m_host->refresh(true);
+        QVariantMap state;
+        display->saveState(state, {}, -1);
+        display.reset();
+        // Reload from the state, then once more a datum callback after the display went.
+        display = create(wells, state);
+        QVERIFY(display);
+        display->readState(state);
+        QCOMPARE(display->datumDepths(), QList<double>({1100, 1150, 1200}));
+        QCOMPARE(tstRun(m_host.get(), "Kept = DatumChanged"), QString());
+        display.reset();
+        QCOMPARE(tstRun(m_host.get(), "Kept(1, {1, 2, 3}); return 'on'"), QStringLiteral("on"));
+    }
 }
 
 QTEST_MAIN(TstPdmvMultiWellDisplay)
