@@ -201,6 +201,11 @@ void TstDisplayViewerMultiWellPositions::wellsReprojectedBeforeMeasuring()
     QVERIFY2(qAbs(positions.at(1) - 1000) < 0.01, qPrintable(QString::number(positions.at(1))));
     QVERIFY2(qAbs(positions.at(2) - 3000) < 0.01, qPrintable(QString::number(positions.at(2))));
     QVERIFY(qAbs(right - 3300) < 0.01);
+    // A project in degrees measures along the earth, in metres, not in degrees.
+    m_f->root->setProjection(QStringLiteral("EPSG:4326"));
+    display->wellDistancePositions(wells(), &positions, &left, &right);
+    QVERIFY2(qAbs(positions.at(1) - 1000) < 10, qPrintable(QString::number(positions.at(1))));
+    QVERIFY2(qAbs(positions.at(2) - 3000) < 30, qPrintable(QString::number(positions.at(2))));
     // Proportional positions reach the position axis through the script.
     QVERIFY(display->setDisplayPosition(PdmvMultiWellDisplay::Proportional, positions, left, right));
     QCOMPARE(display->positionAxe()->wellPositions(), positions);

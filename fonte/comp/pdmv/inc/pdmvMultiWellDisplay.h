@@ -194,6 +194,10 @@ public slots:
     void updateMarkerDatumDepths();
     void markerRemoved(const QString &key);
     void curveSemanticChanged();
+    void wellNameChanged();
+    void curveRemoved(int well, const PdmSharedCurve &curve);
+    void curveRemoved(const PdmSharedCurve &curve);
+    void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
 private:
     void followWellAxes();

@@ -48,6 +48,7 @@
 #include <QStringList>
 #include <QtDebug>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -108,9 +109,17 @@ LuaTable pdmvMwArray(LuaEnv *env, const QList<double> &values)
     return LuaTable(table);
 }
 
-double pdmvMwDistance(double x0, double y0, double x1, double y1)
+// Metres between two points of the reference: along the great circle (mean earth radius) when
+// the reference is in degrees, else straight.
+double pdmvMwDistance(double x0, double y0, double x1, double y1, bool geographic)
 {
-    return std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+    if (!geographic)
+        return std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+    const double rad = M_PI / 180.0;
+    const double dLat = (y1 - y0) * rad, dLon = (x1 - x0) * rad;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+                     + std::cos(y0 * rad) * std::cos(y1 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2.0 * 6371008.8 * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
 QString pdmvMwDepthsText(const QList<double> &depths)
@@ -155,8 +164,13 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
     initPositions();
     registerGlobals();
     followWellAxes();
+    for (const PdmSharedWell &well : m_wells) {
+        connect(well.data(), &PdmWell::curveGroupRemoved, this, &PdmvMultiWellDisplay::curveGroupRemoved);
+        connect(well.data(), &PdmWell::nameChanged, this, &PdmvMultiWellDisplay::wellNameChanged);
+    }
     // The shown curves' semantics decide which tracks pair.
     QSet<PdmCurve *> followed;
+    QSet<PdmCurveGroup *> groups;
     for (const PdmSharedWell &well : m_wells) {
         for (const SharedTrack &track : trackListByType(int(m_wells.indexOf(well)), 1)) {
             auto *log = qobject_cast<PdmvLogTrack *>(track.data());
@@ -165,6 +179,12 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
                     followed.insert(dim.curve.data());
                     connect(dim.curve.data(), &PdmCurve::semanticChanged, this,
                             &PdmvMultiWellDisplay::curveSemanticChanged);
+                }
+                const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
+                if (group && !groups.contains(group.data())) {
+                    groups.insert(group.data());
+                    connect(group.data(), &PdmCurveGroup::curveRemoved, this,
+                            qOverload<const PdmSharedCurve &>(&PdmvMultiWellDisplay::curveRemoved));
                 }
             }
         }
@@ -586,6 +606,7 @@ void PdmvMultiWellDisplay::cumulativeWellDistances(const QList<PdmSharedWell> &w
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::cumulativeWellDistances");
     positions->clear();
     const OGRSpatialReference target = spatialReference();
+    const bool geographic = target.IsGeographic();
     double px = 0, py = 0;
     for (int i = 0; i < wells.size(); ++i) {
         double x = 0, y = 0;
@@ -593,7 +614,7 @@ void PdmvMultiWellDisplay::cumulativeWellDistances(const QList<PdmSharedWell> &w
         if (!GeoData::wellPositionIn(wells.at(i), target, &x, &y) && wells.at(i))
             qWarning("Well %s could not be reprojected; its own coordinates are used.",
                      qPrintable(wells.at(i)->name()));
-        positions->append(i == 0 ? 0.0 : positions->last() + pdmvMwDistance(px, py, x, y));
+        positions->append(i == 0 ? 0.0 : positions->last() + pdmvMwDistance(px, py, x, y, geographic));
         px = x;
         py = y;
     }
@@ -607,6 +628,7 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
     if (sections.isEmpty())
         return;
     const OGRSpatialReference target = spatialReference();
+    const bool geographic = target.IsGeographic();
     // The path length at the first visit of each well, by identity.
     QHash<PdmId, double> lengthAt;
     QHash<PdmId, QPair<double, double>> pointAt;
@@ -626,7 +648,7 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
                 transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
             }
             if (started)
-                length += pdmvMwDistance(px, py, x, y);
+                length += pdmvMwDistance(px, py, x, y, geographic);
             started = true;
             px = x;
             py = y;
@@ -655,7 +677,7 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
                          qPrintable(well->name()));
             GeoData::wellPositionIn(well, target, &x, &y);
             if (havePrevious)
-                value = lastLength + pdmvMwDistance(lastX, lastY, x, y);
+                value = lastLength + pdmvMwDistance(lastX, lastY, x, y, geographic);
         }
         positions->append(value);
         lastLength = value;
@@ -830,6 +852,46 @@ void PdmvMultiWellDisplay::curveSemanticChanged()
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveSemanticChanged");
     updateTrackCorrespondence();
+}
+
+void PdmvMultiWellDisplay::wellNameChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::wellNameChanged");
+    auto *sender = qobject_cast<PdmWell *>(this->sender());
+    for (int w = 0; sender && w < m_wells.size(); ++w) {
+        if (m_wells.at(w) && m_wells.at(w)->id() == sender->id()) {
+            if (m_base)
+                m_base->setTitle(w, sender->name());
+            if (host())
+                host()->refresh(true);
+            return;
+        }
+    }
+}
+
+void PdmvMultiWellDisplay::curveRemoved(int well, const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveRemoved");
+    if (m_base && well >= 0 && well < m_wells.size())
+        m_base->curveRemoved(well, curve);
+}
+
+void PdmvMultiWellDisplay::curveRemoved(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveRemoved");
+    const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+    curveRemoved(group ? wellIndex(group->well()) : -1, curve);
+}
+
+void PdmvMultiWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveGroupRemoved");
+    const PdmSharedCurveGroup group = handle.loadedObject();
+    if (!group)
+        return;
+    const int well = wellIndex(group->well());
+    for (const PdmSharedCurve &curve : group->curves())
+        curveRemoved(well, curve);
 }
 
 bool PdmvMultiWellDisplay::hasDistanceIndex() const
