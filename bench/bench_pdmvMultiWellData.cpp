@@ -5,14 +5,12 @@
 // repaint that follows it, against the display's own full repaint: a datum set and cleared,
 // positions placed, a track moved, added and removed, and the track pairing rebuilt. Targets:
 // every interaction < 200 ms.
+#include "benchPdmvWell.h"
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
-#include "zornaTestUnits.h"
 
 #include "pdmProject.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
-#include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
 
@@ -29,6 +27,25 @@ namespace {
 const int benchMwdWells = 20;
 const int benchMwdRounds = 3;
 
+// Well i of the panel: 3000 m at 15 cm, 1 km east of the previous one, with GR, RHOB, NPHI, RES
+// and six curves more (ten), which go to curves.
+PdmvTstWell benchMwdWell(int i, QList<PdmSharedCurve> *curves)
+{
+    PdmvTstWellOptions options;
+    options.top = 10.0 * i;
+    options.rows = 20000;
+    options.step = 0.15;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
+    w.well->setName(QStringLiteral("P%1").arg(i + 1));
+    w.well->setPos(1000.0 * i, 0);
+    *curves << w.gr << w.rhob << w.nphi << w.res;
+    for (int c = 0; c < 6; ++c)
+        *curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("ohm.m"), QString(),
+                                     [c](double d) { return 10.0 + 5.0 * std::sin(d / (20.0 + c)); });
+    return w;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -36,32 +53,17 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (!benchPdmvStart())
         return 1;
-    }
-    PdmvTstWellOptions options;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    std::vector<PdmvTstWell> wells(benchMwdWells);
+    QString error;
+    std::vector<PdmvTstWell> wells;
     QList<PdmSharedWell> list;
     QList<PdmSharedCurve> curves;
     const PdmSharedProject root(new PdmProject(PdmId()));
     for (int i = 0; i < benchMwdWells; ++i) {
-        options.top = 10.0 * i;
-        wells[i] = pdmvTstMakeWell(options);
-        PdmvTstWell &w = wells[i];
-        w.well->setName(QStringLiteral("P%1").arg(i + 1));
-        w.well->setPos(1000.0 * i, 0);
-        // GR, RHOB, NPHI, RES and six more: ten curves.
-        curves << w.gr << w.rhob << w.nphi << w.res;
-        for (int c = 0; c < 6; ++c)
-            curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("ohm.m"), QString(),
-                                        [c](double d) { return 10.0 + 5.0 * std::sin(d / (20.0 + c)); });
-        list << w.well;
-        root->addWell(PdmWellHandle(w.well));
+        wells.push_back(benchMwdWell(i, &curves));
+        list << wells.back().well;
+        root->addWell(PdmWellHandle(wells.back().well));
     }
     PdmDataManager *dm = wells[0].dm.get();
     for (int i = 1; i < benchMwdWells; ++i) {
