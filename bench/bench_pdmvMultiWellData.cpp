@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         for (int i = 0; i < benchMwdWells && ok; ++i) {
             const QSharedPointer<PdmvWellDisplay> display =
                 host.createWellDisplay(list.at(i), {}, {}, root, dm, nullptr, nullptr, QString(), &error);
-            ok = display;
+            ok = !display.isNull();
             canvas.render(&image);
         }
     });
