@@ -158,6 +158,7 @@ public slots:
     void toolsDatum();
     void toolsAlignDatum();
     void toolsEditDatum();
+    void wellPositioningConfiguration();
     void adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths);
     void clearDatum();
     void datumUpdated(const QList<double> &depths, int baseWell);

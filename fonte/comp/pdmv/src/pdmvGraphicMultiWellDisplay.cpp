@@ -8,6 +8,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIdGenerator.h"
+#include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmWell.h"
@@ -24,6 +25,7 @@
 #include "unit.h"
 
 #include <QDataStream>
+#include <QSet>
 
 #include <lua.hpp>
 
@@ -144,8 +146,6 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiWellDisplay");
-    // Sections are drawn between wells by the correlation display, which does not come here yet.
-    Q_UNUSED(sections)
     Q_UNUSED(displayType)
     QString error;
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
@@ -193,7 +193,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     relayout();
     giveGraphicToCanvas();
     QSharedPointer<PdmvMultiWellDisplay> display(
-        new PdmvMultiWellDisplay(this, object, shown, project.data(), dataManager));
+        new PdmvMultiWellDisplay(this, object, shown, project.data(), dataManager, sections));
     display->setSession(m_session);
     int tagId = state.value(QStringLiteral("tagId"), -1).toInt();
     if (tagId <= 0) {
@@ -208,14 +208,18 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         return fail(error);
     }
     // The tracks were built before the style manager: it now takes the indexes of their curves.
+    // Each index once: every attachment walks all the tracks of all the wells.
     if (PdmvStyleManager *styles = display->styleManager()) {
+        QSet<PdmIndex *> attached;
         for (int w = 0; w < display->numWells(); ++w) {
             for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(w, 1)) {
                 auto *log = qobject_cast<PdmvLogTrack *>(track.data());
                 for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>()) {
                     const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
-                    if (group && group->index())
+                    if (group && group->index() && !attached.contains(group->index().data())) {
+                        attached.insert(group->index().data());
                         styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), {});
+                    }
                 }
             }
         }
