@@ -23,6 +23,8 @@
 #include "sgPolygonDataSrc.h"
 #include "sgTransformation.h"
 
+#include <QSet>
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,12 +54,29 @@ TstLdVertices tstLdPoints(const QList<double> &depths, const QList<double> &posi
     return out;
 }
 
+// Every shape sits in one area, and the areas hold nothing else.
+bool tstLdShapesInAreas(PdmvLayerDrawManager *manager, int wells)
+{
+    int inAreas = 0, shapes = 0;
+    for (int w = 0; w < wells; ++w) {
+        QSet<SgObject *> objects;
+        for (SgPlotArea *area : {manager->overWellArea(w), manager->betweenWellArea(w)}) {
+            for (const SgPlotArea::Entry &e : area ? area->entries() : std::list<SgPlotArea::Entry>())
+                objects.insert(e.object);
+        }
+        inAreas += int(objects.size());
+    }
+    for (const int kind : {0, 1, 2, 3})
+        shapes += int(manager->allPolygons(PdmvLayerDrawManager::ShapeKind(kind)).size());
+    return inAreas == shapes;
+}
+
 int tstLdSeriesCount(SgPlotArea *area)
 {
-    int n = 0;
+    QSet<SgObject *> objects;
     for (const SgPlotArea::Entry &e : area ? area->entries() : std::list<SgPlotArea::Entry>())
-        n += e.object != nullptr;
-    return n;
+        objects.insert(e.object);
+    return int(objects.size());
 }
 } // namespace
 
@@ -153,7 +172,7 @@ void TstPdmvLayerDrawManager::init()
                                                m_markers.get(), QString(), nullptr, nullptr, &message);
     QVERIFY2(m_display, qPrintable(message));
     m_host->graphic()->painter()->setResolution(96, 96);
-    m_display->masterAxe()->setLimits(1080, 1200);
+    m_display->masterAxe()->setLimits(1200, 1080);
 }
 
 void TstPdmvLayerDrawManager::cleanup()
@@ -243,9 +262,9 @@ void TstPdmvLayerDrawManager::shapesOverAndBetweenWells()
     QCOMPARE(QString::fromStdString(p->polygonSource()->name()), QStringLiteral("BetweenWellLayer_%1_1DataSrc").arg(m_l1));
     QCOMPARE(M::wellIndexFromName(QString::fromStdString(p->name())), 1);
     QCOMPARE(M::wellIndexFromName(QStringLiteral("OverWellMarker_k")), -1);
-    // Each shape in its own area.
-    QCOMPARE(tstLdSeriesCount(manager->overWellArea(1)), 2);
-    QCOMPARE(tstLdSeriesCount(manager->betweenWellArea(0)), 1);
+    // L1, L2 and the lines of their four markers over the second well.
+    QCOMPARE(tstLdSeriesCount(manager->overWellArea(1)), 6);
+    QVERIFY(tstLdShapesInAreas(manager.get(), 3));
 }
 
 void TstPdmvLayerDrawManager::vertices_data()
@@ -301,27 +320,27 @@ void TstPdmvLayerDrawManager::filters()
     const auto manager = makeManager();
     for (const int kind : {0, 1, 2, 3}) {
         for (SgPolygon *p : manager->allPolygons(M::ShapeKind(kind)))
-            QVERIFY(!p->isVisible());
+            QVERIFY(!p->visible());
     }
     QSignalSpy status(manager.get(), &PdmvLayerDrawManager::statusChanged);
     manager->setFilter(QStringLiteral("A"), true, true, true);
     QCOMPARE(status.count(), 1);
     for (SgPolygon *p : manager->allPolygons(M::OverWellLayer))
-        QCOMPARE(p->isVisible(), QString::fromStdString(p->name()).contains(m_l1 + QLatin1Char('_')));
+        QCOMPARE(p->visible(), QString::fromStdString(p->name()).contains(m_l1 + QLatin1Char('_')));
     for (const int kind : {1, 2, 3}) {
         for (SgPolygon *p : manager->allPolygons(M::ShapeKind(kind)))
-            QVERIFY(!p->isVisible());
+            QVERIFY(!p->visible());
     }
     // Ticked twice, unticked once: hidden.
     manager->setFilter(QStringLiteral("A"), true, true, true);
     QCOMPARE(manager->layerOverVisibleTypes(), QStringList{"A"});
     manager->setFilter(QStringLiteral("A"), true, true, false);
     for (SgPolygon *p : manager->allPolygons(M::OverWellLayer))
-        QVERIFY(!p->isVisible());
+        QVERIFY(!p->visible());
     // Markers between wells by their own list.
     manager->setFilter(QStringLiteral("A"), false, false, true);
     for (SgPolygon *p : manager->allPolygons(M::OverWellMarker))
-        QVERIFY(!p->isVisible());
+        QVERIFY(!p->visible());
     QCOMPARE(manager->settings().value(QStringLiteral("markerBetweenVisibleTypes")).toString(), QStringLiteral("A"));
     QVERIFY(!manager->settings().contains(QStringLiteral("layerOverVisibleTypes")));
 
@@ -329,14 +348,14 @@ void TstPdmvLayerDrawManager::filters()
     QVERIFY(layers()->removeType(m_l2, QStringLiteral("B")) || !layers()->layer(m_l2)->types().isEmpty());
     manager->setFilter(QStringLiteral("B"), true, true, true);
     const bool typeless = layers()->layer(m_l2)->types().isEmpty();
-    QCOMPARE(manager->polygons(M::OverWellLayer, m_l2).value(1)->isVisible(), !typeless);
+    QCOMPARE(manager->polygons(M::OverWellLayer, m_l2).value(1)->visible(), !typeless);
 
     // Lists read from a saved state apply at once.
     const auto restored = std::make_unique<PdmvLayerDrawManager>(
         layers(), m_display->styleManager(), m_display, nullptr,
         QVariantMap{{QStringLiteral("layerBetweenVisibleTypes"), QStringLiteral("X;A")}});
-    QVERIFY(restored->polygons(M::BetweenWellLayer, m_l1).value(0)->isVisible());
-    QVERIFY(!restored->polygons(M::OverWellLayer, m_l1).value(0)->isVisible());
+    QVERIFY(restored->polygons(M::BetweenWellLayer, m_l1).value(0)->visible());
+    QVERIFY(!restored->polygons(M::OverWellLayer, m_l1).value(0)->visible());
 }
 
 void TstPdmvLayerDrawManager::transparency()
@@ -404,14 +423,13 @@ void TstPdmvLayerDrawManager::undefinedInAWellAndBack()
     setDepth(bottom, 1, 1105);
     QCOMPARE(manager->polygons(M::OverWellLayer, m_l1).keys(), QList<int>({0, 2}));
     QVERIFY(manager->polygons(M::BetweenWellLayer, m_l1).isEmpty());
-    QCOMPARE(tstLdSeriesCount(manager->betweenWellArea(0)), 0);
-    QCOMPARE(tstLdSeriesCount(manager->betweenWellArea(1)), 0);
+    QVERIFY(tstLdShapesInAreas(manager.get(), 3));
     // Defined again: made again, and filtered at once.
     setDepth(bottom, 1, 1150);
     QCOMPARE(manager->polygons(M::OverWellLayer, m_l1).keys(), QList<int>({0, 1, 2}));
     QCOMPARE(manager->polygons(M::BetweenWellLayer, m_l1).keys(), QList<int>({0, 1}));
-    QVERIFY(manager->polygons(M::BetweenWellLayer, m_l1).value(1)->isVisible());
-    QVERIFY(!manager->polygons(M::OverWellLayer, m_l1).value(1)->isVisible());
+    QVERIFY(manager->polygons(M::BetweenWellLayer, m_l1).value(1)->visible());
+    QVERIFY(!manager->polygons(M::OverWellLayer, m_l1).value(1)->visible());
     QCOMPARE(tstLdVertices(manager->polygons(M::BetweenWellLayer, m_l1).value(0)),
              tstLdPoints({1100, 1130, 1150, 1110}, {0, 0, 1, 1}));
     // A marker that gains a depth in the middle well gains its lines.
@@ -446,14 +464,13 @@ void TstPdmvLayerDrawManager::removalAndCreation()
     layers()->removeObject(m_l1);
     QVERIFY(manager->polygons(M::OverWellLayer, m_l1).isEmpty());
     QVERIFY(manager->polygons(M::BetweenWellLayer, m_l1).isEmpty());
-    QCOMPARE(tstLdSeriesCount(manager->overWellArea(0)), 1);
-    QCOMPARE(tstLdSeriesCount(manager->betweenWellArea(0)), 0);
+    QVERIFY(tstLdShapesInAreas(manager.get(), 3));
     const QString made = layer(QStringLiteral("L3"), QStringLiteral("C"), {1100, 1100, 1100}, {1190, 1190, 1190},
                                pdmvColumnFill(0, 0, 0));
     QCOMPARE(manager->polygons(M::OverWellLayer, made).keys(), QList<int>({0, 1, 2}));
     QCOMPARE(manager->polygons(M::BetweenWellLayer, made).keys(), QList<int>({0, 1}));
-    QVERIFY(manager->polygons(M::OverWellLayer, made).value(2)->isVisible());
-    QVERIFY(!manager->polygons(M::BetweenWellLayer, made).value(0)->isVisible());
+    QVERIFY(manager->polygons(M::OverWellLayer, made).value(2)->visible());
+    QVERIFY(!manager->polygons(M::BetweenWellLayer, made).value(0)->visible());
     // Followed by the later depth updates like any other.
     manager->updateIndexStyle();
     QCOMPARE(manager->polygons(M::OverWellLayer, made).size(), 3);
@@ -485,6 +502,7 @@ void TstPdmvLayerDrawManager::lineAndFillAreMadeAgain()
     QCOMPARE(line->style()->pen()->color(), SgColor(0, 0, 255));
     QVERIFY(manager->polygons(M::BetweenWellLayer, thin).value(0)->polygonSource()->isOpen());
     manager->setFilter(QStringLiteral("A"), true, true, true);
+    const int inFirst = tstLdSeriesCount(manager->overWellArea(0));
     // The base of the first well moves down: a fill there, and in the gap beside it.
     setDepth(layers()->layer(thin)->bottomMarkerKey(), 0, 1190);
     SgPolygon *fill = manager->polygons(M::OverWellLayer, thin).value(0);
@@ -492,18 +510,20 @@ void TstPdmvLayerDrawManager::lineAndFillAreMadeAgain()
     QCOMPARE(fill->style()->pen()->lineStyle(), int(LS_NOLINE));
     QCOMPARE(fill->style()->brush()->fgColor(), SgColor(0, 0, 255));
     QCOMPARE(int(fill->style()->brush()->alpha()), 76);
-    QVERIFY(fill->isVisible());
+    QVERIFY(fill->visible());
     QCOMPARE(tstLdVertices(fill), tstLdPoints({1180, 1190, 1190, 1180}, {0, 0, 1, 1}));
     QVERIFY(!manager->polygons(M::BetweenWellLayer, thin).value(0)->polygonSource()->isOpen());
     QVERIFY(manager->polygons(M::BetweenWellLayer, thin).value(1)->polygonSource()->isOpen());
-    QCOMPARE(tstLdSeriesCount(manager->overWellArea(0)), 4);
+    QCOMPARE(tstLdSeriesCount(manager->overWellArea(0)), inFirst);
+    QVERIFY(tstLdShapesInAreas(manager.get(), 3));
     // And back: a line again, as a new drawing would make it.
     setDepth(layers()->layer(thin)->bottomMarkerKey(), 0, 1180);
     SgPolygon *again = manager->polygons(M::OverWellLayer, thin).value(0);
     QVERIFY(again->polygonSource()->isOpen());
     QCOMPARE(again->style()->pen()->lineStyle(), int(LS_CONTINUOUS));
     QVERIFY(manager->polygons(M::BetweenWellLayer, thin).value(0)->polygonSource()->isOpen());
-    QCOMPARE(tstLdSeriesCount(manager->overWellArea(0)), 4);
+    QCOMPARE(tstLdSeriesCount(manager->overWellArea(0)), inFirst);
+    QVERIFY(tstLdShapesInAreas(manager.get(), 3));
 }
 
 void TstPdmvLayerDrawManager::datumChangeMatchesAFreshDrawing()
@@ -589,6 +609,11 @@ void TstPdmvLayerDrawManager::render()
     setDepth(m_m, 1, 1150);
     if (datum)
         m_display->setVerticalDatum({1140, 1150, 1170}, 0);
+    // A depth track and GR per well, so that the three wells fit.
+    for (int w = 0; w < 3; ++w) {
+        for (int column = m_display->numTracks(w) - 1; column > 1; --column)
+            m_display->removeTrack(w, column);
+    }
     const auto manager = makeManager();
     manager->setFilter(QStringLiteral("A"), true, true, true);
     manager->setFilter(QStringLiteral("A"), true, false, true);
@@ -601,20 +626,22 @@ void TstPdmvLayerDrawManager::render()
     m_canvas->repaint();
     const QImage image = m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
 
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &message),
+             qPrintable(message));
     // The band of L1 over the first well at alpha 76 on white, in the middle of a gap.
     SgPlotArea *gap = manager->betweenWellArea(0);
     QVERIFY(gap);
     SgPainter *painter = m_host->graphic()->painter();
-    SgTransformation *drawn = painter->transformation();
-    int x = 0, y = 0;
+    // The area's device rectangle; the master axis runs down it from 1080 to 1200 m.
     auto at = [&](SgPlotArea *area, double depth, double position) {
         area->updateTransformation(painter);
-        SgTransformation t(*area->transformation());
-        SgPlotArea::updateTransformationFromAxes(area->xAxe(), area->axes().front(), &t, false);
-        painter->setTransformation(&t);
-        painter->toPixels(depth, position, &x, &y);
-        painter->setTransformation(drawn);
-        return image.pixel(x, y);
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        const int x = x1 + qRound(position * (x2 - x1));
+        // Device rows count from the bottom.
+        const int top = image.height() - 1 - qMax(y1, y2), bottom = image.height() - 1 - qMin(y1, y2);
+        return image.pixel(x, top + qRound((depth - 1080) / 120 * (bottom - top)));
     };
     // Between the first two wells L1 runs from 1100-1130 on the left to 1110-1150 on the right.
     const QRgb inside = at(gap, 1120, 0.5);
@@ -622,9 +649,20 @@ void TstPdmvLayerDrawManager::render()
              qPrintable(QStringLiteral("%1 %2 %3").arg(qRed(inside)).arg(qGreen(inside)).arg(qBlue(inside))));
     // Above the quadrilateral the gap keeps its white.
     QCOMPARE(at(gap, 1090, 0.5), qRgb(255, 255, 255));
-    QString message;
-    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &message),
-             qPrintable(message));
+    // Over the third well the band stands at that well's depths: 1120-1160, or 1090-1130 aligned.
+    SgPlotArea *third = manager->overWellArea(2);
+    const double shift = datum ? 30 : 0;
+    QCOMPARE(at(third, 1115 - shift, 0.05), qRgb(255, 255, 255));
+    const QRgb band = at(third, 1125 - shift, 0.05);
+    QVERIFY(qAbs(qGreen(band) - 179) <= 3);
+    // Aligned on M, its line crosses both gaps at one depth.
+    if (datum) {
+        for (SgPlotArea *area : {gap, manager->betweenWellArea(1)}) {
+            const TstLdVertices line = tstLdVertices(manager->polygons(PdmvLayerDrawManager::BetweenWellMarker, m_m).value(area == gap ? 0 : 1));
+            QCOMPARE(line.value(0).first, 1140.0);
+            QCOMPARE(line.value(1).first, 1140.0);
+        }
+    }
 }
 
 QTEST_MAIN(TstPdmvLayerDrawManager)

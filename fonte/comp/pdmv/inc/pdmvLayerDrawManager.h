@@ -116,6 +116,7 @@ private:
     // Takes the shape out of its area and deletes it.
     void removeShape(ShapeKind kind, const Shape &shape);
     void removeAllShapes(ShapeKind kind, const QString &key);
+    void forgetPainterStyle();
     // Draws the shapes a layer or marker lacks (wells and gaps without one), filtered.
     void completeLayer(const PdmSharedLayer &layer);
     void completeMarker(const PdmSharedMarker &marker);

@@ -14,6 +14,7 @@
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgGraphic.h"
+#include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPolygon.h"
 #include "sgPolygonDataSrc.h"
@@ -128,6 +129,7 @@ PdmvLayerDrawManager::~PdmvLayerDrawManager()
     }
     m_overWellAreas.clear();
     m_betweenWellAreas.clear();
+    forgetPainterStyle();
     qDeleteAll(m_createdAxes);
     m_createdAxes.clear();
 }
@@ -407,6 +409,16 @@ void PdmvLayerDrawManager::removeShape(ShapeKind kind, const Shape &shape)
     SgAxe *own = area->axes().empty() ? nullptr : area->axes().front();
     // The area owns the shape: taking it out deletes it.
     area->removeSeries(shape.polygon, own);
+    forgetPainterStyle();
+}
+
+void PdmvLayerDrawManager::forgetPainterStyle()
+{
+    CALL_STACK_SCOPE("PdmvLayerDrawManager::forgetPainterStyle");
+    // The painter keeps the last pen and brush it drew with: they may be a deleted shape's.
+    SgGraphic *graphic = m_graphic ? m_graphic->graphic() : nullptr;
+    if (graphic && graphic->painter())
+        graphic->painter()->setStyle(nullptr);
 }
 
 void PdmvLayerDrawManager::removeAllShapes(ShapeKind kind, const QString &key)
