@@ -7,6 +7,7 @@
 
 #include "goldenImage.h"
 #include "pdmvCanvas.h"
+#include "pdmvConfigLayerDrawing.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
@@ -25,7 +26,12 @@
 
 #include <QSet>
 
+#include <QApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +108,7 @@ private slots:
     void datumChangeMatchesAFreshDrawing();
     void teardownBeforeRepaint();
     void overlayRepaintsAlone();
+    void configDialogAppliesLive();
     void render_data();
     void render();
 
@@ -591,6 +598,35 @@ void TstPdmvLayerDrawManager::overlayRepaintsAlone()
     manager->setFilter(QStringLiteral("A"), true, true, true);
     QVERIFY(base->drawn());
     QVERIFY(!own->drawn());
+}
+
+void TstPdmvLayerDrawManager::configDialogAppliesLive()
+{
+    typedef PdmvLayerDrawManager M;
+    const auto manager = makeManager();
+    QSignalSpy status(manager.get(), &PdmvLayerDrawManager::statusChanged);
+    bool answered = false;
+    // The user ticks layer type A between the wells, moves the slider to 0% and closes.
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = qobject_cast<PdmvConfigLayerDrawing *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QTableWidget *table = dialog->layerTable();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == QLatin1String("A"))
+                emit table->cellClicked(row, 2);
+        }
+        // Live: the shapes change while the dialog is still open.
+        answered = manager->polygons(M::BetweenWellLayer, m_l1).value(0)->visible();
+        dialog->findChild<QSlider *>(QStringLiteral("transparencySlider"))->setValue(0);
+        dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+    });
+    manager->showConfigDialog();
+    QVERIFY(answered);
+    QCOMPARE(manager->layerBetweenVisibleTypes(), QStringList{"A"});
+    QCOMPARE(manager->layerTransparency(), 255);
+    QCOMPARE(int(manager->polygons(M::OverWellLayer, m_l1).value(0)->style()->brush()->alpha()), 255);
+    QCOMPARE(status.count(), 2);
 }
 
 void TstPdmvLayerDrawManager::render_data()
