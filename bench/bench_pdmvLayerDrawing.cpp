@@ -1,6 +1,6 @@
 // Cost of the layers and markers drawn across a multi-well display: 20 wells of 10 curves ×
 // 20,000 samples, 200 markers and 100 layers between them in every well, all shown over and
-// between the wells. Full redraw at 1920x1080 (offscreen, 96 dpi) with the layer drawing,
+// between the wells, tracks 2 mm wide so that all of it is in view. Full redraw at 1920x1080 (offscreen, 96 dpi) with the layer drawing,
 // against the floor of the same display without it in the same run (targets: < 300 ms and
 // within 1.5x); a filter change, which repaints the overlay alone (the display's own buffer must
 // stay drawn); and updateIndexStyle, which moves every shape in place (target < 200 ms).
@@ -17,6 +17,7 @@
 #include "pdmvInit.h"
 #include "pdmvLayerDrawManager.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvWellDisplayBase.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgLayerBuffer.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     options.scripted = false;
     std::vector<PdmvTstWell> wells(benchLdWells);
     QList<PdmSharedWell> list;
+    std::vector<QList<PdmSharedBaseObject>> extra(benchLdWells);
     for (int i = 0; i < benchLdWells; ++i) {
         options.top = 10.0 * i;
         wells[i] = pdmvTstMakeWell(options);
@@ -62,8 +64,8 @@ int main(int argc, char **argv)
         w.well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
         // GR, RHOB, NPHI, RES (3) and four more: 10 curves.
         for (int c = 0; c < 4; ++c)
-            pdmvTstAddNumeric(&w, QStringLiteral("EXTRA%1").arg(c + 1), QStringLiteral("gAPI"), QString(),
-                              [c](double d) { return 50 + 40 * std::sin(d / (20.0 + c)); });
+            extra[i] << pdmvTstAddNumeric(&w, QStringLiteral("EXTRA%1").arg(c + 1), QStringLiteral("gAPI"), QString(),
+                                          [c](double d) { return 50 + 40 * std::sin(d / (20.0 + c)); });
         list << w.well;
     }
     PdmDataManager *dm = wells[0].dm.get();
@@ -72,10 +74,8 @@ int main(int argc, char **argv)
         for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
                                                                               w.nphi, w.res})
             dm->addObjectToMap(object);
-        for (const PdmCurveGroupHandle &g : w.well->curveGroups()) {
-            for (const PdmSharedCurve &c : g->curves())
-                dm->addObjectToMap(c);
-        }
+        for (const PdmSharedBaseObject &object : extra[i])
+            dm->addObjectToMap(object);
     }
     const PdmSharedProject project = dm->createShared(new PdmProject());
     for (const PdmSharedWell &well : list)
@@ -118,7 +118,12 @@ int main(int argc, char **argv)
         return 1;
     }
     host.graphic()->painter()->setResolution(96, 96);
-    display->masterAxe()->setLimits(100, 3000);
+    display->masterAxe()->setLimits(3000, 100);
+    // Narrow tracks, so that every well, curve and shape is in view and drawn.
+    for (int w = 0; w < benchLdWells; ++w) {
+        for (int t = 0; t < display->numTracks(w); ++t)
+            display->base()->setTrackSize(w, t, 2.0);
+    }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     auto redraw = [&]() {
         canvas.invalidateLayers();

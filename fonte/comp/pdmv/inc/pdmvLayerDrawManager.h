@@ -123,13 +123,12 @@ private:
 
     bool layerDepths(const PdmSharedLayer &layer, int wellIndex, double *top, double *bottom) const;
     bool markerDepth(const PdmSharedMarker &marker, int wellIndex, double *depth) const;
-    bool layerIsDefined(const PdmSharedLayer &layer, int wellIndex) const;
     bool markerHasDepth(const PdmSharedMarker &marker, int wellIndex) const;
     double alignedDepth(int wellIndex, double depth) const;
 
-    // Moves the two vertices of the shape's edge at a well to the layer's depths there.
-    void moveLayerVertices(SgPolygon *polygon, const PdmSharedLayer &layer, int wellIndex, int a, int b);
-    void moveMarkerVertex(SgPolygon *line, const PdmSharedMarker &marker, int wellIndex, int v);
+    // Moves vertex a to depthA and, when b is not negative, vertex b to depthB, each only when
+    // it stands farther than the tolerance.
+    void moveVertices(SgPolygon *polygon, int a, double depthA, int b, double depthB);
 
     void applyLayerFilter(SgPolygon *polygon, const PdmSharedLayer &layer, bool over) const;
     void applyMarkerFilter(SgPolygon *polygon, const PdmSharedMarker &marker, bool over) const;

@@ -386,7 +386,12 @@ SgPolygon *PdmvLayerDrawManager::createPolygon(ShapeKind kind, int wellIndex, co
     if (open)
         polygon->style()->brush()->setFillStyle(FS_NOFILL);
     SgAxe *own = area->axes().empty() ? nullptr : area->axes().front();
-    area->addSeries(polygon, own, true);
+    // An entry of the area on its two axes, as addSeries makes, without joining the axes' series
+    // lists: the master axis would otherwise carry every shape (its limits and its linear
+    // look-ups included).
+    if (SgAxe *master = area->xAxe())
+        polygon->setDirection(master->direction());
+    area->addObject(polygon, true, false, area->xAxe(), own, false, true);
     m_shapes[kind][key].append(Shape{polygon, wellIndex});
     return polygon;
 }
@@ -408,7 +413,7 @@ void PdmvLayerDrawManager::removeShape(ShapeKind kind, const Shape &shape)
         return;
     SgAxe *own = area->axes().empty() ? nullptr : area->axes().front();
     // The area owns the shape: taking it out deletes it.
-    area->removeSeries(shape.polygon, own);
+    area->removeObject(shape.polygon, own);
     forgetPainterStyle();
 }
 
@@ -509,15 +514,6 @@ bool PdmvLayerDrawManager::markerDepth(const PdmSharedMarker &marker, int wellIn
     return true;
 }
 
-bool PdmvLayerDrawManager::layerIsDefined(const PdmSharedLayer &layer, int wellIndex) const
-{
-    CALL_STACK_SCOPE("PdmvLayerDrawManager::layerIsDefined");
-    const PdmSharedWell well = m_wells.value(wellIndex);
-    double top = 0, bottom = 0;
-    return layer && well && layer->topDepth(well, &top, m_workUnit, m_workDatum)
-           && layer->bottomDepth(well, &bottom, m_workUnit, m_workDatum) && bottom >= top;
-}
-
 bool PdmvLayerDrawManager::markerHasDepth(const PdmSharedMarker &marker, int wellIndex) const
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::markerHasDepth");
@@ -608,28 +604,15 @@ void PdmvLayerDrawManager::updateGuideline(int wellIndex)
     }
 }
 
-void PdmvLayerDrawManager::moveLayerVertices(SgPolygon *polygon, const PdmSharedLayer &layer, int wellIndex, int a,
-                                             int b)
+void PdmvLayerDrawManager::moveVertices(SgPolygon *polygon, int a, double depthA, int b, double depthB)
 {
-    CALL_STACK_SCOPE("PdmvLayerDrawManager::moveLayerVertices");
+    CALL_STACK_SCOPE("PdmvLayerDrawManager::moveVertices");
     SgPolygonDataSrc *source = pdmvLdSource(polygon);
-    double top = 0, bottom = 0, depth = 0, position = 0;
-    if (!source || !layerDepths(layer, wellIndex, &top, &bottom))
-        return;
-    if (source->values(a, &depth, &position) && !pdmvLdAlmostEqual(depth, top))
-        source->movePoint(a, top - depth, 0);
-    if (source->values(b, &depth, &position) && !pdmvLdAlmostEqual(depth, bottom))
-        source->movePoint(b, bottom - depth, 0);
-}
-
-void PdmvLayerDrawManager::moveMarkerVertex(SgPolygon *line, const PdmSharedMarker &marker, int wellIndex, int v)
-{
-    CALL_STACK_SCOPE("PdmvLayerDrawManager::moveMarkerVertex");
-    SgPolygonDataSrc *source = pdmvLdSource(line);
-    double target = 0, depth = 0, position = 0;
-    if (source && markerDepth(marker, wellIndex, &target) && source->values(v, &depth, &position)
-        && !pdmvLdAlmostEqual(depth, target))
-        source->movePoint(v, target - depth, 0);
+    double depth = 0, position = 0;
+    if (source && source->values(a, &depth, &position) && !pdmvLdAlmostEqual(depth, depthA))
+        source->movePoint(a, depthA - depth, 0);
+    if (source && b >= 0 && source->values(b, &depth, &position) && !pdmvLdAlmostEqual(depth, depthB))
+        source->movePoint(b, depthB - depth, 0);
 }
 
 void PdmvLayerDrawManager::updateLayerDepth(const QString &layerId)
@@ -639,26 +622,29 @@ void PdmvLayerDrawManager::updateLayerDepth(const QString &layerId)
     if (!layer)
         return;
     refreshWorkIndex();
+    // The layer's interval in every well, read once for all its shapes.
+    QVector<bool> defined(m_wells.size());
+    QVector<double> tops(m_wells.size()), bottoms(m_wells.size());
+    for (int i = 0; i < m_wells.size(); ++i)
+        defined[i] = layerDepths(layer, i, &tops[i], &bottoms[i]) && tops.at(i) <= bottoms.at(i);
     for (const ShapeKind kind : {OverWellLayer, BetweenWellLayer}) {
         const bool over = kind == OverWellLayer;
         const QList<Shape> shapes = m_shapes[kind].take(layerId);
         QList<Shape> kept;
         for (const Shape &shape : shapes) {
             const int left = shape.well, right = over ? shape.well : shape.well + 1;
-            double t1 = 0, b1 = 0, t2 = 0, b2 = 0;
-            if (!layerIsDefined(layer, left) || !layerIsDefined(layer, right)
-                || !layerDepths(layer, left, &t1, &b1) || !layerDepths(layer, right, &t2, &b2)) {
+            if (!defined.value(left) || !defined.value(right)) {
                 removeShape(kind, shape);
                 continue;
             }
             // A shape that turns from fill to line or back is made again, as a new one would be.
-            const bool open = over ? t1 == b1 : (t1 == b1 && t2 == b2);
+            const bool open = tops.at(left) == bottoms.at(left) && tops.at(right) == bottoms.at(right);
             if (open != pdmvLdSource(shape.polygon)->isOpen()) {
                 removeShape(kind, shape);
                 continue;
             }
-            moveLayerVertices(shape.polygon, layer, left, 0, 1);
-            moveLayerVertices(shape.polygon, layer, right, 3, 2);
+            moveVertices(shape.polygon, 0, tops.at(left), 1, bottoms.at(left));
+            moveVertices(shape.polygon, 3, tops.at(right), 2, bottoms.at(right));
             kept << shape;
         }
         if (!kept.isEmpty())
@@ -676,18 +662,26 @@ void PdmvLayerDrawManager::updateMarkerDepth(const QString &markerId)
     if (!marker)
         return;
     refreshWorkIndex();
+    QVector<bool> has(m_wells.size()), read(m_wells.size());
+    QVector<double> depths(m_wells.size());
+    for (int i = 0; i < m_wells.size(); ++i) {
+        has[i] = markerHasDepth(marker, i);
+        read[i] = has.at(i) && markerDepth(marker, i, &depths[i]);
+    }
     for (const ShapeKind kind : {OverWellMarker, BetweenWellMarker}) {
         const bool over = kind == OverWellMarker;
         const QList<Shape> shapes = m_shapes[kind].take(markerId);
         QList<Shape> kept;
         for (const Shape &shape : shapes) {
             const int left = shape.well, right = over ? shape.well : shape.well + 1;
-            if (!markerHasDepth(marker, left) || !markerHasDepth(marker, right)) {
+            if (!has.value(left) || !has.value(right)) {
                 removeShape(kind, shape);
                 continue;
             }
-            moveMarkerVertex(shape.polygon, marker, left, 0);
-            moveMarkerVertex(shape.polygon, marker, right, 1);
+            if (read.at(left))
+                moveVertices(shape.polygon, 0, depths.at(left), -1, 0);
+            if (read.at(right))
+                moveVertices(shape.polygon, 1, depths.at(right), -1, 0);
             kept << shape;
         }
         if (!kept.isEmpty())
