@@ -19,6 +19,11 @@
 #include "sgAxe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 #include <QComboBox>
 #include <QDataStream>
 #include <QMenu>
@@ -65,6 +70,7 @@ private slots:
     void removedWellRebuildsWithoutIt();
     void removedWellNotShownChangesNothing();
     void stateRoundTrip();
+    void layersDrawActionAppliesAndIsSaved();
     void nothingGivenBuildsNothingSilently();
     void failedBuildWarnsAndDisables();
 
@@ -571,6 +577,35 @@ void TstDisplayViewerMultiWellWidget::removedWellNotShownChangesNothing()
     QCOMPARE(v->multiWellDisplay(), before);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(before->numWells(), 2);
+}
+
+void TstDisplayViewerMultiWellWidget::layersDrawActionAppliesAndIsSaved()
+{
+    QVariantMap state;
+    {
+        const auto v = viewer({m_f->w1, m_f->w2});
+        QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+        bool shown = false;
+        // The user moves the transparency to 100% and closes the dialog.
+        QTimer::singleShot(0, this, [&]() {
+            QDialog *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->windowTitle() == QStringLiteral("Apresentação das camadas");
+            dialog->findChild<QSlider *>(QStringLiteral("transparencySlider"))->setValue(255);
+            dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+        });
+        v->viewerAction(DisplayViewerMultiWellWidget::LayersDrawAct)->trigger();
+        QVERIFY(shown);
+        QCOMPARE(changed.count(), 1);
+        v->saveStateAttributes(state);
+    }
+    QCOMPARE(state.value(QStringLiteral("layerTransparency")).toInt(), 0);
+    // Read back with the display.
+    const auto back = viewer({m_f->w1, m_f->w2}, state);
+    QVariantMap again;
+    back->saveStateAttributes(again);
+    QCOMPARE(again.value(QStringLiteral("layerTransparency")).toInt(), 0);
 }
 
 void TstDisplayViewerMultiWellWidget::stateRoundTrip()
