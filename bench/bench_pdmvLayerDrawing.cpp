@@ -12,6 +12,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmvCanvas.h"
+#include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -34,7 +35,7 @@
 namespace {
 const int benchLdWells = 20;
 const int benchLdMarkers = 200;
-const int benchLdRounds = 5;
+const int benchLdRounds = 7;
 } // namespace
 
 int main(int argc, char **argv)
@@ -132,7 +133,6 @@ int main(int argc, char **argv)
     };
     host.relayout();
     redraw();
-    const qint64 floor = benchBestOf(benchLdRounds, redraw);
 
     const QVariantMap shown{{QStringLiteral("layerOverVisibleTypes"), QStringLiteral("A")},
                             {QStringLiteral("layerBetweenVisibleTypes"), QStringLiteral("A")},
@@ -146,8 +146,21 @@ int main(int argc, char **argv)
                        + manager->allPolygons(PdmvLayerDrawManager::BetweenWellLayer).size()
                        + manager->allPolygons(PdmvLayerDrawManager::OverWellMarker).size()
                        + manager->allPolygons(PdmvLayerDrawManager::BetweenWellMarker).size();
-    redraw();
-    const qint64 full = benchBestOf(benchLdRounds, redraw);
+    // The floor and the drawing with layers in alternate rounds (the layer overlay hidden for the
+    // floor), so that the machine's load weighs on both alike.
+    PdmvDisplayOverlay *overlay = display->overlayManager()->overlays().last();
+    qint64 floor = -1, full = -1;
+    for (int round = 0; round < 2 * benchLdRounds; ++round) {
+        const bool withLayers = round % 2 == 1;
+        overlay->setVisible(withLayers);
+        redraw();
+        QElapsedTimer timer;
+        timer.start();
+        redraw();
+        const qint64 ns = timer.nsecsElapsed();
+        qint64 &best = withLayers ? full : floor;
+        best = best < 0 ? ns : qMin(best, ns);
+    }
 
     // A filter change: only the overlay's buffer goes stale and is painted again.
     SgLayerBuffer *base = display->overlayManager()->baseBuffer();
