@@ -9,7 +9,10 @@
 -- * "SingleDisplay"(options): the well display object (methods called with the object as self;
 --   track positions count from 1);
 -- * "MultiDisplay"(options): the multi-well display object, the same methods with the well
---   first (counting from 1), and "wellAxe"(well), "wellHeader"(well);
+--   first (counting from 1), and "wellAxe"(well), "wellHeader"(well); the fields "masterAxe",
+--   "leftPos", "rightPos", "displayPos", "displayPositionType", "posUnit" and "displays"; the
+--   methods "setDisplayPosition", "setVerticalDatum" and "clearVerticalDatum", which report
+--   back through the program's "SetAxePosParameters", "WellPositionChanged" and "DatumChanged";
 -- * "CurrentChangeStack"(): the display's change history (clearState, beginGroup, endGroup,
 --   insideGroup giving the number of open groups); every recorded action is announced with the
 --   program's "StackActionAdded"(name);
@@ -525,6 +528,37 @@ function MultiWellDisplay:wellHeader(well)
   return w and w.header.area
 end
 
+-- Positions: kind ("regular", "proportional", "user"), limits, one position per well, unit.
+function MultiWellDisplay:setDisplayPosition(kind, left, right, positions, unit)
+  if type(positions) ~= "table" or #positions ~= #self.wells or type(left) ~= "number"
+     or type(right) ~= "number" then
+    return false
+  end
+  local copy = {}
+  for i = 1, #positions do copy[i] = positions[i] end
+  self.displayPositionType, self.leftPos, self.rightPos = kind, left, right
+  self.displayPos, self.posUnit = copy, unit or ""
+  if SetAxePosParameters then SetAxePosParameters(kind, copy, left, right) end
+  if WellPositionChanged then WellPositionChanged(copy) end
+  return true
+end
+
+-- The vertical datum: one depth per well, drawn at the base well's; the program moves the
+-- wells' axes when told through "DatumChanged".
+function MultiWellDisplay:setVerticalDatum(depths, base)
+  if type(depths) ~= "table" or #depths ~= #self.wells or not self.wells[base] then return false end
+  local copy = {}
+  for i = 1, #depths do copy[i] = depths[i] end
+  self.datumDepths, self.datumBase = copy, base
+  if DatumChanged then DatumChanged(base, copy) end
+  return true
+end
+
+function MultiWellDisplay:clearVerticalDatum()
+  self.datumDepths, self.datumBase = nil, nil
+  if DatumChanged then DatumChanged(1, {}) end
+end
+
 function MultiWellDisplay:loadData()
   for _, w in ipairs(self.wells) do w:loadData() end
 end
@@ -555,6 +589,12 @@ function MultiDisplay(options)
     if w.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
     addTracks(well, w.tracks or {}, unit)
   end
+  self.displays = self.wells
+  -- Regular positions until the program places the wells.
+  local n = #self.wells
+  self.displayPositionType, self.leftPos, self.rightPos, self.posUnit = "regular", 0, 100, ""
+  self.displayPos = {}
+  for i = 1, n do self.displayPos[i] = (100 / n) * (i - 0.5) end
   self:layout()
   return self
 end

@@ -693,6 +693,16 @@ wells?</translation>
 <context>
     <name>PdmvMultiWellDisplay</name>
     <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Índice incompatível,
+não é uma unidade de distância.</source>
+        <translation>Incompatible index,
+it is not a distance unit.</translation>
+    </message>
+    <message>
         <source>Erro ao inserir imagem (%1): %2.</source>
         <translation>Error inserting image (%1): %2.</translation>
     </message>
@@ -725,6 +735,129 @@ wells?</translation>
     <message>
         <source>Profundidade</source>
         <translation>Depth</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiWellPositionDlg</name>
+    <message>
+        <source>Posicionamento dos Poços</source>
+        <translation>Well Positioning</translation>
+    </message>
+    <message>
+        <source> Poços: </source>
+        <translation> Wells: </translation>
+    </message>
+    <message>
+        <source>X: </source>
+        <translation>X: </translation>
+    </message>
+    <message>
+        <source>Y : </source>
+        <translation>Y : </translation>
+    </message>
+    <message>
+        <source>Distância: </source>
+        <translation>Distance: </translation>
+    </message>
+    <message>
+        <source> Posicionamento: </source>
+        <translation> Positioning: </translation>
+    </message>
+    <message>
+        <source>Proporcional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Poços serão posicionados de acordo com suas coordenadas X,Y</source>
+        <translation>Wells will be placed according to their X,Y coordinates</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Poços serão posicionados de maneira regularmente espaçada</source>
+        <translation>Wells will be placed regularly spaced</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Poços serão posicionados de acordo com a definição do usuário</source>
+        <translation>Wells will be placed as the user defines</translation>
+    </message>
+    <message>
+        <source>Esq.: </source>
+        <translation>Left: </translation>
+    </message>
+    <message>
+        <source>Dir.: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>Poço: </source>
+        <translation>Well: </translation>
+    </message>
+    <message>
+        <source>Use a barra para controlar o posicionamento do poço quando em modo "Usuário"</source>
+        <translation>Use the bar to control the well position when in "User" mode</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro validando limites...</source>
+        <translation>Error validating limits...</translation>
+    </message>
+    <message>
+        <source>Limites são obrigatórios e não podem ser omitidos.</source>
+        <translation>Limits are required and cannot be omitted.</translation>
+    </message>
+    <message>
+        <source>Os limites devem ser números.</source>
+        <translation>The limits must be numbers.</translation>
+    </message>
+    <message>
+        <source>Limite esquerdo deve ser menor que a posição do primeiro poço.</source>
+        <translation>Left limit must be less than the position of the first well.</translation>
+    </message>
+    <message>
+        <source>Limite direito deve ser maior que a posição do último poço.</source>
+        <translation>Right limit must be greater than the position of the last well.</translation>
+    </message>
+    <message>
+        <source>Erro validando posição...</source>
+        <translation>Error validating position...</translation>
+    </message>
+    <message>
+        <source>Posição do poço é obrigatória e não pode ser omitida.</source>
+        <translation>Well position is required and cannot be omitted.</translation>
+    </message>
+    <message>
+        <source>A posição do poço deve ser um número.</source>
+        <translation>The well position must be a number.</translation>
+    </message>
+    <message>
+        <source>Posição do poço deve ser maior que posição do poço/margem anterior.</source>
+        <translation>Well position must be greater than the previous well/margin position.</translation>
+    </message>
+    <message>
+        <source>Posição do poço deve ser menor que posição do poço/margem posterior.</source>
+        <translation>Well position must be less than the next well/margin position.</translation>
+    </message>
+    <message>
+        <source>A posição de cada poço deve ser única.</source>
+        <translation>Each well's position must be unique.</translation>
     </message>
 </context>
 </TS>

@@ -2,18 +2,29 @@
 // with the previous display still shown, the state written with a well left out (and the datum
 // only while its base well stays), a state naming a well no longer given, the datum a state holds.
 #include "pdmvSyntheticWell.h"
+#include "goldenImage.h"
 
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvMultiWellPositionAxe.h"
+#include "pdmSemantic.h"
+#include "pdmvDatumOverlay.h"
 #include "pdmvTrack.h"
+#include "luaRef.h"
+#include "unit.h"
 #include "sgAxe.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
 
 #include <lua.hpp>
 
+#include <QApplication>
 #include <QDataStream>
+#include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +44,24 @@ private slots:
     void leftOutWell();
     void stateWellNoLongerGivenIsSkipped();
     void datumOfTheState();
+    void constructionAndGlobals();
+    void regularPositions_data();
+    void regularPositions();
+    void defaultMargins_data();
+    void defaultMargins();
+    void scriptCallbacksAreChecked_data();
+    void scriptCallbacksAreChecked();
+    void datumThroughTheScript();
+    void positionsThroughTheScript_data();
+    void positionsThroughTheScript();
+    void getDataSrc_data();
+    void getDataSrc();
+    void depthOnlyTrackNeedsALengthIndex();
+    void curveKeyDistance_data();
+    void curveKeyDistance();
+    void tracksPairAcrossWells();
+    void wellsAlignedOnAMarkerRender();
+    void createReloadDestroyCycles();
 
 private:
     QSharedPointer<PdmvMultiWellDisplay> create(const QList<PdmSharedWell> &wells, const QVariantMap &state = {},
@@ -247,6 +276,388 @@ void TstPdmvMultiWellDisplay::datumOfTheState()
     PdmDepthVisualizationMode untouched(PdmDepthVisualizationMode::RotaryTable, false);
     QVERIFY(create({m_wells[0].well, m_wells[1].well}, state, nullptr, &untouched));
     QCOMPARE(untouched, PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable, false));
+}
+
+namespace {
+// Runs a chunk in the display's state; its first result as text ("nil", a type name or the value).
+QString tstRun(PdmvGraphic *host, const char *chunk)
+{
+    lua_State *L = host->luaEnv()->state();
+    const int top = lua_gettop(L);
+    if (luaL_dostring(L, chunk) != 0) {
+        const QString error = QString::fromUtf8(lua_tostring(L, -1));
+        lua_settop(L, top);
+        return QStringLiteral("error: ") + error;
+    }
+    QString out;
+    for (int i = top + 1; i <= lua_gettop(L); ++i) {
+        if (!out.isEmpty())
+            out += QLatin1Char(',');
+        if (lua_isuserdata(L, i) && lua_getmetatable(L, i)) {
+            // tolua++ keeps each class's name under its metatable in the registry.
+            lua_rawget(L, LUA_REGISTRYINDEX);
+            out += QString::fromUtf8(lua_tostring(L, -1));
+            lua_pop(L, 1);
+        } else
+            out += QString::fromUtf8(luaL_typename(L, i)) == QLatin1String("string") || lua_isnumber(L, i)
+                       ? QString::fromUtf8(lua_tostring(L, i))
+                       : QString::fromUtf8(luaL_typename(L, i));
+    }
+    lua_settop(L, top);
+    return out;
+}
+} // namespace
+
+void TstPdmvMultiWellDisplay::constructionAndGlobals()
+{
+    auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    lua_State *L = m_host->luaEnv()->state();
+    for (const char *name : {"DisplayChanged", "GetDataSrc", "DatumChanged", "MarkerChanged", "SetAxePosParameters",
+                             "WellPositionChanged"}) {
+        lua_getglobal(L, name);
+        QVERIFY2(lua_isfunction(L, -1), name);
+        lua_pop(L, 1);
+    }
+    QVERIFY(display->extendedMasterAxe()->inv());
+    QCOMPARE(display->extendedMasterAxe()->direction(), 1);
+    QVERIFY(display->datumOverlay() && !display->datumOverlay()->isVisible());
+    QCOMPARE(display->baseWell(), 0);
+    // Regular positions until the wells are placed.
+    PdmvMultiWellPositionAxe *axe = display->positionAxe();
+    QVERIFY(axe);
+    QCOMPARE(axe->positioningMode(), int(PdmvMultiWellDisplay::Regular));
+    QCOMPARE(axe->wellPositions(), QList<double>({(100.0 / 3) * 0.5, (100.0 / 3) * 1.5, (100.0 / 3) * 2.5}));
+    // Once the display is gone the script's globals are gone too, and a kept one does nothing.
+    QCOMPARE(tstRun(m_host.get(), "KeptDatum = DatumChanged"), QString());
+    display.reset();
+    lua_getglobal(L, "GetDataSrc");
+    QVERIFY(lua_isnil(L, -1));
+    lua_pop(L, 1);
+    QCOMPARE(tstRun(m_host.get(), "return KeptDatum(1, {1, 2, 3})"), QString());
+}
+
+void TstPdmvMultiWellDisplay::regularPositions_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<double>>("positions");
+    QTest::newRow("four") << 4 << QList<double>({12.5, 37.5, 62.5, 87.5});
+    QTest::newRow("one") << 1 << QList<double>({50.0});
+    QTest::newRow("none") << 0 << QList<double>();
+}
+
+void TstPdmvMultiWellDisplay::regularPositions()
+{
+    QFETCH(int, count);
+    QFETCH(QList<double>, positions);
+    QList<double> out{7.0};
+    double left = -5, right = -5;
+    PdmvMultiWellDisplay::regularPositions(count, &out, &left, &right);
+    QCOMPARE(out, positions);
+    QCOMPARE(left, 0.0);
+    QCOMPARE(right, 100.0);
+}
+
+void TstPdmvMultiWellDisplay::defaultMargins_data()
+{
+    QTest::addColumn<QList<QPointF>>("wells");
+    QTest::addColumn<QList<double>>("positions");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::newRow("300 apart") << QList<QPointF>({{0, 0}, {300, 0}}) << QList<double>({0, 300}) << -30.0 << 330.0;
+    QTest::newRow("one point") << QList<QPointF>({{5, 5}, {5, 5}, {5, 5}}) << QList<double>({0, 0, 0}) << -1.0 << 1.0;
+    QTest::newRow("a turn") << QList<QPointF>({{0, 0}, {30, 40}, {30, 0}}) << QList<double>({0, 50, 90}) << -9.0
+                            << 99.0;
+}
+
+void TstPdmvMultiWellDisplay::defaultMargins()
+{
+    QFETCH(QList<QPointF>, wells);
+    QFETCH(QList<double>, positions);
+    QFETCH(double, left);
+    QFETCH(double, right);
+    const auto display = create({m_wells[0].well});
+    QVERIFY(display);
+    QList<PdmSharedWell> list;
+    for (int i = 0; i < wells.size(); ++i) {
+        list << m_wells[i].well;
+        m_wells[i].well->setPos(wells.at(i).x(), wells.at(i).y());
+    }
+    QList<double> out;
+    double l = 0, r = 0;
+    display->wellDistancePositions(list, &out, &l, &r);
+    QCOMPARE(out, positions);
+    QCOMPARE(l, left);
+    QCOMPARE(r, right);
+}
+
+void TstPdmvMultiWellDisplay::scriptCallbacksAreChecked_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::newRow("base 0") << QByteArray("DatumChanged(0, {1, 2, 3})");
+    QTest::newRow("base past the wells") << QByteArray("DatumChanged(4, {1, 2, 3})");
+    QTest::newRow("base not whole") << QByteArray("DatumChanged(1.5, {1, 2, 3})");
+    QTest::newRow("short depths") << QByteArray("DatumChanged(1, {1, 2})");
+    QTest::newRow("one depth too many") << QByteArray("DatumChanged(1, {1, 2, 3, 4})");
+    QTest::newRow("depth not a number") << QByteArray("DatumChanged(1, {1, 'x', 3})");
+    QTest::newRow("no depths") << QByteArray("DatumChanged(1)");
+    QTest::newRow("marker well 0") << QByteArray("MarkerChanged(0, nil, true)");
+    QTest::newRow("positions too many") << QByteArray("WellPositionChanged({1, 2, 3, 4})");
+    QTest::newRow("positions too few") << QByteArray("WellPositionChanged({1})");
+    QTest::newRow("axe without limits") << QByteArray("SetAxePosParameters('user', {1, 2, 3})");
+    QTest::newRow("axe short") << QByteArray("SetAxePosParameters('user', {1, 2}, 0, 100)");
+}
+
+void TstPdmvMultiWellDisplay::scriptCallbacksAreChecked()
+{
+    QFETCH(QByteArray, chunk);
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    QVERIFY(display->setVerticalDatum({10, 20, 30}, 1));
+    const QList<double> positions = display->positionAxe()->wellPositions();
+    QSignalSpy datum(display.data(), &PdmvMultiWellDisplay::datumUpdated);
+    QSignalSpy marker(display.data(), &PdmvMultiWellDisplay::markerUpdated);
+    QSignalSpy moved(display.data(), &PdmvMultiWellDisplay::multiWellPositionChanged);
+    // Ignored, not raised: the script goes on.
+    QCOMPARE(tstRun(m_host.get(), (chunk + "; return 'on'").constData()), QStringLiteral("on"));
+    QCOMPARE(datum.count() + marker.count() + moved.count(), 0);
+    QCOMPARE(display->datumDepths(), QList<double>({10, 20, 30}));
+    QCOMPARE(display->baseWell(), 1);
+    QCOMPARE(display->positionAxe()->wellPositions(), positions);
+    QCOMPARE(display->datumAlignedDepth(100, 7), 100.0);
+    QCOMPARE(display->datumAlignedDepth(100, -1), 100.0);
+}
+
+void TstPdmvMultiWellDisplay::datumThroughTheScript()
+{
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    QCOMPARE(display->datumAlignedDepth(1234, 2), 1234.0);
+    QSignalSpy spy(display.data(), &PdmvMultiWellDisplay::datumUpdated);
+    // Refused before the script: not one depth per well, or no such base.
+    QVERIFY(!display->setVerticalDatum({1100, 1150}, 0));
+    QVERIFY(!display->setVerticalDatum({1100, 1150, 1200}, 3));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(display->setVerticalDatum({1100, 1150, 1220}, 1));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 1);
+    QCOMPARE(display->datumDepths(), QList<double>({1100, 1150, 1220}));
+    // Depths of other wells come into the base well's frame.
+    QCOMPARE(display->datumAlignedDepth(1300, 1), 1300.0);
+    QCOMPARE(display->datumAlignedDepth(1300, 0), 1350.0);
+    QCOMPARE(display->datumAlignedDepth(1300, 2), 1230.0);
+    // The wells' axes follow: the datum depth of each sits where the base well's does.
+    double first0 = 0, last0 = 0, first2 = 0, last2 = 0, firstM = 0, lastM = 0;
+    display->masterAxe()->limits(&firstM, &lastM);
+    display->wellAxe(0)->limits(&first0, &last0);
+    display->wellAxe(2)->limits(&first2, &last2);
+    QCOMPARE(first0 - firstM, -50.0);
+    QCOMPARE(first2 - firstM, 70.0);
+    display->clearVerticalDatum();
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(display->datumDepths().isEmpty());
+    QCOMPARE(display->datumAlignedDepth(1300, 2), 1300.0);
+    display->wellAxe(2)->limits(&first2, &last2);
+    QCOMPARE(first2, firstM);
+}
+
+void TstPdmvMultiWellDisplay::positionsThroughTheScript_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("proportional") << 0 << QStringLiteral("proportional") << QStringLiteral("m");
+    QTest::newRow("regular") << 1 << QStringLiteral("regular") << QString();
+    QTest::newRow("user") << 2 << QStringLiteral("user") << QString();
+}
+
+void TstPdmvMultiWellDisplay::positionsThroughTheScript()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, unit);
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    QSignalSpy spy(display.data(), &PdmvMultiWellDisplay::multiWellPositionChanged);
+    QVERIFY(display->setDisplayPosition(kind, {10, 40, 90}, -5, 95));
+    QCOMPARE(spy.count(), 2); // the script's WellPositionChanged, then the call itself
+    QList<double> back;
+    QCOMPARE(display->displayPositions(&back), kind);
+    QCOMPARE(back, QList<double>({10, 40, 90}));
+    double left = 0, right = 0;
+    display->positionLimits(&left, &right);
+    QCOMPARE(left, -5.0);
+    QCOMPARE(right, 95.0);
+    QCOMPARE(display->displayTable()->getField("posUnit").toString(), unit);
+    QCOMPARE(display->displayTable()->getField("displayPositionType").toString(), name);
+    PdmvMultiWellPositionAxe *axe = display->positionAxe();
+    QCOMPARE(axe->positioningMode(), kind);
+    QCOMPARE(axe->wellPositions(), QList<double>({10, 40, 90}));
+    QCOMPARE(lua_gettop(m_host->luaEnv()->state()), 0);
+    // One value per well or nothing changes.
+    QVERIFY(!display->setDisplayPosition(kind, {1, 2}, 0, 100));
+    QCOMPARE(spy.count(), 2);
+    // A kind the script does not know reads back as regular.
+    display->displayTable()->setField("displayPositionType", QStringLiteral("sideways"));
+    QCOMPARE(display->displayPositions(&back), 1);
+}
+
+void TstPdmvMultiWellDisplay::getDataSrc_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("well 0") << QStringLiteral("'marker', 0, 0") << QStringLiteral("nil");
+    QTest::newRow("past the wells") << QStringLiteral("'marker', 0, 3") << QStringLiteral("nil");
+    QTest::newRow("well not whole") << QStringLiteral("'marker', 0, 1.5") << QStringLiteral("nil");
+    QTest::newRow("no lithology curve") << QStringLiteral("'lito', 0, 1") << QStringLiteral("nil");
+    QTest::newRow("not an identity") << QStringLiteral("'abc', 0, 1") << QStringLiteral("nil");
+    QTest::newRow("marker") << QStringLiteral("'marker', 0, 2") << QStringLiteral("SglDataSrc,marker");
+    QTest::newRow("layer") << QStringLiteral("'layer', 0, 1") << QStringLiteral("SglDataSrc,layer");
+    QTest::newRow("numeric curve") << QStringLiteral("GR, 0, 2") << QStringLiteral("SgDataSrc,0");
+}
+
+void TstPdmvMultiWellDisplay::getDataSrc()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, result);
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display);
+    const QString chunk = QStringLiteral("local GR = '%1'; return GetDataSrc(%2)")
+                              .arg(m_wells[1].gr->id().toString(), call);
+    QCOMPARE(tstRun(m_host.get(), chunk.toUtf8().constData()), result);
+}
+
+void TstPdmvMultiWellDisplay::depthOnlyTrackNeedsALengthIndex()
+{
+    for (PdmvTstWell &w : m_wells)
+        w.index->setUnit(Unit(QStringLiteral("s")));
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display);
+    QStringList warnings;
+    display->setWarningSink([&](const QString &title, const QString &text) { warnings << title << text; });
+    const int before = display->numTracks(0);
+    QVERIFY(!display->addTrack(0, QStringLiteral("LitoTrack"), 1));
+    QCOMPARE(warnings, QStringList({QStringLiteral("Atenção"),
+                                    QStringLiteral("Índice incompatível,\nnão é uma unidade de distância.")}));
+    QCOMPARE(display->numTracks(0), before);
+    // A log track is not checked.
+    QSignalSpy spy(display.data(), &PdmvMultiWellDisplay::wellTrackGeometryChanged);
+    QVERIFY(display->addTrack(0, QStringLiteral("LogTrack"), 1));
+    QCOMPARE(warnings.size(), 2);
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstPdmvMultiWellDisplay::curveKeyDistance_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("distance");
+    QTest::newRow("both empty") << QStringList() << QStringList() << 0;
+    QTest::newRow("one empty") << QStringList({"a"}) << QStringList() << -1;
+    QTest::newRow("one more") << QStringList({"GR"}) << QStringList({"GR", "RHOB"}) << 1;
+    QTest::newRow("one less") << QStringList({"GR", "RHOB"}) << QStringList({"GR"}) << 1;
+    QTest::newRow("apart") << QStringList({"GR", "NPHI"}) << QStringList({"GR", "RHOB"}) << -1;
+    QTest::newRow("same") << QStringList({"GR", "RHOB"}) << QStringList({"RHOB", "GR"}) << 0;
+}
+
+void TstPdmvMultiWellDisplay::curveKeyDistance()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, distance);
+    auto keys = [](const QStringList &names) {
+        QList<PdmvMultiWellDisplay::CurveKey> out;
+        for (const QString &name : names)
+            out.append({name, PdmSharedSemantic()});
+        return out;
+    };
+    QCOMPARE(PdmvMultiWellDisplay::curveKeyDistance(keys(first), keys(second)), distance);
+    // One semantic makes different names match.
+    const PdmSharedSemantic gamma(new PdmSemantic(QStringLiteral("GAMMA"), 0, QStringLiteral("GR"), false, false, 0, PdmId()));
+    QCOMPARE(PdmvMultiWellDisplay::curveKeyDistance({{QStringLiteral("GR1"), gamma}}, {{QStringLiteral("GR_2"), gamma}}),
+             0);
+    QCOMPARE(PdmvMultiWellDisplay::curveKeyDistance({{QStringLiteral("GR"), gamma}}, {{QStringLiteral("GR"), {}}}), -1);
+}
+
+void TstPdmvMultiWellDisplay::tracksPairAcrossWells()
+{
+    // One catalogue, as in a project: well 3's GR is named otherwise but means the same.
+    for (int i = 1; i < 3; ++i) {
+        const QList<QPair<PdmSharedCurve, PdmSharedCurve>> pairs{
+            {m_wells[i].gr, m_wells[0].gr}, {m_wells[i].rhob, m_wells[0].rhob}, {m_wells[i].nphi, m_wells[0].nphi},
+            {m_wells[i].res, m_wells[0].res}, {m_wells[i].vsh, m_wells[0].vsh}};
+        for (const auto &pair : pairs)
+            pair.first->setSemantic(pair.second->semantic());
+    }
+    m_wells[2].gr->setName(QStringLiteral("GR_2"));
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    // The same curves in every well: each track pairs with its own column.
+    for (int t = 0; t < display->numTracks(0); ++t)
+        QCOMPARE(display->correspondingTrack(0, t, 1), t);
+    const PdmvMultiWellDisplay::Correspondence map = display->trackCorrespondence();
+    QCOMPARE(map.size(), 3 * display->numTracks(0));
+    for (int t = 0; t < display->numTracks(0); ++t) {
+        QCOMPARE(map.value({0, t}), QSet<PdmvMultiWellDisplay::TrackRef>({{1, t}, {2, t}}));
+        QVERIFY(map.value({2, t}).contains({0, t}));
+    }
+    // Symmetric.
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        for (const PdmvMultiWellDisplay::TrackRef &partner : it.value())
+            QVERIFY(map.value(partner).contains(it.key()));
+    // Once paired, a depth track has no free partner left in that well; a log track keeps its exact match.
+    QCOMPARE(display->correspondingTrack(0, 0, 1), -1);
+    QCOMPARE(display->correspondingTrack(0, 2, 1), 2);
+    // The same track needs the very same curves: another well's curves of the same meaning do not do.
+    QCOMPARE(display->matchingTrackIndex(0, display->track(0, 2).data()), 2);
+    QCOMPARE(display->matchingTrackIndex(1, display->track(0, 2).data()), -1);
+    QCOMPARE(display->matchingTrackIndex(-1, display->track(0, 2).data()), -1);
+    QCOMPARE(display->correspondingTrack(0, 1, -1), -1);
+}
+
+void TstPdmvMultiWellDisplay::wellsAlignedOnAMarkerRender()
+{
+    m_canvas->resize(1200, 420);
+    const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
+    QVERIFY(display);
+    // A small resolution, so that the three wells fit side by side.
+    m_host->graphic()->painter()->setResolution(44, 44);
+    display->masterAxe()->setLimits(1100, 1000);
+    // The wells start 50 m apart with the same logs: a datum 100 m below each top lines them up.
+    QVERIFY(display->setVerticalDatum({1100, 1150, 1200}, 0));
+    m_canvas->show();
+    m_host->relayout();
+    QApplication::processEvents();
+    m_canvas->repaint();
+    const QImage image = m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/multiWellAligned.png"), &error),
+             qPrintable(error));
+}
+
+void TstPdmvMultiWellDisplay::createReloadDestroyCycles()
+{
+    // Run under AddressSanitizer as well: every cycle leaves the script state with globals that
+    // must find no display, and axes the script and the display must not both delete.
+    const QList<PdmSharedWell> wells{m_wells[0].well, m_wells[1].well, m_wells[2].well};
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        auto display = create(wells);
+        QVERIFY(display);
+        QVERIFY(display->setVerticalDatum({1100, 1150, 1200}, cycle % 3));
+        QVERIFY(display->setDisplayPosition(cycle % 3, {0, 10.0 + cycle, 100.0 + cycle}, -10, 200));
+        m_host->refresh(true);
+        QVariantMap state;
+        display->saveState(state, {}, -1);
+        display.reset();
+        // Reload from the state, then once more a datum callback after the display went.
+        display = create(wells, state);
+        QVERIFY(display);
+        display->readState(state);
+        QCOMPARE(display->datumDepths(), QList<double>({1100, 1150, 1200}));
+        QCOMPARE(tstRun(m_host.get(), "Kept = DatumChanged"), QString());
+        display.reset();
+        QCOMPARE(tstRun(m_host.get(), "Kept(1, {1, 2, 3}); return 'on'"), QStringLiteral("on"));
+    }
 }
 
 QTEST_MAIN(TstPdmvMultiWellDisplay)

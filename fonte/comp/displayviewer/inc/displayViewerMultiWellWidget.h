@@ -143,6 +143,7 @@ public slots:
     void toolsDatum();
     void toolsAlignDatum();
     void toolsEditDatum();
+    void wellPositioningConfiguration();
     void adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths);
     void clearDatum();
     // Opens the layer drawing's configuration dialog.

@@ -12,6 +12,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvDatumComboButton.h"
 #include "pdmvDatumEditDlg.h"
+#include "pdmvMultiWellPositionDlg.h"
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
@@ -98,7 +99,7 @@ const DvMultiWellActionRow kDvMultiWellActions[] = {
     {12, ":/Pdmv/globals/images/remove.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Remover"), SLOT(removeTrack())},
     {13, ":/Pdmv/globals/images/Back.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Mover para esquerda"), SLOT(moveLeft())},
     {14, ":/Pdmv/globals/images/Forward.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Mover para direita"), SLOT(moveRight())},
-    {15, ":/Pdmv/sections/images/sectionPositioning.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir posição dos poços..."), nullptr},
+    {15, ":/Pdmv/sections/images/sectionPositioning.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir posição dos poços..."), SLOT(wellPositioningConfiguration())},
     {16, ":/Pdmv/sections/images/mergePolygons.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Estilo de topos de formação"), nullptr},
     {17, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir Datum"), SLOT(toolsDatum())},
     {18, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir Datum"), SLOT(toolsAlignDatum())},
@@ -916,6 +917,16 @@ void DisplayViewerMultiWellWidget::toolsEditDatum()
     PdmvDatumEditDlg dialog(m_display, m_markerManager, this);
     if (dvMultiWellRun(&dialog) == QDialog::Accepted)
         emit displayChanged();
+}
+
+void DisplayViewerMultiWellWidget::wellPositioningConfiguration()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::wellPositioningConfiguration");
+    if (!m_display)
+        return;
+    // The dialog writes the positions into the display itself.
+    PdmvMultiWellPositionDlg dialog(m_display.data(), this);
+    dvMultiWellRun(&dialog);
 }
 
 void DisplayViewerMultiWellWidget::adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths)

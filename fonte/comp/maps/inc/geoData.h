@@ -58,6 +58,10 @@ public:
     static OGRSpatialReference buildProjection(int epsgDatum, int projection,
                                                const QList<QVariant> &parameters,
                                                QString *message = nullptr);
+    // The well's position, from its own projection into the reference; the raw coordinates when
+    // either has no projection. x and y are 0 for a null well; false when it cannot be converted.
+    static bool wellPositionIn(const PdmSharedWell &well, const OGRSpatialReference &reference, double *x,
+                               double *y);
 
 signals:
     void geoNameChanged(int row, const QString &name);
@@ -81,5 +85,12 @@ private:
 
 // The WKT text of the reference; a null text when it is empty or cannot be exported.
 MAPS_EXPORT QString spatialReferenceToWkt(const OGRSpatialReference &reference);
+// The reference of a WKT text (or any definition GDAL reads), x as easting; empty for an empty
+// or unreadable text.
+MAPS_EXPORT OGRSpatialReference spatialReferenceFromWkt(const QString &wkt);
+// Moves the point from one reference into the other; unchanged when either is empty or both are
+// the same. On failure the point is left as given and false returned.
+MAPS_EXPORT bool transformPoint(double *x, double *y, const OGRSpatialReference &from,
+                                const OGRSpatialReference &to);
 
 #endif

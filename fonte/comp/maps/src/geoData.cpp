@@ -3,10 +3,15 @@
 #include "callStack.h"
 #include "pdmCurveGroup.h"
 #include "pdmRowGroup.h"
+#include "pdmWell.h"
 
 #include <QCoreApplication>
 
 #include <cpl_conv.h>
+#include <ogr_spatialref.h>
+
+#include <cmath>
+#include <memory>
 
 OGRSpatialReference GeoData::buildProjection(int epsgDatum, int projection,
                                              const QList<QVariant> &parameters, QString *message)
@@ -54,6 +59,45 @@ QString spatialReferenceToWkt(const OGRSpatialReference &reference)
     const QString text = QString::fromUtf8(wkt);
     CPLFree(wkt);
     return text;
+}
+
+OGRSpatialReference spatialReferenceFromWkt(const QString &wkt)
+{
+    CALL_STACK_SCOPE("spatialReferenceFromWkt");
+    OGRSpatialReference reference;
+    const QByteArray text = wkt.trimmed().toUtf8();
+    if (text.isEmpty() || reference.SetFromUserInput(text.constData()) != OGRERR_NONE)
+        return OGRSpatialReference();
+    reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    return reference;
+}
+
+bool transformPoint(double *x, double *y, const OGRSpatialReference &from, const OGRSpatialReference &to)
+{
+    CALL_STACK_SCOPE("transformPoint");
+    if (from.IsEmpty() || to.IsEmpty() || from.IsSame(&to))
+        return true;
+    // Both in easting-northing order, whatever the definitions say.
+    OGRSpatialReference source(from), target(to);
+    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    const std::unique_ptr<OGRCoordinateTransformation> transform(OGRCreateCoordinateTransformation(&source, &target));
+    double tx = *x, ty = *y;
+    if (!transform || !transform->Transform(1, &tx, &ty) || !std::isfinite(tx) || !std::isfinite(ty))
+        return false;
+    *x = tx;
+    *y = ty;
+    return true;
+}
+
+bool GeoData::wellPositionIn(const PdmSharedWell &well, const OGRSpatialReference &reference, double *x, double *y)
+{
+    CALL_STACK_SCOPE("GeoData::wellPositionIn");
+    *x = well ? well->x() : 0.0;
+    *y = well ? well->y() : 0.0;
+    if (!well)
+        return false;
+    return transformPoint(x, y, spatialReferenceFromWkt(well->projection()), reference);
 }
 
 GeoData::GeoData(PdmDataManager *dataManager, QObject *parent)

@@ -21,8 +21,10 @@ struct PdmvExtendedAxes
 };
 
 // Makes them for the display's master axis, and the calculator the display's canvas runs before
-// every drawing to keep them in step.
+// every drawing to keep them in step. With positions, the position axis carries the wells'
+// positions (a PdmvMultiWellPositionAxe).
 PDMV_EXPORT PdmvExtendedAxes pdmvMakeExtendedAxes(PdmvDisplay *display, SgAxe *master,
-                                                  std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator);
+                                                  std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator,
+                                                  bool positions = false);
 
 #endif

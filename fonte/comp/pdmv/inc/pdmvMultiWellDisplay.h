@@ -7,17 +7,26 @@
 #include "pdmHandle.h"
 
 #include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class PdmDataManager;
 class PdmProject;
 class PdmvDatumOverlay;
 class PdmvDisplayOverlayManager;
+class PdmvLuaOwnedGlobal;
 class PdmvMasterAxeLimitsCalculator;
+class PdmvMultiWellPositionAxe;
+class OGRSpatialReference;
+class SgPen;
+struct lua_State;
 class PdmvTrack;
 class PdmvWellDisplayBase;
 class SgArea;
@@ -41,7 +50,8 @@ public:
     PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTable, QObject *context);
     // Takes ownership of the table (the object "MultiDisplay" returned) made for these wells.
     PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTable, const QList<PdmSharedWell> &wells,
-                         PdmProject *project, PdmDataManager *dataManager);
+                         PdmProject *project, PdmDataManager *dataManager,
+                         const QList<PdmSharedSection> &sections = {});
     ~PdmvMultiWellDisplay() override;
 
     // The vertical index axis shared by the wells.
@@ -75,23 +85,83 @@ public:
     // The axis the well's tracks draw on (follows the master axis); null when none.
     SgAxe *wellAxe(int well) const;
 
-    // Flattening: every well's datum depth is drawn at the base well's.
-    void setVerticalDatum(const QList<double> &depths, int baseWell);
+    // Position kinds of the position axis.
+    enum PositionKind { Proportional = 0, Regular = 1, User = 2 };
+    // Kind name passed to and read from the script; empty outside the three kinds.
+    static QString positionKindName(int kind);
+    static int positionKindFromName(const QString &name);
+    // The positions the script object holds ("displayPos"), and their kind ("displayPositionType",
+    // regular when missing or unknown).
+    int displayPositions(QList<double> *positions) const;
+    void positionLimits(double *left, double *right) const;
+    // Hands the positions to the script; false (nothing emitted) when it refuses or fails.
+    bool setDisplayPosition(int kind, const QList<double> &positions, double left, double right);
+    // The position axis: its kind, one position per well and the limits.
+    PdmvMultiWellPositionAxe *positionAxe() const;
+    const QList<PdmSharedSection> &sections() const { return m_sections; }
+
+    static void regularPositions(int count, QList<double> *positions, double *left, double *right);
+    // Distances measured in the project's reference (wells reprojected); one value per well.
+    void cumulativeWellDistances(const QList<PdmSharedWell> &wells, QList<double> *positions) const;
+    // Path length along the sections to each display well (first visit, by identity); a well off
+    // the sections continues from the previous well in a straight line (with a warning).
+    void cumulativeSectionDistances(const QList<PdmSharedSection> &sections, QList<double> *positions) const;
+    void wellDistancePositions(const QList<PdmSharedWell> &wells, QList<double> *positions, double *left,
+                               double *right) const;
+    void sectionDistancePositions(const QList<PdmSharedSection> &sections, QList<double> *positions,
+                                  double *left, double *right) const;
+    // Margins around the last position: 10 %, or 1 when all positions are 0.
+    static void defaultMargins(const QList<double> &positions, double *left, double *right);
+    // The project's reference (empty without a projection).
+    OGRSpatialReference spatialReference() const;
+
+    // Flattening: every well's datum depth is drawn at the base well's. Needs one depth per well
+    // and a base among them; false when refused.
+    bool setVerticalDatum(const QList<double> &depths, int baseWell);
     void clearVerticalDatum();
     const QList<double> &datumDepths() const { return m_datumDepths; }
     int baseWell() const { return m_baseWell; }
     PdmvDatumOverlay *datumOverlay() const { return m_datumOverlay; }
-    // The marker whose depths gave the datum; empty when chosen by hand.
-    void setDatumMarker(const QString &key) { m_datumMarker = key; }
+    // The depth of a well brought into the base well's frame; unchanged without a datum.
+    double datumAlignedDepth(double depth, int well) const;
+    // The marker whose depths give the datum (null: chosen by hand); it is followed, but setting
+    // it does not recompute the datum.
+    void setDatumMarker(const PdmSharedMarker &marker);
+    // By key, through the display's marker catalogue.
+    void setDatumMarker(const QString &key);
+    PdmSharedMarker datumMarkerObject() const { return m_datumMarkerObject; }
     QString datumMarker() const { return m_datumMarker; }
+
+    // Tracks of different wells that show the same data.
+    typedef QPair<int, int> TrackRef;
+    typedef QMap<TrackRef, QSet<TrackRef>> Correspondence;
+    Correspondence trackCorrespondence();
+    void updateTrackCorrespondence();
+    int correspondingTrack(int sourceWell, int sourceTrack, int targetWell);
+    // Curve keys of a log track: name (with " (dim)") and semantic; false for other tracks.
+    struct CurveKey {
+        QString name;
+        PdmSharedSemantic semantic;
+        bool operator==(const CurveKey &other) const { return name == other.name && semantic == other.semantic; }
+    };
+    static bool trackCurveKeys(PdmvTrack *track, QList<CurveKey> *keys);
+    static int curveKeyDistance(const QList<CurveKey> &first, const QList<CurveKey> &second);
+    bool isFreeForWell(int well, int track, int otherWell) const;
+    int matchingTrackIndex(int well, PdmvTrack *track);
+
+    // Depth-only tracks need a length index; shows the warning and gives false otherwise.
+    bool checkDistanceIndex();
+    // Where warnings go (a message box by default; tests record them).
+    typedef std::function<void(const QString &title, const QString &text)> WarningSink;
+    void setWarningSink(const WarningSink &sink) { m_warningSink = sink; }
 
     // The headers stay in view while the tracks scroll under them.
     void setFixedHeader(bool on, SgArea *headerArea = nullptr);
     bool fixedHeader() const { return m_fixedHeader; }
     // Null until the header is fixed.
     SgGuideline *fixedHeaderGuide() const { return m_fixedHeader ? bottomHeaderGuide() : nullptr; }
-    // Wells spaced by distance along a section (not shown by this display yet).
-    bool hasDistanceIndex() const { return false; }
+    // True when the index is a length, as proportional positions and depth-only tracks need.
+    bool hasDistanceIndex() const;
     void addWellLabel(int well);
     void finishWellLayout();
     void setDisplayOption(int option) { m_displayOption = option; }
@@ -114,16 +184,36 @@ public:
 
 signals:
     void datumUpdated(const QList<double> &depths, int baseWell);
+    void markerUpdated(int well, SgPen *pen, bool visible);
+    void multiWellPositionChanged();
     void wellTrackGeometryChanged(int well);
     void actionAdded(const QString &name);
 
 public slots:
     void resetTemporaryTemplateStr();
+    void updateMarkerDatumDepths();
+    void markerRemoved(const QString &key);
+    void curveSemanticChanged();
+    void wellNameChanged();
+    void curveRemoved(int well, const PdmSharedCurve &curve);
+    void curveRemoved(const PdmSharedCurve &curve);
+    void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
 private:
     void followWellAxes();
+    void initPositions();
+    void registerGlobals();
+    void warn(const QString &title, const QString &text);
+    // The script's callbacks: each checks its arguments and never raises.
+    static int luaDisplayChanged(lua_State *L);
+    static int luaGetDataSrc(lua_State *L);
+    static int luaDatumChanged(lua_State *L);
+    static int luaMarkerChanged(lua_State *L);
+    static int luaSetAxePosParameters(lua_State *L);
+    static int luaWellPositionChanged(lua_State *L);
 
     QList<PdmSharedWell> m_wells;
+    QList<PdmSharedSection> m_sections;
     PdmProject *m_project = nullptr;
     PdmDataManager *m_dataManager = nullptr;
     std::unique_ptr<PdmvWellDisplayBase> m_base;
@@ -135,8 +225,13 @@ private:
     SgPlotArea *m_generalPlotArea = nullptr;
     PdmvDatumOverlay *m_datumOverlay = nullptr;
     QList<double> m_datumDepths;
-    int m_baseWell = -1;
+    int m_baseWell = 0;
     QString m_datumMarker;
+    PdmSharedMarker m_datumMarkerObject;
+    QList<QMetaObject::Connection> m_datumMarkerConnections;
+    Correspondence m_correspondence;
+    WarningSink m_warningSink;
+    std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
     bool m_fixedHeader = false;
     int m_selectedTrack = -1;
     int m_selectedWell = -1;

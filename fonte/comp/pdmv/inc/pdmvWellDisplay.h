@@ -106,11 +106,6 @@ public slots:
 
 private:
     static int getDataSrc(lua_State *L);
-    // Pushes the source and its second value; false (nothing pushed) when none can be made.
-    bool pushDataSrc(lua_State *L, const QString &name, int dim);
-    // The same for the column kinds ("lito", "marker", "ihc", "biostrat", "layer").
-    bool pushKindDataSrc(lua_State *L, const QString &name);
-    PdmSharedCurve firstWellCurve(const QString &tag, bool firstOnly) const;
 
     std::unique_ptr<PdmvDisplayOverlayManager> m_overlayManager;
     PdmSharedWell m_well;

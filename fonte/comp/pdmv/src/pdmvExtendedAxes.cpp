@@ -5,11 +5,12 @@
 #include "pdmvDisplay.h"
 #include "pdmvGraphic.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
+#include "pdmvMultiWellPositionAxe.h"
 #include "sgAxe.h"
 #include "sgPlotArea.h"
 
 PdmvExtendedAxes pdmvMakeExtendedAxes(PdmvDisplay *display, SgAxe *master,
-                                      std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator)
+                                      std::unique_ptr<PdmvMasterAxeLimitsCalculator> *calculator, bool positions)
 {
     CALL_STACK_SCOPE("pdmvMakeExtendedAxes");
     PdmvExtendedAxes axes;
@@ -20,7 +21,8 @@ PdmvExtendedAxes pdmvMakeExtendedAxes(PdmvDisplay *display, SgAxe *master,
     PdmvGraphic *host = display->host();
     if (host && host->canvas())
         host->canvas()->setPreDraw(calculator->get());
-    axes.extendedH = new SgAxe("extendedHMasterAxe", 1, 0, true, "");
+    axes.extendedH = positions ? new PdmvMultiWellPositionAxe("extendedHMasterAxe", 1, 0, true, "")
+                               : new SgAxe("extendedHMasterAxe", 1, 0, true, "");
     axes.extendedH->setLimits(-2.0, 2.0, true);
     if (SgGraphic *graphic = host ? host->graphic() : nullptr) {
         axes.area = new SgPlotArea(graphic, "generalPlotAreaOverlay", display->leftMarginGuide(),

@@ -144,8 +144,6 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiWellDisplay");
-    // Sections are drawn between wells by the correlation display, which does not come here yet.
-    Q_UNUSED(sections)
     Q_UNUSED(displayType)
     QString error;
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
@@ -193,7 +191,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     relayout();
     giveGraphicToCanvas();
     QSharedPointer<PdmvMultiWellDisplay> display(
-        new PdmvMultiWellDisplay(this, object, shown, project.data(), dataManager));
+        new PdmvMultiWellDisplay(this, object, shown, project.data(), dataManager, sections));
     display->setSession(m_session);
     int tagId = state.value(QStringLiteral("tagId"), -1).toInt();
     if (tagId <= 0) {

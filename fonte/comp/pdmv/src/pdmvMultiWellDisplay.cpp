@@ -3,8 +3,21 @@
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
+#include "geoData.h"
+#include "luaVariant.h"
 #include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmProject.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
+#include "pdmvLuaOwnedGlobal.h"
+#include "pdmvMultiWellPositionAxe.h"
+#include "pdmvStyleManager.h"
+#include "pdmvWellDataSrcLua.h"
+#include "unit.h"
 #include "pdmvCanvas.h"
 #include "pdmvDatumOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
@@ -31,7 +44,13 @@
 #include <QFont>
 #include <QIODevice>
 #include <QPen>
+#include <QMessageBox>
 #include <QStringList>
+#include <QtDebug>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include <lua.hpp>
 
@@ -48,6 +67,59 @@ void *pdmvMwToolkitOf(LuaRef *table, const char *method, int well, const char *t
     if (!table->callMethodWith(method, {well + 1}, 1, &error))
         return nullptr;
     return pdmvToolkitAt(env->state(), -1, type);
+}
+
+// The numbers of a Lua array [1..#t] at index; false when it is no array of finite numbers.
+bool pdmvMwNumbers(lua_State *L, int index, QList<double> *values)
+{
+    CALL_STACK_SCOPE("pdmvMwNumbers");
+    if (!lua_istable(L, index))
+        return false;
+    const int count = int(lua_objlen(L, index));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, index, i);
+        const bool number = lua_type(L, -1) == LUA_TNUMBER;
+        const double value = number ? lua_tonumber(L, -1) : 0.0;
+        lua_pop(L, 1);
+        if (!number || !std::isfinite(value))
+            return false;
+        values->append(value);
+    }
+    return true;
+}
+
+// A 1-based well number from Lua made 0-based; -1 when it is not a whole number in 1..count.
+int pdmvMwWellArg(lua_State *L, int index, int count)
+{
+    CALL_STACK_SCOPE("pdmvMwWellArg");
+    if (lua_type(L, index) != LUA_TNUMBER)
+        return -1;
+    const double value = lua_tonumber(L, index);
+    if (!(value >= 1.0 && value <= double(count)) || value != std::floor(value))
+        return -1;
+    return int(value) - 1;
+}
+
+LuaTable pdmvMwArray(LuaEnv *env, const QList<double> &values)
+{
+    CALL_STACK_SCOPE("pdmvMwArray");
+    const LuaRef table = LuaRef::createTable(env);
+    for (int i = 0; i < values.size(); ++i)
+        table.setIndex(i + 1, values.at(i));
+    return LuaTable(table);
+}
+
+// Metres between two points of the reference: along the great circle (mean earth radius) when
+// the reference is in degrees, else straight.
+double pdmvMwDistance(double x0, double y0, double x1, double y1, bool geographic)
+{
+    if (!geographic)
+        return std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0));
+    const double rad = M_PI / 180.0;
+    const double dLat = (y1 - y0) * rad, dLon = (x1 - x0) * rad;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
+                     + std::cos(y0 * rad) * std::cos(y1 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2.0 * 6371008.8 * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
 QString pdmvMwDepthsText(const QList<double> &depths)
@@ -67,28 +139,65 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
 }
 
 PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTable, const QList<PdmSharedWell> &wells,
-                                           PdmProject *project, PdmDataManager *dataManager)
-    : PdmvDisplay(host, displayTable, nullptr), m_wells(wells), m_project(project), m_dataManager(dataManager)
+                                           PdmProject *project, PdmDataManager *dataManager,
+                                           const QList<PdmSharedSection> &sections)
+    : PdmvDisplay(host, displayTable, nullptr),
+      m_wells(wells),
+      m_sections(sections),
+      m_project(project),
+      m_dataManager(dataManager)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::PdmvMultiWellDisplay");
     m_base.reset(new PdmvWellDisplayBase(displayTable, this));
     if (displayTable)
         m_masterAxe = static_cast<SgAxe *>(pdmvToolkitField(*displayTable, nullptr, "masterAxe", "SgAxe"));
-    const PdmvExtendedAxes axes = pdmvMakeExtendedAxes(this, m_masterAxe, &m_calculator);
+    const PdmvExtendedAxes axes = pdmvMakeExtendedAxes(this, m_masterAxe, &m_calculator, true);
     m_extendedMasterAxe = axes.extended;
     m_extendedHMasterAxe = axes.extendedH;
     m_generalPlotArea = axes.area;
     m_overlayManager.reset(new PdmvDisplayOverlayManager(this));
     if (m_generalPlotArea) {
         m_datumOverlay = new PdmvDatumOverlay(this);
+        m_datumOverlay->setVisible(false);
         m_overlayManager->addOverlay(m_datumOverlay);
     }
+    initPositions();
+    registerGlobals();
     followWellAxes();
+    for (const PdmSharedWell &well : m_wells) {
+        connect(well.data(), &PdmWell::curveGroupRemoved, this, &PdmvMultiWellDisplay::curveGroupRemoved);
+        connect(well.data(), &PdmWell::nameChanged, this, &PdmvMultiWellDisplay::wellNameChanged);
+    }
+    // The shown curves' semantics decide which tracks pair.
+    QSet<PdmCurve *> followed;
+    QSet<PdmCurveGroup *> groups;
+    for (const PdmSharedWell &well : m_wells) {
+        for (const SharedTrack &track : trackListByType(int(m_wells.indexOf(well)), 1)) {
+            auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+            for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>()) {
+                if (dim.curve && !followed.contains(dim.curve.data())) {
+                    followed.insert(dim.curve.data());
+                    connect(dim.curve.data(), &PdmCurve::semanticChanged, this,
+                            &PdmvMultiWellDisplay::curveSemanticChanged);
+                }
+                const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
+                if (group && !groups.contains(group.data())) {
+                    groups.insert(group.data());
+                    connect(group.data(), &PdmCurveGroup::curveRemoved, this,
+                            qOverload<const PdmSharedCurve &>(&PdmvMultiWellDisplay::curveRemoved));
+                }
+            }
+        }
+    }
 }
 
 PdmvMultiWellDisplay::~PdmvMultiWellDisplay()
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::~PdmvMultiWellDisplay");
+    // The script may keep calling its globals: they find no display from now on.
+    m_globals.clear();
+    for (const QMetaObject::Connection &connection : m_datumMarkerConnections)
+        disconnect(connection);
     // The canvas and the Lua state may outlive the display: neither keeps a way back to it.
     if (host() && host()->canvas() && host()->canvas()->preDraw() == m_calculator.get())
         host()->canvas()->setPreDraw(nullptr);
@@ -190,7 +299,14 @@ QList<PdmvMultiWellDisplay::SharedTrack> PdmvMultiWellDisplay::trackListByType(i
 bool PdmvMultiWellDisplay::addTrack(int well, const QString &type, int pos)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::addTrack");
+    if ((type == QLatin1String("MarkerTrack") || type == QLatin1String("LayerTrack")
+         || type == QLatin1String("LitoTrack"))
+        && !checkDistanceIndex())
+        return false;
     if (!m_base || well < 0 || well >= numWells())
+        return false;
+    // A well that left the project takes no more tracks.
+    if (m_project && !m_project->wellById(m_wells.at(well)->id()))
         return false;
     const int before = m_base->numTracks(well);
     if (!m_base->addTrack(well, type, qBound(0, pos, before)) || m_base->numTracks(well) == before)
@@ -221,6 +337,7 @@ bool PdmvMultiWellDisplay::moveTrack(int well, int column, int offset)
     const int target = qBound(0, column + offset, count - 1);
     if (target == column || !m_base->moveTrack(well, column, target))
         return false;
+    updateTrackCorrespondence();
     if (host())
         host()->relayout();
     emit wellTrackGeometryChanged(well);
@@ -259,31 +376,6 @@ PdmvDisplayOverlayManager *PdmvMultiWellDisplay::overlayManager() const
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::overlayManager");
     return m_overlayManager.get();
-}
-
-void PdmvMultiWellDisplay::setVerticalDatum(const QList<double> &depths, int baseWell)
-{
-    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setVerticalDatum");
-    // A datum needs a depth for every well and a base among them.
-    if (depths.size() != m_wells.size() || baseWell < 0 || baseWell >= depths.size())
-        return;
-    m_datumDepths = depths;
-    m_baseWell = baseWell;
-    followWellAxes();
-    if (host())
-        host()->refresh(true);
-    emit datumUpdated(m_datumDepths, m_baseWell);
-}
-
-void PdmvMultiWellDisplay::clearVerticalDatum()
-{
-    CALL_STACK_SCOPE("PdmvMultiWellDisplay::clearVerticalDatum");
-    m_datumDepths.clear();
-    m_baseWell = -1;
-    followWellAxes();
-    if (host())
-        host()->refresh(true);
-    emit datumUpdated(m_datumDepths, m_baseWell);
 }
 
 void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *)
@@ -408,4 +500,681 @@ bool PdmvMultiWellDisplay::insertImage(int well, int column, const QString &key,
     }
     emit actionAdded(tr("Inserir imagem"));
     return true;
+}
+
+QString PdmvMultiWellDisplay::positionKindName(int kind)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::positionKindName");
+    switch (kind) {
+    case Proportional:
+        return QStringLiteral("proportional");
+    case Regular:
+        return QStringLiteral("regular");
+    case User:
+        return QStringLiteral("user");
+    default:
+        return QString();
+    }
+}
+
+int PdmvMultiWellDisplay::positionKindFromName(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::positionKindFromName");
+    if (name == QLatin1String("proportional"))
+        return Proportional;
+    if (name == QLatin1String("user"))
+        return User;
+    return Regular;
+}
+
+int PdmvMultiWellDisplay::displayPositions(QList<double> *positions) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::displayPositions");
+    LuaRef *table = displayTable();
+    LuaEnv *env = table ? table->env() : nullptr;
+    if (!env)
+        return Regular;
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    table->push();
+    lua_getfield(L, -1, "displayPos");
+    QList<double> values;
+    if (pdmvMwNumbers(L, -1, &values))
+        positions->append(values);
+    lua_pop(L, 1);
+    lua_getfield(L, -1, "displayPositionType");
+    const QString kind = lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1)) : QString();
+    return positionKindFromName(kind);
+}
+
+void PdmvMultiWellDisplay::positionLimits(double *left, double *right) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::positionLimits");
+    LuaRef *table = displayTable();
+    *left = table ? table->getField("leftPos").toDouble() : 0.0;
+    *right = table ? table->getField("rightPos").toDouble() : 0.0;
+}
+
+bool PdmvMultiWellDisplay::setDisplayPosition(int kind, const QList<double> &positions, double left, double right)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setDisplayPosition");
+    LuaRef *table = displayTable();
+    LuaEnv *env = table ? table->env() : nullptr;
+    if (!env)
+        return false;
+    LuaStackGuard guard(env);
+    const QString name = positionKindName(kind);
+    const QString unit = kind == Proportional ? QStringLiteral("m") : QString();
+    QString error;
+    if (!table->callMethodWith("setDisplayPosition",
+                               {name, left, right, QVariant::fromValue(pdmvMwArray(env, positions)), unit}, 1,
+                               &error)) {
+        qWarning("setDisplayPosition: %s", qPrintable(error));
+        return false;
+    }
+    // The script answers whether it took the positions.
+    if (lua_isboolean(env->state(), -1) && !lua_toboolean(env->state(), -1))
+        return false;
+    emit multiWellPositionChanged();
+    return true;
+}
+
+PdmvMultiWellPositionAxe *PdmvMultiWellDisplay::positionAxe() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::positionAxe");
+    return dynamic_cast<PdmvMultiWellPositionAxe *>(m_extendedHMasterAxe);
+}
+
+void PdmvMultiWellDisplay::regularPositions(int count, QList<double> *positions, double *left, double *right)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::regularPositions");
+    positions->clear();
+    for (int i = 1; i <= count; ++i)
+        positions->append((100.0 / count) * (i - 0.5));
+    *left = 0.0;
+    *right = 100.0;
+}
+
+OGRSpatialReference PdmvMultiWellDisplay::spatialReference() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::spatialReference");
+    return spatialReferenceFromWkt(m_project ? m_project->projection() : QString());
+}
+
+void PdmvMultiWellDisplay::cumulativeWellDistances(const QList<PdmSharedWell> &wells, QList<double> *positions) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::cumulativeWellDistances");
+    positions->clear();
+    const OGRSpatialReference target = spatialReference();
+    const bool geographic = target.IsGeographic();
+    double px = 0, py = 0;
+    for (int i = 0; i < wells.size(); ++i) {
+        double x = 0, y = 0;
+        // Wells in different projections are measured in the project's one.
+        if (!GeoData::wellPositionIn(wells.at(i), target, &x, &y) && wells.at(i))
+            qWarning("Well %s could not be reprojected; its own coordinates are used.",
+                     qPrintable(wells.at(i)->name()));
+        positions->append(i == 0 ? 0.0 : positions->last() + pdmvMwDistance(px, py, x, y, geographic));
+        px = x;
+        py = y;
+    }
+}
+
+void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSection> &sections,
+                                                      QList<double> *positions) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::cumulativeSectionDistances");
+    positions->clear();
+    if (sections.isEmpty())
+        return;
+    const OGRSpatialReference target = spatialReference();
+    const bool geographic = target.IsGeographic();
+    // The path length at the first visit of each well, by identity.
+    QHash<PdmId, double> lengthAt;
+    QHash<PdmId, QPair<double, double>> pointAt;
+    bool started = false;
+    double px = 0, py = 0, length = 0;
+    for (const PdmSharedSection &section : sections) {
+        for (const PdmSectionVertex &vertex : section ? section->vertices() : PdmSectionVertexList()) {
+            double x = vertex.x, y = vertex.y;
+            const bool onWell = !vertex.well.id().isNull();
+            if (onWell) {
+                const PdmSharedWell well = m_project ? m_project->wellById(vertex.well.id()) : PdmSharedWell();
+                if (well)
+                    GeoData::wellPositionIn(well, target, &x, &y);
+            } else if (!started) {
+                continue;
+            } else {
+                transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
+            }
+            if (started)
+                length += pdmvMwDistance(px, py, x, y, geographic);
+            started = true;
+            px = x;
+            py = y;
+            if (onWell && !lengthAt.contains(vertex.well.id())) {
+                lengthAt.insert(vertex.well.id(), length);
+                pointAt.insert(vertex.well.id(), qMakePair(x, y));
+            }
+        }
+    }
+    if (!started) {
+        positions->append(0.0);
+        return;
+    }
+    // Exactly one value per display well; a well off the sections continues from the previous.
+    double lastLength = 0, lastX = 0, lastY = 0;
+    bool havePrevious = false;
+    for (const PdmSharedWell &well : m_wells) {
+        double value = lastLength, x = lastX, y = lastY;
+        if (well && lengthAt.contains(well->id())) {
+            value = lengthAt.value(well->id());
+            x = pointAt.value(well->id()).first;
+            y = pointAt.value(well->id()).second;
+        } else {
+            if (well)
+                qWarning("Well %s is on none of the sections: placed by its distance from the previous well.",
+                         qPrintable(well->name()));
+            GeoData::wellPositionIn(well, target, &x, &y);
+            if (havePrevious)
+                value = lastLength + pdmvMwDistance(lastX, lastY, x, y, geographic);
+        }
+        positions->append(value);
+        lastLength = value;
+        lastX = x;
+        lastY = y;
+        havePrevious = true;
+    }
+}
+
+void PdmvMultiWellDisplay::defaultMargins(const QList<double> &positions, double *left, double *right)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::defaultMargins");
+    const double last = positions.isEmpty() ? 0.0 : positions.last();
+    if (std::fabs(last) < 1e-12) {
+        *left = -1.0;
+        *right = last + 1.0;
+    } else {
+        *left = -0.1 * last;
+        *right = last + 0.1 * last;
+    }
+}
+
+void PdmvMultiWellDisplay::wellDistancePositions(const QList<PdmSharedWell> &wells, QList<double> *positions,
+                                                 double *left, double *right) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::wellDistancePositions");
+    cumulativeWellDistances(wells, positions);
+    defaultMargins(*positions, left, right);
+}
+
+void PdmvMultiWellDisplay::sectionDistancePositions(const QList<PdmSharedSection> &sections,
+                                                    QList<double> *positions, double *left, double *right) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::sectionDistancePositions");
+    cumulativeSectionDistances(sections, positions);
+    defaultMargins(*positions, left, right);
+}
+
+void PdmvMultiWellDisplay::initPositions()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::initPositions");
+    QList<double> positions;
+    const int kind = displayPositions(&positions);
+    double left = 0, right = 0;
+    positionLimits(&left, &right);
+    PdmvMultiWellPositionAxe *axe = positionAxe();
+    if (!axe)
+        return;
+    axe->setWellPositions(kind, positions, left, right);
+    if (kind == Proportional) {
+        if (m_sections.isEmpty())
+            cumulativeWellDistances(m_wells, &positions);
+        else
+            cumulativeSectionDistances(m_sections, &positions);
+    }
+    axe->setWellPositionList(positions);
+}
+
+bool PdmvMultiWellDisplay::setVerticalDatum(const QList<double> &depths, int baseWell)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setVerticalDatum");
+    LuaRef *table = displayTable();
+    LuaEnv *env = table ? table->env() : nullptr;
+    // A datum needs a depth for every well and a base among them.
+    if (!env || depths.size() != m_wells.size() || baseWell < 0 || baseWell >= depths.size())
+        return false;
+    LuaStackGuard guard(env);
+    QString error;
+    if (!table->callMethodWith("setVerticalDatum", {QVariant::fromValue(pdmvMwArray(env, depths)), baseWell + 1}, 1,
+                               &error)) {
+        qWarning("setVerticalDatum: %s", qPrintable(error));
+        return false;
+    }
+    return lua_toboolean(env->state(), -1) != 0;
+}
+
+void PdmvMultiWellDisplay::clearVerticalDatum()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::clearVerticalDatum");
+    LuaRef *table = displayTable();
+    LuaEnv *env = table ? table->env() : nullptr;
+    if (!env)
+        return;
+    LuaStackGuard guard(env);
+    QString error;
+    if (!table->callMethod("clearVerticalDatum", 0, &error))
+        qWarning("clearVerticalDatum: %s", qPrintable(error));
+}
+
+double PdmvMultiWellDisplay::datumAlignedDepth(double depth, int well) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::datumAlignedDepth");
+    if (well == m_baseWell || well < 0 || well >= m_datumDepths.size() || m_baseWell < 0
+        || m_baseWell >= m_datumDepths.size())
+        return depth;
+    return depth - (m_datumDepths.at(well) - m_datumDepths.at(m_baseWell));
+}
+
+void PdmvMultiWellDisplay::setDatumMarker(const PdmSharedMarker &marker)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setDatumMarker");
+    for (const QMetaObject::Connection &connection : m_datumMarkerConnections)
+        disconnect(connection);
+    m_datumMarkerConnections.clear();
+    m_datumMarkerObject = marker;
+    m_datumMarker = marker ? marker->key() : QString();
+    if (!marker)
+        return;
+    m_datumMarkerConnections << connect(marker.data(), &PdmMarkerBaseObject::mboObjectDepthChanged, this,
+                                        &PdmvMultiWellDisplay::updateMarkerDatumDepths);
+    if (PdmMarkerManagerBase *manager = marker->manager())
+        m_datumMarkerConnections << connect(manager, &PdmMarkerManagerBase::mmbObjectRemoved, this,
+                                            &PdmvMultiWellDisplay::markerRemoved, Qt::UniqueConnection);
+}
+
+void PdmvMultiWellDisplay::setDatumMarker(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setDatumMarker");
+    PdmLayerManager *layers = styleManager() ? styleManager()->layerManager() : nullptr;
+    PdmMarkerManager *markers = layers ? layers->markerManager() : nullptr;
+    const PdmSharedMarker marker = markers && !key.isEmpty() ? markers->marker(key) : PdmSharedMarker();
+    setDatumMarker(marker);
+    // A key the catalogue does not hold (yet) is kept for the state.
+    m_datumMarker = key;
+}
+
+void PdmvMultiWellDisplay::updateMarkerDatumDepths()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::updateMarkerDatumDepths");
+    const PdmSharedMarker marker = m_datumMarkerObject;
+    auto *manager = marker ? qobject_cast<PdmMarkerManager *>(marker->manager()) : nullptr;
+    if (m_wells.isEmpty() || !manager) {
+        clearVerticalDatum();
+        return;
+    }
+    const Unit unit = styleManager() ? styleManager()->indexWorkUnit() : Unit();
+    const PdmDepthVisualizationMode datum =
+        styleManager() ? styleManager()->indexWorkDatum() : PdmDepthVisualizationMode(1, false);
+    QList<double> depths;
+    QList<bool> found;
+    int base = -1;
+    for (int i = 0; i < m_wells.size(); ++i) {
+        double depth = 0;
+        const bool has = manager->wellDepth(marker->key(), m_wells.at(i), &depth, unit, datum);
+        found << has;
+        depths << (has ? depth : 0.0);
+        if (has && base < 0)
+            base = i;
+    }
+    int count = 0;
+    for (int i = 0; i < depths.size(); ++i) {
+        // A well without the marker stays where it is: it gets the base depth.
+        if (found.at(i))
+            ++count;
+        else if (base >= 0)
+            depths[i] = depths.at(base);
+    }
+    if (count < 2)
+        clearVerticalDatum();
+    else
+        setVerticalDatum(depths, base);
+}
+
+void PdmvMultiWellDisplay::markerRemoved(const QString &key)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::markerRemoved");
+    if (m_datumMarkerObject && m_datumMarkerObject->key() == key)
+        clearVerticalDatum();
+}
+
+void PdmvMultiWellDisplay::curveSemanticChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveSemanticChanged");
+    updateTrackCorrespondence();
+}
+
+void PdmvMultiWellDisplay::wellNameChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::wellNameChanged");
+    auto *sender = qobject_cast<PdmWell *>(this->sender());
+    for (int w = 0; sender && w < m_wells.size(); ++w) {
+        if (m_wells.at(w) && m_wells.at(w)->id() == sender->id()) {
+            if (m_base)
+                m_base->setTitle(w, sender->name());
+            if (host())
+                host()->refresh(true);
+            return;
+        }
+    }
+}
+
+void PdmvMultiWellDisplay::curveRemoved(int well, const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveRemoved");
+    if (m_base && well >= 0 && well < m_wells.size())
+        m_base->curveRemoved(well, curve);
+}
+
+void PdmvMultiWellDisplay::curveRemoved(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveRemoved");
+    const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+    curveRemoved(group ? wellIndex(group->well()) : -1, curve);
+}
+
+void PdmvMultiWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveGroupRemoved");
+    const PdmSharedCurveGroup group = handle.loadedObject();
+    if (!group)
+        return;
+    const int well = wellIndex(group->well());
+    for (const PdmSharedCurve &curve : group->curves())
+        curveRemoved(well, curve);
+}
+
+bool PdmvMultiWellDisplay::hasDistanceIndex() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::hasDistanceIndex");
+    const Unit unit = styleManager() ? styleManager()->indexWorkUnit() : Unit();
+    return unit.canConvertTo(Unit(QStringLiteral("m")));
+}
+
+bool PdmvMultiWellDisplay::checkDistanceIndex()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::checkDistanceIndex");
+    if (hasDistanceIndex())
+        return true;
+    warn(tr("Atenção"), tr("Índice incompatível,\nnão é uma unidade de distância."));
+    return false;
+}
+
+void PdmvMultiWellDisplay::warn(const QString &title, const QString &text)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::warn");
+    if (m_warningSink)
+        m_warningSink(title, text);
+    else
+        QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+}
+
+bool PdmvMultiWellDisplay::trackCurveKeys(PdmvTrack *track, QList<CurveKey> *keys)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackCurveKeys");
+    auto *log = qobject_cast<PdmvLogTrack *>(track);
+    if (!log || track->type() != 1)
+        return false;
+    keys->clear();
+    for (const PdmvCurveDim &dim : log->curveList()) {
+        if (!dim.curve)
+            continue;
+        CurveKey key;
+        key.name = dim.dimension != 0 ? dim.curve->name() + QStringLiteral(" (%1)").arg(dim.dimension)
+                                      : dim.curve->name();
+        key.semantic = dim.curve->semantic();
+        if (!keys->contains(key))
+            keys->append(key);
+    }
+    return true;
+}
+
+namespace {
+bool pdmvMwKeysMatch(const PdmvMultiWellDisplay::CurveKey &a, const PdmvMultiWellDisplay::CurveKey &b)
+{
+    if (a.semantic)
+        return a.semantic == b.semantic;
+    return !b.semantic && a.name == b.name;
+}
+} // namespace
+
+int PdmvMultiWellDisplay::curveKeyDistance(const QList<CurveKey> &first, const QList<CurveKey> &second)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveKeyDistance");
+    if (first.isEmpty() != second.isEmpty())
+        return -1;
+    int matchedFirst = 0, pairs = 0;
+    for (const CurveKey &a : first) {
+        int hits = 0;
+        for (const CurveKey &b : second) {
+            if (pdmvMwKeysMatch(a, b))
+                ++hits;
+        }
+        pairs += hits;
+        if (hits > 0)
+            ++matchedFirst;
+    }
+    if (matchedFirst != first.size() && pairs != second.size())
+        return -1;
+    return qMax(int(second.size()) - pairs, int(first.size()) - matchedFirst);
+}
+
+bool PdmvMultiWellDisplay::isFreeForWell(int well, int track, int otherWell) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::isFreeForWell");
+    const auto it = m_correspondence.constFind(TrackRef(well, track));
+    if (it == m_correspondence.cend())
+        return true;
+    for (const TrackRef &partner : it.value()) {
+        if (partner.first == otherWell)
+            return false;
+    }
+    return true;
+}
+
+int PdmvMultiWellDisplay::correspondingTrack(int sourceWell, int sourceTrack, int targetWell)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::correspondingTrack");
+    const SharedTrack source = track(sourceWell, sourceTrack);
+    if (!source || targetWell < 0)
+        return -1;
+    const int count = numTracks(targetWell);
+    const bool logSource = source->type() == 1;
+    QList<CurveKey> sourceKeys;
+    if (logSource && !trackCurveKeys(source.data(), &sourceKeys))
+        return -1;
+    int best = INT_MAX, result = -1;
+    for (int i = 0; i < count; ++i) {
+        const SharedTrack candidate = track(targetWell, i);
+        if (!candidate)
+            continue;
+        if (!logSource) {
+            if (candidate->type() == source->type() && isFreeForWell(targetWell, i, sourceWell))
+                return i;
+            continue;
+        }
+        QList<CurveKey> keys;
+        if (!trackCurveKeys(candidate.data(), &keys))
+            continue;
+        const int d = curveKeyDistance(sourceKeys, keys);
+        if (d == 0) {
+            if (isFreeForWell(targetWell, i, sourceWell))
+                return i;
+            result = i;
+        } else if (d > 0 && d < best && isFreeForWell(targetWell, i, sourceWell)) {
+            best = d;
+            result = i;
+        }
+    }
+    return result;
+}
+
+void PdmvMultiWellDisplay::updateTrackCorrespondence()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::updateTrackCorrespondence");
+    m_correspondence.clear();
+    const int n = numWells();
+    for (int w = 0; w < n - 1; ++w) {
+        const int tracks = numTracks(w);
+        for (int t = 0; t < tracks; ++t) {
+            for (int v = w + 1; v < n; ++v) {
+                const int u = correspondingTrack(w, t, v);
+                if (u < 0 || m_correspondence.value(TrackRef(w, t)).contains(TrackRef(v, u)))
+                    continue;
+                m_correspondence[TrackRef(w, t)].insert(TrackRef(v, u));
+                m_correspondence[TrackRef(v, u)].insert(TrackRef(w, t));
+            }
+        }
+    }
+}
+
+PdmvMultiWellDisplay::Correspondence PdmvMultiWellDisplay::trackCorrespondence()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackCorrespondence");
+    if (m_correspondence.isEmpty())
+        updateTrackCorrespondence();
+    return m_correspondence;
+}
+
+int PdmvMultiWellDisplay::matchingTrackIndex(int well, PdmvTrack *track)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::matchingTrackIndex");
+    auto *log = qobject_cast<PdmvLogTrack *>(track);
+    if (well < 0 || !log || track->type() != 1)
+        return -1;
+    const QList<PdmvCurveDim> curves = log->curveList();
+    const QList<SharedTrack> tracks = trackListByTemplate(well, QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        auto *other = qobject_cast<PdmvLogTrack *>(tracks.at(i).data());
+        if (other && other->type() == 1 && other->curveList() == curves && other->name() == track->name())
+            return i;
+    }
+    return -1;
+}
+
+void PdmvMultiWellDisplay::registerGlobals()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::registerGlobals");
+    LuaEnv *env = displayTable() ? displayTable()->env() : nullptr;
+    if (!env)
+        return;
+    const struct {
+        const char *name;
+        lua_CFunction function;
+    } globals[] = {{"DisplayChanged", &luaDisplayChanged},         {"GetDataSrc", &luaGetDataSrc},
+                   {"DatumChanged", &luaDatumChanged},             {"MarkerChanged", &luaMarkerChanged},
+                   {"SetAxePosParameters", &luaSetAxePosParameters}, {"WellPositionChanged", &luaWellPositionChanged}};
+    for (const auto &global : globals)
+        m_globals.emplace_back(new PdmvLuaOwnedGlobal(env, global.name, global.function, this));
+}
+
+// The callbacks below never raise: a bad call is reported and ignored, so no Lua error can jump
+// over the C++ objects of their frames.
+int PdmvMultiWellDisplay::luaDisplayChanged(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaDisplayChanged");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    if (self && self->m_overlayManager)
+        self->m_overlayManager->displayChanged();
+    return 0;
+}
+
+int PdmvMultiWellDisplay::luaGetDataSrc(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaGetDataSrc");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    const int well = self ? pdmvMwWellArg(L, 3, int(self->m_wells.size())) : -1;
+    if (well < 0 || lua_type(L, 1) != LUA_TSTRING) {
+        lua_pushnil(L);
+        return 1;
+    }
+    const QString name = QString::fromUtf8(lua_tostring(L, 1));
+    const double dimValue = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0.0;
+    const int dim = std::isfinite(dimValue) && std::fabs(dimValue) < 1e9 ? int(std::trunc(dimValue)) : -1;
+    const int top = lua_gettop(L);
+    if (!pdmvPushWellDataSrc(L, self, self->m_wells.at(well), self->m_dataManager, name, dim)) {
+        lua_settop(L, top);
+        lua_pushnil(L);
+        return 1;
+    }
+    return 2;
+}
+
+int PdmvMultiWellDisplay::luaDatumChanged(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaDatumChanged");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    if (!self)
+        return 0;
+    const int n = int(self->m_wells.size());
+    QList<double> depths;
+    const bool numbers = pdmvMwNumbers(L, 2, &depths);
+    const int base = pdmvMwWellArg(L, 1, n);
+    // An empty list clears the datum; any other needs one depth per well and a base among them.
+    if (!numbers || (!depths.isEmpty() && (depths.size() != n || base < 0))) {
+        qWarning("DatumChanged: ignored (the base must be a well 1..%d and the depths one per well).", n);
+        return 0;
+    }
+    self->m_datumDepths = depths;
+    self->m_baseWell = depths.isEmpty() ? 0 : base;
+    self->followWellAxes();
+    if (self->host())
+        self->host()->refresh(true);
+    emit self->datumUpdated(self->m_datumDepths, self->m_baseWell);
+    return 0;
+}
+
+int PdmvMultiWellDisplay::luaMarkerChanged(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaMarkerChanged");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    const int well = self ? pdmvMwWellArg(L, 1, int(self->m_wells.size())) : -1;
+    auto *pen = pdmvToolkit<SgPen>(L, 2, "SgPen");
+    if (well < 0) {
+        qWarning("MarkerChanged: ignored (no such well).");
+        return 0;
+    }
+    emit self->markerUpdated(well, pen, lua_toboolean(L, 3) != 0);
+    return 0;
+}
+
+int PdmvMultiWellDisplay::luaSetAxePosParameters(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaSetAxePosParameters");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    PdmvMultiWellPositionAxe *axe = self ? self->positionAxe() : nullptr;
+    QList<double> positions;
+    if (!axe || lua_type(L, 1) != LUA_TSTRING || !pdmvMwNumbers(L, 2, &positions)
+        || positions.size() != self->m_wells.size() || lua_type(L, 3) != LUA_TNUMBER || lua_type(L, 4) != LUA_TNUMBER) {
+        qWarning("SetAxePosParameters: ignored (a kind, one position per well and two limits are needed).");
+        return 0;
+    }
+    axe->setWellPositions(positionKindFromName(QString::fromUtf8(lua_tostring(L, 1))), positions,
+                          lua_tonumber(L, 3), lua_tonumber(L, 4));
+    return 0;
+}
+
+int PdmvMultiWellDisplay::luaWellPositionChanged(lua_State *L)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::luaWellPositionChanged");
+    auto *self = static_cast<PdmvMultiWellDisplay *>(PdmvLuaOwnedGlobal::owner(L));
+    PdmvMultiWellPositionAxe *axe = self ? self->positionAxe() : nullptr;
+    QList<double> positions;
+    if (!axe || !pdmvMwNumbers(L, 1, &positions) || positions.size() != self->m_wells.size()) {
+        qWarning("WellPositionChanged: ignored (one position per well is needed).");
+        return 0;
+    }
+    axe->setWellPositionList(positions);
+    emit self->multiWellPositionChanged();
+    return 0;
 }

@@ -23,6 +23,7 @@
 #include "pdmvMarkerDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
+#include "pdmvWellDataSrcLua.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
@@ -326,111 +327,6 @@ void PdmvWellDisplay::wellNameChanged()
         host()->refresh(true);
 }
 
-bool PdmvWellDisplay::pushDataSrc(lua_State *L, const QString &name, int dim)
-{
-    CALL_STACK_SCOPE("PdmvWellDisplay::pushDataSrc");
-    if (name == QLatin1String("lito") || name == QLatin1String("marker") || name == QLatin1String("ihc")
-        || name == QLatin1String("biostrat") || name == QLatin1String("layer"))
-        return pushKindDataSrc(L, name);
-    if (!m_dataManager)
-        return false;
-    const PdmId id = PdmId::fromString(name);
-    const PdmSharedCurve curve = m_dataManager->typedObject<PdmCurve>(id);
-    if (!curve)
-        return false;
-    const int kind = curve->type();
-    if (kind != PdmCurve::NumericCurveType && kind != PdmCurve::MultipleNumericCurveType)
-        return false;
-    const PdmSharedCurveGroup group = curve->group();
-    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
-    if (!index || !curve->loadData() || !index->loadData())
-        return false;
-    const Unit unitX = styleManager() ? styleManager()->indexWorkUnit() : Unit();
-    QString message;
-    PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, kind == PdmCurve::MultipleNumericCurveType ? dim : 0,
-                                                    host(), unitX, Unit(), PdmDepthVisualizationMode(1, false),
-                                                    &message);
-    if (!source)
-        return false;
-    if (!pdmvPushToolkit(L, static_cast<SgDataSrc *>(source), "SgDataSrc")) {
-        delete source;
-        return false;
-    }
-    lua_pushinteger(L, kind);
-    return true;
-}
-
-PdmSharedCurve PdmvWellDisplay::firstWellCurve(const QString &tag, bool firstOnly) const
-{
-    CALL_STACK_SCOPE("PdmvWellDisplay::firstWellCurve");
-    PdmSemanticManager *catalogue = m_dataManager ? m_dataManager->semanticManager() : nullptr;
-    const PdmSharedSemantic semantic = catalogue ? catalogue->semanticByTag(tag) : PdmSharedSemantic();
-    QList<PdmSharedCurve> curves;
-    if (m_well && semantic)
-        m_well->findCurvesBySemantic(semantic, &curves, firstOnly);
-    return curves.isEmpty() ? PdmSharedCurve() : curves.first();
-}
-
-bool PdmvWellDisplay::pushKindDataSrc(lua_State *L, const QString &name)
-{
-    CALL_STACK_SCOPE("PdmvWellDisplay::pushKindDataSrc");
-    const Unit unitX = styleManager() ? styleManager()->indexWorkUnit() : Unit();
-    const PdmDepthVisualizationMode datum(1, false);
-    PdmLayerManager *layers = styleManager() ? styleManager()->layerManager() : nullptr;
-    const auto loaded = [](const PdmSharedCurve &curve) {
-        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-        return group && group->index() && curve->loadData() && group->index()->loadData();
-    };
-    void *source = nullptr;
-    const char *type = "SglDataSrc";
-    std::function<void()> drop;
-    if (name == QLatin1String("lito")) {
-        const PdmSharedNumericCurve curve =
-            firstWellCurve(QStringLiteral("LithologyInternalCode"), false).objectCast<PdmNumericCurve>();
-        if (!curve || curve->type() != PdmCurve::NumericCurveType || !loaded(curve))
-            return false;
-        auto *lito = new PdmvLitoDataSrc(curve, host(), unitX, Unit(), datum);
-        source = static_cast<SgDataSrc *>(lito);
-        type = "SgDataSrc";
-        drop = [lito] { delete lito; };
-    } else if (name == QLatin1String("ihc")) {
-        const PdmSharedTextCurve kind = firstWellCurve(QStringLiteral("IhcType"), true).objectCast<PdmTextCurve>();
-        const PdmSharedCurveGroup group = kind ? kind->group() : PdmSharedCurveGroup();
-        const PdmSharedTextCurve origin = PdmvTrack::groupCurve(group, QStringLiteral("IhcOrigin")).objectCast<PdmTextCurve>();
-        const PdmSharedTextCurve sample = PdmvTrack::groupCurve(group, QStringLiteral("IhcSample")).objectCast<PdmTextCurve>();
-        if (!origin || !sample || !loaded(kind) || !origin->loadData() || !sample->loadData())
-            return false;
-        auto *ihc = new PdmvIhcDataSrc(kind, origin, sample, host(), unitX, Unit(), datum);
-        source = static_cast<SgPointDataSrc *>(ihc);
-        type = "SgPointDataSrc";
-        drop = [ihc] { delete ihc; };
-    } else if (name == QLatin1String("biostrat")) {
-        const PdmSharedTextCurve curve =
-            firstWellCurve(QStringLiteral("biostratigraphy"), true).objectCast<PdmTextCurve>();
-        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-        if (!group || !group->loadData() || !group->index() || group->index()->kind() != PdmIndex::IntervalKind)
-            return false;
-        auto *classes = new PdmvClassDataSrc(curve, QSharedPointer<SgPalette>(), host(), unitX, Unit(), datum);
-        source = static_cast<SglDataSrc *>(classes);
-        drop = [classes] { delete classes; };
-    } else if (name == QLatin1String("marker")) {
-        auto *markers =
-            new PdmvMarkerDataSrc(layers ? layers->markerManager() : nullptr, m_well, host(), unitX, Unit(), datum);
-        source = static_cast<SglDataSrc *>(markers);
-        drop = [markers] { delete markers; };
-    } else {
-        auto *layerSource = new PdmvLayerDataSrc(layers, m_well, host(), unitX, Unit(), datum);
-        source = static_cast<SglDataSrc *>(layerSource);
-        drop = [layerSource] { delete layerSource; };
-    }
-    if (!pdmvPushToolkit(L, source, type)) {
-        drop();
-        return false;
-    }
-    lua_pushstring(L, name.toUtf8().constData());
-    return true;
-}
-
 int PdmvWellDisplay::getDataSrc(lua_State *L)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::getDataSrc");
@@ -443,7 +339,7 @@ int PdmvWellDisplay::getDataSrc(lua_State *L)
     const double dimValue = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0.0;
     const int dim = std::isfinite(dimValue) && std::fabs(dimValue) < 1e9 ? int(std::trunc(dimValue)) : -1;
     const int top = lua_gettop(L);
-    if (!self->pushDataSrc(L, name, dim)) {
+    if (!pdmvPushWellDataSrc(L, self, self->m_well, self->m_dataManager, name, dim)) {
         lua_settop(L, top);
         lua_pushnil(L);
         return 1;

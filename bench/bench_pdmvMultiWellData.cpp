@@ -1,0 +1,160 @@
+// Cost of the multi-well display with many wells: 20 wells of 10 curves × 20,000 samples, each a
+// depth track and one log track per curve, built by the display script and fully painted at
+// 1920x1080 (offscreen, 96 dpi). Floor, same run: the 20 wells built one by one as single-well
+// displays and painted on a canvas of the same size. Then the interactions, each with the full
+// repaint that follows it, against the display's own full repaint: a datum set and cleared,
+// positions placed, a track moved, added and removed, and the track pairing rebuilt. Targets:
+// every interaction < 200 ms.
+#include "benchPdmvWell.h"
+#include "benchTiming.h"
+
+#include "pdmProject.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvWellDisplay.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const int benchMwdWells = 20;
+const int benchMwdRounds = 3;
+
+// Well i of the panel: 3000 m at 15 cm, 1 km east of the previous one, with GR, RHOB, NPHI, RES
+// and six curves more (ten), which go to curves.
+PdmvTstWell benchMwdWell(int i, QList<PdmSharedCurve> *curves)
+{
+    PdmvTstWellOptions options;
+    options.top = 10.0 * i;
+    options.rows = 20000;
+    options.step = 0.15;
+    options.scripted = false;
+    PdmvTstWell w = pdmvTstMakeWell(options);
+    w.well->setName(QStringLiteral("P%1").arg(i + 1));
+    w.well->setPos(1000.0 * i, 0);
+    *curves << w.gr << w.rhob << w.nphi << w.res;
+    for (int c = 0; c < 6; ++c)
+        *curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("ohm.m"), QString(),
+                                     [c](double d) { return 10.0 + 5.0 * std::sin(d / (20.0 + c)); });
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!benchPdmvStart())
+        return 1;
+    QString error;
+    std::vector<PdmvTstWell> wells;
+    QList<PdmSharedWell> list;
+    QList<PdmSharedCurve> curves;
+    const PdmSharedProject root(new PdmProject(PdmId()));
+    for (int i = 0; i < benchMwdWells; ++i) {
+        wells.push_back(benchMwdWell(i, &curves));
+        list << wells.back().well;
+        root->addWell(PdmWellHandle(wells.back().well));
+    }
+    PdmDataManager *dm = wells[0].dm.get();
+    for (int i = 1; i < benchMwdWells; ++i) {
+        dm->addObjectToMap(wells[i].well);
+        dm->addObjectToMap(wells[i].group);
+        dm->addObjectToMap(wells[i].index);
+        for (const PdmSharedCurve &curve : wells[i].group->curves())
+            dm->addObjectToMap(curve);
+    }
+    const QSize size(1920, 1080);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+
+    bool ok = true;
+    const qint64 floor = benchBestOf(benchMwdRounds, [&]() {
+        PdmvCanvas canvas;
+        canvas.resize(size);
+        PdmvGraphic host(&canvas);
+        for (int i = 0; i < benchMwdWells && ok; ++i) {
+            const QSharedPointer<PdmvWellDisplay> display =
+                host.createWellDisplay(list.at(i), {}, {}, root, dm, nullptr, nullptr, QString(), &error);
+            ok = !display.isNull();
+            canvas.render(&image);
+        }
+    });
+    if (!ok) {
+        std::fprintf(stderr, "single-well floor: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    PdmvCanvas canvas;
+    canvas.resize(size);
+    PdmvGraphic host(&canvas);
+    QSharedPointer<PdmvMultiWellDisplay> display;
+    const qint64 built = benchBestOf(benchMwdRounds, [&]() {
+        display.reset();
+        display = host.createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root,
+                                              dm, nullptr, QString(), nullptr, nullptr, &error);
+        canvas.render(&image);
+    });
+    if (!display || display->numWells() != benchMwdWells || display->numTracks(0) < 10) {
+        std::fprintf(stderr, "the display did not show %d wells of ten curves: %s\n", benchMwdWells,
+                     qPrintable(error));
+        return 1;
+    }
+    const qint64 redraw = benchBestOf(benchMwdRounds, [&]() {
+        host.refresh(true);
+        canvas.render(&image);
+    });
+    QList<double> datum, positions;
+    for (int i = 0; i < benchMwdWells; ++i) {
+        datum << 1000.0 + 10.0 * i;
+        positions << 1000.0 * i;
+    }
+    const struct
+    {
+        const char *what;
+        std::function<void()> act;
+    } interactions[] = {
+        {"vertical datum set", [&]() { ok = ok && display->setVerticalDatum(datum, 3); }},
+        {"vertical datum cleared", [&]() { display->clearVerticalDatum(); }},
+        {"proportional positions placed",
+         [&]() { ok = ok && display->setDisplayPosition(0, positions, -1900, 20900); }},
+        {"track moved in one well", [&]() { ok = ok && display->moveTrack(5, 1, 1); }},
+        {"log track added and removed in one well",
+         [&]() {
+             ok = ok && display->addTrack(7, QStringLiteral("LogTrack"), 2);
+             display->removeTrack(7, 2);
+         }},
+        {"track pairing rebuilt", [&]() { display->updateTrackCorrespondence(); }},
+    };
+    std::printf("20 wells x 10 curves x 20,000 samples built and painted: %.1f ms; floor (20 single-well displays) "
+                "%.1f ms; ratio %.2f\n",
+                double(built) / 1e6, double(floor) / 1e6, double(built) / double(qMax<qint64>(1, floor)));
+    std::printf("full repaint at 1920x1080: %.1f ms\n", double(redraw) / 1e6);
+    bool all = true;
+    for (const auto &row : interactions) {
+        const qint64 ns = benchBestOf(benchMwdRounds, [&]() {
+            row.act();
+            canvas.render(&image);
+        });
+        all = all && ns < 200000000;
+        std::printf("%s, with the repaint: %.1f ms; ratio to the full repaint %.2f (target < 200 ms: %s)\n", row.what,
+                    double(ns) / 1e6, double(ns) / double(qMax<qint64>(1, redraw)),
+                    ns < 200000000 ? "holds" : "FAILS");
+    }
+    if (!ok) {
+        std::fprintf(stderr, "an interaction was refused\n");
+        return 1;
+    }
+    if (argc > 1)
+        image.save(QString::fromLocal8Bit(argv[1]));
+    display.reset();
+    return all ? 0 : 2;
+}
