@@ -483,13 +483,7 @@ double PdmvLayerDrawManager::alignedDepth(int wellIndex, double depth) const
 {
     CALL_STACK_SCOPE("PdmvLayerDrawManager::alignedDepth");
     const QSharedPointer<PdmvMultiWellDisplay> display = m_display.toStrongRef();
-    if (!display)
-        return depth;
-    const QList<double> &datum = display->datumDepths();
-    const int base = display->baseWell();
-    if (base < 0 || base >= datum.size() || wellIndex < 0 || wellIndex >= datum.size())
-        return depth;
-    return depth - (datum.at(wellIndex) - datum.at(base));
+    return display ? display->datumAlignedDepth(depth, wellIndex) : depth;
 }
 
 bool PdmvLayerDrawManager::layerDepths(const PdmSharedLayer &layer, int wellIndex, double *top, double *bottom) const
