@@ -467,6 +467,57 @@
     </message>
 </context>
 <context>
+    <name>PdmvConfigLayerDrawing</name>
+    <message>
+        <source>Apresentação das camadas</source>
+        <translation>Layer presentation</translation>
+    </message>
+    <message>
+        <source> Marcadores: </source>
+        <translation> Markers: </translation>
+    </message>
+    <message>
+        <source> Camadas: </source>
+        <translation> Layers: </translation>
+    </message>
+    <message>
+        <source>Transparência: </source>
+        <translation>Transparency: </translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Visível
+sobre
+poços?</source>
+        <translation>Visible
+over
+wells?</translation>
+    </message>
+    <message>
+        <source>Visível
+entre
+poços?</source>
+        <translation>Visible
+between
+wells?</translation>
+    </message>
+</context>
+<context>
     <name>PdmvFontConfigDlg</name>
     <message>
         <source>Fonte</source>

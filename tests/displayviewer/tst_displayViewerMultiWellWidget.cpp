@@ -19,6 +19,11 @@
 #include "sgAxe.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 #include <QComboBox>
 #include <QDataStream>
 #include <QMenu>
@@ -65,6 +70,7 @@ private slots:
     void removedWellRebuildsWithoutIt();
     void removedWellNotShownChangesNothing();
     void stateRoundTrip();
+    void layersDrawActionAppliesAndIsSaved();
     void nothingGivenBuildsNothingSilently();
     void failedBuildWarnsAndDisables();
 
@@ -311,14 +317,14 @@ void TstDisplayViewerMultiWellWidget::adjustDatum_data()
     QTest::addColumn<QList<double>>("depths");
     QTest::addColumn<QList<double>>("datum");
     QTest::addColumn<int>("base");
-    // -1: an axis of no well.
+    // -1: an axis of no well. Without a datum the base well stays the first.
     QTest::newRow("first and last well") << QList<int>{0, 2} << QList<double>{1200, 1300}
                                          << QList<double>{1200, 1200, 1300} << 0;
     QTest::newRow("base found later") << QList<int>{-1, 1, 2} << QList<double>{5, 1400, 1500}
                                       << QList<double>{1400, 1400, 1500} << 1;
-    QTest::newRow("no matching axis") << QList<int>{-1, -1} << QList<double>{1200, 1300} << QList<double>() << -1;
-    QTest::newRow("one entry") << QList<int>{0} << QList<double>{1200} << QList<double>() << -1;
-    QTest::newRow("lengths differ") << QList<int>{0, 1} << QList<double>{1200} << QList<double>() << -1;
+    QTest::newRow("no matching axis") << QList<int>{-1, -1} << QList<double>{1200, 1300} << QList<double>() << 0;
+    QTest::newRow("one entry") << QList<int>{0} << QList<double>{1200} << QList<double>() << 0;
+    QTest::newRow("lengths differ") << QList<int>{0, 1} << QList<double>{1200} << QList<double>() << 0;
 }
 
 void TstDisplayViewerMultiWellWidget::adjustDatum()
@@ -357,7 +363,7 @@ void TstDisplayViewerMultiWellWidget::clearDatum()
     QCOMPARE(display->datumDepths(), (QList<double>{1200, 1250}));
     v->clearDatum();
     QVERIFY(display->datumDepths().isEmpty());
-    QCOMPARE(display->baseWell(), -1);
+    QCOMPARE(display->baseWell(), 0);
     double first = 0, last = 0, wellFirst = 0, wellLast = 0;
     display->masterAxe()->limits(&first, &last);
     display->wellAxe(1)->limits(&wellFirst, &wellLast);
@@ -571,6 +577,35 @@ void TstDisplayViewerMultiWellWidget::removedWellNotShownChangesNothing()
     QCOMPARE(v->multiWellDisplay(), before);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(before->numWells(), 2);
+}
+
+void TstDisplayViewerMultiWellWidget::layersDrawActionAppliesAndIsSaved()
+{
+    QVariantMap state;
+    {
+        const auto v = viewer({m_f->w1, m_f->w2});
+        QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+        bool shown = false;
+        // The user moves the transparency to 100% and closes the dialog.
+        QTimer::singleShot(0, this, [&]() {
+            QDialog *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            shown = dialog->windowTitle() == QStringLiteral("Apresentação das camadas");
+            dialog->findChild<QSlider *>(QStringLiteral("transparencySlider"))->setValue(255);
+            dialog->findChild<QPushButton *>(QStringLiteral("closeBtn"))->click();
+        });
+        v->viewerAction(DisplayViewerMultiWellWidget::LayersDrawAct)->trigger();
+        QVERIFY(shown);
+        QCOMPARE(changed.count(), 1);
+        v->saveStateAttributes(state);
+    }
+    QCOMPARE(state.value(QStringLiteral("layerTransparency")).toInt(), 0);
+    // Read back with the display.
+    const auto back = viewer({m_f->w1, m_f->w2}, state);
+    QVariantMap again;
+    back->saveStateAttributes(again);
+    QCOMPARE(again.value(QStringLiteral("layerTransparency")).toInt(), 0);
 }
 
 void TstDisplayViewerMultiWellWidget::stateRoundTrip()

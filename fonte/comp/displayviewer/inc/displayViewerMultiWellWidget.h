@@ -161,6 +161,8 @@ public slots:
     void wellPositioningConfiguration();
     void adjustDatum(const QList<SgAxe *> &axes, const QList<double> &depths);
     void clearDatum();
+    // Opens the layer drawing's configuration dialog.
+    void layersDrawConfig();
     void datumUpdated(const QList<double> &depths, int baseWell);
     void comboScaleChanged(int scale);
     void fixedHeaderTrackRequested();

@@ -119,7 +119,7 @@ const DvMultiWellActionRow kDvMultiWellActions[] = {
     {18, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Definir Datum"), SLOT(toolsAlignDatum())},
     {19, ":/Pdmv/sections/images/alignDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Editar Datum"), SLOT(toolsEditDatum())},
     {20, ":/Pdmv/sections/images/clearDatum.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Limpar Datum"), SLOT(clearDatum())},
-    {21, ":/Pdmv/sections/images/mergePolygons.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Correlação das Camadas..."), nullptr},
+    {21, ":/Pdmv/sections/images/mergePolygons.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Correlação das Camadas..."), SLOT(layersDrawConfig())},
 };
 
 bool dvMultiWellIsDepth(const PdmvMultiWellDisplay::SharedTrack &track)
@@ -285,7 +285,7 @@ void DisplayViewerMultiWellWidget::createLayerDrawManager()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::createLayerDrawManager");
     m_layerDrawManager = new PdmvLayerDrawManager(m_markerManager ? m_markerManager->layerManager() : nullptr,
-                                                  m_project, m_display.data(), this);
+                                                  m_display ? m_display->styleManager() : nullptr, m_display, this);
     connect(m_layerDrawManager, &PdmvLayerDrawManager::statusChanged, this, &DisplayViewerWidget::displayChanged);
     if (!m_wells.isEmpty()) {
         connect(m_display.data(), &PdmvMultiWellDisplay::datumUpdated, m_layerDrawManager,
@@ -293,6 +293,13 @@ void DisplayViewerMultiWellWidget::createLayerDrawManager()
         connect(m_display.data(), &PdmvMultiWellDisplay::wellTrackGeometryChanged, m_layerDrawManager,
                 &PdmvLayerDrawManager::updateGuideline);
     }
+}
+
+void DisplayViewerMultiWellWidget::layersDrawConfig()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::layersDrawConfig");
+    if (m_layerDrawManager)
+        m_layerDrawManager->showConfigDialog();
 }
 
 void DisplayViewerMultiWellWidget::connectTaskManager()
