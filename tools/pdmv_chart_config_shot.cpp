@@ -1,0 +1,60 @@
+// The test chart of the configuration tests (title, subtitle, plot area, two axes, grids) beside
+// its configuration dialog "Configurar gráfico...", opened from the chart's action (for
+// screenshots): pdmv_chart_config_shot [--page N] [--grab out.png]. Without --grab the windows
+// stay open.
+#include "pdmvTestChart.h"
+#include "zornaTestUnits.h"
+
+#include "pdmvDisplayConfigAction.h"
+#include "pdmvDisplayConfigDlg.h"
+#include "pdmvDisplayConfigWgt.h"
+#include "pdmvInit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QString error;
+    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    const QStringList args = QApplication::arguments();
+    const int grab = int(args.indexOf(QStringLiteral("--grab")));
+    const QString out = grab > 0 && grab + 1 < args.size() ? args.at(grab + 1) : QString();
+    const int pageArg = int(args.indexOf(QStringLiteral("--page")));
+    const int page = pageArg > 0 && pageArg + 1 < args.size() ? args.at(pageArg + 1).toInt() : 0;
+
+    PdmvTstChart chart;
+    if (!chart.build(&error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    chart.host.canvas.setWindowTitle(QStringLiteral("Gráfico de teste"));
+    chart.host.canvas.resize(520, 460);
+    chart.host.canvas.move(10, 10);
+    chart.host.canvas.show();
+    chart.host.graphic.refresh(true);
+
+    PdmvDisplayConfigDlg dialog(&chart.host.canvas, Qt::Window);
+    QAction *action = createDisplayConfigAction(&dialog, SLOT(show()));
+    dialog.setup({chart.newSet()}, {QStringLiteral("%name%"), QStringLiteral("%well%")},
+                 {QStringLiteral("Nome da curva"), QStringLiteral("Nome do poço")}, false, true, true, true);
+    dialog.configWidget()->setCurrentIndex(page);
+    dialog.move(560, 10);
+    QTimer::singleShot(300, action, &QAction::trigger);
+    if (!out.isEmpty()) {
+        QTimer::singleShot(1500, [&] {
+            QApplication::primaryScreen()->grabWindow(0).save(out);
+            QApplication::quit();
+        });
+    }
+    return app.exec();
+}
