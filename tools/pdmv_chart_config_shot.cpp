@@ -1,7 +1,8 @@
 // The test chart of the configuration tests (title, subtitle, plot area, two axes, grids) beside
 // its configuration dialog "Configurar gráfico...", opened from the chart's action (for
-// screenshots): pdmv_chart_config_shot [--page N] [--grab out.png]. Without --grab the windows
-// stay open.
+// screenshots): pdmv_chart_config_shot [--page N] [--equal-limits] [--grab out.png]. With
+// --equal-limits the x axis gets the manual limits 10 and 10 and "Ok" is pressed, which warns.
+// Without --grab the windows stay open.
 #include "pdmvTestChart.h"
 #include "zornaTestUnits.h"
 
@@ -38,18 +39,30 @@ int main(int argc, char **argv)
         return 1;
     }
     chart.host.canvas.setWindowTitle(QStringLiteral("Gráfico de teste"));
-    chart.host.canvas.resize(520, 460);
+    chart.host.canvas.resize(420, 460);
     chart.host.canvas.move(10, 10);
     chart.host.canvas.show();
-    chart.host.graphic.refresh(true);
+    chart.host.graphic.relayout();
+    QApplication::processEvents();
+    chart.host.canvas.repaint();
 
     PdmvDisplayConfigDlg dialog(&chart.host.canvas, Qt::Window);
     QAction *action = createDisplayConfigAction(&dialog, SLOT(show()));
     dialog.setup({chart.newSet()}, {QStringLiteral("%name%"), QStringLiteral("%well%")},
                  {QStringLiteral("Nome da curva"), QStringLiteral("Nome do poço")}, false, true, true, true);
     dialog.configWidget()->setCurrentIndex(page);
-    dialog.move(560, 10);
+    dialog.move(450, 10);
     QTimer::singleShot(300, action, &QAction::trigger);
+    if (args.contains(QStringLiteral("--equal-limits"))) {
+        QTimer::singleShot(700, [&] {
+            PdmvDisplayConfigWgt *w = dialog.configWidget();
+            w->setCurrentWidget(w->_axesTab);
+            w->_axesLimitsManualRdb->setChecked(true);
+            w->_axesLimitsFirstLed->setText(QStringLiteral("10"));
+            w->_axesLimitsLastLed->setText(QStringLiteral("10"));
+            dialog.okPressed();
+        });
+    }
     if (!out.isEmpty()) {
         QTimer::singleShot(1500, [&] {
             QApplication::primaryScreen()->grabWindow(0).save(out);

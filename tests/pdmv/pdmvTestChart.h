@@ -11,6 +11,7 @@
 #include "sgAxeArea.h"
 #include "sgAxeController.h"
 #include "sgGraphic.h"
+#include "sgPainter.h"
 #include "sgGrid.h"
 #include "sgPlotArea.h"
 #include "sgRelativeGuideline.h"
@@ -90,6 +91,8 @@ struct PdmvTstChart
         if (subtitle)
             areas << subtitle;
         areas << plot << xArea << yArea;
+        g->painter()->setResolution(96, 96);
+        host.canvas.setGraphic(g);
         return true;
     }
     // A set over the chart; the caller chooses which grids it gives.
