@@ -19,22 +19,26 @@
 
 #include <cstdio>
 
+namespace {
+
+// The value after an option, or an empty text.
+QString chartShotOption(const QStringList &args, const char *name)
+{
+    const int at = int(args.indexOf(QLatin1String(name)));
+    return at > 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
     const QStringList args = QApplication::arguments();
-    const int grab = int(args.indexOf(QStringLiteral("--grab")));
-    const QString out = grab > 0 && grab + 1 < args.size() ? args.at(grab + 1) : QString();
-    const int pageArg = int(args.indexOf(QStringLiteral("--page")));
-    const int page = pageArg > 0 && pageArg + 1 < args.size() ? args.at(pageArg + 1).toInt() : 0;
-
+    const QString out = chartShotOption(args, "--grab");
+    const int page = chartShotOption(args, "--page").toInt();
+    QString error;
     PdmvTstChart chart;
-    if (!chart.build(&error)) {
+    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error) || !chart.build(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
