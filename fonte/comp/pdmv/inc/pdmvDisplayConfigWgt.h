@@ -133,6 +133,8 @@ private:
     SgPenEditionWgt *m_penEditors[4] = {nullptr, nullptr, nullptr, nullptr};
     QTreeWidgetItem *m_horGroup = nullptr;
     QTreeWidgetItem *m_verGroup = nullptr;
+    // Set while the axis list's selection is moved by the page itself.
+    bool m_selecting = false;
 };
 
 #endif

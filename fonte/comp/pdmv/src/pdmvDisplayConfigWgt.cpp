@@ -22,7 +22,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSignalBlocker>
 #include <QTreeWidgetItem>
 
 #include <cmath>
@@ -288,7 +287,7 @@ bool PdmvDisplayConfigWgt::axisVertical(int axis) const
 void PdmvDisplayConfigWgt::buildAxisList()
 {
     CALL_STACK_SCOPE("PdmvDisplayConfigWgt::buildAxisList");
-    const QSignalBlocker blocker(_axesTree->selectionModel());
+    m_selecting = true;
     _axesTree->clear();
     m_horGroup = new QTreeWidgetItem(_axesTree);
     m_verGroup = new QTreeWidgetItem(_axesTree);
@@ -321,6 +320,7 @@ void PdmvDisplayConfigWgt::buildAxisList()
         _axesTree->setCurrentItem(item);
         _axesTree->scrollToItem(item);
     }
+    m_selecting = false;
     showCurrentAxis();
 }
 
@@ -405,7 +405,7 @@ void PdmvDisplayConfigWgt::axesSpacerAutoModeChanged(bool)
 void PdmvDisplayConfigWgt::axesSelectionChanged(const QItemSelection &selected, const QItemSelection &oldSelection)
 {
     CALL_STACK_SCOPE("PdmvDisplayConfigWgt::axesSelectionChanged");
-    if (selected.indexes().isEmpty())
+    if (m_selecting || selected.indexes().isEmpty())
         return;
     QTreeWidgetItem *item = _axesTree->itemFromIndex(selected.indexes().first());
     if (item && (item == m_horGroup || item == m_verGroup))
@@ -413,19 +413,18 @@ void PdmvDisplayConfigWgt::axesSelectionChanged(const QItemSelection &selected, 
     if (!item)
         return;
     const int axis = item->data(0, Qt::UserRole).toInt();
+    m_selecting = true;
     if (axis != m_currentAxis) {
         if (!validateCurrentAxis()) {
-            const QSignalBlocker blocker(_axesTree->selectionModel());
             if (!oldSelection.indexes().isEmpty())
                 _axesTree->setCurrentIndex(oldSelection.indexes().first());
+            m_selecting = false;
             return;
         }
         storeCurrentAxis();
     }
-    {
-        const QSignalBlocker blocker(_axesTree->selectionModel());
-        _axesTree->setCurrentItem(item);
-    }
+    _axesTree->setCurrentItem(item);
+    m_selecting = false;
     m_currentAxis = axis;
     showCurrentAxis();
 }
