@@ -7,18 +7,27 @@
 // - the datum alignment (mode 32): one mouse move over the well tracks, which removes and draws
 //   again the exclusive-or lines of the picks and the moving line (bound 16 ms), against the
 //   floor of a repaint that only copies the picture; and each interaction of the mode (a pick, a
-//   right-click that ends it, Escape) with the screen brought up to date (bound 200 ms).
+//   right-click that ends it, Escape) with the screen brought up to date (bound 200 ms);
+// - the chart configuration dialog on the test chart of the dialog's tests (520x460 canvas):
+//   opening it (made, set up from the chart and shown), and a change applied with "Ok" and the
+//   canvas repainted (bound 200 ms each), against the floor of a dialog with three empty pages
+//   made and shown by Qt alone.
 #include "benchMemory.h"
 #include "benchPdmvScene.h"
 #include "benchTiming.h"
 
+#include "pdmvDisplayConfigDlg.h"
+#include "pdmvDisplayConfigWgt.h"
 #include "pdmvSaveImage.h"
+#include "pdmvTestChart.h"
 #include "pdmvTaskAlignDatum.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 #include <cstdio>
@@ -160,6 +169,53 @@ int main(int argc, char **argv)
         holds = holds && ok;
         std::printf("%s: %.2f ms (ratio to the copying repaint %.2f); bound 200 ms: %s\n", m.what, double(ns) / 1e6,
                     floor > 0 ? double(ns) / double(floor) : 0.0, ok ? "holds" : "FAILS");
+    }
+
+    // The chart configuration dialog.
+    PdmvTstChart chart;
+    QString chartError;
+    if (!chart.build(&chartError)) {
+        std::fprintf(stderr, "%s\n", qPrintable(chartError));
+        return 1;
+    }
+    chart.host.canvas.resize(520, 460);
+    chart.host.canvas.show();
+    chart.host.canvas.repaint();
+    const qint64 dialogFloor = benchBestOf(benchSiRounds, [&]() {
+        QDialog plain;
+        auto *tabs = new QTabWidget(&plain);
+        for (const char *name : {"Geral", "Eixos", "Grid"})
+            tabs->addTab(new QWidget, QLatin1String(name));
+        (new QVBoxLayout(&plain))->addWidget(tabs);
+        plain.show();
+        QApplication::processEvents();
+    });
+    const qint64 opened = benchBestOf(benchSiRounds, [&]() {
+        PdmvDisplayConfigDlg dialog;
+        dialog.setup({chart.newSet()}, {}, {}, false, true, true, true);
+        dialog.show();
+        QApplication::processEvents();
+    });
+    int edit = 0;
+    const qint64 applied = benchBestOf(benchSiRounds, [&]() {
+        PdmvDisplayConfigDlg dialog;
+        dialog.setup({chart.newSet()}, {}, {}, false, true, true, true);
+        PdmvDisplayConfigWgt *page = dialog.configWidget();
+        page->_titleTextLed->setText(QStringLiteral("Gráfico %1").arg(++edit));
+        page->_axesLimitsManualRdb->setChecked(true);
+        page->_axesLimitsFirstLed->setText(QString::number(edit));
+        page->_axesLimitsLastLed->setText(QStringLiteral("100"));
+        dialog.okPressed();
+        chart.host.canvas.repaint();
+    });
+    for (const auto &m : {std::make_pair("opening the chart configuration", opened),
+                          std::make_pair("the chart configuration made, a title and limits changed, Ok and the "
+                                         "canvas repainted", applied)}) {
+        const bool ok = m.second < 200000000;
+        holds = holds && ok;
+        std::printf("%s: %.2f ms against %.2f ms for a plain three-page dialog (ratio %.2f); bound 200 ms: %s\n",
+                    m.first, double(m.second) / 1e6, double(dialogFloor) / 1e6,
+                    dialogFloor > 0 ? double(m.second) / double(dialogFloor) : 0.0, ok ? "holds" : "FAILS");
     }
     return holds ? 0 : 2;
 }

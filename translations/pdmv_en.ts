@@ -419,12 +419,190 @@
 <context>
     <name>PdmvDisplayConfigDlg</name>
     <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Aplicar</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Configuração de display</source>
+        <translation>Display configuration</translation>
+    </message>
+    <message>
+        <source>Marcadores</source>
+        <translation>Markers</translation>
+    </message>
+    <message>
         <source>Configurar gráfico...</source>
         <translation>Configure chart...</translation>
     </message>
 </context>
 <context>
     <name>PdmvDisplayConfigWgt</name>
+    <message>
+        <source>Configuração de display</source>
+        <translation>Display configuration</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Título:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Texto:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Tags disponíveis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Available tags&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adiciona um novo mnemônico à lista</source>
+        <translation>Adds a new mnemonic to the list</translation>
+    </message>
+    <message>
+        <source>Fonte:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Editar...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Subtìtulo:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>Cores:</source>
+        <translation>Colours:</translation>
+    </message>
+    <message>
+        <source>Fundo do gráfico:</source>
+        <translation>Chart background:</translation>
+    </message>
+    <message>
+        <source>Fundo da area:</source>
+        <translation>Area background:</translation>
+    </message>
+    <message>
+        <source>Eixos</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source> Limites:  </source>
+        <translation> Limits:  </translation>
+    </message>
+    <message>
+        <source>Modo: </source>
+        <translation>Mode: </translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Esquerda: </source>
+        <translation>Left: </translation>
+    </message>
+    <message>
+        <source>Direita: </source>
+        <translation>Right: </translation>
+    </message>
+    <message>
+        <source>Eixo invertido</source>
+        <translation>Inverted axis</translation>
+    </message>
+    <message>
+        <source> Escala: </source>
+        <translation> Scale: </translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Logarítmica</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Intervalo entre marcas principais: </source>
+        <translation>Interval between major ticks: </translation>
+    </message>
+    <message>
+        <source>Mostrar subdivisões</source>
+        <translation>Show subdivisions</translation>
+    </message>
+    <message>
+        <source>Número de subdivisões entre marcas principais: </source>
+        <translation>Number of subdivisions between major ticks: </translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Linhas horizontais:</source>
+        <translation>Horizontal lines:</translation>
+    </message>
+    <message>
+        <source>Principais:</source>
+        <translation>Major:</translation>
+    </message>
+    <message>
+        <source>Secundárias:</source>
+        <translation>Minor:</translation>
+    </message>
+    <message>
+        <source>Linhas verticais:</source>
+        <translation>Vertical lines:</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Eixos horizontais (%1)</source>
+        <translation>Horizontal axes (%1)</translation>
+    </message>
+    <message>
+        <source>Eixos verticais (%1)</source>
+        <translation>Vertical axes (%1)</translation>
+    </message>
+    <message>
+        <source>Topo:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Bottom:</translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Eixo &quot;%1&quot; não pode ser marcado como logarítmico.
+Verifique os limites da escala e os valores da série.</source>
+        <translation>Axis &quot;%1&quot; cannot be made logarithmic.
+Check the scale limits and the series values.</translation>
+    </message>
     <message>
         <source>Campo &quot;Limites: Esquerda / Topo&quot; não preenchido.</source>
         <translation>Field &quot;Limits: Left / Top&quot; not filled in.</translation>

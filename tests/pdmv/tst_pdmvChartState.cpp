@@ -1,6 +1,9 @@
 // The chart settings kept in display states: what an axis, a grid, a text area and an axis-area
 // title write under their prefix and what reading them back gives; style texts from a state
 // that try anything beyond a style leave the chart as it was.
+#include "zornaTestUnits.h"
+
+#include "pdmvAxeController.h"
 #include "pdmvChartState.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -35,15 +38,24 @@ class TstPdmvChartState : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void axeKeys_data();
     void axeKeys();
     void axeRoundTrip();
+    void unitNameRoundTrip_data();
+    void unitNameRoundTrip();
     void missingStepModeReadsManual();
     void gridAndAreaRoundTrip();
     void axeAreaTitle();
     void hostileStyleTextChangesNothing_data();
     void hostileStyleTextChangesNothing();
 };
+
+void TstPdmvChartState::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+}
 
 void TstPdmvChartState::axeKeys_data()
 {
@@ -57,7 +69,7 @@ void TstPdmvChartState::axeKeys_data()
     const QStringList steps = {QStringLiteral("X_major"), QStringLiteral("X_minor")};
     QTest::newRow("automatic limits")
         << true << true << false << false << false << QStringList{"X_mode", "X_inv", "X_autoScaleMode"}
-        << QStringList{"X_first", "X_last", "X_firstAxe", "X_lastAxe", "X_major", "X_minor"};
+        << QStringList{"X_first", "X_last", "X_firstAxe", "X_lastAxe", "X_major", "X_minor", "X_unitName"};
     QTest::newRow("manual limits, axis fixed")
         << false << false << false << false << false
         << QStringList{"X_mode", "X_first", "X_last", "X_firstAxe", "X_lastAxe"} << QStringList{"X_inv"};
@@ -93,6 +105,33 @@ void TstPdmvChartState::axeKeys()
         SgAxeController other(&axe);
         QVERIFY(!restoreSgAxeState(&other, QStringLiteral("X_"), map));
     }
+}
+
+void TstPdmvChartState::unitNameRoundTrip_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("restored");
+    QTest::newRow("a known unit") << "m" << "m";
+    QTest::newRow("a symbol the unit database lacks") << "zorna-no-unit" << "ft";
+}
+
+// The unit of a controller that has one travels with its axis; a plain controller writes none.
+void TstPdmvChartState::unitNameRoundTrip()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, restored);
+    SgAxe axe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    PdmvAxeController controller(&axe, Unit(QStringLiteral("m")));
+    ChartMap map;
+    saveSgAxeState(&controller, QStringLiteral("X_"), true, map);
+    QCOMPARE(map.value(QStringLiteral("X_unitName")).toString(), QStringLiteral("m"));
+    map.insert(QStringLiteral("X_unitName"), stored);
+    SgAxe back("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    PdmvAxeController backController(&back, Unit(QStringLiteral("ft")));
+    restoreSgAxeState(&backController, QStringLiteral("X_"), map);
+    QCOMPARE(backController.unit().symbol(), restored);
+    SgAxeController plain(&back);
+    restoreSgAxeState(&plain, QStringLiteral("X_"), map);
 }
 
 void TstPdmvChartState::axeRoundTrip()

@@ -1,9 +1,13 @@
 // The chart configuration's font dialog writes the font and the two text sizes on "Ok" only,
-// through the font's setters so that the change marks show the edit.
+// through the font's setters so that the change marks show the edit. It starts from the font, so
+// an "Ok" without edits leaves it as it was, and a family the machine resolves to another one
+// (or does not have) is kept unless the user picks a family.
 #include "pdmvFontConfigDlg.h"
 #include "sgFont.h"
 #include "sgFontEditionWgt.h"
 
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QSpinBox>
 #include <QTest>
 
@@ -14,6 +18,9 @@ class TstPdmvFontConfigDlg : public QObject
 private slots:
     void writesOnOkOnly_data();
     void writesOnOkOnly();
+    void okWithoutEditKeepsFont_data();
+    void okWithoutEditKeepsFont();
+    void chosenFamilyIsWritten();
 };
 
 void TstPdmvFontConfigDlg::writesOnOkOnly_data()
@@ -41,9 +48,54 @@ void TstPdmvFontConfigDlg::writesOnOkOnly()
         dialog.reject();
     QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
     QCOMPARE(font.size(), accepted ? 20 : 12);
+    QCOMPARE(QString::fromStdString(font.family()), QStringLiteral("Arial"));
     QCOMPARE(font.hasChanges(), accepted);
     QCOMPARE(desired, accepted ? 14 : 10);
     QCOMPARE(minimum, accepted ? 6 : 4);
+}
+
+void TstPdmvFontConfigDlg::okWithoutEditKeepsFont_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::newRow("a family the machine may resolve to another") << "Arial";
+    QTest::newRow("a family the machine lacks") << "Zorna Missing Family";
+    QTest::newRow("an installed family") << QFontComboBox().itemText(0);
+}
+
+void TstPdmvFontConfigDlg::okWithoutEditKeepsFont()
+{
+    QFETCH(QString, family);
+    SgFont font(family.toStdString(), 15, SgColor::dark_red, TS_BOLD_ITALIC);
+    font.clearChanges();
+    const SgFont before(font);
+    int desired = 12, minimum = 6;
+    PdmvFontConfigDlg dialog(&font, &desired, &minimum);
+    // The editor shows the font: a family from the list, the size, the style.
+    QVERIFY(!dialog.fontEditor()->familyComboBox()->currentText().isEmpty());
+    QCOMPARE(dialog.fontEditor()->sizeSpinBox()->value(), 15);
+    QCOMPARE(dialog.fontEditor()->textStyleComboBox()->currentIndex(), int(TS_BOLD_ITALIC) - 1);
+    dialog.accept();
+    QCOMPARE(QString::fromStdString(font.family()), family);
+    QVERIFY(font == before);
+    QCOMPARE(font.changeBits(), 0u);
+    QCOMPARE(desired, 12);
+    QCOMPARE(minimum, 6);
+}
+
+void TstPdmvFontConfigDlg::chosenFamilyIsWritten()
+{
+    SgFont font("Arial", 12);
+    font.clearChanges();
+    PdmvFontConfigDlg dialog(&font, nullptr, nullptr);
+    QFontComboBox *families = dialog.fontEditor()->familyComboBox();
+    if (families->count() < 2)
+        QSKIP("one font family on this machine");
+    const int other = families->currentIndex() == 0 ? 1 : 0;
+    families->setCurrentIndex(other);
+    dialog.accept();
+    QCOMPARE(QString::fromStdString(font.family()), families->itemText(other));
+    QVERIFY(font.hasChanges());
+    QCOMPARE(font.size(), 12);
 }
 
 QTEST_MAIN(TstPdmvFontConfigDlg)

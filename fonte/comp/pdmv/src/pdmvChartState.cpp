@@ -1,6 +1,7 @@
 #include "pdmvChartState.h"
 
 #include "callStack.h"
+#include "pdmvAxeController.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
@@ -121,6 +122,8 @@ void saveSgAxeState(SgAxeController *controller, const QString &prefix, bool ski
         map.insert(prefix + QStringLiteral("major"), scale->majorStep());
         map.insert(prefix + QStringLiteral("minor"), scale->minorStep());
     }
+    if (auto *unitController = dynamic_cast<PdmvAxeController *>(controller))
+        map.insert(prefix + QStringLiteral("unitName"), unitController->unit().symbol());
 }
 
 bool restoreSgAxeState(SgAxeController *controller, const QString &prefix, QMap<QString, QVariant> &map)
@@ -129,6 +132,14 @@ bool restoreSgAxeState(SgAxeController *controller, const QString &prefix, QMap<
     SgAxe *axe = controller ? controller->axe() : nullptr;
     if (!axe)
         return false;
+    const QString unitKey = prefix + QStringLiteral("unitName");
+    auto *unitController = dynamic_cast<PdmvAxeController *>(controller);
+    if (unitController && map.contains(unitKey)) {
+        // A symbol the unit database does not know leaves the controller's unit as it is.
+        const Unit unit(map.value(unitKey).toString());
+        if (unit.isKnown())
+            unitController->setUnit(unit);
+    }
     bool modeRead = false;
     const QString modeKey = prefix + QStringLiteral("mode");
     if (map.contains(modeKey)) {

@@ -18,6 +18,8 @@ PdmvFontConfigDlg::PdmvFontConfigDlg(SgFont *font, int *desiredSize, int *minimu
     CALL_STACK_SCOPE("PdmvFontConfigDlg::PdmvFontConfigDlg");
     setWindowTitle(tr("Fonte"));
     m_editor->setSgFont(font);
+    // The editor starts from the font: an Ok without edits must leave it as it was.
+    m_editor->updateInterfaceFromFont();
     for (QSpinBox *box : {m_desired, m_minimum})
         box->setRange(0, 999);
     m_desired->setValue(desiredSize ? *desiredSize : 0);

@@ -11,7 +11,8 @@ class SG_EXPORT SgAxeController
 {
 public:
     explicit SgAxeController(SgAxe *axe);
-    ~SgAxeController();
+    // Virtual: chart kinds keep controllers of their own kinds behind this base.
+    virtual ~SgAxeController();
     SgAxeController(const SgAxeController &) = delete;
     SgAxeController &operator=(const SgAxeController &) = delete;
 

@@ -39,6 +39,8 @@ public:
     void setBrushPointer(SgBrush *brush) { m_brush = brush; }
     // Takes ownership of the font (null for none) and deletes the one it held before.
     void replaceFont(SgFont *font);
+    // Takes ownership of the pen (null for none) and deletes the one it held before.
+    void replacePen(SgPen *pen);
     // Creates missing parts with the defaults, then updates each part from other's.
     void update(const SgStyle *other, bool all);
 

@@ -43,6 +43,19 @@ void SgStyle::replaceFont(SgFont *font)
         m_presence &= ~FontPart;
 }
 
+void SgStyle::replacePen(SgPen *pen)
+{
+    CALL_STACK_SCOPE("SgStyle::replacePen");
+    if (pen == m_pen)
+        return;
+    delete m_pen;
+    m_pen = pen;
+    if (m_pen)
+        m_presence |= PenPart;
+    else
+        m_presence &= ~PenPart;
+}
+
 SgPen *SgStyle::newDefaultPen()
 {
     CALL_STACK_SCOPE("SgStyle::newDefaultPen");
