@@ -49,6 +49,15 @@ QModelIndex treeChild(const QAbstractItemModel *model, const QModelIndex &parent
     return QModelIndex();
 }
 
+// The names under a type row of the proxy, in the order shown.
+QStringList treeModelTypeRows(const QAbstractItemModel &proxy, const QModelIndex &type)
+{
+    QStringList list;
+    for (int row = 0; row < proxy.rowCount(type); ++row)
+        list << proxy.index(row, 0, type).data().toString();
+    return list;
+}
+
 } // namespace
 
 class TstPdmMarkerTreeModel : public QObject
@@ -246,12 +255,7 @@ private slots:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         // The proxy sorts again after changes: keep the type row through them.
         const QPersistentModelIndex type = proxy.index(0, 0);
-        const auto shown = [&]() {
-            QStringList list;
-            for (int row = 0; row < proxy.rowCount(type); ++row)
-                list << proxy.index(row, 0, type).data().toString();
-            return list;
-        };
+        const auto shown = [&]() { return treeModelTypeRows(proxy, type); };
         QCOMPARE(shown(), (QStringList{"A sem profundidade", "X", "Y", "Z"}));
         QVERIFY(!proxy.index(1, 0, type).data(Qt::ForegroundRole).isValid());
         QVERIFY(!proxy.index(1, 0, type).data(Qt::ToolTipRole).isValid());
@@ -297,12 +301,7 @@ private slots:
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QVERIFY(proxy.setDepthOrdering(true));
         const QPersistentModelIndex type = proxy.index(0, 0);
-        const auto shown = [&]() {
-            QStringList list;
-            for (int row = 0; row < proxy.rowCount(type); ++row)
-                list << proxy.index(row, 0, type).data().toString();
-            return list;
-        };
+        const auto shown = [&]() { return treeModelTypeRows(proxy, type); };
         QCOMPARE(shown(), (QStringList{"X", "Y", "Z"}));
         p.markers->beginObjectsEdition();
         p.markers->setWellDepth(z, p.w1, 50.0, Unit("m"), 4);
