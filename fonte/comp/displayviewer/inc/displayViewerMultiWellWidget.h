@@ -140,6 +140,8 @@ public slots:
     void trackSelected(int column, int well);
     void editLogs();
     void editLogs(int column, int well);
+    void logTrackColunmConfigurationAction();
+    void logConfigurationAction();
     void toolsDatum();
     void toolsAlignDatum();
     void toolsEditDatum();
