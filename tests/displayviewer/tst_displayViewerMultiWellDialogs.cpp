@@ -1,7 +1,7 @@
 // The configuration dialogs of the multi-well viewer ("Gerenciar colunas", "Gerenciar perfis",
 // "Configurar perfis") work on the selected well: they show its tracks and curves only, and what
 // they change is changed in that well while the other wells stay as they were.
-#include "projectTreeFixture.h"
+#include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
@@ -105,11 +105,7 @@ void TstDisplayViewerMultiWellDialogs::init()
     m_answer = nullptr;
     m_opened = 0;
     // W3: a depth track and the logs GR and RHOB.
-    m_w3 = m_f->dm->createShared(new PdmWell(QStringLiteral("W3")));
-    const PdmSharedCurveGroup run =
-        projectTreeFixtureGroup(m_f->dm, m_w3, QStringLiteral("RUN1"), PdmIndex::NumericKind, 1100, 1900, 1, m_f->depth);
-    projectTreeFixtureNumericCurves(m_f->dm, run, {QStringLiteral("GR"), QStringLiteral("RHOB")}, QStringLiteral("gAPI"));
-    m_f->root->addWell(PdmWellHandle(m_w3));
+    m_w3 = multiWellFixtureW3(m_f.get());
 }
 
 void TstDisplayViewerMultiWellDialogs::cleanup()
@@ -121,11 +117,7 @@ void TstDisplayViewerMultiWellDialogs::cleanup()
 
 std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerMultiWellDialogs::viewer(const QList<PdmSharedWell> &wells)
 {
-    return std::make_unique<DisplayViewerMultiWellWidget>(m_f->root, m_f->dm, m_f->project->imageManager(), nullptr,
-                                                          nullptr, QString(), wells, QList<PdmSharedSection>(),
-                                                          QList<PdmSharedCurve>(),
-                                                          DisplayViewerMultiWellWidget::WellEntries(),
-                                                          DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
+    return multiWellFixtureViewer(m_f.get(), wells);
 }
 
 void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell_data()

@@ -125,6 +125,8 @@ private:
     // A press (and release) at the device centre of an area, through the graphic.
     void click(SgArea *area, int button);
     void moveTo(SgArea *area);
+    // A depth and a log track in mode 2, the cursor moved over the log's plot area.
+    pdmvTaskWellLocator *locatorOverLog(SgPlotArea **plot);
     QMap<QString, bool> actionStates();
 
     std::unique_ptr<PdmvTestWellScene> m_scene;
@@ -605,15 +607,24 @@ void TstPdmvTaskWellDisplay::masksAreDrawn()
 
 QTEST_MAIN(TstPdmvTaskWellDisplay)
 // Mode 2 is the well locator: over a log track it shows the depth tip at the cursor's depth.
+pdmvTaskWellLocator *TstPdmvTaskWellDisplay::locatorOverLog(SgPlotArea **plot)
+{
+    *plot = nullptr;
+    if (!build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}))
+        return nullptr;
+    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
+    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
+    *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
+    if (*plot)
+        moveTo(*plot);
+    return locator;
+}
+
 void TstPdmvTaskWellDisplay::locatorOverALogTrack()
 {
-    QVERIFY(build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}));
-    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
-    QVERIFY(locator);
-    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
-    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
-    QVERIFY(plot);
-    moveTo(plot);
+    SgPlotArea *plot = nullptr;
+    pdmvTaskWellLocator *locator = locatorOverLog(&plot);
+    QVERIFY(locator && plot);
     QVERIFY(locator->shown());
     QCOMPARE(locator->area(), plot);
     QVERIFY(!locator->tips().empty());
@@ -645,13 +656,9 @@ void TstPdmvTaskWellDisplay::locatorStopsBeyondTheDrawingLimit()
 {
     QFETCH(int, rows);
     QFETCH(bool, shown);
-    QVERIFY(build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}));
-    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
-    QVERIFY(locator);
-    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
-    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
-    QVERIFY(plot);
-    moveTo(plot);
+    SgPlotArea *plot = nullptr;
+    pdmvTaskWellLocator *locator = locatorOverLog(&plot);
+    QVERIFY(locator && plot);
     QVERIFY(locator->shown());
     // Owned by the graphic.
     auto *limit = new SgGuideline(m_scene->graphic(), 0, 0.5);

@@ -164,6 +164,8 @@ private:
     void insertKind(const QString &type);
     void insertForWell(const QString &type, int well);
     void trackChanged(bool geometry);
+    // A configuration dialog changed the display: laid out again and told.
+    void dialogChangedDisplay();
 
     PdmDataManager *m_dataManager;
     PdmfmImageManager *m_imageManager;

@@ -907,17 +907,22 @@ void DisplayViewerMultiWellWidget::editLogs(int column, int well)
         m_graphic->relayout();
 }
 
+void DisplayViewerMultiWellWidget::dialogChangedDisplay()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::dialogChangedDisplay");
+    if (m_graphic)
+        m_graphic->relayout();
+    emit displayChanged();
+}
+
 void DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction");
     if (!m_display || !m_display->well(m_selectedWell))
         return;
     PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), m_selectedWell, this);
-    connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this, [this]() {
-        if (m_graphic)
-            m_graphic->relayout();
-        emit displayChanged();
-    });
+    connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this,
+            &DisplayViewerMultiWellWidget::dialogChangedDisplay);
     dvMultiWellRun(&dialog);
 }
 
@@ -931,11 +936,7 @@ void DisplayViewerMultiWellWidget::logConfigurationAction()
         layerTypes = layers->allTypes();
     PdmvLogConfigDlg dialog(m_display.data(), m_selectedWell, m_lithologyManager, m_selectedColumn, layerTypes,
                             this);
-    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, [this]() {
-        if (m_graphic)
-            m_graphic->relayout();
-        emit displayChanged();
-    });
+    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, &DisplayViewerMultiWellWidget::dialogChangedDisplay);
     dvMultiWellRun(&dialog);
 }
 
