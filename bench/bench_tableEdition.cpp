@@ -14,20 +14,32 @@
 #include "unitManager.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <string>
+
+#include <time.h>
 
 namespace {
 
 double benchMs(qint64 ns)
 {
     return ns / 1e6;
+}
+
+// The processor time of this thread in milliseconds.
+double benchThreadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 // The plain loop the export is measured against: the same doubles, ';' between fields.
@@ -129,18 +141,38 @@ int main(int argc, char **argv)
     std::printf("one changed cell committed by the finish: %.1f ms; %d curve rewritten\n", benchMs(commit),
                 dataCommands);
 
-    // The whole table exported, against the plain to_chars loop.
+    // The whole table exported, against the plain to_chars loop: the two alternate, best of five
+    // each, so that each ratio compares runs made moments apart on a loaded machine; elapsed
+    // and processor time of the thread (which leaves out the waits for a core).
     QString text;
-    const qint64 exported = benchBestOf(3, [&] {
-        text = DisplayViewerTableExport::buildExportText(table, false, true, true, ';', QSet<int>());
-    });
-    const QByteArray bytes = text.toLocal8Bit();
     std::string plain;
-    const qint64 floorExport = benchBestOf(3, [&] { plain = benchCsvFloor(group); });
+    qint64 exported = -1, floorExport = -1;
+    double exportedCpu = -1.0, floorCpu = -1.0;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer timer;
+        double c0 = benchThreadCpuMs();
+        timer.start();
+        text = DisplayViewerTableExport::buildExportText(table, false, true, true, ';', QSet<int>());
+        qint64 ns = timer.nsecsElapsed();
+        double cpu = benchThreadCpuMs() - c0;
+        exported = exported < 0 ? ns : std::min(exported, ns);
+        exportedCpu = exportedCpu < 0 ? cpu : std::min(exportedCpu, cpu);
+        c0 = benchThreadCpuMs();
+        timer.start();
+        plain = benchCsvFloor(group);
+        ns = timer.nsecsElapsed();
+        cpu = benchThreadCpuMs() - c0;
+        floorExport = floorExport < 0 ? ns : std::min(floorExport, ns);
+        floorCpu = floorCpu < 0 ? cpu : std::min(floorCpu, cpu);
+    }
+    const QByteArray bytes = text.toLocal8Bit();
     const double megabytes = bytes.size() / 1e6;
     std::printf("CSV export of %d x %d cells: %.1f MB in %.1f ms, %.1f MB/s (floor: to_chars loop %.1f MB in %.1f "
                 "ms, %.1f MB/s, ratio %.1f)\n",
                 kRows, kCurves + 1, megabytes, benchMs(exported), megabytes / (exported / 1e9), plain.size() / 1e6,
                 benchMs(floorExport), plain.size() / 1e6 / (floorExport / 1e9), double(exported) / double(floorExport));
+    std::printf("the same in processor time: %.1f ms, %.1f MB/s (floor %.1f ms, %.1f MB/s, ratio %.2f)\n", exportedCpu,
+                megabytes / (exportedCpu / 1e3), floorCpu, plain.size() / 1e6 / (floorCpu / 1e3),
+                exportedCpu / floorCpu);
     return 0;
 }

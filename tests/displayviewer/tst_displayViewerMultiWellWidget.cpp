@@ -2,7 +2,7 @@
 // selected track enables, track insertion, removal and moves with the depth tracks named by
 // place, the vertical datum, a removed well rebuilding the display without it, and the state
 // written and read back.
-#include "projectTreeFixture.h"
+#include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
@@ -99,11 +99,7 @@ void TstDisplayViewerMultiWellWidget::init()
     m_f = buildProjectTreeFixture(false);
     m_messages.clear();
     // W3: a depth track and two logs.
-    m_w3 = m_f->dm->createShared(new PdmWell(QStringLiteral("W3")));
-    const PdmSharedCurveGroup run =
-        projectTreeFixtureGroup(m_f->dm, m_w3, QStringLiteral("RUN1"), PdmIndex::NumericKind, 1100, 1900, 1, m_f->depth);
-    projectTreeFixtureNumericCurves(m_f->dm, run, {QStringLiteral("GR"), QStringLiteral("RHOB")}, QStringLiteral("gAPI"));
-    m_f->root->addWell(PdmWellHandle(m_w3));
+    m_w3 = multiWellFixtureW3(m_f.get());
 }
 
 void TstDisplayViewerMultiWellWidget::cleanup()
@@ -115,11 +111,7 @@ void TstDisplayViewerMultiWellWidget::cleanup()
 std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerMultiWellWidget::viewer(const QList<PdmSharedWell> &wells,
                                                                                        const QVariantMap &state)
 {
-    return std::make_unique<DisplayViewerMultiWellWidget>(m_f->root, m_f->dm, m_f->project->imageManager(), nullptr,
-                                                          nullptr, QString(), wells, QList<PdmSharedSection>(),
-                                                          QList<PdmSharedCurve>(),
-                                                          DisplayViewerMultiWellWidget::WellEntries(),
-                                                          DisplayViewerMultiWellWidget::WellEntries(), state);
+    return multiWellFixtureViewer(m_f.get(), wells, state);
 }
 
 QStringList TstDisplayViewerMultiWellWidget::templates(PdmvMultiWellDisplay *display, int well)

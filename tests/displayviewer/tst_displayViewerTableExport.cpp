@@ -45,6 +45,7 @@ private slots:
     void readerGetsCellsBack();
     void selectionGivesItsRowsAndColumns();
     void hiddenDraggedAndExcludedColumns();
+    void curveTableGivesItsCellsText_data();
     void curveTableGivesItsCellsText();
     void fileHasNoFinalLineEnd();
     void formattingIsRestored();
@@ -102,6 +103,9 @@ void tst_DisplayViewerTableExport::numberText_data()
     QTest::newRow("big exponent") << 100000.0;
     QTest::newRow("big plain") << 123456789012.0;
     QTest::newRow("padded with zeros") << 12345678901234567890.0;
+    QTest::newRow("whole, below 2^53") << 9007199254740991.0;
+    QTest::newRow("whole, past 2^53") << 123456789012345678.0;
+    QTest::newRow("negative, past 2^53") << -98765432109876543.0;
     QTest::newRow("seventeen digits") << 0.1 + 0.2;
     QTest::newRow("three-digit exponent") << 1.5e300;
     QTest::newRow("largest") << DBL_MAX;
@@ -215,15 +219,26 @@ void tst_DisplayViewerTableExport::hiddenDraggedAndExcludedColumns()
              QStringLiteral("RHOB\n2.3\n2.4"));
 }
 
+void tst_DisplayViewerTableExport::curveTableGivesItsCellsText_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("a few rows") << 5;
+    // Longer than the rows the text's room is guessed from.
+    QTest::newRow("a long table") << 3000;
+}
+
 // A curve group's table, read from its columns, gives the text of the cell-by-cell walk of the
 // same view: sorted rows, an empty cell, a hidden column, texts that need quotes.
 void tst_DisplayViewerTableExport::curveTableGivesItsCellsText()
 {
-    QString error;
-    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QFETCH(int, rows);
+    // The units are read once for the rows of the table.
+    static QString error;
+    static const bool units = zornaTestInitUnits(&error);
+    QVERIFY2(units, qPrintable(error));
     TableWidgetHarness h;
     h.setUp();
-    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, 5, h.lithoSemantic));
+    h.show(tableFixtureGroup(h.dm.get(), TableNumeric, rows, h.lithoSemantic));
     auto *gr = qobject_cast<PdmNumericCurve *>(h.group->curve(QStringLiteral("GR")).data());
     auto *txt = qobject_cast<PdmTextCurve *>(h.group->curve(QStringLiteral("TXT")).data());
     gr->replace(1, -999.25);

@@ -15,6 +15,7 @@
 #include "sgAxe.h"
 #include "sgPlotArea.h"
 #include "sgFixedGuideline.h"
+#include "sgGuideline.h"
 #include "tipArea.h"
 #include "sgTip.h"
 #include "sgTextBox.h"
@@ -115,6 +116,8 @@ private slots:
     void masksAreDrawn_data();
     void masksAreDrawn();
     void locatorOverALogTrack();
+    void locatorStopsBeyondTheDrawingLimit_data();
+    void locatorStopsBeyondTheDrawingLimit();
 
 private:
     bool build(const QStringList &tracks);
@@ -122,6 +125,8 @@ private:
     // A press (and release) at the device centre of an area, through the graphic.
     void click(SgArea *area, int button);
     void moveTo(SgArea *area);
+    // A depth and a log track in mode 2, the cursor moved over the log's plot area.
+    pdmvTaskWellLocator *locatorOverLog(SgPlotArea **plot);
     QMap<QString, bool> actionStates();
 
     std::unique_ptr<PdmvTestWellScene> m_scene;
@@ -602,15 +607,24 @@ void TstPdmvTaskWellDisplay::masksAreDrawn()
 
 QTEST_MAIN(TstPdmvTaskWellDisplay)
 // Mode 2 is the well locator: over a log track it shows the depth tip at the cursor's depth.
+pdmvTaskWellLocator *TstPdmvTaskWellDisplay::locatorOverLog(SgPlotArea **plot)
+{
+    *plot = nullptr;
+    if (!build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}))
+        return nullptr;
+    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
+    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
+    *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
+    if (*plot)
+        moveTo(*plot);
+    return locator;
+}
+
 void TstPdmvTaskWellDisplay::locatorOverALogTrack()
 {
-    QVERIFY(build({QStringLiteral("DepthTrack"), QStringLiteral("LogTrack")}));
-    auto *locator = dynamic_cast<pdmvTaskWellLocator *>(m_scene->tasks->taskFor(Sg::IM_LOCATOR));
-    QVERIFY(locator);
-    m_scene->tasks->setInteraction(Sg::IM_LOCATOR);
-    auto *plot = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea());
-    QVERIFY(plot);
-    moveTo(plot);
+    SgPlotArea *plot = nullptr;
+    pdmvTaskWellLocator *locator = locatorOverLog(&plot);
+    QVERIFY(locator && plot);
     QVERIFY(locator->shown());
     QCOMPARE(locator->area(), plot);
     QVERIFY(!locator->tips().empty());
@@ -624,6 +638,41 @@ void TstPdmvTaskWellDisplay::locatorOverALogTrack()
     QCOMPARE(depthTip->y(), depth);
     // Without scrolling nothing is moved into the view.
     QCOMPARE(locator->movedTips(), 0);
+}
+
+void TstPdmvTaskWellDisplay::locatorStopsBeyondTheDrawingLimit_data()
+{
+    // Device rows (upwards) of the cursor from the limit guideline's row.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("below the limit, where the area draws") << -5 << true;
+    QTest::newRow("on the limit row") << 0 << true;
+    QTest::newRow("above the limit, cut away") << 5 << false;
+}
+
+// An area drawn up to a limit guideline (the tracks under a fixed header) has no locator over
+// the rows it does not draw; the locator shown before is taken away.
+void TstPdmvTaskWellDisplay::locatorStopsBeyondTheDrawingLimit()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, shown);
+    SgPlotArea *plot = nullptr;
+    pdmvTaskWellLocator *locator = locatorOverLog(&plot);
+    QVERIFY(locator && plot);
+    QVERIFY(locator->shown());
+    // Owned by the graphic.
+    auto *limit = new SgGuideline(m_scene->graphic(), 0, 0.5);
+    const QPoint centre = PdmvTestWellScene::centre(plot);
+    limit->setPixelPos(centre.y());
+    plot->setLimitGuideline(limit);
+    const QPoint cursor = m_scene->imagePoint(centre + QPoint(0, rows));
+    m_scene->graphic()->mouseMoveEvent(cursor.x(), cursor.y(), false, false, false);
+    QCOMPARE(locator->shown(), shown);
+    QCOMPARE(locator->area(), shown ? plot : nullptr);
+    plot->setLimitGuideline(nullptr);
+    // Without the limit the same place has the locator again.
+    m_scene->graphic()->mouseMoveEvent(cursor.x(), cursor.y(), false, false, false);
+    QVERIFY(locator->shown());
 }
 
 #include "tst_pdmvTaskWellDisplay.moc"

@@ -155,6 +155,8 @@ public slots:
     void trackSelected(int column, int well);
     void editLogs();
     void editLogs(int column, int well);
+    void logTrackColunmConfigurationAction();
+    void logConfigurationAction();
     void toolsDatum();
     void toolsAlignDatum();
     void toolsEditDatum();
@@ -194,6 +196,8 @@ private:
     void ensureTracks(int type);
     bool hasLengthIndex();
     void closeDepthPanels();
+    // A configuration dialog changed the display: laid out again and told.
+    void dialogChangedDisplay();
 
     PdmDataManager *m_dataManager;
     PdmfmImageManager *m_imageManager;

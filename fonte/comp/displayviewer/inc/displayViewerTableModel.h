@@ -58,6 +58,11 @@ public:
     // The display value of a cell inside the table, as data() gives it, without the checks
     // data() makes for every call: for readers walking the whole table.
     QVariant displayValue(int row, int column) const;
+    // Whether displayValue gives the column's cells as numbers (or no value): an index column, a
+    // numeric, scripted or multiple curve that holds no lithology codes.
+    bool isNumberColumn(int column) const;
+    // The number displayValue gives for a cell of such a column; false where it gives no value.
+    bool displayNumber(int row, int column, double *value) const;
 
     // Copy and paste.
     bool canAddRows(QWidget *view, const QModelIndex &index, int &count, QString &error) override;

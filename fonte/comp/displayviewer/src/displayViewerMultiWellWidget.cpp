@@ -18,6 +18,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmIndex.h"
+#include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmWorkObject.h"
@@ -29,6 +30,8 @@
 #include "pdmvDatumOverlay.h"
 #include "pdmvGraphic.h"
 #include "pdmvLayerDrawManager.h"
+#include "pdmvLogColumnConfigurationDlg.h"
+#include "pdmvLogConfigDlg.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellActionsController.h"
 #include "pdmvMultiWellDisplay.h"
@@ -38,6 +41,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvTrack.h"
+#include "pdmvTrackColumnsConfigurationDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmvWellTaskZoom.h"
 #include "sgAxe.h"
@@ -98,9 +102,9 @@ struct DvMultiWellActionRow
 };
 
 const DvMultiWellActionRow kDvMultiWellActions[] = {
-    {0, ":/Pdmv/sections/images/logTracksColunmsConfiguration.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Gerenciar colunas..."), nullptr},
+    {0, ":/Pdmv/sections/images/logTracksColunmsConfiguration.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Gerenciar colunas..."), SLOT(logTrackColunmConfigurationAction())},
     {1, ":/Pdmv/sections/images/logColunmConfiguration.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Gerenciar perfis..."), SLOT(editLogs())},
-    {2, ":/Pdmv/sections/images/logConfiguration.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Configurar perfis..."), nullptr},
+    {2, ":/Pdmv/sections/images/logConfiguration.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Configurar perfis..."), SLOT(logConfigurationAction())},
     {4, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir"), SLOT(addTrack())},
     {3, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir profundidade"), SLOT(addDepthTrack())},
     {5, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir perfil"), SLOT(addLogTrack())},
@@ -328,6 +332,8 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
         connect(m_trackTask, &PdmvTaskWellDisplay::moveTrack, this, &DisplayViewerMultiWellWidget::moveTrack);
         connect(m_trackTask, &PdmvTaskWellDisplay::editLogs, this,
                 qOverload<int, int>(&DisplayViewerMultiWellWidget::editLogs));
+        connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this,
+                [this](int, int) { logConfigurationAction(); });
     }
     connect(m_display.data(), &PdmvMultiWellDisplay::datumUpdated, this, &DisplayViewerMultiWellWidget::datumUpdated);
     datumUpdated(m_display->datumDepths(), m_display->baseWell());
@@ -935,7 +941,47 @@ void DisplayViewerMultiWellWidget::editLogs(int column, int well)
         dvMultiWellWarn(this, tr("Gerenciador de perfis"), tr("Selecione um perfil para que possa ser gerenciado."));
         return;
     }
-    // The log column dialog comes with the display configuration dialogs.
+    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    if (!log)
+        return;
+    PdmvLogColumnConfigurationDlg dialog(m_display.data(), well, log, this);
+    connect(&dialog, &PdmvLogColumnConfigurationDlg::graphChanged, this, &DisplayViewerWidget::displayChanged);
+    dvMultiWellRun(&dialog);
+    if (m_graphic)
+        m_graphic->relayout();
+}
+
+void DisplayViewerMultiWellWidget::dialogChangedDisplay()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::dialogChangedDisplay");
+    if (m_graphic)
+        m_graphic->relayout();
+    emit displayChanged();
+}
+
+void DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logTrackColunmConfigurationAction");
+    if (!m_display || !m_display->well(m_selectedWell))
+        return;
+    PdmvTrackColumnsConfigurationDlg dialog(m_display.data(), m_selectedWell, this);
+    connect(&dialog, &PdmvTrackColumnsConfigurationDlg::statusChanged, this,
+            &DisplayViewerMultiWellWidget::dialogChangedDisplay);
+    dvMultiWellRun(&dialog);
+}
+
+void DisplayViewerMultiWellWidget::logConfigurationAction()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::logConfigurationAction");
+    if (!m_display || !m_display->well(m_selectedWell))
+        return;
+    QStringList layerTypes;
+    if (PdmLayerManager *layers = m_markerManager ? m_markerManager->layerManager() : nullptr)
+        layerTypes = layers->allTypes();
+    PdmvLogConfigDlg dialog(m_display.data(), m_selectedWell, m_lithologyManager, m_selectedColumn, layerTypes,
+                            this);
+    connect(&dialog, &PdmvLogConfigDlg::applySelected, this, &DisplayViewerMultiWellWidget::dialogChangedDisplay);
+    dvMultiWellRun(&dialog);
 }
 
 void DisplayViewerMultiWellWidget::toolsAlignDatum()

@@ -21,6 +21,7 @@
 #include <QTreeView>
 #include <QVector>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -88,60 +89,145 @@ void tableExportRows(const QAbstractItemModel *model, const QItemSelectionModel 
     }
 }
 
+// Whether a number as writeNumber gives it may hold the character.
+bool tableExportInNumbers(char c)
+{
+    return (c >= '0' && c <= '9') || std::strchr(".-+einfa", c) != nullptr;
+}
+
+// Writes straight into a text's room past its characters; the text takes its written length
+// when the writer ends.
+class TableExportWriter
+{
+public:
+    explicit TableExportWriter(QString *out) : m_out(out), m_size(out->size()) { refresh(); }
+    ~TableExportWriter() { m_out->resize(m_size); }
+    TableExportWriter(const TableExportWriter &) = delete;
+    TableExportWriter &operator=(const TableExportWriter &) = delete;
+
+    // Room for n more characters, grown by half when short.
+    char16_t *room(qsizetype n)
+    {
+        if (m_size + n > m_limit) {
+            m_out->resize(std::max(m_size + n, m_limit + m_limit / 2 + 256));
+            refresh();
+        }
+        return m_begin + m_size;
+    }
+    void advance(qsizetype n) { m_size += n; }
+    void put(char16_t c) { *room(1) = c; ++m_size; }
+    void append(const QString &text)
+    {
+        std::memcpy(room(text.size()), text.constData(), size_t(text.size()) * sizeof(char16_t));
+        m_size += text.size();
+    }
+    void reserve(qsizetype n)
+    {
+        if (n <= m_out->capacity())
+            return;
+        m_out->reserve(n);
+        refresh();
+    }
+    qsizetype size() const { return m_size; }
+
+private:
+    void refresh()
+    {
+        m_begin = reinterpret_cast<char16_t *>(m_out->data());
+        m_limit = m_out->size();
+    }
+
+    QString *m_out;
+    qsizetype m_size;
+    char16_t *m_begin = nullptr;
+    qsizetype m_limit = 0;
+};
+
+// Writes the number as writeNumber gives it, quoted when it holds the separator (which only a
+// separator that can be in a number needs looking for).
+void tableExportPutNumber(TableExportWriter &w, double value, char separator, bool separatorInNumbers)
+{
+    char number[40];
+    const int length = DisplayViewerTableExport::writeNumber(value, number);
+    const bool quoted = separatorInNumbers && std::memchr(number, separator, size_t(length)) != nullptr;
+    char16_t *const start = w.room(length + 2);
+    char16_t *o = start;
+    if (quoted)
+        *o++ = u'"';
+    for (int i = 0; i < length; ++i)
+        *o++ = char16_t(uchar(number[i]));
+    if (quoted)
+        *o++ = u'"';
+    w.advance(o - start);
+}
+
 // The rows of a table model read straight from its columns, the proxy's order kept: the same
 // text as the cell-by-cell walk, without a model index and a text per cell.
 void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewerTableModel *source,
                           const QVector<bool> &columns, bool rowTitles, char separator, QString *out, bool *started)
 {
     QVector<int> sourceColumns;
+    QVector<bool> numbers;
     for (int c = 0; c < columns.size(); ++c) {
-        if (columns.at(c))
-            sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
+        if (!columns.at(c))
+            continue;
+        sourceColumns.append(proxy ? proxy->mapToSource(proxy->index(0, c)).column() : c);
+        numbers.append(source->isNumberColumn(sourceColumns.last()));
     }
     const int rows = proxy ? proxy->rowCount() : source->rowCount();
     const QAbstractItemModel *titles = proxy ? static_cast<const QAbstractItemModel *>(proxy) : source;
+    // The table model titles a row with its number from 1; a plain sorting proxy passes the
+    // title of the source row on. Any other proxy is asked.
+    const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject)
+                                && (separator < '0' || separator > '9');
     const char16_t sep = char16_t(separator);
-    char number[40];
-    // One row gathered in a kept buffer and appended at once: numbers are widened here, without
-    // a text object per cell.
-    std::u16string line;
-    const auto appendText = [&line](const QString &text) {
-        line.append(reinterpret_cast<const char16_t *>(text.constData()), size_t(text.size()));
-    };
+    const bool separatorInNumbers = tableExportInNumbers(separator);
+    char title[16];
+    TableExportWriter w(out);
+    // The text is reserved from the length of the first rows: a guess on the large side only
+    // takes memory that is never written.
+    constexpr int kSampleRows = 64;
+    const qsizetype startSize = w.size();
     for (int r = 0; r < rows; ++r) {
-        line.clear();
+        if (r == kSampleRows && rows > kSampleRows) {
+            const double perRow = double(w.size() - startSize) / kSampleRows;
+            w.reserve(w.size() + qsizetype(perRow * 1.05 * (rows - kSampleRows)) + 64);
+        }
         if (*started)
-            line.push_back(u'\n');
+            w.put(u'\n');
         *started = true;
         bool first = true;
-        if (rowTitles) {
-            appendText(DisplayViewerTableExport::escapeCsvField(
-                titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
-            first = false;
-        }
         const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
-        for (const int column : sourceColumns) {
-            if (!first)
-                line.push_back(sep);
-            first = false;
-            const QVariant value = source->displayValue(row, column);
-            if (value.typeId() == QMetaType::Double) {
-                const int length = DisplayViewerTableExport::writeNumber(value.toDouble(), number);
-                const bool quoted = std::memchr(number, separator, size_t(length)) != nullptr;
-                const size_t at = line.size();
-                line.resize(at + size_t(length) + (quoted ? 2 : 0));
-                char16_t *o = &line[at];
-                if (quoted)
-                    *o++ = u'"';
-                for (int i = 0; i < length; ++i)
-                    *o++ = char16_t(uchar(number[i]));
-                if (quoted)
-                    *o = u'"';
-            } else if (value.isValid()) {
-                appendText(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
+        if (rowTitles) {
+            if (numberedTitles) {
+                const char *end = std::to_chars(title, title + sizeof title, row + 1).ptr;
+                char16_t *o = w.room(end - title);
+                for (const char *p = title; p < end; ++p)
+                    *o++ = char16_t(*p);
+                w.advance(end - title);
+            } else {
+                w.append(DisplayViewerTableExport::escapeCsvField(
+                    titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
             }
+            first = false;
         }
-        out->append(reinterpret_cast<const QChar *>(line.data()), qsizetype(line.size()));
+        for (int i = 0; i < sourceColumns.size(); ++i) {
+            if (!first)
+                w.put(sep);
+            first = false;
+            const int column = sourceColumns.at(i);
+            double number = 0.0;
+            if (numbers.at(i)) {
+                if (source->displayNumber(row, column, &number))
+                    tableExportPutNumber(w, number, separator, separatorInNumbers);
+                continue;
+            }
+            const QVariant value = source->displayValue(row, column);
+            if (value.typeId() == QMetaType::Double)
+                tableExportPutNumber(w, value.toDouble(), separator, separatorInNumbers);
+            else if (value.isValid())
+                w.append(DisplayViewerTableExport::escapeCsvField(value.toString(), separator));
+        }
     }
 }
 
@@ -158,6 +244,16 @@ int DisplayViewerTableExport::writeNumber(double value, char *buffer)
     if (value == 0.0) {
         buffer[0] = '0';
         return 1;
+    }
+    // The shortest digits in the shorter of the plain and exponent forms, plain on a tie, are
+    // what Qt writes, except for whole numbers from 2^53 on: their plain form carries the exact
+    // value's digits past the shortest ones where Qt writes zeros. Those take the long road.
+    {
+        const char *end = std::to_chars(buffer, buffer + 40, value).ptr;
+        const int length = int(end - buffer);
+        if (length - (buffer[0] == '-' ? 1 : 0) < 16 || std::memchr(buffer, '.', size_t(length))
+            || std::memchr(buffer, 'e', size_t(length)))
+            return length;
     }
     // The shortest digits that read back the same, then laid out in the shorter of the plain
     // and the exponent forms, as Qt chooses them.
@@ -283,12 +379,14 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
         text = line;
         titled = true;
     }
-    text.reserve(text.size() + model->rowCount() * (n + 1) * 8);
     const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
     const auto *source = qobject_cast<const displayViewerTableModel *>(proxy ? proxy->sourceModel() : model);
     if (table && source && !selectedOnly) {
         tableExportModelRows(proxy, source, columns, rowTitles, fieldSeparator, &text, &titled);
-    } else if (tree) {
+        return text;
+    }
+    text.reserve(text.size() + model->rowCount() * (n + 1) * 8);
+    if (tree) {
         for (int top = 0; top < model->rowCount(); ++top)
             tableExportRows(model, selection, model->index(top, 0), columns, selectedOnly, rowTitles, fieldSeparator,
                             &text, &titled);

@@ -484,19 +484,13 @@ QVariant displayViewerTableModel::lithologyDecoration(int code) const
 QVariant displayViewerTableModel::indexCell(int row, int column) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::indexCell");
-    const ColumnView *view = columnView(column);
-    if (!view || !view->stored || row >= view->stored->size())
-        return QVariant();
-    const double stored = view->stored->value(row);
-    if (displayViewerIsNoValue(stored))
-        return QVariant();
-    return view->work ? view->work->toWork(stored) : stored;
+    double value = 0.0;
+    return displayNumber(row, column, &value) ? QVariant(value) : QVariant();
 }
 
 QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnView &view) const
 {
     CALL_STACK_SCOPE("displayViewerTableModel::curveCell");
-    Q_UNUSED(column);
     switch (view.kind) {
     case ColumnView::TextCurve: {
         const PdmVector<QString> *texts = view.texts;
@@ -510,6 +504,10 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
     case ColumnView::NumericCurve:
     case ColumnView::ScriptedCurve:
     case ColumnView::MultipleCurve: {
+        if (!view.lithology) {
+            double value = 0.0;
+            return displayNumber(row, column, &value) ? QVariant(value) : QVariant();
+        }
         double stored = view.curveNa;
         if (view.stored && row < view.stored->size())
             stored = view.stored->value(row);
@@ -518,22 +516,57 @@ QVariant displayViewerTableModel::curveCell(int row, int column, const ColumnVie
         // The marker of an emptied cell of a column without NA value.
         if (displayViewerIsNoValue(stored))
             return QVariant();
-        if (view.lithology) {
-            const int code = int(stored);
-            const QString name = lithologyName(code);
-            // A code missing from the catalogue shows as its number.
-            if (name.isEmpty())
-                return QString::number(code);
-            const int colon = int(name.lastIndexOf(QLatin1Char(':')));
-            return colon < 0 ? name : name.mid(colon + 1);
-        }
-        if (view.kind != ColumnView::MultipleCurve && view.curveHasNa && stored == view.curveNa)
-            return QVariant();
-        return view.work ? view.work->toWork(stored) : stored;
+        const int code = int(stored);
+        const QString name = lithologyName(code);
+        // A code missing from the catalogue shows as its number.
+        if (name.isEmpty())
+            return QString::number(code);
+        const int colon = int(name.lastIndexOf(QLatin1Char(':')));
+        return colon < 0 ? name : name.mid(colon + 1);
     }
     default:
         return QVariant();
     }
+}
+
+bool displayViewerTableModel::isNumberColumn(int column) const
+{
+    CALL_STACK_SCOPE("displayViewerTableModel::isNumberColumn");
+    const ColumnView *view = columnView(column);
+    if (!view)
+        return false;
+    if (column < m_indexColumnCount)
+        return true;
+    const bool numeric = view->kind == ColumnView::NumericCurve || view->kind == ColumnView::ScriptedCurve
+                         || view->kind == ColumnView::MultipleCurve;
+    return numeric && !view->lithology;
+}
+
+bool displayViewerTableModel::displayNumber(int row, int column, double *value) const
+{
+    CALL_STACK_SCOPE("displayViewerTableModel::displayNumber");
+    const ColumnView *view = columnView(column);
+    if (!view)
+        return false;
+    double stored = 0.0;
+    if (column < m_indexColumnCount) {
+        if (!view->stored || row >= view->stored->size())
+            return false;
+        stored = view->stored->value(row);
+    } else {
+        stored = view->curveNa;
+        if (view->stored && row < view->stored->size())
+            stored = view->stored->value(row);
+        if (view->stored && view->stored->hasNa() && stored == view->stored->naValue())
+            return false;
+        if (view->kind != ColumnView::MultipleCurve && view->curveHasNa && stored == view->curveNa)
+            return false;
+    }
+    // The marker of an emptied cell of a column without NA value.
+    if (displayViewerIsNoValue(stored))
+        return false;
+    *value = view->work ? view->work->toWork(stored) : stored;
+    return true;
 }
 
 QVariant displayViewerTableModel::displayValue(int row, int column) const

@@ -10,6 +10,7 @@
 #include <QList>
 
 class PdmvLogTrack;
+class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
 class QListWidget;
 class QPushButton;
@@ -22,6 +23,9 @@ class PDMV_EXPORT PdmvLogColumnConfigurationDlg : public QDialog
 
 public:
     PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track, QWidget *parent = nullptr);
+    // A log track of one well (its position in the display) of a multi-well display.
+    PdmvLogColumnConfigurationDlg(PdmvMultiWellDisplay *display, int well, PdmvLogTrack *track,
+                                  QWidget *parent = nullptr);
     ~PdmvLogColumnConfigurationDlg() override;
 
     QListWidget *availableList() const;
@@ -39,10 +43,12 @@ public slots:
     void moveDown();
 
 private:
+    // Without a well, the display's own curves are offered.
+    PdmvLogColumnConfigurationDlg(const PdmSharedWell &well, const QList<PdmSharedCurve> &displayCurves,
+                                  PdmvLogTrack *track, QWidget *parent);
     void fillLists();
     void moveSelected(int offset);
 
-    PdmvWellDisplay *m_display;
     PdmvLogTrack *m_track;
     QListWidget *m_available;
     QListWidget *m_logs;

@@ -11,7 +11,9 @@
 
 class LithologyManager;
 class PdmvLogTrack;
+class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
+class PdmvWellDisplayBase;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -29,6 +31,9 @@ public:
     // column: the track whose first log is chosen first (any other: the first log).
     PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell &well, LithologyManager *lithologyManager,
                      int column, const QStringList &layerTypes, QWidget *parent = nullptr);
+    // The logs of one well (its position in the display) of a multi-well display.
+    PdmvLogConfigDlg(PdmvMultiWellDisplay *display, int well, LithologyManager *lithologyManager, int column,
+                     const QStringList &layerTypes, QWidget *parent = nullptr);
     ~PdmvLogConfigDlg() override;
 
     QComboBox *logCombo() const;
@@ -50,6 +55,9 @@ private slots:
     void showLog(int row);
 
 private:
+    PdmvLogConfigDlg(PdmvWellDisplayBase *base, int baseWell, const PdmSharedWell &well,
+                     LithologyManager *lithologyManager, int column, const QStringList &layerTypes, QWidget *parent);
+
     struct Entry
     {
         PdmvLogTrack *track;
@@ -57,7 +65,8 @@ private:
     };
     SgAxe *axeOf(int row) const;
 
-    PdmvWellDisplay *m_display;
+    PdmvWellDisplayBase *m_base;
+    int m_baseWell;
     PdmSharedWell m_well;
     LithologyManager *m_lithologyManager;
     QStringList m_layerTypes;

@@ -11,7 +11,9 @@ class PdmvScrollCanvas;
 
 // The toolkit's locator (mode 2) for the well displays: it also finds the axes of the log track
 // headers, and on a scrolled display the tips whose axes lie outside the view are moved into it
-// (the depth tip to the left edge, the header tips stacked upward from the view's bottom).
+// (the depth tip to the left edge, the header tips stacked upward from the view's bottom). Over
+// the part of an area its drawing-limit guideline cuts away (the rows above the guideline, where
+// the area draws nothing: under a fixed header) the locator stops.
 class PDMV_EXPORT pdmvTaskWellLocator : public QObject, public SgtLocatorTask
 {
     Q_OBJECT
@@ -23,6 +25,7 @@ public:
     void createTips(SgPlotArea *area) override;
     SgTip *tipInAxisArea(SgAxe *axe) override;
     void placeAxisTip(SgTip *tip, SgAxe *axe, double position) override;
+    void mouseMoveEvent(int x, int y, bool shift, bool control, bool alt) override;
 
     int movedTips() const { return m_movedTips; }
 

@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QList>
 
+class PdmvMultiWellDisplay;
 class PdmvWellDisplay;
+class PdmvWellDisplayBase;
 class QDoubleSpinBox;
 class QTableWidget;
 
@@ -18,6 +20,8 @@ class PDMV_EXPORT PdmvTrackColumnsConfigurationDlg : public QDialog
 
 public:
     PdmvTrackColumnsConfigurationDlg(PdmvWellDisplay *display, QWidget *parent = nullptr);
+    // The tracks of one well (its position in the display) of a multi-well display.
+    PdmvTrackColumnsConfigurationDlg(PdmvMultiWellDisplay *display, int well, QWidget *parent = nullptr);
     ~PdmvTrackColumnsConfigurationDlg() override;
 
     QTableWidget *table() const;
@@ -31,7 +35,10 @@ public slots:
     void accept() override;
 
 private:
-    PdmvWellDisplay *m_display;
+    PdmvTrackColumnsConfigurationDlg(PdmvWellDisplayBase *base, int baseWell, QWidget *parent);
+
+    PdmvWellDisplayBase *m_base;
+    int m_baseWell;
     QTableWidget *m_table;
     QList<QDoubleSpinBox *> m_widths;
     QList<double> m_shown;

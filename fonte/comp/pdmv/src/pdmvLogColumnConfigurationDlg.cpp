@@ -7,6 +7,7 @@
 #include "pdmIndex.h"
 #include "pdmWell.h"
 #include "pdmvLogTrack.h"
+#include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
 
 #include <QGridLayout>
@@ -50,7 +51,24 @@ int pdmvLogColumnDimensions(const PdmSharedCurve &curve)
 
 PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvWellDisplay *display, PdmvLogTrack *track,
                                                              QWidget *parent)
-    : QDialog(parent), m_display(display), m_track(track), m_available(new QListWidget(this)),
+    : PdmvLogColumnConfigurationDlg(display ? display->well() : PdmSharedWell(),
+                                    display ? display->curves() : QList<PdmSharedCurve>(), track, parent)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
+}
+
+PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvMultiWellDisplay *display, int well,
+                                                             PdmvLogTrack *track, QWidget *parent)
+    : PdmvLogColumnConfigurationDlg(display ? display->well(well) : PdmSharedWell(), QList<PdmSharedCurve>(), track,
+                                    parent)
+{
+    CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
+}
+
+PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(const PdmSharedWell &well,
+                                                             const QList<PdmSharedCurve> &displayCurves,
+                                                             PdmvLogTrack *track, QWidget *parent)
+    : QDialog(parent), m_track(track), m_available(new QListWidget(this)),
       m_logs(new QListWidget(this))
 {
     CALL_STACK_SCOPE("PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg");
@@ -79,7 +97,6 @@ PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvWellDisplay *di
     grid->addWidget(close, 5, 2, Qt::AlignRight);
 
     // The well's drawable curves, group by group; else the display's own.
-    const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
     if (well) {
         for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
             const PdmSharedCurveGroup group = handle.data();
@@ -90,8 +107,8 @@ PdmvLogColumnConfigurationDlg::PdmvLogColumnConfigurationDlg(PdmvWellDisplay *di
                     m_curves.append(curve);
             }
         }
-    } else if (m_display) {
-        for (const PdmSharedCurve &curve : m_display->curves()) {
+    } else {
+        for (const PdmSharedCurve &curve : displayCurves) {
             if (pdmvLogColumnDrawable(curve))
                 m_curves.append(curve);
         }

@@ -3,7 +3,9 @@
 #include "callStack.h"
 #include "pdmCurve.h"
 #include "pdmvLogTrack.h"
+#include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
+#include "pdmvWellDisplayBase.h"
 #include "sgAxe.h"
 
 #include <QCheckBox>
@@ -36,7 +38,24 @@ bool pdmvLogConfigNumber(const QLineEdit *edit, double *value)
 PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell &well,
                                    LithologyManager *lithologyManager, int column, const QStringList &layerTypes,
                                    QWidget *parent)
-    : QDialog(parent), m_display(display), m_well(well), m_lithologyManager(lithologyManager),
+    : PdmvLogConfigDlg(display ? display->base() : nullptr, PdmvWellDisplayBase::kSingleWell, well,
+                       lithologyManager, column, layerTypes, parent)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::PdmvLogConfigDlg");
+}
+
+PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvMultiWellDisplay *display, int well, LithologyManager *lithologyManager,
+                                   int column, const QStringList &layerTypes, QWidget *parent)
+    : PdmvLogConfigDlg(display && display->well(well) ? display->base() : nullptr, well,
+                       display ? display->well(well) : PdmSharedWell(), lithologyManager, column, layerTypes, parent)
+{
+    CALL_STACK_SCOPE("PdmvLogConfigDlg::PdmvLogConfigDlg");
+}
+
+PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplayBase *base, int baseWell, const PdmSharedWell &well,
+                                   LithologyManager *lithologyManager, int column, const QStringList &layerTypes,
+                                   QWidget *parent)
+    : QDialog(parent), m_base(base), m_baseWell(baseWell), m_well(well), m_lithologyManager(lithologyManager),
       m_layerTypes(layerTypes), m_logs(new QComboBox(this)), m_auto(new QCheckBox(tr("Limites automáticos"), this)),
       m_inverted(new QCheckBox(tr("Invertido"), this)), m_logarithmic(new QCheckBox(tr("Logarítmico"), this)),
       m_first(new QLineEdit(this)), m_last(new QLineEdit(this))
@@ -72,9 +91,9 @@ PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell
     });
 
     int chosen = 0;
-    const int n = m_display ? m_display->numTracks() : 0;
+    const int n = m_base ? m_base->numTracks(m_baseWell) : 0;
     for (int t = 0; t < n; ++t) {
-        const PdmvWellDisplay::SharedTrack track = m_display->track(t);
+        const PdmvWellDisplayBase::SharedTrack track = m_base->track(m_baseWell, t);
         const QSharedPointer<PdmvLogTrack> log = track.objectCast<PdmvLogTrack>();
         if (!log)
             continue;

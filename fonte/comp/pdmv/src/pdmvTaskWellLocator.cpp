@@ -6,6 +6,7 @@
 #include "sgAxeArea.h"
 #include "sgDefs.h"
 #include "sgGraphic.h"
+#include "sgGuideline.h"
 #include "sgPainter.h"
 #include "sgPlotArea.h"
 #include "sgTip.h"
@@ -119,4 +120,17 @@ void pdmvTaskWellLocator::placeAxisTip(SgTip *tip, SgAxe *axe, double position)
     }
     if (t)
         m_painter->popTransformation();
+}
+
+void pdmvTaskWellLocator::mouseMoveEvent(int x, int y, bool shift, bool control, bool alt)
+{
+    CALL_STACK_SCOPE("pdmvTaskWellLocator::mouseMoveEvent");
+    SgArea *under = m_graphic ? m_graphic->areaAt(x, y) : nullptr;
+    const SgGuideline *limit = under ? under->limitGuideline() : nullptr;
+    // Device rows grow upwards and an area draws up to its limit row only.
+    if (limit && y > limit->pixelPos()) {
+        stop();
+        return;
+    }
+    SgtLocatorTask::mouseMoveEvent(x, y, shift, control, alt);
 }

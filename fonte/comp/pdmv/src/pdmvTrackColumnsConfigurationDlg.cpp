@@ -1,8 +1,10 @@
 #include "pdmvTrackColumnsConfigurationDlg.h"
 
 #include "callStack.h"
+#include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplay.h"
+#include "pdmvWellDisplayBase.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -14,7 +16,21 @@
 #include <cmath>
 
 PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg(PdmvWellDisplay *display, QWidget *parent)
-    : QDialog(parent), m_display(display), m_table(new QTableWidget(this))
+    : PdmvTrackColumnsConfigurationDlg(display ? display->base() : nullptr, PdmvWellDisplayBase::kSingleWell, parent)
+{
+    CALL_STACK_SCOPE("PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg");
+}
+
+PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg(PdmvMultiWellDisplay *display, int well,
+                                                                   QWidget *parent)
+    : PdmvTrackColumnsConfigurationDlg(display && display->well(well) ? display->base() : nullptr, well, parent)
+{
+    CALL_STACK_SCOPE("PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg");
+}
+
+PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg(PdmvWellDisplayBase *base, int baseWell,
+                                                                   QWidget *parent)
+    : QDialog(parent), m_base(base), m_baseWell(baseWell), m_table(new QTableWidget(this))
 {
     CALL_STACK_SCOPE("PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg");
     setWindowTitle(tr("Gerenciar colunas"));
@@ -24,10 +40,10 @@ PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg(PdmvWellDispl
     m_table->setHorizontalHeaderLabels({tr("Trilha"), tr("Largura (mm)")});
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->verticalHeader()->setVisible(false);
-    const int n = m_display ? m_display->numTracks() : 0;
+    const int n = m_base ? m_base->numTracks(m_baseWell) : 0;
     m_table->setRowCount(n);
     for (int i = 0; i < n; ++i) {
-        const PdmvWellDisplay::SharedTrack track = m_display->track(i);
+        const PdmvWellDisplayBase::SharedTrack track = m_base->track(m_baseWell, i);
         QString name = track ? track->name() : QString();
         if (name.isEmpty() && track)
             name = track->templateName();
@@ -40,7 +56,7 @@ PdmvTrackColumnsConfigurationDlg::PdmvTrackColumnsConfigurationDlg(PdmvWellDispl
         auto *box = new QDoubleSpinBox(m_table);
         box->setDecimals(1);
         box->setRange(minimum, maximum > minimum ? maximum : 1000.0);
-        const double width = m_display->trackSize(i);
+        const double width = m_base->trackSize(m_baseWell, i);
         box->setValue(width);
         m_table->setCellWidget(i, 1, box);
         m_widths.append(box);
@@ -79,13 +95,13 @@ void PdmvTrackColumnsConfigurationDlg::apply()
 {
     CALL_STACK_SCOPE("PdmvTrackColumnsConfigurationDlg::apply");
     // The tracks may have changed under a dialog that stayed open: only rows still there.
-    const int n = m_display ? qMin(m_display->numTracks(), int(m_widths.size())) : 0;
+    const int n = m_base ? qMin(m_base->numTracks(m_baseWell), int(m_widths.size())) : 0;
     bool changed = false;
     for (int i = 0; i < n; ++i) {
         const double width = m_widths.at(i)->value();
         if (std::fabs(width - m_shown.at(i)) < 1e-9)
             continue;
-        m_display->setTrackSize(i, width);
+        m_base->setTrackSize(m_baseWell, i, width);
         m_shown[i] = width;
         changed = true;
     }

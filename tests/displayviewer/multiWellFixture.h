@@ -1,0 +1,35 @@
+// The wells and the viewer of the multi-well viewer tests, over the project-tree fixture.
+#ifndef MULTIWELLFIXTURE_H
+#define MULTIWELLFIXTURE_H
+
+#include "projectTreeFixture.h"
+
+#include "displayViewerMultiWellWidget.h"
+#include "pdmProject.h"
+
+#include <memory>
+
+// W3: a depth track and the logs GR and RHOB, added to the project.
+inline PdmSharedWell multiWellFixtureW3(ProjectTreeFixture *f)
+{
+    const PdmSharedWell w3 = f->dm->createShared(new PdmWell(QStringLiteral("W3")));
+    const PdmSharedCurveGroup run =
+        projectTreeFixtureGroup(f->dm, w3, QStringLiteral("RUN1"), PdmIndex::NumericKind, 1100, 1900, 1, f->depth);
+    projectTreeFixtureNumericCurves(f->dm, run, {QStringLiteral("GR"), QStringLiteral("RHOB")}, QStringLiteral("gAPI"));
+    f->root->addWell(PdmWellHandle(w3));
+    return w3;
+}
+
+// The viewer of the wells, without marker or lithology manager.
+inline std::unique_ptr<DisplayViewerMultiWellWidget> multiWellFixtureViewer(ProjectTreeFixture *f,
+                                                                            const QList<PdmSharedWell> &wells,
+                                                                            const QVariantMap &state = QVariantMap())
+{
+    return std::make_unique<DisplayViewerMultiWellWidget>(f->root, f->dm, f->project->imageManager(), nullptr, nullptr,
+                                                          QString(), wells, QList<PdmSharedSection>(),
+                                                          QList<PdmSharedCurve>(),
+                                                          DisplayViewerMultiWellWidget::WellEntries(),
+                                                          DisplayViewerMultiWellWidget::WellEntries(), state);
+}
+
+#endif

@@ -1,0 +1,257 @@
+// The configuration dialogs of the multi-well viewer ("Gerenciar colunas", "Gerenciar perfis",
+// "Configurar perfis") work on the selected well: they show its tracks and curves only, and what
+// they change is changed in that well while the other wells stay as they were.
+#include "multiWellFixture.h"
+#include "zornaTestUnits.h"
+
+#include "displayViewerMultiWellWidget.h"
+#include "pdmvInit.h"
+#include "pdmvLogColumnConfigurationDlg.h"
+#include "pdmvLogConfigDlg.h"
+#include "pdmvLogTrack.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvTrackColumnsConfigurationDlg.h"
+#include "pdmvWellDisplayBase.h"
+#include "sgAxe.h"
+
+#include "pdmCurve.h"
+#include "pdmProject.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QStringList tstMwLogNames(PdmvMultiWellDisplay *display, int well, int column)
+{
+    QStringList names;
+    const QSharedPointer<PdmvLogTrack> log = display->track(well, column).objectCast<PdmvLogTrack>();
+    if (!log)
+        return names;
+    for (const PdmvCurveDim &dim : log->curveList())
+        names << (dim.curve ? dim.curve->name() : QString());
+    return names;
+}
+
+QList<double> tstMwWidths(PdmvMultiWellDisplay *display, int well)
+{
+    QList<double> widths;
+    for (int i = 0; i < display->numTracks(well); ++i)
+        widths << display->base()->trackSize(well, i);
+    return widths;
+}
+
+QStringList tstMwItems(QListWidget *list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
+
+} // namespace
+
+class TstDisplayViewerMultiWellDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void trackWidthsOfTheSelectedWell_data();
+    void trackWidthsOfTheSelectedWell();
+    void nothingSelectedOpensNothing();
+    void logsOfATrackOfTheSelectedWell();
+    void logScaleOfTheSelectedWell();
+
+private:
+    std::unique_ptr<DisplayViewerMultiWellWidget> viewer(const QList<PdmSharedWell> &wells);
+
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    PdmSharedWell m_w3;
+    QList<QPair<QString, QString>> m_messages;
+    // Runs inside the viewer's modal call, with the dialog it opened.
+    std::function<int(QDialog *)> m_answer;
+    int m_opened = 0;
+};
+
+void TstDisplayViewerMultiWellDialogs::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+    DisplayViewerMultiWellWidget::setMessageSink([this](QWidget *, const QString &title, const QString &text) {
+        m_messages << qMakePair(title, text);
+    });
+    DisplayViewerMultiWellWidget::setDialogRunner([this](QDialog *dialog) {
+        ++m_opened;
+        return m_answer ? m_answer(dialog) : int(QDialog::Rejected);
+    });
+}
+
+void TstDisplayViewerMultiWellDialogs::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_messages.clear();
+    m_answer = nullptr;
+    m_opened = 0;
+    // W3: a depth track and the logs GR and RHOB.
+    m_w3 = multiWellFixtureW3(m_f.get());
+}
+
+void TstDisplayViewerMultiWellDialogs::cleanup()
+{
+    m_answer = nullptr;
+    m_w3.clear();
+    m_f.reset();
+}
+
+std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerMultiWellDialogs::viewer(const QList<PdmSharedWell> &wells)
+{
+    return multiWellFixtureViewer(m_f.get(), wells);
+}
+
+void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell_data()
+{
+    QTest::addColumn<int>("well");
+    QTest::addColumn<int>("tracks");
+    // W1: depth and five logs; W3: depth and two logs.
+    QTest::newRow("the first well") << 0 << 6;
+    QTest::newRow("the second well") << 1 << 3;
+}
+
+void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell()
+{
+    QFETCH(int, well);
+    QFETCH(int, tracks);
+    const auto v = viewer({m_f->w1, m_w3});
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    QVERIFY(display);
+    const int other = 1 - well;
+    const QList<double> before = tstMwWidths(display, well);
+    const QList<double> otherBefore = tstMwWidths(display, other);
+    QCOMPARE(before.size(), tracks);
+    v->trackSelected(1, well);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    int rows = -1;
+    m_answer = [&](QDialog *dialog) {
+        auto *columns = qobject_cast<PdmvTrackColumnsConfigurationDlg *>(dialog);
+        if (!columns)
+            return int(QDialog::Rejected);
+        rows = columns->table()->rowCount();
+        columns->widthBox(1)->setValue(before.at(1) + 10.0);
+        columns->accept();
+        return int(QDialog::Accepted);
+    };
+    v->viewerAction(DisplayViewerMultiWellWidget::ManageColumnsAct)->trigger();
+    QCOMPARE(m_opened, 1);
+    QCOMPARE(rows, tracks);
+    QList<double> expected = before;
+    expected[1] += 10.0;
+    QCOMPARE(tstMwWidths(display, well), expected);
+    QCOMPARE(tstMwWidths(display, other), otherBefore);
+    QCOMPARE(changed.size(), 1);
+}
+
+void TstDisplayViewerMultiWellDialogs::nothingSelectedOpensNothing()
+{
+    const auto v = viewer({m_f->w1, m_w3});
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    v->logTrackColunmConfigurationAction();
+    v->logConfigurationAction();
+    QCOMPARE(m_opened, 0);
+    // A depth track is no log track: the warning, no dialog.
+    v->editLogs(0, 1);
+    QCOMPARE(m_opened, 0);
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.at(0).first, QStringLiteral("Gerenciador de perfis"));
+    QCOMPARE(changed.size(), 0);
+}
+
+void TstDisplayViewerMultiWellDialogs::logsOfATrackOfTheSelectedWell()
+{
+    const auto v = viewer({m_f->w1, m_w3});
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    QCOMPARE(tstMwLogNames(display, 1, 1), QStringList{QStringLiteral("GR")});
+    const QStringList firstWell = tstMwLogNames(display, 0, 1);
+    v->trackSelected(1, 1);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    QStringList offered;
+    m_answer = [&](QDialog *dialog) {
+        auto *logs = qobject_cast<PdmvLogColumnConfigurationDlg *>(dialog);
+        if (!logs)
+            return int(QDialog::Rejected);
+        offered = tstMwItems(logs->availableList());
+        for (int row = 0; row < logs->availableList()->count(); ++row)
+            logs->availableList()->item(row)->setSelected(logs->availableList()->item(row)->text().startsWith(QStringLiteral("RHOB")));
+        logs->addSelected();
+        return int(QDialog::Accepted);
+    };
+    v->viewerAction(DisplayViewerMultiWellWidget::ManageLogsAct)->trigger();
+    QCOMPARE(m_opened, 1);
+    // The curves of W3 only (W1 has NPHI, DT...).
+    QCOMPARE(offered, (QStringList{QStringLiteral("GR (RUN1)"), QStringLiteral("RHOB (RUN1)")}));
+    QCOMPARE(tstMwLogNames(display, 1, 1), (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB")}));
+    QCOMPARE(tstMwLogNames(display, 0, 1), firstWell);
+    QVERIFY(changed.size() >= 1);
+}
+
+void TstDisplayViewerMultiWellDialogs::logScaleOfTheSelectedWell()
+{
+    const auto v = viewer({m_f->w1, m_w3});
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    const QSharedPointer<PdmvLogTrack> mine = display->track(1, 2).objectCast<PdmvLogTrack>();
+    const QSharedPointer<PdmvLogTrack> theirs = display->track(0, 2).objectCast<PdmvLogTrack>();
+    QVERIFY(mine && theirs);
+    SgAxe *axe = mine->yAxe(0);
+    SgAxe *otherAxe = theirs->yAxe(0);
+    QVERIFY(axe && otherAxe && axe != otherAxe);
+    double otherMin = 0.0, otherMax = 0.0;
+    otherAxe->limits(&otherMin, &otherMax);
+    const bool otherAuto = otherAxe->autoMode();
+    v->trackSelected(2, 1);
+    QSignalSpy changed(v.get(), &DisplayViewerWidget::displayChanged);
+    QStringList logs;
+    QString chosen;
+    m_answer = [&](QDialog *dialog) {
+        auto *config = qobject_cast<PdmvLogConfigDlg *>(dialog);
+        if (!config)
+            return int(QDialog::Rejected);
+        for (int i = 0; i < config->logCombo()->count(); ++i)
+            logs << config->logCombo()->itemText(i);
+        chosen = config->logCombo()->currentText();
+        config->autoCheck()->setChecked(false);
+        config->firstEdit()->setText(QStringLiteral("1.5"));
+        config->lastEdit()->setText(QStringLiteral("3"));
+        config->accept();
+        return int(QDialog::Accepted);
+    };
+    v->viewerAction(DisplayViewerMultiWellWidget::ConfigureLogsAct)->trigger();
+    QCOMPARE(m_opened, 1);
+    // The logs of W3 only, the selected track's first.
+    QCOMPARE(logs.size(), 2);
+    QVERIFY2(chosen.endsWith(QStringLiteral("RHOB")), qPrintable(chosen));
+    double min = 0.0, max = 0.0;
+    axe->limits(&min, &max);
+    QVERIFY(!axe->autoMode());
+    QCOMPARE(qMin(min, max), 1.5);
+    QCOMPARE(qMax(min, max), 3.0);
+    double min2 = 0.0, max2 = 0.0;
+    otherAxe->limits(&min2, &max2);
+    QCOMPARE(otherAxe->autoMode(), otherAuto);
+    QCOMPARE(min2, otherMin);
+    QCOMPARE(max2, otherMax);
+    QCOMPARE(changed.size(), 1);
+}
+
+QTEST_MAIN(TstDisplayViewerMultiWellDialogs)
+#include "tst_displayViewerMultiWellDialogs.moc"
