@@ -9,6 +9,7 @@
 #include "qtClipboardValues.h"
 
 #include <QSet>
+#include <QWidget>
 
 DisplayViewerLayerTreeModel::DisplayViewerLayerTreeModel(PdmLayerManager *manager,
                                                          const PdmSharedSemantic &depthSemantic, QObject *parent)

@@ -9,6 +9,7 @@
 #include "qtClipboardValues.h"
 
 #include <QSet>
+#include <QWidget>
 
 DisplayViewerMarkerTreeModel::DisplayViewerMarkerTreeModel(PdmMarkerManager *manager,
                                                            const PdmSharedSemantic &depthSemantic, QObject *parent)
