@@ -122,8 +122,8 @@ void TstDisplayViewerMultiWellPositions::markerDatum_data()
     QTest::newRow("every well") << TstDepths{{0, 1200}, {1, 1250}, {2, 1300}}
                                 << QList<double>({1200, 1250, 1300}) << 0;
     QTest::newRow("wells 2 and 3") << TstDepths{{1, 1250}, {2, 1300}} << QList<double>({1250, 1250, 1300}) << 1;
-    QTest::newRow("well 2 only") << TstDepths{{1, 1250}} << QList<double>() << 0;
-    QTest::newRow("nowhere") << TstDepths() << QList<double>() << 0;
+    QTest::newRow("well 2 only") << TstDepths{{1, 1250}} << QList<double>() << -1;
+    QTest::newRow("nowhere") << TstDepths() << QList<double>() << -1;
 }
 
 void TstDisplayViewerMultiWellPositions::markerDatum()

@@ -322,7 +322,8 @@ void TstPdmvMultiWellDisplay::constructionAndGlobals()
     QVERIFY(display->extendedMasterAxe()->inv());
     QCOMPARE(display->extendedMasterAxe()->direction(), 1);
     QVERIFY(display->datumOverlay() && !display->datumOverlay()->isVisible());
-    QCOMPARE(display->baseWell(), 0);
+    // No datum yet: no base well.
+    QCOMPARE(display->baseWell(), -1);
     // Regular positions until the wells are placed.
     PdmvMultiWellPositionAxe *axe = display->positionAxe();
     QVERIFY(axe);

@@ -225,7 +225,7 @@ private:
     SgPlotArea *m_generalPlotArea = nullptr;
     PdmvDatumOverlay *m_datumOverlay = nullptr;
     QList<double> m_datumDepths;
-    int m_baseWell = 0;
+    int m_baseWell = -1;
     QString m_datumMarker;
     PdmSharedMarker m_datumMarkerObject;
     QList<QMetaObject::Connection> m_datumMarkerConnections;

@@ -1126,7 +1126,7 @@ int PdmvMultiWellDisplay::luaDatumChanged(lua_State *L)
         return 0;
     }
     self->m_datumDepths = depths;
-    self->m_baseWell = depths.isEmpty() ? 0 : base;
+    self->m_baseWell = depths.isEmpty() ? -1 : base;
     self->followWellAxes();
     if (self->host())
         self->host()->refresh(true);
