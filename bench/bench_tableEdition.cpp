@@ -141,10 +141,10 @@ int main(int argc, char **argv)
     std::printf("one changed cell committed by the finish: %.1f ms; %d curve rewritten\n", benchMs(commit),
                 dataCommands);
 
-    // The whole table exported, against the plain to_chars loop: the two alternate, best of five
-    // each, so that each ratio compares runs made moments apart on a loaded machine; elapsed
+    // The whole table exported as a file receives it, against the plain to_chars loop: the two
+    // alternate, best of five each, so that each ratio compares runs made moments apart on a loaded machine; elapsed
     // and processor time of the thread (which leaves out the waits for a core).
-    QString text;
+    QByteArray bytes;
     std::string plain;
     qint64 exported = -1, floorExport = -1;
     double exportedCpu = -1.0, floorCpu = -1.0;
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
         QElapsedTimer timer;
         double c0 = benchThreadCpuMs();
         timer.start();
-        text = DisplayViewerTableExport::buildExportText(table, false, true, true, ';', QSet<int>());
+        bytes = DisplayViewerTableExport::buildExportBytes(table, false, true, true, ';', QSet<int>());
         qint64 ns = timer.nsecsElapsed();
         double cpu = benchThreadCpuMs() - c0;
         exported = exported < 0 ? ns : std::min(exported, ns);
@@ -165,7 +165,6 @@ int main(int argc, char **argv)
         floorExport = floorExport < 0 ? ns : std::min(floorExport, ns);
         floorCpu = floorCpu < 0 ? cpu : std::min(floorCpu, cpu);
     }
-    const QByteArray bytes = text.toLocal8Bit();
     const double megabytes = bytes.size() / 1e6;
     std::printf("CSV export of %d x %d cells: %.1f MB in %.1f ms, %.1f MB/s (floor: to_chars loop %.1f MB in %.1f "
                 "ms, %.1f MB/s, ratio %.1f)\n",
@@ -174,5 +173,11 @@ int main(int argc, char **argv)
     std::printf("the same in processor time: %.1f ms, %.1f MB/s (floor %.1f ms, %.1f MB/s, ratio %.2f)\n", exportedCpu,
                 megabytes / (exportedCpu / 1e3), floorCpu, plain.size() / 1e6 / (floorCpu / 1e3),
                 exportedCpu / floorCpu);
+    // The clipboard's text (UTF-16, twice the bytes), once.
+    QElapsedTimer timer;
+    timer.start();
+    const QString text = DisplayViewerTableExport::buildExportText(table, false, true, true, ';', QSet<int>());
+    std::printf("the clipboard's text: %.1f ms (%s the file's bytes)\n", benchMs(timer.nsecsElapsed()),
+                text.toLocal8Bit() == bytes ? "same as" : "DIFFERENT FROM");
     return 0;
 }

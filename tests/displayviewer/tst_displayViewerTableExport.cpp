@@ -259,6 +259,11 @@ void tst_DisplayViewerTableExport::curveTableGivesItsCellsText()
                                                                       QSet<int>{2});
         QCOMPARE(text, DisplayViewerTableExport::buildExportText(&plain, false, true, true, separator, QSet<int>{2}));
         QVERIFY(text.contains(QStringLiteral("\"5\"\" casing\"")));
+        // The bytes a file receives: the same text in the 8-bit encoding, the accented text included.
+        QCOMPARE(DisplayViewerTableExport::buildExportBytes(h.widget.get(), false, true, true, separator, QSet<int>{2}),
+                 text.toLocal8Bit());
+        QCOMPARE(DisplayViewerTableExport::buildExportBytes(&plain, false, true, true, separator, QSet<int>{2}),
+                 text.toLocal8Bit());
     }
     h.tearDown();
 }

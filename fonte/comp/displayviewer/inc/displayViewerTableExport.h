@@ -3,6 +3,7 @@
 
 #include "displayviewerExport.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -27,6 +28,10 @@ DISPLAYVIEWER_EXPORT int writeNumber(double value, char *buffer);
 // without a selected cell.
 DISPLAYVIEWER_EXPORT QString buildExportText(QAbstractItemView *view, bool selectedOnly, bool columnTitles,
                                              bool rowTitles, char fieldSeparator, const QSet<int> &excluded);
+
+// The same text in the system's 8-bit encoding, as a file receives it.
+DISPLAYVIEWER_EXPORT QByteArray buildExportBytes(QAbstractItemView *view, bool selectedOnly, bool columnTitles,
+                                                 bool rowTitles, char fieldSeparator, const QSet<int> &excluded);
 
 // Builds the text with full precision unless keepFormat and with the decimal separator,
 // then writes it to the file (replaced, local 8-bit encoding, text mode) or the clipboard.

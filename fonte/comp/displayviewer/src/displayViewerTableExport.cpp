@@ -17,7 +17,6 @@
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTableView>
-#include <QTextStream>
 #include <QTreeView>
 #include <QVector>
 
@@ -96,17 +95,19 @@ bool tableExportInNumbers(char c)
 }
 
 // Writes straight into a text's room past its characters; the text takes its written length
-// when the writer ends.
+// when the writer ends. Text is a QString (UTF-16 units) or a QByteArray (bytes of the
+// system's 8-bit encoding, for files).
+template <class Text, class Char>
 class TableExportWriter
 {
 public:
-    explicit TableExportWriter(QString *out) : m_out(out), m_size(out->size()) { refresh(); }
+    explicit TableExportWriter(Text *out) : m_out(out), m_size(out->size()) { refresh(); }
     ~TableExportWriter() { m_out->resize(m_size); }
     TableExportWriter(const TableExportWriter &) = delete;
     TableExportWriter &operator=(const TableExportWriter &) = delete;
 
     // Room for n more characters, grown by half when short.
-    char16_t *room(qsizetype n)
+    Char *room(qsizetype n)
     {
         if (m_size + n > m_limit) {
             m_out->resize(std::max(m_size + n, m_limit + m_limit / 2 + 256));
@@ -115,11 +116,24 @@ public:
         return m_begin + m_size;
     }
     void advance(qsizetype n) { m_size += n; }
-    void put(char16_t c) { *room(1) = c; ++m_size; }
+    void put(char c) { *room(1) = Char(c); ++m_size; }
+    void putAscii(const char *begin, const char *end)
+    {
+        Char *o = room(end - begin);
+        for (const char *p = begin; p < end; ++p)
+            *o++ = Char(uchar(*p));
+        m_size += end - begin;
+    }
     void append(const QString &text)
     {
-        std::memcpy(room(text.size()), text.constData(), size_t(text.size()) * sizeof(char16_t));
-        m_size += text.size();
+        if constexpr (sizeof(Char) == sizeof(char16_t)) {
+            std::memcpy(room(text.size()), text.constData(), size_t(text.size()) * sizeof(char16_t));
+            m_size += text.size();
+        } else {
+            const QByteArray bytes = text.toLocal8Bit();
+            std::memcpy(room(bytes.size()), bytes.constData(), size_t(bytes.size()));
+            m_size += bytes.size();
+        }
     }
     void reserve(qsizetype n)
     {
@@ -133,38 +147,38 @@ public:
 private:
     void refresh()
     {
-        m_begin = reinterpret_cast<char16_t *>(m_out->data());
+        m_begin = reinterpret_cast<Char *>(m_out->data());
         m_limit = m_out->size();
     }
 
-    QString *m_out;
+    Text *m_out;
     qsizetype m_size;
-    char16_t *m_begin = nullptr;
+    Char *m_begin = nullptr;
     qsizetype m_limit = 0;
 };
 
 // Writes the number as writeNumber gives it, quoted when it holds the separator (which only a
 // separator that can be in a number needs looking for).
-void tableExportPutNumber(TableExportWriter &w, double value, char separator, bool separatorInNumbers)
+template <class Writer>
+void tableExportPutNumber(Writer &w, double value, char separator, bool separatorInNumbers)
 {
-    char number[40];
-    const int length = DisplayViewerTableExport::writeNumber(value, number);
-    const bool quoted = separatorInNumbers && std::memchr(number, separator, size_t(length)) != nullptr;
-    char16_t *const start = w.room(length + 2);
-    char16_t *o = start;
-    if (quoted)
-        *o++ = u'"';
-    for (int i = 0; i < length; ++i)
-        *o++ = char16_t(uchar(number[i]));
-    if (quoted)
-        *o++ = u'"';
-    w.advance(o - start);
+    char number[42];
+    const bool quoted = separatorInNumbers;
+    const int length = DisplayViewerTableExport::writeNumber(value, number + 1);
+    if (quoted && std::memchr(number + 1, separator, size_t(length)) != nullptr) {
+        number[0] = '"';
+        number[length + 1] = '"';
+        w.putAscii(number, number + length + 2);
+    } else {
+        w.putAscii(number + 1, number + 1 + length);
+    }
 }
 
 // The rows of a table model read straight from its columns, the proxy's order kept: the same
 // text as the cell-by-cell walk, without a model index and a text per cell.
+template <class Text, class Char>
 void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewerTableModel *source,
-                          const QVector<bool> &columns, bool rowTitles, char separator, QString *out, bool *started)
+                          const QVector<bool> &columns, bool rowTitles, char separator, Text *out, bool *started)
 {
     QVector<int> sourceColumns;
     QVector<bool> numbers;
@@ -180,10 +194,9 @@ void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewe
     // title of the source row on. Any other proxy is asked.
     const bool numberedTitles = (!proxy || proxy->metaObject() == &QSortFilterProxyModel::staticMetaObject)
                                 && (separator < '0' || separator > '9');
-    const char16_t sep = char16_t(separator);
     const bool separatorInNumbers = tableExportInNumbers(separator);
     char title[16];
-    TableExportWriter w(out);
+    TableExportWriter<Text, Char> w(out);
     // The text is reserved from the length of the first rows: a guess on the large side only
     // takes memory that is never written.
     constexpr int kSampleRows = 64;
@@ -194,17 +207,13 @@ void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewe
             w.reserve(w.size() + qsizetype(perRow * 1.05 * (rows - kSampleRows)) + 64);
         }
         if (*started)
-            w.put(u'\n');
+            w.put('\n');
         *started = true;
         bool first = true;
         const int row = proxy ? proxy->mapToSource(proxy->index(r, 0)).row() : r;
         if (rowTitles) {
             if (numberedTitles) {
-                const char *end = std::to_chars(title, title + sizeof title, row + 1).ptr;
-                char16_t *o = w.room(end - title);
-                for (const char *p = title; p < end; ++p)
-                    *o++ = char16_t(*p);
-                w.advance(end - title);
+                w.putAscii(title, std::to_chars(title, title + sizeof title, row + 1).ptr);
             } else {
                 w.append(DisplayViewerTableExport::escapeCsvField(
                     titles->headerData(r, Qt::Vertical, Qt::DisplayRole).toString(), separator));
@@ -213,7 +222,7 @@ void tableExportModelRows(const QSortFilterProxyModel *proxy, const displayViewe
         }
         for (int i = 0; i < sourceColumns.size(); ++i) {
             if (!first)
-                w.put(sep);
+                w.put(separator);
             first = false;
             const int column = sourceColumns.at(i);
             double number = 0.0;
@@ -331,12 +340,27 @@ QString DisplayViewerTableExport::escapeCsvField(const QString &text, char field
     return quote + doubled + quote;
 }
 
-QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool selectedOnly, bool columnTitles,
-                                                  bool rowTitles, char fieldSeparator, const QSet<int> &excluded)
+namespace {
+
+void tableExportTake(const QString &text, QString *out)
 {
-    CALL_STACK_SCOPE("DisplayViewerTableExport::buildExportText");
+    *out = text;
+}
+
+void tableExportTake(const QString &text, QByteArray *out)
+{
+    *out = text.toLocal8Bit();
+}
+
+// The export text into out: a QString, or for files a QByteArray in the system's 8-bit
+// encoding, written the same way so that a large table is not held twice.
+template <class Text, class Char>
+void tableExportBuild(QAbstractItemView *view, bool selectedOnly, bool columnTitles, bool rowTitles,
+                      char fieldSeparator, const QSet<int> &excluded, Text *out)
+{
+    using namespace DisplayViewerTableExport;
     if (!view || !view->model())
-        return QString();
+        return;
     if (excluded.contains(-1))
         rowTitles = false;
     const QAbstractItemModel *model = view->model();
@@ -347,7 +371,7 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
     QVector<bool> columns(n, true);
     if (selectedOnly) {
         if (!selection || !selection->hasSelection())
-            return QString();
+            return;
         for (int c = 0; c < n; ++c) {
             bool hit = table ? selection->columnIntersectsSelection(c, QModelIndex()) : false;
             for (int top = 0; tree && !hit && top < model->rowCount(); ++top)
@@ -379,11 +403,12 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
         text = line;
         titled = true;
     }
+    tableExportTake(text, out);
     const auto *proxy = qobject_cast<const QSortFilterProxyModel *>(model);
     const auto *source = qobject_cast<const displayViewerTableModel *>(proxy ? proxy->sourceModel() : model);
     if (table && source && !selectedOnly) {
-        tableExportModelRows(proxy, source, columns, rowTitles, fieldSeparator, &text, &titled);
-        return text;
+        tableExportModelRows<Text, Char>(proxy, source, columns, rowTitles, fieldSeparator, out, &titled);
+        return;
     }
     text.reserve(text.size() + model->rowCount() * (n + 1) * 8);
     if (tree) {
@@ -394,7 +419,27 @@ QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool 
         tableExportRows(model, selection, QModelIndex(), columns, selectedOnly, rowTitles, fieldSeparator, &text,
                         &titled);
     }
+    tableExportTake(text, out);
+}
+
+} // namespace
+
+QString DisplayViewerTableExport::buildExportText(QAbstractItemView *view, bool selectedOnly, bool columnTitles,
+                                                  bool rowTitles, char fieldSeparator, const QSet<int> &excluded)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableExport::buildExportText");
+    QString text;
+    tableExportBuild<QString, char16_t>(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded, &text);
     return text;
+}
+
+QByteArray DisplayViewerTableExport::buildExportBytes(QAbstractItemView *view, bool selectedOnly, bool columnTitles,
+                                                      bool rowTitles, char fieldSeparator, const QSet<int> &excluded)
+{
+    CALL_STACK_SCOPE("DisplayViewerTableExport::buildExportBytes");
+    QByteArray bytes;
+    tableExportBuild<QByteArray, char>(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded, &bytes);
+    return bytes;
 }
 
 bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile, const QString &fileName,
@@ -407,12 +452,16 @@ bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile,
     if (excluded.contains(-1))
         rowTitles = false;
     QString text;
+    QByteArray bytes;
     {
         // Put back afterwards, whatever happens while the text is built.
         PdmStyleUtils::FormatScope format(keepFormat ? PdmStyleUtils::fullPrecision() : true,
                                           decimalSeparator != '.' ? decimalSeparator
                                                                   : PdmStyleUtils::decimalSeparator());
-        text = buildExportText(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded);
+        if (toFile)
+            bytes = buildExportBytes(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded);
+        else
+            text = buildExportText(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded);
     }
     if (toFile) {
         QFile file(fileName);
@@ -422,11 +471,7 @@ bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile,
                                .arg(QDir::toNativeSeparators(fileName));
             return false;
         }
-        QTextStream stream(&file);
-        stream.setEncoding(QStringConverter::System);
-        stream.setGenerateByteOrderMark(false);
-        stream << text;
-        stream.flush();
+        file.write(bytes);
         file.close();
     } else if (QClipboard *clipboard = QGuiApplication::clipboard()) {
         clipboard->setText(text);
