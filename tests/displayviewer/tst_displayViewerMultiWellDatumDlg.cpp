@@ -147,12 +147,11 @@ void TstDisplayViewerMultiWellDatumDlg::typedDepths_data()
     QTest::addColumn<TstTyped>("typed");
     QTest::addColumn<QList<double>>("depths");
     QTest::addColumn<int>("base");
-    // Without a datum the base well stays the first.
-    QTest::newRow("one depth changes nothing") << TstTyped{{1, "1500"}} << QList<double>() << 0;
+    QTest::newRow("one depth changes nothing") << TstTyped{{1, "1500"}} << QList<double>() << -1;
     QTest::newRow("second and third") << TstTyped{{1, "1500"}, {2, "1600.5"}} << QList<double>{1500, 1500, 1600.5}
                                       << 1;
     QTest::newRow("first and third") << TstTyped{{0, "1200"}, {2, "1300"}} << QList<double>{1200, 1200, 1300} << 0;
-    QTest::newRow("text is no depth") << TstTyped{{0, "abc"}, {1, "1400"}} << QList<double>() << 0;
+    QTest::newRow("text is no depth") << TstTyped{{0, "abc"}, {1, "1400"}} << QList<double>() << -1;
     QTest::newRow("all three") << TstTyped{{0, "1"}, {1, "2"}, {2, "3"}} << QList<double>{1, 2, 3} << 0;
 }
 

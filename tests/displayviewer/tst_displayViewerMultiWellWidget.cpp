@@ -309,14 +309,14 @@ void TstDisplayViewerMultiWellWidget::adjustDatum_data()
     QTest::addColumn<QList<double>>("depths");
     QTest::addColumn<QList<double>>("datum");
     QTest::addColumn<int>("base");
-    // -1: an axis of no well. Without a datum the base well stays the first.
+    // -1: an axis of no well.
     QTest::newRow("first and last well") << QList<int>{0, 2} << QList<double>{1200, 1300}
                                          << QList<double>{1200, 1200, 1300} << 0;
     QTest::newRow("base found later") << QList<int>{-1, 1, 2} << QList<double>{5, 1400, 1500}
                                       << QList<double>{1400, 1400, 1500} << 1;
-    QTest::newRow("no matching axis") << QList<int>{-1, -1} << QList<double>{1200, 1300} << QList<double>() << 0;
-    QTest::newRow("one entry") << QList<int>{0} << QList<double>{1200} << QList<double>() << 0;
-    QTest::newRow("lengths differ") << QList<int>{0, 1} << QList<double>{1200} << QList<double>() << 0;
+    QTest::newRow("no matching axis") << QList<int>{-1, -1} << QList<double>{1200, 1300} << QList<double>() << -1;
+    QTest::newRow("one entry") << QList<int>{0} << QList<double>{1200} << QList<double>() << -1;
+    QTest::newRow("lengths differ") << QList<int>{0, 1} << QList<double>{1200} << QList<double>() << -1;
 }
 
 void TstDisplayViewerMultiWellWidget::adjustDatum()
@@ -355,7 +355,7 @@ void TstDisplayViewerMultiWellWidget::clearDatum()
     QCOMPARE(display->datumDepths(), (QList<double>{1200, 1250}));
     v->clearDatum();
     QVERIFY(display->datumDepths().isEmpty());
-    QCOMPARE(display->baseWell(), 0);
+    QCOMPARE(display->baseWell(), -1);
     double first = 0, last = 0, wellFirst = 0, wellLast = 0;
     display->masterAxe()->limits(&first, &last);
     display->wellAxe(1)->limits(&wellFirst, &wellLast);
