@@ -1,6 +1,7 @@
 // The multi-well display kind: a new display asks for a template when several wells are shown
 // (given, or the wells of the curves given); one well without registered templates, or a display
-// restored from its state, asks for none.
+// restored from its state, asks for none. Wells of a project read back from its database, as the
+// project tree hands them, open side by side.
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -10,7 +11,14 @@
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmIndex.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmdbSQLite.h"
+#include "project.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -28,6 +36,7 @@ private slots:
     void templateChoice_data();
     void templateChoice();
     void restoredDisplayAsksForNoTemplate();
+    void wellsOfSavedProjectSideBySide();
 
 private:
     QVariantList list(const QStringList &names) const;
@@ -130,6 +139,65 @@ void TstDisplayMultiWellInterface::restoredDisplayAsksForNoTemplate()
         m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), state));
     QVERIFY(restored);
     QCOMPARE(m_asked, 1);
+}
+
+void TstDisplayMultiWellInterface::wellsOfSavedProjectSideBySide()
+{
+    // The fixture with values, written and read back lazily as the program opens a project; the
+    // file keeps semantics of the catalogue only.
+    for (const PdmSharedSemantic &semantic : {m_f->depth, m_f->lith, m_f->gamma})
+        m_f->dm->semanticManager()->addSemantic(semantic);
+    for (const PdmSharedCurveGroup &group : {m_f->run1, m_f->deep, m_f->run2, m_f->interval, m_f->hidden, m_f->w2run1}) {
+        const int rows = group->index()->numValues();
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+                numeric->setData(QVector<double>(rows, 50.0));
+            } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
+                for (int d = 0; d < multiple->dimensions(); ++d)
+                    multiple->dataHandle(d).data()->vector()->setData(QVector<double>(rows, 1.0));
+            } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+                text->setData(QVector<QString>(rows, QStringLiteral("arenito")));
+            }
+        }
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.zdb"));
+    QString error;
+    {
+        PdmDbSQLite db(file, m_f->dm);
+        db.setProject(m_f->root);
+        QVERIFY2(db.createDatabase(error) && db.save(false, error), qPrintable(error));
+    }
+    Project opened(nullptr, nullptr);
+    PdmDbSQLite db(file, opened.dataManager());
+    const PdmSharedProject root = db.loadDatabase(true, error);
+    QVERIFY2(root, qPrintable(error));
+    opened.setProject(root);
+    DisplayMultiWellInterface kind(nullptr);
+    kind.setProject(&opened);
+    QVariantList data{QStringLiteral("MultiWellDisplay"), 0x1};
+    // The tree keeps the wells it shows loaded.
+    QList<PdmSharedWell> loaded;
+    QStringList names;
+    for (const PdmWellHandle &handle : root->wells()) {
+        loaded << handle.data();
+        data << QVariant::fromValue(handle.id());
+        names << (loaded.last() ? loaded.last()->name() : QString());
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("W1"), QStringLiteral("W2")}));
+    QString shown;
+    DisplayViewerMultiWellWidget::setMessageSink(
+        [&shown](QWidget *, const QString &, const QString &text) { shown = text; });
+    QWidget parent;
+    std::unique_ptr<QWidget> made(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, data, {}));
+    DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
+    QVERIFY2(made, qPrintable(shown));
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    QStringList side;
+    for (const PdmSharedWell &well : viewer->wells())
+        side << (well ? well->name() : QString());
+    QCOMPARE(side, names);
 }
 
 QTEST_MAIN(TstDisplayMultiWellInterface)
