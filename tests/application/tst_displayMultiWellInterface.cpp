@@ -13,6 +13,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
+#include "pdmMarkerBaseObjTypeRef.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmdbSQLite.h"
@@ -37,12 +38,16 @@ private slots:
     void templateChoice();
     void restoredDisplayAsksForNoTemplate();
     void wellsOfSavedProjectSideBySide();
+    void gatheredWells_data();
+    void gatheredWells();
+    void dataHasOneBlockPerWell();
 
 private:
     QVariantList list(const QStringList &names) const;
 
     std::unique_ptr<ProjectTreeFixture> m_f;
     std::unique_ptr<DisplayMultiWellInterface> m_kind;
+    PdmSharedBaseObject m_markerType;
     int m_asked = 0;
     QWidget *m_askedParent = nullptr;
 };
@@ -73,6 +78,7 @@ void TstDisplayMultiWellInterface::init()
     m_f = buildProjectTreeFixture(false);
     m_kind = std::make_unique<DisplayMultiWellInterface>(nullptr);
     m_kind->setProject(m_f->project.get());
+    m_markerType = m_f->dm->createShared(new PdmMarkerBaseObjTypeRef(1, QStringLiteral("Topos"), m_f->w2));
     m_asked = 0;
     m_askedParent = nullptr;
 }
@@ -80,6 +86,7 @@ void TstDisplayMultiWellInterface::init()
 void TstDisplayMultiWellInterface::cleanup()
 {
     m_kind.reset();
+    m_markerType.reset();
     m_f.reset();
 }
 
@@ -97,6 +104,12 @@ QVariantList TstDisplayMultiWellInterface::list(const QStringList &names) const
             out << QVariant::fromValue(m_f->run1->curve(QStringLiteral("RHOB"))->id());
         else if (name == QLatin1String("w2curve"))
             out << QVariant::fromValue(m_f->w2run1->curveList().first()->id());
+        else if (name == QLatin1String("run1"))
+            out << QVariant::fromValue(m_f->run1->id());
+        else if (name == QLatin1String("markerType2") && m_markerType)
+            out << QVariant::fromValue(m_markerType->id());
+        else if (name == QLatin1String("text"))
+            out << QStringLiteral("W1");
     }
     return out;
 }
@@ -198,6 +211,60 @@ void TstDisplayMultiWellInterface::wellsOfSavedProjectSideBySide()
     for (const PdmSharedWell &well : viewer->wells())
         side << (well ? well->name() : QString());
     QCOMPARE(side, names);
+}
+
+void TstDisplayMultiWellInterface::gatheredWells_data()
+{
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QStringList>("wells");
+    QTest::newRow("a curve and its group") << QStringList{"gr1", "run1"} << QStringList{"W1"};
+    QTest::newRow("curves of two wells, in their order") << QStringList{"w2curve", "gr1"} << QStringList{"W2", "W1"};
+    QTest::newRow("a well twice") << QStringList{"w1", "w1", "w2"} << QStringList{"W1", "W2"};
+    QTest::newRow("a marker type of a well") << QStringList{"markerType2"} << QStringList{"W2"};
+    QTest::newRow("a text among the ids") << QStringList{"text", "w2"} << QStringList{"W2"};
+}
+
+void TstDisplayMultiWellInterface::gatheredWells()
+{
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, wells);
+    QWidget parent;
+    std::unique_ptr<QWidget> made(m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list(data), {}));
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    QStringList shown;
+    for (const PdmSharedWell &well : viewer->wells())
+        shown << (well ? well->name() : QString());
+    QCOMPARE(shown, wells);
+}
+
+void TstDisplayMultiWellInterface::dataHasOneBlockPerWell()
+{
+    QWidget parent;
+    std::unique_ptr<QWidget> made(
+        m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), {}));
+    QVERIFY(made);
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    const QVariantList plain = m_kind->data(made.get(), false);
+    const QVariantList saved = m_kind->data(made.get(), true);
+    // Each block: the type name, the curves mask and the ids of the well's shown curves.
+    int at = 0;
+    int stateAt = 0;
+    for (int w = 0; w < 2; ++w) {
+        const PdmSharedWell well = viewer->wells().at(w);
+        const QList<PdmSharedCurve> curves = viewer->curves(w);
+        QVERIFY(!curves.isEmpty());
+        QCOMPARE(plain.value(at++).toString(), QStringLiteral("MultiWellDisplay"));
+        QCOMPARE(plain.value(at++).toInt(), 0x8);
+        for (const PdmSharedCurve &curve : curves)
+            QCOMPARE(plain.value(at++).value<PdmId>(), curve->id());
+        QCOMPARE(saved.value(stateAt++).toString(), QStringLiteral("SaveState"));
+        QVERIFY(saved.value(stateAt++).toString().startsWith(QStringLiteral("0;") + well->id().toString() + QLatin1Char(';')));
+        stateAt += 2 + int(curves.size());
+    }
+    QCOMPARE(at, int(plain.size()));
+    QCOMPARE(stateAt, int(saved.size()));
 }
 
 QTEST_MAIN(TstDisplayMultiWellInterface)

@@ -10,9 +10,9 @@
 class PdmfmFileManager;
 
 // The display kind of the multi-well display ("MultiWellDisplay"): makes, describes and saves
-// every multi-well viewer. Its list is "MultiWellDisplay", 0x1 and the wells' ids, or 0x8 and
-// curve or curve-group ids (their wells are shown); with state the saved-state text names the
-// wells (0).
+// every multi-well viewer from wells, curves, curve groups, sections and marker or layer type
+// references. Its list has one block per well: "MultiWellDisplay", then 0x1 and the well's id,
+// or 0x8 and the ids of the well's curves.
 class ZORNAAPP_EXPORT DisplayMultiWellInterface : public DisplayTypeInterface
 {
 public:
