@@ -5,7 +5,11 @@
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
+#include "dataActions.h"
 #include "displayMultiWellInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgTab.h"
+#include "projectTreeDock.h"
 #include "displayViewerMultiWellWidget.h"
 #include "pdmvInit.h"
 
@@ -21,6 +25,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +46,7 @@ private slots:
     void gatheredWells_data();
     void gatheredWells();
     void dataHasOneBlockPerWell();
+    void sharedExternalActions();
 
 private:
     QVariantList list(const QStringList &names) const;
@@ -265,6 +271,35 @@ void TstDisplayMultiWellInterface::dataHasOneBlockPerWell()
     }
     QCOMPARE(at, int(plain.size()));
     QCOMPARE(stateAt, int(saved.size()));
+}
+
+void TstDisplayMultiWellInterface::sharedExternalActions()
+{
+    DisplayOrgManager organiser;
+    DisplayOrgTab tab(&organiser);
+    ProjectTreeDock dock(&tab);
+    dock.setProject(m_f->project.get());
+    DisplayMultiWellInterface kind(&organiser);
+    kind.setProject(m_f->project.get());
+    kind.setDataActions(dock.dataActions());
+    QWidget parent;
+    std::unique_ptr<QWidget> first(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1"}), {}));
+    std::unique_ptr<QWidget> second(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w2"}), {}));
+    auto *one = qobject_cast<DisplayViewerMultiWellWidget *>(first.get());
+    auto *two = qobject_cast<DisplayViewerMultiWellWidget *>(second.get());
+    QVERIFY(one && two);
+    const QList<QAction *> external = kind.externalActions();
+    QCOMPARE(external.size(), 2);
+    QCOMPARE(external.first()->text(), QStringLiteral("Salvar template..."));
+    QCOMPARE(one->toolBar()->actions().value(0), external.first());
+    QCOMPARE(two->toolBar()->actions().value(0), external.first());
+    // No multi-well viewer selected: no source; the properties action names the catalogue.
+    auto *save = qobject_cast<QtParamActionBase *>(external.at(0));
+    auto *properties = qobject_cast<QtParamActionBase *>(external.at(1));
+    QVERIFY(save && properties);
+    QVERIFY(!kind.getActionData(save).source);
+    QVERIFY(kind.getActionData(save).parameters.isEmpty());
+    QCOMPARE(kind.getActionData(properties).parameters, QVariantList{0x200});
 }
 
 QTEST_MAIN(TstDisplayMultiWellInterface)

@@ -1,5 +1,7 @@
 #include "displayMultiWellInterface.h"
 
+#include "dataActions.h"
+#include "displayOrgManager.h"
 #include "displayViewerMultiWellWidget.h"
 #include "openTemplateDialog.h"
 #include "projectTreeItemType.h"
@@ -120,6 +122,7 @@ QWidget *DisplayMultiWellInterface::createInstance(QWidget *parent, const QStrin
         delete viewer;
         return nullptr;
     }
+    viewer->setExternalActions(externalActions());
     return viewer;
 }
 
@@ -178,6 +181,39 @@ QVariantList DisplayMultiWellInterface::data(QWidget *widget, bool withState)
                 list << QVariant::fromValue(curve->id());
         }
     }
+    return list;
+}
+
+QtActionData DisplayMultiWellInterface::getActionData(QtParamActionBase *action)
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::getActionData");
+    QtActionData data;
+    QWidget *selected = owner() ? owner()->selectedDisplayWidget() : nullptr;
+    data.source = qobject_cast<DisplayViewerMultiWellWidget *>(selected);
+    if (action && action == propertiesAction())
+        data.parameters << dataItemTypeBit(MarkerItemType);
+    return data;
+}
+
+QtParamActionBase *DisplayMultiWellInterface::propertiesAction()
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::propertiesAction");
+    DataActions *actions = dataActions();
+    QAction *form = actions ? actions->formAction(QStringLiteral("globalDataPropertiesAct")) : nullptr;
+    return form ? actions->paramAction(form, this, SLOT(propertiesTriggered(QtActionData, bool))) : nullptr;
+}
+
+QList<QAction *> DisplayMultiWellInterface::externalActions()
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::externalActions");
+    QList<QAction *> list;
+    DataActions *actions = dataActions();
+    if (!actions)
+        return list;
+    if (QAction *form = actions->globalDataSaveDisplayAsTemplateAct())
+        list << actions->paramAction(form, this, SLOT(saveMultiDisplayAsTemplateTriggered(QtActionData, bool)));
+    if (QtParamActionBase *properties = propertiesAction())
+        list << properties;
     return list;
 }
 
