@@ -1,17 +1,31 @@
 // The multi-well display kind: a new display asks for a template when several wells are shown
 // (given, or the wells of the curves given); one well without registered templates, or a display
-// restored from its state, asks for none.
+// restored from its state, asks for none. Wells of a project read back from its database, as the
+// project tree hands them, open side by side.
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
+#include "dataActions.h"
 #include "displayMultiWellInterface.h"
+#include "displayOrgManager.h"
+#include "displayOrgTab.h"
+#include "projectTreeDock.h"
 #include "displayViewerMultiWellWidget.h"
 #include "pdmvInit.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmIndex.h"
+#include "pdmMarkerBaseObjTypeRef.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmdbSQLite.h"
+#include "project.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 #include <memory>
@@ -28,12 +42,18 @@ private slots:
     void templateChoice_data();
     void templateChoice();
     void restoredDisplayAsksForNoTemplate();
+    void wellsOfSavedProjectSideBySide();
+    void gatheredWells_data();
+    void gatheredWells();
+    void dataHasOneBlockPerWell();
+    void sharedExternalActions();
 
 private:
     QVariantList list(const QStringList &names) const;
 
     std::unique_ptr<ProjectTreeFixture> m_f;
     std::unique_ptr<DisplayMultiWellInterface> m_kind;
+    PdmSharedBaseObject m_markerType;
     int m_asked = 0;
     QWidget *m_askedParent = nullptr;
 };
@@ -64,6 +84,7 @@ void TstDisplayMultiWellInterface::init()
     m_f = buildProjectTreeFixture(false);
     m_kind = std::make_unique<DisplayMultiWellInterface>(nullptr);
     m_kind->setProject(m_f->project.get());
+    m_markerType = m_f->dm->createShared(new PdmMarkerBaseObjTypeRef(1, QStringLiteral("Topos"), m_f->w2));
     m_asked = 0;
     m_askedParent = nullptr;
 }
@@ -71,6 +92,7 @@ void TstDisplayMultiWellInterface::init()
 void TstDisplayMultiWellInterface::cleanup()
 {
     m_kind.reset();
+    m_markerType.reset();
     m_f.reset();
 }
 
@@ -88,6 +110,12 @@ QVariantList TstDisplayMultiWellInterface::list(const QStringList &names) const
             out << QVariant::fromValue(m_f->run1->curve(QStringLiteral("RHOB"))->id());
         else if (name == QLatin1String("w2curve"))
             out << QVariant::fromValue(m_f->w2run1->curveList().first()->id());
+        else if (name == QLatin1String("run1"))
+            out << QVariant::fromValue(m_f->run1->id());
+        else if (name == QLatin1String("markerType2") && m_markerType)
+            out << QVariant::fromValue(m_markerType->id());
+        else if (name == QLatin1String("text"))
+            out << QStringLiteral("W1");
     }
     return out;
 }
@@ -130,6 +158,148 @@ void TstDisplayMultiWellInterface::restoredDisplayAsksForNoTemplate()
         m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), state));
     QVERIFY(restored);
     QCOMPARE(m_asked, 1);
+}
+
+void TstDisplayMultiWellInterface::wellsOfSavedProjectSideBySide()
+{
+    // The fixture with values, written and read back lazily as the program opens a project; the
+    // file keeps semantics of the catalogue only.
+    for (const PdmSharedSemantic &semantic : {m_f->depth, m_f->lith, m_f->gamma})
+        m_f->dm->semanticManager()->addSemantic(semantic);
+    for (const PdmSharedCurveGroup &group : {m_f->run1, m_f->deep, m_f->run2, m_f->interval, m_f->hidden, m_f->w2run1}) {
+        const int rows = group->index()->numValues();
+        for (const PdmSharedCurve &curve : group->curveList()) {
+            if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
+                numeric->setData(QVector<double>(rows, 50.0));
+            } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
+                for (int d = 0; d < multiple->dimensions(); ++d)
+                    multiple->dataHandle(d).data()->vector()->setData(QVector<double>(rows, 1.0));
+            } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
+                text->setData(QVector<QString>(rows, QStringLiteral("arenito")));
+            }
+        }
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.zdb"));
+    QString error;
+    {
+        PdmDbSQLite db(file, m_f->dm);
+        db.setProject(m_f->root);
+        QVERIFY2(db.createDatabase(error) && db.save(false, error), qPrintable(error));
+    }
+    Project opened(nullptr, nullptr);
+    PdmDbSQLite db(file, opened.dataManager());
+    const PdmSharedProject root = db.loadDatabase(true, error);
+    QVERIFY2(root, qPrintable(error));
+    opened.setProject(root);
+    DisplayMultiWellInterface kind(nullptr);
+    kind.setProject(&opened);
+    QVariantList data{QStringLiteral("MultiWellDisplay"), 0x1};
+    // The tree keeps the wells it shows loaded.
+    QList<PdmSharedWell> loaded;
+    QStringList names;
+    for (const PdmWellHandle &handle : root->wells()) {
+        loaded << handle.data();
+        data << QVariant::fromValue(handle.id());
+        names << (loaded.last() ? loaded.last()->name() : QString());
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("W1"), QStringLiteral("W2")}));
+    QString shown;
+    DisplayViewerMultiWellWidget::setMessageSink(
+        [&shown](QWidget *, const QString &, const QString &text) { shown = text; });
+    QWidget parent;
+    std::unique_ptr<QWidget> made(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, data, {}));
+    DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
+    QVERIFY2(made, qPrintable(shown));
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    QStringList side;
+    for (const PdmSharedWell &well : viewer->wells())
+        side << (well ? well->name() : QString());
+    QCOMPARE(side, names);
+}
+
+void TstDisplayMultiWellInterface::gatheredWells_data()
+{
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QStringList>("wells");
+    QTest::newRow("a curve and its group") << QStringList{"gr1", "run1"} << QStringList{"W1"};
+    QTest::newRow("curves of two wells, in their order") << QStringList{"w2curve", "gr1"} << QStringList{"W2", "W1"};
+    QTest::newRow("a well twice") << QStringList{"w1", "w1", "w2"} << QStringList{"W1", "W2"};
+    QTest::newRow("a marker type of a well") << QStringList{"markerType2"} << QStringList{"W2"};
+    QTest::newRow("a text among the ids") << QStringList{"text", "w2"} << QStringList{"W2"};
+}
+
+void TstDisplayMultiWellInterface::gatheredWells()
+{
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, wells);
+    QWidget parent;
+    std::unique_ptr<QWidget> made(m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list(data), {}));
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    QStringList shown;
+    for (const PdmSharedWell &well : viewer->wells())
+        shown << (well ? well->name() : QString());
+    QCOMPARE(shown, wells);
+}
+
+void TstDisplayMultiWellInterface::dataHasOneBlockPerWell()
+{
+    QWidget parent;
+    std::unique_ptr<QWidget> made(
+        m_kind->createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1", "w2"}), {}));
+    QVERIFY(made);
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(made.get());
+    QVERIFY(viewer);
+    const QVariantList plain = m_kind->data(made.get(), false);
+    const QVariantList saved = m_kind->data(made.get(), true);
+    // Each block: the type name, the curves mask and the ids of the well's shown curves.
+    int at = 0;
+    int stateAt = 0;
+    for (int w = 0; w < 2; ++w) {
+        const PdmSharedWell well = viewer->wells().at(w);
+        const QList<PdmSharedCurve> curves = viewer->curves(w);
+        QVERIFY(!curves.isEmpty());
+        QCOMPARE(plain.value(at++).toString(), QStringLiteral("MultiWellDisplay"));
+        QCOMPARE(plain.value(at++).toInt(), 0x8);
+        for (const PdmSharedCurve &curve : curves)
+            QCOMPARE(plain.value(at++).value<PdmId>(), curve->id());
+        QCOMPARE(saved.value(stateAt++).toString(), QStringLiteral("SaveState"));
+        QVERIFY(saved.value(stateAt++).toString().startsWith(QStringLiteral("0;") + well->id().toString() + QLatin1Char(';')));
+        stateAt += 2 + int(curves.size());
+    }
+    QCOMPARE(at, int(plain.size()));
+    QCOMPARE(stateAt, int(saved.size()));
+}
+
+void TstDisplayMultiWellInterface::sharedExternalActions()
+{
+    DisplayOrgManager organiser;
+    DisplayOrgTab tab(&organiser);
+    ProjectTreeDock dock(&tab);
+    dock.setProject(m_f->project.get());
+    DisplayMultiWellInterface kind(&organiser);
+    kind.setProject(m_f->project.get());
+    kind.setDataActions(dock.dataActions());
+    QWidget parent;
+    std::unique_ptr<QWidget> first(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w1"}), {}));
+    std::unique_ptr<QWidget> second(kind.createInstance(&parent, QStringLiteral("MultiWellDisplay"), {}, list({"w2"}), {}));
+    auto *one = qobject_cast<DisplayViewerMultiWellWidget *>(first.get());
+    auto *two = qobject_cast<DisplayViewerMultiWellWidget *>(second.get());
+    QVERIFY(one && two);
+    const QList<QAction *> external = kind.externalActions();
+    QCOMPARE(external.size(), 2);
+    QCOMPARE(external.first()->text(), QStringLiteral("Salvar template..."));
+    QCOMPARE(one->toolBar()->actions().value(0), external.first());
+    QCOMPARE(two->toolBar()->actions().value(0), external.first());
+    // No multi-well viewer selected: no source; the properties action names the catalogue.
+    auto *save = qobject_cast<QtParamActionBase *>(external.at(0));
+    auto *properties = qobject_cast<QtParamActionBase *>(external.at(1));
+    QVERIFY(save && properties);
+    QVERIFY(!kind.getActionData(save).source);
+    QVERIFY(kind.getActionData(save).parameters.isEmpty());
+    QCOMPARE(kind.getActionData(properties).parameters, QVariantList{0x200});
 }
 
 QTEST_MAIN(TstDisplayMultiWellInterface)

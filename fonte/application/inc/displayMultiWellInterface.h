@@ -4,15 +4,19 @@
 #include "zornaappExport.h"
 
 #include "displayTypeInterface.h"
+#include "qtParamAction.h"
+
+#include <QList>
 
 #include <functional>
 
 class PdmfmFileManager;
+class QAction;
 
 // The display kind of the multi-well display ("MultiWellDisplay"): makes, describes and saves
-// every multi-well viewer. Its list is "MultiWellDisplay", 0x1 and the wells' ids, or 0x8 and
-// curve or curve-group ids (their wells are shown); with state the saved-state text names the
-// wells (0).
+// every multi-well viewer from wells, curves, curve groups, sections and marker or layer type
+// references. Its list has one block per well: "MultiWellDisplay", then 0x1 and the well's id,
+// or 0x8 and the ids of the well's curves.
 class ZORNAAPP_EXPORT DisplayMultiWellInterface : public DisplayTypeInterface
 {
 public:
@@ -31,6 +35,16 @@ public:
     QMenu *menu(QWidget *widget) override;
     QVariantList data(QWidget *widget, bool withState) override;
     QVariantMap stateAttributes(QWidget *widget) override;
+
+    // The data of the kind's parameter actions: the organiser's selected display when it is a
+    // multi-well viewer; the properties action also names the marker catalogue (0x200).
+    QtActionData getActionData(QtParamActionBase *action);
+    // "Salvar template..." and "Propriedades...", shared by every multi-well viewer; empty
+    // without data actions.
+    QList<QAction *> externalActions();
+
+private:
+    QtParamActionBase *propertiesAction();
 };
 
 #endif

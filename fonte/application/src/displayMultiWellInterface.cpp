@@ -1,5 +1,7 @@
 #include "displayMultiWellInterface.h"
 
+#include "dataActions.h"
+#include "displayOrgManager.h"
 #include "displayViewerMultiWellWidget.h"
 #include "openTemplateDialog.h"
 #include "projectTreeItemType.h"
@@ -9,10 +11,13 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmMarkerBaseObjTypeRef.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
 #include "pdmfmFileManager.h"
 
 #include <QMenu>
+#include <QSet>
 #include <QToolBar>
 
 namespace {
@@ -54,48 +59,70 @@ QWidget *DisplayMultiWellInterface::createInstance(QWidget *parent, const QStrin
     Project *open = project();
     PdmDataManager *dm = open ? open->dataManager() : nullptr;
     QList<PdmSharedWell> wells;
+    QList<PdmSharedSection> sections;
     QList<PdmSharedCurve> curves;
-    // The ids follow the type name and the mask.
+    DisplayViewerMultiWellWidget::WellEntries markerTypes;
+    DisplayViewerMultiWellWidget::WellEntries layerTypes;
+    auto addWell = [&wells](const PdmSharedWell &well) {
+        if (well && !wells.contains(well))
+            wells << well;
+    };
+    auto addCurve = [&curves, &addWell](const PdmSharedCurve &curve) {
+        if (!curve)
+            return;
+        if (!curves.contains(curve))
+            curves << curve;
+        const PdmSharedCurveGroup group = curve->group();
+        addWell(group ? group->well() : PdmSharedWell());
+    };
+    // The ids follow the type name and the mask; entries that are no id are skipped.
     for (int i = 2; dm && i < data.size(); ++i) {
+        if (data.at(i).metaType() != QMetaType::fromType<PdmId>())
+            continue;
         const PdmId id = data.at(i).value<PdmId>();
         if (const PdmSharedWell well = dm->typedObject<PdmWell>(id)) {
-            if (!wells.contains(well))
-                wells << well;
+            addWell(well);
         } else if (const PdmSharedCurve curve = dm->typedObject<PdmCurve>(id)) {
-            if (!curves.contains(curve))
-                curves << curve;
+            addCurve(curve);
         } else if (const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(id)) {
-            for (const PdmSharedCurve &member : group->curveList()) {
-                if (member && !curves.contains(member))
-                    curves << member;
+            for (const PdmSharedCurve &member : group->curveList())
+                addCurve(member);
+        } else if (const PdmSharedSection section = dm->typedObject<PdmSection>(id)) {
+            if (!sections.contains(section))
+                sections << section;
+            // In vertex order; a well at two vertices is listed twice.
+            for (const PdmSectionVertex &vertex : section->vertices()) {
+                if (const PdmSharedWell well = vertex.well.data())
+                    wells << well;
             }
+        } else if (const auto ref = dm->typedObject<PdmMarkerBaseObjTypeRef>(id)) {
+            if (ref->kind() == 1)
+                markerTypes.insert(ref->well(), ref->typeName());
+            else if (ref->kind() == 2)
+                layerTypes.insert(ref->well(), ref->typeName());
+            addWell(ref->well());
         }
     }
+    if (wells.isEmpty() && sections.isEmpty() && curves.isEmpty() && markerTypes.isEmpty() && layerTypes.isEmpty())
+        return nullptr;
     // A new display asks for a template when some are registered or several wells are shown.
     QString templatePath;
     PdmfmFileManager *files = open ? open->fileManager() : nullptr;
     if (attributes.isEmpty()) {
-        // The wells shown: those given and those of the curves.
-        QList<PdmSharedWell> shown = wells;
-        for (const PdmSharedCurve &curve : curves) {
-            const PdmSharedCurveGroup group = curve->group();
-            const PdmSharedWell well = group ? group->well() : PdmSharedWell();
-            if (well && !shown.contains(well))
-                shown << well;
-        }
         const bool registered =
             files && !files->files(kMultiWellTemplateLocations, {QStringLiteral("WellTemplate")}).isEmpty();
-        if (!shown.isEmpty() && (registered || shown.size() > 1))
+        if (registered || wells.size() > 1)
             templatePath = dmwChooseTemplate(files, parent);
     }
     auto *viewer = new DisplayViewerMultiWellWidget(
         open ? open->pdmProject() : PdmSharedProject(), dm, open ? open->imageManager() : nullptr,
-        open ? open->markerManager() : nullptr, open ? open->lithologyManager() : nullptr, templatePath, wells, {},
-        curves, {}, {}, attributes, 0, parent);
+        open ? open->markerManager() : nullptr, open ? open->lithologyManager() : nullptr, templatePath, wells, sections,
+        curves, markerTypes, layerTypes, attributes, 0, parent);
     if (!viewer->multiWellDisplay()) {
         delete viewer;
         return nullptr;
     }
+    viewer->setExternalActions(externalActions());
     return viewer;
 }
 
@@ -126,19 +153,67 @@ QVariantList DisplayMultiWellInterface::data(QWidget *widget, bool withState)
     auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(widget);
     if (!viewer)
         return list;
-    if (withState) {
-        QStringList pairs;
-        for (const PdmSharedWell &well : viewer->wells()) {
-            if (well)
-                pairs << statePair(WellItemType, well->id().toString());
+    // One block per well: its curves when it shows any, else the well itself.
+    const QList<PdmSharedWell> &wells = viewer->wells();
+    for (int w = 0; w < wells.size(); ++w) {
+        const PdmSharedWell &well = wells.at(w);
+        if (!well)
+            continue;
+        const QList<PdmSharedCurve> curves = viewer->curves(w);
+        if (withState) {
+            QString text = statePair(WellItemType, well->id().toString());
+            QSet<PdmSharedCurveGroup> groups;
+            for (const PdmSharedCurve &curve : curves) {
+                const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+                if (group && !groups.contains(group)) {
+                    groups.insert(group);
+                    text += QLatin1Char(';') + statePair(CurveGroupItemType, group->id().toString());
+                }
+            }
+            list << QStringLiteral("SaveState") << text;
         }
-        list << QStringLiteral("SaveState") << pairs.join(QLatin1Char(';'));
+        list << QStringLiteral("MultiWellDisplay");
+        if (curves.isEmpty()) {
+            list << dataItemTypeBit(WellItemType) << QVariant::fromValue(well->id());
+        } else {
+            list << dataItemTypeBit(CurveItemType);
+            for (const PdmSharedCurve &curve : curves)
+                list << QVariant::fromValue(curve->id());
+        }
     }
-    list << QStringLiteral("MultiWellDisplay") << dataItemTypeBit(WellItemType);
-    for (const PdmSharedWell &well : viewer->wells()) {
-        if (well)
-            list << QVariant::fromValue(well->id());
-    }
+    return list;
+}
+
+QtActionData DisplayMultiWellInterface::getActionData(QtParamActionBase *action)
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::getActionData");
+    QtActionData data;
+    QWidget *selected = owner() ? owner()->selectedDisplayWidget() : nullptr;
+    data.source = qobject_cast<DisplayViewerMultiWellWidget *>(selected);
+    if (action && action == propertiesAction())
+        data.parameters << dataItemTypeBit(MarkerItemType);
+    return data;
+}
+
+QtParamActionBase *DisplayMultiWellInterface::propertiesAction()
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::propertiesAction");
+    DataActions *actions = dataActions();
+    QAction *form = actions ? actions->formAction(QStringLiteral("globalDataPropertiesAct")) : nullptr;
+    return form ? actions->paramAction(form, this, SLOT(propertiesTriggered(QtActionData, bool))) : nullptr;
+}
+
+QList<QAction *> DisplayMultiWellInterface::externalActions()
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::externalActions");
+    QList<QAction *> list;
+    DataActions *actions = dataActions();
+    if (!actions)
+        return list;
+    if (QAction *form = actions->globalDataSaveDisplayAsTemplateAct())
+        list << actions->paramAction(form, this, SLOT(saveMultiDisplayAsTemplateTriggered(QtActionData, bool)));
+    if (QtParamActionBase *properties = propertiesAction())
+        list << properties;
     return list;
 }
 

@@ -17,8 +17,10 @@
 inline void pdmvAppendWellCurves(const PdmSharedWell &well, QList<PdmSharedCurve> *curves)
 {
     CALL_STACK_SCOPE("pdmvAppendWellCurves");
+    // Loaded through the well's own handles: a group loaded into a copy of its handle would die
+    // with the copy, leaving its curves without a group (and so without an index).
     for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
-        const PdmSharedCurveGroup group = handle.data();
+        const PdmSharedCurveGroup group = well->curveGroup(handle.id());
         if (!group)
             continue;
         for (const PdmSharedCurve &curve : group->curveList()) {
