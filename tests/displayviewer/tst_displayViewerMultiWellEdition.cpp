@@ -16,11 +16,14 @@
 #include "pdmMarker.h"
 #include "pdmuUndoManager.h"
 #include "pdmvInit.h"
+#include "pdmvMarkerDataSrc.h"
+#include "pdmvMarkerTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "sgGraphic.h"
+#include "sglMarkerArea.h"
 #include "sgPlotArea.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvGraphic.h"
@@ -158,6 +161,13 @@ void TstDisplayViewerMultiWellEdition::toolOpensPanelAndTracks()
     for (int w = 0; w < 2; ++w) {
         QCOMPARE(display->trackListByType(w, 6).size(), 1);
         QCOMPARE(display->trackListByType(w, 9).size(), layers ? 1 : 0);
+        // The new marker track draws the catalogue's markers of its well: "Topo A" in W1 only.
+        const QList<PdmvMultiWellDisplay::SharedTrack> tracks = display->trackListByType(w, 6);
+        auto *track = qobject_cast<PdmvMarkerTrack *>(tracks.first().data());
+        SglMarkerArea *markers = track ? track->markerArea() : nullptr;
+        auto *source = markers ? dynamic_cast<PdmvMarkerDataSrc *>(markers->data()) : nullptr;
+        QVERIFY(source);
+        QCOMPARE(source->rowCount(), w == 0 ? 1 : 0);
     }
     QVERIFY(v->depthPanel());
     QVERIFY(v->depthTable());
