@@ -272,7 +272,7 @@ function WellDisplay:addTrack(kindName, pos, options)
   self.nextOid = self.nextOid + 1
   table.insert(self.tracks, pos, track)
   self:layout()
-  return true
+  return true, track
 end
 
 function WellDisplay:removeTrack(i)
@@ -508,7 +508,7 @@ function MultiWellDisplay:numWells()
 end
 
 -- Each well method again, with the well first; an unknown well answers nothing.
-for _, name in ipairs({"numTracks", "track", "trackList", "addTrack", "removeTrack", "moveTrack", "trackSize",
+for _, name in ipairs({"numTracks", "track", "trackList", "removeTrack", "moveTrack", "trackSize",
                        "trackAutoSize", "setTrackSize", "setTitle", "showWellName", "setShowWellName",
                        "setHeaderColor"}) do
   MultiWellDisplay[name] = function(self, well, ...)
@@ -516,6 +516,16 @@ for _, name in ipairs({"numTracks", "track", "trackList", "addTrack", "removeTra
     if not w then return nil end
     return w[name](w, ...)
   end
+end
+
+-- A track the program adds to a shown well reads its data at once: the tracks a display is
+-- built with get theirs from the builder.
+function MultiWellDisplay:addTrack(well, ...)
+  local w = self.wells[well]
+  if not w then return nil end
+  local ok, track = w:addTrack(...)
+  if ok and track.loadData then track:loadData() end
+  return ok
 end
 
 function MultiWellDisplay:wellAxe(well)

@@ -16,11 +16,14 @@
 #include "pdmMarker.h"
 #include "pdmuUndoManager.h"
 #include "pdmvInit.h"
+#include "pdmvMarkerDataSrc.h"
+#include "pdmvMarkerTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "sgGraphic.h"
+#include "sglMarkerArea.h"
 #include "sgPlotArea.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvGraphic.h"
@@ -55,6 +58,9 @@ private:
     QAction *tool(DisplayViewerMultiWellWidget *v, const QString &text);
     int mode(DisplayViewerMultiWellWidget *v);
     SgPlotArea *area(DisplayViewerMultiWellWidget *v, const QString &name);
+    // The source of the well's first marker track; the list keeps the track alive.
+    static PdmvMarkerDataSrc *markerSource(PdmvMultiWellDisplay *display, int well,
+                                           QList<PdmvMultiWellDisplay::SharedTrack> *keep);
 
     TestSettingsSandbox m_settings;
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -131,6 +137,15 @@ SgPlotArea *TstDisplayViewerMultiWellEdition::area(DisplayViewerMultiWellWidget 
     return nullptr;
 }
 
+PdmvMarkerDataSrc *TstDisplayViewerMultiWellEdition::markerSource(PdmvMultiWellDisplay *display, int well,
+                                                                  QList<PdmvMultiWellDisplay::SharedTrack> *keep)
+{
+    *keep = display->trackListByType(well, 6);
+    auto *track = keep->isEmpty() ? nullptr : qobject_cast<PdmvMarkerTrack *>(keep->first().data());
+    SglMarkerArea *markers = track ? track->markerArea() : nullptr;
+    return markers ? dynamic_cast<PdmvMarkerDataSrc *>(markers->data()) : nullptr;
+}
+
 void TstDisplayViewerMultiWellEdition::toolOpensPanelAndTracks_data()
 {
     QTest::addColumn<QString>("toolText");
@@ -158,6 +173,11 @@ void TstDisplayViewerMultiWellEdition::toolOpensPanelAndTracks()
     for (int w = 0; w < 2; ++w) {
         QCOMPARE(display->trackListByType(w, 6).size(), 1);
         QCOMPARE(display->trackListByType(w, 9).size(), layers ? 1 : 0);
+        // The new marker track draws the catalogue's markers of its well: "Topo A" in W1 only.
+        QList<PdmvMultiWellDisplay::SharedTrack> keep;
+        PdmvMarkerDataSrc *source = markerSource(display, w, &keep);
+        QVERIFY(source);
+        QCOMPARE(source->rowCount(), w == 0 ? 1 : 0);
     }
     QVERIFY(v->depthPanel());
     QVERIFY(v->depthTable());
@@ -244,6 +264,15 @@ void TstDisplayViewerMultiWellEdition::pickSetsTheDepth()
     const bool had = m_markers->wellDepth(m_marker, target, &before, Unit(QStringLiteral("m")),
                                           PdmDepthVisualizationMode());
     v->topClicked(1345.5, plot);
+    // The well's marker track shows the new depth at once.
+    QList<PdmvMultiWellDisplay::SharedTrack> keep;
+    PdmvMarkerDataSrc *source = markerSource(v->multiWellDisplay().data(), well, &keep);
+    QVERIFY(source);
+    QCOMPARE(source->rowCount(), 1);
+    double shown = 0, base = 0, picked = 0;
+    QVERIFY(source->values(0, &shown, &base));
+    QVERIFY(m_markers->wellDepth(m_marker, target, &picked, Unit(QStringLiteral("m")), source->workDatum()));
+    QCOMPARE(shown, picked);
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->count(), 1);
     QVERIFY(stack->command(0)->text().endsWith(QStringLiteral("Alteração da profundidade de um marcador")));
@@ -253,6 +282,7 @@ void TstDisplayViewerMultiWellEdition::pickSetsTheDepth()
     // The table follows a change made elsewhere.
     QCOMPARE(v->depthTable()->panelModel()->index(0, well).data().toString(), QStringLiteral("1345.5000"));
     stack->undo();
+    QCOMPARE(source->rowCount(), had ? 1 : 0);
     double after = 0;
     QCOMPARE(m_markers->wellDepth(m_marker, target, &after, Unit(QStringLiteral("m")), PdmDepthVisualizationMode()), had);
     if (had)

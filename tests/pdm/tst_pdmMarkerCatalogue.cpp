@@ -436,6 +436,36 @@ private slots:
         QCOMPARE(p.markers->markersInWell(PdmSharedWell()).size(), 4);
     }
 
+    // The keys of all the wells at once are those asked well by well.
+    void keysInWellsAsPerWell_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("all") << QStringList();
+        QTest::newRow("one type") << QStringList{"T"};
+        QTest::newRow("two types") << QStringList{"U", "T"};
+        QTest::newRow("unknown type") << QStringList{"none"};
+    }
+
+    void keysInWellsAsPerWell()
+    {
+        QFETCH(QStringList, types);
+        MarkerTestProject p;
+        p.marker("a low", "T", 100.0, 40.0);
+        p.marker("B up", "T", 100.0, 60.0);
+        p.marker("C", "U", 50.0, 60.0);
+        p.marker("D", "T", qQNaN(), 10.0);
+        p.marker("none", "T", qQNaN());
+        bool created = false;
+        // A second type for C, and a marker of U alone.
+        p.markers->createMarker(QStringLiteral("C"), QStringLiteral("T"), {}, QString(), &created, true);
+        p.marker("E", "U", 75.0);
+        const QList<PdmSharedWell> wells{p.w2, PdmSharedWell(), p.w1, p.w3, p.w2};
+        QList<QStringList> expected;
+        for (const PdmSharedWell &well : wells)
+            expected << (well ? p.markers->objectKeys(types, well) : QStringList());
+        QCOMPARE(p.markers->objectKeysInWells(types, wells), expected);
+    }
+
     void comboModel()
     {
         MarkerTestProject p;

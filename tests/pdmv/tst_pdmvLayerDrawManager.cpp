@@ -1,7 +1,8 @@
 // The layers and markers drawn across the wells of a multi-well display: the shapes made over and
 // between three wells (names, vertices, open lines), the visible-type filters and the fills'
 // alpha, the updates that move vertices in place instead of rebuilding, shapes made again when
-// they turn from line to fill or back, the teardown before a repaint, and the drawing itself.
+// they turn from line to fill or back, the teardown before a repaint, and the drawing itself;
+// marker and layer tracks added to a shown well, which read the catalogue and follow its edits.
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
 
@@ -12,7 +13,13 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLayerDataSrc.h"
 #include "pdmvLayerDrawManager.h"
+#include "pdmvLayerTrack.h"
+#include "pdmvMarkerDataSrc.h"
+#include "pdmvMarkerTrack.h"
+#include "sglClassArea.h"
+#include "sglMarkerArea.h"
 #include "pdmvMultiWellDisplay.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -84,6 +91,20 @@ int tstLdSeriesCount(SgPlotArea *area)
         objects.insert(e.object);
     return int(objects.size());
 }
+
+// The rows of a column source as "name top-base".
+QStringList tstLdRows(SglDataSrc *data)
+{
+    QStringList rows;
+    auto *source = dynamic_cast<PdmvColumnDataSrc *>(data);
+    for (int i = 0; source && i < source->rowCount(); ++i) {
+        double top = 0, base = 0;
+        QString text;
+        source->values(i, &top, &base, &text);
+        rows << QStringLiteral("%1 %2-%3").arg(text).arg(top).arg(base);
+    }
+    return rows;
+}
 } // namespace
 
 class TstPdmvLayerDrawManager : public QObject
@@ -111,6 +132,8 @@ private slots:
     void configDialogAppliesLive();
     void render_data();
     void render();
+    void addedColumnTrackShowsTheCatalogue_data();
+    void addedColumnTrackShowsTheCatalogue();
 
 private:
     QString marker(const QString &name, const QString &type, const QList<double> &depths, const QString &style = {});
@@ -703,3 +726,48 @@ void TstPdmvLayerDrawManager::render()
 
 QTEST_MAIN(TstPdmvLayerDrawManager)
 #include "tst_pdmvLayerDrawManager.moc"
+
+void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue_data()
+{
+    QTest::addColumn<bool>("layer");
+    QTest::addColumn<int>("well");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("moved");
+    // The moves: M to 1155 m in the second well, L2's top to 1165 m there.
+    QTest::newRow("markers") << false << 1 << QStringList({"L1_t 1110-1110", "L1_b 1150-1150", "L2_t 1160-1160", "L2_b 1170-1170"})
+                             << QStringList({"L1_t 1110-1110", "L1_b 1150-1150", "M 1155-1155", "L2_t 1165-1165",
+                                             "L2_b 1170-1170"});
+    QTest::newRow("markers, well untouched") << false << 0 << QStringList({"L1_t 1100-1100", "L1_b 1130-1130", "M 1140-1140"})
+                                             << QStringList({"L1_t 1100-1100", "L1_b 1130-1130", "M 1140-1140"});
+    QTest::newRow("layers") << true << 1 << QStringList({"L1 1110-1150", "L2 1160-1170"})
+                            << QStringList({"L1 1110-1150", "L2 1165-1170"});
+}
+
+void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue()
+{
+    QFETCH(bool, layer);
+    QFETCH(int, well);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, moved);
+    const int type = layer ? 9 : 6;
+    QVERIFY(m_display->trackListByType(well, type).isEmpty());
+    QVERIFY(m_display->addTrack(well, layer ? QStringLiteral("LayerTrack") : QStringLiteral("MarkerTrack"), 1));
+    const QList<PdmvMultiWellDisplay::SharedTrack> tracks = m_display->trackListByType(well, type);
+    QCOMPARE(tracks.size(), 1);
+    SglMultiColArea *area = nullptr;
+    if (layer) {
+        auto *track = qobject_cast<PdmvLayerTrack *>(tracks.first().data());
+        area = track ? track->classArea() : nullptr;
+    } else {
+        auto *track = qobject_cast<PdmvMarkerTrack *>(tracks.first().data());
+        area = track ? track->markerArea() : nullptr;
+    }
+    QVERIFY(area);
+    QCOMPARE(tstLdRows(area->data()), rows);
+    // A depth set in the catalogue (as a pick on the track does) shows at once.
+    const int updates = dynamic_cast<PdmvColumnDataSrc *>(area->data())->updateCount();
+    setDepth(m_m, 1, 1155);
+    setDepth(layers()->topMarkerKey(m_l2), 1, 1165);
+    QCOMPARE(tstLdRows(area->data()), moved);
+    QVERIFY(dynamic_cast<PdmvColumnDataSrc *>(area->data())->updateCount() > updates);
+}

@@ -44,6 +44,8 @@ public:
 
     bool isLayerManager() const override;
     QStringList objectKeys(const QStringList &types, const PdmSharedWell &well) const override;
+    // One pass over the types' holders for all the wells, instead of one per well.
+    QList<QStringList> objectKeysInWells(const QStringList &types, const QList<PdmSharedWell> &wells) const override;
     QString newObjectKey() override;
     void removeObject(const QString &key) override;
     // One pass over the rows for all of them; one mmbObjectListUpdated at the end.
@@ -129,6 +131,8 @@ private:
     PdmSharedMarker newMarkerRow(const QString &key, const QString &name, const QString &type,
                                  const QMap<QString, QString> &attributes);
     void emitDepthSignals(const QString &key, const QString &wellId);
+    // The holders of the types (all objects when empty), by key.
+    QMap<QString, PdmSharedMarkerBaseObject> depthCandidates(const QStringList &types) const;
     // Removes the rows of a (marker, well) pair that lost to a later row at loading.
     void dropStaleDepthRows(const QString &key, const QString &wellId);
 

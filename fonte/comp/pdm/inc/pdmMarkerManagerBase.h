@@ -35,6 +35,8 @@ public:
     // The keys of the objects of one of the types (all when empty) defined in the well,
     // shallowest first.
     virtual QStringList objectKeys(const QStringList &types, const PdmSharedWell &well) const = 0;
+    // objectKeys for each of the wells, in their order (a null well gives an empty list).
+    virtual QList<QStringList> objectKeysInWells(const QStringList &types, const QList<PdmSharedWell> &wells) const;
     virtual QString newObjectKey() = 0;
     virtual void removeObject(const QString &key) = 0;
 

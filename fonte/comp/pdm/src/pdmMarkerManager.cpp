@@ -11,6 +11,7 @@
 #include "pdmQuery.h"
 
 #include <QBrush>
+#include <QHash>
 #include <QSet>
 #include <QStandardItemModel>
 
@@ -33,6 +34,16 @@ struct PdmMarkerDepthEntry
     QString name;
     PdmSharedMarker marker;
 };
+
+// Shallowest first, equal depths by name.
+void pdmMarkerSortByDepth(std::vector<PdmMarkerDepthEntry> *entries)
+{
+    std::sort(entries->begin(), entries->end(), [](const PdmMarkerDepthEntry &a, const PdmMarkerDepthEntry &b) {
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        return QString::compare(a.name, b.name) < 0;
+    });
+}
 
 } // namespace
 
@@ -523,6 +534,21 @@ QList<PdmSharedMarker> PdmMarkerManager::markersOfType(const QString &type,
     return result;
 }
 
+QMap<QString, PdmSharedMarkerBaseObject> PdmMarkerManager::depthCandidates(const QStringList &typeList) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::depthCandidates");
+    // With types, only their holders are looked at: the depth order of a type asks for every
+    // well, and the whole catalogue per well would make that quadratic.
+    if (typeList.isEmpty())
+        return objects;
+    QMap<QString, PdmSharedMarkerBaseObject> candidates;
+    for (const QString &type : typeList) {
+        for (auto it = typeObjects.constFind(type); it != typeObjects.constEnd() && it.key() == type; ++it)
+            candidates.insert(it.value()->key(), it.value());
+    }
+    return candidates;
+}
+
 QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeList,
                                                         const PdmSharedWell &well) const
 {
@@ -531,17 +557,7 @@ QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeL
     if (!well)
         return result;
     const QString wellId = well->id().toString();
-    // With types, only their holders are looked at: the depth order of a type asks this for
-    // every well, and the whole catalogue per well would make that quadratic.
-    QMap<QString, PdmSharedMarkerBaseObject> candidates;
-    if (typeList.isEmpty()) {
-        candidates = objects;
-    } else {
-        for (const QString &type : typeList) {
-            for (auto it = typeObjects.constFind(type); it != typeObjects.constEnd() && it.key() == type; ++it)
-                candidates.insert(it.value()->key(), it.value());
-        }
-    }
+    const QMap<QString, PdmSharedMarkerBaseObject> candidates = depthCandidates(typeList);
     std::vector<PdmMarkerDepthEntry> entries;
     for (auto it = candidates.constBegin(); it != candidates.constEnd(); ++it) {
         const auto lines = m_depthLines.constFind(it.key());
@@ -554,14 +570,54 @@ QList<PdmSharedMarker> PdmMarkerManager::markersByDepth(const QStringList &typeL
             continue;
         entries.push_back({value, name(it.key()), pdmCast<PdmMarker>(objects.value(it.key()))});
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const PdmMarkerDepthEntry &a, const PdmMarkerDepthEntry &b) {
-                  if (a.depth != b.depth)
-                      return a.depth < b.depth;
-                  return QString::compare(a.name, b.name) < 0;
-              });
+    pdmMarkerSortByDepth(&entries);
     for (const PdmMarkerDepthEntry &entry : entries)
         result.append(entry.marker);
+    return result;
+}
+
+QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeList,
+                                                       const QList<PdmSharedWell> &wells) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::objectKeysInWells");
+    // Well id text -> its first place in the list; later copies get the same keys.
+    QHash<QString, int> firstPlaces;
+    for (int i = wells.size() - 1; i >= 0; --i) {
+        if (wells.at(i))
+            firstPlaces.insert(wells.at(i)->id().toString(), i);
+    }
+    std::vector<std::vector<PdmMarkerDepthEntry>> buckets(size_t(wells.size()));
+    const QMap<QString, PdmSharedMarkerBaseObject> candidates = depthCandidates(typeList);
+    for (auto it = candidates.constBegin(); it != candidates.constEnd(); ++it) {
+        const auto lines = m_depthLines.constFind(it.key());
+        if (lines == m_depthLines.constEnd() || !objects.contains(it.key()) || !hasAnyType(it.key(), typeList))
+            continue;
+        const QString markerName = name(it.key());
+        const PdmSharedMarker marker = pdmCast<PdmMarker>(objects.value(it.key()));
+        for (auto line = lines->constBegin(); line != lines->constEnd(); ++line) {
+            const auto place = firstPlaces.constFind(line.key());
+            if (place == firstPlaces.constEnd())
+                continue;
+            const double value = storedDepth(line.value());
+            if (std::isfinite(value))
+                buckets[size_t(*place)].push_back({value, markerName, marker});
+        }
+    }
+    QList<QStringList> result;
+    for (int i = 0; i < wells.size(); ++i) {
+        QStringList keys;
+        const int first = wells.at(i) ? firstPlaces.value(wells.at(i)->id().toString(), -1) : -1;
+        if (first == i) {
+            pdmMarkerSortByDepth(&buckets[size_t(i)]);
+            for (const PdmMarkerDepthEntry &entry : buckets[size_t(i)]) {
+                if (entry.marker)
+                    keys.append(entry.marker->key());
+            }
+        } else if (first >= 0) {
+            keys = result.at(first);
+        }
+        result.append(keys);
+    }
     return result;
 }
 

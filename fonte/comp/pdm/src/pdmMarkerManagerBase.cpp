@@ -27,6 +27,16 @@ PdmMarkerManagerBase::~PdmMarkerManagerBase()
     delete objectRows;
 }
 
+QList<QStringList> PdmMarkerManagerBase::objectKeysInWells(const QStringList &types,
+                                                           const QList<PdmSharedWell> &wells) const
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::objectKeysInWells");
+    QList<QStringList> result;
+    for (const PdmSharedWell &well : wells)
+        result.append(well ? objectKeys(types, well) : QStringList());
+    return result;
+}
+
 QString PdmMarkerManagerBase::sysVisNameKey()
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::sysVisNameKey");

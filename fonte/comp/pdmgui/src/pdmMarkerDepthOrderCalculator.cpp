@@ -29,11 +29,12 @@ QMap<QString, int> PdmMarkerDepthOrderCalculator::computeOrder(const QString &ty
         return QMap<QString, int>();
     PdmOrderGraph graph;
     const QStringList types{type};
+    QList<PdmSharedWell> wells;
     for (const PdmWellHandle &handle : m_project->wells()) {
-        const PdmSharedWell well = handle.data();
-        if (!well)
-            continue;
-        const QStringList keys = m_manager->objectKeys(types, well);
+        if (const PdmSharedWell well = handle.data())
+            wells.append(well);
+    }
+    for (const QStringList &keys : m_manager->objectKeysInWells(types, wells)) {
         if (!keys.isEmpty())
             graph.addSequence(keys, found);
     }
