@@ -52,7 +52,7 @@ public:
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
     // Whether a write to vector is already covered by an open segment (noteVectorWrite would
     // keep nothing more).
-    bool isNoted(const void *vector) const
+    Q_ALWAYS_INLINE bool isNoted(const void *vector) const
     {
         // Once per value written: no call-stack scope, and the common answer without a call.
         return vector && (vector == m_lastOpened || isOpenSegment(vector));
