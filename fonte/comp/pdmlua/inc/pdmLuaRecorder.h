@@ -52,10 +52,10 @@ public:
     void noteVectorWrite(PdmVector<QString> *vector, const QSharedPointer<PdmBaseObject> &owner);
     // Whether a write to vector is already covered by an open segment (noteVectorWrite would
     // keep nothing more).
-    bool isNoted(const void *vector) const
+    Q_ALWAYS_INLINE bool isNoted(const void *vector) const
     {
-        // Once per value written: no call-stack scope.
-        return vector && (vector == m_lastOpened || m_openSegments.contains(vector));
+        // Once per value written: no call-stack scope, and the common answer without a call.
+        return vector && (vector == m_lastOpened || isOpenSegment(vector));
     }
     // Takes the state of the open vector segments (done by add, undo and redo too).
     void finish();
@@ -77,6 +77,7 @@ private:
     };
     template <class V>
     void openSegment(V *vector, const QSharedPointer<PdmBaseObject> &owner);
+    bool isOpenSegment(const void *vector) const;
 
     static quint64 s_attachStamp;
     std::vector<Step> m_steps;

@@ -90,6 +90,14 @@ protected:
     // work unit text other than last time's taken in.
     Q_DECL_HIDDEN void keepIdentity(lua_State *L, quint32 owner);
     Q_DECL_HIDDEN void applyWorkText(const char *bytes, size_t len);
+    // The owner's id: an object keeps the id it has (only one without an id is given one, when
+    // it is registered), so a loop over the values reads it once.
+    Q_ALWAYS_INLINE quint32 ownerId() const
+    {
+        if (m_ownerId == 0 && m_owner)
+            m_ownerId = m_owner->id().value();
+        return m_ownerId;
+    }
     Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue = 0, quint32 idOwner = 0);
     Q_DECL_HIDDEN double fromWork(lua_State *L, int keyUpvalue, double value);
     // The iterator that values() returns.
@@ -105,6 +113,7 @@ protected:
     // values reads them at every step.
     QByteArray m_workBytes;
     mutable quint32 m_idOwner = 0;
+    mutable quint32 m_ownerId = 0;
     mutable QString m_id;
     mutable QByteArray m_idBytes;
     // The identity text in the registry (for the direct entry points) and the owner it names.

@@ -14,7 +14,12 @@
 
 // How many object proxies "__gc" has collected so far: a native cache keyed by a userdata's
 // address stays good while this has not changed.
-Q_DECL_HIDDEN quint64 pdmLuaObjectCollections();
+// Read at every value written by a script's loop: inline, no call-stack scope.
+Q_DECL_HIDDEN extern quint64 pdmLuaObjectGcCount;
+inline quint64 pdmLuaObjectCollections()
+{
+    return pdmLuaObjectGcCount;
+}
 
 // The recorder for a change of the object with that id; none when the script made the object.
 inline PdmLuaRecorder *pdmLuaRecorderFor(PdmLuaCall &c, PdmId id)

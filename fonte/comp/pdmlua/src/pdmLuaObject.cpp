@@ -572,17 +572,7 @@ int PdmLuaObject::luaRemoveObjAttributeGroup(PdmLuaCall &c)
     return 1;
 }
 
-namespace {
-
 quint64 pdmLuaObjectGcCount = 0;
-
-} // namespace
-
-quint64 pdmLuaObjectCollections()
-{
-    // Read at every value written by a script's loop: no call-stack scope.
-    return pdmLuaObjectGcCount;
-}
 
 int pdmLuaObjectGc(lua_State *L)
 {

@@ -90,6 +90,12 @@ void PdmLuaRecorder::openSegment(V *vector, const QSharedPointer<PdmBaseObject> 
     m_lastOpened = vector;
 }
 
+bool PdmLuaRecorder::isOpenSegment(const void *vector) const
+{
+    // Once per value written to a vector other than the last one opened: no call-stack scope.
+    return m_openSegments.contains(vector);
+}
+
 void PdmLuaRecorder::noteVectorWrite(PdmNumericVector *vector, const QSharedPointer<PdmBaseObject> &owner)
 {
     CALL_STACK_SCOPE("PdmLuaRecorder::noteVectorWrite");

@@ -476,7 +476,7 @@ Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int
     const char *bytes = nullptr;
     size_t len = 0;
     if (lua_type(L, -1) == LUA_TTABLE) {
-        const quint32 owner = m_owner ? m_owner->id().value() : 0;
+        const quint32 owner = ownerId();
         if (idUpvalue > 0 && owner == idOwner) {
             lua_pushvalue(L, lua_upvalueindex(idUpvalue));
         } else {
