@@ -9,6 +9,7 @@
 #include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvStateBlob.h"
 #include "pdmvWellDisplay.h"
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<PdmvGraphic> m_host;
     QString m_message;
     QList<PdmvWellDisplay::SharedTrack> m_tracks;
+    PdmSharedNumericCurve m_lithology;
 };
 
 void TstPdmvSingleWellState::initTestCase()
@@ -107,6 +109,8 @@ void TstPdmvSingleWellState::init()
     options.top = 1000.0;
     options.step = 5.0;
     m_well = pdmvTstMakeWell(options);
+    m_lithology = pdmvTstAddNumeric(&m_well, QStringLiteral("LITHCODE"), QString(), QStringLiteral("lithologyinternalcode"),
+                                    [](double depth) { return depth < 1100 ? 3.0 : 5.0; });
     m_canvas.reset(new PdmvCanvas);
     m_canvas->resize(400, 500);
     m_host.reset(new PdmvGraphic(m_canvas.get()));
@@ -115,6 +119,7 @@ void TstPdmvSingleWellState::init()
 void TstPdmvSingleWellState::cleanup()
 {
     m_tracks.clear();
+    m_lithology.reset();
     m_host.reset();
     m_canvas.reset();
     m_well = PdmvTstWell();
@@ -122,7 +127,7 @@ void TstPdmvSingleWellState::cleanup()
 
 QSharedPointer<PdmvWellDisplay> TstPdmvSingleWellState::create(const QVariantMap &state)
 {
-    const QList<PdmSharedCurve> curves{m_well.gr, m_well.res, m_well.nphi};
+    const QList<PdmSharedCurve> curves{m_well.gr, m_well.res, m_well.nphi, m_lithology};
     return m_host->createWellDisplay(m_well.well, curves, state, PdmSharedProject(), m_well.dm.get(), nullptr,
                                      nullptr, QString(), &m_message);
 }
@@ -193,6 +198,12 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
     }
     if (fixture.contains(QLatin1String("dims")))
         QVERIFY(res->removeLog(m_well.res, 1));
+    if (fixture.contains(QLatin1String("automatic"))) {
+        const PdmvWellDisplay::SharedTrack depth = display->track(0);
+        depth->setLogAxeAutoLimits(depth->xAxe(), true);
+        depth->setLogAxeInv(depth->xAxe(), true);
+        depth->setLogAxeShowMinor(depth->xAxe(), true);
+    }
 }
 
 void TstPdmvSingleWellState::trackKeys()
@@ -209,6 +220,15 @@ void TstPdmvSingleWellState::trackKeys()
              QStringLiteral("autoMode first headerMinTextSize headerTextSize id last log major minor showMinor size "
                             "template titleAngle titleFont titleFontColor type"));
     QCOMPARE(state.value(QStringLiteral("track1_autoMode")).toBool(), false);
+    // In automatic mode the direction is kept instead of the limits and steps.
+    edit(display, QStringLiteral("automatic"));
+    QVariantMap automatic;
+    display->saveState(automatic);
+    QCOMPARE(tstKeyNames(automatic, QStringLiteral("track1_")),
+             QStringLiteral("autoMode headerMinTextSize headerTextSize id inv log showMinor size template titleAngle "
+                            "titleFont titleFontColor type"));
+    QCOMPARE(automatic.value(QStringLiteral("track1_inv")).toBool(), true);
+    QCOMPARE(automatic.value(QStringLiteral("track1_showMinor")).toBool(), true);
     const QString gr = QStringLiteral("track2_curve%1_").arg(m_well.gr->id().toString());
     QCOMPARE(tstKeyNames(state, QStringLiteral("track2_")),
              QStringLiteral("curveDims curves hGridMajorPen hGridMinorPen hGridVisible hRegularGrid "
@@ -221,6 +241,17 @@ void TstPdmvSingleWellState::trackKeys()
     QCOMPARE(state.value(QStringLiteral("track3_curves")).toString(), res + QLatin1Char(';'));
     QCOMPARE(state.value(QStringLiteral("track3_curveDims")).toString(),
              QStringLiteral("%1:0;%1:1;%1:2;").arg(res));
+    // A lithology track: only the keys of every track until it shows a code curve, then that
+    // curve alone, without a separator.
+    QCOMPARE(state.value(QStringLiteral("track5_type")).toInt(), 2);
+    QVERIFY(!state.contains(QStringLiteral("track5_curves")));
+    const PdmvWellDisplay::SharedTrack lithology = display->track(4);
+    auto *lito = qobject_cast<PdmvLitoTrack *>(lithology.data());
+    QVERIFY(lito);
+    QString error;
+    QVERIFY2(lito->setLito(m_lithology, error), qPrintable(error));
+    display->saveState(state);
+    QCOMPARE(state.value(QStringLiteral("track5_curves")).toString(), m_lithology->id().toString());
 }
 
 void TstPdmvSingleWellState::fillKeys_data()
@@ -333,6 +364,7 @@ void TstPdmvSingleWellState::roundTrip_data()
     QTest::newRow("fills") << "fills";
     QTest::newRow("sizes, grids and fonts") << "layout";
     QTest::newRow("a multiple curve in two of its dimensions, filled") << "fills dims";
+    QTest::newRow("automatic index axis, inverted, minor marks") << "automatic";
 }
 
 void TstPdmvSingleWellState::roundTrip()

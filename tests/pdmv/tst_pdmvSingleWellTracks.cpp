@@ -1,5 +1,6 @@
 // The track tables handed to the display script: read back from a saved single-well state, made
 // from the plain data of a well, and the curve lookup of templates by semantic and name.
+#include "pdmvColumnFixture.h"
 #include "pdmvLuaDump.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -55,6 +56,8 @@ private slots:
     void defaultTracks();
     void defaultColumnTracks_data();
     void defaultColumnTracks();
+    void defaultIntervalTracks_data();
+    void defaultIntervalTracks();
     void findCurve_data();
     void findCurve();
 
@@ -431,6 +434,58 @@ void TstPdmvSingleWellTracks::defaultColumnTracks()
                                        nullptr, markers, layers, PdmSharedWell()),
              result);
     QCOMPARE(pdmvLuaDump(L, -1), withIds(expected));
+}
+
+void TstPdmvSingleWellTracks::defaultIntervalTracks_data()
+{
+    QTest::addColumn<QString>("curves");
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<QString>("expected");
+    const QString bio = QStringLiteral("{curves={[1]={dataSrc=<SglDataSrc>,id=\"ZONA\",semantic=\"biostratigraphy\",type=1}}}");
+    const QString lito =
+        QStringLiteral("{curves={[1]={dataSrc=<SgDataSrc>,id=\"LITO\",semantic=\"lithologyinternalcode\",type=0}}}");
+    const QString ihc = QStringLiteral("{curves={[1]={dataSrc=<SgPointDataSrc>,id=\"AMOSTRA\",type=\"ihc\"}}}");
+    // The origin and sample curves add no track of their own.
+    QTest::newRow("biostratigraphy, IHC, lithology")
+        << "ZONA TIPO ORIGEM AMOSTRA LITO" << true
+        << QStringLiteral("{[1]=%1,[2]=%2,[3]=%3}").arg(bio, ihc, lito);
+    QTest::newRow("IHC without its sample curve") << "TIPO ORIGEM LITO" << false
+                                                   << QStringLiteral("{[1]=%1}").arg(lito);
+}
+
+void TstPdmvSingleWellTracks::defaultIntervalTracks()
+{
+    QFETCH(QString, curves);
+    QFETCH(bool, withSample);
+    QFETCH(QString, expected);
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    pdmvColumnSynthetic(w);
+    QList<PdmSharedCurve> all;
+    for (const PdmCurveGroupHandle &handle : w.well->curveGroups())
+        all << handle.data()->curveList();
+    QList<PdmSharedCurve> list;
+    for (const QString &name : curves.split(QLatin1Char(' '))) {
+        for (const PdmSharedCurve &curve : std::as_const(all)) {
+            if (curve->name() == name)
+                list << curve;
+            if (curve->name() == QLatin1String("AMOSTRA") && !withSample)
+                curve->setSemantic(PdmSharedSemantic());
+        }
+    }
+    for (const PdmSharedCurve &curve : std::as_const(all))
+        expected.replace(QLatin1Char('"') + curve->name() + QLatin1Char('"'), QLatin1Char('"') + curve->id().toString() + QLatin1Char('"'));
+    // A host of this model's own.
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadDisplayScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    LuaStackGuard guard(env);
+    const LuaRef tracks = LuaRef::createTable(env);
+    QVERIFY(host.defaultWellTracks(tracks, list, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(1, false),
+                                   &w.project.dm, w.layers(), {}, {}, w.well));
+    QCOMPARE(pdmvLuaDump(env->state(), -1), expected);
 }
 
 void TstPdmvSingleWellTracks::findCurve_data()

@@ -131,17 +131,31 @@ int pdmvWtSourceCount(const PdmSharedCurve &curve)
     return qBound(0, dims, int(PdmvGraphic::kMaxStateCount));
 }
 
-// A curve entry {id, dim, type, semantic, dataSrc} for the table on top; the source is lent.
-void pdmvWtPushLogEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLogDataSrc *source)
+// A curve entry {id, dim, type, semantic, dataSrc} for the table on top, without "dim" for a
+// negative dimension (lithology sources); the source is lent.
+template <class Source>
+void pdmvWtPushCurveEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, Source *source,
+                          int dimension)
 {
     lua_newtable(L);
     pdmvWtText(L, "id", curve->id().toString());
-    pdmvWtNumber(L, "dim", source->dimension());
+    if (dimension >= 0)
+        pdmvWtNumber(L, "dim", dimension);
     pdmvWtNumber(L, "type", curve->type());
     const QString tag = pdmvWtSemanticTag(curve);
     if (!tag.isNull())
         pdmvWtText(L, "semantic", tag);
     pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+}
+
+void pdmvWtPushLogEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLogDataSrc *source)
+{
+    pdmvWtPushCurveEntry(L, pool, curve, source, source->dimension());
+}
+
+void pdmvWtPushLitoEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLitoDataSrc *source)
+{
+    pdmvWtPushCurveEntry(L, pool, curve, source, -1);
 }
 
 // The depth labels of a log track in the decimals of its curve's semantic, as the table on top
@@ -307,14 +321,8 @@ void pdmvWtPushLitoCurves(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool
         const PdmSharedIndex index = pdmvWtIndex(curve);
         if (!curve || !index || index->kind() != PdmIndex::NumericKind || curve->type() != PdmCurve::NumericCurveType)
             continue;
-        auto *source = new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), host, Unit(), Unit(), measured);
-        lua_newtable(L);
-        pdmvWtText(L, "id", curve->id().toString());
-        pdmvWtNumber(L, "type", curve->type());
-        const QString tag = pdmvWtSemanticTag(curve);
-        if (!tag.isNull())
-            pdmvWtText(L, "semantic", tag);
-        pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+        pdmvWtPushLitoEntry(L, pool, curve,
+                            new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), host, Unit(), Unit(), measured));
         lua_rawseti(L, -2, entry++);
     }
 }
@@ -355,18 +363,6 @@ void pdmvWtPushGrids(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &sta
         }
     }
 }
-// A lithology entry {id, type, semantic, dataSrc} on top; the source is lent.
-void pdmvWtPushLitoEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLitoDataSrc *source)
-{
-    lua_newtable(L);
-    pdmvWtText(L, "id", curve->id().toString());
-    pdmvWtNumber(L, "type", curve->type());
-    const QString tag = pdmvWtSemanticTag(curve);
-    if (!tag.isNull())
-        pdmvWtText(L, "semantic", tag);
-    pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
-}
-
 // A column entry {id, type, filter, semantic, dataSrc} on top, id and type those of the curve the
 // source reads (none for a source without one), the filter only when given.
 void pdmvWtPushColumnEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve,
