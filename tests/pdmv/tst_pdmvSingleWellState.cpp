@@ -241,17 +241,18 @@ void TstPdmvSingleWellState::trackKeys()
     QCOMPARE(state.value(QStringLiteral("track3_curves")).toString(), res + QLatin1Char(';'));
     QCOMPARE(state.value(QStringLiteral("track3_curveDims")).toString(),
              QStringLiteral("%1:0;%1:1;%1:2;").arg(res));
-    // A lithology track: only the keys of every track until it shows a code curve, then that
-    // curve alone, without a separator.
+    // A lithology track: its code curve alone, without a separator; without a curve, only the
+    // keys of every track.
     QCOMPARE(state.value(QStringLiteral("track5_type")).toInt(), 2);
-    QVERIFY(!state.contains(QStringLiteral("track5_curves")));
+    QCOMPARE(state.value(QStringLiteral("track5_curves")).toString(), m_lithology->id().toString());
     const PdmvWellDisplay::SharedTrack lithology = display->track(4);
     auto *lito = qobject_cast<PdmvLitoTrack *>(lithology.data());
     QVERIFY(lito);
-    QString error;
-    QVERIFY2(lito->setLito(m_lithology, error), qPrintable(error));
-    display->saveState(state);
-    QCOMPARE(state.value(QStringLiteral("track5_curves")).toString(), m_lithology->id().toString());
+    lito->clearData();
+    QVariantMap cleared;
+    display->saveState(cleared);
+    QCOMPARE(tstKeyNames(cleared, QStringLiteral("track5_")),
+             QStringLiteral("headerMinTextSize headerTextSize id size template titleAngle titleFont titleFontColor type"));
 }
 
 void TstPdmvSingleWellState::fillKeys_data()
