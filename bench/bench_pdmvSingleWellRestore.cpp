@@ -1,4 +1,4 @@
-// Cost of restoring a single-well display of 50 log tracks (one curve of 20,000 samples each,
+// Cost of restoring a single-well display of 50 log tracks (one curve of 100,000 samples each,
 // every curve filled, both grids, a title font per track) from its saved state: the track tables
 // that PdmvGraphic::tracksFromSingleWellState makes for the display script, against the floor of
 // the same run, the default track tables that PdmvGraphic::defaultWellTracks makes from the same
@@ -6,14 +6,12 @@
 // Then, for information, the whole display created from that state and from the plain data.
 // Target: the restore < 50 ms.
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
-#include "zornaTestUnits.h"
+#include "benchPdmvWell.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
-#include "pdmvInit.h"
 #include "pdmvStateBlob.h"
 #include "pdmvWellDisplay.h"
 
@@ -22,15 +20,16 @@
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPen>
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-const int benchSrRows = 20000;
 const int benchSrTracks = 50;
 const int benchSrRounds = 7;
 
@@ -105,51 +104,48 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QString error;
-    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
-        std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
+    if (!benchPdmvStart())
         return 1;
-    }
-    PdmvTstWellOptions options;
-    options.rows = benchSrRows;
-    options.step = 0.15;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
     QList<PdmSharedCurve> curves;
-    for (int c = 0; c < benchSrTracks; ++c) {
-        const double period = 20.0 + 7.0 * c;
-        curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("gAPI"), QStringLiteral("gr"),
-                                    [period](double d) { return 50.0 + 40.0 * std::sin(d / period); });
-    }
+    PdmvTstWell w = benchPdmvWell(benchSrTracks, QStringLiteral("C"), [](int c, double d) {
+        return 50.0 + 40.0 * std::sin(d / (20.0 + 7.0 * c));
+    }, &curves);
     const QVariantMap state = benchSrState(curves);
 
     PdmvCanvas canvas;
     canvas.resize(1600, 1000);
-    PdmvGraphic host(&canvas);
-    if (!host.loadDisplayScript(QStringLiteral("displayFunctions.lua"), &error)) {
-        std::fprintf(stderr, "script: %s\n", qPrintable(error));
-        return 1;
-    }
+    QString error;
+    // A host of its own for every measured call: the sources a host keeps stay connected to the
+    // curves, and each connection made afterwards walks the ones before.
+    auto freshHost = [&]() {
+        std::unique_ptr<PdmvGraphic> made(new PdmvGraphic(&canvas));
+        if (!made->loadDisplayScript(QStringLiteral("displayFunctions.lua"), &error))
+            std::fprintf(stderr, "script: %s\n", qPrintable(error));
+        return made;
+    };
     int restoredTracks = 0;
     int defaultTracks = 0;
-    qint64 restore = 0;
-    qint64 floor = 0;
+    qint64 restore = -1;
+    qint64 floor = -1;
     // Alternate rounds, so the load of the machine weighs on both alike.
-    for (int round = 0; round < 3; ++round) {
-        const qint64 f = benchBestOf(benchSrRounds, [&]() {
-            defaultTracks = benchSrTables(&host, [&](const LuaRef &tracks) {
-                host.defaultWellTracks(tracks, curves, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(1, false),
-                                       w.dm.get(), nullptr, {}, {}, PdmSharedWell());
-            });
+    for (int round = 0; round < benchSrRounds; ++round) {
+        std::unique_ptr<PdmvGraphic> host = freshHost();
+        QElapsedTimer timer;
+        timer.start();
+        defaultTracks = benchSrTables(host.get(), [&](const LuaRef &tracks) {
+            host->defaultWellTracks(tracks, curves, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(1, false),
+                                    w.dm.get(), nullptr, {}, {}, PdmSharedWell());
         });
-        const qint64 r = benchBestOf(benchSrRounds, [&]() {
-            restoredTracks = benchSrTables(&host, [&](const LuaRef &tracks) {
-                int tag = 0;
-                host.tracksFromSingleWellState(state, tracks, tag, curves, w.dm.get());
-            });
+        const qint64 f = timer.nsecsElapsed();
+        host = freshHost();
+        timer.restart();
+        restoredTracks = benchSrTables(host.get(), [&](const LuaRef &tracks) {
+            int tag = 0;
+            host->tracksFromSingleWellState(state, tracks, tag, curves, w.dm.get());
         });
-        floor = round == 0 || f < floor ? f : floor;
-        restore = round == 0 || r < restore ? r : restore;
+        const qint64 r = timer.nsecsElapsed();
+        floor = floor < 0 || f < floor ? f : floor;
+        restore = restore < 0 || r < restore ? r : restore;
     }
     if (restoredTracks != benchSrTracks || defaultTracks != benchSrTracks) {
         std::fprintf(stderr, "tables: %d restored, %d default\n", restoredTracks, defaultTracks);
@@ -157,6 +153,7 @@ int main(int argc, char **argv)
     }
     benchSrReport("track tables from the state of 50 log tracks", restore, floor, 50000000);
 
+    PdmvGraphic host(&canvas);
     auto create = [&](const QVariantMap &from) {
         const QSharedPointer<PdmvWellDisplay> display = host.createWellDisplay(
             w.well, curves, from, PdmSharedProject(), w.dm.get(), nullptr, nullptr, QString(), &error);
