@@ -51,7 +51,8 @@ end
 -- text sizes stay with the track when the header changes.
 function LogTrack:setHeaderTitleFont(font, flag)
   self.titleStyle = OwnedStyle(SgPen:new(black, LS_NOLINE, 0.1), SgBrush:new(FS_NOFILL, white),
-                               SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER))
+                               SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER,
+                                          font:angle()))
   if self.axesHeader then
     self.axesHeader:changeTitleStyle(self.titleStyle)
   else

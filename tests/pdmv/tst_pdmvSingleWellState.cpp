@@ -192,8 +192,10 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         gr->setGridVisible(true, false);
         SgPen pen(SgColor(9, 8, 7), LS_DASHED, 2.0, PIXELS);
         gr->setGridMajorLineStyle(false, &pen, false);
-        SgFont font("DejaVu Sans", 11, SgColor(30, 40, 50), TS_BOLD_ITALIC, CENTER);
+        SgFont font("DejaVu Sans", 11, SgColor(30, 40, 50), TS_BOLD_ITALIC, CENTER, 90);
         res->setHeaderTitleFont(&font, false);
+        SgFont depthFont("DejaVu Sans", 8, SgColor(0, 0, 90), TS_ITALIC, CENTER, 45);
+        display->track(0)->setHeaderTitleFont(&depthFont, false);
         res->setHeaderTitleSize(12, 7);
     }
     if (fixture.contains(QLatin1String("dims")))
@@ -376,6 +378,11 @@ void TstPdmvSingleWellState::roundTrip()
     edit(display, fixture);
     QVariantMap saved;
     display->saveState(saved);
+    if (fixture.contains(QLatin1String("layout"))) {
+        QCOMPARE(saved.value(QStringLiteral("track1_titleAngle")).toDouble(), 45.0);
+        QCOMPARE(saved.value(QStringLiteral("track3_titleAngle")).toDouble(), 90.0);
+        QCOMPARE(saved.value(QStringLiteral("track3_headerTextSize")).toInt(), 12);
+    }
     const QSharedPointer<PdmvWellDisplay> restored = create(saved);
     QVERIFY2(restored, qPrintable(m_message));
     QVariantMap again;
