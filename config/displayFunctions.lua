@@ -453,12 +453,13 @@ local function addTrackFromTable(display, t, unit)
   if t.title and t.title ~= "" then options.name = t.title end
   if not display:addTrack(kind, nil, options) then return false end
   local track = display.tracks[#display.tracks]
+  -- The logs first: a log track's header becomes its axes header, which takes the title font.
+  if track.addLog then fillLogTrack(track, t) end
   local font = styleValue(t.titleFont)
   if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
   if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
     track:setHeaderTitleSize(t.titleTextSize, t.titleTextMinSize or 0)
   end
-  if track.addLog then fillLogTrack(track, t) end
   if t.indexFormat and track.setLogAxeFormat then track:setLogAxeFormat(0, t.indexFormat) end
   if t.indexTipFormat and track.setLogAxeTipFormat then track:setLogAxeTipFormat(0, t.indexTipFormat) end
   return true
@@ -478,6 +479,25 @@ end
 
 -- options.tracks: the reader's track tables [1..n] (holes allowed), or kind names;
 -- options.includeDepthTrack: the depth track goes first (plain data).
+-- The index axis as the first depth track of a saved display had it.
+local function applyIndexAxe(axe, tracks)
+  for i = 1, table.maxn(tracks) do
+    local t = tracks[i]
+    if type(t) == "table" and t.indexAutoMode ~= nil then
+      if t.indexLog ~= nil then axe:setLog(t.indexLog) end
+      if t.indexAutoMode then
+        axe:setAutoMode(true)
+        if t.indexInv ~= nil then axe:setInv(t.indexInv) end
+      elseif t.indexFirst ~= t.indexLast then
+        axe:setLimits(t.indexFirst, t.indexLast, true)
+        if (t.indexMajor or 0) ~= 0 then axe:setStep(t.indexMajor, t.indexMinor or 0) end
+      end
+      if t.indexShowMinor ~= nil then axe:setShowMinor(t.indexShowMinor) end
+      return
+    end
+  end
+end
+
 function SingleDisplay(options)
   options = options or {}
   local tracks = options.tracks or {"DepthTrack"}
@@ -485,6 +505,7 @@ function SingleDisplay(options)
   local display = WellDisplay.new({title = options.title, top = top, bottom = bottom, unit = unit})
   if options.includeDepthTrack then display:addTrack("DepthTrack", nil, {unit = unit}) end
   addTracks(display, tracks, unit)
+  applyIndexAxe(display.xaxe, tracks)
   return display
 end
 

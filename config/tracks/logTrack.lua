@@ -39,10 +39,30 @@ function LogTrack:showAxesHeader(axe)
   header:changeStyle(plainStyle(dark_gray))
   header:setShowTitles(true)
   header:setTitleSize(0.4)
+  if self.titleStyle then header:changeTitleStyle(self.titleStyle) end
+  if self.titleTextSize then header:setTextSize(self.titleTextSize[1], self.titleTextSize[2]) end
   self.axesHeader = header
   self.header.area = header
   self.header.type = "log"
   self.areas[#self.areas + 1] = header
+end
+
+-- The title font of the axes header is its title style (the one the saved state keeps); it and the
+-- text sizes stay with the track when the header changes.
+function LogTrack:setHeaderTitleFont(font, flag)
+  self.titleStyle = OwnedStyle(SgPen:new(black, LS_NOLINE, 0.1), SgBrush:new(FS_NOFILL, white),
+                               SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER,
+                                          font:angle()))
+  if self.axesHeader then
+    self.axesHeader:changeTitleStyle(self.titleStyle)
+  else
+    Base.setHeaderTitleFont(self, font, flag)
+  end
+end
+
+function LogTrack:setHeaderTitleSize(size, minimum)
+  self.titleTextSize = {size, minimum}
+  Base.setHeaderTitleSize(self, size, minimum)
 end
 
 function LogTrack:hideAxe(axe)
@@ -224,10 +244,15 @@ function LogTrack:setLogFillStyle(pos, fill, flag)
   else
     object:clearRange()
   end
+  object:setFilter(fill.rangeFilter or FILTER_ALL, fill.rangeVal1 or 0, fill.rangeVal2 or 0)
   if fill.styleBrush then
-    local b, c = fill.styleBrush, fill.styleBrush:fgColor()
-    object:style():brush():setFillStyle(b:fillStyle())
-    object:style():brush():setFgColor(SgColor(c:r(), c:g(), c:b()))
+    local b, brush = fill.styleBrush, object:style():brush()
+    local c, bg = b:fgColor(), b:bgColor()
+    brush:setFillStyle(b:fillStyle())
+    brush:setFgColor(SgColor(c:r(), c:g(), c:b()))
+    brush:setBgColor(SgColor(bg:r(), bg:g(), bg:b()))
+    brush:setTransparent(b:transparent())
+    brush:setAlpha(b:alpha())
   end
   l.series:setFillObject(object)
 end

@@ -105,7 +105,8 @@ end
 -- Fonts and colours are copied: the program's objects are only lent.
 function TrackBase:setHeaderTitleFont(font, flag)
   self.header.area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
-                                           SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER)))
+                                           SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER,
+                                                      font:angle())))
 end
 function TrackBase:setHeaderTitleSize(size, minimum) self.header.area:setTextSize(size, minimum) end
 function TrackBase:setHeaderColor(color)

@@ -28,7 +28,8 @@ inline QString pdmvLuaDump(lua_State *L, int index, int depth = 0)
     case LUA_TSTRING:
         return QLatin1Char('"') + QString::fromUtf8(lua_tostring(L, index)) + QLatin1Char('"');
     case LUA_TUSERDATA: {
-        for (const char *type : {"SgFont", "SgPen", "SgBrush", "SgColor", "SgDataSrc", "SglDataSrc"}) {
+        // Derived kinds before their bases: a column source is also an SgDataSrc.
+        for (const char *type : {"SgFont", "SgPen", "SgBrush", "SgColor", "SglDataSrc", "SgPointDataSrc", "SgDataSrc"}) {
             if (pdmvToolkitAt(L, index, type))
                 return QStringLiteral("<%1>").arg(QLatin1String(type));
         }

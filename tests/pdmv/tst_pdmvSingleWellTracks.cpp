@@ -1,7 +1,9 @@
 // The track tables handed to the display script: read back from a saved single-well state, made
 // from the plain data of a well, and the curve lookup of templates by semantic and name.
+#include "pdmvColumnFixture.h"
 #include "pdmvLuaDump.h"
 #include "pdmvSyntheticWell.h"
+#include "zornaTestUnits.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -52,6 +54,10 @@ private slots:
     void absurdTrackCountIsCapped();
     void defaultTracks_data();
     void defaultTracks();
+    void defaultColumnTracks_data();
+    void defaultColumnTracks();
+    void defaultIntervalTracks_data();
+    void defaultIntervalTracks();
     void findCurve_data();
     void findCurve();
 
@@ -72,6 +78,7 @@ private:
 void TstPdmvSingleWellTracks::initTestCase()
 {
     QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_TEST_DATA "/pdmv/create"), &message), qPrintable(message));
 }
 
@@ -86,6 +93,8 @@ void TstPdmvSingleWellTracks::init()
     m_text->loadData();
     m_text->setData(QVector<QString>(options.rows));
     m_well.group->addCurve(m_text, m_well.group);
+    pdmvTstAddNumeric(&m_well, QStringLiteral("LITHCODE"), QString(), QStringLiteral("lithologyinternalcode"),
+                      [](double) { return 3.0; });
     m_canvas.reset(new PdmvCanvas);
     m_host.reset(new PdmvGraphic(m_canvas.get()));
     QString message;
@@ -105,6 +114,7 @@ QString TstPdmvSingleWellTracks::withIds(QString text) const
     for (const PdmSharedCurve &curve : m_well.group->curveList()) {
         text.replace(QLatin1Char('"') + curve->name() + QLatin1Char('"'), QLatin1Char('"') + id(curve) + QLatin1Char('"'));
         text.replace(curve->name() + QLatin1Char(';'), id(curve) + QLatin1Char(';'));
+        text.replace(curve->name() + QLatin1Char(':'), id(curve) + QLatin1Char(':'));
         text.replace(QStringLiteral("curve") + curve->name() + QLatin1Char('_'), QStringLiteral("curve") + id(curve) + QLatin1Char('_'));
         if (text == curve->name())
             text = id(curve);
@@ -201,11 +211,33 @@ void TstPdmvSingleWellTracks::stateTracks_data()
            "templateName=\"\"," + QString::fromLatin1(kFont)
                + ",trackId=0,vGridMajor=5,vGridMinor=1,vGridVisible=false,vMajorPen=<SgPen>,vMinorPen=<SgPen>,"
                  "vRegularGrid=true}}";
-    // Markers are not built yet (a hole); an image track has only the common fields.
+    // Marker and image tracks have only the common fields, whatever curve keys they hold.
     QTest::newRow("marker and image")
         << QVariantMap{{"nTrack", 2}, {"track1_type", 6}, {"track1_curves", "GR;"}, {"track2_type", 7},
                        {"track2_curves", "GR;"}}
-        << QStringLiteral("{[2]={templateName=\"\",%1,trackId=0}}").arg(QLatin1String(kFont));
+        << QStringLiteral("{[1]={templateName=\"\",%1,trackId=0},[2]={templateName=\"\",%1,trackId=0}}")
+               .arg(QLatin1String(kFont));
+    // A lithology track's curve is looked up in the model, handed or not; a deleted one leaves
+    // an empty list.
+    QTest::newRow("lithology tracks")
+        << QVariantMap{{"nTrack", 2}, {"track1_type", 2}, {"track1_curves", "NPHI"}, {"track2_type", 2},
+                       {"track2_curves", "DELETED"}}
+        << QStringLiteral("{[1]={curves={[1]={dataSrc=<SgDataSrc>,id=\"NPHI\",semantic=\"nphi\",type=0}},"
+                          "templateName=\"\",%1,trackId=0},[2]={curves={},templateName=\"\",%1,trackId=0}}")
+               .arg(QLatin1String(kFont));
+    // The dimensions shown come back alone, in the order shown; a dimension the curve does not
+    // have, or one of a plain curve, is dropped.
+    QTest::newRow("shown dimensions")
+        << QVariantMap{{"nTrack", 1}, {"track1_type", 1}, {"track1_curves", "RES;GR;"},
+                       {"track1_curveDims", "RES:2;GR:0;RES:0;RES:7;GR:1;RES:x;"},
+                       {"track1_curveRES_2_fillMode", 1}, {"track1_curveRES_0_fillMode", 2}}
+        << "{[1]={curves={"
+           "[1]={dataSrc=<SgDataSrc>,dim=2,fillInfo={fillMode=1,rangeFilter=0,styleBrush=<SgBrush>,styleMode=0},"
+           "id=\"RES\",semantic=\"res\",type=3},"
+           "[2]={dataSrc=<SgDataSrc>,dim=0,id=\"GR\",semantic=\"gr\",type=0},"
+           "[3]={dataSrc=<SgDataSrc>,dim=0,fillInfo={fillMode=2,rangeFilter=0,styleBrush=<SgBrush>,styleMode=0},"
+           "id=\"RES\",semantic=\"res\",type=3}},"
+               + logCommon + "}";
 }
 
 void TstPdmvSingleWellTracks::stateTracks()
@@ -223,6 +255,9 @@ void TstPdmvSingleWellTracks::stateTracks()
         withIdKeys.value(QStringLiteral("track1_curves")).toString().replace(QStringLiteral("DELETED"), QStringLiteral("999999"));
     if (!state.contains(QStringLiteral("track1_curves")))
         withIdKeys.remove(QStringLiteral("track1_curves"));
+    if (state.contains(QStringLiteral("track2_curves")))
+        withIdKeys[QStringLiteral("track2_curves")] =
+            withIdKeys.value(QStringLiteral("track2_curves")).toString().replace(QStringLiteral("DELETED"), QStringLiteral("999999"));
     int tag = -1;
     const QList<PdmSharedCurve> handed{m_well.gr, m_well.rhob, m_well.res, m_text};
     QCOMPARE(stateDump(withIdKeys, handed, &tag), withIds(expected));
@@ -237,7 +272,7 @@ void TstPdmvSingleWellTracks::gridPens_data()
     QTest::addColumn<double>("sgWidth");
     QTest::newRow("dash") << int(Qt::DashLine) << 1.0 << int(LS_DASHED) << 1.0;
     QTest::newRow("custom dash draws no line") << int(Qt::CustomDashLine) << 1.0 << int(LS_NOLINE) << 1.0;
-    QTest::newRow("fraction to the nearest pixel") << int(Qt::SolidLine) << 2.6 << int(LS_CONTINUOUS) << 3.0;
+    QTest::newRow("fraction kept") << int(Qt::SolidLine) << 2.6 << int(LS_CONTINUOUS) << 2.6;
 }
 
 void TstPdmvSingleWellTracks::gridPens()
@@ -355,6 +390,102 @@ void TstPdmvSingleWellTracks::defaultTracks()
         QCOMPARE(pdmvLuaDump(L, -1), withIds(expected));
     }
     lua_settop(L, top);
+}
+
+void TstPdmvSingleWellTracks::defaultColumnTracks_data()
+{
+    QTest::addColumn<QString>("curves");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("markers");
+    QTest::addColumn<QStringList>("layers");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("expected");
+    const QString gr = QStringLiteral("[1]={curves={[1]={dataSrc=<SgDataSrc>,dim=0,id=\"GR\",semantic=\"gr\",type=0}}}");
+    QTest::newRow("lithology code curve") << "LITHCODE" << "m" << QStringList() << QStringList() << true
+        << "{[1]={curves={[1]={dataSrc=<SgDataSrc>,id=\"LITHCODE\",semantic=\"lithologyinternalcode\",type=0}}}}";
+    QTest::newRow("index in time: no markers or layers")
+        << "GR" << "s" << QStringList{"Topo", "Base"} << QStringList{"Camada"} << true << "{" + gr + "}";
+    QTest::newRow("filters alone in feet") << "" << "ft" << QStringList{"Topo"} << QStringList() << true
+        << "{[1]={curves={[1]={dataSrc=<SglDataSrc>,filter=\"Topo\",semantic=\"markerdata\"}}}}";
+    QTest::newRow("markers then layers after the curves")
+        << "GR" << "ft" << QStringList{"Topo", "Base"} << QStringList{"Camada"} << true
+        << "{" + gr
+               + ",[2]={curves={[1]={dataSrc=<SglDataSrc>,filter=\"Topo\",semantic=\"markerdata\"}}},"
+                 "[3]={curves={[1]={dataSrc=<SglDataSrc>,filter=\"Base\",semantic=\"markerdata\"}}},"
+                 "[4]={curves={[1]={dataSrc=<SglDataSrc>,filter=\"Camada\",semantic=\"layerdata\"}}}}";
+}
+
+void TstPdmvSingleWellTracks::defaultColumnTracks()
+{
+    QFETCH(QString, curves);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, markers);
+    QFETCH(QStringList, layers);
+    QFETCH(bool, result);
+    QFETCH(QString, expected);
+    QList<PdmSharedCurve> list;
+    for (const QString &name : curves.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        list << m_well.group->curve(name);
+    LuaEnv *env = m_host->luaEnv();
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    const LuaRef tracks = LuaRef::createTable(env);
+    QCOMPARE(m_host->defaultWellTracks(tracks, list, Unit(unit), PdmDepthVisualizationMode(1, false), m_well.dm.get(),
+                                       nullptr, markers, layers, PdmSharedWell()),
+             result);
+    QCOMPARE(pdmvLuaDump(L, -1), withIds(expected));
+}
+
+void TstPdmvSingleWellTracks::defaultIntervalTracks_data()
+{
+    QTest::addColumn<QString>("curves");
+    QTest::addColumn<bool>("withSample");
+    QTest::addColumn<QString>("expected");
+    const QString bio = QStringLiteral("{curves={[1]={dataSrc=<SglDataSrc>,id=\"ZONA\",semantic=\"biostratigraphy\",type=1}}}");
+    const QString lito =
+        QStringLiteral("{curves={[1]={dataSrc=<SgDataSrc>,id=\"LITO\",semantic=\"lithologyinternalcode\",type=0}}}");
+    const QString ihc = QStringLiteral("{curves={[1]={dataSrc=<SgPointDataSrc>,id=\"AMOSTRA\",type=\"ihc\"}}}");
+    // The origin and sample curves add no track of their own.
+    QTest::newRow("biostratigraphy, IHC, lithology")
+        << "ZONA TIPO ORIGEM AMOSTRA LITO" << true
+        << QStringLiteral("{[1]=%1,[2]=%2,[3]=%3}").arg(bio, ihc, lito);
+    QTest::newRow("IHC without its sample curve") << "TIPO ORIGEM LITO" << false
+                                                   << QStringLiteral("{[1]=%1}").arg(lito);
+}
+
+void TstPdmvSingleWellTracks::defaultIntervalTracks()
+{
+    QFETCH(QString, curves);
+    QFETCH(bool, withSample);
+    QFETCH(QString, expected);
+    PdmvColumnWell w;
+    QVERIFY2(w.project.ok, qPrintable(w.project.message));
+    pdmvColumnSynthetic(w);
+    QList<PdmSharedCurve> all;
+    for (const PdmCurveGroupHandle &handle : w.well->curveGroups())
+        all << handle.data()->curveList();
+    QList<PdmSharedCurve> list;
+    for (const QString &name : curves.split(QLatin1Char(' '))) {
+        for (const PdmSharedCurve &curve : std::as_const(all)) {
+            if (curve->name() == name)
+                list << curve;
+            if (curve->name() == QLatin1String("AMOSTRA") && !withSample)
+                curve->setSemantic(PdmSharedSemantic());
+        }
+    }
+    for (const PdmSharedCurve &curve : std::as_const(all))
+        expected.replace(QLatin1Char('"') + curve->name() + QLatin1Char('"'), QLatin1Char('"') + curve->id().toString() + QLatin1Char('"'));
+    // A host of this model's own.
+    PdmvCanvas canvas;
+    PdmvGraphic host(&canvas);
+    QString message;
+    QVERIFY2(host.loadDisplayScript(QStringLiteral("displayFunctions.lua"), &message), qPrintable(message));
+    LuaEnv *env = host.luaEnv();
+    LuaStackGuard guard(env);
+    const LuaRef tracks = LuaRef::createTable(env);
+    QVERIFY(host.defaultWellTracks(tracks, list, Unit(QStringLiteral("m")), PdmDepthVisualizationMode(1, false),
+                                   &w.project.dm, w.layers(), {}, {}, w.well));
+    QCOMPARE(pdmvLuaDump(env->state(), -1), expected);
 }
 
 void TstPdmvSingleWellTracks::findCurve_data()

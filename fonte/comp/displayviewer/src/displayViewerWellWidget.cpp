@@ -761,7 +761,7 @@ QVariantMap DisplayViewerWellWidget::saveStateAttributes() const
     CALL_STACK_SCOPE("DisplayViewerWellWidget::saveStateAttributes");
     QVariantMap state;
     if (m_display)
-        m_display->writeState(state);
+        m_display->saveState(state);
     return state;
 }
 

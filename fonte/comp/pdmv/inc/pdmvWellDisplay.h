@@ -72,10 +72,10 @@ public:
     void removeCurveGroupCurves(const PdmSharedCurveGroup &group);
 
     static QMap<QString, QString> displayGroups();
-    // The tracks and their curves as the flat map the saved-state reader takes: "tagId",
-    // "nTrack", and per track (from 1) "track%1_type", "_template", "_size", "_id", a depth
-    // track's "_autoMode" and a log track's "_curves" (the curve ids joined by ";").
-    void writeState(QVariantMap &state);
+    // Adds the display's keys to the map (never clears it): "tagId", "nTrack" and each track's
+    // "track%1_" keys, tracks counted from 1 in the display's order; then the display's styles
+    // write their pending values into the data model.
+    void saveState(QVariantMap &state);
     // Writes through a temporary file that replaces fileName only when the writer and the stream
     // both succeed; without a writer nothing is written and the answer is false.
     bool saveTemplate(const QString &templateName, const QString &fileName, const QString &description,

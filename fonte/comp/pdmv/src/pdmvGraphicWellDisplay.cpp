@@ -209,6 +209,9 @@ QSharedPointer<PdmvWellDisplay> PdmvGraphic::createWellDisplay(const PdmSharedWe
         return fail(error);
     }
     pdmvAttachShownIndexes(display.data());
+    // Column tracks (lithology, markers, layers...) take their data from the well, as on a reload.
+    if (well)
+        display->reloadData();
     // The task manager comes from one place, which the well tasks replace.
     const WellTaskManagerMaker &maker = pdmvWellTaskManagerMaker();
     const bool trackMenu = !display->well().isNull();

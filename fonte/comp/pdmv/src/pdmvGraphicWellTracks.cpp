@@ -7,11 +7,19 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmLayerManager.h"
+#include "pdmSemanticManager.h"
 #include "pdmSemantic.h"
 #include "pdmStyle.h"
 #include "pdmStyleSemantic.h"
 #include "pdmWell.h"
+#include "pdmvClassDataSrc.h"
+#include "pdmvIhcDataSrc.h"
+#include "pdmvLayerDataSrc.h"
+#include "pdmvLitoDataSrc.h"
+#include "pdmvMarkerDataSrc.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvStateBlob.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
 #include "sgBrush.h"
@@ -22,7 +30,7 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QDataStream>
+#include <QFont>
 #include <QDebug>
 #include <QHash>
 #include <QPen>
@@ -65,28 +73,36 @@ void pdmvWtToolkit(lua_State *L, PdmvToolkitPool *pool, const char *field, T *ob
         delete object;
 }
 
-// The stored byte forms of the display states are Qt 4's.
-template <class T>
-T pdmvWtDecode(const QVariant &value)
-{
-    T result;
-    const QByteArray bytes = value.toByteArray();
-    QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_4_8);
-    stream >> result;
-    return result;
-}
-
 SgColor pdmvWtColor(const QColor &color)
 {
     return SgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()));
 }
 
+// Bytes that do not decode give the default value: a state from project data is not trusted.
+template <class T>
+T pdmvWtUnblob(const QVariant &value)
+{
+    T result;
+    pdmvStateUnblob(value, &result);
+    return result;
+}
+
 SgPen *pdmvWtPen(const QVariant &value)
 {
-    const QPen pen = pdmvWtDecode<QPen>(value);
-    // Qt's no-pen .. dash-dot-dot are the toolkit's 0..5; a custom dash (6) draws no line.
-    return new SgPen(pdmvWtColor(pen.color()), int(pen.style()) % 6, double(pen.width()), PIXELS);
+    const QPen pen = pdmvWtUnblob<QPen>(value);
+    // Qt's no-pen .. dash-dot-dot are the toolkit's 0..5; a custom dash (6) draws no line. The
+    // width as stored: rounding would turn the thin grid lines of a saved display into others.
+    return new SgPen(pdmvWtColor(pen.color()), int(pen.style()) % 6, pen.widthF(), PIXELS);
+}
+
+SgFont *pdmvWtFont(const QVariant &font, const QVariant &colour, double angle)
+{
+    const QFont f = pdmvWtUnblob<QFont>(font);
+    const QColor c = pdmvWtUnblob<QColor>(colour);
+    const bool heavy = f.weight() > QFont::Normal;
+    const bool slanted = f.style() != QFont::StyleNormal;
+    const int style = slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
+    return new SgFont(f.family().toStdString(), f.pointSize(), pdmvWtColor(c), style, CENTER, angle);
 }
 
 QString pdmvWtSemanticTag(const PdmSharedCurve &curve)
@@ -115,17 +131,31 @@ int pdmvWtSourceCount(const PdmSharedCurve &curve)
     return qBound(0, dims, int(PdmvGraphic::kMaxStateCount));
 }
 
-// A curve entry {id, dim, type, semantic, dataSrc} for the table on top; the source is lent.
-void pdmvWtPushLogEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLogDataSrc *source)
+// A curve entry {id, dim, type, semantic, dataSrc} for the table on top, without "dim" for a
+// negative dimension (lithology sources); the source is lent.
+template <class Source>
+void pdmvWtPushCurveEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, Source *source,
+                          int dimension)
 {
     lua_newtable(L);
     pdmvWtText(L, "id", curve->id().toString());
-    pdmvWtNumber(L, "dim", source->dimension());
+    if (dimension >= 0)
+        pdmvWtNumber(L, "dim", dimension);
     pdmvWtNumber(L, "type", curve->type());
     const QString tag = pdmvWtSemanticTag(curve);
     if (!tag.isNull())
         pdmvWtText(L, "semantic", tag);
     pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+}
+
+void pdmvWtPushLogEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLogDataSrc *source)
+{
+    pdmvWtPushCurveEntry(L, pool, curve, source, source->dimension());
+}
+
+void pdmvWtPushLitoEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve, PdmvLitoDataSrc *source)
+{
+    pdmvWtPushCurveEntry(L, pool, curve, source, -1);
 }
 
 // The depth labels of a log track in the decimals of its curve's semantic, as the table on top
@@ -149,10 +179,229 @@ void pdmvWtIndexFormat(lua_State *L, const PdmSharedCurve &curve, PdmDataManager
     }
 }
 
-// Kinds of the track type index whose tracks and sources are not built yet.
-bool pdmvWtKindNotBuilt(int type)
+// The fill table of one curve entry (its keys begin with key), on top of the stack; references
+// to curves the track did not accept are dropped.
+void pdmvWtPushFill(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &state, const QString &key,
+                    const QStringList &acceptedIds)
 {
-    return type == 2 || type == 5 || type == 6 || type == 8 || type == 9;
+    auto fill = [&](const char *name) { return state.value(key + QLatin1String(name)); };
+    auto has = [&](const char *name) { return state.contains(key + QLatin1String(name)); };
+    lua_newtable(L);
+    const int mode = fill("fillMode").toInt();
+    pdmvWtNumber(L, "fillMode", mode);
+    if (mode == 3)
+        pdmvWtNumber(L, "fillAxe", fill("fillAxe").toDouble());
+    if (mode == 4 && has("fillCurId") && acceptedIds.contains(fill("fillCurId").toString())) {
+        pdmvWtText(L, "fillCurId", fill("fillCurId").toString());
+        pdmvWtNumber(L, "fillCurDim", fill("fillCurDim").toInt());
+    }
+    if (has("rangeFirst"))
+        pdmvWtNumber(L, "rangeFirst", fill("rangeFirst").toDouble());
+    if (has("rangeLast"))
+        pdmvWtNumber(L, "rangeLast", fill("rangeLast").toDouble());
+    const int filter = fill("rangeFilter").toInt();
+    pdmvWtNumber(L, "rangeFilter", filter);
+    if (filter != 0) {
+        pdmvWtNumber(L, "rangeVal1", fill("rangeVal1").toDouble());
+        if (filter == 7)
+            pdmvWtNumber(L, "rangeVal2", fill("rangeVal2").toDouble());
+        if (has("rangeCurId") && acceptedIds.contains(fill("rangeCurId").toString())) {
+            pdmvWtText(L, "rangeCurId", fill("rangeCurId").toString());
+            pdmvWtNumber(L, "rangeCurDim", fill("rangeCurDim").toInt());
+        }
+    }
+    const int styleMode = fill("styleMode").toInt();
+    pdmvWtNumber(L, "styleMode", styleMode);
+    auto *brush = new SgBrush(pdmvWtColor(pdmvWtUnblob<QBrush>(fill("styleBrushFg")).color()));
+    brush->setTransparent(fill("styleBrushTransparent").toBool());
+    brush->setAlpha(uchar(fill("styleBrushAlpha").toInt()));
+    if (styleMode == 1) {
+        brush->setBgColor(pdmvWtColor(pdmvWtUnblob<QBrush>(fill("styleBrushBg")).color()));
+        brush->setFillStyle(fill("styleBrushFillStyle").toInt());
+    }
+    pdmvWtToolkit(L, pool, "styleBrush", brush, brush, "SgBrush");
+    if (styleMode == 3) {
+        pdmvWtNumber(L, "styleGradient", fill("styleGradient").toInt());
+        pdmvWtNumber(L, "styleMin", fill("styleMin").toDouble());
+        pdmvWtNumber(L, "styleMax", fill("styleMax").toDouble());
+        // Passed as stored, whether or not that curve is in the track.
+        if (has("styleCurId")) {
+            pdmvWtText(L, "styleCurId", fill("styleCurId").toString());
+            pdmvWtNumber(L, "styleCurDim", fill("styleCurDim").toInt());
+        }
+    }
+}
+
+// A saved log of a track: the curve and one dimension, or every dimension (-1) for a state that
+// lists curves alone.
+struct PdmvWtLog
+{
+    PdmSharedCurve curve;
+    int dimension;
+};
+
+// The logs of a log track again: only handed curves, on a numeric index, of a numeric kind.
+// The dimensions shown ("id:dim;" items) when the state has them, else every dimension.
+std::vector<PdmvWtLog> pdmvWtSavedLogs(const QVariantMap &state, const QString &prefix,
+                                        const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager,
+                                        QStringList *acceptedIds)
+{
+    std::vector<PdmvWtLog> out;
+    const QString pairs = state.value(prefix + QStringLiteral("curveDims")).toString();
+    std::vector<std::pair<PdmId, int>> wanted;
+    if (!pairs.isEmpty()) {
+        for (const QString &item : pairs.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const int colon = item.indexOf(QLatin1Char(':'));
+            bool ok = colon > 0;
+            const int dimension = ok ? item.mid(colon + 1).toInt(&ok) : 0;
+            if (ok && dimension >= 0)
+                wanted.emplace_back(PdmId::fromString(item.left(colon)), dimension);
+            if (int(wanted.size()) >= PdmvGraphic::kMaxStateCount)
+                break;
+        }
+    } else {
+        const QString idText = state.value(prefix + QStringLiteral("curves")).toString();
+        const PdmIdList ids = idText.isEmpty() ? PdmIdList() : PdmIdListFromString(idText);
+        for (const PdmId id : ids.mid(0, PdmvGraphic::kMaxStateCount))
+            wanted.emplace_back(id, -1);
+    }
+    for (const auto &item : wanted) {
+        const PdmSharedCurve curve =
+            dataManager ? dataManager->typedObject<PdmCurve>(item.first) : PdmSharedCurve();
+        const PdmSharedIndex index = pdmvWtIndex(curve);
+        if (!curve || !curves.contains(curve) || !index || index->kind() != PdmIndex::NumericKind
+            || !pdmvWtLogKind(curve->type()))
+            continue;
+        if (item.second >= pdmvWtSourceCount(curve) || (item.second > 0 && curve->type() != PdmCurve::MultipleNumericCurveType))
+            continue;
+        out.push_back({curve, item.second});
+        const QString id = curve->id().toString();
+        if (!acceptedIds->contains(id))
+            *acceptedIds << id;
+    }
+    return out;
+}
+
+// The "curves" array of a saved log track, on top of the stack.
+void pdmvWtPushLogCurves(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool, const QVariantMap &state,
+                         const QString &prefix, const std::vector<PdmvWtLog> &logs, const QStringList &acceptedIds)
+{
+    const PdmDepthVisualizationMode measured(1, false);
+    lua_newtable(L);
+    int entry = 1;
+    for (const PdmvWtLog &log : logs) {
+        const int first = log.dimension < 0 ? 0 : log.dimension;
+        const int last = log.dimension < 0 ? pdmvWtSourceCount(log.curve) - 1 : log.dimension;
+        for (int d = first; d <= last; ++d) {
+            PdmvLogDataSrc *source = PdmvLogDataSrc::create(log.curve, d, host, Unit(), Unit(), measured, nullptr);
+            if (!source)
+                continue;
+            pdmvWtPushLogEntry(L, pool, log.curve, source);
+            const QString key =
+                prefix + QStringLiteral("curve%1_%2_").arg(log.curve->id().toString()).arg(source->dimension());
+            if (state.contains(key + QStringLiteral("fillMode"))) {
+                pdmvWtPushFill(L, pool, state, key, acceptedIds);
+                lua_setfield(L, -2, "fillInfo");
+            }
+            lua_rawseti(L, -2, entry++);
+        }
+    }
+}
+
+// The "curves" array of a saved lithology track: its code curves, looked up in the whole model.
+void pdmvWtPushLitoCurves(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool, const QString &idText,
+                          PdmDataManager *dataManager)
+{
+    const PdmDepthVisualizationMode measured(1, false);
+    const PdmIdList ids = idText.isEmpty() ? PdmIdList() : PdmIdListFromString(idText);
+    lua_newtable(L);
+    int entry = 1;
+    for (const PdmId id : ids.mid(0, PdmvGraphic::kMaxStateCount)) {
+        const PdmSharedCurve curve = dataManager ? dataManager->typedObject<PdmCurve>(id) : PdmSharedCurve();
+        const PdmSharedIndex index = pdmvWtIndex(curve);
+        if (!curve || !index || index->kind() != PdmIndex::NumericKind || curve->type() != PdmCurve::NumericCurveType)
+            continue;
+        pdmvWtPushLitoEntry(L, pool, curve,
+                            new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), host, Unit(), Unit(), measured));
+        lua_rawseti(L, -2, entry++);
+    }
+}
+
+void pdmvWtPushIndexAxe(lua_State *L, const QVariantMap &state, const QString &prefix)
+{
+    auto value = [&](const char *name) { return state.value(prefix + QLatin1String(name)); };
+    const bool autoMode = value("autoMode").toBool();
+    pdmvWtBool(L, "indexAutoMode", autoMode);
+    if (autoMode) {
+        pdmvWtBool(L, "indexInv", value("inv").toBool());
+    } else {
+        pdmvWtNumber(L, "indexFirst", value("first").toDouble());
+        pdmvWtNumber(L, "indexLast", value("last").toDouble());
+        pdmvWtNumber(L, "indexMajor", value("major").toDouble());
+        pdmvWtNumber(L, "indexMinor", value("minor").toDouble());
+    }
+    pdmvWtBool(L, "indexLog", value("log").toBool());
+    pdmvWtBool(L, "indexShowMinor", value("showMinor").toBool());
+}
+
+void pdmvWtPushGrids(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &state, const QString &prefix)
+{
+    const char *const sides[] = {"h", "v"};
+    for (const char *side : sides) {
+        const QString grid = prefix + QLatin1String(side);
+        auto field = [side](const char *name) { return QByteArray(side).append(name); };
+        const bool regular = state.value(grid + QStringLiteral("RegularGrid")).toBool();
+        pdmvWtBool(L, field("RegularGrid").constData(), regular);
+        pdmvWtBool(L, field("GridVisible").constData(), state.value(grid + QStringLiteral("GridVisible")).toBool());
+        SgPen *major = pdmvWtPen(state.value(grid + QStringLiteral("GridMajorPen")));
+        pdmvWtToolkit(L, pool, field("MajorPen").constData(), major, major, "SgPen");
+        SgPen *minor = pdmvWtPen(state.value(grid + QStringLiteral("GridMinorPen")));
+        pdmvWtToolkit(L, pool, field("MinorPen").constData(), minor, minor, "SgPen");
+        if (regular) {
+            pdmvWtNumber(L, field("GridMajor").constData(), state.value(grid + QStringLiteral("GridMajor")).toDouble());
+            pdmvWtNumber(L, field("GridMinor").constData(), state.value(grid + QStringLiteral("GridMinor")).toDouble());
+        }
+    }
+}
+// A column entry {id, type, filter, semantic, dataSrc} on top, id and type those of the curve the
+// source reads (none for a source without one), the filter only when given.
+void pdmvWtPushColumnEntry(lua_State *L, PdmvToolkitPool *pool, const PdmSharedCurve &curve,
+                           PdmvColumnDataSrc *source, const QString &filter, const QString &semantic)
+{
+    lua_newtable(L);
+    if (curve) {
+        pdmvWtText(L, "id", curve->id().toString());
+        pdmvWtNumber(L, "type", curve->type());
+    }
+    if (!filter.isNull())
+        pdmvWtText(L, "filter", filter);
+    pdmvWtText(L, "semantic", semantic);
+    pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SglDataSrc *>(source), "SglDataSrc");
+}
+
+// The first text curve of the group for a semantic tag of the catalogue; null when missing.
+PdmSharedTextCurve pdmvWtGroupTextCurve(const PdmSharedCurveGroup &group, PdmSemanticManager *semantics,
+                                        const char *tag)
+{
+    const PdmSharedSemantic semantic = semantics ? semantics->semanticByTag(QLatin1String(tag)) : PdmSharedSemantic();
+    QList<PdmSharedCurve> found;
+    if (group && semantic)
+        group->findCurvesBySemantic(semantic, &found, true);
+    return found.isEmpty() ? PdmSharedTextCurve() : pdmCast<PdmTextCurve>(found.first());
+}
+
+// The hydrocarbon indications of the curve's group: null unless all three text curves are there.
+PdmvIhcDataSrc *pdmvWtIhcSource(const PdmSharedCurve &curve, PdmvGraphic *host, const Unit &indexUnit,
+                                const PdmDepthVisualizationMode &datum, PdmDataManager *dataManager)
+{
+    PdmSemanticManager *semantics = dataManager ? dataManager->semanticManager() : nullptr;
+    const PdmSharedCurveGroup group = curve->group();
+    const PdmSharedTextCurve type = pdmvWtGroupTextCurve(group, semantics, PdmvGraphic::kIhcType);
+    const PdmSharedTextCurve origin = pdmvWtGroupTextCurve(group, semantics, PdmvGraphic::kIhcOrigin);
+    const PdmSharedTextCurve sample = pdmvWtGroupTextCurve(group, semantics, PdmvGraphic::kIhcSample);
+    if (!type || !origin || !sample)
+        return nullptr;
+    return new PdmvIhcDataSrc(type, origin, sample, host, indexUnit, Unit(), datum);
 }
 } // namespace
 
@@ -179,18 +428,12 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
     lua_State *L = m_luaEnv->state();
     PdmvToolkitPool *pool = toolkitPool();
     // A count from project data never drives an unbounded loop.
-    const int count = qBound(0, state.value(QStringLiteral("nTrack")).toInt(), int(kMaxStateCount));
-    const PdmDepthVisualizationMode measured(1, false);
+    const int count = pdmvStateCount(state, QStringLiteral("nTrack"), int(kMaxStateCount));
     QHash<const PdmSemantic *, QString> formats;
     for (int n = 1; n <= count; ++n) {
         const int top = lua_gettop(L);
         const QString prefix = QStringLiteral("track%1_").arg(n);
         auto value = [&](const char *name) { return state.value(prefix + QLatin1String(name)); };
-        const int type = value("type").toInt();
-        if (pdmvWtKindNotBuilt(type)) {
-            qDebug().noquote() << QStringLiteral("track %1 of kind %2 left out: not built yet").arg(n).arg(type);
-            continue;
-        }
         lua_newtable(L);
         pdmvWtText(L, "templateName", value("template").toString());
         const QVariant size = value("size");
@@ -199,123 +442,23 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
         if (size.isValid() && sizeOk && qAbs(sizeValue) < 1e9)
             pdmvWtNumber(L, "trackSize", qRound(sizeValue));
         pdmvWtNumber(L, "trackId", value("id").toInt());
+        const int type = value("type").toInt();
         if (type == 0) {
-            const bool autoMode = value("autoMode").toBool();
-            pdmvWtBool(L, "indexAutoMode", autoMode);
-            if (autoMode) {
-                pdmvWtBool(L, "indexInv", value("inv").toBool());
-            } else {
-                pdmvWtNumber(L, "indexFirst", value("first").toDouble());
-                pdmvWtNumber(L, "indexLast", value("last").toDouble());
-                pdmvWtNumber(L, "indexMajor", value("major").toDouble());
-                pdmvWtNumber(L, "indexMinor", value("minor").toDouble());
-            }
-            pdmvWtBool(L, "indexLog", value("log").toBool());
-            pdmvWtBool(L, "indexShowMinor", value("showMinor").toBool());
+            pdmvWtPushIndexAxe(L, state, prefix);
         } else if (type == 1) {
-            // The curves again: only handed ones, on a numeric index, of a numeric kind.
-            std::vector<PdmSharedCurve> accepted;
             QStringList acceptedIds;
-            const QString idText = value("curves").toString();
-            const PdmIdList ids = idText.isEmpty() ? PdmIdList() : PdmIdListFromString(idText);
-            for (const PdmId id : ids) {
-                const PdmSharedCurve curve = dataManager ? dataManager->typedObject<PdmCurve>(id) : PdmSharedCurve();
-                const PdmSharedIndex index = pdmvWtIndex(curve);
-                if (!curve || !curves.contains(curve) || !index || index->kind() != PdmIndex::NumericKind
-                    || !pdmvWtLogKind(curve->type()))
-                    continue;
-                accepted.push_back(curve);
-                acceptedIds << curve->id().toString();
-            }
-            lua_newtable(L);
-            int entry = 1;
-            for (const PdmSharedCurve &curve : accepted) {
-                const int sources = pdmvWtSourceCount(curve);
-                for (int d = 0; d < sources; ++d) {
-                    PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, this, Unit(), Unit(), measured, nullptr);
-                    if (!source)
-                        continue;
-                    pdmvWtPushLogEntry(L, pool, curve, source);
-                    const QString key =
-                        prefix + QStringLiteral("curve%1_%2_").arg(curve->id().toString()).arg(source->dimension());
-                    auto fill = [&](const char *name) { return state.value(key + QLatin1String(name)); };
-                    if (state.contains(key + QStringLiteral("fillMode"))) {
-                        lua_newtable(L);
-                        const int mode = fill("fillMode").toInt();
-                        pdmvWtNumber(L, "fillMode", mode);
-                        if (mode == 3)
-                            pdmvWtNumber(L, "fillAxe", fill("fillAxe").toDouble());
-                        if (mode == 4 && state.contains(key + QStringLiteral("fillCurId"))
-                            && acceptedIds.contains(fill("fillCurId").toString())) {
-                            pdmvWtText(L, "fillCurId", fill("fillCurId").toString());
-                            pdmvWtNumber(L, "fillCurDim", fill("fillCurDim").toInt());
-                        }
-                        if (state.contains(key + QStringLiteral("rangeFirst")))
-                            pdmvWtNumber(L, "rangeFirst", fill("rangeFirst").toDouble());
-                        if (state.contains(key + QStringLiteral("rangeLast")))
-                            pdmvWtNumber(L, "rangeLast", fill("rangeLast").toDouble());
-                        const int filter = fill("rangeFilter").toInt();
-                        pdmvWtNumber(L, "rangeFilter", filter);
-                        if (filter != 0) {
-                            pdmvWtNumber(L, "rangeVal1", fill("rangeVal1").toDouble());
-                            if (filter == 7)
-                                pdmvWtNumber(L, "rangeVal2", fill("rangeVal2").toDouble());
-                            if (state.contains(key + QStringLiteral("rangeCurId"))
-                                && acceptedIds.contains(fill("rangeCurId").toString())) {
-                                pdmvWtText(L, "rangeCurId", fill("rangeCurId").toString());
-                                pdmvWtNumber(L, "rangeCurDim", fill("rangeCurDim").toDouble());
-                            }
-                        }
-                        const int styleMode = fill("styleMode").toInt();
-                        pdmvWtNumber(L, "styleMode", styleMode);
-                        auto *brush = new SgBrush(pdmvWtColor(pdmvWtDecode<QBrush>(fill("styleBrushFg")).color()));
-                        brush->setTransparent(fill("styleBrushTransparent").toBool());
-                        brush->setAlpha(uchar(fill("styleBrushAlpha").toInt()));
-                        if (styleMode == 1) {
-                            brush->setBgColor(pdmvWtColor(pdmvWtDecode<QBrush>(fill("styleBrushBg")).color()));
-                            brush->setFillStyle(fill("styleBrushFillStyle").toInt());
-                        }
-                        pdmvWtToolkit(L, pool, "styleBrush", brush, brush, "SgBrush");
-                        if (styleMode == 3) {
-                            pdmvWtNumber(L, "styleGradient", fill("styleGradient").toInt());
-                            pdmvWtNumber(L, "styleMin", fill("styleMin").toDouble());
-                            pdmvWtNumber(L, "styleMax", fill("styleMax").toDouble());
-                            // Passed as stored, whether or not that curve is in the track.
-                            if (state.contains(key + QStringLiteral("styleCurId"))) {
-                                pdmvWtText(L, "styleCurId", fill("styleCurId").toString());
-                                pdmvWtNumber(L, "styleCurDim", fill("styleCurDim").toInt());
-                            }
-                        }
-                        lua_setfield(L, -2, "fillInfo");
-                    }
-                    lua_rawseti(L, -2, entry++);
-                }
-            }
+            const std::vector<PdmvWtLog> logs = pdmvWtSavedLogs(state, prefix, curves, dataManager, &acceptedIds);
+            pdmvWtPushLogCurves(L, this, pool, state, prefix, logs, acceptedIds);
             lua_setfield(L, -2, "curves");
             // The depth labels as the track had them when it was first made from the data.
-            if (!accepted.empty())
-                pdmvWtIndexFormat(L, accepted.front(), dataManager, &formats);
-            const char *const sides[] = {"h", "v"};
-            for (const char *side : sides) {
-                const QString grid = prefix + QLatin1String(side);
-                const bool regular = state.value(grid + QStringLiteral("RegularGrid")).toBool();
-                pdmvWtBool(L, QByteArray(side).append("RegularGrid").constData(), regular);
-                pdmvWtBool(L, QByteArray(side).append("GridVisible").constData(),
-                           state.value(grid + QStringLiteral("GridVisible")).toBool());
-                SgPen *major = pdmvWtPen(state.value(grid + QStringLiteral("GridMajorPen")));
-                pdmvWtToolkit(L, pool, QByteArray(side).append("MajorPen").constData(), major, major, "SgPen");
-                SgPen *minor = pdmvWtPen(state.value(grid + QStringLiteral("GridMinorPen")));
-                pdmvWtToolkit(L, pool, QByteArray(side).append("MinorPen").constData(), minor, minor, "SgPen");
-                if (regular) {
-                    pdmvWtNumber(L, QByteArray(side).append("GridMajor").constData(),
-                                 state.value(grid + QStringLiteral("GridMajor")).toDouble());
-                    pdmvWtNumber(L, QByteArray(side).append("GridMinor").constData(),
-                                 state.value(grid + QStringLiteral("GridMinor")).toDouble());
-                }
-            }
+            if (!logs.empty())
+                pdmvWtIndexFormat(L, logs.front().curve, dataManager, &formats);
+            pdmvWtPushGrids(L, pool, state, prefix);
+        } else if (type == 2) {
+            pdmvWtPushLitoCurves(L, this, pool, value("curves").toString(), dataManager);
+            lua_setfield(L, -2, "curves");
         }
-        SgFont *font = sgFontFromStoredFont(value("titleFontColor").toByteArray(), value("titleFont").toByteArray(),
-                                            value("titleAngle").toDouble(), QDataStream::Qt_4_8);
+        SgFont *font = pdmvWtFont(value("titleFont"), value("titleFontColor"), value("titleAngle").toDouble());
         pdmvWtToolkit(L, pool, "titleFont", font, font, "SgFont");
         pdmvWtNumber(L, "titleTextSize", value("headerTextSize").toInt());
         pdmvWtNumber(L, "titleTextMinSize", value("headerMinTextSize").toInt());
@@ -344,45 +487,74 @@ bool PdmvGraphic::defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedC
                                     const QStringList &layerFilters, const PdmSharedWell &well)
 {
     CALL_STACK_SCOPE("PdmvGraphic::defaultWellTracks");
-    Q_UNUSED(layerManager)
-    Q_UNUSED(well)
     if (!m_luaEnv || !tracks.isTable())
         return false;
     lua_State *L = m_luaEnv->state();
     PdmvToolkitPool *pool = toolkitPool();
     QHash<const PdmSemantic *, QString> formats;
     int n = 1;
+    // The entry table on top becomes the only entry of a new track.
+    auto storeSingleEntryTrack = [&]() {
+        lua_newtable(L);
+        lua_insert(L, -2);
+        lua_rawseti(L, -2, 1);
+        lua_newtable(L);
+        lua_insert(L, -2);
+        lua_setfield(L, -2, "curves");
+        tracks.push();
+        lua_pushvalue(L, -2);
+        lua_rawseti(L, -2, n++);
+    };
     for (const PdmSharedCurve &curve : curves) {
         const PdmSharedIndex index = pdmvWtIndex(curve);
         if (!index)
             continue;
         const int type = curve->type();
         const QString tag = pdmvWtSemanticTag(curve);
+        const bool litho = type == PdmCurve::NumericCurveType && tag == QLatin1String("lithologyinternalcode");
+        const int top = lua_gettop(L);
         if (index->kind() == PdmIndex::IntervalKind) {
-            // Biostratigraphy, hydrocarbon indications and lithology on intervals.
-            if ((type == PdmCurve::TextCurveType && (tag == QLatin1String("biostratigraphy") || tag == QLatin1String(kIhcType)))
-                || (type == PdmCurve::NumericCurveType && tag == QLatin1String("lithologyinternalcode")))
-                qDebug().noquote() << QStringLiteral("curve %1 (%2) left out: its track is not built yet").arg(curve->name(), tag);
+            if (litho) {
+                pdmvWtPushLitoEntry(L, pool, curve, new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), this,
+                                                                        indexUnit, Unit(), datum));
+                storeSingleEntryTrack();
+            } else if (type == PdmCurve::TextCurveType && tag == QLatin1String("biostratigraphy")) {
+                auto *source = new PdmvClassDataSrc(curve, QSharedPointer<SgPalette>(), this, indexUnit, Unit(), datum);
+                pdmvWtPushColumnEntry(L, pool, curve, source, QString(), tag);
+                storeSingleEntryTrack();
+            } else if (type == PdmCurve::TextCurveType && tag == QLatin1String(kIhcType)) {
+                PdmvIhcDataSrc *source = pdmvWtIhcSource(curve, this, indexUnit, datum, dataManager);
+                if (source) {
+                    lua_newtable(L);
+                    pdmvWtText(L, "id", source->sampleCurve()->id().toString());
+                    pdmvWtText(L, "type", QStringLiteral("ihc"));
+                    pdmvWtToolkit(L, pool, "dataSrc", source, static_cast<SgPointDataSrc *>(source), "SgPointDataSrc");
+                    storeSingleEntryTrack();
+                }
+            }
+            lua_settop(L, top);
             continue;
         }
         if (index->kind() != PdmIndex::NumericKind || !pdmvWtLogKind(type))
             continue;
-        if (type == PdmCurve::NumericCurveType && tag == QLatin1String("lithologyinternalcode")) {
-            qDebug().noquote() << QStringLiteral("curve %1 left out: the lithology track is not built yet").arg(curve->name());
-            continue;
-        }
-        const int top = lua_gettop(L);
         lua_newtable(L);
-        lua_newtable(L);
-        int entry = 1;
-        const int sources = pdmvWtSourceCount(curve);
-        for (int d = 0; d < sources; ++d) {
-            PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, this, indexUnit, Unit(), datum, nullptr);
-            if (!source)
-                continue;
-            pdmvWtPushLogEntry(L, pool, curve, source);
-            lua_rawseti(L, -2, entry++);
+        if (litho) {
+            pdmvWtPushLitoEntry(L, pool, curve,
+                                new PdmvLitoDataSrc(curve.staticCast<PdmNumericCurve>(), this, indexUnit, Unit(), datum));
+            lua_rawseti(L, -2, 1);
+        } else {
+            int entry = 1;
+            const int sources = pdmvWtSourceCount(curve);
+            for (int d = 0; d < sources; ++d) {
+                PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, this, indexUnit, Unit(), datum, nullptr);
+                if (!source)
+                    continue;
+                pdmvWtPushLogEntry(L, pool, curve, source);
+                lua_rawseti(L, -2, entry++);
+            }
         }
+        lua_newtable(L);
+        lua_insert(L, -2);
         lua_setfield(L, -2, "curves");
         pdmvWtIndexFormat(L, curve, dataManager, &formats);
         tracks.push();
@@ -390,9 +562,24 @@ bool PdmvGraphic::defaultWellTracks(const LuaRef &tracks, const QList<PdmSharedC
         lua_rawseti(L, -2, n++);
         lua_settop(L, top);
     }
-    if (indexUnit.canConvertTo(Unit(QStringLiteral("m"))) && (!markerFilters.isEmpty() || !layerFilters.isEmpty()))
-        qDebug().noquote() << QStringLiteral("%1 marker and %2 layer tracks left out: not built yet")
-                                  .arg(markerFilters.size())
-                                  .arg(layerFilters.size());
+    if (indexUnit.canConvertTo(Unit(QStringLiteral("m")))) {
+        PdmMarkerManager *markers = layerManager ? layerManager->markerManager() : nullptr;
+        for (const QString &filter : markerFilters) {
+            const int top = lua_gettop(L);
+            auto *source = new PdmvMarkerDataSrc(markers, well, this, indexUnit, Unit(), datum);
+            source->setFilter(filter);
+            pdmvWtPushColumnEntry(L, pool, source->curve(), source, filter, QStringLiteral("markerdata"));
+            storeSingleEntryTrack();
+            lua_settop(L, top);
+        }
+        for (const QString &filter : layerFilters) {
+            const int top = lua_gettop(L);
+            auto *source = new PdmvLayerDataSrc(layerManager, well, this, indexUnit, Unit(), datum);
+            source->setFilter(filter);
+            pdmvWtPushColumnEntry(L, pool, source->curve(), source, filter, QStringLiteral("layerdata"));
+            storeSingleEntryTrack();
+            lua_settop(L, top);
+        }
+    }
     return n > 1;
 }

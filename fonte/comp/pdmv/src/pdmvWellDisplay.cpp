@@ -104,18 +104,19 @@ PdmvWellDisplay::~PdmvWellDisplay()
     }
 }
 
-void PdmvWellDisplay::writeState(QVariantMap &state)
+void PdmvWellDisplay::saveState(QVariantMap &state)
 {
-    CALL_STACK_SCOPE("PdmvWellDisplay::writeState");
-    state.insert(QStringLiteral("tagId"), tagId());
-    const int n = numTracks();
-    state.insert(QStringLiteral("nTrack"), n);
-    for (int i = 0; i < n; ++i) {
-        const SharedTrack shown = track(i);
-        if (!shown)
-            continue;
-        pdmvWriteTrackState(state, QStringLiteral("track%1_").arg(i + 1), shown.data(), trackSize(i));
+    CALL_STACK_SCOPE("PdmvWellDisplay::saveState");
+    state.insert(QStringLiteral("tagId"), uint(tagId()));
+    const QList<SharedTrack> tracks = trackListByTemplate(QString());
+    state.insert(QStringLiteral("nTrack"), int(tracks.size()));
+    for (int i = 0; i < tracks.size(); ++i) {
+        const int well = PdmvWellDisplayBase::kSingleWell;
+        pdmvWriteTrackState(state, QStringLiteral("track%1_").arg(i + 1), tracks.at(i).data(), m_base->trackSize(well, i),
+                            m_base->trackAutoSize(well, i));
     }
+    if (styleManager())
+        styleManager()->saveStyles();
 }
 
 bool PdmvWellDisplay::addTrack(const QString &kind, int pos)
