@@ -2,6 +2,7 @@
 // (given, or the wells of the curves given); one well without registered templates, or a display
 // restored from its state, asks for none. Wells of a project read back from its database, as the
 // project tree hands them, open side by side.
+#include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -60,6 +61,8 @@ private:
 
 void TstDisplayMultiWellInterface::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     PdmRegisterIdMetaType();
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
