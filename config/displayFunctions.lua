@@ -192,14 +192,14 @@ function WellDisplay.new(options)
     -- The master axis: depth downwards, shared by every track.
     self.xaxe = depthAxe("xaxe", options.unit, options.top, options.bottom)
   end
-  -- A well of a multi-well display is centred at its position between the margins, but starts
-  -- no closer than the gap to the previous well's end.
+  -- A well of a multi-well display is centred at its position between the margins, but no
+  -- closer than the gap to the previous well (its "packed" centre). Offsets stay positive from
+  -- the margin, so the graphic's least width is that of the packed wells.
   if self.owner then
-    self.centre = SgRelativeGuideline:new(g, LeftMarginGuide, RightMarginGuide, 0.5)
-    self.start = SgFixedGuideline:new(g, self.centre, 0)
-    local floor = LeftMarginGuide
-    if options.previous then floor = SgFixedGuideline:new(g, options.previous.right, self.owner.wellGap) end
-    self.base = SgMaxGuideline:new(g, self.start, floor)
+    self.regular = SgRelativeGuideline:new(g, LeftMarginGuide, RightMarginGuide, 0.5)
+    self.packed = SgFixedGuideline:new(g, options.previous and options.previous.right or LeftMarginGuide, 0)
+    self.centre = SgMaxGuideline:new(g, self.regular, self.packed)
+    self.base = SgFixedGuideline:new(g, self.centre, 0)
   end
   local origin = self.base or LeftMarginGuide
   self.left = SgFixedGuideline:new(g, origin, 0)
@@ -298,6 +298,9 @@ function WellDisplay:removeTrack(i)
   local t = table.remove(self.tracks, i)
   if not t then return false end
   if t.destroy then t:destroy() end
+  -- Its guidelines stay with the graphic: at the origin they no longer widen it.
+  t.column.left:setOffset(0)
+  t.column.right:setOffset(0)
   self:layout()
   return true
 end
@@ -521,10 +524,14 @@ function MultiWellDisplay:layout()
     local pos = (self.displayPos or {})[i]
     local fraction = 0.5
     if type(pos) == "number" and right ~= left then fraction = (pos - left) / (right - left) end
-    w.centre:setOffset(fraction)
-    w.start:setOffset(-w:width() / 2)
+    local half = w:width() / 2
+    w.regular:setOffset(fraction)
+    w.packed:setOffset((i > 1 and self.wellGap or 0) + half)
+    w.base:setOffset(-half)
     w:placeFrom(0)
   end
+  -- The least width follows the wells' widths (offsets alone do not tell the graphic).
+  g:setMinimumSize(-1, -1)
 end
 
 function MultiWellDisplay:numWells()

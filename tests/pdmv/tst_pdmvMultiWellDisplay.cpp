@@ -178,7 +178,8 @@ void TstPdmvMultiWellDisplay::failures_data()
 {
     QTest::addColumn<int>("wells");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no well") << 0 << QStringLiteral("Poço não encontrado.");
+    // Nothing at all to show: no text (the viewer never asks for such a display).
+    QTest::newRow("nothing") << 0 << QString();
     QTest::newRow("a well without data") << 1 << QStringLiteral("Nenhum dado visualizável encontrado");
 }
 

@@ -403,9 +403,10 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         const LuaRef positions = LuaRef::createTable(m_luaEnv);
         for (int i = 0; i < n; ++i)
             positions.setIndex(i + 1, xs->at(size_t(i)));
-        // The position unit is never handed on (a state's one included).
+        // The position unit is never handed on (a state's one included); a null text would be nil.
+        const QString noUnit(QLatin1String(""));
         if (!m_luaEnv->callFunction6(QStringLiteral("MultiDisplay"), n, QVariant::fromValue(LuaTable(table)),
-                                     build.start, build.stop, QVariant::fromValue(LuaTable(positions)), QString(), 1,
+                                     build.start, build.stop, QVariant::fromValue(LuaTable(positions)), noUnit, 1,
                                      &error)
             || !lua_istable(L, -1)) {
             failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
