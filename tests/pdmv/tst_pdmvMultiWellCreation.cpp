@@ -305,13 +305,15 @@ void TstPdmvMultiWellCreation::curvesOfEachWell_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("curves");
-    // Given in the order W1, W2, W3, shown reversed. W1 is given GR only; W2 a marker entry and
-    // no curve (here no catalogue draws it, so it has no table); W3 nothing: all its curves.
-    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W1"} << QStringList{"all", "gr"};
+    // Given in the order W1, W2, W3, shown reversed. W1 is given GR only; W3 nothing: all its
+    // curves. W2 is given a marker entry and no curve: no curves, but while the plain data makes
+    // no marker track it would show nothing, so it shows its curves.
+    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W2", "W1"} << QStringList{"all", "all", "gr"};
     // An index in seconds after one in metres cannot share the axis.
-    QTest::newRow("time index after metres") << QStringLiteral("seconds") << QStringList{"W3"} << QStringList{"all"};
+    QTest::newRow("time index after metres") << QStringLiteral("seconds") << QStringList{"W3", "W2"}
+                                             << QStringList{"all", "all"};
     // Basin-model results are never shown as data.
-    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W1"} << QStringList{"gr"};
+    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W2", "W1"} << QStringList{"all", "gr"};
 }
 
 void TstPdmvMultiWellCreation::curvesOfEachWell()

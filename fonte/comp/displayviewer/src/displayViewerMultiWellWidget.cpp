@@ -608,6 +608,22 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
     reloadDisplay(state, templatePath, wells, sections, curves, WellEntries(), WellEntries());
 }
 
+bool DisplayViewerMultiWellWidget::replaceSingleWell(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::replaceSingleWell");
+    if (!well || !m_display || m_wells.size() != 1 || m_wells.first() == well)
+        return false;
+    QString layout = m_display->templateText();
+    if (layout.isEmpty())
+        layout = m_templatePath;
+    const QSharedPointer<PdmvMultiWellDisplay> before = m_display;
+    reloadDisplay(QVariantMap(), layout, {well}, {}, {});
+    if (m_display == before)
+        return false;
+    emit displayChanged();
+    return true;
+}
+
 void DisplayViewerMultiWellWidget::wellRemoved(const PdmWellHandle &handle)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::wellRemoved");

@@ -279,6 +279,16 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             read = multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
                                       dataManager, layerManager, well, &reason);
         }
+        // A well chosen by its marker or layer types alone, whose tracks give nothing (no marker
+        // or layer track from plain data yet), shows its curves rather than nothing.
+        if ((!read || table.length() == 0) && templatePath.isEmpty() && own.isEmpty()
+            && !byWell.contains(well.data())) {
+            pdmvAppendWellCurves(well, &own);
+            screenWellCurves(&own, widened, &depthUnit, &datum);
+            read = !own.isEmpty()
+                   && multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
+                                         dataManager, layerManager, well, &reason);
+        }
         if (!read || table.length() == 0) {
             if (errorText && !reason.isEmpty() && errorText->isEmpty())
                 *errorText = reason;
