@@ -2,7 +2,7 @@
 // the wells kept (one that gives no table never hides the next), the curves a display can show,
 // the positions and their data source, the template's display colour and axis format, and the
 // failures, each leaving the display shown before as it was.
-#include "pdmvSyntheticWell.h"
+#include "pdmvTstWellRow.h"
 
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
@@ -195,21 +195,7 @@ void TstPdmvMultiWellCreation::initTestCase()
 
 void TstPdmvMultiWellCreation::init()
 {
-    PdmvTstWellOptions options;
-    options.rows = 40;
-    options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
-        options.top = 1000.0 + 50.0 * i;
-        m_wells[i] = pdmvTstMakeWell(options);
-        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
-    }
-    PdmDataManager *dm = m_wells[0].dm.get();
-    for (int i = 1; i < 3; ++i) {
-        const PdmvTstWell &w = m_wells[i];
-        for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
-                                                                              w.nphi, w.res, w.vsh})
-            dm->addObjectToMap(object);
-    }
+    pdmvTstMakeWellRow(m_wells, 3, 50.0);
     m_canvas = std::make_unique<PdmvCanvas>(nullptr);
     m_host = std::make_unique<PdmvGraphic>(m_canvas.get());
     tstCalls.clear();
