@@ -4,7 +4,8 @@
 // displays and painted on a canvas of the same size. Then the interactions, each with the full
 // repaint that follows it, against the display's own full repaint: a datum set and cleared,
 // positions placed, a track moved, added and removed, and the track pairing rebuilt. Targets:
-// every interaction < 200 ms.
+// every interaction < 200 ms. The display rebuilt from its saved state, against its build from
+// the plain data in the same run: within 1.2x.
 #include "benchPdmvWell.h"
 #include "benchTiming.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     if (!benchPdmvStart())
         return 1;
     QString error;
@@ -108,6 +111,24 @@ int main(int argc, char **argv)
                      qPrintable(error));
         return 1;
     }
+    // The same display rebuilt from its saved state, against its build from the plain data.
+    QVariantMap state;
+    display->saveState(state, {}, -1);
+    QSharedPointer<PdmvMultiWellDisplay> restored;
+    const qint64 rebuilt = benchBestOf(benchMwdRounds, [&]() {
+        restored.reset();
+        restored = host.createMultiWellDisplay(list, {}, curves, {}, {}, state, QStringLiteral("MultiWellDisplay"),
+                                               root, dm, nullptr, QString(), nullptr, nullptr, &error);
+        canvas.render(&image);
+    });
+    if (!restored || restored->numWells() != benchMwdWells || restored->numTracks(0) != display->numTracks(0)) {
+        std::fprintf(stderr, "the state did not give the display back: %s\n", qPrintable(error));
+        return 1;
+    }
+    restored.reset();
+    display = host.createMultiWellDisplay(list, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root, dm,
+                                          nullptr, QString(), nullptr, nullptr, &error);
+    const double rebuildRatio = double(rebuilt) / double(qMax<qint64>(1, built));
     const qint64 redraw = benchBestOf(benchMwdRounds, [&]() {
         host.refresh(true);
         canvas.render(&image);
@@ -137,6 +158,9 @@ int main(int argc, char **argv)
     std::printf("20 wells x 10 curves x 20,000 samples built and painted: %.1f ms; floor (20 single-well displays) "
                 "%.1f ms; ratio %.2f\n",
                 double(built) / 1e6, double(floor) / 1e6, double(built) / double(qMax<qint64>(1, floor)));
+    std::printf("rebuilt from its saved state and painted: %.1f ms; ratio to the build from plain data %.2f "
+                "(target <= 1.2: %s)\n",
+                double(rebuilt) / 1e6, rebuildRatio, rebuildRatio <= 1.2 ? "holds" : "FAILS");
     std::printf("full repaint at 1920x1080: %.1f ms\n", double(redraw) / 1e6);
     bool all = true;
     for (const auto &row : interactions) {

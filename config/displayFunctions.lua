@@ -8,8 +8,9 @@
 --   and BottomHeaderGuide;
 -- * "SingleDisplay"(options): the well display object (methods called with the object as self;
 --   track positions count from 1);
--- * "MultiDisplay"(options): the multi-well display object, the same methods with the well
---   first (counting from 1), and "wellAxe"(well), "wellHeader"(well); the fields "masterAxe",
+-- * "MultiDisplay"(n, wells, start, stop, positions, posUnit): the multi-well display object,
+--   the wells centred at their positions, the same methods with the well first (counting
+--   from 1), and "wellAxe"(well), "wellHeader"(well); the fields "masterAxe",
 --   "leftPos", "rightPos", "displayPos", "displayPositionType", "posUnit" and "displays"; the
 --   methods "setDisplayPosition", "setVerticalDatum" and "clearVerticalDatum", which report
 --   back through the program's "SetAxePosParameters", "WellPositionChanged" and "DatumChanged";
@@ -191,8 +192,18 @@ function WellDisplay.new(options)
     -- The master axis: depth downwards, shared by every track.
     self.xaxe = depthAxe("xaxe", options.unit, options.top, options.bottom)
   end
-  self.left = SgFixedGuideline:new(g, LeftMarginGuide, 0)
-  self.right = SgFixedGuideline:new(g, LeftMarginGuide, 0)
+  -- A well of a multi-well display is centred at its position between the margins, but no
+  -- closer than the gap to the previous well (its "packed" centre). Offsets stay positive from
+  -- the margin, so the graphic's least width is that of the packed wells.
+  if self.owner then
+    self.regular = SgRelativeGuideline:new(g, LeftMarginGuide, RightMarginGuide, 0.5)
+    self.packed = SgFixedGuideline:new(g, options.previous and options.previous.right or LeftMarginGuide, 0)
+    self.centre = SgMaxGuideline:new(g, self.regular, self.packed)
+    self.base = SgFixedGuideline:new(g, self.centre, 0)
+  end
+  local origin = self.base or LeftMarginGuide
+  self.left = SgFixedGuideline:new(g, origin, 0)
+  self.right = SgFixedGuideline:new(g, origin, 0)
   -- One plot area spans the well's tracks (depth picking); added first, so the tracks' areas
   -- lie above it for the tasks that look for the area under the mouse.
   self.wellArea = SgPlotArea:new(g, "wellTracks" .. tostring(options.number or 1), self.left, self.right,
@@ -223,6 +234,13 @@ function WellDisplay:placeFrom(x)
 end
 
 -- The wells of a multi-well display are placed by their owner, one after the other.
+-- The width of the well's tracks (mm).
+function WellDisplay:width()
+  local width = 0
+  for _, t in ipairs(self.tracks) do width = width + t.width.desired end
+  return width
+end
+
 function WellDisplay:layout()
   if self.owner then return self.owner:layout() end
   self:placeFrom(0)
@@ -263,7 +281,8 @@ function WellDisplay:addTrack(kindName, pos, options)
     named.templateName = kindName
     options = named
   end
-  local column = {left = SgFixedGuideline:new(g, LeftMarginGuide, 0), right = SgFixedGuideline:new(g, LeftMarginGuide, 0)}
+  local origin = self.base or LeftMarginGuide
+  local column = {left = SgFixedGuideline:new(g, origin, 0), right = SgFixedGuideline:new(g, origin, 0)}
   local track = make(self, column, options)
   track.kindKey = kind.key
   track.kindName = kindName
@@ -279,6 +298,9 @@ function WellDisplay:removeTrack(i)
   local t = table.remove(self.tracks, i)
   if not t then return false end
   if t.destroy then t:destroy() end
+  -- Its guidelines stay with the graphic: at the origin they no longer widen it.
+  t.column.left:setOffset(0)
+  t.column.right:setOffset(0)
   self:layout()
   return true
 end
@@ -516,12 +538,21 @@ end
 MultiWellDisplay = {wellGap = 12}
 MultiWellDisplay.__index = MultiWellDisplay
 
+-- Each well centred at its position's fraction of the way from the left to the right limit.
 function MultiWellDisplay:layout()
-  local x = 0
+  local left, right = self.leftPos or 0, self.rightPos or 100
   for i, w in ipairs(self.wells) do
-    x = w:placeFrom(x)
-    if i < #self.wells then x = x + self.wellGap end
+    local pos = (self.displayPos or {})[i]
+    local fraction = 0.5
+    if type(pos) == "number" and right ~= left then fraction = (pos - left) / (right - left) end
+    local half = w:width() / 2
+    w.regular:setOffset(fraction)
+    w.packed:setOffset((i > 1 and self.wellGap or 0) + half)
+    w.base:setOffset(-half)
+    w:placeFrom(0)
   end
+  -- The least width follows the wells' widths (offsets alone do not tell the graphic).
+  g:setMinimumSize(-1, -1)
 end
 
 function MultiWellDisplay:numWells()
@@ -569,6 +600,7 @@ function MultiWellDisplay:setDisplayPosition(kind, left, right, positions, unit)
   for i = 1, #positions do copy[i] = positions[i] end
   self.displayPositionType, self.leftPos, self.rightPos = kind, left, right
   self.displayPos, self.posUnit = copy, unit or ""
+  self:layout()
   if SetAxePosParameters then SetAxePosParameters(kind, copy, left, right) end
   if WellPositionChanged then WellPositionChanged(copy) end
   return true
@@ -598,34 +630,48 @@ function MultiWellDisplay:setDisplayColor(color)
   g:style():brush():setFgColor(SgColor(color:r(), color:g(), color:b()))
 end
 
--- options.wells: per well {title, tracks} as SingleDisplay takes them; one depth window and
--- unit for all of them.
-function MultiDisplay(options)
-  options = options or {}
-  local wells = options.wells or {}
-  local all = {}
-  for _, w in ipairs(wells) do
-    for i = 1, table.maxn(w.tracks or {}) do all[#all + 1] = w.tracks[i] end
+-- n wells: t[1..n] their tables (tracks in [1..], holes allowed, and "title"),
+-- t.includeDepthTrack (plain data: each well starts with a depth track), t.displayColor (a
+-- colour, or a template's text), t.displayPositionType; positions[1..n] between start and stop,
+-- where the wells stand (regular ones when missing). The position unit is kept as given.
+function MultiDisplay(n, t, start, stop, positions, posUnit)
+  t = type(t) == "table" and t or {}
+  local tables = {}
+  for i = 1, math.min(tonumber(n) or 0, table.maxn(t)) do
+    if type(t[i]) == "table" then tables[#tables + 1] = t[i] end
   end
-  local top, bottom, unit = depthWindow(all, options)
+  local all = {}
+  for _, w in ipairs(tables) do
+    for i = 1, table.maxn(w) do all[#all + 1] = w[i] end
+  end
+  local top, bottom, unit = depthWindow(all, {})
   local self = setmetatable({wells = {}}, MultiWellDisplay)
   self.xaxe = depthAxe("xaxe", unit, top, bottom)
   self.masterAxe = self.xaxe
-  for n, w in ipairs(wells) do
+  local count = #tables
+  self.displayPositionType = type(t.displayPositionType) == "string" and t.displayPositionType or "regular"
+  self.leftPos = type(start) == "number" and start or 0
+  self.rightPos = type(stop) == "number" and stop or 100
+  self.posUnit = type(posUnit) == "string" and posUnit or ""
+  self.displayPos = {}
+  for i = 1, count do
+    local pos = type(positions) == "table" and positions[i]
+    self.displayPos[i] = type(pos) == "number" and pos or (100 / count) * (i - 0.5)
+  end
+  -- The positions as the program's point data source (x the positions, y 0).
+  if GetWellPosDataSrc then self.posDataSrc = GetWellPosDataSrc() end
+  local color = styleValue(t.displayColor)
+  if type(color) == "userdata" then self:setDisplayColor(color) end
+  for k, w in ipairs(tables) do
     -- Each well draws on its own axis, which the program makes follow the master axis (with
     -- the well's datum offset).
-    local well = WellDisplay.new({title = w.title, xaxe = depthAxe("xaxe" .. n, unit, top, bottom), owner = self,
-                                  number = n})
-    self.wells[n] = well
-    if w.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
-    addTracks(well, w.tracks or {}, unit)
+    local well = WellDisplay.new({title = w.title, xaxe = depthAxe("xaxe" .. k, unit, top, bottom), owner = self,
+                                  number = k, previous = self.wells[k - 1]})
+    self.wells[k] = well
+    if t.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
+    addTracks(well, w, unit)
   end
   self.displays = self.wells
-  -- Regular positions until the program places the wells.
-  local n = #self.wells
-  self.displayPositionType, self.leftPos, self.rightPos, self.posUnit = "regular", 0, 100, ""
-  self.displayPos = {}
-  for i = 1, n do self.displayPos[i] = (100 / n) * (i - 0.5) end
   self:layout()
   return self
 end

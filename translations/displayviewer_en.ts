@@ -798,6 +798,10 @@ Do you want to save the changes?</translation>
 <context>
     <name>DisplayViewerMultiWellWidget</name>
     <message>
+        <source>Nenhum dado visualizável encontrado</source>
+        <translation>No displayable data found</translation>
+    </message>
+    <message>
         <source>Gerenciar colunas...</source>
         <translation>Manage columns...</translation>
     </message>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>PdmfmImageManager</name>
+    <message>
+        <source>imagem não encontrada</source>
+        <translation>image not found</translation>
+    </message>
+    <message>
+        <source>os limites da imagem não estão definidos</source>
+        <translation>the image limits are not defined</translation>
+    </message>
+    <message>
+        <source>os limites da imagem não estão definidos em unidades compatíveis com as do gráfico</source>
+        <translation>the image limits are not defined in units compatible with those of the chart</translation>
+    </message>
+</context>
+<context>
     <name>PdmfmFileManager</name>
     <message>
         <source>Arquivo (%1) já se encontra cadastrado no projeto</source>

@@ -2,6 +2,7 @@
 // (given, or the wells of the curves given); one well without registered templates, or a display
 // restored from its state, asks for none. Wells of a project read back from its database, as the
 // project tree hands them, open side by side.
+#include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -12,6 +13,7 @@
 #include "projectTreeDock.h"
 #include "displayViewerMultiWellWidget.h"
 #include "pdmvInit.h"
+#include "pdmvMultiWellDisplay.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -47,6 +49,8 @@ private slots:
     void gatheredWells();
     void dataHasOneBlockPerWell();
     void sharedExternalActions();
+    void wellDroppedOnAOneWellDisplay_data();
+    void wellDroppedOnAOneWellDisplay();
 
 private:
     QVariantList list(const QStringList &names) const;
@@ -60,6 +64,8 @@ private:
 
 void TstDisplayMultiWellInterface::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     PdmRegisterIdMetaType();
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
@@ -300,6 +306,45 @@ void TstDisplayMultiWellInterface::sharedExternalActions()
     QVERIFY(!kind.getActionData(save).source);
     QVERIFY(kind.getActionData(save).parameters.isEmpty());
     QCOMPARE(kind.getActionData(properties).parameters, QVariantList{0x200});
+}
+
+
+void TstDisplayMultiWellInterface::wellDroppedOnAOneWellDisplay_data()
+{
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("another well moved") << QStringList{"w1"} << QStringList{"w2"} << true << true;
+    QTest::newRow("another well copied") << QStringList{"w1"} << QStringList{"w2"} << false << false;
+    QTest::newRow("the same well") << QStringList{"w1"} << QStringList{"w1"} << true << false;
+    QTest::newRow("two wells dropped") << QStringList{"w1"} << QStringList{"w1", "w2"} << true << false;
+    QTest::newRow("a curve dropped") << QStringList{"w1"} << QStringList{"w2curve"} << true << false;
+    QTest::newRow("on two wells") << QStringList{"w1", "w2"} << QStringList{"w2"} << true << false;
+}
+
+void TstDisplayMultiWellInterface::wellDroppedOnAOneWellDisplay()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, dropped);
+    QFETCH(bool, move);
+    QFETCH(bool, accepted);
+    QList<PdmSharedWell> wells;
+    for (const QString &name : shown)
+        wells << (name == QLatin1String("w1") ? m_f->w1 : m_f->w2);
+    // Opened from a template: the well put in place gets the same tracks.
+    DisplayViewerMultiWellWidget viewer(m_f->root, m_f->dm, m_f->project->imageManager(), nullptr, nullptr,
+                                        QStringLiteral(ZORNA_TEST_DATA "/pdmv/fiveWellTemplate.lua"), wells, {}, {},
+                                        {}, {}, {});
+    QVERIFY(viewer.multiWellDisplay());
+    const int tracks = viewer.multiWellDisplay()->numTracks(0);
+    const QVariantList items = list(dropped);
+    QCOMPARE(m_kind->canDropData(&viewer, items, move), accepted);
+    m_kind->dropData(&viewer, items, move);
+    QCOMPARE(viewer.wells().first(), accepted ? m_f->w2 : wells.first());
+    QCOMPARE(viewer.wells().size(), int(shown.size()));
+    QCOMPARE(viewer.multiWellDisplay()->numTracks(0), tracks);
+    QCOMPARE(viewer.multiWellDisplay()->wellList(), viewer.wells());
 }
 
 QTEST_MAIN(TstDisplayMultiWellInterface)

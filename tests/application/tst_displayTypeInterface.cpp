@@ -2,6 +2,7 @@
 // included), the check of a restored list against the project (owners loaded through a counting
 // bridge, missing ids dropped, load failures reported), the event lists and the data types of a
 // type's parameters, and a seeded mutation loop over the text.
+#include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -119,6 +120,8 @@ private:
 
 void TstDisplayTypeInterface::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     PdmRegisterIdMetaType();
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));

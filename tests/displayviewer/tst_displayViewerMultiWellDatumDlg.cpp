@@ -1,5 +1,6 @@
 // The datum edit dialog of the multi-well viewer ("Editar Datum"): typed depths, the missing ones
 // taking the first well's that has one, alignment on a marker, Cancel leaving the display alone.
+#include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -56,6 +57,8 @@ private:
 
 void TstDisplayViewerMultiWellDatumDlg::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));

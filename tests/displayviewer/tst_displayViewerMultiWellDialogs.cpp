@@ -1,6 +1,7 @@
 // The configuration dialogs of the multi-well viewer ("Gerenciar colunas", "Gerenciar perfis",
 // "Configurar perfis") work on the selected well: they show its tracks and curves only, and what
 // they change is changed in that well while the other wells stay as they were.
+#include "pdmvGraphic.h"
 #include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
@@ -86,6 +87,8 @@ private:
 
 void TstDisplayViewerMultiWellDialogs::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));

@@ -1,5 +1,6 @@
 // Where the multi-well display places its wells in the viewer's project (distances in the
 // project's reference, along sections one value per well) and how a marker aligns them.
+#include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -60,6 +61,8 @@ private:
 
 void TstDisplayViewerMultiWellPositions::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));

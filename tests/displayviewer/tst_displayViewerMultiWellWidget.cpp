@@ -2,6 +2,7 @@
 // selected track enables, track insertion, removal and moves with the depth tracks named by
 // place, the vertical datum, a removed well rebuilding the display without it, and the state
 // written and read back.
+#include "pdmvGraphic.h"
 #include "multiWellFixture.h"
 #include "zornaTestUnits.h"
 
@@ -86,6 +87,8 @@ private:
 
 void TstDisplayViewerMultiWellWidget::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));

@@ -22,6 +22,7 @@
 #include "sglMarkerArea.h"
 #include "pdmvMultiWellDisplay.h"
 #include "sgArea.h"
+#include "sgGuideline.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgLayerBuffer.h"
@@ -132,6 +133,7 @@ private slots:
     void configDialogAppliesLive();
     void render_data();
     void render();
+    void fiveWellsFromATemplate();
     void addedColumnTrackShowsTheCatalogue_data();
     void addedColumnTrackShowsTheCatalogue();
 
@@ -143,7 +145,8 @@ private:
     std::unique_ptr<PdmvLayerDrawManager> makeManager();
     PdmLayerManager *layers() const { return m_markers->layerManager(); }
 
-    PdmvTstWell m_wells[3];
+    // The display shows the first three; a template test shows all five.
+    PdmvTstWell m_wells[5];
     PdmSharedProject m_project;
     std::unique_ptr<PdmMarkerManager> m_markers;
     std::unique_ptr<PdmvCanvas> m_canvas;
@@ -154,6 +157,8 @@ private:
 
 void TstPdmvLayerDrawManager::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString message;
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
 }
@@ -165,7 +170,7 @@ void TstPdmvLayerDrawManager::init()
     PdmvTstWellOptions options;
     options.rows = 41;
     options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 5; ++i) {
         options.top = 1000.0 + 25.0 * i;
         m_wells[i] = pdmvTstMakeWell(options);
         m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
@@ -175,7 +180,7 @@ void TstPdmvLayerDrawManager::init()
         m_wells[i].well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
     }
     PdmDataManager *dm = m_wells[0].dm.get();
-    for (int i = 1; i < 3; ++i) {
+    for (int i = 1; i < 5; ++i) {
         const PdmvTstWell &w = m_wells[i];
         for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
                                                                               w.nphi, w.res, w.vsh})
@@ -726,6 +731,55 @@ void TstPdmvLayerDrawManager::render()
 
 QTEST_MAIN(TstPdmvLayerDrawManager)
 #include "tst_pdmvLayerDrawManager.moc"
+
+void TstPdmvLayerDrawManager::fiveWellsFromATemplate()
+{
+    // L3 in all five wells, deeper from well to well.
+    const QString l3 = layer(QStringLiteral("L3"), QStringLiteral("A"), {1100, 1105, 1110, 1115, 1120},
+                             {1130, 1140, 1150, 1160, 1170}, pdmvColumnFill(255, 0, 0));
+    QList<PdmSharedWell> wells;
+    for (const PdmvTstWell &w : m_wells)
+        wells << w.well;
+    m_canvas->resize(1200, 500);
+    QString message;
+    m_display = m_host->createMultiWellDisplay(wells, {}, {}, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+                                               m_project, m_wells[0].dm.get(), m_markers.get(),
+                                               QStringLiteral(ZORNA_TEST_DATA "/pdmv/fiveWellTemplate.lua"), nullptr,
+                                               nullptr, &message);
+    QVERIFY2(m_display, qPrintable(message));
+    QCOMPARE(m_display->numWells(), 5);
+    QCOMPARE(m_display->masterAxeFormat(), QStringLiteral("%.0f m"));
+    m_host->graphic()->painter()->setResolution(96, 96);
+    m_display->masterAxe()->setLimits(1200, 1080);
+    const auto manager = makeManager();
+    for (bool layer : {true, false}) {
+        for (bool over : {true, false})
+            manager->setFilter(QStringLiteral("A"), layer, over, true);
+    }
+    m_canvas->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_canvas.get()));
+    m_host->relayout();
+    m_canvas->setFullRepaint(true);
+    m_canvas->repaint();
+    // Columns centred at 10, 30, 50, 70 and 90 % of the width between the margins.
+    QList<double> centres;
+    for (int w = 0; w < 5; ++w) {
+        SgArea *header = m_display->wellHeaderArea(w);
+        QVERIFY(header);
+        centres << (header->left()->pos() + header->right()->pos()) / 2;
+    }
+    const double span = (centres.last() - centres.first()) / 0.8;
+    const double left = centres.first() - 0.1 * span;
+    for (int w = 0; w < 5; ++w)
+        QVERIFY2(qAbs((centres.at(w) - left) / span - (0.1 + 0.2 * w)) < 0.005, qPrintable(QString::number(w)));
+    // The margins are alike on both sides: the span is the width between them.
+    QVERIFY2(qAbs(left + span / 2 - 0.5) < 0.005, qPrintable(QString::number(left + span / 2)));
+    QVERIFY(!manager->polygons(PdmvLayerDrawManager::BetweenWellLayer, l3).isEmpty());
+    const QImage image = m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/fiveWellsTemplate.png"),
+                                          &message),
+             qPrintable(message));
+}
 
 void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue_data()
 {

@@ -1,7 +1,7 @@
 // The creation of multi-well displays over the configuration's display script: the failure texts
 // with the previous display still shown, the state written with a well left out (and the datum
 // only while its base well stays), a state naming a well no longer given, the datum a state holds.
-#include "pdmvSyntheticWell.h"
+#include "pdmvTstWellRow.h"
 #include "goldenImage.h"
 
 #include "luaEnv.h"
@@ -76,28 +76,15 @@ private:
 
 void TstPdmvMultiWellDisplay::initTestCase()
 {
+    // New displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString message;
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
 }
 
 void TstPdmvMultiWellDisplay::init()
 {
-    PdmvTstWellOptions options;
-    options.rows = 40;
-    options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
-        options.top = 1000.0 + 50.0 * i;
-        m_wells[i] = pdmvTstMakeWell(options);
-        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
-    }
-    // One data manager answers for every well, as a project's does.
-    PdmDataManager *dm = m_wells[0].dm.get();
-    for (int i = 1; i < 3; ++i) {
-        const PdmvTstWell &w = m_wells[i];
-        for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
-                                                                              w.nphi, w.res, w.vsh})
-            dm->addObjectToMap(object);
-    }
+    pdmvTstMakeWellRow(m_wells, 3, 50.0);
     m_canvas = std::make_unique<PdmvCanvas>(nullptr);
     m_host = std::make_unique<PdmvGraphic>(m_canvas.get());
 }
@@ -176,7 +163,8 @@ void TstPdmvMultiWellDisplay::failures_data()
 {
     QTest::addColumn<int>("wells");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no well") << 0 << QStringLiteral("Poço não encontrado.");
+    // Nothing at all to show: no text (the viewer never asks for such a display).
+    QTest::newRow("nothing") << 0 << QString();
     QTest::newRow("a well without data") << 1 << QStringLiteral("Nenhum dado visualizável encontrado");
 }
 

@@ -4,6 +4,7 @@
 #include "zornaappExport.h"
 
 #include "displayTypeInterface.h"
+#include "pdm.h"
 #include "qtParamAction.h"
 
 #include <QList>
@@ -35,6 +36,9 @@ public:
     QMenu *menu(QWidget *widget) override;
     QVariantList data(QWidget *widget, bool withState) override;
     QVariantMap stateAttributes(QWidget *widget) override;
+    // A well moved onto a display of one well takes that well's place with the same layout.
+    bool canDropData(QWidget *widget, const QVariantList &items, bool move) override;
+    void dropData(QWidget *widget, const QVariantList &items, bool move) override;
 
     // The data of the kind's parameter actions: the organiser's selected display when it is a
     // multi-well viewer; the properties action also names the marker catalogue (0x200).
@@ -45,6 +49,8 @@ public:
 
 private:
     QtParamActionBase *propertiesAction();
+    // The one well the items name (a moved well alone); null otherwise.
+    PdmSharedWell droppedWell(const QVariantList &items) const;
 };
 
 #endif

@@ -225,3 +225,39 @@ QVariantMap DisplayMultiWellInterface::stateAttributes(QWidget *widget)
         viewer->saveStateAttributes(state);
     return state;
 }
+
+PdmSharedWell DisplayMultiWellInterface::droppedWell(const QVariantList &items) const
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::droppedWell");
+    Project *open = project();
+    PdmDataManager *dm = open ? open->dataManager() : nullptr;
+    PdmSharedWell found;
+    for (const QVariant &item : items) {
+        if (!dm || item.metaType() != QMetaType::fromType<PdmId>())
+            continue;
+        const PdmSharedWell well = dm->typedObject<PdmWell>(item.value<PdmId>());
+        // Anything else than one well is no well to put in place.
+        if (!well || (found && found != well))
+            return PdmSharedWell();
+        found = well;
+    }
+    return found;
+}
+
+bool DisplayMultiWellInterface::canDropData(QWidget *widget, const QVariantList &items, bool move)
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::canDropData");
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(widget);
+    if (!move || !viewer || viewer->wells().size() != 1)
+        return false;
+    const PdmSharedWell well = droppedWell(items);
+    return well && well != viewer->wells().first();
+}
+
+void DisplayMultiWellInterface::dropData(QWidget *widget, const QVariantList &items, bool move)
+{
+    CALL_STACK_SCOPE("DisplayMultiWellInterface::dropData");
+    if (!canDropData(widget, items, move))
+        return;
+    qobject_cast<DisplayViewerMultiWellWidget *>(widget)->replaceSingleWell(droppedWell(items));
+}

@@ -87,6 +87,10 @@ public:
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay() const { return m_display; }
     const QList<PdmSharedWell> &wells() const { return m_wells; }
+    // A display of one well shows this well in its place, with the same tracks: rebuilt from the
+    // display's template text (or the template it was opened with), else from the well's data.
+    // False, with the display unchanged, when it shows several wells or the rebuild fails.
+    bool replaceSingleWell(const PdmSharedWell &well);
     void enableMenusAndToolBar();
     void setExternalActions(const QList<QAction *> &actions);
     void saveStateAttributes(QVariantMap &state) const;

@@ -92,6 +92,13 @@ void dvMultiWellWarn(QWidget *parent, const QString &title, const QString &text)
         QMessageBox::warning(parent, title, text);
 }
 
+// A failure always says something.
+QString dvMultiWellErrorText(const QString &error)
+{
+    CALL_STACK_SCOPE("dvMultiWellErrorText");
+    return error.isEmpty() ? DisplayViewerMultiWellWidget::tr("Nenhum dado visualizável encontrado") : error;
+}
+
 // One row of the viewer's action table.
 struct DvMultiWellActionRow
 {
@@ -264,7 +271,7 @@ bool DisplayViewerMultiWellWidget::createDisplay(const QVariantMap &state, const
                                                       &error);
         if (!m_display) {
             toolBar()->setEnabled(false);
-            dvMultiWellWarn(this, tr("Erro carregando display..."), error);
+            dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
             return false;
         }
     }
@@ -532,6 +539,20 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
                                                  const WellEntries &layers)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::reloadDisplay");
+    if (!m_graphic || (wells.isEmpty() && curves.isEmpty() && markers.isEmpty() && layers.isEmpty()))
+        return;
+    // The new display is built aside: when it fails, the one shown stays with all its tools.
+    QString error;
+    PdmDepthVisualizationMode stateDatum = m_stateDatum;
+    const QSharedPointer<PdmvMultiWellDisplay> fresh = m_graphic->createMultiWellDisplay(
+        wells, sections, curves, markers, layers, state, QStringLiteral("MultiWellDisplay"), m_project,
+        m_dataManager, m_markerManager, templatePath, m_imageManager, &stateDatum, &error);
+    if (!fresh) {
+        dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
+        return;
+    }
+    m_hasStateDatum = state.contains(QStringLiteral("datum"));
+    m_stateDatum = stateDatum;
     if (m_display)
         disconnect(m_display.data(), nullptr, this, nullptr);
     if (m_trackTask)
@@ -545,11 +566,10 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
     m_taskManager = nullptr;
     delete m_layerDrawManager;
     m_layerDrawManager = nullptr;
-    // The graphic and its canvas stay: the new display is built in a new session of the same
-    // graphic, which the standard tools keep following.
-    m_display.reset();
     m_controller->setTaskManager(nullptr);
     m_controller->setDisplay(nullptr);
+    // The old display goes first, then its session (Lua references, state, graphic).
+    m_display = fresh;
     m_selectedColumn = -2;
     m_selectedWell = -1;
     if (createDisplay(state, templatePath, wells, sections, curves, markers, layers, 0) && m_display) {
@@ -586,6 +606,22 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::reloadDisplay");
     reloadDisplay(state, templatePath, wells, sections, curves, WellEntries(), WellEntries());
+}
+
+bool DisplayViewerMultiWellWidget::replaceSingleWell(const PdmSharedWell &well)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::replaceSingleWell");
+    if (!well || !m_display || m_wells.size() != 1 || m_wells.first() == well)
+        return false;
+    QString layout = m_display->templateText();
+    if (layout.isEmpty())
+        layout = m_templatePath;
+    const QSharedPointer<PdmvMultiWellDisplay> before = m_display;
+    reloadDisplay(QVariantMap(), layout, {well}, {}, {});
+    if (m_display == before)
+        return false;
+    emit displayChanged();
+    return true;
 }
 
 void DisplayViewerMultiWellWidget::wellRemoved(const PdmWellHandle &handle)

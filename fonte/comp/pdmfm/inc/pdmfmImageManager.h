@@ -4,6 +4,7 @@
 #include "pdmfmExport.h"
 
 #include "pdm.h"
+#include "pdmWell.h"
 
 #include <QList>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QString>
 
 class PdmDataManager;
+class Unit;
 
 typedef QPair<PdmSharedGroupIndexRef, QString> PdmfmImageEntry;
 typedef QList<QPair<PdmSharedGroupIndexRef, PdmSharedWell>> PdmfmImageWells;
@@ -25,6 +27,22 @@ public:
     explicit PdmfmImageManager(PdmDataManager *dataManager = nullptr, QObject *parent = nullptr);
     ~PdmfmImageManager() override;
 
+    // What the manager keeps of one image: its file, its depth limits (in limitUnit, measured
+    // from limitDatum; hasLimits false until set) and the pixels cut off at each side.
+    struct ImageData
+    {
+        QString path;
+        bool hasLimits = false;
+        double top = 0.0;
+        double bottom = 0.0;
+        QString limitUnit;
+        PdmDepthVisualizationMode limitDatum;
+        int topCut = 0;
+        int bottomCut = 0;
+        int leftCut = 0;
+        int rightCut = 0;
+    };
+
     // A new image (no undo: imports build it); null without a data manager.
     PdmSharedGroupIndexRef addImage(const QString &name, const PdmSharedWell &well);
     // The images of the well in the order they came; with a null well those of no well.
@@ -33,6 +51,17 @@ public:
     bool imageNameExists(const QString &name) const;
     QString nameOf(const PdmSharedGroupIndexRef &ref) const;
     PdmSharedWell wellOf(const PdmSharedGroupIndexRef &ref) const;
+    // By image name (the first live image of that name); an unknown name gives an empty path
+    // and an empty record.
+    bool hasImage(const QString &name) const;
+    QString imagePath(const QString &name) const;
+    ImageData imageData(const QString &name) const;
+    void setImageData(const PdmSharedGroupIndexRef &ref, const ImageData &data);
+    // Both limits (0 first) in the unit and datum given; false with the reason when the image is
+    // unknown, has no limits, or they do not convert.
+    bool imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum, double *top,
+                     double *bottom, QString *message = nullptr) const;
+
     // Removes the image through its own undo command "Remoção de imagem", pushed at once.
     void removeImageRow(const PdmSharedGroupIndexRef &ref);
 
@@ -53,8 +82,10 @@ private:
         QString name;
         QWeakPointer<PdmWell> well;
         bool removed = false;
+        ImageData data;
     };
     int find(const PdmSharedGroupIndexRef &ref) const;
+    int findName(const QString &name) const;
 
     PdmDataManager *m_dataManager;
     PdmSharedCurveGroup m_group;

@@ -7,8 +7,11 @@
 #include "pdmWell.h"
 #include "pdmfmUndoImage.h"
 #include "pdmuUndoManager.h"
+#include "unit.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 PdmfmImageManager::PdmfmImageManager(PdmDataManager *dataManager, QObject *parent)
     : QObject(parent), m_dataManager(dataManager)
@@ -138,4 +141,80 @@ void PdmfmImageManager::setImageRemoved(const PdmSharedGroupIndexRef &ref, bool 
         emit removeImageRequested(ref, m_images.at(i).name);
     else
         emit addNewImage(ref, m_images.at(i).name);
+}
+
+int PdmfmImageManager::findName(const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::findName");
+    for (int i = 0; i < m_images.size(); ++i) {
+        if (!m_images.at(i).removed && m_images.at(i).name == name)
+            return i;
+    }
+    return -1;
+}
+
+bool PdmfmImageManager::hasImage(const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::hasImage");
+    return findName(name) >= 0;
+}
+
+QString PdmfmImageManager::imagePath(const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::imagePath");
+    const int i = findName(name);
+    return i < 0 ? QString() : m_images.at(i).data.path;
+}
+
+PdmfmImageManager::ImageData PdmfmImageManager::imageData(const QString &name) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::imageData");
+    const int i = findName(name);
+    return i < 0 ? ImageData() : m_images.at(i).data;
+}
+
+void PdmfmImageManager::setImageData(const PdmSharedGroupIndexRef &ref, const ImageData &data)
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::setImageData");
+    const int i = find(ref);
+    if (i >= 0)
+        m_images[i].data = data;
+}
+
+bool PdmfmImageManager::imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum,
+                                    double *top, double *bottom, QString *message) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::imageLimits");
+    *top = 0.0;
+    *bottom = 0.0;
+    auto refuse = [message](const QString &text) {
+        if (message)
+            *message = text;
+        return false;
+    };
+    const int i = findName(name);
+    if (i < 0)
+        return refuse(tr("imagem não encontrada"));
+    const ImageData &data = m_images.at(i).data;
+    if (!data.hasLimits || !std::isfinite(data.top) || !std::isfinite(data.bottom))
+        return refuse(tr("os limites da imagem não estão definidos"));
+    const Unit stored(data.limitUnit);
+    bool topOk = false;
+    bool bottomOk = false;
+    const double t = stored.convertTo(data.top, unit, &topOk);
+    const double b = stored.convertTo(data.bottom, unit, &bottomOk);
+    if (data.limitUnit.isEmpty() || !topOk || !bottomOk)
+        return refuse(tr("os limites da imagem não estão definidos em unidades compatíveis com as do gráfico"));
+    // Into the datum asked for, through the image's well; without a well only the same datum.
+    double shift = 0.0;
+    if (datum != data.limitDatum) {
+        const PdmSharedWell well = m_images.at(i).well.toStrongRef();
+        bool ok = false;
+        shift = well ? well->toDatum(datum, data.limitDatum, unit, &ok) : 0.0;
+        if (!ok)
+            return refuse(tr("os limites da imagem não estão definidos em unidades compatíveis com as do gráfico"));
+    }
+    *top = t + shift;
+    *bottom = b + shift;
+    return true;
 }

@@ -5,6 +5,7 @@
 
 #include "pdm.h"
 
+#include <QHash>
 #include <QList>
 #include <QMultiMap>
 #include <QObject>
@@ -34,6 +35,7 @@ class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
 class PdmvWellDisplay;
+class PdmWell;
 class SgFont;
 class SgGraphic;
 class SgTaskManager;
@@ -134,6 +136,23 @@ public:
                            PdmMarkerManager *markerManager, const QString &templatePath,
                            PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText);
 
+    // Orders the wells of a new multi-well display in place (the well order dialog unless set;
+    // tests answer with a fixed order).
+    typedef std::function<void(QList<PdmSharedWell> *wells)> WellOrderChooser;
+    static void setWellOrderChooser(const WellOrderChooser &chooser);
+    static void chooseWellOrder(QList<PdmSharedWell> *wells);
+    // Drops from own (and from widened) the curves a display cannot show: on a sequential index
+    // or one without values, or in a unit that does not convert to the depth unit, which the
+    // first curve with a unit sets. The first well datum other than measured data wins.
+    static void screenWellCurves(QList<PdmSharedCurve> *own, QList<PdmSharedCurve> *widened, Unit *depthUnit,
+                                 PdmDepthVisualizationMode *datum);
+    // One well's table from the plain data, without the curves of basin-model results.
+    bool multiWellDataToLua(const LuaRef &well, const QList<PdmSharedCurve> &curves, const QStringList &markerEntries,
+                            const QStringList &layerEntries, const Unit &depthUnit,
+                            const PdmDepthVisualizationMode &datum, PdmDataManager *dataManager,
+                            PdmLayerManager *layerManager, const PdmSharedWell &shownWell, QString *errorText);
+    static void regularWellPositions(int count, QList<double> *positions, double *start, double *stop);
+
     // Readers of the single-well tracks. The saved-state one reads the state's tracks; the
     // plain-data one makes one track per curve that can be shown (then the marker and layer
     // tracks of the filters). Every object they lend to Lua goes to the session's pool.
@@ -213,13 +232,32 @@ private:
     LuaRef *singleDisplayObject(const PdmSharedWell &well, QList<PdmSharedCurve> *curves, const QVariantMap &state,
                                 PdmDataManager *dataManager, PdmMarkerManager *markerManager,
                                 const QString &templatePath, int *tagId, bool *loadFailed, QString *errorText);
-    // The "MultiDisplay" object of the wells (a new reference), or null with the reason; the
-    // wells that got no track are dropped from wells.
-    LuaRef *multiDisplayObject(QList<PdmSharedWell> *wells, const QList<PdmSharedCurve> &curves,
-                               const QMultiMap<PdmSharedWell, QString> &markers,
-                               const QMultiMap<PdmSharedWell, QString> &layers, const QVariantMap &state,
-                               PdmDataManager *dataManager, PdmMarkerManager *markerManager,
-                               const QString &templatePath, bool *loadFailed, QString *errorText);
+    // What one multi-well creation gathers before "MultiDisplay": the wells shown (in step with
+    // the well tables), their positions, the layer and marker filters, the tag id.
+    struct MultiWellBuild
+    {
+        QList<PdmSharedWell> wells;
+        QList<double> positions;
+        double start = 0.0;
+        double stop = 100.0;
+        QStringList layersOver, layersBetween, markersOver, markersBetween;
+        int transparency = 76;
+        int tagId = -1;
+        QString masterAxeFormat;
+    };
+    // The display table's well tables [1..n] from a saved state; build->wells becomes the
+    // stored wells still given, in the stored order.
+    bool readMultiWellState(const QVariantMap &state, const LuaRef &display, MultiWellBuild *build,
+                            const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager,
+                            PdmLayerManager *layerManager, const PdmDepthVisualizationMode &workDatum,
+                            PdmfmImageManager *imageManager, QString *errorText);
+    // The well tables [1..n] from a template or the plain data; a well that gives none is left
+    // out. False when none gives one.
+    bool multiWellTables(const QList<PdmSharedWell> &wells, const QHash<PdmWell *, QList<PdmSharedCurve>> &byWell,
+                         QList<PdmSharedCurve> *widened, QMultiMap<PdmSharedWell, QString> *markers,
+                         QMultiMap<PdmSharedWell, QString> *layers, const QString &templatePath,
+                         const LuaRef &display, MultiWellBuild *build, PdmDataManager *dataManager,
+                         PdmLayerManager *layerManager, QString *errorText);
     // Takes the previous session back after a failed creation, showing its graphic again.
     void restoreSession(const std::shared_ptr<PdmvDisplaySession> &previous, void *previousPreDraw);
     // Loads every curve and its group's index; false at the first failure.

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
@@ -29,6 +30,7 @@ class SgPen;
 struct lua_State;
 class PdmvTrack;
 class PdmvWellDisplayBase;
+class PdmvWellTaskManager;
 class SgArea;
 class SgAxe;
 class SgGuideline;
@@ -179,6 +181,26 @@ public:
     bool removeImage(const QString &key);
     bool insertImage(int well, int column, const QString &key, const QString &filePath, QString *errorText);
 
+    // What the creation hands on: the kind name, the layer and marker types shown over and
+    // between the wells, the layers' transparency (76 at first) and the task manager.
+    void setDisplayTypeName(const QString &name) { m_displayTypeName = name; }
+    QString displayTypeName() const { return m_displayTypeName; }
+    void setLayerOverVisibleTypes(const QStringList &types) { m_layerOverTypes = types; }
+    void setLayerBetweenVisibleTypes(const QStringList &types) { m_layerBetweenTypes = types; }
+    void setMarkerOverVisibleTypes(const QStringList &types) { m_markerOverTypes = types; }
+    void setMarkerBetweenVisibleTypes(const QStringList &types) { m_markerBetweenTypes = types; }
+    const QStringList &layerOverVisibleTypes() const { return m_layerOverTypes; }
+    const QStringList &layerBetweenVisibleTypes() const { return m_layerBetweenTypes; }
+    const QStringList &markerOverVisibleTypes() const { return m_markerOverTypes; }
+    const QStringList &markerBetweenVisibleTypes() const { return m_markerBetweenTypes; }
+    void setLayerTransparency(int value) { m_layerTransparency = value; }
+    int layerTransparency() const { return m_layerTransparency; }
+    void setTaskManager(PdmvWellTaskManager *tasks) { m_taskManager = tasks; }
+    PdmvWellTaskManager *taskManager() const { return m_taskManager; }
+    // The value format of the master axis in the tip task; nothing without that task.
+    void setMasterAxeFormat(const QString &format);
+    QString masterAxeFormat() const;
+
     PdmvWellDisplayBase *base() const { return m_base.get(); }
     PdmDataManager *dataManager() const { return m_dataManager; }
 
@@ -237,6 +259,11 @@ private:
     int m_selectedWell = -1;
     int m_displayOption = 0;
     QString m_templateText;
+    QString m_displayTypeName;
+    QStringList m_layerOverTypes, m_layerBetweenTypes, m_markerOverTypes, m_markerBetweenTypes;
+    int m_layerTransparency = 76;
+    // The graphic owns it (and outlives the display in their session).
+    PdmvWellTaskManager *m_taskManager = nullptr;
 };
 
 #endif

@@ -36,6 +36,9 @@ public:
                            const QString &curveFormat, double valueStep, double value);
     // The text of a marker, lithology or class column at a device point; empty otherwise.
     static QString columnText(SgArea *area, SgPainter *painter, int x, int y);
+    // The format of the depth value ("%M" at first).
+    void setValueFormat(const QString &format) { m_valueFormat = format; }
+    QString valueFormat() const { return m_valueFormat; }
     // The text shown now over a column (empty over curves or nothing).
     QString columnTipText() const { return m_columnText; }
 

@@ -19,30 +19,27 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTaskWellDisplay.h"
+#include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
+#include "pdmvWellOrderDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "sgGraphic.h"
+#include "sgVectorDataSrc.h"
 #include "unit.h"
 
 #include <QDataStream>
+#include <QHash>
 #include <QSet>
 
 #include <lua.hpp>
 
+#include <vector>
+
 namespace {
-// The curves of the list that belong to the well; when none does, every curve of its groups.
-QList<PdmSharedCurve> pdmvMwCurvesOfWell(const PdmSharedWell &well, const QList<PdmSharedCurve> &curves)
+PdmvGraphic::WellOrderChooser &pdmvMwOrderChooser()
 {
-    CALL_STACK_SCOPE("pdmvMwCurvesOfWell");
-    QList<PdmSharedCurve> own;
-    for (const PdmSharedCurve &curve : curves) {
-        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-        if (group && group->well() == well && !own.contains(curve))
-            own.append(curve);
-    }
-    if (own.isEmpty())
-        pdmvAppendWellCurves(well, &own);
-    return own;
+    static PdmvGraphic::WellOrderChooser chooser;
+    return chooser;
 }
 
 // The keys of one well of a multi-well state ("well3_track1_type"), without their prefix.
@@ -56,86 +53,258 @@ QVariantMap pdmvMwWellState(const QVariantMap &state, int n)
     return own;
 }
 
+// display[k] = well (two tables of one state).
+void pdmvMwSetElement(const LuaRef &display, int k, const LuaRef &well)
+{
+    CALL_STACK_SCOPE("pdmvMwSetElement");
+    lua_State *L = display.env()->state();
+    display.push();
+    well.push();
+    lua_rawseti(L, -2, k);
+    lua_pop(L, 1);
+}
+
+// to[name] = from[name]; from[name] = nil when moved.
+void pdmvMwCopyField(const LuaRef &from, const LuaRef &to, const char *name, bool moved)
+{
+    CALL_STACK_SCOPE("pdmvMwCopyField");
+    lua_State *L = from.env()->state();
+    to.push();
+    from.push();
+    lua_getfield(L, -1, name);
+    lua_setfield(L, -3, name);
+    if (moved) {
+        lua_pushnil(L);
+        lua_setfield(L, -2, name);
+    }
+    lua_pop(L, 2);
+}
+
+// "GetWellPosDataSrc": the position data source of the display being built (upvalue 2; the
+// host, upvalue 1, is only carried). Never raises.
+int pdmvMwGetWellPosDataSrc(lua_State *L)
+{
+    void *source = lua_touserdata(L, lua_upvalueindex(2));
+    if (!source || !pdmvPushToolkit(L, static_cast<SgVectorDataSrc *>(source), "SgVectorDataSrc"))
+        lua_pushnil(L);
+    return 1;
+}
+
+// The well's datum for one curve: the work datum of its index's well, else measured data.
+PdmDepthVisualizationMode pdmvMwCurveDatum(const PdmSharedIndex &index)
+{
+    CALL_STACK_SCOPE("pdmvMwCurveDatum");
+    PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::MeasuredData, false);
+    const PdmSharedCurveGroup group = index ? index->group() : PdmSharedCurveGroup();
+    const PdmSharedWell well = group ? group->well() : PdmSharedWell();
+    PdmDepthVisualizationMode own;
+    if (well && well->workDatum(&own))
+        datum = own;
+    return datum;
+}
+
+// The unit of a curve's index when it can be shown (numeric or interval, with values); false
+// otherwise.
+bool pdmvMwIndexUnit(const PdmSharedIndex &index, Unit *unit)
+{
+    CALL_STACK_SCOPE("pdmvMwIndexUnit");
+    if (!index || index->numValues() <= 0)
+        return false;
+    if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data())) {
+        *unit = numeric->unit();
+        return true;
+    }
+    if (auto *intervals = qobject_cast<PdmIntervalIndex *>(index.data())) {
+        *unit = intervals->unit();
+        return true;
+    }
+    return false;
+}
 } // namespace
 
-LuaRef *PdmvGraphic::multiDisplayObject(QList<PdmSharedWell> *wells, const QList<PdmSharedCurve> &curves,
-                                        const QMultiMap<PdmSharedWell, QString> &markers,
-                                        const QMultiMap<PdmSharedWell, QString> &layers, const QVariantMap &state,
-                                        PdmDataManager *dataManager, PdmMarkerManager *markerManager,
-                                        const QString &templatePath, bool *loadFailed, QString *errorText)
+void PdmvGraphic::setWellOrderChooser(const WellOrderChooser &chooser)
 {
-    CALL_STACK_SCOPE("PdmvGraphic::multiDisplayObject");
-    LuaStackGuard guard(m_luaEnv);
-    lua_State *L = m_luaEnv->state();
-    // Which wells, and the state of each.
-    QList<PdmSharedWell> candidates;
-    QList<QVariantMap> wellStates;
-    if (!state.isEmpty()) {
-        const int count = qBound(0, state.value(QStringLiteral("nWell")).toInt(), int(kMaxStateCount));
-        for (int n = 1; n <= count; ++n) {
-            const PdmId id = PdmId::fromString(state.value(QStringLiteral("well%1_id").arg(n)).toString());
-            for (const PdmSharedWell &well : *wells) {
-                if (well && well->id() == id && !candidates.contains(well)) {
-                    candidates << well;
-                    wellStates << pdmvMwWellState(state, n);
-                    break;
-                }
+    CALL_STACK_SCOPE("PdmvGraphic::setWellOrderChooser");
+    pdmvMwOrderChooser() = chooser;
+}
+
+void PdmvGraphic::chooseWellOrder(QList<PdmSharedWell> *wells)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::chooseWellOrder");
+    if (pdmvMwOrderChooser()) {
+        pdmvMwOrderChooser()(wells);
+        return;
+    }
+    PdmvWellOrderDlg dialog(wells, nullptr);
+    dialog.exec();
+}
+
+void PdmvGraphic::screenWellCurves(QList<PdmSharedCurve> *own, QList<PdmSharedCurve> *widened, Unit *depthUnit,
+                                   PdmDepthVisualizationMode *datum)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::screenWellCurves");
+    const PdmDepthVisualizationMode measured(PdmDepthVisualizationMode::MeasuredData, false);
+    for (int i = 0; i < own->size();) {
+        const PdmSharedCurve curve = own->at(i);
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+        Unit unit;
+        bool keep = pdmvMwIndexUnit(index, &unit);
+        // Units that do not convert (a time index after a length one) cannot share the axis.
+        if (keep && !unit.symbol().isEmpty()) {
+            if (depthUnit->symbol().isEmpty())
+                *depthUnit = unit;
+            else if (!depthUnit->canConvertTo(unit))
+                keep = false;
+        }
+        if (!keep) {
+            own->removeAt(i);
+            widened->removeAll(curve);
+            continue;
+        }
+        // The first well datum other than the default one holds for the whole display.
+        const PdmDepthVisualizationMode curveDatum = pdmvMwCurveDatum(index);
+        if (*datum == measured && curveDatum != measured)
+            *datum = curveDatum;
+        ++i;
+    }
+}
+
+bool PdmvGraphic::multiWellDataToLua(const LuaRef &well, const QList<PdmSharedCurve> &curves,
+                                     const QStringList &markerEntries, const QStringList &layerEntries,
+                                     const Unit &depthUnit, const PdmDepthVisualizationMode &datum,
+                                     PdmDataManager *dataManager, PdmLayerManager *layerManager,
+                                     const PdmSharedWell &shownWell, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::multiWellDataToLua");
+    // Results of basin models are never shown as data.
+    QList<PdmSharedCurve> shown = curves;
+    for (int i = shown.size() - 1; i >= 0; --i) {
+        const PdmSharedCurveGroup group = shown.at(i) ? shown.at(i)->group() : PdmSharedCurveGroup();
+        if (group && group->objectAttribute(QStringLiteral("Modeling::ModelName")).isValid())
+            shown.removeAt(i);
+    }
+    return wellDataToLua(well, shown, depthUnit, datum, dataManager, layerManager, errorText, markerEntries,
+                         layerEntries, shownWell);
+}
+
+bool PdmvGraphic::readMultiWellState(const QVariantMap &state, const LuaRef &display, MultiWellBuild *build,
+                                     const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager,
+                                     PdmLayerManager *layerManager, const PdmDepthVisualizationMode &workDatum,
+                                     PdmfmImageManager *imageManager, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::readMultiWellState");
+    Q_UNUSED(layerManager)
+    Q_UNUSED(workDatum)
+    Q_UNUSED(imageManager)
+    Q_UNUSED(errorText)
+    // The stored wells that are still given, in the stored order, each with its tracks.
+    const int count = qBound(0, state.value(QStringLiteral("nWell")).toInt(), int(kMaxStateCount));
+    QList<PdmSharedWell> found;
+    for (int n = 1; n <= count; ++n) {
+        const PdmId id = PdmId::fromString(state.value(QStringLiteral("well%1_id").arg(n)).toString());
+        PdmSharedWell match;
+        for (const PdmSharedWell &well : build->wells) {
+            if (well && well->id() == id && !found.contains(well)) {
+                match = well;
+                break;
             }
         }
-    } else {
-        for (const PdmSharedWell &well : *wells) {
-            if (well && !candidates.contains(well))
-                candidates << well;
+        if (!match)
+            continue;
+        LuaStackGuard guard(m_luaEnv);
+        QList<PdmSharedCurve> own;
+        for (const PdmSharedCurve &curve : curves) {
+            const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+            if (group && group->well() == match)
+                own << curve;
         }
+        const LuaRef well = LuaRef::createTable(m_luaEnv);
+        int tagId = 0;
+        tracksFromSingleWellState(pdmvMwWellState(state, n), well, tagId, own, dataManager);
+        if (well.length() == 0)
+            continue;
+        well.setField("title", match->name());
+        found << match;
+        pdmvMwSetElement(display, int(found.size()), well);
     }
-    PdmLayerManager *layerManager = markerManager ? markerManager->layerManager() : nullptr;
-    const LuaRef options = LuaRef::createTable(m_luaEnv);
-    const LuaRef wellTables = LuaRef::createTable(m_luaEnv);
-    QList<PdmSharedWell> kept;
-    for (int i = 0; i < candidates.size(); ++i) {
-        const PdmSharedWell &well = candidates.at(i);
-        const QList<PdmSharedCurve> own = pdmvMwCurvesOfWell(well, curves);
-        if (!loadCurveValues(own, errorText)) {
-            *loadFailed = true;
-            return nullptr;
+    build->wells = found;
+    build->tagId = state.value(QStringLiteral("tagId"), -1).toInt();
+    regularWellPositions(int(found.size()), &build->positions, &build->start, &build->stop);
+    display.setField("displayPositionType", QStringLiteral("regular"));
+    return true;
+}
+
+void PdmvGraphic::regularWellPositions(int count, QList<double> *positions, double *start, double *stop)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::regularWellPositions");
+    PdmvMultiWellDisplay::regularPositions(count, positions, start, stop);
+}
+
+bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash<PdmWell *, QList<PdmSharedCurve>> &byWell,
+                                  QList<PdmSharedCurve> *widened, QMultiMap<PdmSharedWell, QString> *markers,
+                                  QMultiMap<PdmSharedWell, QString> *layers, const QString &templatePath,
+                                  const LuaRef &display, MultiWellBuild *build, PdmDataManager *dataManager,
+                                  PdmLayerManager *layerManager, QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvGraphic::multiWellTables");
+    Unit depthUnit;
+    PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::MeasuredData, false);
+    // The wells shown grow with the well tables (a well left out never skips the next one).
+    QList<PdmSharedWell> shown;
+    for (const PdmSharedWell &well : wells) {
+        LuaStackGuard guard(m_luaEnv);
+        const LuaRef table = LuaRef::createTable(m_luaEnv);
+        QList<PdmSharedCurve> own;
+        if (byWell.contains(well.data())) {
+            own = byWell.value(well.data());
+        } else if (!markers->contains(well) && !layers->contains(well)) {
+            pdmvAppendWellCurves(well, &own);
+            markers->insert(well, QString());
+            layers->insert(well, QString());
         }
-        const LuaRef wellTable = LuaRef::createTable(m_luaEnv);
-        const LuaRef tracks = LuaRef::createTable(m_luaEnv);
-        wellTable.setField("title", well->name());
-        bool read = true;
-        if (!wellStates.isEmpty()) {
-            int tagId = 0;
-            read = tracksFromSingleWellState(wellStates.at(i), tracks, tagId, own, dataManager);
-        } else if (!templatePath.isEmpty()) {
-            read = multiWellTemplateToLua(templatePath, tracks, own, Unit(), dataManager, errorText);
+        screenWellCurves(&own, widened, &depthUnit, &datum);
+        if (depthUnit.symbol().isEmpty() && (!markers->isEmpty() || !layers->isEmpty()))
+            depthUnit = Unit(QStringLiteral("m"));
+        if (own.isEmpty() && markers->isEmpty() && layers->isEmpty())
+            continue;
+        QString reason;
+        bool read = false;
+        if (!templatePath.isEmpty()) {
+            read = multiWellTemplateToLua(templatePath, table, own, depthUnit, dataManager, &reason);
             // What the reader lent to Lua lives as long as the session.
             for (QObject *object : takeReaderObjects())
                 toolkitPool()->adopt(object);
         } else {
-            read = wellDataToLua(tracks, own, Unit(), PdmDepthVisualizationMode(1, false), dataManager, layerManager,
-                                 errorText, markers.values(well), layers.values(well), well);
-            wellTable.setField("includeDepthTrack", true);
+            read = multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
+                                      dataManager, layerManager, well, &reason);
         }
-        if (!read)
-            return nullptr;
-        if (tracks.length() == 0)
+        // A well chosen by its marker or layer types alone, whose tracks give nothing (no marker
+        // or layer track from plain data yet), shows its curves rather than nothing.
+        if ((!read || table.length() == 0) && templatePath.isEmpty() && own.isEmpty()
+            && !byWell.contains(well.data())) {
+            pdmvAppendWellCurves(well, &own);
+            screenWellCurves(&own, widened, &depthUnit, &datum);
+            read = !own.isEmpty()
+                   && multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
+                                         dataManager, layerManager, well, &reason);
+        }
+        if (!read || table.length() == 0) {
+            if (errorText && !reason.isEmpty() && errorText->isEmpty())
+                *errorText = reason;
             continue;
-        pdmvSetTableField(wellTable, "tracks", tracks);
-        kept << well;
-        wellTables.push();
-        wellTable.push();
-        lua_rawseti(L, -2, int(kept.size()));
-        lua_pop(L, 1);
+        }
+        if (!templatePath.isEmpty()) {
+            pdmvMwCopyField(table, display, "displayColor", true);
+            if (table.getField("masterAxeFormat").isValid())
+                display.setField("masterAxeFormat", table.getField("masterAxeFormat").toString());
+        }
+        table.setField("title", well->name());
+        shown << well;
+        pdmvMwSetElement(display, int(shown.size()), table);
     }
-    *wells = kept;
-    if (kept.isEmpty())
-        return nullptr;
-    pdmvSetTableField(options, "wells", wellTables);
-    if (!m_luaEnv->callFunction1(QStringLiteral("MultiDisplay"), QVariant::fromValue(LuaTable(options)), 1, errorText))
-        return nullptr;
-    if (!lua_istable(L, -1))
-        return nullptr;
-    return new LuaRef(m_luaEnv, -1, true);
+    build->wells = shown;
+    return !shown.isEmpty();
 }
 
 QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
@@ -146,32 +315,20 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     PdmfmImageManager *imageManager, PdmDepthVisualizationMode *datum, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiWellDisplay");
-    Q_UNUSED(displayType)
     QString error;
+    // The display shown now keeps working until the new one has been finished.
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
     PdmvCanvasPreDraw *previousPreDraw = m_canvas ? m_canvas->preDraw() : nullptr;
+    SgVectorDataSrc *previousPositions = m_wellPosDataSrc;
     auto fail = [&](const QString &message) {
+        m_wellPosDataSrc = previousPositions;
         restoreSession(previous, previousPreDraw);
         if (errorText)
             *errorText = message;
         return QSharedPointer<PdmvMultiWellDisplay>();
     };
-    // The wells given, else those of the curves, in order and once each.
-    QList<PdmSharedWell> shown;
-    for (const PdmSharedWell &well : wells) {
-        if (well && !shown.contains(well))
-            shown << well;
-    }
-    if (shown.isEmpty()) {
-        for (const PdmSharedCurve &curve : curves) {
-            const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-            const PdmSharedWell well = group ? group->well() : PdmSharedWell();
-            if (well && !shown.contains(well))
-                shown << well;
-        }
-    }
-    if (shown.isEmpty())
-        return fail(tr("Poço não encontrado."));
+    if (wells.isEmpty() && curves.isEmpty() && markers.isEmpty() && layers.isEmpty())
+        return fail(QString());
     if (datum && state.contains(QStringLiteral("datum"))) {
         QDataStream stream(state.value(QStringLiteral("datum")).toByteArray());
         stream.setVersion(QDataStream::Qt_4_8);
@@ -180,33 +337,120 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         if (stream.status() == QDataStream::Ok)
             *datum = mode;
     }
+    // Each well once, in the order given.
+    MultiWellBuild build;
+    for (const PdmSharedWell &well : wells) {
+        if (well && !build.wells.contains(well))
+            build.wells << well;
+    }
+    if (build.wells.isEmpty())
+        return fail(tr("Poço não encontrado."));
     if (!loadDisplayScript(QStringLiteral("displayFunctions.lua"), &error))
         return fail(error);
-    bool loadFailed = false;
-    LuaRef *object = multiDisplayObject(&shown, curves, markers, layers, state, dataManager, markerManager,
-                                        templatePath, &loadFailed, &error);
-    if (!object) {
-        if (!loadFailed && (error.isEmpty() || shown.isEmpty()))
-            error = tr("Nenhum dado visualizável encontrado");
-        return fail(error);
+    PdmLayerManager *layerManager = markerManager ? markerManager->layerManager() : nullptr;
+    // The curves by well, in the order given.
+    QHash<PdmWell *, QList<PdmSharedCurve>> byWell;
+    for (const PdmSharedCurve &curve : curves) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        const PdmSharedWell well = group ? group->well() : PdmSharedWell();
+        if (well && !byWell[well.data()].contains(curve))
+            byWell[well.data()].append(curve);
     }
-    relayout();
-    giveGraphicToCanvas();
-    QSharedPointer<PdmvMultiWellDisplay> display(
-        new PdmvMultiWellDisplay(this, object, shown, project.data(), dataManager, sections));
-    display->setSession(m_session);
-    int tagId = state.value(QStringLiteral("tagId"), -1).toInt();
+    if (sections.isEmpty() && state.isEmpty() && build.wells.size() >= 2)
+        chooseWellOrder(&build.wells);
+    // The given curves and every curve of the wells' groups, once each.
+    QList<PdmSharedCurve> widened;
+    for (const PdmSharedCurve &curve : curves) {
+        if (curve && !widened.contains(curve))
+            widened << curve;
+    }
+    for (const PdmSharedWell &well : build.wells)
+        pdmvAppendWellCurves(well, &widened);
+    if (!loadCurveValues(widened, &error))
+        return fail(error);
+    // The stack guard must be gone before a failure drops the new state.
+    QSharedPointer<PdmvMultiWellDisplay> display;
+    QString failure;
+    const bool built = [&]() {
+        LuaStackGuard guard(m_luaEnv);
+        lua_State *L = m_luaEnv->state();
+        const LuaRef table = LuaRef::createTable(m_luaEnv);
+        if (!state.isEmpty()) {
+            readMultiWellState(state, table, &build, widened, dataManager, layerManager,
+                               datum ? *datum : PdmDepthVisualizationMode(), imageManager, &error);
+            if (build.wells.isEmpty()) {
+                failure = tr("Nenhum dado visualizável encontrado");
+                return false;
+            }
+        } else {
+            QMultiMap<PdmSharedWell, QString> markerEntries = markers;
+            QMultiMap<PdmSharedWell, QString> layerEntries = layers;
+            QString reason;
+            if (!multiWellTables(build.wells, byWell, &widened, &markerEntries, &layerEntries, templatePath, table,
+                                 &build, dataManager, layerManager, &reason)) {
+                failure = tr("Nenhum dado visualizável encontrado");
+                return false;
+            }
+            if (templatePath.isEmpty())
+                table.setField("includeDepthTrack", true);
+            regularWellPositions(int(build.wells.size()), &build.positions, &build.start, &build.stop);
+            table.setField("displayPositionType", QStringLiteral("regular"));
+        }
+        const int n = int(build.wells.size());
+        // The position data source lives with the session (its pool deletes it after the state).
+        auto *xs = new std::vector<double>();
+        for (int i = 0; i < n; ++i)
+            xs->push_back(i < build.positions.size() ? build.positions.at(i) : 0.0);
+        auto *positionSource = toolkitPool()->adopt(new SgVectorDataSrc(
+            "posDataSrc", xs, std::string(), new std::vector<double>(size_t(n), 0.0), std::string(), true, true,
+            false, 0.0, true));
+        positionSource->dataChanged();
+        m_wellPosDataSrc = positionSource;
+        lua_pushlightuserdata(L, this);
+        lua_pushlightuserdata(L, positionSource);
+        lua_pushcclosure(L, &pdmvMwGetWellPosDataSrc, 2);
+        lua_setglobal(L, "GetWellPosDataSrc");
+        const LuaRef positions = LuaRef::createTable(m_luaEnv);
+        for (int i = 0; i < n; ++i)
+            positions.setIndex(i + 1, xs->at(size_t(i)));
+        // The position unit is never handed on (a state's one included); a null text would be nil.
+        const QString noUnit(QLatin1String(""));
+        if (!m_luaEnv->callFunction6(QStringLiteral("MultiDisplay"), n, QVariant::fromValue(LuaTable(table)),
+                                     build.start, build.stop, QVariant::fromValue(LuaTable(positions)), noUnit, 1,
+                                     &error)
+            || !lua_istable(L, -1)) {
+            failure = error.isEmpty() ? tr("Nenhum dado visualizável encontrado") : error;
+            return false;
+        }
+        LuaRef *object = new LuaRef(m_luaEnv, -1, true);
+        relayout();
+        giveGraphicToCanvas();
+        display.reset(new PdmvMultiWellDisplay(this, object, build.wells, project.data(), dataManager, sections));
+        display->setSession(m_session);
+        const bool fromTemplate = state.isEmpty() && !templatePath.isEmpty();
+        if (fromTemplate && table.getField("masterAxeFormat").isValid())
+            build.masterAxeFormat = table.getField("masterAxeFormat").toString();
+        return true;
+    }();
+    if (!built)
+        return fail(failure);
+    int tagId = build.tagId;
     if (tagId <= 0) {
         const QSharedPointer<PdmIdGenerator> ids = dataManager ? dataManager->idGenerator() : nullptr;
         tagId = ids ? ids->next(QStringLiteral("DISPLAY")) : 0;
     }
     display->setTagId(tagId);
-    PdmLayerManager *layerManager = markerManager ? markerManager->layerManager() : nullptr;
     if (!attachChangeStack(display.data(), &error)
         || !attachStyleManager(display.data(), layerManager, imageManager, &error)) {
         display.reset();
         return fail(error);
     }
+    display->setDisplayTypeName(displayType);
+    display->setLayerOverVisibleTypes(build.layersOver);
+    display->setLayerBetweenVisibleTypes(build.layersBetween);
+    display->setMarkerOverVisibleTypes(build.markersOver);
+    display->setMarkerBetweenVisibleTypes(build.markersBetween);
+    display->setLayerTransparency(build.transparency);
     // The tracks were built before the style manager: it now takes the indexes of their curves.
     // Each index once: every attachment walks all the tracks of all the wells.
     if (PdmvStyleManager *styles = display->styleManager()) {
@@ -226,8 +470,11 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     }
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);
+    display->setTaskManager(tasks);
     if (tasks->trackTask())
         tasks->trackTask()->setMultiWellDisplay(display);
+    if (!build.masterAxeFormat.isEmpty())
+        display->setMasterAxeFormat(build.masterAxeFormat);
     if (errorText)
         errorText->clear();
     return display;

@@ -29,7 +29,10 @@
 #include "pdmvToolkitLua.h"
 #include "pdmvTrackState.h"
 #include "pdmvTrack.h"
+#include "pdmvTaskWellTip.h"
 #include "pdmvWellDisplayBase.h"
+#include "pdmvWellTaskManager.h"
+#include "sgInteractionMode.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgFont.h"
@@ -1177,4 +1180,19 @@ int PdmvMultiWellDisplay::luaWellPositionChanged(lua_State *L)
     axe->setWellPositionList(positions);
     emit self->multiWellPositionChanged();
     return 0;
+}
+
+void PdmvMultiWellDisplay::setMasterAxeFormat(const QString &format)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setMasterAxeFormat");
+    auto *tip = m_taskManager ? dynamic_cast<pdmvTaskWellTip *>(m_taskManager->taskFor(Sg::IM_TIP)) : nullptr;
+    if (tip)
+        tip->setValueFormat(format);
+}
+
+QString PdmvMultiWellDisplay::masterAxeFormat() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::masterAxeFormat");
+    auto *tip = m_taskManager ? dynamic_cast<pdmvTaskWellTip *>(m_taskManager->taskFor(Sg::IM_TIP)) : nullptr;
+    return tip ? tip->valueFormat() : QString();
 }
