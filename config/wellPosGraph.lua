@@ -27,8 +27,11 @@ function SetupWellPosGraph(g, nWells, posDataSrc)
 
   -- A mark at the foot of each well's line.
   local wells = SgPointSeries:new("wells", posDataSrc, false)
-  wells:changeMarkerStyle(SgMarkStyle:new(MS_SOLID_TRIANGLE, 2.5, 1, SgPen:new(black),
-                                          SgBrush:new(FS_SOLID, black)))
+  local mark = wells:markerStyle()
+  mark:setType(MS_SOLID_TRIANGLE)
+  mark:setSize(2.5, 1)
+  mark:pen():setColor(black)
+  mark:brush():setFgColor(black)
   plot:addSeries(wells, band, true)
 
   local markers = {}

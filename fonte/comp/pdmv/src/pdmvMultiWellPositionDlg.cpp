@@ -165,6 +165,9 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
 
 PdmvMultiWellPositionDlg::~PdmvMultiWellPositionDlg()
 {
+    // The focused edit finishes its editing while the children go, after these members.
+    for (QLineEdit *edit : {m_leftLed, m_rightLed, m_wellPosLed})
+        disconnect(edit, nullptr, this, nullptr);
     // The graphics go first: their areas draw the series and sources kept here.
     m_mapCanvas->setGraphic(nullptr);
     m_positionCanvas->setGraphic(nullptr);
@@ -267,6 +270,9 @@ void PdmvMultiWellPositionDlg::buildForm()
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_applyBtn->setObjectName(QStringLiteral("applyBtn"));
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    // Return in a number field finishes that field only; it does not press Ok.
+    for (QPushButton *button : {m_okBtn, m_applyBtn, m_cancelBtn})
+        button->setAutoDefault(false);
     buttons->addWidget(m_okBtn);
     buttons->addWidget(m_applyBtn);
     buttons->addWidget(m_cancelBtn);
