@@ -49,6 +49,7 @@ private slots:
     void drawingsFollowTheWells();
     void sliderBetweenNeighbours_data();
     void sliderBetweenNeighbours();
+    void stackedNeighboursLeaveNoRoom();
     void limitsRefused_data();
     void limitsRefused();
     void typedNumbersUnderBrazilianLocale_data();
@@ -208,6 +209,30 @@ void TstDisplayViewerMultiWellPositionDlg::sliderBetweenNeighbours()
     const double previous = well == 0 ? 0.0 : dialog.positions().at(well - 1);
     const double next = well == 2 ? 100.0 : dialog.positions().at(well + 1);
     QCOMPARE(dialog.positionToSlider(previous + 0.25 * (next - previous)), 25);
+}
+
+void TstDisplayViewerMultiWellPositionDlg::stackedNeighboursLeaveNoRoom()
+{
+    PdmvMultiWellPositionDlg dialog(m_viewer->multiWellDisplay().data());
+    dialog.findChild<QRadioButton *>(QStringLiteral("userRdb"))->click();
+    auto *wells = dialog.findChild<QListWidget *>(QStringLiteral("wellLst"));
+    auto *sld = dialog.findChild<QSlider *>(QStringLiteral("positionSld"));
+    // W1 onto W2, then W3 onto W2: W2's neighbours coincide.
+    wells->setCurrentRow(0);
+    sld->setValue(100);
+    wells->setCurrentRow(2);
+    sld->setValue(50);
+    sld->setValue(0);
+    const double middle = dialog.positions().at(1);
+    QCOMPARE(dialog.positions().at(0), middle);
+    QCOMPARE(dialog.positions().at(2), middle);
+    wells->setCurrentRow(1);
+    QCOMPARE(sld->value(), 0);
+    QCOMPARE(dialog.positionToSlider(middle), 0);
+    sld->setValue(70);
+    QCOMPARE(dialog.positions().at(1), middle);
+    QVERIFY(!dialog.applyPositions());
+    QCOMPARE(m_messages, QStringList{QStringLiteral("|A posição de cada poço deve ser única.")});
 }
 
 void TstDisplayViewerMultiWellPositionDlg::limitsRefused_data()
