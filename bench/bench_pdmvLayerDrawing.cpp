@@ -32,6 +32,7 @@
 #include "sgPainter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QRadioButton>
 #include <QSlider>
@@ -70,6 +71,8 @@ int main(int argc, char **argv)
         wells[i] = pdmvTstMakeWell(options);
         PdmvTstWell &w = wells[i];
         w.well->setName(QStringLiteral("P%1").arg(i + 1));
+        // Along a bent line, 1 to 1.5 km apart, for the positioning dialog.
+        w.well->setPos(1000.0 * i + 50.0 * (i % 3) * (i % 3), 300.0 * std::sin(i / 3.0));
         w.well->setIsLand(true);
         w.well->setRotaryTable(0.0, Unit(QStringLiteral("m")));
         w.well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
@@ -215,7 +218,9 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "positioning dialog: no position graph\n");
             return 1;
         }
-        graph->repaint();
+        QCoreApplication::processEvents();
+        QImage graphImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        graph->render(&graphImage);
         int value = 0;
         for (int round = 0; round < 2 * benchLdRounds; ++round) {
             QElapsedTimer timer;
@@ -226,11 +231,13 @@ int main(int argc, char **argv)
                 value = (value + 37) % 101;
                 slider->setValue(value);
             }
-            graph->repaint();
+            graph->render(&graphImage);
             const qint64 ns = timer.nsecsElapsed();
             qint64 &best = round % 2 == 0 ? slideFloor : slide;
             best = best == 0 ? ns : qMin(best, ns);
         }
+        if (argc > 2)
+            graphImage.save(QString::fromLocal8Bit(argv[2]));
     }
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
