@@ -15,7 +15,9 @@ public:
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index) { m_selectedIndex = index; }
 
-    void drawPoint(SgPainter *painter, int index, double x, double y, double z) override;
+    void draw(SgPainter *painter) override;
+    // One well's symbol in the colour of its selection.
+    void drawPoint(SgPainter *painter, int index, double x, double y, double z);
 
 private:
     int m_selectedIndex = 0;

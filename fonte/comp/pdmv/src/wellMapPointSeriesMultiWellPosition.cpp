@@ -4,8 +4,12 @@
 #include "sgBrush.h"
 #include "sgColor.h"
 #include "sgMarkStyle.h"
+#include "sgPainter.h"
 #include "sgPen.h"
+#include "sgPointDataSrc.h"
 #include "sgSymbolList.h"
+
+#include <utility>
 
 WellMapPointSeriesMultiWellPosition::WellMapPointSeriesMultiWellPosition(const std::string &name, SgPointDataSrc *data,
                                                                          bool ownsSource)
@@ -17,6 +21,31 @@ WellMapPointSeriesMultiWellPosition::WellMapPointSeriesMultiWellPosition(const s
 WellMapPointSeriesMultiWellPosition::~WellMapPointSeriesMultiWellPosition()
 {
     CALL_STACK_SCOPE("WellMapPointSeriesMultiWellPosition::~WellMapPointSeriesMultiWellPosition");
+}
+
+// The symbol loop of the point series, with each point's index at hand.
+void WellMapPointSeriesMultiWellPosition::draw(SgPainter *painter)
+{
+    CALL_STACK_SCOPE("WellMapPointSeriesMultiWellPosition::draw");
+    SgPointDataSrc *source = data();
+    SgMarkStyle *style = markerStyle();
+    if (!painter || !visible() || !source || !style || !symbolList())
+        return;
+    int first = 0, last = 0, step = 1;
+    if (!visibleItemRange(painter, source, false, &first, &last, &step))
+        return;
+    symbolList()->setSize(style->size(), style->sizeUnit());
+    const bool vertical = direction() == 1;
+    for (int i = first;; i += step) {
+        double x = 0, y = 0, z = 0;
+        if (source->values(i, &x, &y) && source->zValue(i, &z)) {
+            if (vertical)
+                std::swap(x, y);
+            drawPoint(painter, i, x, y, z);
+        }
+        if (i == last)
+            break;
+    }
 }
 
 // Runs per well symbol: no call-stack scope.
@@ -32,5 +61,5 @@ void WellMapPointSeriesMultiWellPosition::drawPoint(SgPainter *painter, int inde
         if (symbolList())
             symbolList()->setStyle(style);
     }
-    SglWellSymbolSeries::drawPoint(painter, index, x, y, z);
+    drawSymbol(painter, x, y, z);
 }

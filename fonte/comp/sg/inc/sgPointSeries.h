@@ -42,8 +42,6 @@ public:
     bool pickPoints(SgPainter *painter, int x, int y, int tolerance, int *index) override;
     SgMarkStyle *markerStyle() const override;
     virtual void drawSymbol(SgPainter *painter, double x, double y, double z);
-    // One sample of the symbol mode (index in the data source); draws its symbol.
-    virtual void drawPoint(SgPainter *painter, int index, double x, double y, double z);
 
     // Device point (x, y): the nearest sample within its mark's radius (or the tolerance) in
     // index, every such sample in indexes; true when one was hit.

@@ -195,11 +195,6 @@ void SgPointSeries::drawSymbol(SgPainter *painter, double x, double y, double z)
         m_symbolList->drawSymbol(painter, z, x, y);
 }
 
-void SgPointSeries::drawPoint(SgPainter *painter, int, double x, double y, double z)
-{
-    drawSymbol(painter, x, y, z);
-}
-
 void SgPointSeries::draw(SgPainter *painter)
 {
     CALL_STACK_SCOPE("SgPointSeries::draw");
@@ -228,7 +223,7 @@ void SgPointSeries::draw(SgPainter *painter)
             if (src->values(i, &x, &y) && src->zValue(i, &z)) {
                 if (vertical)
                     std::swap(x, y);
-                drawPoint(painter, i, x, y, z);
+                drawSymbol(painter, x, y, z);
             }
             if (i == last)
                 break;
