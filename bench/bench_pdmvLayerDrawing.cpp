@@ -4,6 +4,11 @@
 // against the floor of the same display without it in the same run (targets: < 300 ms and
 // within 1.5x); a filter change, which repaints the overlay alone (the display's own buffer must
 // stay drawn); and updateIndexStyle, which moves every shape in place (target < 200 ms).
+// The two dialogs over the same display: a tick in "Apresentação das camadas" to the repaint
+// (overlay only: the rounds that redraw the display's own buffer are counted), against the same
+// filter change made on the manager directly; and a slider move in "Posicionamento dos Poços" to
+// the repaint of its position graph, against the graph repainted with nothing changed (each
+// < 200 ms).
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -12,12 +17,14 @@
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmvCanvas.h"
+#include "pdmvConfigLayerDrawing.h"
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLayerDrawManager.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvMultiWellPositionDlg.h"
 #include "pdmvWellDisplayBase.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
@@ -25,7 +32,11 @@
 #include "sgPainter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
 
 #include <cmath>
 #include <cstdio>
@@ -62,6 +73,8 @@ int main(int argc, char **argv)
         wells[i] = pdmvTstMakeWell(options);
         PdmvTstWell &w = wells[i];
         w.well->setName(QStringLiteral("P%1").arg(i + 1));
+        // Along a bent line, 1 to 1.5 km apart, for the positioning dialog.
+        w.well->setPos(1000.0 * i + 50.0 * (i % 3) * (i % 3), 300.0 * std::sin(i / 3.0));
         w.well->setIsLand(true);
         w.well->setRotaryTable(0.0, Unit(QStringLiteral("m")));
         w.well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
@@ -175,6 +188,59 @@ int main(int argc, char **argv)
         canvas.render(&image);
     });
     const qint64 index = benchBestOf(benchLdRounds, [&]() { manager->updateIndexStyle(); });
+
+    // A tick in the layer dialog, connected as the manager connects it.
+    int baseRedrawn = 0;
+    qint64 tick = 0;
+    {
+        PdmvConfigLayerDrawing dialog(layers, &manager->layerOverVisibleTypes(), &manager->layerBetweenVisibleTypes(),
+                                      &manager->markerOverVisibleTypes(), &manager->markerBetweenVisibleTypes(),
+                                      manager->layerTransparency());
+        QObject::connect(&dialog, &PdmvConfigLayerDrawing::filterChanged, manager.get(),
+                         &PdmvLayerDrawManager::setFilter);
+        QTableWidget *table = dialog.markerTable();
+        canvas.render(&image);
+        tick = benchBestOf(benchLdRounds, [&]() {
+            emit table->cellClicked(0, 2);
+            baseRedrawn += base->drawn() ? 0 : 1;
+            canvas.render(&image);
+        });
+    }
+
+    // A slider move in the positioning dialog, user mode, well 10 of 20.
+    qint64 slide = 0, slideFloor = 0;
+    {
+        PdmvMultiWellPositionDlg dialog(display.data());
+        dialog.findChild<QRadioButton *>(QStringLiteral("userRdb"))->click();
+        dialog.wellChanged(9);
+        dialog.show();
+        auto *slider = dialog.findChild<QSlider *>(QStringLiteral("positionSld"));
+        PdmvCanvas *graph = dialog.positionCanvas();
+        if (!graph || !graph->graphic()) {
+            std::fprintf(stderr, "positioning dialog: no position graph\n");
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        QImage graphImage(graph->size(), QImage::Format_ARGB32_Premultiplied);
+        graph->render(&graphImage);
+        int value = 0;
+        for (int round = 0; round < 2 * benchLdRounds; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            if (round % 2 == 0) {
+                graph->setFullRepaint(true);
+            } else {
+                value = (value + 37) % 101;
+                slider->setValue(value);
+            }
+            graph->render(&graphImage);
+            const qint64 ns = timer.nsecsElapsed();
+            qint64 &best = round % 2 == 0 ? slideFloor : slide;
+            best = best == 0 ? ns : qMin(best, ns);
+        }
+        if (argc > 2)
+            graphImage.save(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc > 1)
         image.save(QString::fromLocal8Bit(argv[1]));
 
@@ -184,6 +250,14 @@ int main(int argc, char **argv)
                 double(full) / 1e6, double(floor) / 1e6, ratio, full < 300000000 && ratio < 1.5 ? "holds" : "FAILS");
     std::printf("filter change and repaint: %.1f ms; display buffer kept: %s\n", double(filter) / 1e6,
                 baseKept ? "yes" : "NO");
+    std::printf("layer dialog tick and repaint: %.1f ms against %.1f ms for the manager's own filter change "
+                "(ratio %.2f, target < 200 ms: %s); display buffer redrawn in %d of %d rounds\n",
+                double(tick) / 1e6, double(filter) / 1e6, double(tick) / double(qMax<qint64>(1, filter)),
+                tick < 200000000 ? "holds" : "FAILS", baseRedrawn, benchLdRounds);
+    std::printf("positioning slider move and graph repaint: %.2f ms against %.2f ms repainting it unchanged "
+                "(ratio %.2f, target < 200 ms: %s)\n",
+                double(slide) / 1e6, double(slideFloor) / 1e6, double(slide) / double(qMax<qint64>(1, slideFloor)),
+                slide < 200000000 ? "holds" : "FAILS");
     std::printf("updateIndexStyle, %d layers and %d markers: %.1f ms (target < 200 ms: %s)\n", benchLdMarkers / 2,
                 benchLdMarkers, double(index) / 1e6, index < 200000000 ? "holds" : "FAILS");
     manager.reset();

@@ -918,6 +918,18 @@ it is not a distance unit.</translation>
 <context>
     <name>PdmvMultiWellPositionDlg</name>
     <message>
+        <source>Erro carregando script...</source>
+        <translation>Error loading script...</translation>
+    </message>
+    <message>
+        <source>Script &apos;%1&apos; não encontrado!</source>
+        <translation>Script &apos;%1&apos; not found!</translation>
+    </message>
+    <message>
+        <source>SetupWellPosGraph deve retornar dois eixos e um marcador por poço.</source>
+        <translation>SetupWellPosGraph must return two axes and one marker per well.</translation>
+    </message>
+    <message>
         <source>Posicionamento dos Poços</source>
         <translation>Well Positioning</translation>
     </message>

@@ -7,6 +7,9 @@
 //       a fresh main window rebuilds the pages of FILE.
 // With --multi the saved page is one multi-well display of W1, W2 and a third well W3;
 // --edit-datum then opens its "Editar Datum" dialog on a marker of the three wells;
+// --positions opens its "Posicionamento dos Poços" dialog (wells at (0, 0), (3000, 0) and
+// (4200, 2400)) with W2 selected; --positions-typed then types a position left of W1 into the
+// user mode's position field;
 // --layer-panel starts the "Camada" tool on a layer between two markers of the three wells and
 // keeps the window 6 s (for clicks from outside) before the screenshot.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
@@ -33,6 +36,10 @@
 #include "settingsSandbox.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QDataStream>
 #include <QAction>
@@ -132,6 +139,9 @@ int main(int argc, char **argv)
                                         QStringLiteral("gAPI"));
         demoFill(run, {QStringLiteral("GR"), QStringLiteral("RHOB")});
         fixture->root->addWell(PdmWellHandle(w3));
+        fixture->w1->setPos(0, 0);
+        fixture->w2->setPos(3000, 0);
+        w3->setPos(4200, 2400);
     }
 
     MainDlg window(&manager, &folders, QString(), true, false, false);
@@ -230,6 +240,33 @@ int main(int argc, char **argv)
         QTimer::singleShot(1000, &app, []() {
             if (auto *dialog = qobject_cast<PdmvDatumEditDlg *>(QApplication::activeModalWidget()))
                 dialog->markerCheck()->setChecked(true);
+        });
+    }
+    if (multi && args.contains(QStringLiteral("--positions"))) {
+        QTimer::singleShot(600, &app, [&window]() {
+            const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
+            if (!viewers.isEmpty() && viewers.first()->viewerAction(DisplayViewerMultiWellWidget::WellPositionsAct))
+                viewers.first()->viewerAction(DisplayViewerMultiWellWidget::WellPositionsAct)->trigger();
+        });
+        const bool typed = args.contains(QStringLiteral("--positions-typed"));
+        QTimer::singleShot(1000, &app, [typed]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QListWidget *>(QStringLiteral("wellLst"))->setCurrentRow(1);
+            if (!typed)
+                return;
+            dialog->findChild<QRadioButton *>(QStringLiteral("userRdb"))->click();
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("wellPosLed"));
+            edit->setFocus();
+            edit->selectAll();
+            // Typed as keys, so the field's own check sees the comma.
+            for (const QChar c : QStringLiteral("1,5")) {
+                QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &key);
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
         });
     }
     if (multi && args.contains(QStringLiteral("--layer-panel"))) {

@@ -7,8 +7,18 @@
 #include <QList>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class LuaEnv;
+class PdmvCanvas;
 class PdmvMultiWellDisplay;
+class SgAxe;
+class SgAxeMarker;
+class SgGraphic;
+class SgLineSeries;
+class SgVectorDataSrc;
+class WellMapPointSeriesMultiWellPosition;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -43,6 +53,20 @@ public:
     // Writes the positions into the display; false (nothing written) when two are equal.
     bool applyPositions();
 
+    // The two drawings (null when their script failed) and what the scripts gave back.
+    PdmvCanvas *positionCanvas() const { return m_positionCanvas; }
+    PdmvCanvas *mapCanvas() const { return m_mapCanvas; }
+    SgAxe *positionAxe(int i) const { return i == 0 ? m_firstAxe : i == 1 ? m_secondAxe : nullptr; }
+    const QList<SgAxeMarker *> &markers() const { return m_markers; }
+    SgVectorDataSrc *positionDataSource() const { return m_posDataSrc.get(); }
+    WellMapPointSeriesMultiWellPosition *mapSeries() const { return m_mapSeries.get(); }
+    SgLineSeries *lineSeries() const { return m_lineSeries.get(); }
+
+    // Finds the script in the configuration folder, makes a graphic "display" on the canvas and
+    // runs the script in the template sandbox; false with the error text (nothing kept).
+    static bool loadScript(PdmvCanvas *canvas, const QString &scriptName, SgGraphic **graphic, LuaEnv **env,
+                           QString *errorText);
+
 public slots:
     void okPressed();
     void applyPressed();
@@ -60,6 +84,11 @@ private:
     void showLimits();
     void showWellPosition(int index);
     void updateEnabledState();
+    bool setupPositionGraph(QString *errorText);
+    bool setupMapGraph(QString *errorText);
+    void updatePositionMarkers(int index);
+    void showAxisLimits();
+    static void repaint(PdmvCanvas *canvas);
     void neighbours(int well, double *previous, double *next) const;
     void message(const QString &title, const QString &text);
 
@@ -78,6 +107,16 @@ private:
     QLineEdit *m_leftLed = nullptr, *m_rightLed = nullptr, *m_wellPosLed = nullptr;
     QSlider *m_positionSld = nullptr;
     QPushButton *m_okBtn = nullptr, *m_applyBtn = nullptr, *m_cancelBtn = nullptr;
+    PdmvCanvas *m_mapCanvas = nullptr, *m_positionCanvas = nullptr;
+
+    // Sources and series outlive the graphics that draw them (the destructor deletes those first).
+    std::unique_ptr<SgVectorDataSrc> m_posDataSrc, m_wellDataSrc, m_sectionDataSrc;
+    std::vector<double> *m_posX = nullptr;
+    std::unique_ptr<WellMapPointSeriesMultiWellPosition> m_mapSeries;
+    std::unique_ptr<SgLineSeries> m_lineSeries;
+    std::unique_ptr<LuaEnv> m_positionEnv, m_mapEnv;
+    SgAxe *m_firstAxe = nullptr, *m_secondAxe = nullptr;
+    QList<SgAxeMarker *> m_markers;
 };
 
 #endif

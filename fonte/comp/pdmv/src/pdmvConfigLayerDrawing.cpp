@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "qtTreeTableView.h"
 #include "ui_pdmvConfigLayerDrawing.h"
 
 #include <QHeaderView>
@@ -89,6 +90,8 @@ void PdmvConfigLayerDrawing::fillTypeTable(QTableWidget *table, QStringList type
         last->setFlags(Qt::ItemIsEnabled);
         table->setItem(row, 3, last);
     }
+    for (int col = 1; col <= 2; ++col)
+        table->setItemDelegateForColumn(col, new QtCenteredCheckBoxItemDelegate(table));
     table->verticalHeader()->hide();
     table->setAlternatingRowColors(true);
     table->resizeColumnsToContents();

@@ -1,8 +1,32 @@
 #include "pdmvMultiWellPositionDlg.h"
 
+#include "geoData.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "luaSandbox.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
+#include "pdmuWellSymbol.h"
+#include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
+#include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvToolkitLua.h"
+#include "sgAxe.h"
+#include "sgAxeMarker.h"
+#include "sgGraphic.h"
+#include "sgInteractionMode.h"
+#include "sgLineSeries.h"
+#include "sgLuaModule.h"
+#include "sgPen.h"
+#include "sgStyle.h"
+#include "sgVectorDataSrc.h"
+#include "sgtTaskManagerBase.h"
+#include "wellMapPointSeriesMultiWellPosition.h"
+#include "wellMapTipTask.h"
+
+#include <QCoreApplication>
+#include <QDoubleValidator>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +42,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+#include <lua.hpp>
 
 namespace {
 PdmvMultiWellPositionDlg::MessageSink &pdmvMwpSink()
@@ -50,6 +76,39 @@ QString pdmvMwpText(double value)
 {
     return QString::number(value, 'g', 6);
 }
+
+// Numbers as the dialog writes them (a point, no group separator) whatever the default locale;
+// a typed decimal comma becomes a point, so that both finish the edit.
+class PdmvMwpValidator : public QDoubleValidator
+{
+public:
+    explicit PdmvMwpValidator(QObject *parent) : QDoubleValidator(parent)
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        setLocale(c);
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        input.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleValidator::validate(input, pos);
+    }
+};
+
+// Scripts are small drawings: a loop in one stops in well under a second.
+const qint64 kPdmvMwpInstructionLimit = 20000000;
+const size_t kPdmvMwpMemoryLimit = size_t(64) * 1024 * 1024;
+
+const SgColor kPdmvMwpSelected(255, 0, 0);
+const SgColor kPdmvMwpOther(0, 0, 255);
+
+void pdmvMwpMarkerColor(SgAxeMarker *marker, const SgColor &color)
+{
+    SgStyle *style = marker ? marker->style() : nullptr;
+    if (style && style->pen())
+        style->pen()->setColor(color);
+}
 } // namespace
 
 PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display, QWidget *parent,
@@ -57,8 +116,15 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
     : QDialog(parent, flags), m_display(display)
 {
     buildForm();
+    for (QLineEdit *edit : {m_xposLed, m_yposLed, m_distanceLed, m_leftLed, m_rightLed, m_wellPosLed})
+        edit->setValidator(new PdmvMwpValidator(edit));
     fillWellList();
     initPositions();
+    QString error;
+    if (!setupPositionGraph(&error) || !setupMapGraph(&error)) {
+        message(tr("Erro carregando script..."), error);
+        return;
+    }
     switch (m_mode) {
     case PdmvMultiWellDisplay::Proportional:
         m_proportionalRdb->setChecked(true);
@@ -73,6 +139,7 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
     m_positionSld->setSingleStep(1);
     m_positionSld->setPageStep(10);
     showLimits();
+    showAxisLimits();
     updateEnabledState();
     connect(m_okBtn, &QPushButton::clicked, this, &PdmvMultiWellPositionDlg::okPressed);
     connect(m_cancelBtn, &QPushButton::clicked, this, &PdmvMultiWellPositionDlg::cancelPressed);
@@ -96,7 +163,22 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
         m_wellLst->setCurrentRow(0);
 }
 
-PdmvMultiWellPositionDlg::~PdmvMultiWellPositionDlg() = default;
+PdmvMultiWellPositionDlg::~PdmvMultiWellPositionDlg()
+{
+    // The focused edit finishes its editing while the children go, after these members.
+    for (QLineEdit *edit : {m_leftLed, m_rightLed, m_wellPosLed})
+        disconnect(edit, nullptr, this, nullptr);
+    // The graphics go first: their areas draw the series and sources kept here.
+    m_mapCanvas->setGraphic(nullptr);
+    m_positionCanvas->setGraphic(nullptr);
+    m_mapSeries.reset();
+    m_lineSeries.reset();
+    m_posDataSrc.reset();
+    m_wellDataSrc.reset();
+    m_sectionDataSrc.reset();
+    m_positionEnv.reset();
+    m_mapEnv.reset();
+}
 
 void PdmvMultiWellPositionDlg::setMessageSink(const MessageSink &sink)
 {
@@ -115,6 +197,11 @@ void PdmvMultiWellPositionDlg::buildForm()
     m_wellLst = new QListWidget(wells);
     m_wellLst->setObjectName(QStringLiteral("wellLst"));
     wellGrid->addWidget(m_wellLst, 0, 0, 2, 1);
+    m_mapCanvas = new PdmvCanvas(wells);
+    m_mapCanvas->setObjectName(QStringLiteral("wellDisplayWidget"));
+    m_mapCanvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    wellGrid->addWidget(m_mapCanvas, 0, 1);
+    wellGrid->setColumnStretch(1, 1);
     auto *coordinates = new QHBoxLayout;
     m_xposLed = new QLineEdit(wells);
     m_yposLed = new QLineEdit(wells);
@@ -163,6 +250,10 @@ void PdmvMultiWellPositionDlg::buildForm()
     edits->addWidget(m_wellPosLed, 2, 1);
     modes->addLayout(edits);
     placingGrid->addLayout(modes, 0, 0, 2, 1);
+    m_positionCanvas = new PdmvCanvas(placing);
+    m_positionCanvas->setObjectName(QStringLiteral("positionDisplayWidget"));
+    m_positionCanvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    placingGrid->addWidget(m_positionCanvas, 0, 1);
     m_positionSld = new QSlider(Qt::Horizontal, placing);
     m_positionSld->setObjectName(QStringLiteral("positionSld"));
     m_positionSld->setToolTip(
@@ -179,6 +270,9 @@ void PdmvMultiWellPositionDlg::buildForm()
     m_okBtn->setObjectName(QStringLiteral("okBtn"));
     m_applyBtn->setObjectName(QStringLiteral("applyBtn"));
     m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    // Return in a number field finishes that field only; it does not press Ok.
+    for (QPushButton *button : {m_okBtn, m_applyBtn, m_cancelBtn})
+        button->setAutoDefault(false);
     buttons->addWidget(m_okBtn);
     buttons->addWidget(m_applyBtn);
     buttons->addWidget(m_cancelBtn);
@@ -190,7 +284,10 @@ void PdmvMultiWellPositionDlg::fillWellList()
     const int count = m_display ? m_display->numWells() : 0;
     for (int i = 0; i < count; ++i) {
         const PdmSharedWell well = m_display->well(i);
-        m_wellLst->addItem(well ? well->name() : QString());
+        const QString reclassification = well ? well->reclassification() : QString();
+        m_wellLst->addItem(new QListWidgetItem(
+            QIcon(PdmuWellSymbol::pixmap(PdmuWellSymbol::symbolIndex(reclassification), Qt::black, 22)),
+            well ? well->name() : QString()));
     }
 }
 
@@ -214,6 +311,218 @@ void PdmvMultiWellPositionDlg::initPositions()
     }
     m_left = m_mode == PdmvMultiWellDisplay::Proportional ? m_defaultLeft : 0.0;
     m_right = m_mode == PdmvMultiWellDisplay::Proportional ? m_defaultRight : 100.0;
+}
+
+bool PdmvMultiWellPositionDlg::loadScript(PdmvCanvas *canvas, const QString &scriptName, SgGraphic **graphic,
+                                          LuaEnv **env, QString *errorText)
+{
+    *graphic = nullptr;
+    *env = nullptr;
+    // Only the configuration folder: a file of that name in the working folder never runs.
+    const QString path = pdmvFindConfigFile(scriptName);
+    if (path.isEmpty()) {
+        *errorText = tr("Script '%1' não encontrado!").arg(scriptName);
+        return false;
+    }
+    if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
+        SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
+    std::unique_ptr<LuaEnv> lua;
+    try {
+        lua.reset(new SandboxedLuaEnv(LuaSandboxProfile::Template));
+    } catch (const std::bad_alloc &) {
+        *errorText = tr("Script '%1' não encontrado!").arg(scriptName);
+        return false;
+    }
+    lua->setInstructionLimit(kPdmvMwpInstructionLimit);
+    lua->setMemoryLimit(kPdmvMwpMemoryLimit);
+    lua->setProcessEvents(false);
+    std::unique_ptr<SgGraphic> made(new SgGraphic("display", canvas));
+    const int top = lua->top();
+    const bool ok = lua->doFile(path, QString(), errorText);
+    lua->setTop(top);
+    if (!ok)
+        return false;
+    *graphic = made.release();
+    *env = lua.release();
+    return true;
+}
+
+// Calls the global setup function with the graphic and pushed arguments; the results stay on
+// the stack on success, nothing is left on failure.
+static bool pdmvMwpCallSetup(LuaEnv *env, const char *function, SgGraphic *graphic, int nArgs,
+                             const std::function<void(lua_State *)> &pushArgs, int nResults, QString *errorText)
+{
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    lua_getglobal(L, function);
+    if (!lua_isfunction(L, -1)) {
+        lua_settop(L, top);
+        *errorText = QCoreApplication::translate("LuaEnv", "Função %1 não encontrada").arg(QLatin1String(function));
+        return false;
+    }
+    pdmvPushToolkit(L, graphic, "SgGraphic");
+    pushArgs(L);
+    if (!luaProtectedCall(env, 1 + nArgs, nResults, errorText)) {
+        lua_settop(L, top);
+        return false;
+    }
+    return true;
+}
+
+bool PdmvMultiWellPositionDlg::setupPositionGraph(QString *errorText)
+{
+    SgGraphic *graphic = nullptr;
+    LuaEnv *env = nullptr;
+    if (!loadScript(m_positionCanvas, QStringLiteral("wellPosGraph.lua"), &graphic, &env, errorText))
+        return false;
+    std::unique_ptr<SgGraphic> ownedGraphic(graphic);
+    m_positionEnv.reset(env);
+    const int n = int(m_positions.size());
+    m_posX = new std::vector<double>(m_positions.cbegin(), m_positions.cend());
+    m_posDataSrc.reset(new SgVectorDataSrc("posDataSrc", m_posX, std::string(), new std::vector<double>(size_t(n), 0.0),
+                                           std::string(), true, true, false, 0.0, false));
+    SgVectorDataSrc *source = m_posDataSrc.get();
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    bool ok = pdmvMwpCallSetup(
+        env, "SetupWellPosGraph", graphic, 2,
+        [n, source](lua_State *S) {
+            lua_pushinteger(S, n);
+            pdmvPushToolkit(S, source, "SgVectorDataSrc");
+        },
+        3, errorText);
+    if (ok) {
+        m_firstAxe = pdmvToolkit<SgAxe>(L, -3, "SgAxe");
+        m_secondAxe = pdmvToolkit<SgAxe>(L, -2, "SgAxe");
+        if (lua_istable(L, -1)) {
+            const int count = int(lua_objlen(L, -1));
+            for (int i = 1; i <= count; ++i) {
+                lua_rawgeti(L, -1, i);
+                m_markers << pdmvToolkit<SgAxeMarker>(L, -1, "SgAxeMarker");
+                lua_pop(L, 1);
+            }
+        }
+        // The dialog addresses one marker per well: a script that gives fewer is refused.
+        if (!m_firstAxe || !m_secondAxe || m_markers.size() < n || m_markers.contains(nullptr)) {
+            *errorText = tr("SetupWellPosGraph deve retornar dois eixos e um marcador por poço.");
+            ok = false;
+        }
+    }
+    lua_settop(L, top);
+    if (!ok) {
+        m_firstAxe = m_secondAxe = nullptr;
+        m_markers.clear();
+        ownedGraphic.reset();
+        m_positionEnv.reset();
+        return false;
+    }
+    m_positionCanvas->setGraphic(ownedGraphic.release());
+    m_positionCanvas->applyPaletteColors(QPalette::Active, true);
+    showAxisLimits();
+    updatePositionMarkers(-1);
+    return true;
+}
+
+bool PdmvMultiWellPositionDlg::setupMapGraph(QString *errorText)
+{
+    SgGraphic *graphic = nullptr;
+    LuaEnv *env = nullptr;
+    if (!loadScript(m_mapCanvas, QStringLiteral("wellMapGraph.lua"), &graphic, &env, errorText))
+        return false;
+    std::unique_ptr<SgGraphic> ownedGraphic(graphic);
+    m_mapEnv.reset(env);
+    const OGRSpatialReference target = m_display ? m_display->spatialReference() : OGRSpatialReference();
+    const QList<PdmSharedWell> wells = m_display ? m_display->wellList() : QList<PdmSharedWell>();
+    auto *wx = new std::vector<double>, *wy = new std::vector<double>, *wz = new std::vector<double>;
+    for (const PdmSharedWell &well : wells) {
+        double x = well ? well->x() : 0.0, y = well ? well->y() : 0.0;
+        if (well)
+            GeoData::wellPositionIn(well, target, &x, &y);
+        wx->push_back(x);
+        wy->push_back(y);
+        wz->push_back(well ? double(PdmuWellSymbol::symbolIndex(well->reclassification())) : 0.0);
+    }
+    m_wellDataSrc.reset(new SgVectorDataSrc("wellDataSrc", wx, std::string(), wy, std::string(), wz, std::string(),
+                                            true, true, true, false, 0.0, false));
+    const QList<PdmSharedSection> sections = m_display ? m_display->sections() : QList<PdmSharedSection>();
+    if (!sections.isEmpty()) {
+        auto *sx = new std::vector<double>, *sy = new std::vector<double>;
+        for (const PdmSharedSection &section : sections) {
+            for (const PdmSectionVertex &vertex : section ? section->vertices() : PdmSectionVertexList()) {
+                double x = vertex.x, y = vertex.y;
+                PdmSharedWell onWell;
+                for (const PdmSharedWell &well : wells) {
+                    if (well && !vertex.well.id().isNull() && well->id() == vertex.well.id())
+                        onWell = well;
+                }
+                if (onWell)
+                    GeoData::wellPositionIn(onWell, target, &x, &y);
+                else
+                    transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), target);
+                sx->push_back(x);
+                sy->push_back(y);
+            }
+        }
+        m_sectionDataSrc.reset(new SgVectorDataSrc("sectionDataSrc", sx, std::string(), sy, std::string(), true,
+                                                   true, false, 0.0, false));
+    }
+    m_mapSeries.reset(new WellMapPointSeriesMultiWellPosition("wellSymbolSerie", m_wellDataSrc.get()));
+    m_mapSeries->setSelectedIndex(0);
+    m_lineSeries.reset(new SgLineSeries("wellLineSerie", m_sectionDataSrc ? m_sectionDataSrc.get()
+                                                                            : m_wellDataSrc.get()));
+    m_lineSeries->setType(SgLineSeries::LINE_PLOT);
+    WellMapPointSeriesMultiWellPosition *symbols = m_mapSeries.get();
+    SgLineSeries *line = m_lineSeries.get();
+    const bool ok = pdmvMwpCallSetup(
+        env, "SetupWellMapGraph", graphic, 2,
+        [symbols, line](lua_State *S) {
+            pdmvPushToolkit(S, static_cast<SglWellSymbolSeries *>(symbols), "SglWellSymbolSeries");
+            pdmvPushToolkit(S, static_cast<SgLineSeries *>(line), "SgLineSeries");
+        },
+        0, errorText);
+    if (!ok) {
+        ownedGraphic.reset();
+        m_mapEnv.reset();
+        m_mapSeries.reset();
+        m_lineSeries.reset();
+        return false;
+    }
+    m_mapCanvas->setGraphic(ownedGraphic.release());
+    m_mapCanvas->applyPaletteColors(QPalette::Active, true);
+    auto *tasks = new SgtTaskManagerBase(graphic);
+    graphic->setTaskManager(tasks);
+    tasks->setTask(Sg::IM_TIP, new WellMapTipTask(graphic, graphic->painter(), m_display));
+    tasks->setInteraction(Sg::IM_TIP);
+    return true;
+}
+
+void PdmvMultiWellPositionDlg::updatePositionMarkers(int index)
+{
+    if (!m_posX)
+        return;
+    for (int i = 0; i < m_positions.size() && i < m_markers.size() && size_t(i) < m_posX->size(); ++i) {
+        if (index != -1 && i != index)
+            continue;
+        (*m_posX)[size_t(i)] = m_positions.at(i);
+        m_markers.at(i)->setVal(m_positions.at(i));
+    }
+    m_posDataSrc->dataChanged();
+}
+
+void PdmvMultiWellPositionDlg::showAxisLimits()
+{
+    for (SgAxe *axe : {m_firstAxe, m_secondAxe}) {
+        if (axe)
+            axe->setLimits(m_left, m_right, true);
+    }
+}
+
+void PdmvMultiWellPositionDlg::repaint(PdmvCanvas *canvas)
+{
+    if (!canvas->graphic())
+        return;
+    canvas->setFullRepaint(true);
+    canvas->update();
 }
 
 void PdmvMultiWellPositionDlg::showLimits()
@@ -270,11 +579,17 @@ void PdmvMultiWellPositionDlg::wellChanged(int index)
     const PdmSharedWell well = m_display ? m_display->well(index) : PdmSharedWell();
     if (!well || index >= m_positions.size())
         return;
-    m_currentWell = index;
     m_xposLed->setText(pdmvMwpText(well->x()));
     m_yposLed->setText(pdmvMwpText(well->y()));
     m_distanceLed->setText(index < m_proportional.size() ? pdmvMwpText(m_proportional.at(index)) : QString());
+    m_currentWell = index;
     showWellPosition(index);
+    for (int i = 0; i < m_markers.size(); ++i)
+        pdmvMwpMarkerColor(m_markers.at(i), i == index ? kPdmvMwpSelected : kPdmvMwpOther);
+    repaint(m_positionCanvas);
+    if (m_mapSeries)
+        m_mapSeries->setSelectedIndex(index);
+    repaint(m_mapCanvas);
 }
 
 void PdmvMultiWellPositionDlg::typeChanged()
@@ -295,10 +610,13 @@ void PdmvMultiWellPositionDlg::typeChanged()
         for (int i = 0; i < m_positions.size() && i < m_proportional.size(); ++i)
             m_positions[i] = range != 0.0 ? (m_proportional.at(i) - m_defaultLeft) / range * 100.0 : 0.0;
     }
+    updatePositionMarkers(-1);
     m_left = mode == PdmvMultiWellDisplay::Proportional ? m_defaultLeft : 0.0;
     m_right = mode == PdmvMultiWellDisplay::Proportional ? m_defaultRight : 100.0;
     showLimits();
+    showAxisLimits();
     showWellPosition(m_currentWell);
+    repaint(m_positionCanvas);
     updateEnabledState();
 }
 
@@ -317,6 +635,8 @@ void PdmvMultiWellPositionDlg::limitsChanged()
     } else {
         m_left = left;
         m_right = right;
+        showAxisLimits();
+        repaint(m_positionCanvas);
     }
     showLimits();
 }
@@ -338,6 +658,8 @@ void PdmvMultiWellPositionDlg::positionChanged()
         message(title, tr("Posição do poço deve ser menor que posição do poço/margem posterior."));
     } else {
         m_positions[m_currentWell] = value;
+        updatePositionMarkers(m_currentWell);
+        repaint(m_positionCanvas);
     }
     showWellPosition(m_currentWell);
 }
@@ -347,6 +669,8 @@ void PdmvMultiWellPositionDlg::sliderPositionChanged(int pos)
     if (m_sliderGuard || m_currentWell < 0 || m_currentWell >= m_positions.size())
         return;
     m_positions[m_currentWell] = sliderToPosition(pos);
+    updatePositionMarkers(m_currentWell);
+    repaint(m_positionCanvas);
     m_wellPosLed->setText(pdmvMwpText(m_positions.at(m_currentWell)));
 }
 
