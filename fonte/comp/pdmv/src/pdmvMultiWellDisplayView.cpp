@@ -112,9 +112,13 @@ void PdmvMultiWellDisplay::wrapHeaderGuides(SgArea *area, SgArea *selectionArea,
         selectionArea->setTop(top);
         selectionArea->setBottom(bottom);
     }
-    if (!m_fixedHeaderGuide || top->pos() < m_fixedHeaderGuide->pos())
+    // Guide positions grow upwards: the topmost guide has the largest position. The rows of a
+    // track added later (level 0) are not laid out yet and keep the block's bounds.
+    if (level == 0)
+        return;
+    if (!m_fixedHeaderGuide || top->pos() > m_fixedHeaderGuide->pos())
         m_fixedHeaderGuide = top;
-    if (!m_lowestHeaderGuide || bottom->pos() > m_lowestHeaderGuide->pos())
+    if (!m_lowestHeaderGuide || bottom->pos() < m_lowestHeaderGuide->pos())
         m_lowestHeaderGuide = bottom;
 }
 
@@ -132,9 +136,13 @@ void PdmvMultiWellDisplay::fixHeader(SgArea *selectionArea)
     }
     if (!m_fixedHeaderGuide)
         return;
+    // The rows clip at the top of the fixed block; everything else at its bottom, so that
+    // nothing scrolled under the block shows through it.
     for (SgArea *area : graphic->areas()) {
-        if (area->name() != "Header")
+        if (area->name() == "Subtitle")
             area->setLimitGuideline(m_fixedHeaderGuide);
+        else if (area->name() != "Header")
+            area->setLimitGuideline(m_lowestHeaderGuide);
     }
     if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
         zoom->setFixedHeaderGuides(m_fixedHeaderGuide, m_lowestHeaderGuide);
@@ -186,7 +194,7 @@ void PdmvMultiWellDisplay::trackAddedWhileFixed(int well, int column)
     // No level of their own: the new rows come after the fixed ones.
     wrapHeaderGuides(header, nullptr, 0);
     wrapHeaderGuides(added->subtitleArea(), nullptr, 0);
-    added->plotArea()->setLimitGuideline(m_fixedHeaderGuide);
+    added->plotArea()->setLimitGuideline(m_lowestHeaderGuide);
 }
 
 void PdmvMultiWellDisplay::saveCanvasState(QVariantMap &state) const
