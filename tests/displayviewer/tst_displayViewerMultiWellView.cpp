@@ -442,7 +442,8 @@ PdmvImageTrack *TstDisplayViewerMultiWellView::imageTrack(int *column)
 {
     display()->setImageManager(m_f->project->imageManager());
     display()->styleManager()->setImageLimitsSource(&m_limits);
-    const int at = display()->numTracks(0);
+    // Beside the depth track, so that a render shows it.
+    const int at = 1;
     if (!display()->addTrack(0, QStringLiteral("ImageTrack"), at))
         return nullptr;
     *column = at;
@@ -528,7 +529,7 @@ void TstDisplayViewerMultiWellView::imageTrackRender()
     m_limits.known.insert(QStringLiteral("core"), {1020.0, 1060.0});
     int column = -1;
     QVERIFY(imageTrack(&column));
-    display()->masterAxe()->setLimits(1000, 1080);
+    display()->masterAxe()->setLimits(1080, 1000);
     display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
     QVERIFY(display()->updateTrackImages(0, column));
     QString error;
