@@ -33,27 +33,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!benchPdmvStart())
         return 1;
-    std::vector<PdmvTstWell> wells;
     QList<PdmSharedWell> list;
     const PdmSharedProject root(new PdmProject(PdmId()));
-    PdmvTstWellOptions options;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    for (int i = 0; i < benchMwhWells; ++i) {
-        options.top = 10.0 * i;
-        wells.push_back(pdmvTstMakeWell(options));
-        wells.back().well->setName(QStringLiteral("P%1").arg(i + 1));
-        list << wells.back().well;
-        root->addWell(PdmWellHandle(wells.back().well));
-    }
+    const std::vector<PdmvTstWell> wells = benchPdmvPanelWells(benchMwhWells, root, &list);
     PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMwhWells; ++i) {
-        const PdmvTstWell &w = wells[i];
-        for (const PdmSharedBaseObject &object :
-             QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob, w.nphi, w.res})
-            dm->addObjectToMap(object);
-    }
     const QSize size(1920, 1080);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     PdmvScrollCanvas scroll;

@@ -1,6 +1,7 @@
 #include "displayViewerMultiWellWidget.h"
 
 #include "callStack.h"
+#include "maskArea.h"
 #include "displayViewerLayerPanelTableWidget.h"
 #include "displayViewerLayerPanelWidget.h"
 #include "displayViewerMarkerBasePanelTableModel.h"
@@ -1093,7 +1094,8 @@ void DisplayViewerMultiWellWidget::fixedHeaderTrackRequested()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::fixedHeaderTrackRequested");
     if (!m_display || !m_fixedHeaderAct)
         return;
-    m_display->setFixedHeader(m_fixedHeaderAct->isChecked());
+    // The selected track's highlight stays on the rows it covers.
+    m_display->setFixedHeader(m_fixedHeaderAct->isChecked(), m_trackTask ? m_trackTask->selectionMask() : nullptr);
     if (m_graphic)
         m_graphic->relayout();
     emit displayChanged();
