@@ -1,7 +1,6 @@
 #include "displayViewerMultiWellWidget.h"
 
 #include "callStack.h"
-#include "maskArea.h"
 #include "displayViewerLayerPanelTableWidget.h"
 #include "displayViewerLayerPanelWidget.h"
 #include "displayViewerMarkerBasePanelTableModel.h"
@@ -1094,8 +1093,7 @@ void DisplayViewerMultiWellWidget::fixedHeaderTrackRequested()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::fixedHeaderTrackRequested");
     if (!m_display || !m_fixedHeaderAct)
         return;
-    // The selected track's highlight stays on the rows it covers.
-    m_display->setFixedHeader(m_fixedHeaderAct->isChecked(), m_trackTask ? m_trackTask->selectionMask() : nullptr);
+    m_display->setFixedHeader(m_fixedHeaderAct->isChecked());
     if (m_graphic)
         m_graphic->relayout();
     emit displayChanged();
