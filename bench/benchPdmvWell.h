@@ -50,7 +50,7 @@ inline std::vector<PdmvTstWell> benchPdmvPanelWells(int count, const PdmSharedPr
     options.rows = 20000;
     options.step = 0.15;
     options.scripted = false;
-    std::vector<PdmvTstWell> wells(size_t(count));
+    std::vector<PdmvTstWell> wells(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         options.top = 10.0 * i;
         wells[size_t(i)] = pdmvTstMakeWell(options);
