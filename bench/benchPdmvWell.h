@@ -7,6 +7,7 @@
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
 
+#include "pdmProject.h"
 #include "pdmvInit.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 inline bool benchPdmvStart()
 {
@@ -38,6 +40,31 @@ inline PdmvTstWell benchPdmvWell(int curveCount, const QString &prefix,
         *curves << pdmvTstAddNumeric(&w, prefix + QString::number(c + 1), QStringLiteral("gAPI"), QStringLiteral("gr"),
                                      [c, &value](double d) { return value(c, d); });
     return w;
+}
+
+// count wells "P1".. of 3000 m at 15 cm with their four logs, 10 m deeper each, in the project
+// and in list, all answered for by the first well's data manager (as a project's does).
+inline std::vector<PdmvTstWell> benchPdmvPanelWells(int count, const PdmSharedProject &root, QList<PdmSharedWell> *list)
+{
+    PdmvTstWellOptions options;
+    options.rows = 20000;
+    options.step = 0.15;
+    options.scripted = false;
+    std::vector<PdmvTstWell> wells(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        options.top = 10.0 * i;
+        wells[size_t(i)] = pdmvTstMakeWell(options);
+        wells[size_t(i)].well->setName(QStringLiteral("P%1").arg(i + 1));
+        *list << wells[size_t(i)].well;
+        root->addWell(PdmWellHandle(wells[size_t(i)].well));
+    }
+    for (int i = 1; i < count; ++i) {
+        const PdmvTstWell &w = wells[size_t(i)];
+        for (const PdmSharedBaseObject &object :
+             QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob, w.nphi, w.res})
+            wells[0].dm->addObjectToMap(object);
+    }
+    return wells;
 }
 
 #endif

@@ -5,9 +5,8 @@
 // opened one by one as single-well displays (PdmvGraphic::createWellDisplay) and each painted on
 // a canvas of the same size. Targets: opening < 1 s and within 2x of the floor; the reload < 1 s
 // and within 2x of the floor's nine-well share.
+#include "benchPdmvWell.h"
 #include "benchTiming.h"
-#include "pdmvSyntheticWell.h"
-#include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
 #include "pdmProject.h"
@@ -43,28 +42,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
         return 1;
     }
-    PdmvTstWellOptions options;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    std::vector<PdmvTstWell> wells(benchMwWells);
     QList<PdmSharedWell> list;
     const PdmSharedProject root(new PdmProject(PdmId()));
-    for (int i = 0; i < benchMwWells; ++i) {
-        options.top = 10.0 * i;
-        wells[i] = pdmvTstMakeWell(options);
-        wells[i].well->setName(QStringLiteral("P%1").arg(i + 1));
-        list << wells[i].well;
-        root->addWell(PdmWellHandle(wells[i].well));
-    }
-    // One data manager answers for every well, as a project's does.
+    const std::vector<PdmvTstWell> wells = benchPdmvPanelWells(benchMwWells, root, &list);
     PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMwWells; ++i) {
-        const PdmvTstWell &w = wells[i];
-        for (const PdmSharedBaseObject &object :
-             QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob, w.nphi, w.res})
-            dm->addObjectToMap(object);
-    }
     const QSize size(1600, 1000);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
 

@@ -888,6 +888,22 @@ it is not a distance unit.</translation>
         <source>Inserir imagem</source>
         <translation>Insert image</translation>
     </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Selecionar imagens</source>
+        <translation>Select images</translation>
+    </message>
+    <message>
+        <source>Erro ao inserir imagem (%1): os limites da imagem selecionada estão incorretos.
+
+Verifique as propriedades da imagem. A unidade e os valores dos limites da imagem devem ser compatíveis com o gráfico.</source>
+        <translation>Error inserting image (%1): the limits of the selected image are wrong.
+
+Check the image properties. The unit and the values of the image limits must be compatible with the graphic.</translation>
+    </message>
 </context>
 <context>
     <name>PdmvDatumEditDlg</name>

@@ -94,7 +94,8 @@ void TstPdmvRasterGuideLine::onePageBelowWhenScrolled()
     g->resize();
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     g->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    QCOMPARE(raster->pixelPos(), m_first->pixelPos() + 250 - y2);
+    // As far below the viewport's top row (249) as the master lies below the graphic's (y2).
+    QCOMPARE(raster->pixelPos(), m_first->pixelPos() + 249 - y2);
     QVERIFY(raster->pos() != m_first->pos());
     bar->setValue(0);
     g->resize();

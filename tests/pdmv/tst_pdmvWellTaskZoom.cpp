@@ -136,7 +136,9 @@ void TstPdmvWellTaskZoom::exactScale()
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     band->transformation()->deviceRect(&x1, &x2, &y1, &y2);
     const double expected = 1000.0 * 1000.0 / scale / 25.4 * dpi;
-    QVERIFY2(std::fabs((y2 - y1) - expected) <= 1.0, qPrintable(QStringLiteral("%1 against %2").arg(y2 - y1).arg(expected)));
+    // The zoomed view starts at the top, so the band's lower edge lies at a negative device row
+    // and its upper one at a positive row: each rounds towards 0, up to a row each.
+    QVERIFY2(std::fabs((y2 - y1) - expected) <= 2.0, qPrintable(QStringLiteral("%1 against %2").arg(y2 - y1).arg(expected)));
     QVERIFY(m_scene->scroll->virtualHeight() > expected);
     QCOMPARE(zoom->currentScale(), scale);
     // The caller set the scale: no report back.

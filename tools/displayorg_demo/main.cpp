@@ -20,6 +20,7 @@
 #include "displayOrg.h"
 #include "displayWellInterface.h"
 #include "mainDlg.h"
+#include "multiWellViewDemo.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -297,6 +298,15 @@ int main(int argc, char **argv)
                 if (action->text() == QCoreApplication::translate("PdmvDefaultActionsFactory", "Camada"))
                     action->trigger();
             }
+        });
+    }
+    // The viewer's view features (fixed header, scroll, zoom, image, saved image).
+    if (multi) {
+        QTimer::singleShot(700, &app, [&window, &args, &fixture]() {
+            const auto viewers = window.findChildren<DisplayViewerMultiWellWidget *>();
+            QString message;
+            if (!viewers.isEmpty() && !multiWellViewDemo(viewers.first(), args, fixture->project->imageManager(), &message))
+                std::fprintf(stderr, "%s\n", qPrintable(message));
         });
     }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));

@@ -203,6 +203,7 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     }
     if (m_display) {
         m_display->readState(state);
+        m_display->restoreViewState(state);
         if (m_layerDrawManager)
             m_layerDrawManager->readSettings(state);
         if (m_fixedHeaderAct)
@@ -341,7 +342,12 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
                 qOverload<int, int>(&DisplayViewerMultiWellWidget::editLogs));
         connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this,
                 [this](int, int) { logConfigurationAction(); });
+        connect(m_trackTask, &PdmvTaskWellDisplay::setImageSignal, this, [this](int column, int well) {
+            if (m_display && m_display->updateTrackImages(well, column))
+                emit displayChanged();
+        });
     }
+    m_display->setImageManager(m_imageManager);
     connect(m_display.data(), &PdmvMultiWellDisplay::datumUpdated, this, &DisplayViewerMultiWellWidget::datumUpdated);
     datumUpdated(m_display->datumDepths(), m_display->baseWell());
     m_taskManager->setInteraction(1);
@@ -462,7 +468,10 @@ void DisplayViewerMultiWellWidget::saveStateAttributes(QVariantMap &state) const
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::saveStateAttributes");
     if (m_display && m_layerDrawManager)
+    {
         m_display->saveState(state, m_layerDrawManager->settings(), -1);
+        m_display->saveCanvasState(state);
+    }
 }
 
 QList<PdmSharedCurve> DisplayViewerMultiWellWidget::curves(int well) const
@@ -578,6 +587,7 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
         m_layerDrawManager->readSettings(state);
         connectTaskManager();
         m_display->readState(state);
+        m_display->restoreViewState(state);
         updateViewerProperties();
         updateWidgetStatus(PdmStyle::Style(28));
         if (m_hasStateDatum) {

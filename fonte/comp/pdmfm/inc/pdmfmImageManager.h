@@ -7,6 +7,7 @@
 #include "pdmWell.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -70,6 +71,12 @@ public:
     void setImageWell(const PdmSharedGroupIndexRef &ref, const PdmSharedWell &well);
     void setImageRemoved(const PdmSharedGroupIndexRef &ref, bool removed);
 
+    // Placement of images in displays: the row of a name (null when absent) and the file of an
+    // image (empty when none was given).
+    PdmSharedGroupIndexRef imageRef(const QString &name) const;
+    QString imageFilePath(const PdmSharedGroupIndexRef &ref) const;
+    void setImageFilePath(const PdmSharedGroupIndexRef &ref, const QString &path);
+
 signals:
     void imageListChanged();
     void addNewImage(const PdmSharedGroupIndexRef &ref, const QString &name);
@@ -90,6 +97,7 @@ private:
     PdmDataManager *m_dataManager;
     PdmSharedCurveGroup m_group;
     QList<Image> m_images;
+    QMap<const void *, QString> m_imageFiles;
 };
 
 #endif

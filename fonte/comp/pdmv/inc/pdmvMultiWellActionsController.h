@@ -20,6 +20,13 @@ public:
     void setDisplay(PdmvMultiWellDisplay *display);
     PdmvMultiWellDisplay *display() const { return m_display; }
 
+public slots:
+    // The save-image tool: a fixed header is taken off while the picture is drawn, so that it
+    // shows once at its natural place, and put back afterwards.
+    void toolsSnapshot() override;
+    void saveImageRequested();
+    void saveImageFinished();
+
 private:
     QPointer<PdmvMultiWellDisplay> m_display;
 };

@@ -19,6 +19,8 @@
 #include <memory>
 
 class PdmDataManager;
+class PdmfmImageManager;
+class SgPolygon;
 class PdmProject;
 class PdmvDatumOverlay;
 class PdmvDisplayOverlayManager;
@@ -157,11 +159,31 @@ public:
     typedef std::function<void(const QString &title, const QString &text)> WarningSink;
     void setWarningSink(const WarningSink &sink) { m_warningSink = sink; }
 
-    // The headers stay in view while the tracks scroll under them.
-    void setFixedHeader(bool on, SgArea *headerArea = nullptr);
-    bool fixedHeader() const { return m_fixedHeader; }
-    // Null until the header is fixed.
-    SgGuideline *fixedHeaderGuide() const { return m_fixedHeader ? bottomHeaderGuide() : nullptr; }
+    // Fixed header: the "Header" and "Subtitle" rows stay at the top of the scroll canvas while
+    // the tracks scroll under them. setFixedHeader redraws; fixHeader and unfixHeader do not (the
+    // image saving calls them around its off-screen drawing). The selection area, when given,
+    // follows the header rows it lies on. Nothing without a toolkit graphic or a scroll canvas.
+    void setFixedHeader(bool on, SgArea *selectionArea = nullptr);
+    void fixHeader(SgArea *selectionArea = nullptr);
+    void unfixHeader();
+    bool fixedHeader() const { return m_fixedHeaderGuide != nullptr; }
+    // The topmost guide of the fixed rows; null while the header is not fixed.
+    SgGuideline *fixedHeaderGuide() const { return m_fixedHeaderGuide; }
+    // Canvas keys of a saved view: virtual size, scroll offsets, the zoom task's scale and scale
+    // series. Restoring sets only what the map has; restoreViewState also fixes the header and
+    // sets the master axis format when the map says so.
+    void saveCanvasState(QVariantMap &state) const;
+    void restoreCanvasState(const QVariantMap &state);
+    void restoreViewState(const QVariantMap &state);
+    // Lets the user choose the images of an image track and shows them; true when one was added
+    // or removed. Errors go to the warning sink in one message.
+    bool updateTrackImages(int well, int track);
+    void removeImageScaleSeries(const QString &name);
+    // Where the choice of images comes from (the image manager by default; tests answer here).
+    typedef std::function<QStringList(const PdmSharedWell &well, const QStringList &shown)> ImageChooser;
+    void setImageChooser(const ImageChooser &chooser) { m_imageChooser = chooser; }
+    void setImageManager(PdmfmImageManager *manager) { m_imageManager = manager; }
+    SgPolygon *imageScaleSeries(const QString &name) const { return m_imageScaleSeries.value(name); }
     // True when the index is a length, as proportional positions and depth-only tracks need.
     bool hasDistanceIndex() const;
     void addWellLabel(int well);
@@ -254,7 +276,15 @@ private:
     Correspondence m_correspondence;
     WarningSink m_warningSink;
     std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
-    bool m_fixedHeader = false;
+    // Fixed header: the topmost raster guide, and the guides each raster guide replaced.
+    SgGuideline *m_fixedHeaderGuide = nullptr;
+    SgGuideline *m_lowestHeaderGuide = nullptr;
+    QList<SgGuideline *> m_rasterGuides;
+    QMap<QString, SgPolygon *> m_imageScaleSeries;
+    ImageChooser m_imageChooser;
+    PdmfmImageManager *m_imageManager = nullptr;
+    void wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level);
+    void trackAddedWhileFixed(int well, int column);
     int m_selectedTrack = -1;
     int m_selectedWell = -1;
     int m_displayOption = 0;

@@ -8,6 +8,7 @@
 class PdmvWellZoomState;
 class PdmvStyleManager;
 class SgAxe;
+class SgGuideline;
 class SgPolygon;
 
 // The zoom task of the well-log displays: they zoom by the virtual size of their scroll canvas
@@ -45,6 +46,14 @@ public:
     void setCurrentScale(int scale);
 
     int currentScale() const { return m_currentScale; }
+    // The rows of a fixed header (top and lowest bottom guide); null while none is fixed.
+    void setFixedHeaderGuides(SgGuideline *top, SgGuideline *bottom)
+    {
+        m_fixedHeaderTop = top;
+        m_fixedHeaderBottom = bottom;
+    }
+    SgGuideline *fixedHeaderTop() const { return m_fixedHeaderTop; }
+    SgGuideline *fixedHeaderBottom() const { return m_fixedHeaderBottom; }
     SgPolygon *scaleMapSeries() const { return m_scaleMapSeries; }
     // Pixels of mm on the vertical, at the override dpi when the setting has one.
     double pixelsForMm(double mm) const;
@@ -68,6 +77,8 @@ private:
     PdmvStyleManager *m_styleManager;
     SgPolygon *m_scaleMapSeries = nullptr;
     int m_currentScale = 0;
+    SgGuideline *m_fixedHeaderTop = nullptr;
+    SgGuideline *m_fixedHeaderBottom = nullptr;
 };
 
 #endif

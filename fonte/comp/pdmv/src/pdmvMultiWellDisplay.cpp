@@ -199,6 +199,9 @@ PdmvMultiWellDisplay::~PdmvMultiWellDisplay()
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::~PdmvMultiWellDisplay");
     // The script may keep calling its globals: they find no display from now on.
     m_globals.clear();
+    const QStringList imageNames = m_imageScaleSeries.keys();
+    for (const QString &name : imageNames)
+        removeImageScaleSeries(name);
     for (const QMetaObject::Connection &connection : m_datumMarkerConnections)
         disconnect(connection);
     // The canvas and the Lua state may outlive the display: neither keeps a way back to it.
@@ -314,6 +317,7 @@ bool PdmvMultiWellDisplay::addTrack(int well, const QString &type, int pos)
     const int before = m_base->numTracks(well);
     if (!m_base->addTrack(well, type, qBound(0, pos, before)) || m_base->numTracks(well) == before)
         return false;
+    trackAddedWhileFixed(well, qBound(0, pos, before));
     if (host())
         host()->relayout();
     emit wellTrackGeometryChanged(well);
@@ -381,14 +385,6 @@ PdmvDisplayOverlayManager *PdmvMultiWellDisplay::overlayManager() const
     return m_overlayManager.get();
 }
 
-void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *)
-{
-    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setFixedHeader");
-    m_fixedHeader = on;
-    if (host() && host()->scrollCanvas())
-        host()->relayout();
-}
-
 void PdmvMultiWellDisplay::addWellLabel(int well)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::addWellLabel");
@@ -438,7 +434,7 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
     for (auto it = layerSettings.cbegin(); it != layerSettings.cend(); ++it)
         state.insert(it.key(), it.value());
     state.insert(QStringLiteral("tagId"), tagId());
-    state.insert(QStringLiteral("fixedHeader"), m_fixedHeader);
+    state.insert(QStringLiteral("fixedHeader"), fixedHeader());
     int written = 0;
     QList<double> depths;
     int base = -1;

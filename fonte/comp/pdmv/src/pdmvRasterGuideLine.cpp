@@ -66,7 +66,8 @@ void PdmvRasterGuideLine::computePosition()
     m_painter->toPixels(0, m_master->pos(), &px, &p);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     g->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    m_pixelPos = p + bar->pageStep() - y2;
+    // The viewport's top row is pageStep - 1, as the graphic's top row is y2.
+    m_pixelPos = p + bar->pageStep() - 1 - y2;
     double wx = 0, wy = 0;
     m_painter->fromPixels(0, m_pixelPos, &wx, &wy);
     m_pos = wy;

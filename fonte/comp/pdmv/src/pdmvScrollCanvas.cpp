@@ -182,6 +182,10 @@ int PdmvScrollCanvas::setVirtualWidth(int width)
         return 0;
     m_virtualWidth = width;
     graphic->setVirtualSize(m_virtualWidth, m_virtualHeight);
+    // The bar goes to the start below: the origin goes with it, or the two disagree from then on.
+    bool fromTop = false;
+    const int originY = graphic->originY(fromTop);
+    graphic->setOrigin(0, originY, fromTop);
     graphic->resize();
     int W = 0, H = 0, w = 0, h = 0;
     deviceRect(&W, &H, nullptr, nullptr);
@@ -202,6 +206,8 @@ int PdmvScrollCanvas::setVirtualHeight(int height)
         return 0;
     m_virtualHeight = height;
     graphic->setVirtualSize(m_virtualWidth, m_virtualHeight);
+    // The bar goes to the top below: so does the origin (counted from the top, as scrolling does).
+    graphic->setOrigin(graphic->originX(), 0, true);
     graphic->resize();
     int W = 0, H = 0, w = 0, h = 0;
     deviceRect(&W, &H, nullptr, nullptr);

@@ -1,0 +1,99 @@
+// Cost of fixing and unfixing the header of a 20-well correlation panel: 20 wells of 3000 m at
+// 15 cm with their four logs (a depth track and one log track each), on a scroll canvas of
+// 1920x1080 with a virtual height of 6000 px scrolled to 1500 px (offscreen, 96 dpi). Each step is
+// timed with the full repaint that follows it. Floor, same run: the panel's own full repaint
+// (refresh and paint). Target: fixing and unfixing each < 200 ms.
+#include "benchPdmvWell.h"
+#include "benchTiming.h"
+
+#include "pdmProject.h"
+#include "pdmvCanvas.h"
+#include "pdmvGraphic.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvScrollCanvas.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int benchMwhWells = 20;
+const int benchMwhRounds = 5;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!benchPdmvStart())
+        return 1;
+    QList<PdmSharedWell> list;
+    const PdmSharedProject root(new PdmProject(PdmId()));
+    const std::vector<PdmvTstWell> wells = benchPdmvPanelWells(benchMwhWells, root, &list);
+    PdmDataManager *dm = wells[0].dm.get();
+    const QSize size(1920, 1080);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    PdmvScrollCanvas scroll;
+    scroll.resize(size);
+    PdmvGraphic host(&scroll);
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = host.createMultiWellDisplay(
+        list, {}, {}, {}, {}, {}, QStringLiteral("MultiWellDisplay"), root, dm, nullptr, QString(), nullptr, nullptr,
+        &error);
+    if (!display || display->numWells() != benchMwhWells) {
+        std::fprintf(stderr, "the display did not show %d wells: %s\n", benchMwhWells, qPrintable(error));
+        return 1;
+    }
+    scroll.setVirtualHeight(6000);
+    scroll.verticalScrollBar()->setValue(1500);
+    scroll.render(&image);
+    const qint64 repaint = benchBestOf(benchMwhRounds, [&]() {
+        host.refresh(true);
+        scroll.render(&image);
+    });
+    // Fixed and unfixed alternately; each timed with its repaint.
+    qint64 fix = -1, unfix = -1;
+    bool ok = true;
+    for (int round = 0; round < benchMwhRounds; ++round) {
+        QElapsedTimer timer;
+        timer.start();
+        display->setFixedHeader(true);
+        scroll.render(&image);
+        const qint64 f = timer.nsecsElapsed();
+        ok = ok && display->fixedHeader();
+        timer.restart();
+        display->setFixedHeader(false);
+        scroll.render(&image);
+        const qint64 u = timer.nsecsElapsed();
+        ok = ok && !display->fixedHeader();
+        fix = fix < 0 ? f : qMin(fix, f);
+        unfix = unfix < 0 ? u : qMin(unfix, u);
+    }
+    if (!ok) {
+        std::fprintf(stderr, "the header did not fix and unfix\n");
+        return 1;
+    }
+    std::printf("full repaint of the 20-well panel at 1920x1080 (virtual 6000 px): %.1f ms\n", double(repaint) / 1e6);
+    const struct
+    {
+        const char *what;
+        qint64 ns;
+    } rows[] = {{"header fixed", fix}, {"header unfixed", unfix}};
+    for (const auto &row : rows) {
+        std::printf("%s and repainted: %.1f ms; ratio to the repaint %.2f (target < 200 ms: %s)\n", row.what,
+                    double(row.ns) / 1e6, double(row.ns) / double(qMax<qint64>(1, repaint)),
+                    row.ns < 200000000 ? "holds" : "FAILS");
+    }
+    if (argc > 1) {
+        display->setFixedHeader(true);
+        scroll.render(&image);
+        image.save(QString::fromLocal8Bit(argv[1]));
+    }
+    return 0;
+}

@@ -1,0 +1,370 @@
+// The view features of the multi-well display that act on the host graphic: the fixed header,
+// the canvas state of a saved view and the images of the image tracks.
+#include "pdmvMultiWellDisplay.h"
+
+#include "callStack.h"
+#include "pdmGroupIndexRef.h"
+#include "pdmfmImageManager.h"
+#include "pdmvGraphic.h"
+#include "pdmvImageLimitsSource.h"
+#include "pdmvImageTrack.h"
+#include "pdmvNumberFormat.h"
+#include "pdmvRasterGuideLine.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvStyleManager.h"
+#include "pdmvTrack.h"
+#include "pdmvWellDisplayBase.h"
+#include "pdmvWellTaskZoom.h"
+#include "sgArea.h"
+#include "sgAxe.h"
+#include "sgGraphic.h"
+#include "sgPainter.h"
+#include "sgPointDataSrc.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
+#include "sgTaskManager.h"
+#include "sgtTaskManagerBase.h"
+#include "unit.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSet>
+
+namespace {
+
+bool pdmvMwvIsHeaderRow(const SgArea *area)
+{
+    return area->name() == "Header" || area->name() == "Subtitle";
+}
+
+PdmvWellTaskZoom *pdmvMwvZoomTask(PdmvGraphic *host)
+{
+    SgGraphic *graphic = host ? host->graphic() : nullptr;
+    auto *manager = graphic ? dynamic_cast<SgtTaskManagerBase *>(graphic->taskManager()) : nullptr;
+    return manager ? dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3)) : nullptr;
+}
+
+// The modal choice of the images of a well, those shown ticked.
+QStringList pdmvMwvSelectImages(const QList<PdmfmImageEntry> &images, const QStringList &shown)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QCoreApplication::translate("PdmvMultiWellDisplay", "Selecionar imagens"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *list = new QListWidget(&dialog);
+    for (const PdmfmImageEntry &entry : images) {
+        auto *item = new QListWidgetItem(entry.second, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(shown.contains(entry.second) ? Qt::Checked : Qt::Unchecked);
+    }
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return shown;
+    QStringList chosen;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            chosen << list->item(i)->text();
+    }
+    return chosen;
+}
+
+} // namespace
+
+void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *selectionArea)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setFixedHeader");
+    if (fixedHeader() == on)
+        return;
+    if (on)
+        fixHeader(selectionArea);
+    else
+        unfixHeader();
+    // The raster guides take their place in a new layout.
+    if (host())
+        host()->relayout();
+}
+
+void PdmvMultiWellDisplay::wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::wrapHeaderGuides");
+    SgGraphic *graphic = host()->graphic();
+    PdmvScrollCanvas *scroll = host()->scrollCanvas();
+    SgGuideline *oldBottom = area->bottom();
+    auto *top = new PdmvRasterGuideLine(scroll, graphic, area->top());
+    auto *bottom = new PdmvRasterGuideLine(scroll, graphic, oldBottom);
+    if (level > 0) {
+        top->setLevel(level);
+        bottom->setLevel(level);
+    }
+    m_rasterGuides << top << bottom;
+    area->setTop(top);
+    area->setBottom(bottom);
+    if (selectionArea && selectionArea->bottom() == oldBottom) {
+        selectionArea->setTop(top);
+        selectionArea->setBottom(bottom);
+    }
+    // Guide positions grow upwards: the topmost guide has the largest position. The rows of a
+    // track added later (level 0) are not laid out yet and keep the block's bounds.
+    if (level == 0)
+        return;
+    if (!m_fixedHeaderGuide || top->pos() > m_fixedHeaderGuide->pos())
+        m_fixedHeaderGuide = top;
+    if (!m_lowestHeaderGuide || bottom->pos() < m_lowestHeaderGuide->pos())
+        m_lowestHeaderGuide = bottom;
+}
+
+void PdmvMultiWellDisplay::fixHeader(SgArea *selectionArea)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::fixHeader");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic || !host()->scrollCanvas() || m_fixedHeaderGuide)
+        return;
+    // The list of areas is copied: a new guide may reorder it.
+    const std::list<SgArea *> areas = graphic->areas();
+    for (SgArea *area : areas) {
+        if (pdmvMwvIsHeaderRow(area))
+            wrapHeaderGuides(area, selectionArea, 99999);
+    }
+    if (!m_fixedHeaderGuide)
+        return;
+    // The rows clip at the top of the fixed block; everything else at its bottom, so that
+    // nothing scrolled under the block shows through it.
+    for (SgArea *area : graphic->areas()) {
+        if (area->name() == "Subtitle")
+            area->setLimitGuideline(m_fixedHeaderGuide);
+        else if (area->name() != "Header")
+            area->setLimitGuideline(m_lowestHeaderGuide);
+    }
+    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
+        zoom->setFixedHeaderGuides(m_fixedHeaderGuide, m_lowestHeaderGuide);
+}
+
+void PdmvMultiWellDisplay::unfixHeader()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::unfixHeader");
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    if (!graphic || !host()->scrollCanvas())
+        return;
+    m_fixedHeaderGuide = nullptr;
+    m_lowestHeaderGuide = nullptr;
+    // Every area that took a raster guide (the header rows, and the selection mask that followed
+    // them) gets the wrapped guide back, so that no area keeps a deleted guide.
+    auto unwrap = [](SgGuideline *g) -> SgGuideline * {
+        return g && g->inherits("PdmvRasterGuideLine") ? static_cast<PdmvRasterGuideLine *>(g)->master() : g;
+    };
+    const QSet<SgGuideline *> raster(m_rasterGuides.cbegin(), m_rasterGuides.cend());
+    for (SgArea *area : graphic->areas()) {
+        if (raster.contains(area->top()))
+            area->setTop(unwrap(area->top()));
+        if (raster.contains(area->bottom()))
+            area->setBottom(unwrap(area->bottom()));
+        if (area->name() != "Header")
+            area->setLimitGuideline(nullptr);
+    }
+    for (SgGuideline *g : std::as_const(m_rasterGuides)) {
+        graphic->removeGuideline(g);
+        delete g;
+    }
+    m_rasterGuides.clear();
+    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
+        zoom->setFixedHeaderGuides(nullptr, nullptr);
+}
+
+void PdmvMultiWellDisplay::trackAddedWhileFixed(int well, int column)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackAddedWhileFixed");
+    if (!m_fixedHeaderGuide || !host() || !host()->graphic() || !host()->scrollCanvas())
+        return;
+    const SharedTrack added = track(well, column);
+    SgArea *header = nullptr;
+    if (!added || !added->plotArea() || !added->subtitleArea())
+        return;
+    added->headerType(&header);
+    if (!header)
+        return;
+    // No level of their own: the new rows come after the fixed ones.
+    wrapHeaderGuides(header, nullptr, 0);
+    wrapHeaderGuides(added->subtitleArea(), nullptr, 0);
+    added->plotArea()->setLimitGuideline(m_lowestHeaderGuide);
+}
+
+void PdmvMultiWellDisplay::saveCanvasState(QVariantMap &state) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::saveCanvasState");
+    PdmvScrollCanvas *scroll = host() ? host()->scrollCanvas() : nullptr;
+    if (!scroll || (scroll->virtualHeight() == 0 && scroll->virtualWidth() == 0))
+        return;
+    state.insert(QStringLiteral("virtualCanvasHeight"), scroll->virtualHeight());
+    state.insert(QStringLiteral("virtualCanvasWidth"), scroll->virtualWidth());
+    state.insert(QStringLiteral("verticalOffset"), scroll->verticalPosition());
+    state.insert(QStringLiteral("horizontalOffset"), scroll->horizontalPosition());
+    PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host());
+    if (!zoom)
+        return;
+    state.insert(QStringLiteral("scaleFromTask"), zoom->currentScale());
+    SgPointDataSrc *source = zoom->scaleMapSeries() ? zoom->scaleMapSeries()->data() : nullptr;
+    if (source) {
+        double first = 0, last = 0, y = 0;
+        source->values(0, &first, &y);
+        source->values(1, &last, &y);
+        state.insert(QStringLiteral("scale_serie_first"), first);
+        state.insert(QStringLiteral("scale_serie_last"), last);
+    }
+}
+
+void PdmvMultiWellDisplay::restoreCanvasState(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::restoreCanvasState");
+    PdmvScrollCanvas *scroll = host() ? host()->scrollCanvas() : nullptr;
+    if (!scroll)
+        return;
+    // A key the map lacks (an older view) leaves its value as it is.
+    auto number = [&state](const char *key, double *out) {
+        bool ok = false;
+        const double v = state.value(QLatin1String(key)).toDouble(&ok);
+        if (ok && state.contains(QLatin1String(key)))
+            *out = v;
+        return ok && state.contains(QLatin1String(key));
+    };
+    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host())) {
+        double scale = 0;
+        if (number("scaleFromTask", &scale) && scale > 0)
+            zoom->setCurrentScale(int(scale));
+        double first = 0, last = 0;
+        if (number("scale_serie_first", &first) && number("scale_serie_last", &last))
+            zoom->setScaleMapRange(first, last);
+    }
+    double value = 0;
+    if (number("virtualCanvasHeight", &value) && value >= 0)
+        scroll->setVirtualHeight(int(qMin(value, double(PdmvWellTaskZoom::kMaxVirtualSize))));
+    if (number("virtualCanvasWidth", &value) && value >= 0)
+        scroll->setVirtualWidth(int(qMin(value, double(PdmvWellTaskZoom::kMaxVirtualSize))));
+    if (number("verticalOffset", &value)) {
+        scroll->setVerticalPosition(qBound(0.0, value, 1.0));
+        scroll->restoreVerticalPosition();
+    }
+    if (number("horizontalOffset", &value)) {
+        scroll->setHorizontalPosition(qBound(0.0, value, 1.0));
+        scroll->restoreHorizontalPosition();
+    }
+}
+
+void PdmvMultiWellDisplay::restoreViewState(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::restoreViewState");
+    restoreCanvasState(state);
+    if (state.value(QStringLiteral("fixedHeader")).toBool())
+        setFixedHeader(true);
+    const QString format = state.value(QStringLiteral("masterAxeFormat")).toString();
+    // The format comes with saved data: only a checked one reaches the axis.
+    if (state.contains(QStringLiteral("masterAxeFormat")) && masterAxe() && !format.isEmpty())
+        masterAxe()->setFormat(pdmvCheckedNumberFormat(format).toStdString());
+}
+
+void PdmvMultiWellDisplay::removeImageScaleSeries(const QString &name)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::removeImageScaleSeries");
+    SgPolygon *series = m_imageScaleSeries.take(name);
+    if (!series)
+        return;
+    if (m_masterAxe)
+        m_masterAxe->removeCalcSeries(series);
+    delete series;
+}
+
+bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::updateTrackImages");
+    const SharedTrack shared = track(well, column);
+    auto *image = qobject_cast<PdmvImageTrack *>(shared.data());
+    if (!image || image->type() != 7)
+        return false;
+    const QStringList shown = image->imageIds();
+    QStringList chosen;
+    if (m_imageChooser)
+        chosen = m_imageChooser(this->well(well), shown);
+    else if (m_imageManager)
+        chosen = pdmvMwvSelectImages(m_imageManager->imagesOfWell(this->well(well)), shown);
+    else
+        return false;
+    const QSet<QString> shownSet(shown.cbegin(), shown.cend());
+    const QSet<QString> chosenSet(chosen.cbegin(), chosen.cend());
+    if (shownSet == chosenSet)
+        return false;
+    PdmvStyleManager *styles = styleManager();
+    const Unit unit = styles ? styles->indexWorkUnit() : Unit();
+    const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
+    PdmvImageLimitsSource *limits = styles ? styles->imageLimitsSource() : nullptr;
+    SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
+    QStringList badLimits, errors;
+    bool changed = false;
+    for (const QString &name : chosen) {
+        if (shownSet.contains(name) || image->containsImage(name))
+            continue;
+        const PdmSharedGroupIndexRef ref = m_imageManager ? m_imageManager->imageRef(name) : PdmSharedGroupIndexRef();
+        if (!ref)
+            continue;
+        const QString path = m_imageManager->imageFilePath(ref);
+        double top = 0, bottom = 0;
+        if (!limits || !limits->imageLimits(name, unit, datum, &top, &bottom, nullptr) || bottom < top) {
+            badLimits << name;
+            continue;
+        }
+        const QImage picture(path);
+        if (painter && !picture.isNull()) {
+            double desired = 0, minimum = 0, maximum = 0;
+            shared->widthLimits(&desired, &minimum, &maximum);
+            double mm = painter->pixelsToMmY(picture.width());
+            if (minimum > 0 && mm < minimum)
+                mm = minimum;
+            if (maximum > 0 && mm > maximum)
+                mm = maximum;
+            if (m_base)
+                m_base->setTrackSize(well, column, mm);
+            if (host())
+                host()->relayout();
+        }
+        QString error;
+        if (!image->addImage(name, path, error)) {
+            errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, error);
+            continue;
+        }
+        changed = true;
+        image->setImageLimits(name, top, bottom, error, false);
+        removeImageScaleSeries(name);
+        auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0},
+                                            unit.symbol().toStdString());
+        auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
+        if (m_masterAxe)
+            m_masterAxe->addCalcSeries(series);
+        m_imageScaleSeries.insert(name, series);
+    }
+    bool removed = false;
+    for (const QString &name : shown) {
+        if (chosenSet.contains(name))
+            continue;
+        image->removeImage(name);
+        removeImageScaleSeries(name);
+        removed = true;
+    }
+    if (removed && host())
+        host()->relayout();
+    if (!badLimits.isEmpty()) {
+        errors.prepend(tr("Erro ao inserir imagem (%1): os limites da imagem selecionada estão incorretos.\n\n"
+                          "Verifique as propriedades da imagem. A unidade e os valores dos limites da imagem "
+                          "devem ser compatíveis com o gráfico.")
+                           .arg(badLimits.join(QStringLiteral(", "))));
+    }
+    if (!errors.isEmpty())
+        warn(tr("Aviso"), errors.join(QStringLiteral("\n\n")));
+    return changed || removed;
+}

@@ -1,0 +1,101 @@
+#include "multiWellViewDemo.h"
+
+#include "displayViewerMultiWellWidget.h"
+#include "pdmfmImageManager.h"
+#include "pdmvGraphic.h"
+#include "pdmvImageLimitsSource.h"
+#include "pdmvMultiWellActionsController.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvSaveImage.h"
+#include "pdmvScrollCanvas.h"
+#include "pdmvStyleManager.h"
+#include "pdmvTaskManagerBase.h"
+#include "pdmvWellTaskZoom.h"
+#include "pdmWell.h"
+#include "sgGraphic.h"
+#include "sgtTaskManagerBase.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString demoViewArg(const QStringList &args, const QString &name)
+{
+    const int i = int(args.indexOf(name));
+    return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
+}
+
+// Every image of the demo lies between 1300 and 1500 m.
+class DemoImageLimits : public PdmvImageLimitsSource
+{
+public:
+    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
+                     QString *) const override
+    {
+        *top = 1300;
+        *bottom = 1500;
+        return true;
+    }
+};
+
+} // namespace
+
+bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &args, PdmfmImageManager *images,
+                       QString *message)
+{
+    PdmvMultiWellDisplay *display = viewer ? viewer->multiWellDisplay().data() : nullptr;
+    if (!display) {
+        *message = QStringLiteral("no multi-well display");
+        return false;
+    }
+    PdmvGraphic *host = viewer->graphic();
+    auto *manager = dynamic_cast<SgtTaskManagerBase *>(host->graphic()->taskManager());
+    auto *zoom = manager ? dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3)) : nullptr;
+    const QString imageFile = demoViewArg(args, QStringLiteral("--image"));
+    if (!imageFile.isEmpty()) {
+        static DemoImageLimits limits;
+        display->styleManager()->setImageLimitsSource(&limits);
+        display->setImageManager(images);
+        images->setImageFilePath(images->addImage(QStringLiteral("testemunho"), display->well(0)), imageFile);
+        display->setImageChooser([](const PdmSharedWell &, const QStringList &) {
+            return QStringList({QStringLiteral("testemunho")});
+        });
+        if (!display->addTrack(0, QStringLiteral("ImageTrack"), 1) || !display->updateTrackImages(0, 1)) {
+            *message = QStringLiteral("the image was not shown");
+            return false;
+        }
+    }
+    const int scale = demoViewArg(args, QStringLiteral("--zoom")).toInt();
+    if (scale > 0 && (!zoom || !zoom->zoomToScale(scale))) {
+        *message = QStringLiteral("no zoom to 1:%1").arg(scale);
+        return false;
+    }
+    if (args.contains(QStringLiteral("--fixed-header"))) {
+        viewer->fixedHeaderAction()->setChecked(true);
+        viewer->fixedHeaderTrackRequested();
+    }
+    const QString scroll = demoViewArg(args, QStringLiteral("--scroll"));
+    if (!scroll.isEmpty())
+        host->scrollCanvas()->verticalScrollBar()->setValue(scroll.toInt());
+    const QString saved = demoViewArg(args, QStringLiteral("--save-image"));
+    if (!saved.isEmpty()) {
+        PdmvMultiWellActionsController controller(host);
+        controller.setDisplay(display);
+        QTimer::singleShot(0, [saved]() {
+            auto *dialog = qobject_cast<pdmvSaveImage *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("localLineEdit"))->setText(saved);
+            dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+        });
+        controller.toolsSnapshot();
+        std::printf("saved %s; header still fixed: %s\n", qPrintable(saved), display->fixedHeader() ? "yes" : "no");
+    }
+    return true;
+}
