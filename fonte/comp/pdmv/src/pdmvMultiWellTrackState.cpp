@@ -33,6 +33,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QPair>
 #include <QPen>
 #include <QStringList>
 
@@ -43,6 +45,26 @@ namespace {
 QColor pdmvMwsColor(const SgColor &color)
 {
     return QColor(color.r(), color.g(), color.b());
+}
+
+// Blobs already made for a value: colours, pens and fonts repeat across the tracks of a display,
+// and each new blob costs a stream over its own buffer device.
+template <class Key, class Make>
+QByteArray pdmvMwsCached(QHash<Key, QByteArray> &cache, const Key &key, Make make)
+{
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    if (cache.size() >= 1024)
+        cache.clear();
+    return cache.insert(key, make()).value();
+}
+
+QByteArray pdmvMwsColorBlob(const SgColor &color)
+{
+    thread_local QHash<QRgb, QByteArray> cache;
+    const QColor qcolor = pdmvMwsColor(color);
+    return pdmvMwsCached(cache, qcolor.rgb(), [&]() { return pdmvStateBlob(qcolor); });
 }
 
 QFont pdmvMwsFont(const SgFont &font)
@@ -57,14 +79,28 @@ QByteArray pdmvMwsPen(const SgPen *pen)
 {
     if (!pen)
         return pdmvStateBlob(QPen(Qt::black));
-    QPen qpen(QBrush(pdmvMwsColor(pen->color())), pen->width(), Qt::PenStyle(pen->lineStyle()), Qt::SquareCap,
-              Qt::BevelJoin);
-    return pdmvStateBlob(qpen);
+    thread_local QHash<QPair<quint64, double>, QByteArray> cache;
+    const QColor color = pdmvMwsColor(pen->color());
+    const QPair<quint64, double> key((quint64(color.rgb()) << 8) | quint64(pen->lineStyle() & 0xff), pen->width());
+    return pdmvMwsCached(cache, key, [&]() {
+        return pdmvStateBlob(
+            QPen(QBrush(color), pen->width(), Qt::PenStyle(pen->lineStyle()), Qt::SquareCap, Qt::BevelJoin));
+    });
 }
 
 QByteArray pdmvMwsBrush(const SgColor &color)
 {
-    return pdmvStateBlob(QBrush(pdmvMwsColor(color), Qt::SolidPattern));
+    thread_local QHash<QRgb, QByteArray> cache;
+    const QColor qcolor = pdmvMwsColor(color);
+    return pdmvMwsCached(cache, qcolor.rgb(), [&]() { return pdmvStateBlob(QBrush(qcolor, Qt::SolidPattern)); });
+}
+
+QByteArray pdmvMwsFontBlob(const SgFont &font)
+{
+    thread_local QHash<QString, QByteArray> cache;
+    const QString key = QString::fromStdString(font.family()) + QLatin1Char('/') + QString::number(font.size())
+                        + QLatin1Char('/') + QString::number(font.style());
+    return pdmvMwsCached(cache, key, [&]() { return pdmvStateBlob(pdmvMwsFont(font)); });
 }
 
 // The foreground colour of an area's brush: what the display scripts paint the area with.
@@ -72,15 +108,15 @@ QByteArray pdmvMwsAreaColor(SgArea *area)
 {
     SgStyle *style = area ? area->style() : nullptr;
     const SgBrush *brush = style ? style->brush() : nullptr;
-    return pdmvStateBlob(pdmvMwsColor(brush ? brush->fgColor() : SgColor::white));
+    return pdmvMwsColorBlob(brush ? brush->fgColor() : SgColor::white);
 }
 
 // A font as the pair of blobs, and its angle when asked for.
 void pdmvMwsWriteFont(QVariantMap &state, const QString &key, const SgFont *font, const QString &angleKey = QString())
 {
     const SgFont shown = font ? *font : SgFont();
-    state.insert(key, pdmvStateBlob(pdmvMwsFont(shown)));
-    state.insert(key + QStringLiteral("Color"), pdmvStateBlob(pdmvMwsColor(shown.color())));
+    state.insert(key, pdmvMwsFontBlob(shown));
+    state.insert(key + QStringLiteral("Color"), pdmvMwsColorBlob(shown.color()));
     if (!angleKey.isEmpty())
         state.insert(angleKey, shown.angle());
 }
@@ -93,9 +129,9 @@ bool pdmvMwsAngled(SgArea *area)
     return style && style->font() && style->font()->angle() != 0.0;
 }
 
-void pdmvMwsWriteTitleVertical(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+void pdmvMwsWriteTitleVertical(QVariantMap &state, const QString &prefix, SgArea *header)
 {
-    state.insert(prefix + QStringLiteral("titleVertical"), pdmvMwsAngled(track->headerArea()));
+    state.insert(prefix + QStringLiteral("titleVertical"), pdmvMwsAngled(header));
 }
 
 void pdmvMwsWriteSubtitle(QVariantMap &state, const QString &prefix, PdmvTrack *track)
@@ -142,19 +178,19 @@ void pdmvMwsWriteDepthAxe(QVariantMap &state, const QString &prefix, SgAxe *axe)
     state.insert(prefix + QStringLiteral("showMinor"), axe->showMinor());
 }
 
-void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, SgArea *plot)
 {
-    auto *area = dynamic_cast<SglLitoArea *>(track->plotArea());
+    auto *area = dynamic_cast<SglLitoArea *>(plot);
     auto *source = area ? dynamic_cast<PdmvLitoDataSrc *>(area->data()) : nullptr;
     if (source && source->litoCurve())
         state.insert(prefix + QStringLiteral("curves"), source->litoCurve()->id().toString());
 }
 
 // Columns by their absolute position: the skip count is lifted while they are read.
-void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, PdmvTrack *track, bool layers)
+void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, SgArea *plot, bool layers)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteColumns");
-    auto *area = dynamic_cast<SglMultiColArea *>(track->plotArea());
+    auto *area = dynamic_cast<SglMultiColArea *>(plot);
     if (!area)
         return;
     const int skipped = area->skipCount();
@@ -185,10 +221,10 @@ void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, PdmvTrack *t
     area->setSkipCount(skipped);
 }
 
-void pdmvMwsWriteColumnHeader(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+void pdmvMwsWriteColumnHeader(QVariantMap &state, const QString &prefix, SgArea *headerArea)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteColumnHeader");
-    auto *header = dynamic_cast<SglMultiColTextArea *>(track->headerArea());
+    auto *header = dynamic_cast<SglMultiColTextArea *>(headerArea);
     if (!header)
         return;
     state.insert(prefix + QStringLiteral("title"), QString::fromStdString(header->text()));
@@ -277,10 +313,10 @@ void pdmvMwsWriteGrid(QVariantMap &state, const QString &prefix, SgGrid *grid, b
     state.insert(prefix + QStringLiteral("GridMinor"), scale->minorStep());
 }
 
-void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *log)
+void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *log, SgArea *area)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteLog");
-    auto *header = dynamic_cast<SglLogAxeArea *>(log->headerArea());
+    auto *header = dynamic_cast<SglLogAxeArea *>(area);
     const int axes = log->numYAxes();
     state.insert(prefix + QStringLiteral("axis"), axes);
     if (header)
@@ -328,18 +364,17 @@ void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *lo
 }
 
 // A log track's title is the style of its axis header; other kinds use the header's own style.
-void pdmvMwsWriteTitle(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+void pdmvMwsWriteTitle(QVariantMap &state, const QString &prefix, SgArea *header, SgArea *plot, bool log)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteTitle");
-    SgArea *header = track->headerArea();
-    auto *axes = track->type() == PdmvTrack::LogType ? dynamic_cast<SgAxeArea *>(header) : nullptr;
+    auto *axes = log ? dynamic_cast<SgAxeArea *>(header) : nullptr;
     SgStyle *style = axes ? axes->titleStyle() : header ? header->style() : nullptr;
     pdmvMwsWriteFont(state, prefix + QStringLiteral("titleFont"), style ? style->font() : nullptr,
                      prefix + QStringLiteral("titleAngle"));
     state.insert(prefix + QStringLiteral("headerTextSize"), header ? header->desiredTextSize() : 0);
     state.insert(prefix + QStringLiteral("headerMinTextSize"), header ? header->minimumTextSize() : 0);
     state.insert(prefix + QStringLiteral("headerColor"), pdmvMwsAreaColor(header));
-    state.insert(prefix + QStringLiteral("backgroundColor"), pdmvMwsAreaColor(track->plotArea()));
+    state.insert(prefix + QStringLiteral("backgroundColor"), pdmvMwsAreaColor(plot));
 }
 
 } // namespace
@@ -422,39 +457,42 @@ void pdmvWriteMultiWellTrackState(QVariantMap &state, const QString &prefix, Pdm
     state.insert(prefix + QStringLiteral("type"), kind);
     if (!autoSize)
         state.insert(prefix + QStringLiteral("size"), size);
+    // Each area is one read of the track's Lua table: read once.
+    SgArea *header = track->headerArea();
+    SgArea *plot = track->plotArea();
     switch (kind) {
     case PdmvTrack::DepthType:
         pdmvMwsWriteDepthAxe(state, prefix, masterAxe);
-        pdmvMwsWriteTitleVertical(state, prefix, track);
+        pdmvMwsWriteTitleVertical(state, prefix, header);
         break;
     case PdmvTrack::LogType:
         if (auto *log = qobject_cast<PdmvLogTrack *>(track))
-            pdmvMwsWriteLog(state, prefix, log);
+            pdmvMwsWriteLog(state, prefix, log, header);
         break;
     case PdmvTrack::LitoType:
-        pdmvMwsWriteLitoCurve(state, prefix, track);
-        pdmvMwsWriteTitleVertical(state, prefix, track);
+        pdmvMwsWriteLitoCurve(state, prefix, plot);
+        pdmvMwsWriteTitleVertical(state, prefix, header);
         pdmvMwsWriteSubtitle(state, prefix, track);
         break;
     case PdmvTrack::IhcType:
     case PdmvTrack::BioStratType:
-        pdmvMwsWriteTitleVertical(state, prefix, track);
+        pdmvMwsWriteTitleVertical(state, prefix, header);
         pdmvMwsWriteSubtitle(state, prefix, track);
         break;
     case PdmvTrack::MarkerType:
     case PdmvTrack::LayerType:
-        pdmvMwsWriteColumns(state, prefix, track, kind == PdmvTrack::LayerType);
-        pdmvMwsWriteTitleVertical(state, prefix, track);
+        pdmvMwsWriteColumns(state, prefix, plot, kind == PdmvTrack::LayerType);
+        pdmvMwsWriteTitleVertical(state, prefix, header);
         pdmvMwsWriteSubtitle(state, prefix, track);
-        pdmvMwsWriteColumnHeader(state, prefix, track);
+        pdmvMwsWriteColumnHeader(state, prefix, header);
         break;
     case PdmvTrack::ImageType:
         pdmvMwsWriteImages(state, prefix, track);
-        pdmvMwsWriteTitleVertical(state, prefix, track);
+        pdmvMwsWriteTitleVertical(state, prefix, header);
         pdmvMwsWriteSubtitle(state, prefix, track);
         break;
     default:
         break;
     }
-    pdmvMwsWriteTitle(state, prefix, track);
+    pdmvMwsWriteTitle(state, prefix, header, plot, kind == PdmvTrack::LogType);
 }
