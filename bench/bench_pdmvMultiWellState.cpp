@@ -20,7 +20,7 @@
 namespace {
 
 const int benchMwsWells = 20;
-const int benchMwsRounds = 7;
+const int benchMwsRounds = 20;
 
 // The best of the rounds in nanoseconds; each round fills a new map, the last one is kept.
 template <class Fill>
