@@ -1,7 +1,7 @@
 // Cost of writing the state of a large multi-well display: 20 wells of 10 curves × 20,000 samples
-// (a depth track and one log track per curve in each well). Floor, same run: the same keys and
-// values inserted into an empty QVariantMap. Targets: the state written in < 100 ms and within 3×
-// the floor.
+// (a depth track and one log track per curve in each well). Floors, same run: the same keys and
+// values inserted into an empty QVariantMap, and the same with each key made anew. Targets: the
+// state written in < 100 ms and within 3× the floor.
 #include "benchPdmvWell.h"
 
 #include "pdmProject.h"
@@ -50,32 +50,27 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!benchPdmvStart())
         return 1;
-    std::vector<PdmvTstWell> wells;
     QList<PdmSharedWell> list;
     QList<PdmSharedCurve> curves;
     const PdmSharedProject root(new PdmProject(PdmId()));
-    PdmvTstWellOptions options;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    for (int i = 0; i < benchMwsWells; ++i) {
-        options.top = 5.0 * i;
-        wells.push_back(pdmvTstMakeWell(options));
-        PdmvTstWell &w = wells.back();
+    PdmvTstPanelOptions panel;
+    panel.wells = benchMwsWells;
+    panel.top = 0.0;
+    panel.topStep = 5.0;
+    panel.well.rows = 20000;
+    panel.well.step = 0.15;
+    panel.well.scripted = false;
+    std::vector<PdmvTstWell> wells = pdmvTstMakePanel(panel);
+    PdmDataManager *dm = wells.front().dm.get();
+    for (PdmvTstWell &w : wells) {
         curves << w.gr << w.rhob << w.nphi << w.res;
-        for (int c = 4; c < 10; ++c)
+        for (int c = 4; c < 10; ++c) {
             curves << pdmvTstAddNumeric(&w, QStringLiteral("K%1").arg(c), QStringLiteral("ohm.m"), QString(),
                                         [c](double d) { return 1.0 + std::cos(d / c); });
+            dm->addObjectToMap(curves.last());
+        }
         list << w.well;
         root->addWell(PdmWellHandle(w.well));
-    }
-    PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMwsWells; ++i) {
-        dm->addObjectToMap(wells[i].well);
-        dm->addObjectToMap(wells[i].group);
-        dm->addObjectToMap(wells[i].index);
-        for (const PdmSharedCurve &curve : wells[i].group->curves())
-            dm->addObjectToMap(curve);
     }
     PdmvCanvas canvas;
     canvas.resize(1920, 1080);
@@ -104,15 +99,26 @@ int main(int argc, char **argv)
                 map->insert(pair.first, pair.second);
         },
         &copy);
-    if (copy != state) {
-        std::fprintf(stderr, "the floor's map differs from the state\n");
+    // A second floor makes each key anew, as any writer must: the map then holds its own key texts.
+    QVariantMap fresh;
+    const qint64 freshFloor = benchMwsBestOf(
+        [&](QVariantMap *map) {
+            for (const auto &pair : pairs)
+                map->insert(QString(pair.first.constData(), pair.first.size()), pair.second);
+        },
+        &fresh);
+    if (copy != state || fresh != state) {
+        std::fprintf(stderr, "a floor's map differs from the state\n");
         return 1;
     }
     const double ms = double(written) / 1e6;
     const double ratio = double(written) / double(qMax<qint64>(1, floor));
-    std::printf("state of 20 wells x 10 curves x 20,000 samples: %d keys written in %.2f ms; floor (the same keys "
-                "and values into a QVariantMap) %.2f ms; ratio %.2f (targets < 100 ms: %s, < 3x: %s)\n",
-                int(state.size()), ms, double(floor) / 1e6, ratio, ms < 100.0 ? "holds" : "FAILS",
-                ratio < 3.0 ? "holds" : "FAILS");
+    const double freshRatio = double(written) / double(qMax<qint64>(1, freshFloor));
+    std::printf("state of 20 wells x 10 curves x 20,000 samples: %d keys written in %.2f ms (target < 100 ms: %s)\n",
+                int(state.size()), ms, ms < 100.0 ? "holds" : "FAILS");
+    std::printf("floor, the same keys and values inserted into a QVariantMap: %.2f ms; ratio %.2f (target < 3x: %s)\n",
+                double(floor) / 1e6, ratio, ratio < 3.0 ? "holds" : "FAILS");
+    std::printf("floor, each key made anew and inserted with its value: %.2f ms; ratio %.2f (target < 3x: %s)\n",
+                double(freshFloor) / 1e6, freshRatio, freshRatio < 3.0 ? "holds" : "FAILS");
     return ms < 100.0 && ratio < 3.0 ? 0 : 2;
 }
