@@ -692,6 +692,14 @@ void TstPdmvMultiWellStateReader::logTrack_data()
                                 "rangeFilter=0,styleBrush=<SgBrush 0,0,0 bg0,0,0 fs1 a0 t0 >,styleMode=0},"
                                 "id=\"@RES1\",semantic=\"res\",type=3},"
                                 "[3]={dataSrc=<SgDataSrc log RES 2>,dim=2,id=\"@RES1\",semantic=\"res\",type=3}"));
+    // Only the dimensions the display showed; one it cannot have is dropped.
+    QTest::newRow("shown dimensions")
+        << tstOneTrack(1, {{QStringLiteral("curves"), QStringLiteral("@RES1;@GR1")},
+                           {QStringLiteral("curveDims"), QStringLiteral("@GR1:0;@RES1:2;@RES1:7;@RES1:0;@RES1:x")}})
+        << track(QString(),
+                 QStringLiteral("[1]={dataSrc=<SgDataSrc log RES 2>,dim=2,id=\"@RES1\",semantic=\"res\",type=3},"
+                                "[2]={dataSrc=<SgDataSrc log RES 0>,dim=0,id=\"@RES1\",semantic=\"res\",type=3},[3]=")
+                     + gr);
     QTest::newRow("axes: master, backup, optional keys")
         << tstOneTrack(1, {{QStringLiteral("axis"), 2},
                            {QStringLiteral("axe0_headerPresentation"), 2},

@@ -14,6 +14,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QHash>
 
 #include <lua.hpp>
 
@@ -110,15 +111,31 @@ void PdmvMultiWellStateReading::readLogCurves()
         accepted << curve;
         acceptedIds << curve->id().toString();
     }
+    // The dimensions shown of each multi-dimensional curve ("id:dim;..."); a state without them
+    // shows every dimension.
+    QHash<QString, QList<int>> shownDims;
+    for (const QString &entry : value(QStringLiteral("curveDims")).toString().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList parts = entry.split(QLatin1Char(':'));
+        bool ok = false;
+        const int dim = parts.size() == 2 ? parts.at(1).toInt(&ok) : -1;
+        if (ok && dim >= 0 && shownDims.value(parts.at(0)).size() < PdmvMultiWellStateReader::kMaxCount
+            && !shownDims.value(parts.at(0)).contains(dim))
+            shownDims[parts.at(0)] << dim;
+    }
     const PdmDepthVisualizationMode measured(PdmDepthVisualizationMode::MeasuredData, false);
     lua_newtable(m_lua);
     int c = 1;
     for (const PdmSharedCurve &curve : accepted) {
-        const int sources = curve->type() == PdmCurve::MultipleNumericCurveType
-                                ? qBound(0, curve.staticCast<PdmMultipleNumericCurve>()->dimensions(),
-                                         int(PdmvMultiWellStateReader::kMaxCount))
-                                : 1;
-        for (int d = 0; d < sources; ++d) {
+        QList<int> dims{0};
+        if (curve->type() == PdmCurve::MultipleNumericCurveType) {
+            const int count = curve.staticCast<PdmMultipleNumericCurve>()->dimensions();
+            dims = shownDims.value(curve->id().toString());
+            if (dims.isEmpty()) {
+                for (int d = 0; d < qMin(count, int(PdmvMultiWellStateReader::kMaxCount)); ++d)
+                    dims << d;
+            }
+        }
+        for (const int d : dims) {
             PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, d, m_host, Unit(), Unit(), measured, nullptr);
             if (!source)
                 continue;
