@@ -115,31 +115,27 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (!benchPdmvStart())
         return 1;
-    std::vector<PdmvTstWell> wells;
+    PdmvTstPanelOptions panel;
+    panel.wells = benchMsrWells;
+    panel.top = 0.0;
+    panel.topStep = 10.0;
+    panel.well.rows = 20000;
+    panel.well.step = 0.15;
+    panel.well.scripted = false;
+    std::vector<PdmvTstWell> wells = pdmvTstMakePanel(panel);
+    PdmDataManager *dm = wells[0].dm.get();
     std::vector<QList<PdmSharedCurve>> curves(benchMsrWells);
     PdmvMultiWellStateReader::Input input;
     for (int i = 0; i < benchMsrWells; ++i) {
-        PdmvTstWellOptions options;
-        options.top = 10.0 * i;
-        options.rows = 20000;
-        options.step = 0.15;
-        options.scripted = false;
-        wells.push_back(pdmvTstMakeWell(options));
-        PdmvTstWell &w = wells.back();
+        PdmvTstWell &w = wells[i];
         curves[i] << w.gr << w.rhob << w.nphi << w.res;
-        for (int c = curves[i].size(); c < benchMsrCurves; ++c)
+        for (int c = curves[i].size(); c < benchMsrCurves; ++c) {
             curves[i] << pdmvTstAddNumeric(&w, QStringLiteral("K%1").arg(c), QStringLiteral("ohm.m"), QString(),
                                            [c](double d) { return 1.0 + std::cos(d / (10.0 + c)); });
+            dm->addObjectToMap(curves[i].back());
+        }
         input.wells << w.well;
         input.curves << curves[i];
-    }
-    PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMsrWells; ++i) {
-        for (const PdmSharedBaseObject &object :
-             QList<PdmSharedBaseObject>{wells[i].well, wells[i].group, wells[i].index})
-            dm->addObjectToMap(object);
-        for (const PdmSharedCurve &curve : curves[i])
-            dm->addObjectToMap(curve);
     }
     input.dataManager = dm;
     const QVariantMap state = benchMsrState(wells, curves);

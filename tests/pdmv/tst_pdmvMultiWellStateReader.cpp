@@ -36,6 +36,7 @@
 #include <lua.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace {
 QString tstRgb(const SgColor &c)
@@ -216,7 +217,7 @@ private:
     QString outputs(const PdmvMultiWellStateReader::Output &out) const;
 
     std::unique_ptr<PdmvColumnWell> m_col;
-    PdmvTstWell m_wells[3];
+    std::vector<PdmvTstWell> m_wells;
     PdmSharedNumericCurve m_lito;
     PdmSharedTextCurve m_litoText;
     PdmSharedTextCurve m_text;
@@ -237,23 +238,15 @@ void TstPdmvMultiWellStateReader::init()
 {
     m_col = std::make_unique<PdmvColumnWell>();
     QVERIFY2(m_col->project.ok, qPrintable(m_col->project.message));
-    PdmDataManager *dm = &m_col->project.dm;
-    PdmvTstWellOptions options;
-    options.rows = 40;
-    options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
-        options.top = 1000.0 + 50.0 * i;
-        m_wells[i] = pdmvTstMakeWell(options);
-        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
-        const PdmvTstWell &w = m_wells[i];
-        for (const PdmSharedBaseObject &object :
-             QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob, w.nphi, w.res, w.vsh})
-            dm->addObjectToMap(object);
-    }
+    PdmvTstPanelOptions panel;
+    panel.well.rows = 40;
+    panel.well.step = 5.0;
+    m_wells = pdmvTstMakePanel(panel);
+    PdmDataManager *dm = m_wells[0].dm.get();
     PdmvTstWell &first = m_wells[0];
     m_text = pdmvTstShared(&first, new PdmTextCurve(QStringLiteral("TXT"), first.dm.get()));
     m_text->loadData();
-    m_text->setData(QVector<QString>(options.rows));
+    m_text->setData(QVector<QString>(panel.well.rows));
     first.group->addCurve(m_text, first.group);
     dm->addObjectToMap(m_text);
     // Lithology codes on an interval index of the first well.
@@ -262,6 +255,8 @@ void TstPdmvMultiWellStateReader::init()
         m_col->intervalGroup(QStringLiteral("LITOLOGIA"), {1000, 1050, 1100}, {1050, 1100, 1150});
     m_lito = m_col->numericCurve(intervals, QStringLiteral("LITO"), QStringLiteral("LithologyInternalCode"), {3, 5, 1});
     m_litoText = m_col->textCurve(intervals, QStringLiteral("LITOTXT"), QString(), {"a", "b", "c"});
+    dm->addObjectToMap(m_lito);
+    dm->addObjectToMap(m_litoText);
 
     m_shown.clear();
     for (const PdmvTstWell &w : m_wells)
@@ -302,8 +297,7 @@ void TstPdmvMultiWellStateReader::cleanup()
     m_litoText.reset();
     m_text.reset();
     m_shown.clear();
-    for (PdmvTstWell &w : m_wells)
-        w = PdmvTstWell();
+    m_wells.clear();
     m_col.reset();
 }
 
@@ -339,7 +333,7 @@ QString TstPdmvMultiWellStateReader::read(const QVariantMap &state, PdmvMultiWel
         for (const PdmvTstWell &w : m_wells)
             input.wells << w.well;
         input.curves = m_shown;
-        input.dataManager = &m_col->project.dm;
+        input.dataManager = m_wells[0].dm.get();
         input.layerManager = m_col->layers();
         input.images = &m_images;
         input.workDatum = datum;

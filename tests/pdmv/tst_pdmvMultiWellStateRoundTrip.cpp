@@ -34,6 +34,7 @@
 #include <lua.hpp>
 
 #include <memory>
+#include <vector>
 
 namespace {
 // Toolkit userdata by type; log sources by curve and dimension, so the dump names the curves.
@@ -84,7 +85,7 @@ private:
     QString read(const QVariantMap &state, const QList<PdmSharedWell> &wells, PdmvMultiWellStateReader::Output *out);
     QString withNames(QString text) const;
 
-    PdmvTstWell m_wells[3];
+    std::vector<PdmvTstWell> m_wells;
     PdmSharedProject m_project;
     std::unique_ptr<PdmMarkerManager> m_markers;
     std::unique_ptr<PdmvCanvas> m_canvas;
@@ -107,25 +108,14 @@ void TstPdmvMultiWellStateRoundTrip::init()
 {
     static PdmvColumnStyles styles;
     PdmStyleTextEvaluator::install(&styles);
-    PdmvTstWellOptions options;
-    options.rows = 40;
-    options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
-        options.top = 1000.0 + 50.0 * i;
-        m_wells[i] = pdmvTstMakeWell(options);
-        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
-    }
+    PdmvTstPanelOptions panel;
+    panel.well.rows = 40;
+    panel.well.step = 5.0;
+    m_wells = pdmvTstMakePanel(panel);
     PdmDataManager *dm = m_wells[0].dm.get();
     m_curves.clear();
-    for (int i = 0; i < 3; ++i) {
-        const PdmvTstWell &w = m_wells[i];
-        if (i > 0) {
-            for (const PdmSharedBaseObject &object :
-                 QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob, w.nphi, w.res, w.vsh})
-                dm->addObjectToMap(object);
-        }
+    for (const PdmvTstWell &w : m_wells)
         m_curves << w.gr << w.rhob << w.res;
-    }
     m_project = dm->createShared(new PdmProject());
     for (const PdmvTstWell &w : m_wells)
         m_project->addWell(PdmWellHandle(w.well));
@@ -182,8 +172,7 @@ void TstPdmvMultiWellStateRoundTrip::cleanup()
     m_markers.reset();
     m_project.reset();
     m_curves.clear();
-    for (PdmvTstWell &w : m_wells)
-        w = PdmvTstWell();
+    m_wells.clear();
 }
 
 QString TstPdmvMultiWellStateRoundTrip::withNames(QString text) const

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct PdmvTstWellOptions
 {
@@ -189,6 +190,35 @@ inline PdmvTstWell pdmvTstMakeWell(const PdmvTstWellOptions &options = PdmvTstWe
         }
     }
     return w;
+}
+
+// Wells side by side for the multi-well displays: W1..Wn, the i-th starting step * i below the
+// first, all answered by the first well's data manager (as a project's answers for its wells).
+struct PdmvTstPanelOptions
+{
+    int wells = 3;
+    double top = 1000.0;
+    double topStep = 50.0;
+    PdmvTstWellOptions well;
+};
+
+inline std::vector<PdmvTstWell> pdmvTstMakePanel(const PdmvTstPanelOptions &options)
+{
+    std::vector<PdmvTstWell> wells;
+    PdmvTstWellOptions own = options.well;
+    for (int i = 0; i < options.wells; ++i) {
+        own.top = options.top + options.topStep * i;
+        wells.push_back(pdmvTstMakeWell(own));
+        PdmvTstWell &w = wells.back();
+        w.well->setName(QStringLiteral("W%1").arg(i + 1));
+        if (i == 0)
+            continue;
+        for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index})
+            wells.front().dm->addObjectToMap(object);
+        for (const PdmSharedCurve &curve : w.group->curveList())
+            wells.front().dm->addObjectToMap(curve);
+    }
+    return wells;
 }
 
 #endif
