@@ -232,8 +232,8 @@ void TstPdmvMultiWellDisplay::leftOutWell()
         QCOMPARE(state.value(prefix + QStringLiteral("nTrack")).toInt(), 6);
     }
     QCOMPARE(state.value(QStringLiteral("datumDepths")).toString(), datum);
-    QCOMPARE(state.contains(QStringLiteral("datumBaseWell")), base >= 0);
-    QCOMPARE(state.value(QStringLiteral("datumBaseWell"), -1).toInt(), base);
+    QCOMPARE(state.contains(QStringLiteral("datumBase")), base >= 0);
+    QCOMPARE(state.value(QStringLiteral("datumBase"), -1).toInt(), base);
     QCOMPARE(state.value(QStringLiteral("layersDrawEnabled")), QVariant(false));
 }
 

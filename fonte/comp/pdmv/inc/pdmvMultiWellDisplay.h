@@ -169,10 +169,12 @@ public:
     void setTemplateText(const QString &text) { m_templateText = text; }
     QString templateText() const { return m_templateText; }
 
-    // The settings the viewer keeps beside the tracks ("fixedHeader", "masterAxeFormat", the datum).
+    // The settings the viewer keeps beside the tracks ("fixedHeader", the datum).
     void readState(const QVariantMap &state);
-    // The whole display state with the layer settings; the well at leftOut (-1: none) is left out,
-    // and the datum goes with it.
+    // The whole display state: display, layer settings (the viewer's layer drawing keys), datum,
+    // wells and their tracks. The well at leftOut (-1: none) is left out: the datum keys then
+    // follow the remaining wells (none when the base well goes) and the display's datum is
+    // cleared, as the viewer rebuilds the display from the state.
     void saveState(QVariantMap &state, const QVariantMap &layerSettings, int leftOut);
 
     // Takes the image out of every image track that shows it; true when any did.

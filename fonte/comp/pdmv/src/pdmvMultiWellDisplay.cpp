@@ -27,11 +27,14 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMasterAxeLimitsCalculator.h"
 #include "pdmvToolkitLua.h"
-#include "pdmvTrackState.h"
+#include "pdmvMultiWellTrackState.h"
+#include "pdmvStateBlob.h"
+#include "pdmvStyleIndexStyle.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplayBase.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
 #include "sgFont.h"
 #include "sgGraphic.h"
 #include "sgGrid.h"
@@ -41,9 +44,7 @@
 
 #include <QColor>
 #include <QDataStream>
-#include <QFont>
 #include <QIODevice>
-#include <QPen>
 #include <QMessageBox>
 #include <QStringList>
 #include <QtDebug>
@@ -120,6 +121,33 @@ double pdmvMwDistance(double x0, double y0, double x1, double y1, bool geographi
     const double a = std::sin(dLat / 2) * std::sin(dLat / 2)
                      + std::cos(y0 * rad) * std::cos(y1 * rad) * std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2.0 * 6371008.8 * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+QByteArray pdmvMwBackground(const SgBrush *brush)
+{
+    const SgColor color = brush ? brush->fgColor() : SgColor::white;
+    return pdmvStateBlob(QColor(color.r(), color.g(), color.b()));
+}
+
+QByteArray pdmvMwAreaColor(SgArea *area)
+{
+    return pdmvMwBackground(area && area->style() ? area->style()->brush() : nullptr);
+}
+
+// The work datum of the first index style: its datum kind as qint32, then the verticalised flag.
+void pdmvMwWriteWorkDatum(QVariantMap &state, PdmvStyleManager *styles)
+{
+    if (!styles || styles->indexStyles().isEmpty())
+        return;
+    PdmvStyleIndexStyle *style = styles->indexStyles().cbegin().value();
+    if (!style)
+        return;
+    bool found = false;
+    const PdmDepthVisualizationMode mode = style->workDatum(&found);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(mode.datum()) << mode.isVertical();
+    state.insert(PdmWell::workDatumKey(), bytes);
 }
 
 QString pdmvMwDepthsText(const QList<double> &depths)
@@ -426,47 +454,76 @@ void PdmvMultiWellDisplay::readState(const QVariantMap &state)
         depths << d;
     }
     setDatumMarker(state.value(QStringLiteral("datumMarker")).toString());
-    setVerticalDatum(depths, state.value(QStringLiteral("datumBaseWell")).toInt());
+    setVerticalDatum(depths, state.value(QStringLiteral("datumBase"), state.value(QStringLiteral("datumBaseWell"))).toInt());
 }
 
 void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &layerSettings, int leftOut)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::saveState");
+    const bool removing = leftOut >= 0 && leftOut < m_wells.size();
+    state.insert(QStringLiteral("tagId"), uint(tagId()));
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    const SgBrush *background = graphic && graphic->style() ? graphic->style()->brush() : nullptr;
+    state.insert(QStringLiteral("displayColor"), pdmvMwBackground(background));
+    QList<double> positions;
+    state.insert(QStringLiteral("displayPositionType"), positionKindName(displayPositions(&positions)));
+    LuaRef *table = displayTable();
+    state.insert(QStringLiteral("posUnit"), table ? table->getField("posUnit") : QVariant(QString()));
+    double left = 0, right = 0;
+    positionLimits(&left, &right);
+    state.insert(QStringLiteral("startPos"), left);
+    state.insert(QStringLiteral("stopPos"), right);
+    // The visible-type lists (left out when empty) and the transparency.
     for (auto it = layerSettings.cbegin(); it != layerSettings.cend(); ++it)
         state.insert(it.key(), it.value());
-    state.insert(QStringLiteral("tagId"), tagId());
-    state.insert(QStringLiteral("fixedHeader"), m_fixedHeader);
-    int written = 0;
+    pdmvMwWriteWorkDatum(state, styleManager());
+    // The datum follows the wells written: the removed well's depth goes and the base shifts; a
+    // removed base takes the datum with it.
     QList<double> depths;
     int base = -1;
+    int written = 0;
     for (int w = 0; w < m_wells.size(); ++w) {
-        if (w == leftOut || !m_wells.at(w))
+        if (w == leftOut)
             continue;
-        ++written;
-        const QString wellPrefix = QStringLiteral("well%1_").arg(written);
-        state.insert(wellPrefix + QStringLiteral("id"), m_wells.at(w)->id().toString());
-        const int count = numTracks(w);
-        int n = 0;
-        for (int t = 0; t < count; ++t) {
-            const SharedTrack track = this->track(w, t);
-            if (!track)
-                continue;
-            ++n;
-            pdmvWriteTrackState(state, wellPrefix + QStringLiteral("track%1_").arg(n), track.data(), m_base->trackSize(w, t));
-        }
-        state.insert(wellPrefix + QStringLiteral("nTrack"), n);
         if (w < m_datumDepths.size())
             depths << m_datumDepths.at(w);
         if (w == m_baseWell)
-            base = written - 1;
+            base = written;
+        ++written;
     }
     state.insert(QStringLiteral("nWell"), written);
-    // The datum stays only while its base well does.
-    if (base >= 0 && depths.size() == written) {
+    if (!m_datumDepths.isEmpty() && base >= 0 && depths.size() == written) {
         state.insert(QStringLiteral("datumDepths"), pdmvMwDepthsText(depths));
-        state.insert(QStringLiteral("datumBaseWell"), base);
-        state.insert(QStringLiteral("datumMarker"), m_datumMarker);
+        state.insert(QStringLiteral("datumBase"), base);
+        if (!m_datumMarker.isEmpty())
+            state.insert(QStringLiteral("datumMarker"), m_datumMarker);
     }
+    state.insert(QStringLiteral("fixedHeader"), m_fixedHeader);
+    SgAxe *master = masterAxe();
+    int n = 0;
+    for (int w = 0; w < m_wells.size(); ++w) {
+        if (w == leftOut)
+            continue;
+        ++n;
+        const QString wellPrefix = QStringLiteral("well%1_").arg(n);
+        const PdmSharedWell &well = m_wells.at(w);
+        state.insert(wellPrefix + QStringLiteral("id"), well ? well->id().toString() : QString());
+        state.insert(wellPrefix + QStringLiteral("displayPosition"), positions.value(w));
+        state.insert(wellPrefix + QStringLiteral("wellHeaderColor"), pdmvMwAreaColor(wellHeaderArea(w)));
+        state.insert(wellPrefix + QStringLiteral("showWellName"), m_base && m_base->showWellName(w));
+        const QList<SharedTrack> tracks = trackListByTemplate(w, QString());
+        int t = 0;
+        for (int i = 0; i < tracks.size(); ++i) {
+            if (!tracks.at(i))
+                continue;
+            ++t;
+            pdmvWriteMultiWellTrackState(state, wellPrefix + QStringLiteral("track%1_").arg(t), tracks.at(i).data(),
+                                         master, m_base->trackSize(w, i), m_base->trackAutoSize(w, i));
+        }
+        state.insert(wellPrefix + QStringLiteral("nTrack"), t);
+    }
+    if (removing && !m_datumDepths.isEmpty())
+        clearVerticalDatum();
 }
 
 bool PdmvMultiWellDisplay::removeImage(const QString &key)

@@ -1,0 +1,467 @@
+// The state a multi-well display writes: every key of a three-well display with each kind of track
+// (against a committed, readable dump), a well removed (the remaining wells keep their own keys and
+// the datum follows them), the keys of log axes, curves and fills, and column areas read whatever
+// they skip.
+#include "pdmvColumnFixture.h"
+#include "pdmvSyntheticWell.h"
+
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmvCanvas.h"
+#include "pdmvFillInfo.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvLayerTrack.h"
+#include "pdmvLogTrack.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvMultiWellTrackState.h"
+#include "pdmvStateBlob.h"
+#include "pdmvWellDisplayBase.h"
+#include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgColor.h"
+#include "sgGraphic.h"
+#include "sgLineSeries.h"
+#include "sgLineSeriesFillObject.h"
+#include "sgScale.h"
+#include "sgStyle.h"
+#include "sglClassArea.h"
+#include "sglMultiColArea.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDataStream>
+#include <QFile>
+#include <QFont>
+#include <QPen>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString tstMwsColor(const QColor &c)
+{
+    return c.name(QColor::HexArgb);
+}
+
+// A stored value as readable text; byte arrays decoded by what their key holds.
+QString tstMwsValue(const QString &key, const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QByteArray)
+        return QStringLiteral("%1 %2").arg(QString::fromLatin1(value.typeName()),
+                                           value.typeId() == QMetaType::Double
+                                               ? QString::number(value.toDouble(), 'g', 17)
+                                               : value.toString());
+    if (key == QLatin1String("workDatum")) {
+        const QByteArray bytes = value.toByteArray();
+        QDataStream in(bytes);
+        qint32 datum = -1;
+        bool vertical = false;
+        in >> datum >> vertical;
+        return QStringLiteral("datum %1 vertical %2").arg(datum).arg(vertical);
+    }
+    if (key.endsWith(QLatin1String("Pen"))) {
+        QPen pen;
+        if (!pdmvStateUnblob(value, &pen))
+            return QStringLiteral("bad pen");
+        return QStringLiteral("pen %1 width %2 style %3 cap %4 join %5")
+            .arg(tstMwsColor(pen.color()))
+            .arg(pen.widthF())
+            .arg(int(pen.style()))
+            .arg(int(pen.capStyle()))
+            .arg(int(pen.joinStyle()));
+    }
+    if (key.endsWith(QLatin1String("Font"))) {
+        QFont font;
+        if (!pdmvStateUnblob(value, &font))
+            return QStringLiteral("bad font");
+        return QStringLiteral("font %1 %2 bold %3 italic %4")
+            .arg(font.family())
+            .arg(font.pointSize())
+            .arg(font.bold())
+            .arg(font.italic());
+    }
+    if (key.contains(QLatin1String("Brush"))) {
+        QBrush brush;
+        if (!pdmvStateUnblob(value, &brush))
+            return QStringLiteral("bad brush");
+        return QStringLiteral("brush %1 style %2").arg(tstMwsColor(brush.color())).arg(int(brush.style()));
+    }
+    QColor color;
+    if (!pdmvStateUnblob(value, &color))
+        return QStringLiteral("bad colour");
+    return QStringLiteral("colour %1").arg(tstMwsColor(color));
+}
+
+QString tstMwsDump(const QVariantMap &state)
+{
+    QString text;
+    for (auto it = state.cbegin(); it != state.cend(); ++it)
+        text += it.key() + QStringLiteral(" = ") + tstMwsValue(it.key(), it.value()) + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+class TstPdmvMultiWellState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyTrackKind();
+    void wellRemoved_data();
+    void wellRemoved();
+    void logAxes();
+    void curvesAndFills();
+    void columnsReadWhateverTheySkip();
+    void subdivision_data();
+    void subdivision();
+
+private:
+    QString marker(const QString &name, const QList<double> &depths);
+    PdmvLogTrack *logTrack(int well, int index);
+
+    PdmvTstWell m_wells[3];
+    PdmSharedProject m_project;
+    std::unique_ptr<PdmMarkerManager> m_markers;
+    std::unique_ptr<PdmvCanvas> m_canvas;
+    std::unique_ptr<PdmvGraphic> m_host;
+    QSharedPointer<PdmvMultiWellDisplay> m_display;
+    QList<PdmvMultiWellDisplay::SharedTrack> m_kept;
+};
+
+void TstPdmvMultiWellState::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+}
+
+void TstPdmvMultiWellState::init()
+{
+    static PdmvColumnStyles styles;
+    PdmStyleTextEvaluator::install(&styles);
+    PdmvTstWellOptions options;
+    options.rows = 40;
+    options.step = 5.0;
+    for (int i = 0; i < 3; ++i) {
+        options.top = 1000.0 + 50.0 * i;
+        m_wells[i] = pdmvTstMakeWell(options);
+        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
+        m_wells[i].well->setIsLand(true);
+        m_wells[i].well->setRotaryTable(0.0, Unit(QStringLiteral("m")));
+        m_wells[i].well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
+    }
+    PdmDataManager *dm = m_wells[0].dm.get();
+    for (int i = 1; i < 3; ++i) {
+        const PdmvTstWell &w = m_wells[i];
+        for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
+                                                                              w.nphi, w.res, w.vsh})
+            dm->addObjectToMap(object);
+    }
+    m_project = dm->createShared(new PdmProject());
+    for (const PdmvTstWell &w : m_wells)
+        m_project->addWell(PdmWellHandle(w.well));
+    m_markers = std::make_unique<PdmMarkerManager>();
+    QString message;
+    QVERIFY2(m_markers->setupComponent(m_project, dm, nullptr, &message), qPrintable(message));
+    const QString top = marker(QStringLiteral("L1_t"), {1100, 1160, 1210});
+    const QString bottom = marker(QStringLiteral("L1_b"), {1130, 1190, 1240});
+    bool created = false;
+    const PdmSharedLayer layer = m_markers->layerManager()->createLayer(
+        QStringLiteral("L1"), QStringLiteral("A"), pdmvColumnFill(255, 0, 0), {}, QString(), &created, true);
+    QVERIFY(layer);
+    m_markers->layerManager()->setTopMarker(layer->key(), top);
+    m_markers->layerManager()->setBottomMarker(layer->key(), bottom);
+    m_canvas = std::make_unique<PdmvCanvas>(nullptr);
+    m_host = std::make_unique<PdmvGraphic>(m_canvas.get());
+    m_display = m_host->createMultiWellDisplay({m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, {}, {}, {},
+                                               {}, QStringLiteral("MultiWellDisplay"), m_project, dm,
+                                               m_markers.get(), QString(), nullptr, nullptr, &message);
+    QVERIFY2(m_display, qPrintable(message));
+}
+
+void TstPdmvMultiWellState::cleanup()
+{
+    m_kept.clear();
+    m_display.reset();
+    m_host.reset();
+    m_canvas.reset();
+    m_markers.reset();
+    m_project.reset();
+    for (PdmvTstWell &w : m_wells)
+        w = PdmvTstWell();
+}
+
+QString TstPdmvMultiWellState::marker(const QString &name, const QList<double> &depths)
+{
+    bool created = false;
+    const PdmSharedMarker made = m_markers->createMarker(name, QStringLiteral("T"), {}, QString(), &created, true);
+    if (!made)
+        return QString();
+    QString message;
+    for (int w = 0; w < depths.size(); ++w)
+        m_markers->setWellDepth(made->key(), m_wells[w].well, depths.at(w), Unit(QStringLiteral("m")),
+                                PdmDepthVisualizationMode::SeaLevel, &message);
+    return made->key();
+}
+
+PdmvLogTrack *TstPdmvMultiWellState::logTrack(int well, int index)
+{
+    const QList<PdmvMultiWellDisplay::SharedTrack> tracks = m_display->trackListByType(well, PdmvTrack::LogType);
+    // The wrappers are made anew on every call: the test keeps the last ones alive.
+    m_kept = tracks;
+    return index < tracks.size() ? qobject_cast<PdmvLogTrack *>(tracks.at(index).data()) : nullptr;
+}
+
+void TstPdmvMultiWellState::everyTrackKind()
+{
+    for (const char *kind : {"LitoTrack", "IhcTrack", "BioStratTrack", "MarkerTrack", "LayerTrack", "ImageTrack"})
+        QVERIFY2(m_display->addTrack(0, QString::fromLatin1(kind), m_display->numTracks(0)), kind);
+    m_display->base()->setShowWellName(2, false);
+    m_display->base()->setTrackSize(1, 1, 3.5);
+    m_display->setVerticalDatum({1100, 1160, 1210}, 1);
+    QVariantMap state;
+    state.insert(QStringLiteral("kept"), 7);
+    m_display->saveState(state, {{QStringLiteral("layerTransparency"), 76}}, -1);
+    // A key the writer does not make stays.
+    QCOMPARE(state.value(QStringLiteral("kept")), QVariant(7));
+    state.remove(QStringLiteral("kept"));
+    // Numbers that differ from run to run: the display's tag and the track objects' ids.
+    state.remove(QStringLiteral("tagId"));
+    for (const QString &key : state.keys()) {
+        if (key.endsWith(QLatin1String("_id")) && key.contains(QLatin1String("_track")))
+            state.insert(key, 0);
+    }
+    const QString dump = tstMwsDump(state);
+    const QString path = QStringLiteral(ZORNA_TEST_DATA "/pdmv/multiWellState.txt");
+    if (qEnvironmentVariableIntValue("ZORNA_UPDATE_GOLDENS")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        out.write(dump.toUtf8());
+    }
+    QFile in(path);
+    QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    const QStringList actual = dump.split(QLatin1Char('\n'));
+    for (int i = 0; i < qMin(expected.size(), actual.size()); ++i)
+        QCOMPARE(actual.at(i), expected.at(i));
+    QCOMPARE(actual.size(), expected.size());
+}
+
+void TstPdmvMultiWellState::wellRemoved_data()
+{
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QList<int>>("remaining");
+    QTest::addColumn<QString>("depths");
+    QTest::addColumn<int>("savedBase");
+    // The datum: 1100 in W1, 1160 in W2, 1210 in W3.
+    QTest::newRow("second of three, base first") << 1 << 0 << QList<int>{0, 2} << QStringLiteral("1100;1210") << 0;
+    QTest::newRow("first, base third") << 0 << 2 << QList<int>{1, 2} << QStringLiteral("1160;1210") << 1;
+    QTest::newRow("the base") << 1 << 1 << QList<int>{0, 2} << QString() << -1;
+}
+
+void TstPdmvMultiWellState::wellRemoved()
+{
+    QFETCH(int, removed);
+    QFETCH(int, base);
+    QFETCH(QList<int>, remaining);
+    QFETCH(QString, depths);
+    QFETCH(int, savedBase);
+    // Each well set apart: its header colour, the show-name flag, one track's width and a track more.
+    for (int w = 0; w < 3; ++w) {
+        SgColor color(static_cast<unsigned char>(10 * (w + 1)), 20, 30);
+        m_display->base()->setHeaderColor(w, &color);
+        m_display->base()->setShowWellName(w, w != 2);
+        m_display->base()->setTrackSize(w, 1, 2.0 + w);
+    }
+    QVERIFY(m_display->addTrack(2, QStringLiteral("LitoTrack"), 1));
+    QVERIFY(m_display->setVerticalDatum({1100, 1160, 1210}, base));
+    QList<double> positions;
+    m_display->displayPositions(&positions);
+    QCOMPARE(positions.size(), 3);
+    QVariantMap full;
+    m_display->saveState(full, {}, -1);
+    QVariantMap state;
+    m_display->saveState(state, {}, removed);
+    QCOMPARE(state.value(QStringLiteral("nWell")).toInt(), 2);
+    QVERIFY(!state.contains(QStringLiteral("well3_id")));
+    for (int n = 0; n < 2; ++n) {
+        // Every key of a remaining well is the one it had under its own number in the full save.
+        const QString now = QStringLiteral("well%1_").arg(n + 1);
+        const QString before = QStringLiteral("well%1_").arg(remaining.at(n) + 1);
+        QCOMPARE(state.value(now + QStringLiteral("id")).toString(), m_wells[remaining.at(n)].well->id().toString());
+        QCOMPARE(state.value(now + QStringLiteral("displayPosition")).toDouble(), positions.at(remaining.at(n)));
+        int compared = 0;
+        for (auto it = full.cbegin(); it != full.cend(); ++it) {
+            if (!it.key().startsWith(before))
+                continue;
+            const QString key = now + it.key().mid(before.size());
+            QVERIFY2(state.contains(key), qPrintable(key));
+            QCOMPARE(state.value(key), it.value());
+            ++compared;
+        }
+        QVERIFY(compared > 50);
+    }
+    QCOMPARE(state.value(QStringLiteral("datumDepths")).toString(), depths);
+    QCOMPARE(state.value(QStringLiteral("datumBase"), -1).toInt(), savedBase);
+    // The display is rebuilt from the state: its own datum is cleared.
+    QVERIFY(m_display->datumDepths().isEmpty());
+}
+
+void TstPdmvMultiWellState::logAxes()
+{
+    PdmvLogTrack *log = logTrack(0, 0);
+    QVERIFY(log);
+    QString error;
+    QVERIFY2(log->addLog(m_wells[0].rhob, 0, &error), qPrintable(error));
+    QCOMPARE(log->numYAxes(), 2);
+    SgAxe *first = log->yAxe(0);
+    SgAxe *second = log->yAxe(1);
+    first->setFormat("%.1f");
+    first->setStep(-10, 2);
+    first->setTextMargin(2.7);
+    QVERIFY(second->adjustAxe(first, 0, 150, 1.95, 2.95));
+    // An axis adjusted to one of another track is no master link of this track.
+    PdmvLogTrack *other = logTrack(0, 1);
+    QVERIFY(other);
+    QVERIFY(other->yAxe(0)->adjustAxe(first, 0, 150, 0, 1));
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    const QString p = QStringLiteral("well1_track2_");
+    QCOMPARE(state.value(p + QStringLiteral("axis")).toInt(), 2);
+    QCOMPARE(state.value(p + QStringLiteral("axe0_axeInterval")).toString(), QStringLiteral("10.0"));
+    QCOMPARE(state.value(p + QStringLiteral("axe0_axeIntervalValue")).toDouble(), 10.0);
+    QCOMPARE(state.value(p + QStringLiteral("axe0_axeSubdivision")).toInt(), 4);
+    QCOMPARE(state.value(p + QStringLiteral("axe0_axeTextMargin")), QVariant(2));
+    QCOMPARE(state.value(p + QStringLiteral("axe0_axeScaleMode")).toBool(), false);
+    QCOMPARE(state.value(p + QStringLiteral("axe0_hasMaster")).toBool(), false);
+    QCOMPARE(state.value(p + QStringLiteral("axe1_hasMaster")).toBool(), true);
+    QCOMPARE(state.value(p + QStringLiteral("axe1_masterIndex")).toInt(), 0);
+    QCOMPARE(state.value(p + QStringLiteral("axe1_masterRight")).toDouble(), 150.0);
+    QCOMPARE(state.value(p + QStringLiteral("axe1_secondaryLeft")).toDouble(), 1.95);
+    QCOMPARE(state.value(p + QStringLiteral("axe1_secondaryRight")).toDouble(), 2.95);
+    const QString o = QStringLiteral("well1_track3_");
+    QCOMPARE(state.value(o + QStringLiteral("axe0_hasMaster")).toBool(), false);
+    QVERIFY(!state.contains(o + QStringLiteral("axe0_masterIndex")));
+    QCOMPARE(state.value(p + QStringLiteral("curves")).toString(),
+             m_wells[0].gr->id().toString() + QLatin1Char(';') + m_wells[0].rhob->id().toString() + QLatin1Char(';'));
+}
+
+void TstPdmvMultiWellState::curvesAndFills()
+{
+    PdmvLogTrack *log = logTrack(0, 0);
+    QVERIFY(log);
+    QString error;
+    // A multi-dimensional curve shown in two of its dimensions, and a curve to fill against.
+    QVERIFY2(log->addLog(m_wells[0].res, 0, &error), qPrintable(error));
+    QVERIFY2(log->addLog(m_wells[0].res, 2, &error), qPrintable(error));
+    SgSeries *gr = log->yAxe(0)->series().front();
+    SgSeries *resTwo = log->yAxe(2)->series().front();
+    PdmvFillInfo fill;
+    fill.mode = SgLineSeriesFillObject::FILL_CUR;
+    fill.cur = dynamic_cast<SgLineSeries *>(resTwo);
+    fill.rangeMin = 1010;
+    fill.rangeMax = 1100;
+    log->setLogFillStyle(gr, fill, true);
+    auto *grLine = dynamic_cast<SgLineSeries *>(gr);
+    QVERIFY(grLine && grLine->fillObject());
+    // The track script sets the mode, the other curve and the range: the value filter and the
+    // brush go straight to the fill object.
+    grLine->fillObject()->setFilter(SgLineSeriesFillObject::FILTER_BETWEEN, 60, 90);
+    QVERIFY(grLine->fillObject()->style() && grLine->fillObject()->style()->brush());
+    SgBrush *brush = grLine->fillObject()->style()->brush();
+    brush->setFgColor(SgColor(200, 10, 10));
+    brush->setBgColor(SgColor(0, 0, 250));
+    brush->setFillStyle(FS_DIAGCROSS);
+    brush->setAlpha(128);
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    const QString p = QStringLiteral("well1_track2_");
+    const QString grId = m_wells[0].gr->id().toString();
+    const QString resId = m_wells[0].res->id().toString();
+    QCOMPARE(state.value(p + QStringLiteral("curves")).toString(), grId + QLatin1Char(';') + resId + QLatin1Char(';'));
+    QCOMPARE(state.value(p + QStringLiteral("curveDims")).toString(),
+             QStringLiteral("%1:0;%2:0;%2:2;").arg(grId, resId));
+    const QString c = p + QStringLiteral("curve%1_0_").arg(grId);
+    QCOMPARE(state.value(c + QStringLiteral("fillMode")).toInt(), 4);
+    QCOMPARE(state.value(c + QStringLiteral("fillCurId")).toString(), resId);
+    QCOMPARE(state.value(c + QStringLiteral("fillCurDim")).toInt(), 2);
+    QCOMPARE(state.value(c + QStringLiteral("rangeFirst")).toDouble(), 1010.0);
+    QCOMPARE(state.value(c + QStringLiteral("rangeLast")).toDouble(), 1100.0);
+    QCOMPARE(state.value(c + QStringLiteral("rangeFilter")).toInt(), 7);
+    QCOMPARE(state.value(c + QStringLiteral("rangeVal1")).toDouble(), 60.0);
+    QCOMPARE(state.value(c + QStringLiteral("rangeVal2")).toDouble(), 90.0);
+    QCOMPARE(state.value(c + QStringLiteral("styleMode")).toInt(), 1);
+    QCOMPARE(state.value(c + QStringLiteral("styleBrushAlpha")).toInt(), 128);
+    QCOMPARE(state.value(c + QStringLiteral("styleBrushFillStyle")).toInt(), int(FS_DIAGCROSS));
+    QBrush fg, bg;
+    QVERIFY(pdmvStateUnblob(state.value(c + QStringLiteral("styleBrushFg")), &fg));
+    QVERIFY(pdmvStateUnblob(state.value(c + QStringLiteral("styleBrushBg")), &bg));
+    // The colours go opaque; the brush's alpha has its own key.
+    QCOMPARE(fg.color(), QColor(200, 10, 10, 255));
+    QCOMPARE(bg.color(), QColor(0, 0, 250, 255));
+    QCOMPARE(fg.style(), Qt::SolidPattern);
+    QVERIFY(!state.contains(c + QStringLiteral("styleGradient")));
+    QVERIFY(!state.contains(c + QStringLiteral("patternTag")));
+    // Unfilled curves write no curve keys.
+    QVERIFY(!state.contains(p + QStringLiteral("curve%1_2_fillMode").arg(resId)));
+    QVERIFY(!state.contains(p + QStringLiteral("curve%1_0_fillMode").arg(resId)));
+}
+
+void TstPdmvMultiWellState::columnsReadWhateverTheySkip()
+{
+    QVERIFY(m_display->addTrack(1, QStringLiteral("LayerTrack"), 1));
+    const QList<PdmvMultiWellDisplay::SharedTrack> tracks = m_display->trackListByType(1, PdmvTrack::LayerType);
+    QCOMPARE(tracks.size(), 1);
+    auto *layer = qobject_cast<PdmvLayerTrack *>(tracks.first().data());
+    QVERIFY(layer && layer->classArea());
+    SglMultiColArea *area = layer->classArea();
+    QVERIFY(area->totalColumns() >= 1);
+    area->setColumnSize(0, 4.5, true);
+    area->setSkipCount(1);
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    const QString p = QStringLiteral("well2_track2_");
+    QCOMPARE(state.value(p + QStringLiteral("type")).toInt(), 9);
+    QCOMPARE(state.value(p + QStringLiteral("skipCount")).toInt(), 1);
+    QCOMPARE(state.value(p + QStringLiteral("columnCount")).toInt(), area->totalColumns());
+    QCOMPARE(state.value(p + QStringLiteral("col1_columnSize")).toDouble(), 4.5);
+    QCOMPARE(state.value(p + QStringLiteral("col1_fixedColumnSize")).toBool(), true);
+    QCOMPARE(state.value(p + QStringLiteral("col1_workUnitX")).toString(), QStringLiteral("m"));
+    // The fixed colour as 0xRRGGBB: red in the high byte.
+    QCOMPARE(state.value(p + QStringLiteral("col1_fixedColor")).toInt(), 0xFF0000);
+    QCOMPARE(area->skipCount(), 1);
+}
+
+void TstPdmvMultiWellState::subdivision_data()
+{
+    QTest::addColumn<double>("major");
+    QTest::addColumn<double>("minor");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("10 by 2") << 10.0 << 2.0 << false << 4;
+    QTest::newRow("10 by 3") << 10.0 << 3.0 << false << 2;
+    QTest::newRow("no minor step") << 10.0 << 0.0 << false << 0;
+    QTest::newRow("logarithmic") << 10.0 << 2.0 << true << 0;
+    QTest::newRow("negative major") << -10.0 << 2.0 << false << 4;
+    QTest::newRow("minor far below the major") << 1e300 << 1e-300 << false << 0;
+}
+
+void TstPdmvMultiWellState::subdivision()
+{
+    QFETCH(double, major);
+    QFETCH(double, minor);
+    QFETCH(bool, logarithmic);
+    QFETCH(int, expected);
+    QCOMPARE(pdmvAxeSubdivision(major, minor, logarithmic), expected);
+}
+
+QTEST_MAIN(TstPdmvMultiWellState)
+#include "tst_pdmvMultiWellState.moc"
