@@ -9,6 +9,7 @@
 #include "luaRef.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvInit.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -178,6 +179,30 @@ public:
     }
 };
 
+// The calls the adapter makes of the project's image manager, answered for one image.
+struct TstMwsManager
+{
+    struct ImageData
+    {
+        int topCut = 0;
+        int bottomCut = 0;
+        int leftCut = 0;
+        int rightCut = 0;
+    };
+    bool hasImage(const QString &name) const { return name == QLatin1String("core1"); }
+    QString imagePath(const QString &name) const { return QStringLiteral("/p/%1.jpg").arg(name); }
+    ImageData imageData(const QString &) const { return {7, 8, 9, 10}; }
+    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
+                     QString *message) const
+    {
+        *top = 1;
+        *bottom = 2;
+        if (message)
+            *message = QStringLiteral("ok");
+        return true;
+    }
+};
+
 class TstPdmvMultiWellStateReader : public QObject
 {
     Q_OBJECT
@@ -200,6 +225,8 @@ private slots:
     void layerColumnsShareTheWell();
     void imageTrack_data();
     void imageTrack();
+    void imageManagerAnswers_data();
+    void imageManagerAnswers();
     void untrustedCounts_data();
     void untrustedCounts();
     void whatMultiDisplayReceives();
@@ -532,6 +559,8 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
         << depthWith(QString(), QStringLiteral("indexMajor=25,indexMinor=0,"));
     QTest::newRow("depth, good format") << tstOneTrack(0, {{QStringLiteral("format"), QStringLiteral("%.2f m")}})
                                         << depthWith(QStringLiteral("indexFormat=\"%.2f m\","), QString());
+    QTest::newRow("depth, the toolkit's format") << tstOneTrack(0, {{QStringLiteral("format"), QStringLiteral("%M")}})
+                                                 << depthWith(QStringLiteral("indexFormat=\"%M\","), QString());
     // A format from project data never reaches the toolkit unchecked.
     QTest::newRow("depth, hostile format") << tstOneTrack(0, {{QStringLiteral("format"), QStringLiteral("%s%n")}})
                                            << depthWith(QStringLiteral("indexFormat=\"%g\","), QString());
@@ -946,6 +975,39 @@ void TstPdmvMultiWellStateReader::imageTrack()
     const QString all = read(state, &out, datum);
     QVERIFY2(all.contains(images), qPrintable(m_images.asked.join(QLatin1Char(' ')) + QLatin1Char(' ') + all.right(900)));
     QCOMPARE(m_images.asked, asked);
+}
+
+void TstPdmvMultiWellStateReader::imageManagerAnswers_data()
+{
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<QString>("images");
+    QTest::newRow("manager") << true
+                             << QStringLiteral("curves={[1]={bottomCutImage=8,bottomImage=2,imageId=\"core1\","
+                                               "imagePath=\"/p/core1.jpg\",leftCutImage=9,rightCutImage=10,"
+                                               "topCutImage=7,topImage=1}},imageCount=1");
+    QTest::newRow("no manager") << false << QStringLiteral("curves={},imageCount=0");
+}
+
+void TstPdmvMultiWellStateReader::imageManagerAnswers()
+{
+    QFETCH(bool, manager);
+    QFETCH(QString, images);
+    const TstMwsManager known;
+    const PdmvImageManagerSource<TstMwsManager> source(manager ? &known : nullptr);
+    LuaEnv *env = m_host->luaEnv();
+    lua_State *L = env->state();
+    const int top = lua_gettop(L);
+    const LuaRef display = LuaRef::createTable(env);
+    PdmvMultiWellStateReader::Input input;
+    input.wells = {m_wells[0].well};
+    input.images = &source;
+    const QVariantMap state = withIds(tstOneTrack(7, {{QStringLiteral("imageCount"), 2},
+                                                      {QStringLiteral("image0_imageId"), QStringLiteral("core1")},
+                                                      {QStringLiteral("image1_imageId"), QStringLiteral("core2")}}));
+    QVERIFY(PdmvMultiWellStateReader::read(m_host.get(), state, display, input, nullptr));
+    const QString all = pdmvLuaDump(L, -1, 0, tstDescribe);
+    lua_settop(L, top);
+    QVERIFY2(all.contains(images), qPrintable(all));
 }
 
 void TstPdmvMultiWellStateReader::untrustedCounts_data()
