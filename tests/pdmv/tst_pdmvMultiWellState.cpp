@@ -19,6 +19,7 @@
 #include "pdmvMultiWellTrackState.h"
 #include "pdmvStateBlob.h"
 #include "pdmvWellDisplayBase.h"
+#include "sgArea.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColor.h"
@@ -39,6 +40,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -127,7 +129,7 @@ private:
     QString marker(const QString &name, const QList<double> &depths);
     PdmvLogTrack *logTrack(int well, int index);
 
-    PdmvTstWell m_wells[3];
+    std::vector<PdmvTstWell> m_wells;
     PdmSharedProject m_project;
     std::unique_ptr<PdmMarkerManager> m_markers;
     std::unique_ptr<PdmvCanvas> m_canvas;
@@ -146,24 +148,17 @@ void TstPdmvMultiWellState::init()
 {
     static PdmvColumnStyles styles;
     PdmStyleTextEvaluator::install(&styles);
-    PdmvTstWellOptions options;
-    options.rows = 40;
-    options.step = 5.0;
-    for (int i = 0; i < 3; ++i) {
-        options.top = 1000.0 + 50.0 * i;
-        m_wells[i] = pdmvTstMakeWell(options);
-        m_wells[i].well->setName(QStringLiteral("W%1").arg(i + 1));
-        m_wells[i].well->setIsLand(true);
-        m_wells[i].well->setRotaryTable(0.0, Unit(QStringLiteral("m")));
-        m_wells[i].well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
+    PdmvTstPanelOptions panel;
+    panel.well.rows = 40;
+    panel.well.step = 5.0;
+    m_wells = pdmvTstMakePanel(panel);
+    for (PdmvTstWell &w : m_wells) {
+        // Every datum reads the same depth.
+        w.well->setIsLand(true);
+        w.well->setRotaryTable(0.0, Unit(QStringLiteral("m")));
+        w.well->setGroundElevation(0.0, Unit(QStringLiteral("m")));
     }
     PdmDataManager *dm = m_wells[0].dm.get();
-    for (int i = 1; i < 3; ++i) {
-        const PdmvTstWell &w = m_wells[i];
-        for (const PdmSharedBaseObject &object : QList<PdmSharedBaseObject>{w.well, w.group, w.index, w.gr, w.rhob,
-                                                                              w.nphi, w.res, w.vsh})
-            dm->addObjectToMap(object);
-    }
     m_project = dm->createShared(new PdmProject());
     for (const PdmvTstWell &w : m_wells)
         m_project->addWell(PdmWellHandle(w.well));
@@ -194,8 +189,7 @@ void TstPdmvMultiWellState::cleanup()
     m_canvas.reset();
     m_markers.reset();
     m_project.reset();
-    for (PdmvTstWell &w : m_wells)
-        w = PdmvTstWell();
+    m_wells.clear();
 }
 
 QString TstPdmvMultiWellState::marker(const QString &name, const QList<double> &depths)
@@ -276,8 +270,9 @@ void TstPdmvMultiWellState::wellRemoved()
     QFETCH(int, savedBase);
     // Each well set apart: its header colour, the show-name flag, one track's width and a track more.
     for (int w = 0; w < 3; ++w) {
-        SgColor color(static_cast<unsigned char>(10 * (w + 1)), 20, 30);
-        m_display->base()->setHeaderColor(w, &color);
+        SgArea *header = m_display->wellHeaderArea(w);
+        QVERIFY(header && header->style() && header->style()->brush());
+        header->style()->brush()->setFgColor(SgColor(static_cast<unsigned char>(10 * (w + 1)), 20, 30));
         m_display->base()->setShowWellName(w, w != 2);
         m_display->base()->setTrackSize(w, 1, 2.0 + w);
     }
@@ -288,6 +283,10 @@ void TstPdmvMultiWellState::wellRemoved()
     QCOMPARE(positions.size(), 3);
     QVariantMap full;
     m_display->saveState(full, {}, -1);
+    // The wells differ where a mix-up of columns would show.
+    QVERIFY(full.value(QStringLiteral("well1_wellHeaderColor")) != full.value(QStringLiteral("well3_wellHeaderColor")));
+    QVERIFY(full.value(QStringLiteral("well1_showWellName")) != full.value(QStringLiteral("well3_showWellName")));
+    QVERIFY(full.value(QStringLiteral("well1_nTrack")) != full.value(QStringLiteral("well3_nTrack")));
     QVariantMap state;
     m_display->saveState(state, {}, removed);
     QCOMPARE(state.value(QStringLiteral("nWell")).toInt(), 2);
