@@ -2,7 +2,8 @@
 #define PDMVLUADUMP_H
 // A canonical text of a Lua value for the reader tests: tables as {key=value,...} with their keys
 // sorted (integer keys as [n], so holes show), numbers in %g form, strings quoted and toolkit
-// userdata by type as <SgPen>. The stack is left as found.
+// userdata by type as <SgPen>, or as describe gives them when it is given and answers. The
+// stack is left as found.
 #include "pdmvToolkitLua.h"
 
 #include <lua.hpp>
@@ -14,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-inline QString pdmvLuaDump(lua_State *L, int index, int depth = 0)
+typedef QString (*PdmvLuaDescribe)(lua_State *L, int index);
+
+inline QString pdmvLuaDump(lua_State *L, int index, int depth = 0, PdmvLuaDescribe describe = nullptr)
 {
     if (index < 0 && index > LUA_REGISTRYINDEX)
         index = lua_gettop(L) + 1 + index;
@@ -28,6 +31,11 @@ inline QString pdmvLuaDump(lua_State *L, int index, int depth = 0)
     case LUA_TSTRING:
         return QLatin1Char('"') + QString::fromUtf8(lua_tostring(L, index)) + QLatin1Char('"');
     case LUA_TUSERDATA: {
+        if (describe) {
+            const QString text = describe(L, index);
+            if (!text.isEmpty())
+                return text;
+        }
         // Derived kinds before their bases: a column source is also an SgDataSrc.
         for (const char *type : {"SgFont", "SgPen", "SgBrush", "SgColor", "SglDataSrc", "SgPointDataSrc", "SgDataSrc"}) {
             if (pdmvToolkitAt(L, index, type))
@@ -46,7 +54,7 @@ inline QString pdmvLuaDump(lua_State *L, int index, int depth = 0)
                 key = QStringLiteral("[%1]").arg(QString::number(lua_tonumber(L, -2), 'g', 15).rightJustified(6, QLatin1Char(' ')));
             else
                 key = QString::fromUtf8(lua_tostring(L, -2));
-            entries.emplace_back(key, pdmvLuaDump(L, -1, depth + 1));
+            entries.emplace_back(key, pdmvLuaDump(L, -1, depth + 1, describe));
             lua_pop(L, 1);
         }
         std::sort(entries.begin(), entries.end());

@@ -567,9 +567,10 @@ void TstPdmvTemplateReaders::numberFormats_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    for (const char *good : {"%g", "%.1f m", "%5.2e", "%-+ 0#8.3G", "%% %E %%", "Prof. %.0f"})
+    for (const char *good : {"%g", "%.1f m", "%5.2e", "%-+ 0#8.3G", "%% %E %%", "Prof. %.0f", "%M", "%12P m", "%p", "%v"})
         QTest::newRow(good) << QString::fromLatin1(good) << QString::fromLatin1(good);
-    for (const char *bad : {"%s", "%n", "%d", "%.1f%.2f", "sem numero", "%123f", "%.123f", "%", "%*g", "%ls", ""})
+    for (const char *bad : {"%s", "%n", "%d", "%.1f%.2f", "sem numero", "%123f", "%.123f", "%", "%*g", "%ls", "",
+                            "%M%g", "%123M", "%.2M"})
         QTest::newRow(qPrintable(QStringLiteral("bad %1").arg(QString::fromLatin1(bad))))
             << QString::fromLatin1(bad) << QStringLiteral("%g");
     QTest::newRow("long literal") << QStringLiteral("%g") + QString(100, QLatin1Char('x')) << QStringLiteral("%g");

@@ -1,0 +1,83 @@
+#ifndef PDMVMULTIWELLSTATEREADING_H
+#define PDMVMULTIWELLSTATEREADING_H
+// One reading of a multi-well display state (PdmvMultiWellStateReader's files only): the keys of
+// the current well and track, and the setters of the Lua table on top of the host's stack.
+
+#include "pdmvMultiWellStateReader.h"
+
+#include "sgColor.h"
+#include "unit.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <vector>
+
+struct lua_State;
+class QColor;
+class PdmvToolkitPool;
+class SgFont;
+
+class PdmvMultiWellStateReading
+{
+public:
+    PdmvMultiWellStateReading(PdmvGraphic *host, const QVariantMap &state,
+                              const PdmvMultiWellStateReader::Input &input);
+
+    // The display table and out, as PdmvMultiWellStateReader::read says.
+    bool readDisplay(const LuaRef &display, PdmvMultiWellStateReader::Output *out);
+    // The red, green and blue of a colour (the toolkit's colours are opaque).
+    static SgColor toSgColor(const QColor &color);
+
+private:
+    void readWell(int number, const PdmSharedWell &well);
+    void readTrack();
+    void readDepthTrack();
+    void readSubtitle();
+    void readCommonKeys();
+    // Log tracks.
+    void readLogTrack();
+    void readAxes();
+    void readLogCurves();
+    void readFillInfo(const QString &curveKey, const QStringList &trackCurveIds);
+    void readGrids();
+    // Class and image tracks.
+    void readLithologyTrack();
+    void readColumnTrack(bool layers);
+    void readImageTrack();
+
+    // Keys of the current track ("well3_track2_" + name).
+    QString key(const QString &name) const { return m_trackPrefix + name; }
+    QVariant value(const QString &name) const { return m_state.value(key(name)); }
+    bool has(const QString &name) const { return m_state.contains(key(name)); }
+    // A count of the current track, capped.
+    int count(const QString &name) const;
+
+    // Fields of the table on top of the stack.
+    void setNumber(const char *field, double value);
+    void setBool(const char *field, bool value);
+    void setText(const char *field, const QString &value);
+    // The object goes to the pool and into the field as borrowed userdata of type.
+    template <class T>
+    void setToolkit(const char *field, T *object, const void *part, const char *type);
+    void setColor(const char *field, const QVariant &stored);
+    void setFont(const char *field, const QVariant &font, const QVariant &color, double angle);
+    void setPen(const char *field, const QVariant &stored);
+
+    PdmvGraphic *m_host;
+    lua_State *m_lua;
+    PdmvToolkitPool *m_pool;
+    const QVariantMap &m_state;
+    const PdmvMultiWellStateReader::Input &m_input;
+    // The well of the current number, and the keys' prefixes.
+    PdmSharedWell m_well;
+    QString m_wellPrefix;
+    QString m_trackPrefix;
+    // The x unit of the first log curve read; the image limits are asked in it.
+    Unit m_workUnit;
+    PdmDepthVisualizationMode m_workDatum;
+};
+
+#endif

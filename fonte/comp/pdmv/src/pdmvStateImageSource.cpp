@@ -1,0 +1,3 @@
+#include "pdmvStateImageSource.h"
+
+PdmvStateImageSource::~PdmvStateImageSource() = default;
