@@ -12,11 +12,14 @@
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmWell.h"
+#include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvDisplaySession.h"
 #include "pdmvGraphicHelpers.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvMultiWellStateReader.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitLua.h"
@@ -40,17 +43,6 @@ PdmvGraphic::WellOrderChooser &pdmvMwOrderChooser()
 {
     static PdmvGraphic::WellOrderChooser chooser;
     return chooser;
-}
-
-// The keys of one well of a multi-well state ("well3_track1_type"), without their prefix.
-QVariantMap pdmvMwWellState(const QVariantMap &state, int n)
-{
-    CALL_STACK_SCOPE("pdmvMwWellState");
-    const QString prefix = QStringLiteral("well%1_").arg(n);
-    QVariantMap own;
-    for (auto it = state.lowerBound(prefix); it != state.cend() && it.key().startsWith(prefix); ++it)
-        own.insert(it.key().mid(prefix.size()), it.value());
-    return own;
 }
 
 // display[k] = well (two tables of one state).
@@ -194,45 +186,29 @@ bool PdmvGraphic::readMultiWellState(const QVariantMap &state, const LuaRef &dis
                                      PdmfmImageManager *imageManager, QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::readMultiWellState");
-    Q_UNUSED(layerManager)
-    Q_UNUSED(workDatum)
-    Q_UNUSED(imageManager)
-    Q_UNUSED(errorText)
-    // The stored wells that are still given, in the stored order, each with its tracks.
-    const int count = qBound(0, state.value(QStringLiteral("nWell")).toInt(), int(kMaxStateCount));
-    QList<PdmSharedWell> found;
-    for (int n = 1; n <= count; ++n) {
-        const PdmId id = PdmId::fromString(state.value(QStringLiteral("well%1_id").arg(n)).toString());
-        PdmSharedWell match;
-        for (const PdmSharedWell &well : build->wells) {
-            if (well && well->id() == id && !found.contains(well)) {
-                match = well;
-                break;
-            }
-        }
-        if (!match)
-            continue;
-        LuaStackGuard guard(m_luaEnv);
-        QList<PdmSharedCurve> own;
-        for (const PdmSharedCurve &curve : curves) {
-            const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-            if (group && group->well() == match)
-                own << curve;
-        }
-        const LuaRef well = LuaRef::createTable(m_luaEnv);
-        int tagId = 0;
-        tracksFromSingleWellState(pdmvMwWellState(state, n), well, tagId, own, dataManager);
-        if (well.length() == 0)
-            continue;
-        well.setField("title", match->name());
-        found << match;
-        pdmvMwSetElement(display, int(found.size()), well);
-    }
-    build->wells = found;
-    build->tagId = state.value(QStringLiteral("tagId"), -1).toInt();
-    regularWellPositions(int(found.size()), &build->positions, &build->start, &build->stop);
-    display.setField("displayPositionType", QStringLiteral("regular"));
-    return true;
+    const PdmvImageManagerSource<PdmfmImageManager> images(imageManager);
+    PdmvMultiWellStateReader::Input input;
+    input.wells = build->wells;
+    input.curves = curves;
+    input.dataManager = dataManager;
+    input.layerManager = layerManager;
+    input.images = imageManager ? &images : nullptr;
+    input.workDatum = workDatum;
+    PdmvMultiWellStateReader::Output out;
+    const bool read = PdmvMultiWellStateReader::read(this, state, display, input, &out);
+    build->wells = out.wells;
+    build->tagId = out.tagId;
+    build->positions = out.positions;
+    build->start = out.startPos;
+    build->stop = out.stopPos;
+    build->layersOver = out.layerOverVisibleTypes;
+    build->layersBetween = out.layerBetweenVisibleTypes;
+    build->markersOver = out.markerOverVisibleTypes;
+    build->markersBetween = out.markerBetweenVisibleTypes;
+    build->transparency = out.layerTransparency;
+    if (errorText)
+        *errorText = out.message;
+    return read;
 }
 
 void PdmvGraphic::regularWellPositions(int count, QList<double> *positions, double *start, double *stop)
@@ -376,10 +352,11 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         lua_State *L = m_luaEnv->state();
         const LuaRef table = LuaRef::createTable(m_luaEnv);
         if (!state.isEmpty()) {
-            readMultiWellState(state, table, &build, widened, dataManager, layerManager,
-                               datum ? *datum : PdmDepthVisualizationMode(), imageManager, &error);
-            if (build.wells.isEmpty()) {
-                failure = tr("Nenhum dado visualizável encontrado");
+            QString reason;
+            if (!readMultiWellState(state, table, &build, widened, dataManager, layerManager,
+                                    datum ? *datum : PdmDepthVisualizationMode(), imageManager, &reason)
+                || build.wells.isEmpty()) {
+                failure = reason.isEmpty() ? tr("Nenhum dado visualizável encontrado") : reason;
                 return false;
             }
         } else {
