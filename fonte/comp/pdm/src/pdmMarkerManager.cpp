@@ -806,12 +806,15 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         row = m_depthRows->rowOfLine(line.value());
     if (row < 0) {
         row = int(m_depthMarkerColumn->size());
-        m_depthGroup->appendRows(1, -999.0, QString());
+        // Appended with its value: replacing a placeholder that is the column's minimum would
+        // rescan the whole column for its limits at every new depth.
+        m_depthGroup->appendRows(1, stored, QString());
         lines.insert(wellId, m_depthRows->lineOfRow(row));
     }
     m_depthMarkerColumn->replace(row, key);
     m_depthWellColumn->replace(row, wellId);
-    m_depthValueColumn->replace(row, stored);
+    if (m_depthValueColumn->value(row) != stored)
+        m_depthValueColumn->replace(row, stored);
     dropStaleDepthRows(key, wellId);
     emitDepthSignals(key, wellId);
     return true;
