@@ -625,17 +625,22 @@ private slots:
 
     // Depths set, replaced and cleared in any order leave the depth rows holding exactly the
     // kept depths, with the column's limits those of the kept depths, and read back the same
-    // after reopening; with and without an NA value on the depth column.
+    // after reopening; with and without an NA value on the depth column, alone or inside one
+    // multi-object edition (where the answers are right before it ends).
     void depthRowsFollowEdits_data()
     {
         QTest::addColumn<bool>("columnNa");
-        QTest::newRow("plain") << false;
-        QTest::newRow("na") << true;
+        QTest::addColumn<bool>("edition");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("na") << true << false;
+        QTest::newRow("plain, one edition") << false << true;
+        QTest::newRow("na, one edition") << true << true;
     }
 
     void depthRowsFollowEdits()
     {
         QFETCH(bool, columnNa);
+        QFETCH(bool, edition);
         MarkerTestProject p;
         const PdmSharedCurveGroup group = tstMarkerGroup(p, "MarkerDepth");
         const PdmSharedNumericCurve column = pdmCast<PdmNumericCurve>(group->curve("depthInWell"));
@@ -651,6 +656,8 @@ private slots:
             {0, 0, none}, {2, 2, 50.0}, {1, 1, 1000.0}, {0, 0, 10.0}, {1, 0, 300.5}, {0, 1, none},
             {2, 0, 5.0}, {2, 0, 2000.0}, {1, 1, none}, {0, 2, 700.0}, {2, 2, 40.0}};
         QMap<QPair<int, int>, double> expected{{{0, 0}, 100.0}, {{0, 1}, 200.0}, {{1, 0}, 300.0}};
+        if (edition)
+            p.markers->beginObjectsEdition();
         for (const auto &[k, w, d] : edits) {
             QVERIFY(p.markers->setWellDepth(keys.at(k), wells.at(w), d, metres, 4));
             if (d == none)
@@ -671,6 +678,12 @@ private slots:
         check(p.markers.get());
         if (QTest::currentTestFailed())
             return;
+        if (edition) {
+            p.markers->endObjectsEdition();
+            check(p.markers.get());
+            if (QTest::currentTestFailed())
+                return;
+        }
         QCOMPARE(int(group->lineIds().size()), int(expected.size()));
         QList<double> values = expected.values();
         std::sort(values.begin(), values.end());

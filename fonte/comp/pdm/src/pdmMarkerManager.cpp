@@ -57,6 +57,8 @@ PdmMarkerManager::PdmMarkerManager(QObject *parent)
 PdmMarkerManager::~PdmMarkerManager()
 {
     CALL_STACK_SCOPE("PdmMarkerManager::~PdmMarkerManager");
+    // A catalogue gone inside an edition leaves no cleared rows behind in the project.
+    removeClearedDepthRows();
     delete m_layerManager;
     m_layerManager = nullptr;
     delete m_depthRows;
@@ -789,10 +791,15 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         const auto line = lines.find(wellId);
         if (line == lines.end())
             return true;
-        const int row = m_depthRows->rowOfLine(line.value());
+        const int lineId = line.value();
         lines.erase(line);
-        if (row >= 0)
-            m_depthGroup->removeRows(row, 1);
+        if (editionDepth > 0) {
+            m_clearedDepthLines.append(lineId);
+        } else {
+            const int row = m_depthRows->rowOfLine(lineId);
+            if (row >= 0)
+                m_depthGroup->removeRows(row, 1);
+        }
         dropStaleDepthRows(key, wellId);
         emitDepthSignals(key, wellId);
         return true;
@@ -818,6 +825,28 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
     dropStaleDepthRows(key, wellId);
     emitDepthSignals(key, wellId);
     return true;
+}
+
+void PdmMarkerManager::objectsEditionEnding()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::objectsEditionEnding");
+    removeClearedDepthRows();
+}
+
+void PdmMarkerManager::removeClearedDepthRows()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeClearedDepthRows");
+    if (m_clearedDepthLines.isEmpty())
+        return;
+    QVector<int> rows;
+    rows.reserve(m_clearedDepthLines.size());
+    for (int line : std::as_const(m_clearedDepthLines)) {
+        const int row = m_depthRows->rowOfLine(line);
+        if (row >= 0)
+            rows.append(row);
+    }
+    m_clearedDepthLines.clear();
+    removeRowSet(m_depthGroup, rows);
 }
 
 void PdmMarkerManager::dropStaleDepthRows(const QString &key, const QString &wellId)
