@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -583,10 +585,15 @@ QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeLi
 {
     CALL_STACK_SCOPE("PdmMarkerManager::objectKeysInWells");
     // Well id text -> its first place in the list; later copies get the same keys.
+    QStringList wellIds;
+    wellIds.reserve(wells.size());
+    for (const PdmSharedWell &well : wells)
+        wellIds.append(well ? well->id().toString() : QString());
     QHash<QString, int> firstPlaces;
+    firstPlaces.reserve(wells.size());
     for (int i = wells.size() - 1; i >= 0; --i) {
         if (wells.at(i))
-            firstPlaces.insert(wells.at(i)->id().toString(), i);
+            firstPlaces.insert(wellIds.at(i), i);
     }
     std::vector<std::vector<PdmMarkerDepthEntry>> buckets(size_t(wells.size()));
     const QMap<QString, PdmSharedMarkerBaseObject> candidates = depthCandidates(typeList);
@@ -606,9 +613,10 @@ QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeLi
         }
     }
     QList<QStringList> result;
+    result.reserve(wells.size());
     for (int i = 0; i < wells.size(); ++i) {
         QStringList keys;
-        const int first = wells.at(i) ? firstPlaces.value(wells.at(i)->id().toString(), -1) : -1;
+        const int first = wells.at(i) ? firstPlaces.value(wellIds.at(i), -1) : -1;
         if (first == i) {
             pdmMarkerSortByDepth(&buckets[size_t(i)]);
             for (const PdmMarkerDepthEntry &entry : buckets[size_t(i)]) {
@@ -975,11 +983,18 @@ QStandardItemModel *PdmMarkerManager::createMarkerModel(const QList<PdmSharedWel
             for (const PdmSharedWell &well : wells)
                 lists.append(markersOfType(type, well));
         }
-        for (QList<PdmSharedMarker> &list : lists) {
-            std::sort(list.begin(), list.end(), [](const PdmSharedMarker &a, const PdmSharedMarker &b) {
-                return a->name().toLower() < b->name().toLower();
-            });
-            for (const PdmSharedMarker &marker : list) {
+        for (const QList<PdmSharedMarker> &list : lists) {
+            // Each name read and lowered once, not at every comparison.
+            std::vector<std::pair<QString, PdmSharedMarker>> named;
+            named.reserve(size_t(list.size()));
+            for (const PdmSharedMarker &marker : list)
+                named.emplace_back(marker->name().toLower(), marker);
+            std::sort(named.begin(), named.end(),
+                      [](const std::pair<QString, PdmSharedMarker> &a, const std::pair<QString, PdmSharedMarker> &b) {
+                          return a.first < b.first;
+                      });
+            for (const auto &entry : named) {
+                const PdmSharedMarker &marker = entry.second;
                 QStandardItem *child = new QStandardItem(marker->name());
                 child->setData(marker->key(), Qt::UserRole + 1);
                 child->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
