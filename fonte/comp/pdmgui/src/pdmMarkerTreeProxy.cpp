@@ -63,11 +63,8 @@ bool PdmMarkerTreeProxy::setDepthOrdering(bool on)
         return false;
     if (auto *model = qobject_cast<PdmMarkerTreeModel *>(sourceModel()))
         model->setDepthOrdering(on);
-    // A dynamic proxy sorts again on the new role by itself: invalidating as well would drop
-    // every mapping and sort them all a second time.
     setSortRole(role);
-    if (!dynamicSortFilter())
-        invalidate();
+    invalidate();
     return true;
 }
 
