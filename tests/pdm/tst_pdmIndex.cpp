@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <memory>
+#include <numeric>
 
 // "Stored" data carriers: the bridge reads the values of the ids in stored and counts loads.
 class CarrierBridge : public PdmDataManagerDaoBridge<PdmNumericData>
@@ -781,6 +782,24 @@ void tst_PdmIndex::sequentialIndex()
     QVERIFY(!index.isChangePending());
     index.flushPendingChange();
     QCOMPARE(publicData.count(), 3);
+
+    // Counts moved a few rows at a time, some while a copy holds the old values: always 0 to
+    // n - 1 with the vector's limits.
+    QVector<double> held;
+    for (int n : {6, 7, 4, 4, 9, 1, 0, 2}) {
+        if (n == 4 || n == 1)
+            held = index.data();
+        index.setNumPoints(n);
+        QVector<double> expected(n);
+        std::iota(expected.begin(), expected.end(), 0.0);
+        QCOMPARE(index.data(), expected);
+        if (n > 0) {
+            QCOMPARE(index.min(), 0.0);
+            QCOMPARE(index.max(), double(n - 1));
+        }
+    }
+    // The copy taken at 9 rows is untouched by the later counts.
+    QCOMPARE(held, (QVector<double>{0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0}));
 }
 
 void tst_PdmIndex::changeGuard()

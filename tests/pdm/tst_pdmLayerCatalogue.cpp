@@ -162,6 +162,35 @@ private slots:
         QVERIFY(record.names.isEmpty());
     }
 
+    // The keys of all the wells at once are those asked well by well: ties by name, a layer
+    // upside down, without a depth in a well or without its base, null and repeated wells.
+    void objectKeysInWellsMatchPerWell_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::newRow("one type") << QStringList{"T"};
+        QTest::newRow("two types") << QStringList{"T", "U"};
+        QTest::newRow("every type") << QStringList();
+    }
+
+    void objectKeysInWellsMatchPerWell()
+    {
+        QFETCH(QStringList, types);
+        MarkerTestProject p;
+        p.layer("b lower case", "T", 100.0, 200.0, 30.0, 40.0);
+        p.layer("B upper case", "T", 100.0, 150.0);
+        p.layer("Inverted", "T", 300.0, 250.0, 10.0, 20.0);
+        p.layer("C", "U", 50.0, 60.0, 5.0, 60.0);
+        p.layer("Only W2", "U", qQNaN(), qQNaN(), 1.0, 2.0);
+        const QString open = p.layer("No base", "T", 10.0, 20.0);
+        p.layers()->setBottomMarker(open, QString());
+        const QList<PdmSharedWell> wells{p.w2, PdmSharedWell(), p.w1, p.w3, p.w2};
+        QList<QStringList> expected;
+        for (const PdmSharedWell &well : wells)
+            expected.append(well ? p.layers()->objectKeys(types, well) : QStringList());
+        QCOMPARE(p.layers()->objectKeysInWells(types, wells), expected);
+        QVERIFY(!expected.at(2).isEmpty());
+    }
+
     void depthOrderAndRemoval()
     {
         MarkerTestProject p;

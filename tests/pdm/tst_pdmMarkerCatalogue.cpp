@@ -12,7 +12,9 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <algorithm>
 #include <cfloat>
+#include <tuple>
 
 namespace {
 
@@ -619,6 +621,77 @@ private slots:
         p.markers.reset(new PdmMarkerManager);
         QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
         QVERIFY(!p.markers->wellDepth(key, p.w1, nullptr, Unit("m"), PdmDepthVisualizationMode(4)));
+    }
+
+    // Depths set, replaced and cleared in any order leave the depth rows holding exactly the
+    // kept depths, with the column's limits those of the kept depths, and read back the same
+    // after reopening; with and without an NA value on the depth column, alone or inside one
+    // multi-object edition (where the answers are right before it ends).
+    void depthRowsFollowEdits_data()
+    {
+        QTest::addColumn<bool>("columnNa");
+        QTest::addColumn<bool>("edition");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("na") << true << false;
+        QTest::newRow("plain, one edition") << false << true;
+        QTest::newRow("na, one edition") << true << true;
+    }
+
+    void depthRowsFollowEdits()
+    {
+        QFETCH(bool, columnNa);
+        QFETCH(bool, edition);
+        MarkerTestProject p;
+        const PdmSharedCurveGroup group = tstMarkerGroup(p, "MarkerDepth");
+        const PdmSharedNumericCurve column = pdmCast<PdmNumericCurve>(group->curve("depthInWell"));
+        if (columnNa)
+            column->setNaValue(true, -999.25);
+        const QStringList keys{p.marker("A", "T", 100.0, 200.0), p.marker("B", "T", 300.0),
+                               p.marker("C", "T", qQNaN())};
+        const QList<PdmSharedWell> wells{p.w1, p.w2, p.w3};
+        const Unit metres(QStringLiteral("m"));
+        const double none = PdmMarkerManager::noDepth();
+        // key index, well index, depth; the expected depths follow in the map.
+        const QList<std::tuple<int, int, double>> edits{
+            {0, 0, none}, {2, 2, 50.0}, {1, 1, 1000.0}, {0, 0, 10.0}, {1, 0, 300.5}, {0, 1, none},
+            {2, 0, 5.0}, {2, 0, 2000.0}, {1, 1, none}, {0, 2, 700.0}, {2, 2, 40.0}};
+        QMap<QPair<int, int>, double> expected{{{0, 0}, 100.0}, {{0, 1}, 200.0}, {{1, 0}, 300.0}};
+        if (edition)
+            p.markers->beginObjectsEdition();
+        for (const auto &[k, w, d] : edits) {
+            QVERIFY(p.markers->setWellDepth(keys.at(k), wells.at(w), d, metres, 4));
+            if (d == none)
+                expected.remove({k, w});
+            else
+                expected.insert({k, w}, d);
+        }
+        const auto check = [&](PdmMarkerManager *markers) {
+            for (int k = 0; k < keys.size(); ++k) {
+                for (int w = 0; w < wells.size(); ++w) {
+                    double value = 0.0;
+                    const bool has = markers->wellDepth(keys.at(k), wells.at(w), &value, metres, PdmDepthVisualizationMode(4));
+                    QCOMPARE(has, expected.contains({k, w}));
+                    QCOMPARE(value, expected.value({k, w}, none));
+                }
+            }
+        };
+        check(p.markers.get());
+        if (QTest::currentTestFailed())
+            return;
+        if (edition) {
+            p.markers->endObjectsEdition();
+            check(p.markers.get());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(int(group->lineIds().size()), int(expected.size()));
+        QList<double> values = expected.values();
+        std::sort(values.begin(), values.end());
+        QCOMPARE(column->min(), values.first());
+        QCOMPARE(column->max(), values.last());
+        p.markers.reset(new PdmMarkerManager);
+        QVERIFY(p.markers->setupComponent(p.project, &p.dm, nullptr, &p.message));
+        check(p.markers.get());
     }
 
     // An object kept past its catalogue answers as for an absent key (F14).

@@ -162,6 +162,9 @@ void DisplayViewerMarkerBaseTreeWidget::setupWindow(DisplayViewerMarkerBaseTreeV
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     proxy->setSourceModel(model);
+    // The table opens in depth order: set before the rows are first laid out, so that they are
+    // sorted once, not by name and then again by depth.
+    proxy->setDepthOrdering(true);
     view->setModel(proxy);
     connect(proxy, &QAbstractItemModel::layoutChanged, view, &QAbstractItemView::doItemsLayout);
 
@@ -268,8 +271,7 @@ void DisplayViewerMarkerBaseTreeWidget::createActions()
     m_depthOrderAction->setChecked(true);
     connect(m_depthOrderAction, &QAction::triggered, this, &DisplayViewerMarkerBaseTreeWidget::orderByDepthClicked);
     connect(m_nameOrderAction, &QAction::triggered, this, &DisplayViewerMarkerBaseTreeWidget::orderByNameClicked);
-    if (m_proxy->setDepthOrdering(true))
-        emit displayChanged();
+    m_proxy->setDepthOrdering(true);
     addViewerSeparator();
     addViewerAction(new DisplayViewerExportTableAction(m_view, this, QSet<int>{1, -1}));
     m_datumButton = new PdmvDatumComboButton(bar);

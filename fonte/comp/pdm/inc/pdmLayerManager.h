@@ -38,6 +38,8 @@ public:
 
     bool isLayerManager() const override;
     QStringList objectKeys(const QStringList &types, const PdmSharedWell &well) const override;
+    // The types' layers and their end markers looked up once for all the wells, not per well.
+    QList<QStringList> objectKeysInWells(const QStringList &types, const QList<PdmSharedWell> &wells) const override;
     QString newObjectKey() override;
     void removeObject(const QString &key) override;
 

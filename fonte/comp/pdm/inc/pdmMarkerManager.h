@@ -108,6 +108,10 @@ public:
     // The message of a refused datum shift.
     static QString incompleteDatumMessage();
 
+protected:
+    // Removes the depth rows cleared during the edition, in one pass.
+    void objectsEditionEnding() override;
+
 private slots:
     void addWell(const PdmWellHandle &well);
     void removeWell(const PdmWellHandle &well);
@@ -117,6 +121,7 @@ private:
     bool readGroup(bool depthGroup, const PdmSharedCurveGroup &group, QString *message);
     void populateMarkers();
     void removeWellDepths(const PdmSharedWell &well);
+    void removeClearedDepthRows();
     void restoreWellDepths(const PdmSharedWell &well);
     PdmSharedWell wellOfId(const QString &wellId) const;
     // The depth in m below sea level for storage; false with a message when refused.
@@ -148,6 +153,9 @@ private:
     // Lines of earlier rows of a (marker, well) pair found at loading: they go when the pair's
     // depth changes, so that a cleared depth cannot come back at the next opening.
     QMap<QString, QMap<QString, QList<int>>> m_staleDepthLines;
+    // Lines of depth rows cleared inside a multi-object edition, removed as it ends: one
+    // removal of many rows instead of moving the rows below each one.
+    QVector<int> m_clearedDepthLines;
     // Parked depths (m below sea level) of wells out of the project, by well id.
     QMap<quint32, QMap<QString, double>> m_removedWellDepths;
 };

@@ -129,6 +129,9 @@ signals:
     void endMultipleObjectsEdition();
 
 protected:
+    // Called as the outermost multi-object edition ends, before its signal: work a catalogue
+    // put off until then is done here.
+    virtual void objectsEditionEnding();
     // The row of the key in the object table; -1 when none.
     int rowOf(const QString &key) const;
     QString cell(const PdmSharedTextCurve &column, int row) const;

@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "pdmCurveGroup.h"
 
+#include <algorithm>
+
 PdmCatalogueRows::PdmCatalogueRows()
 {
     CALL_STACK_SCOPE("PdmCatalogueRows::PdmCatalogueRows");
@@ -51,6 +53,12 @@ int PdmCatalogueRows::rowOfLine(int line) const
     if (!m_group || line < 0)
         return -1;
     const QVector<int> &ids = m_group->lineIds();
+    // Rows only ever appended keep their ids ascending: a binary search finds a line without
+    // the table, which a change of rows would have to rebuild. Ids are unique, so a hit is the
+    // row even where they are not in order; a miss asks the table.
+    const auto hit = std::lower_bound(ids.cbegin(), ids.cend(), line);
+    if (hit != ids.cend() && *hit == line)
+        return int(hit - ids.cbegin());
     // The copy kept shares the group's ids until the group writes them, which detaches them:
     // a changed pointer tells a change of rows even inside an update block.
     if (m_dirty || ids.constData() != m_snapshot.constData() || ids.size() != m_snapshot.size()) {

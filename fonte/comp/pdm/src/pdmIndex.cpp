@@ -5,6 +5,7 @@
 #include "pdmInit.h"
 #include "pdmMath.h"
 
+#include <QBitArray>
 #include <QVariant>
 #include <QVector>
 
@@ -597,11 +598,21 @@ bool PdmSequentialIndex::loadData(QString *error)
     CALL_STACK_SCOPE("PdmSequentialIndex::loadData");
     Q_UNUSED(error);
     const int n = std::max(0, numValues());
-    QVector<double> values(n);
-    for (int i = 0; i < n; ++i)
+    // The own vector only ever holds 0, 1, 2...: a count changed by a few rows keeps the values
+    // it has and writes only the new tail, so a catalogue that adds or drops one row at a time
+    // does not refill (and rescan) its whole index.
+    QVector<double> values = m_vector.takeDataForRewrite(m_vector.size());
+    const int kept = std::min(n, int(values.size()));
+    if (values.capacity() < n)
+        values.reserve(std::max<qsizetype>(n, 2 * values.capacity()));
+    values.resize(n);
+    for (int i = kept; i < n; ++i)
         values[i] = double(i);
     // One assignment: a single data signal of the own vector instead of one per row.
-    m_vector.setData(values);
+    if (n == 0)
+        m_vector.setData(values);
+    else
+        m_vector.setDataAndLimits(values, QBitArray(), 0.0, double(n - 1));
     return true;
 }
 

@@ -161,6 +161,60 @@ QStringList PdmLayerManager::objectKeys(const QStringList &typeList, const PdmSh
     return result;
 }
 
+QList<QStringList> PdmLayerManager::objectKeysInWells(const QStringList &typeList,
+                                                      const QList<PdmSharedWell> &wells) const
+{
+    CALL_STACK_SCOPE("PdmLayerManager::objectKeysInWells");
+    // Layers with both end markers, in key order as layersInDepthOrder visits them.
+    struct Candidate
+    {
+        QString key;
+        QString name;
+        PdmSharedMarker top;
+        PdmSharedMarker bottom;
+    };
+    std::vector<Candidate> candidates;
+    for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+        if (!hasAnyType(it.key(), typeList) || !pdmCast<PdmLayer>(it.value()))
+            continue;
+        Candidate candidate{it.key(), name(it.key()), topMarker(it.key()), bottomMarker(it.key())};
+        if (candidate.top && candidate.bottom)
+            candidates.push_back(std::move(candidate));
+    }
+    struct Entry
+    {
+        double top;
+        const Candidate *candidate;
+    };
+    QList<QStringList> result;
+    result.reserve(wells.size());
+    std::vector<Entry> entries;
+    for (const PdmSharedWell &well : wells) {
+        QStringList keys;
+        if (well) {
+            const QString wellId = well->id().toString();
+            entries.clear();
+            double top = 0.0;
+            double bottom = 0.0;
+            for (const Candidate &candidate : candidates) {
+                if (markerDepth(candidate.top, wellId, &top) && markerDepth(candidate.bottom, wellId, &bottom)
+                    && isGreaterOrAlmostEqual(bottom, top, 1e-8, 1e-12) && std::isfinite(top))
+                    entries.push_back({top, &candidate});
+            }
+            std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+                if (a.top != b.top)
+                    return a.top < b.top;
+                return QString::compare(a.candidate->name, b.candidate->name) < 0;
+            });
+            keys.reserve(qsizetype(entries.size()));
+            for (const Entry &entry : entries)
+                keys.append(entry.candidate->key);
+        }
+        result.append(keys);
+    }
+    return result;
+}
+
 QString PdmLayerManager::newObjectKey()
 {
     CALL_STACK_SCOPE("PdmLayerManager::newObjectKey");

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,8 @@ PdmMarkerManager::PdmMarkerManager(QObject *parent)
 PdmMarkerManager::~PdmMarkerManager()
 {
     CALL_STACK_SCOPE("PdmMarkerManager::~PdmMarkerManager");
+    // A catalogue gone inside an edition leaves no cleared rows behind in the project.
+    removeClearedDepthRows();
     delete m_layerManager;
     m_layerManager = nullptr;
     delete m_depthRows;
@@ -581,10 +585,15 @@ QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeLi
 {
     CALL_STACK_SCOPE("PdmMarkerManager::objectKeysInWells");
     // Well id text -> its first place in the list; later copies get the same keys.
+    QStringList wellIds;
+    wellIds.reserve(wells.size());
+    for (const PdmSharedWell &well : wells)
+        wellIds.append(well ? well->id().toString() : QString());
     QHash<QString, int> firstPlaces;
+    firstPlaces.reserve(wells.size());
     for (int i = wells.size() - 1; i >= 0; --i) {
         if (wells.at(i))
-            firstPlaces.insert(wells.at(i)->id().toString(), i);
+            firstPlaces.insert(wellIds.at(i), i);
     }
     std::vector<std::vector<PdmMarkerDepthEntry>> buckets(size_t(wells.size()));
     const QMap<QString, PdmSharedMarkerBaseObject> candidates = depthCandidates(typeList);
@@ -604,9 +613,10 @@ QList<QStringList> PdmMarkerManager::objectKeysInWells(const QStringList &typeLi
         }
     }
     QList<QStringList> result;
+    result.reserve(wells.size());
     for (int i = 0; i < wells.size(); ++i) {
         QStringList keys;
-        const int first = wells.at(i) ? firstPlaces.value(wells.at(i)->id().toString(), -1) : -1;
+        const int first = wells.at(i) ? firstPlaces.value(wellIds.at(i), -1) : -1;
         if (first == i) {
             pdmMarkerSortByDepth(&buckets[size_t(i)]);
             for (const PdmMarkerDepthEntry &entry : buckets[size_t(i)]) {
@@ -789,10 +799,15 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         const auto line = lines.find(wellId);
         if (line == lines.end())
             return true;
-        const int row = m_depthRows->rowOfLine(line.value());
+        const int lineId = line.value();
         lines.erase(line);
-        if (row >= 0)
-            m_depthGroup->removeRows(row, 1);
+        if (editionDepth > 0) {
+            m_clearedDepthLines.append(lineId);
+        } else {
+            const int row = m_depthRows->rowOfLine(lineId);
+            if (row >= 0)
+                m_depthGroup->removeRows(row, 1);
+        }
         dropStaleDepthRows(key, wellId);
         emitDepthSignals(key, wellId);
         return true;
@@ -806,15 +821,40 @@ bool PdmMarkerManager::setWellDepth(const QString &key, const PdmSharedWell &wel
         row = m_depthRows->rowOfLine(line.value());
     if (row < 0) {
         row = int(m_depthMarkerColumn->size());
-        m_depthGroup->appendRows(1, -999.0, QString());
+        // Appended with its value: replacing a placeholder that is the column's minimum would
+        // rescan the whole column for its limits at every new depth.
+        m_depthGroup->appendRows(1, stored, QString());
         lines.insert(wellId, m_depthRows->lineOfRow(row));
     }
     m_depthMarkerColumn->replace(row, key);
     m_depthWellColumn->replace(row, wellId);
-    m_depthValueColumn->replace(row, stored);
+    if (m_depthValueColumn->value(row) != stored)
+        m_depthValueColumn->replace(row, stored);
     dropStaleDepthRows(key, wellId);
     emitDepthSignals(key, wellId);
     return true;
+}
+
+void PdmMarkerManager::objectsEditionEnding()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::objectsEditionEnding");
+    removeClearedDepthRows();
+}
+
+void PdmMarkerManager::removeClearedDepthRows()
+{
+    CALL_STACK_SCOPE("PdmMarkerManager::removeClearedDepthRows");
+    if (m_clearedDepthLines.isEmpty())
+        return;
+    QVector<int> rows;
+    rows.reserve(m_clearedDepthLines.size());
+    for (int line : std::as_const(m_clearedDepthLines)) {
+        const int row = m_depthRows->rowOfLine(line);
+        if (row >= 0)
+            rows.append(row);
+    }
+    m_clearedDepthLines.clear();
+    removeRowSet(m_depthGroup, rows);
 }
 
 void PdmMarkerManager::dropStaleDepthRows(const QString &key, const QString &wellId)
@@ -943,11 +983,18 @@ QStandardItemModel *PdmMarkerManager::createMarkerModel(const QList<PdmSharedWel
             for (const PdmSharedWell &well : wells)
                 lists.append(markersOfType(type, well));
         }
-        for (QList<PdmSharedMarker> &list : lists) {
-            std::sort(list.begin(), list.end(), [](const PdmSharedMarker &a, const PdmSharedMarker &b) {
-                return a->name().toLower() < b->name().toLower();
-            });
-            for (const PdmSharedMarker &marker : list) {
+        for (const QList<PdmSharedMarker> &list : lists) {
+            // Each name read and lowered once, not at every comparison.
+            std::vector<std::pair<QString, PdmSharedMarker>> named;
+            named.reserve(size_t(list.size()));
+            for (const PdmSharedMarker &marker : list)
+                named.emplace_back(marker->name().toLower(), marker);
+            std::sort(named.begin(), named.end(),
+                      [](const std::pair<QString, PdmSharedMarker> &a, const std::pair<QString, PdmSharedMarker> &b) {
+                          return a.first < b.first;
+                      });
+            for (const auto &entry : named) {
+                const PdmSharedMarker &marker = entry.second;
                 QStandardItem *child = new QStandardItem(marker->name());
                 child->setData(marker->key(), Qt::UserRole + 1);
                 child->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

@@ -546,8 +546,15 @@ void PdmMarkerManagerBase::beginObjectsEdition()
 void PdmMarkerManagerBase::endObjectsEdition()
 {
     CALL_STACK_SCOPE("PdmMarkerManagerBase::endObjectsEdition");
-    if (--editionDepth == 0)
-        emit endMultipleObjectsEdition();
+    if (--editionDepth != 0)
+        return;
+    objectsEditionEnding();
+    emit endMultipleObjectsEdition();
+}
+
+void PdmMarkerManagerBase::objectsEditionEnding()
+{
+    CALL_STACK_SCOPE("PdmMarkerManagerBase::objectsEditionEnding");
 }
 
 bool PdmMarkerManagerBase::containsForbiddenChar(const QString &text)

@@ -25,7 +25,7 @@ QMap<QString, int> PdmMarkerDepthOrderCalculator::computeOrder(const QString &ty
     QMap<QString, QSet<QString>> local;
     QMap<QString, QSet<QString>> &found = conflicts ? *conflicts : local;
     found.clear();
-    if (!m_manager || !m_project || !m_manager->allTypes().contains(type))
+    if (!m_manager || !m_project || !m_manager->isKnownType(type))
         return QMap<QString, int>();
     PdmOrderGraph graph;
     const QStringList types{type};
