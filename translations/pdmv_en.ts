@@ -179,6 +179,10 @@
 <context>
     <name>PdmvWellDisplay</name>
     <message>
+        <source>Arquivo de template gerado automaticamente</source>
+        <translation>Automatically generated template file</translation>
+    </message>
+    <message>
         <source>Geoquímica</source>
         <translation>Geochemistry</translation>
     </message>
@@ -870,6 +874,26 @@ wells?</translation>
 </context>
 <context>
     <name>PdmvMultiWellDisplay</name>
+    <message>
+        <source>Arquivo de template gerado automaticamente</source>
+        <translation>Automatically generated template file</translation>
+    </message>
+    <message>
+        <source>Selecione o poço que será usado como base para o template.</source>
+        <translation>Select the well to be used as the base for the template.</translation>
+    </message>
+    <message>
+        <source>Geoquímica</source>
+        <translation>Geochemistry</translation>
+    </message>
+    <message>
+        <source>Petrofísica</source>
+        <translation>Petrophysics</translation>
+    </message>
+    <message>
+        <source>Estratigrafia</source>
+        <translation>Stratigraphy</translation>
+    </message>
     <message>
         <source>Atenção</source>
         <translation>Warning</translation>

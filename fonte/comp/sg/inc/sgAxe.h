@@ -85,6 +85,16 @@ public:
     SgScale *scale() const { return m_scale; }
     // Refused (false) when the reference depends on this axis.
     bool adjustAxe(SgAxe *reference, double ref1, double ref2, double own1, double own2);
+    // The reference of adjustAxe (null: none) and, when given, its four values.
+    SgAxe *adjustReference(double *ref1 = nullptr, double *ref2 = nullptr, double *own1 = nullptr,
+                           double *own2 = nullptr) const
+    {
+        if (ref1) *ref1 = m_alignRef1;
+        if (ref2) *ref2 = m_alignRef2;
+        if (own1) *own1 = m_alignOwn1;
+        if (own2) *own2 = m_alignOwn2;
+        return m_alignAxe;
+    }
     void setSyncAxe(SgAxe *axe);
     SgAxe *syncAxe() const { return m_syncAxe; }
     void setStyleSyncAxe(SgAxe *source, bool shareStyles);
@@ -115,6 +125,7 @@ public:
     void setShowMinor(bool on);
     void setTextOffset(double x);
     void setTextMargin(double x);
+    double textMargin() const { return m_textMargin; }
     void setTextSize(int desired, int minimum);
     int desiredTextSize() const { return m_desiredTextSize; }
     int minimumTextSize() const { return m_minimumTextSize; }
