@@ -343,6 +343,9 @@ void TstPdmvTemplateWriter::singleWellGolden()
 
 QSharedPointer<PdmvMultiWellDisplay> TstPdmvTemplateWriter::multiWell(QString *error)
 {
+    // The previous display's host and canvas go before its wells.
+    m_host.reset();
+    m_canvas.reset();
     PdmvTstWellOptions options;
     options.rows = 40;
     options.step = 5.0;
@@ -384,10 +387,8 @@ void TstPdmvTemplateWriter::multiWellGolden()
     QVERIFY2(log->addLog(w.res, 0, &error), qPrintable(error));
     QVERIFY2(log->addLog(w.res, 2, &error), qPrintable(error));
     QCOMPARE(log->numYAxes(), 4);
-    int column = 0;
-    while (column < display->numTracks(base) && display->track(base, column).data() != log)
-        ++column;
-    display->base()->setTrackSize(base, column, 35.5);
+    QCOMPARE(display->track(base, 1)->type(), int(PdmvTrack::LogType));
+    display->base()->setTrackSize(base, 1, 35.5);
     // A backup axis on GR, RHOB's axis following GR's, a hatched fill from GR to RHOB and a
     // solid one on the third dimension of RES.
     log->setLogAxeBackup(log->yAxe(0), true, 150, 300);
@@ -400,19 +401,19 @@ void TstPdmvTemplateWriter::multiWellGolden()
     PdmvFillInfo hatch;
     hatch.mode = SgLineSeriesFillObject::FILL_CUR;
     hatch.cur = rhob;
-    hatch.filter = SgLineSeriesFillObject::FILTER_GT;
-    hatch.filterValue1 = 60;
     hatch.styleMode = PdmvFillInfo::HatchStyle;
     hatch.brush->setFillStyle(FS_HORIZONTAL);
     hatch.brush->setFgColor(SgColor(0, 128, 0));
     log->setLogFillStyle(gr, hatch, true);
     PdmvFillInfo solid;
-    solid.mode = SgLineSeriesFillObject::FILL_USER;
+    solid.mode = SgLineSeries::FILL_USER;
     solid.userAxe = 20;
     solid.brush->setFillStyle(FS_SOLID);
     solid.brush->setFgColor(SgColor(250, 200, 0));
     log->setLogFillStyle(res2, solid, true);
     QVERIFY(gr->fillObject() && res2->fillObject());
+    // The hatch only where GR is above 60.
+    gr->fillObject()->setFilter(SgLineSeriesFillObject::FILTER_GT, 60);
 
     int asked = 0;
     display->setBaseWellChooser([&asked](const QStringList &names) {
@@ -465,17 +466,21 @@ void TstPdmvTemplateWriter::axisSubdivision()
     QString error;
     const QSharedPointer<PdmvMultiWellDisplay> display = multiWell(&error);
     QVERIFY2(display, qPrintable(error));
-    auto *log = qobject_cast<PdmvLogTrack *>(display->trackListByType(0, PdmvTrack::LogType).value(0).data());
-    QVERIFY(log && log->numYAxes() == 1);
+    // The wrapper lives as long as this pointer to it.
+    const PdmvMultiWellDisplay::SharedTrack track = display->trackListByType(1, PdmvTrack::LogType).value(0);
+    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    QVERIFY(log);
+    QVERIFY(log->numYAxes() == 1);
     SgAxe *axe = log->yAxe(0);
+    QVERIFY(axe->setLog(logarithmic));
     axe->setAutoMode(false);
-    axe->setLog(logarithmic);
+    QCOMPARE(axe->log(), logarithmic);
     axe->setStep(major, minor);
     axe->setFormat(format.toStdString());
     if (axe->scale()->majorStep() != major)
         QSKIP("the scale does not keep this step");
     QString text;
-    QVERIFY(display->writeTemplateToText(&text, 0, QString(), QString(), QString(), {}));
+    QVERIFY(display->writeTemplateToText(&text, 1, QString(), QString(), QString(), {}));
     QString block = text.mid(text.indexOf(QStringLiteral("axes = {")));
     block = block.left(block.indexOf(QStringLiteral("height = ")));
     block.remove(QLatin1Char(' '));
@@ -491,15 +496,19 @@ void TstPdmvTemplateWriter::fillsStayWithTheirDimension()
     QString error;
     const QSharedPointer<PdmvMultiWellDisplay> display = multiWell(&error);
     QVERIFY2(display, qPrintable(error));
-    auto *log = qobject_cast<PdmvLogTrack *>(display->trackListByType(0, PdmvTrack::LogType).value(0).data());
-    PdmvTstWell &w = m_wells[0];
-    QVERIFY2(log->addLog(w.res, 0, &error) && log->addLog(w.res, 2, &error), qPrintable(error));
+    // The wrapper lives as long as this pointer to it.
+    const PdmvMultiWellDisplay::SharedTrack track = display->trackListByType(1, PdmvTrack::LogType).value(0);
+    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    QVERIFY(log);
+    PdmvTstWell &w = m_wells[1];
+    QVERIFY2(log->addLog(w.res, 0, &error), qPrintable(error));
+    QVERIFY2(log->addLog(w.res, 2, &error), qPrintable(error));
     PdmvFillInfo fill;
-    fill.mode = SgLineSeriesFillObject::FILL_USER;
+    fill.mode = SgLineSeries::FILL_USER;
     fill.brush->setFillStyle(FS_SOLID);
     log->setLogFillStyle(log->yAxe(2)->series().front(), fill, true);
     QString text;
-    QVERIFY(display->writeTemplateToText(&text, 0, QString(), QString(), QString(), {}));
+    QVERIFY(display->writeTemplateToText(&text, 1, QString(), QString(), QString(), {}));
     TemplateLua lua;
     QVERIFY2(lua.run(text.toUtf8()), qPrintable(lua.error));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.curves.2.dim")), QStringLiteral("0"));
