@@ -3,7 +3,7 @@
 // template of one base well and the 20 templates of every well as base in turn. Floor, same
 // run: the same lines (the text written) streamed line by line into a text, so the ratio is the
 // writer's own work (reading the display and its styles, quoting) over the output itself.
-#include "benchPdmvWell.h"
+#include "benchPdmvWells.h"
 #include "benchTiming.h"
 
 #include "pdmProject.h"
@@ -17,6 +17,7 @@
 #include "pdmvTrack.h"
 
 #include <QApplication>
+#include <QIODevice>
 #include <QPen>
 #include <QStringList>
 #include <QTextStream>
@@ -29,22 +30,6 @@ namespace {
 
 const int benchMwtWells = 20;
 const int benchMwtRounds = 7;
-
-PdmvTstWell benchMwtWell(int i, QList<PdmSharedCurve> *curves)
-{
-    PdmvTstWellOptions options;
-    options.top = 10.0 * i;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
-    w.well->setName(QStringLiteral("P%1").arg(i + 1));
-    *curves << w.gr << w.rhob << w.nphi << w.res;
-    for (int c = 0; c < 6; ++c)
-        *curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1 'x'").arg(c + 1), QStringLiteral("ohm.m"), QString(),
-                                     [c](double d) { return 10.0 + 5.0 * std::sin(d / (20.0 + c)); });
-    return w;
-}
 
 } // namespace
 
@@ -59,19 +44,7 @@ int main(int argc, char **argv)
     QList<PdmSharedWell> list;
     QList<PdmSharedCurve> curves;
     const PdmSharedProject root(new PdmProject(PdmId()));
-    for (int i = 0; i < benchMwtWells; ++i) {
-        wells.push_back(benchMwtWell(i, &curves));
-        list << wells.back().well;
-        root->addWell(PdmWellHandle(wells.back().well));
-    }
-    PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMwtWells; ++i) {
-        dm->addObjectToMap(wells[i].well);
-        dm->addObjectToMap(wells[i].group);
-        dm->addObjectToMap(wells[i].index);
-        for (const PdmSharedCurve &curve : wells[i].group->curves())
-            dm->addObjectToMap(curve);
-    }
+    PdmDataManager *dm = benchPdmvWells(benchMwtWells, root, &wells, &list, &curves);
     PdmvCanvas canvas;
     canvas.resize(1920, 1080);
     PdmvGraphic host(&canvas);

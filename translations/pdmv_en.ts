@@ -883,18 +883,6 @@ wells?</translation>
         <translation>Select the well to be used as the base for the template.</translation>
     </message>
     <message>
-        <source>Geoquímica</source>
-        <translation>Geochemistry</translation>
-    </message>
-    <message>
-        <source>Petrofísica</source>
-        <translation>Petrophysics</translation>
-    </message>
-    <message>
-        <source>Estratigrafia</source>
-        <translation>Stratigraphy</translation>
-    </message>
-    <message>
         <source>Atenção</source>
         <translation>Warning</translation>
     </message>

@@ -13,6 +13,7 @@
 
 #include <functional>
 
+class PdmvLogTrack;
 class PdmvStyleManager;
 class PdmvTrack;
 class PdmvWellDisplay;
@@ -68,6 +69,8 @@ public:
     // The major and minor pen lines of a grid ("hMajorPen", "hMinorPen"... for prefix h).
     static void writeGridPens(QTextStream &out, int indent, const QString &prefix, const SgPen *major,
                               const SgPen *minor);
+    // The pen, regular, visible and step lines of the horizontal, then the vertical grid.
+    static void writeGrids(QTextStream &out, int indent, PdmvLogTrack *track);
     // The style table of a curve entry: the display's curve and index style values found at the
     // context levels; nothing when both are empty.
     static void writeStyleTable(QTextStream &out, int indent, PdmvStyleManager *styles,

@@ -7,6 +7,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvMultiWellTemplateWriter.h"
 #include "pdmvTemplateWriter.h"
+#include "pdmvWellDisplay.h"
 #include "sgArea.h"
 #include "sgGraphic.h"
 #include "sgPlotArea.h"
@@ -49,11 +50,8 @@ int pdmvMwtAskBaseWell(const QStringList &names)
 QMap<QString, QString> PdmvMultiWellDisplay::displayGroups()
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::displayGroups");
-    QMap<QString, QString> groups;
-    groups.insert(QStringLiteral("geochemistry"), tr("Geoquímica"));
-    groups.insert(QStringLiteral("petrophysical"), tr("Petrofísica"));
-    groups.insert(QStringLiteral("stratigraphy"), tr("Estratigrafia"));
-    return groups;
+    // The same groups as single-well templates: one template folder holds both kinds.
+    return PdmvWellDisplay::displayGroups();
 }
 
 int PdmvMultiWellDisplay::selectTemplateBaseWell()

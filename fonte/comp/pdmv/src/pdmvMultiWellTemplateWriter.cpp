@@ -290,29 +290,6 @@ void pdmvMtCurves(QTextStream &out, PdmvMultiWellDisplay *display, const QShared
     pdmvMtLine(out, 6, QStringLiteral("},"));
 }
 
-void pdmvMtGrids(QTextStream &out, PdmvLogTrack *track)
-{
-    bool vRegular = false;
-    SgGrid *grids[2] = {track->hGrid(), track->vGrid(&vRegular)};
-    const bool regular[2] = {false, vRegular};
-    for (int g = 0; g < 2; ++g) {
-        SgGrid *grid = grids[g];
-        const QString prefix = g == 0 ? QStringLiteral("h") : QStringLiteral("v");
-        if (grid) {
-            SgStyle *major = grid->style();
-            SgStyle *minor = grid->minorStyle();
-            Tw::writeGridPens(out, 6, prefix, major ? major->pen() : nullptr, minor ? minor->pen() : nullptr);
-        }
-        pdmvMtLine(out, 6, QStringLiteral("%1RegularGrid = %2,").arg(prefix, Tw::flag(regular[g])));
-        pdmvMtLine(out, 6, QStringLiteral("%1GridVisible = %2,").arg(prefix, Tw::flag(grid && grid->visible())));
-        SgScale *scale = grid && grid->axe() ? grid->axe()->scale() : nullptr;
-        if (regular[g] && scale) {
-            pdmvMtLine(out, 6, QStringLiteral("%1GridMajor = %2,").arg(prefix, pdmvMtReal(scale->majorStep())));
-            pdmvMtLine(out, 6, QStringLiteral("%1GridMinor = %2,").arg(prefix, pdmvMtReal(scale->minorStep())));
-        }
-    }
-}
-
 void pdmvMtLogTrack(QTextStream &out, PdmvMultiWellDisplay *display, const QSharedPointer<PdmvTrack> &shared)
 {
     auto *track = qobject_cast<PdmvLogTrack *>(shared.data());
@@ -324,7 +301,7 @@ void pdmvMtLogTrack(QTextStream &out, PdmvMultiWellDisplay *display, const QShar
     pdmvMtLine(out, 6, QStringLiteral("height = %1,").arg(pdmvMtReal(logHeader ? logHeader->height() : 0)));
     pdmvMtSubtitle(out, track);
     pdmvMtCurves(out, display, shared, track);
-    pdmvMtGrids(out, track);
+    Tw::writeGrids(out, 6, track);
 }
 
 void pdmvMtDepthTrack(QTextStream &out, PdmvMultiWellDisplay *display, PdmvTrack *track)

@@ -88,27 +88,7 @@ void pdmvTwLogTrack(QTextStream &out, PdmvWellDisplay *display, const QSharedPoi
         PdmvTemplateWriter::line(out, 8, QStringLiteral("},"));
     }
     PdmvTemplateWriter::line(out, 6, QStringLiteral("},"));
-    bool vRegular = false;
-    SgGrid *grids[2] = {log ? log->hGrid() : nullptr, log ? log->vGrid(&vRegular) : nullptr};
-    const bool regular[2] = {false, vRegular};
-    for (int g = 0; g < 2; ++g) {
-        SgGrid *grid = grids[g];
-        const QString prefix = g == 0 ? QStringLiteral("h") : QStringLiteral("v");
-        if (grid) {
-            SgStyle *major = grid->style();
-            SgStyle *minor = grid->minorStyle();
-            PdmvTemplateWriter::writeGridPens(out, 6, prefix, major ? major->pen() : nullptr,
-                                              minor ? minor->pen() : nullptr);
-        }
-        PdmvTemplateWriter::line(out, 6, QStringLiteral("%1RegularGrid = %2,").arg(prefix, PdmvTemplateWriter::flag(regular[g])));
-        PdmvTemplateWriter::line(out, 6,
-                                 QStringLiteral("%1GridVisible = %2,").arg(prefix, PdmvTemplateWriter::flag(grid && grid->visible())));
-        SgScale *scale = grid && grid->axe() ? grid->axe()->scale() : nullptr;
-        if (regular[g] && scale) {
-            PdmvTemplateWriter::line(out, 6, QStringLiteral("%1GridMajor = %2,").arg(prefix, PdmvTemplateWriter::real(scale->majorStep())));
-            PdmvTemplateWriter::line(out, 6, QStringLiteral("%1GridMinor = %2,").arg(prefix, PdmvTemplateWriter::real(scale->minorStep())));
-        }
-    }
+    PdmvTemplateWriter::writeGrids(out, 6, log);
 }
 
 void pdmvTwDepthTrack(QTextStream &out, PdmvTrack *track)
@@ -193,6 +173,30 @@ void PdmvTemplateWriter::writeGridPens(QTextStream &out, int indent, const QStri
     const QString minorText = penChanges(minor);
     if (!minorText.isEmpty())
         line(out, indent, QStringLiteral("%1MinorPen = 'local p = SgPen(gray, LS_NOLINE) %2 return p',").arg(prefix, minorText));
+}
+
+void PdmvTemplateWriter::writeGrids(QTextStream &out, int indent, PdmvLogTrack *track)
+{
+    bool vRegular = false;
+    SgGrid *grids[2] = {track ? track->hGrid() : nullptr, track ? track->vGrid(&vRegular) : nullptr};
+    // The horizontal grid is never on the regular axis.
+    const bool regular[2] = {false, vRegular};
+    for (int g = 0; g < 2; ++g) {
+        SgGrid *grid = grids[g];
+        const QString prefix = g == 0 ? QStringLiteral("h") : QStringLiteral("v");
+        if (grid) {
+            SgStyle *major = grid->style();
+            SgStyle *minor = grid->minorStyle();
+            writeGridPens(out, indent, prefix, major ? major->pen() : nullptr, minor ? minor->pen() : nullptr);
+        }
+        line(out, indent, QStringLiteral("%1RegularGrid = %2,").arg(prefix, flag(regular[g])));
+        line(out, indent, QStringLiteral("%1GridVisible = %2,").arg(prefix, flag(grid && grid->visible())));
+        SgScale *scale = grid && grid->axe() ? grid->axe()->scale() : nullptr;
+        if (regular[g] && scale) {
+            line(out, indent, QStringLiteral("%1GridMajor = %2,").arg(prefix, real(scale->majorStep())));
+            line(out, indent, QStringLiteral("%1GridMinor = %2,").arg(prefix, real(scale->minorStep())));
+        }
+    }
 }
 
 void PdmvTemplateWriter::writeStyleTable(QTextStream &out, int indent, PdmvStyleManager *styles,
