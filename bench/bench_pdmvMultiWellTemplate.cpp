@@ -14,7 +14,6 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleCurveStyle.h"
 #include "pdmvStyleManager.h"
-#include "pdmvTrack.h"
 
 #include <QApplication>
 #include <QIODevice>
@@ -60,15 +59,9 @@ int main(int argc, char **argv)
     // Every curve styled in the display, so that each entry carries a style table.
     const QByteArray pen = PdmStyleUtils::penToBytes(QPen(Qt::red));
     int styled = 0;
-    for (int w = 0; w < benchMwtWells; ++w) {
-        for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(w, PdmvTrack::LogType)) {
-            for (const PdmSharedCurve &curve : curves) {
-                if (PdmvStyleCurveStyle *style = display->styleManager()->curveStyle(curve, track)) {
-                    style->setIndexedAttributeValue(PdmStyle::StyleLinePen, pen, PdmStyle::ContextLevel, 0);
-                    ++styled;
-                }
-            }
-        }
+    for (PdmvStyleCurveStyle *style : display->styleManager()->curveStyles()) {
+        style->setIndexedAttributeValue(PdmStyle::StyleLinePen, pen, PdmStyle::ContextLevel, 0);
+        ++styled;
     }
 
     QString text;
