@@ -550,6 +550,19 @@ void TstPdmvTemplateWriter::baseWellQuestion()
         dialog->findChild<QPushButton *>()->click();
     });
     QCOMPARE(display->selectTemplateBaseWell(), 1);
+    // A single well is the base without a question.
+    const QSharedPointer<PdmvMultiWellDisplay> one = m_host->createMultiWellDisplay(
+        {m_wells[2].well}, {}, {m_wells[2].gr}, {}, {}, {}, QStringLiteral("MultiWellDisplay"), PdmSharedProject(),
+        m_wells[0].dm.get(), nullptr, QString(), nullptr, nullptr, &error);
+    QVERIFY2(one, qPrintable(error));
+    bool asked = false;
+    one->setBaseWellChooser([&asked](const QStringList &) {
+        asked = true;
+        return 0;
+    });
+    QCOMPARE(one->selectTemplateBaseWell(), 0);
+    QVERIFY(!asked);
+    QCOMPARE(one->templateBaseArea()->name(), std::string("wellTracks1"));
 }
 
 void TstPdmvTemplateWriter::templateTextIsCached()
