@@ -1050,4 +1050,11 @@ it is not a distance unit.</translation>
         <translation>Each well's position must be unique.</translation>
     </message>
 </context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
+    </message>
+</context>
 </TS>
