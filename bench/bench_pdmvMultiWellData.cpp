@@ -6,7 +6,7 @@
 // positions placed, a track moved, added and removed, and the track pairing rebuilt. Targets:
 // every interaction < 200 ms. The display rebuilt from its saved state, against its build from
 // the plain data in the same run: within 1.2x.
-#include "benchPdmvWell.h"
+#include "benchPdmvWells.h"
 #include "benchTiming.h"
 
 #include "pdmProject.h"
@@ -28,25 +28,6 @@ namespace {
 const int benchMwdWells = 20;
 const int benchMwdRounds = 3;
 
-// Well i of the panel: 3000 m at 15 cm, 1 km east of the previous one, with GR, RHOB, NPHI, RES
-// and six curves more (ten), which go to curves.
-PdmvTstWell benchMwdWell(int i, QList<PdmSharedCurve> *curves)
-{
-    PdmvTstWellOptions options;
-    options.top = 10.0 * i;
-    options.rows = 20000;
-    options.step = 0.15;
-    options.scripted = false;
-    PdmvTstWell w = pdmvTstMakeWell(options);
-    w.well->setName(QStringLiteral("P%1").arg(i + 1));
-    w.well->setPos(1000.0 * i, 0);
-    *curves << w.gr << w.rhob << w.nphi << w.res;
-    for (int c = 0; c < 6; ++c)
-        *curves << pdmvTstAddNumeric(&w, QStringLiteral("C%1").arg(c + 1), QStringLiteral("ohm.m"), QString(),
-                                     [c](double d) { return 10.0 + 5.0 * std::sin(d / (20.0 + c)); });
-    return w;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -63,19 +44,7 @@ int main(int argc, char **argv)
     QList<PdmSharedWell> list;
     QList<PdmSharedCurve> curves;
     const PdmSharedProject root(new PdmProject(PdmId()));
-    for (int i = 0; i < benchMwdWells; ++i) {
-        wells.push_back(benchMwdWell(i, &curves));
-        list << wells.back().well;
-        root->addWell(PdmWellHandle(wells.back().well));
-    }
-    PdmDataManager *dm = wells[0].dm.get();
-    for (int i = 1; i < benchMwdWells; ++i) {
-        dm->addObjectToMap(wells[i].well);
-        dm->addObjectToMap(wells[i].group);
-        dm->addObjectToMap(wells[i].index);
-        for (const PdmSharedCurve &curve : wells[i].group->curves())
-            dm->addObjectToMap(curve);
-    }
+    PdmDataManager *dm = benchPdmvWells(benchMwdWells, root, &wells, &list, &curves);
     const QSize size(1920, 1080);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
 

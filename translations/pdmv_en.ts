@@ -179,6 +179,10 @@
 <context>
     <name>PdmvWellDisplay</name>
     <message>
+        <source>Arquivo de template gerado automaticamente</source>
+        <translation>Automatically generated template file</translation>
+    </message>
+    <message>
         <source>Geoquímica</source>
         <translation>Geochemistry</translation>
     </message>
@@ -871,6 +875,14 @@ wells?</translation>
 <context>
     <name>PdmvMultiWellDisplay</name>
     <message>
+        <source>Arquivo de template gerado automaticamente</source>
+        <translation>Automatically generated template file</translation>
+    </message>
+    <message>
+        <source>Selecione o poço que será usado como base para o template.</source>
+        <translation>Select the well to be used as the base for the template.</translation>
+    </message>
+    <message>
         <source>Atenção</source>
         <translation>Warning</translation>
     </message>
@@ -1064,6 +1076,13 @@ Check the image properties. The unit and the values of the image limits must be 
     <message>
         <source>A posição de cada poço deve ser única.</source>
         <translation>Each well's position must be unique.</translation>
+    </message>
+</context>
+<context>
+    <name>QSaveFile</name>
+    <message>
+        <source>Existing file %1 is not writable</source>
+        <translation>Existing file %1 is not writable</translation>
     </message>
 </context>
 </TS>

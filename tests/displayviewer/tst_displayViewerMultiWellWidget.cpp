@@ -13,6 +13,7 @@
 #include "pdmvScaleComboBox.h"
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
+#include "pdmvTemplateWriter.h"
 #include "pdmvTrack.h"
 
 #include "pdmCurve.h"
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QComboBox>
 #include <QDataStream>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +77,7 @@ private slots:
     void layersDrawActionAppliesAndIsSaved();
     void nothingGivenBuildsNothingSilently();
     void failedBuildWarnsAndDisables();
+    void templateSavedFromTheChosenWell();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer(const QList<PdmSharedWell> &wells,
@@ -665,6 +669,36 @@ void TstDisplayViewerMultiWellWidget::failedBuildWarnsAndDisables()
     QCOMPARE(m_messages.first().first, QStringLiteral("Erro carregando display..."));
     QCOMPARE(m_messages.first().second, QStringLiteral("Nenhum dado visualizável encontrado"));
     QVERIFY(!v->toolBar()->isEnabled());
+}
+
+void TstDisplayViewerMultiWellWidget::templateSavedFromTheChosenWell()
+{
+    const auto v = viewer({m_f->w1, m_f->w2});
+    QVERIFY(v->multiWellDisplay());
+    // The save action reaches the viewer through its template interface.
+    QObject *source = v.get();
+    auto *saver = qobject_cast<DisplayTemplateViewer *>(source);
+    QVERIFY(saver);
+    QStringList asked;
+    v->multiWellDisplay()->setBaseWellChooser([&asked](const QStringList &names) {
+        asked = names;
+        return 1;
+    });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("modelo.lua"));
+    QVERIFY(saver->saveTemplate(QStringLiteral("Modelo"), path, QStringLiteral("d"), QStringLiteral("img"),
+                                {PdmvMultiWellDisplay::displayGroups().value(QStringLiteral("geochemistry"))}));
+    QCOMPARE(asked, QStringList({m_f->w1->name(), m_f->w2->name()}));
+    QString expected;
+    QHash<QString, bool> groups = PdmvTemplateWriter::chosenGroups(
+        PdmvMultiWellDisplay::displayGroups(), {PdmvMultiWellDisplay::displayGroups().value(QStringLiteral("geochemistry"))});
+    QVERIFY(v->multiWellDisplay()->writeTemplateToText(&expected, 1, QStringLiteral("Modelo"), QStringLiteral("d"),
+                                                       QStringLiteral("img"), groups));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QCOMPARE(written, expected.toUtf8());
+    QVERIFY(written.contains("    geochemistry = true,\n"));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellWidget)

@@ -165,6 +165,8 @@ private slots:
     void mutatedTemplatesNeverBreakTheHost();
     void displayScriptWalksTheHoles();
     void hugeTemplatesAreCut();
+    void axisStepBesideItsLabel_data();
+    void axisStepBesideItsLabel();
 
 private:
     // Runs a reader over the fixture curves into a new table; the dump of that table.
@@ -746,6 +748,34 @@ void TstPdmvTemplateReaders::hugeTemplatesAreCut()
     const QList<QObject *> made = m_host->takeReaderObjects();
     QCOMPARE(made.size(), 1000);
     qDeleteAll(made);
+}
+
+void TstPdmvTemplateReaders::axisStepBesideItsLabel_data()
+{
+    QTest::addColumn<QByteArray>("step");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a step the label rounds") << QByteArray("0.5") << "axeStep = 0.5";
+    QTest::newRow("zero") << QByteArray("0") << QString();
+    QTest::newRow("negative") << QByteArray("-2") << QString();
+    QTest::newRow("not a number") << QByteArray("'x'") << QString();
+    QTest::newRow("infinite") << QByteArray("1/0") << QString();
+}
+
+void TstPdmvTemplateReaders::axisStepBesideItsLabel()
+{
+    QFETCH(QByteArray, step);
+    QFETCH(QString, read);
+    const QByteArray text = "return {}, { tracks = { [1] = { templateName = 'LogTrack', axes = { [1] = {\n"
+                            "  axeInterval = '1', axeStep = " + step + ", axeSubdivision = 4, axeTextMargin = 1\n"
+                            "  ,backup = 1, backupInterval = '1', backupStep = " + step + "\n} } } } }\n";
+    QString dump;
+    QString message;
+    QVERIFY2(this->read(MultiReader, QString::fromUtf8(text), &dump, &message), qPrintable(message));
+    // Only a number above 0 comes through, for the axis and for its backup.
+    QCOMPARE(dump.count(QStringLiteral("axeStep = ")), read.isEmpty() ? 0 : 1);
+    QCOMPARE(dump.count(QStringLiteral("backupStep = ")), read.isEmpty() ? 0 : 1);
+    if (!read.isEmpty())
+        QVERIFY2(dump.contains(read), qPrintable(dump));
 }
 
 QTEST_MAIN(TstPdmvTemplateReaders)

@@ -1,6 +1,7 @@
 #ifndef DISPLAYVIEWERMULTIWELLWIDGET_H
 #define DISPLAYVIEWERMULTIWELLWIDGET_H
 
+#include "displayTemplateViewer.h"
 #include "displayViewerWidget.h"
 
 #include "pdm.h"
@@ -47,9 +48,10 @@ class SgPlotArea;
 // removed and moved per well, the vertical datum (flattening), the scale and the fixed header. It
 // follows the project: a removed well rebuilds the display without it, a removed curve group
 // drops its index style, a removed image leaves the image tracks.
-class DISPLAYVIEWER_EXPORT DisplayViewerMultiWellWidget : public DisplayViewerWidget
+class DISPLAYVIEWER_EXPORT DisplayViewerMultiWellWidget : public DisplayViewerWidget, public DisplayTemplateViewer
 {
     Q_OBJECT
+    Q_INTERFACES(DisplayTemplateViewer)
     // The slots' argument types, complete for the meta-object only.
     Q_MOC_INCLUDE("pdmCurve.h")
     Q_MOC_INCLUDE("pdmSection.h")
@@ -86,6 +88,10 @@ public:
     static QList<int> scaleList(int current);
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay() const { return m_display; }
+    QWidget *templateViewerWidget() override;
+    // Asks for the base well first (none asked for a single well).
+    bool saveTemplate(const QString &name, const QString &path, const QString &description,
+                      const QString &thumbnailTag, const QSet<QString> &groups) override;
     const QList<PdmSharedWell> &wells() const { return m_wells; }
     // A display of one well shows this well in its place, with the same tracks: rebuilt from the
     // display's template text (or the template it was opened with), else from the well's data.

@@ -35,6 +35,7 @@
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellActionsController.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTemplateWriter.h"
 #include "pdmvScaleComboBox.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleIndexStyle.h"
@@ -1311,4 +1312,21 @@ void DisplayViewerMultiWellWidget::topClicked(double depth, SgPlotArea *area)
     }
     PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
         m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
+}
+
+QWidget *DisplayViewerMultiWellWidget::templateViewerWidget()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::templateViewerWidget");
+    return this;
+}
+
+bool DisplayViewerMultiWellWidget::saveTemplate(const QString &name, const QString &path, const QString &description,
+                                                const QString &thumbnailTag, const QSet<QString> &groups)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::saveTemplate");
+    if (!m_display)
+        return false;
+    const int base = m_display->selectTemplateBaseWell();
+    return m_display->saveTemplate(base, name, path, description, thumbnailTag,
+                                   PdmvTemplateWriter::chosenGroups(PdmvMultiWellDisplay::displayGroups(), groups));
 }

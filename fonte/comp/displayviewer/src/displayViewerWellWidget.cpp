@@ -23,6 +23,7 @@
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvTrack.h"
 #include "pdmvTrackColumnsConfigurationDlg.h"
+#include "pdmvTemplateWriter.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmWorkObject.h"
@@ -783,8 +784,6 @@ bool DisplayViewerWellWidget::saveTemplate(const QString &name, const QString &p
     CALL_STACK_SCOPE("DisplayViewerWellWidget::saveTemplate");
     if (!m_display)
         return false;
-    QHash<QString, bool> chosen;
-    for (auto it = PdmvWellDisplay::displayGroups().cbegin(); it != PdmvWellDisplay::displayGroups().cend(); ++it)
-        chosen.insert(it.key(), groups.contains(it.key()));
-    return m_display->saveTemplate(name, path, description, thumbnailTag, chosen);
+    return m_display->saveTemplate(name, path, description, thumbnailTag,
+                                   PdmvTemplateWriter::chosenGroups(PdmvWellDisplay::displayGroups(), groups));
 }

@@ -13,6 +13,9 @@ public:
     // A double-quoted Lua string literal of the text's UTF-8 bytes; control characters, quotes
     // and backslashes escaped, other characters kept as they are.
     static QString string(const QString &text);
+    // The same between single quotes, every control character but CR and LF as a three-digit
+    // escape (so a digit after it stays a digit).
+    static QString singleQuoted(const QString &text);
     // The same for any bytes; the result is plain ASCII (every other byte escaped as \ddd).
     static QString bytes(const QByteArray &data);
     // A number that reads back to the same double: shortest of 15 to 17 significant digits in the

@@ -6,17 +6,21 @@
 
 namespace {
 
-// Appends the literal form of data; with keepHigh, bytes from 0x80 up are kept (UTF-8 text).
-void luaQuoteAppend(QByteArray *out, const QByteArray &data, bool keepHigh)
+// Appends the literal form of data between quote characters; with keepHigh, bytes from 0x80
+// up are kept (UTF-8 text); without namedTab a tab is written as a decimal escape.
+void luaQuoteAppend(QByteArray *out, const QByteArray &data, bool keepHigh, char quote = '"',
+                    bool namedTab = true)
 {
     out->reserve(out->size() + data.size() + 2);
-    out->append('"');
+    out->append(quote);
     for (const char c : data) {
         const unsigned char u = static_cast<unsigned char>(c);
+        if (c == quote) {
+            out->append('\\');
+            out->append(c);
+            continue;
+        }
         switch (c) {
-        case '"':
-            out->append("\\\"");
-            break;
         case '\\':
             out->append("\\\\");
             break;
@@ -27,7 +31,7 @@ void luaQuoteAppend(QByteArray *out, const QByteArray &data, bool keepHigh)
             out->append("\\r");
             break;
         case '\t':
-            out->append("\\t");
+            out->append(namedTab ? "\\t" : "\\009");
             break;
         default:
             if (u < 0x20 || u == 0x7f || (u >= 0x80 && !keepHigh)) {
@@ -39,7 +43,7 @@ void luaQuoteAppend(QByteArray *out, const QByteArray &data, bool keepHigh)
             }
         }
     }
-    out->append('"');
+    out->append(quote);
 }
 
 // True when the closing bracket of the level could end the long string early.
@@ -60,6 +64,14 @@ QString LuaQuote::string(const QString &text)
     CALL_STACK_SCOPE("LuaQuote::string");
     QByteArray out;
     luaQuoteAppend(&out, text.toUtf8(), true);
+    return QString::fromUtf8(out);
+}
+
+QString LuaQuote::singleQuoted(const QString &text)
+{
+    CALL_STACK_SCOPE("LuaQuote::singleQuoted");
+    QByteArray out;
+    luaQuoteAppend(&out, text.toUtf8(), true, '\'', false);
     return QString::fromUtf8(out);
 }
 

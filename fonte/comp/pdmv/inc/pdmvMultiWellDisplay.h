@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmHandle.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -37,6 +38,7 @@ class SgArea;
 class SgAxe;
 class SgGuideline;
 class SgPlotArea;
+class QTextStream;
 
 // The multi-well correlation display: the wells side by side, each a row of tracks of the
 // display script's multi-well object, on one master axis. Each well draws on an axis of its own
@@ -191,7 +193,26 @@ public:
     void setDisplayOption(int option) { m_displayOption = option; }
     int displayOption() const { return m_displayOption; }
     void setTemplateText(const QString &text) { m_templateText = text; }
-    QString templateText() const { return m_templateText; }
+    // The cached template text; written first (base well 0, no name, no group) when empty.
+    QString templateText();
+
+    // Templates: the groups a template may belong to, key to translated label.
+    static QMap<QString, QString> displayGroups();
+    // Asked of the user before a template is written, never by the writer itself.
+    typedef std::function<int(const QStringList &wellNames)> BaseWellChooser;
+    void setBaseWellChooser(const BaseWellChooser &chooser) { m_baseWellChooser = chooser; }
+    // The base well of a template: 0 for a single well, else the well chosen in a modal list
+    // (0 when none is); keeps the chosen well's plot area ("wellTracks" and its number).
+    int selectTemplateBaseWell();
+    SgPlotArea *templateBaseArea() const { return m_templateBaseArea; }
+    // groups holds, by translated label, whether the user ticked the group.
+    bool writeTemplate(int baseWell, const QString &templateName, QTextStream &out, const QString &description,
+                       const QString &imageTag, const QHash<QString, bool> &groups);
+    bool writeTemplateToText(QString *target, int baseWell, const QString &templateName,
+                             const QString &description, const QString &imageTag, const QHash<QString, bool> &groups);
+    // Through a temporary file: a failed write keeps the old file and gives false with the reason.
+    bool saveTemplate(int baseWell, const QString &templateName, const QString &path, const QString &description,
+                      const QString &imageTag, const QHash<QString, bool> &groups, QString *message = nullptr);
 
     // The settings the viewer keeps beside the tracks ("fixedHeader", the datum).
     void readState(const QVariantMap &state);
@@ -296,6 +317,8 @@ private:
     int m_layerTransparency = 76;
     // The graphic owns it (and outlives the display in their session).
     PdmvWellTaskManager *m_taskManager = nullptr;
+    BaseWellChooser m_baseWellChooser;
+    SgPlotArea *m_templateBaseArea = nullptr;
 };
 
 #endif

@@ -38,7 +38,8 @@ class PDMV_EXPORT PdmvWellDisplay : public PdmvDisplay
 
 public:
     typedef PdmvWellDisplayBase::SharedTrack SharedTrack;
-    // Writes the display as a template; false when it fails.
+    // Writes the display as a template (the single-well template of PdmvTemplateWriter unless
+    // replaced); false when it fails.
     typedef std::function<bool(PdmvWellDisplay *display, QTextStream &out, const QString &templateName,
                                const QString &description, const QString &imageTag,
                                const QHash<QString, bool> &displayGroups)>
@@ -77,7 +78,8 @@ public:
     // write their pending values into the data model.
     void saveState(QVariantMap &state);
     // Writes through a temporary file that replaces fileName only when the writer and the stream
-    // both succeed; without a writer nothing is written and the answer is false.
+    // both succeed; without a writer nothing is written and the answer is false. displayGroups
+    // holds, by translated group label, whether the user ticked the group.
     bool saveTemplate(const QString &templateName, const QString &fileName, const QString &description,
                       const QString &imageTag, const QHash<QString, bool> &displayGroups);
     static void setTemplateWriter(const TemplateWriter &writer);

@@ -577,6 +577,16 @@ bool pdmvPushTrack(lua_State *L, int tracks, int i, QString *templateName)
     return named;
 }
 
+// The step written as a number beside its label; left out unless it is a number above 0, so
+// that no axis gets a step its ticks could loop on.
+void pdmvCopyStep(lua_State *L, int axis, int out, const char *key)
+{
+    bool ok = false;
+    const double step = pdmvRawNumber(L, axis, key, &ok);
+    if (ok && step > 0)
+        pdmvRawSetNumber(L, out, key, step);
+}
+
 // Multi-well axis j (a table at axis) into a new axis table at out, in the order written.
 void pdmvCopyAxis(lua_State *L, int axis, int out, int j)
 {
@@ -586,12 +596,14 @@ void pdmvCopyAxis(lua_State *L, int axis, int out, int j)
     for (const char *key : {"axeShowMinor", "axeScaleMode"})
         pdmvRawSetBool(L, out, key, pdmvRawBool(L, axis, key));
     pdmvRawSetText(L, out, "axeInterval", pdmvRawText(L, axis, "axeInterval"));
+    pdmvCopyStep(L, axis, out, "axeStep");
     for (const char *key : {"axeSubdivision", "axeTextMargin"})
         pdmvRawSetInt(L, out, key, pdmvRawInt(L, axis, key));
     if (pdmvRawPresent(L, axis, "backup")) {
         for (const char *key : {"backup", "backupLog", "backupShowMinor", "backupScaleMode"})
             pdmvRawSetBool(L, out, key, pdmvRawBool(L, axis, key));
         pdmvRawSetText(L, out, "backupInterval", pdmvRawText(L, axis, "backupInterval"));
+        pdmvCopyStep(L, axis, out, "backupStep");
         for (const char *key : {"backupSubdivision", "backupTextMargin"})
             pdmvRawSetInt(L, out, key, pdmvRawInt(L, axis, key));
     }

@@ -28,6 +28,7 @@
 #include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvTrack.h"
+#include "pdmvTemplateWriter.h"
 #include "pdmvTrackState.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -35,7 +36,6 @@
 #include "sgPlotArea.h"
 #include "unit.h"
 
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <lua.hpp>
@@ -47,7 +47,12 @@ namespace {
 
 PdmvWellDisplay::TemplateWriter &templateWriter()
 {
-    static PdmvWellDisplay::TemplateWriter writer;
+    static PdmvWellDisplay::TemplateWriter writer =
+        [](PdmvWellDisplay *display, QTextStream &out, const QString &name, const QString &description,
+           const QString &imageTag, const QHash<QString, bool> &groups) {
+            PdmvTemplateWriter::writeSingleWell(display, out, {name, description, imageTag, groups});
+            return true;
+        };
     return writer;
 }
 
@@ -274,19 +279,9 @@ bool PdmvWellDisplay::saveTemplate(const QString &templateName, const QString &f
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::saveTemplate");
     const TemplateWriter writer = templateWriter();
-    if (!writer)
-        return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    const bool written = writer(this, out, templateName, description, imageTag, displayGroups);
-    out.flush();
-    if (!written || out.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writer && PdmvTemplateWriter::saveFile(fileName, [&](QTextStream &out) {
+               return writer(this, out, templateName, description, imageTag, displayGroups);
+           });
 }
 
 void PdmvWellDisplay::curveRemoved(PdmSharedCurve curve)

@@ -85,13 +85,14 @@ public:
     SgScale *scale() const { return m_scale; }
     // Refused (false) when the reference depends on this axis.
     bool adjustAxe(SgAxe *reference, double ref1, double ref2, double own1, double own2);
-    // The axis adjustAxe set (null when none) and its four link values.
-    SgAxe *adjustReference(double *ref1, double *ref2, double *own1, double *own2) const
+    // The reference of adjustAxe (null: none) and, when given, its four values.
+    SgAxe *adjustReference(double *ref1 = nullptr, double *ref2 = nullptr, double *own1 = nullptr,
+                           double *own2 = nullptr) const
     {
-        *ref1 = m_alignRef1;
-        *ref2 = m_alignRef2;
-        *own1 = m_alignOwn1;
-        *own2 = m_alignOwn2;
+        if (ref1) *ref1 = m_alignRef1;
+        if (ref2) *ref2 = m_alignRef2;
+        if (own1) *own1 = m_alignOwn1;
+        if (own2) *own2 = m_alignOwn2;
         return m_alignAxe;
     }
     void setSyncAxe(SgAxe *axe);
