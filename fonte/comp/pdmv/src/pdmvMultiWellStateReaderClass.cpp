@@ -15,6 +15,7 @@
 #include "pdmvLitoDataSrc.h"
 #include "pdmvMarkerDataSrc.h"
 #include "pdmvStateImageSource.h"
+#include "pdmvToolkitPool.h"
 
 #include <lua.hpp>
 
