@@ -322,14 +322,6 @@ void PdmvMultiWellStateReading::setText(const char *field, const QString &value)
     lua_setfield(m_lua, -2, field);
 }
 
-template <class T>
-void PdmvMultiWellStateReading::setToolkit(const char *field, T *object, const void *part, const char *type)
-{
-    m_pool->adopt(object);
-    pdmvPushToolkit(m_lua, part, type);
-    lua_setfield(m_lua, -2, field);
-}
-
 void PdmvMultiWellStateReading::setColor(const char *field, const QVariant &stored)
 {
     // A missing or unreadable colour is black.

@@ -4,6 +4,8 @@
 // the current well and track, and the setters of the Lua table on top of the host's stack.
 
 #include "pdmvMultiWellStateReader.h"
+#include "pdmvToolkitLua.h"
+#include "pdmvToolkitPool.h"
 
 #include "sgColor.h"
 #include "unit.h"
@@ -12,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <lua.hpp>
 
 #include <vector>
 
@@ -79,5 +83,14 @@ private:
     Unit m_workUnit;
     PdmDepthVisualizationMode m_workDatum;
 };
+
+// Used by every reader file: defined here so each unity chunk has it.
+template <class T>
+void PdmvMultiWellStateReading::setToolkit(const char *field, T *object, const void *part, const char *type)
+{
+    m_pool->adopt(object);
+    pdmvPushToolkit(m_lua, part, type);
+    lua_setfield(m_lua, -2, field);
+}
 
 #endif
