@@ -8,6 +8,7 @@
 #include "zornaTestUnits.h"
 
 #include "pdmProject.h"
+#include "pdmvGraphic.h"
 #include "pdmvInit.h"
 
 #include <QList>
@@ -24,6 +25,8 @@ inline bool benchPdmvStart()
         std::fprintf(stderr, "start-up: %s\n", qPrintable(error));
         return false;
     }
+    // Displays of several wells keep the order given (no order dialog).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     return true;
 }
 

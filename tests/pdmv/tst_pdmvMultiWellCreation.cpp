@@ -292,14 +292,13 @@ void TstPdmvMultiWellCreation::curvesOfEachWell_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("curves");
     // Given in the order W1, W2, W3, shown reversed. W1 is given GR only; W3 nothing: all its
-    // curves. W2 is given a marker entry and no curve: no curves, but while the plain data makes
-    // no marker track it would show nothing, so it shows its curves.
-    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W2", "W1"} << QStringList{"all", "all", "gr"};
+    // curves. W2 is given a marker entry and no curve: its marker column and no curves.
+    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W2", "W1"} << QStringList{"all", "none", "gr"};
     // An index in seconds after one in metres cannot share the axis.
     QTest::newRow("time index after metres") << QStringLiteral("seconds") << QStringList{"W3", "W2"}
-                                             << QStringList{"all", "all"};
+                                             << QStringList{"all", "none"};
     // Basin-model results are never shown as data.
-    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W2", "W1"} << QStringList{"all", "gr"};
+    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W2", "W1"} << QStringList{"none", "gr"};
 }
 
 void TstPdmvMultiWellCreation::curvesOfEachWell()
@@ -323,7 +322,9 @@ void TstPdmvMultiWellCreation::curvesOfEachWell()
     for (int k = 0; k < titles.size(); ++k) {
         const int w = titles.at(k).mid(1).toInt() - 1;
         const QStringList &got = call.curveIds.at(k);
-        if (curves.at(k) == QLatin1String("gr"))
+        if (curves.at(k) == QLatin1String("none"))
+            QVERIFY(got.isEmpty());
+        else if (curves.at(k) == QLatin1String("gr"))
             QCOMPARE(got, QStringList{m_wells[w].gr->id().toString()});
         else {
             const QStringList all = ids(w);

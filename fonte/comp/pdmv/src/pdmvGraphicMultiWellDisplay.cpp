@@ -196,6 +196,20 @@ bool PdmvGraphic::readMultiWellState(const QVariantMap &state, const LuaRef &dis
     input.workDatum = workDatum;
     PdmvMultiWellStateReader::Output out;
     const bool read = PdmvMultiWellStateReader::read(this, state, display, input, &out);
+    // Each well table is titled with its well's name, as from plain data.
+    lua_State *L = m_luaEnv->state();
+    const int top = lua_gettop(L);
+    display.push();
+    for (int k = 0; k < out.wells.size(); ++k) {
+        lua_rawgeti(L, -1, k + 1);
+        if (lua_istable(L, -1) && out.wells.at(k)) {
+            const QByteArray name = out.wells.at(k)->name().toUtf8();
+            lua_pushlstring(L, name.constData(), size_t(name.size()));
+            lua_setfield(L, -2, "title");
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, top);
     build->wells = out.wells;
     build->tagId = out.tagId;
     build->positions = out.positions;
@@ -228,6 +242,9 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
     PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::MeasuredData, false);
     // The wells shown grow with the well tables (a well left out never skips the next one).
     QList<PdmSharedWell> shown;
+    // Wells with nothing chosen get every curve and an empty marker and layer entry; their
+    // column tracks come with the viewer's marker and layer tools, not from plain data.
+    QSet<PdmWell *> allCurves;
     for (const PdmSharedWell &well : wells) {
         LuaStackGuard guard(m_luaEnv);
         const LuaRef table = LuaRef::createTable(m_luaEnv);
@@ -238,7 +255,10 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             pdmvAppendWellCurves(well, &own);
             markers->insert(well, QString());
             layers->insert(well, QString());
+            allCurves.insert(well.data());
         }
+        const QStringList wellMarkers = allCurves.contains(well.data()) ? QStringList() : markers->values(well);
+        const QStringList wellLayers = allCurves.contains(well.data()) ? QStringList() : layers->values(well);
         screenWellCurves(&own, widened, &depthUnit, &datum);
         if (depthUnit.symbol().isEmpty() && (!markers->isEmpty() || !layers->isEmpty()))
             depthUnit = Unit(QStringLiteral("m"));
@@ -252,18 +272,18 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             for (QObject *object : takeReaderObjects())
                 toolkitPool()->adopt(object);
         } else {
-            read = multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
-                                      dataManager, layerManager, well, &reason);
+            read = multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
+                                      layerManager, well, &reason);
         }
-        // A well chosen by its marker or layer types alone, whose tracks give nothing (no marker
-        // or layer track from plain data yet), shows its curves rather than nothing.
+        // A well chosen by its marker or layer types alone whose column tracks give nothing shows
+        // its curves rather than nothing.
         if ((!read || table.length() == 0) && templatePath.isEmpty() && own.isEmpty()
             && !byWell.contains(well.data())) {
             pdmvAppendWellCurves(well, &own);
             screenWellCurves(&own, widened, &depthUnit, &datum);
             read = !own.isEmpty()
-                   && multiWellDataToLua(table, own, markers->values(well), layers->values(well), depthUnit, datum,
-                                         dataManager, layerManager, well, &reason);
+                   && multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
+                                         layerManager, well, &reason);
         }
         if (!read || table.length() == 0) {
             if (errorText && !reason.isEmpty() && errorText->isEmpty())
