@@ -12,6 +12,7 @@ class QBrush;
 class QColor;
 class QFont;
 class QPen;
+class SgFont;
 
 // The stored byte form of colours, pens, brushes and fonts in display states. The stream version
 // is pinned to the one earlier states were written with, so states read back across Qt versions.
@@ -29,6 +30,11 @@ PDMV_EXPORT bool pdmvStateUnblob(const QVariant &value, QColor *out);
 PDMV_EXPORT bool pdmvStateUnblob(const QVariant &value, QPen *out);
 PDMV_EXPORT bool pdmvStateUnblob(const QVariant &value, QBrush *out);
 PDMV_EXPORT bool pdmvStateUnblob(const QVariant &value, QFont *out);
+
+// A toolkit font as the states keep it (family, size, bold and italic on Qt 6's weights), and
+// the toolkit's style code of a font read back.
+PDMV_EXPORT QFont pdmvStateQFont(const SgFont &font);
+PDMV_EXPORT int pdmvStateSgFontStyle(const QFont &font);
 
 // A count read from a state, clamped to [0, limit]; absent or not an integer gives 0.
 PDMV_EXPORT int pdmvStateCount(const QVariantMap &state, const QString &key, int limit);

@@ -13,6 +13,7 @@
 #include "pdmvInit.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvScrollCanvas.h"
+#include "pdmvStateBlob.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmvToolkitLua.h"
@@ -433,9 +434,7 @@ SgFont *PdmvGraphic::sgFontFromStoredFont(const QByteArray &color, const QByteAr
     }
     colorStream >> c;
     fontStream >> f;
-    const bool heavy = f.weight() > QFont::Normal;
-    const bool slanted = f.style() != QFont::StyleNormal;
-    const int style = slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
+    const int style = pdmvStateSgFontStyle(f);
     return new SgFont(f.family().toStdString(), f.pointSize(),
                       SgColor(uchar(c.red()), uchar(c.green()), uchar(c.blue())), style, CENTER, angle);
 }

@@ -99,9 +99,7 @@ SgFont *pdmvWtFont(const QVariant &font, const QVariant &colour, double angle)
 {
     const QFont f = pdmvWtUnblob<QFont>(font);
     const QColor c = pdmvWtUnblob<QColor>(colour);
-    const bool heavy = f.weight() > QFont::Normal;
-    const bool slanted = f.style() != QFont::StyleNormal;
-    const int style = slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
+    const int style = pdmvStateSgFontStyle(f);
     return new SgFont(f.family().toStdString(), f.pointSize(), pdmvWtColor(c), style, CENTER, angle);
 }
 

@@ -337,9 +337,7 @@ void PdmvMultiWellStateReading::setFont(const char *field, const QVariant &font,
     pdmvStateUnblob(font, &qfont);
     QColor qcolor(Qt::black);
     pdmvStateUnblob(color, &qcolor);
-    const bool heavy = qfont.weight() > QFont::Normal;
-    const bool slanted = qfont.style() != QFont::StyleNormal;
-    const int style = slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
+    const int style = pdmvStateSgFontStyle(qfont);
     auto *sg = new SgFont(qfont.family().toUtf8().toStdString(), qfont.pointSize(), PdmvMultiWellStateReading::toSgColor(qcolor), style,
                           CENTER, std::isfinite(angle) ? angle : 0.0);
     setToolkit(field, sg, sg, "SgFont");

@@ -70,10 +70,7 @@ QByteArray pdmvMwsColorBlob(const SgColor &color)
 
 QFont pdmvMwsFont(const SgFont &font)
 {
-    QFont qfont(QString::fromStdString(font.family()), font.size());
-    qfont.setWeight(font.style() == TS_BOLD || font.style() == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
-    qfont.setItalic(font.style() == TS_ITALIC || font.style() == TS_BOLD_ITALIC);
-    return qfont;
+    return pdmvStateQFont(font);
 }
 
 QByteArray pdmvMwsPen(const SgPen *pen)

@@ -1,6 +1,7 @@
 #include "pdmvStateBlob.h"
 
 #include "callStack.h"
+#include "sgFont.h"
 
 #include <QBrush>
 #include <QColor>
@@ -129,6 +130,23 @@ bool pdmvStateUnblob(const QVariant &value, QFont *out)
     CALL_STACK_SCOPE("pdmvStateUnblob(QFont)");
     QByteArray bytes;
     return pdmvSbBytes(value, &bytes) && pdmvSbDecode(bytes, out);
+}
+
+QFont pdmvStateQFont(const SgFont &font)
+{
+    CALL_STACK_SCOPE("pdmvStateQFont");
+    QFont qfont(QString::fromStdString(font.family()), font.size());
+    qfont.setWeight(font.style() == TS_BOLD || font.style() == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
+    qfont.setItalic(font.style() == TS_ITALIC || font.style() == TS_BOLD_ITALIC);
+    return qfont;
+}
+
+int pdmvStateSgFontStyle(const QFont &font)
+{
+    CALL_STACK_SCOPE("pdmvStateSgFontStyle");
+    const bool heavy = font.weight() > QFont::Normal;
+    const bool slanted = font.style() != QFont::StyleNormal;
+    return slanted ? (heavy ? TS_BOLD_ITALIC : TS_ITALIC) : (heavy ? TS_BOLD : TS_PLAIN);
 }
 
 int pdmvStateCount(const QVariantMap &state, const QString &key, int limit)

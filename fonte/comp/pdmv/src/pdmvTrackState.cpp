@@ -59,9 +59,7 @@ void pdmvTsWriteTitle(QVariantMap &state, const QString &prefix, SgArea *header)
     QColor colour(Qt::black);
     double angle = 0;
     if (font) {
-        qfont = QFont(QString::fromStdString(font->family()), font->size());
-        qfont.setWeight(font->style() == TS_BOLD || font->style() == TS_BOLD_ITALIC ? QFont::Bold : QFont::Normal);
-        qfont.setItalic(font->style() == TS_ITALIC || font->style() == TS_BOLD_ITALIC);
+        qfont = pdmvStateQFont(*font);
         colour = pdmvTsColor(font->color());
         angle = font->angle();
     }
