@@ -798,6 +798,10 @@ Do you want to save the changes?</translation>
 <context>
     <name>DisplayViewerMultiWellWidget</name>
     <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
         <source>Nenhum dado visualizável encontrado</source>
         <translation>No displayable data found</translation>
     </message>

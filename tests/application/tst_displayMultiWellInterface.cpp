@@ -9,6 +9,8 @@
 #include "dataActions.h"
 #include "displayMultiWellInterface.h"
 #include "displayOrgManager.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgPendingTemplate.h"
 #include "displayOrgTab.h"
 #include "projectTreeDock.h"
 #include "displayViewerMultiWellWidget.h"
@@ -19,13 +21,19 @@
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
 #include "pdmIndex.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmMarkerBaseObjTypeRef.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
 #include "pdmdbSQLite.h"
+#include "pdmuUndoManager.h"
 #include "project.h"
 
 #include <QTemporaryDir>
+#include <QAction>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -49,6 +57,8 @@ private slots:
     void gatheredWells();
     void dataHasOneBlockPerWell();
     void sharedExternalActions();
+    void propertiesNameThePanelObject_data();
+    void propertiesNameThePanelObject();
     void wellDroppedOnAOneWellDisplay_data();
     void wellDroppedOnAOneWellDisplay();
 
@@ -308,6 +318,77 @@ void TstDisplayMultiWellInterface::sharedExternalActions()
     QCOMPARE(kind.getActionData(properties).parameters, QVariantList{0x200});
 }
 
+
+void TstDisplayMultiWellInterface::propertiesNameThePanelObject_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("withId");
+    QTest::newRow("no panel") << QString() << 0x200 << false;
+    QTest::newRow("marker panel") << QStringLiteral("Marcador") << 0x200 << true;
+    QTest::newRow("layer panel") << QStringLiteral("Camada") << 0x800 << true;
+}
+
+// The properties action of a selected viewer names what its side panel shows: a marker, a
+// layer, or the marker catalogue when no panel is open.
+void TstDisplayMultiWellInterface::propertiesNameThePanelObject()
+{
+    QFETCH(QString, tool);
+    QFETCH(int, mask);
+    QFETCH(bool, withId);
+    QString message;
+    PdmMarkerManager *markers = m_f->project->markerManager();
+    QVERIFY2(markers->setupComponent(m_f->root, m_f->dm, nullptr, &message), qPrintable(message));
+    bool created = false;
+    const PdmSharedMarker marker =
+        markers->createMarker(QStringLiteral("Topo A"), QStringLiteral("Formação"), {}, QString(), &created, true);
+    markers->setWellDepth(marker->key(), m_f->w1, 1200.0, Unit(QStringLiteral("m")), PdmDepthVisualizationMode::MeasuredData);
+    const PdmSharedLayer layer = markers->layerManager()->createLayer(QStringLiteral("Camada A"), QStringLiteral("Unidade"),
+                                                                      QString(), {}, QString(), &created, true);
+    QVERIFY(marker && layer);
+
+    DisplayOrgManager organiser;
+    DisplayOrgPendingKind pending(organiser.registry());
+    DisplayOrgPendingTemplate pendingTemplate;
+    DisplayMultiWellInterface kind(&organiser);
+    for (const QString &className : DisplayOrgPendingKind::classNames()) {
+        if (className != QLatin1String("DisplayViewerMultiWellWidget"))
+            organiser.registerType(className, &pending);
+    }
+    for (const QString &className : DisplayOrgPendingKind::templateClassNames())
+        organiser.registerTemplateInterface(className, &pendingTemplate);
+    kind.setProject(m_f->project.get());
+    QVERIFY2(organiser.loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, message), qPrintable(message));
+    DisplayOrgTab tab(&organiser);
+    ProjectTreeDock dock(&tab);
+    dock.setProject(m_f->project.get());
+    kind.setDataActions(dock.dataActions());
+    tab.resize(900, 600);
+    tab.show();
+    QVERIFY(tab.addDisplayTab(QStringLiteral("MultiWellDisplay"), list({"w1"}), QString(), false));
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(organiser.selectedDisplayWidget());
+    QVERIFY(viewer);
+    if (!tool.isEmpty()) {
+        QAction *action = nullptr;
+        for (QAction *a : viewer->toolBar()->actions()) {
+            if (a->text() == tool)
+                action = a;
+        }
+        QVERIFY(action);
+        action->trigger();
+        QVERIFY(viewer->selectedMarkerObject());
+    }
+    auto *properties = qobject_cast<QtParamActionBase *>(kind.externalActions().value(1));
+    QVERIFY(properties);
+    const QtActionData data = kind.getActionData(properties);
+    QCOMPARE(data.source, viewer);
+    QVariantList expected{mask};
+    if (withId)
+        expected << QVariant::fromValue(mask == 0x800 ? layer->id() : marker->id());
+    QCOMPARE(data.parameters, expected);
+    organiser.closeAll();
+    PdmuUndoManager::instance()->clear();
+}
 
 void TstDisplayMultiWellInterface::wellDroppedOnAOneWellDisplay_data()
 {

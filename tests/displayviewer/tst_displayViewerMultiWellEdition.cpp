@@ -242,6 +242,7 @@ void TstDisplayViewerMultiWellEdition::indexThatIsNotALengthIsRefused()
     QVERIFY(!v->depthPanel());
     QCOMPARE(v->multiWellDisplay()->numTracks(0), tracks);
     QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().first, QStringLiteral("Atenção"));
     QCOMPARE(m_messages.first().second, QStringLiteral("Índice incompatível,\nnão é uma unidade de distância."));
 }
 

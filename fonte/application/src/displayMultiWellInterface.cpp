@@ -11,6 +11,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmMarker.h"
 #include "pdmMarkerBaseObjTypeRef.h"
 #include "pdmSection.h"
 #include "pdmWell.h"
@@ -189,9 +190,18 @@ QtActionData DisplayMultiWellInterface::getActionData(QtParamActionBase *action)
     CALL_STACK_SCOPE("DisplayMultiWellInterface::getActionData");
     QtActionData data;
     QWidget *selected = owner() ? owner()->selectedDisplayWidget() : nullptr;
-    data.source = qobject_cast<DisplayViewerMultiWellWidget *>(selected);
-    if (action && action == propertiesAction())
-        data.parameters << dataItemTypeBit(MarkerItemType);
+    auto *viewer = qobject_cast<DisplayViewerMultiWellWidget *>(selected);
+    data.source = viewer;
+    if (action && action == propertiesAction()) {
+        // The side panel's marker or layer; the marker catalogue when the panel shows none.
+        const PdmSharedMarkerBaseObject object = viewer ? viewer->selectedMarkerObject() : PdmSharedMarkerBaseObject();
+        if (!object)
+            data.parameters << dataItemTypeBit(MarkerItemType);
+        else if (object.objectCast<PdmMarker>())
+            data.parameters << dataItemTypeBit(MarkerItemType) << QVariant::fromValue(object->id());
+        else
+            data.parameters << dataItemTypeBit(LayerItemType) << QVariant::fromValue(object->id());
+    }
     return data;
 }
 

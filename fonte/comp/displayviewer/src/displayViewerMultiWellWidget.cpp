@@ -1160,7 +1160,7 @@ bool DisplayViewerMultiWellWidget::hasLengthIndex()
     PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
     if (styles && styles->hasIndexStyle() && styles->indexWorkUnit().canConvertTo(Unit(QStringLiteral("m"))))
         return true;
-    dvMultiWellWarn(this, tr("Aviso"), tr("Índice incompatível,\nnão é uma unidade de distância."));
+    dvMultiWellWarn(this, tr("Atenção"), tr("Índice incompatível,\nnão é uma unidade de distância."));
     return false;
 }
 
