@@ -464,6 +464,28 @@ QString PdmLuaConstNumericVector::vectorId() const
     return m_id;
 }
 
+Q_ALWAYS_INLINE int PdmLuaConstNumericVector::readWorkUnitField(lua_State *L, int idUpvalue, quint32 idOwner)
+{
+    // Once per value read or written while a work unit may be chosen: no call-stack scope.
+    const quint32 owner = ownerId();
+    if (idUpvalue > 0 && owner == idOwner) {
+        lua_pushvalue(L, lua_upvalueindex(idUpvalue));
+    } else {
+        if (m_idRef == LUA_NOREF || owner != m_idRefOwner)
+            keepIdentity(L, owner);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
+    }
+    lua_rawget(L, -2);
+    const char *bytes = nullptr;
+    size_t len = 0;
+    const int type = lua_type(L, -1);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER)
+        bytes = lua_tolstring(L, -1, &len);
+    if (qsizetype(len) != m_workBytes.size() || (len != 0 && std::memcmp(bytes, m_workBytes.constData(), len) != 0))
+        applyWorkText(bytes, len);
+    return 2;
+}
+
 Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner)
 {
     // Once per value read or written: no call-stack scope. The common case is the raw lookup
@@ -499,28 +521,6 @@ Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int
     // A direct entry point returns its results above what was read.
     if (keyUpvalue == 0)
         lua_settop(L, -1 - read);
-}
-
-int PdmLuaConstNumericVector::readWorkUnitField(lua_State *L, int idUpvalue, quint32 idOwner)
-{
-    // Once per value read or written while a work unit may be chosen: no call-stack scope.
-    const quint32 owner = ownerId();
-    if (idUpvalue > 0 && owner == idOwner) {
-        lua_pushvalue(L, lua_upvalueindex(idUpvalue));
-    } else {
-        if (m_idRef == LUA_NOREF || owner != m_idRefOwner)
-            keepIdentity(L, owner);
-        lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
-    }
-    lua_rawget(L, -2);
-    const char *bytes = nullptr;
-    size_t len = 0;
-    const int type = lua_type(L, -1);
-    if (type == LUA_TSTRING || type == LUA_TNUMBER)
-        bytes = lua_tolstring(L, -1, &len);
-    if (qsizetype(len) != m_workBytes.size() || (len != 0 && std::memcmp(bytes, m_workBytes.constData(), len) != 0))
-        applyWorkText(bytes, len);
-    return 2;
 }
 
 void PdmLuaConstNumericVector::keepIdentity(lua_State *L, quint32 owner)
