@@ -89,6 +89,7 @@ int main(int argc, char **argv)
     double floorCpu = 0.0;
     double plainCpu = 0.0;
     double recordedCpu = 0.0;
+    double keyedCpu = 0.0;
     {
         LuaEnv floorEnv(0x13f);
         PdmLuaSetupEnvironment(&floorEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
@@ -104,6 +105,15 @@ int main(int argc, char **argv)
         };
         auto runPlain = [&] {
             if (!plainEnv.doString(script, QStringLiteral("Script do usuário"), &error))
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+        };
+        // The same where the script has chosen a work unit for some other vector: every value's
+        // field is then read by its key (unrecorded).
+        LuaEnv keyedEnv(0x13f);
+        PdmLuaSetupEnvironment(&keyedEnv, project, &dm, PDML_WRITE_ALL, QString(), PDML_NO_UNDO, &error);
+        keyedEnv.doString(QStringLiteral("_workUnits.other = 'ft'"), QStringLiteral("keyed"), &error);
+        auto runKeyed = [&] {
+            if (!keyedEnv.doString(script, QStringLiteral("Script do usuário"), &error))
                 std::fprintf(stderr, "%s\n", qPrintable(error));
         };
         // The recorded run in a fresh environment, as the script editor makes one per run; the
@@ -138,6 +148,11 @@ int main(int argc, char **argv)
             plainMs = round == 0 ? ms : std::min(plainMs, ms);
             plainCpu = round == 0 ? cpu : std::min(plainCpu, cpu);
             raw->setData(original);
+            c0 = benchPdmLuaCpuMs();
+            runKeyed();
+            cpu = benchPdmLuaCpuMs() - c0;
+            keyedCpu = round == 0 ? cpu : std::min(keyedCpu, cpu);
+            raw->setData(original);
 
             runRecorded([&](auto body) {
                 const auto r0 = std::chrono::steady_clock::now();
@@ -153,12 +168,17 @@ int main(int argc, char **argv)
             const long long floorIr = benchCallgrindCount("floor", runFloor);
             const long long plainIr = benchCallgrindCount("unrecorded", runPlain);
             raw->setData(original);
+            const long long keyedIr = benchCallgrindCount("keyed", runKeyed);
+            raw->setData(original);
             long long recordedIr = -1;
             runRecorded([&](auto body) { recordedIr = benchCallgrindCount("recorded", body); });
             std::printf("script values()+replace over %d rows, recorded as one command, instructions (callgrind): "
                         "%.0f per value; floor (plain table loop) %.0f; ratio %.2f (unrecorded %.2f)\n",
                         rows, double(recordedIr) / rows, double(floorIr) / rows, double(recordedIr) / double(floorIr),
                         double(plainIr) / double(floorIr));
+            std::printf("with a work unit chosen for another vector (fields read by key), unrecorded: %.0f per value; "
+                        "ratio %.2f\n",
+                        double(keyedIr) / rows, double(keyedIr) / double(floorIr));
         }
     }
 
@@ -190,6 +210,8 @@ int main(int argc, char **argv)
                 rows, recordedMs, floorMs, recordedMs / floorMs, plainMs / floorMs);
     std::printf("the same in processor time: %.1f ms; floor %.1f ms; ratio %.2f (unrecorded %.2f)\n", recordedCpu,
                 floorCpu, recordedCpu / floorCpu, plainCpu / floorCpu);
+    std::printf("with a work unit chosen for another vector, unrecorded, processor time: %.1f ms; ratio %.2f\n", keyedCpu,
+                keyedCpu / floorCpu);
     std::printf("doubling %d values from a script\n", rows);
     std::printf("  run without undo record:   %8.1f ms\n", plainMs);
     std::printf("  run recorded (one command): %8.1f ms\n", recordedMs);

@@ -177,6 +177,21 @@ void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
            "if i == 7 then _workUnits = {[c:id()] = 'ft'} end c:replace(i, v) end"
         << "for i = 1, c:size() do local v = c:at(i, 'x') if i == 1 then _workUnits[c:id()] = 'cm' end "
            "if i == 7 then _workUnits = {[c:id()] = 'ft'} end c:replace(i, v, 'x') end";
+    // The table empty, then holding only another key, then no table at all, then one with
+    // the curve's unit: each state as the methods read it.
+    QTest::newRow("work units table with other keys, then none")
+        << curve
+        << "for i, v in c:values() do if i == 2 then _workUnits.other = 'ft' end if i == 4 then _workUnits = 5 end "
+           "if i == 6 then _workUnits = {[c:data():id()] = 'cm'} end c:replace(i, v and v + 1 or nil) end"
+        << "for i = 1, c:size() do if i == 2 then _workUnits.other = 'ft' end if i == 4 then _workUnits = 5 end "
+           "if i == 6 then _workUnits = {[c:data():id()] = 'cm'} end local v = c:at(i, 'x') "
+           "c:replace(i, v and v + 1 or nil, 'x') end";
+    // Positions and values given as numeric texts, and zeros, read as the method reads them.
+    QTest::newRow("numeric texts and zeros")
+        << curve
+        << "for i, v in c:values() do c:replace(tostring(i), i % 2 == 0 and 0 or (v and string.format('%.17g', v * 3))) end"
+        << "for i = 1, c:size() do local v = c:at(i, 'x') "
+           "c:replace(tostring(i), i % 2 == 0 and 0 or (v and string.format('%.17g', v * 3)), 'x') end";
     QTest::newRow("valid samples that are not NA")
         << curve << "for i, v in c:values('valid_not_na') do c:replace(i, v / 3) end"
         << "for i = 1, c:size() do local v, ok = c:at(i, 'x') if v and ok then c:replace(i, v / 3, 'x') end end";
@@ -230,6 +245,10 @@ void tst_PdmLuaVectorShortcuts::sameRefusals_data()
                                      << "Índice inválido na chamada a replace()";
     QTest::newRow("replace with a text") << int(PDML_WRITE_ALL) << "c:replace(1, 'x')"
                                          << "bad argument #2 to 'replace' (number expected, got string)";
+    QTest::newRow("replace with a table") << int(PDML_WRITE_ALL) << "c:replace(1, {})"
+                                          << "bad argument #2 to 'replace' (number expected, got table)";
+    QTest::newRow("replace at a text position") << int(PDML_WRITE_ALL) << "c:replace('one', 1)"
+                                                << "bad argument #1 to 'replace' (number expected, got string)";
     QTest::newRow("replace without position") << int(PDML_WRITE_ALL) << "c:replace(nil, 1)"
                                               << "bad argument #1 to 'replace' (number expected, got nil)";
     QTest::newRow("at with a table") << int(PDML_WRITE_ALL) << "c:at({})"

@@ -81,11 +81,14 @@ protected:
     // Reads the script's choice from _workUnits and rebuilds the converters when it changed.
     void restoreWorkUnit(PdmLuaCall &c);
     // The same from a direct entry point, whose upvalue keyUpvalue holds the text "_workUnits"
-    // (0: made afresh, and what was read is popped; else it stays under the results). The
+    // (0: made afresh, and what was read is popped; else one or two values stay under the
+    // results). The
     // identity text is the one in upvalue idUpvalue when it was made for the owner id idOwner,
     // else the one kept in the registry. Hidden: called once per value from this library only,
     // without going through the PLT.
     Q_DECL_HIDDEN void restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner);
+    // Its reading of the field, with _workUnits at the top; the number of values left read (2).
+    Q_DECL_HIDDEN int readWorkUnitField(lua_State *L, int idUpvalue, quint32 idOwner);
     // Out of that path: the identity text put in the registry for the owner id owner, and a
     // work unit text other than last time's taken in.
     Q_DECL_HIDDEN void keepIdentity(lua_State *L, quint32 owner);
@@ -124,6 +127,8 @@ protected:
     lua_State *m_recorderState = nullptr;
     quint64 m_recorderStamp = 0;
     bool m_converting = false;
+    // No entry seen in _workUnits by this view so far.
+    bool m_workUnitsBare = true;
     UnitConverter m_toWork;
     UnitConverter m_fromWork;
 };

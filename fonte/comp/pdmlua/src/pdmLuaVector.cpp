@@ -464,38 +464,63 @@ QString PdmLuaConstNumericVector::vectorId() const
     return m_id;
 }
 
+Q_ALWAYS_INLINE int PdmLuaConstNumericVector::readWorkUnitField(lua_State *L, int idUpvalue, quint32 idOwner)
+{
+    // Once per value read or written while a work unit may be chosen: no call-stack scope.
+    const quint32 owner = ownerId();
+    if (idUpvalue > 0 && owner == idOwner) {
+        lua_pushvalue(L, lua_upvalueindex(idUpvalue));
+    } else {
+        if (m_idRef == LUA_NOREF || owner != m_idRefOwner)
+            keepIdentity(L, owner);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
+    }
+    lua_rawget(L, -2);
+    const char *bytes = nullptr;
+    size_t len = 0;
+    const int type = lua_type(L, -1);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER)
+        bytes = lua_tolstring(L, -1, &len);
+    if (qsizetype(len) != m_workBytes.size() || (len != 0 && std::memcmp(bytes, m_workBytes.constData(), len) != 0))
+        applyWorkText(bytes, len);
+    return 2;
+}
+
 Q_ALWAYS_INLINE void PdmLuaConstNumericVector::restoreWorkUnit(lua_State *L, int keyUpvalue, int idUpvalue, quint32 idOwner)
 {
-    // Once per value read or written: no call-stack scope. The common case is the two raw
-    // lookups and a text equal to last time's; the rest lies out of this path.
+    // Once per value read or written: no call-stack scope. The common case is the raw lookup
+    // of the table, a look for any entry in it, and no work unit before and after; the rest
+    // lies out of this path.
     if (keyUpvalue > 0)
         lua_pushvalue(L, lua_upvalueindex(keyUpvalue));
     else
         lua_pushliteral(L, "_workUnits");
     lua_rawget(L, LUA_GLOBALSINDEX);
-    const char *bytes = nullptr;
-    size_t len = 0;
+    int read = 1;
     if (lua_type(L, -1) == LUA_TTABLE) {
-        const quint32 owner = ownerId();
-        if (idUpvalue > 0 && owner == idOwner) {
-            lua_pushvalue(L, lua_upvalueindex(idUpvalue));
+        // While this view has found the table without any entry, asking for any entry answers
+        // for its own one as well, without the identity text pushed and looked up. A table
+        // found with entries once is asked for the field from then on.
+        if (m_workUnitsBare) {
+            lua_pushnil(L);
+            if (lua_next(L, -2) == 0) {
+                if (!m_workBytes.isEmpty())
+                    applyWorkText(nullptr, 0);
+                read = 1;
+            } else {
+                lua_settop(L, -3);
+                m_workUnitsBare = false;
+                read = readWorkUnitField(L, idUpvalue, idOwner);
+            }
         } else {
-            if (m_idRef == LUA_NOREF || owner != m_idRefOwner)
-                keepIdentity(L, owner);
-            lua_rawgeti(L, LUA_REGISTRYINDEX, m_idRef);
+            read = readWorkUnitField(L, idUpvalue, idOwner);
         }
-        lua_rawget(L, -2);
-        const int type = lua_type(L, -1);
-        if (type == LUA_TSTRING || type == LUA_TNUMBER)
-            bytes = lua_tolstring(L, -1, &len);
-    } else {
-        lua_pushnil(L);
+    } else if (!m_workBytes.isEmpty()) {
+        applyWorkText(nullptr, 0);
     }
-    if (qsizetype(len) != m_workBytes.size() || (len != 0 && std::memcmp(bytes, m_workBytes.constData(), len) != 0))
-        applyWorkText(bytes, len);
-    // A direct entry point returns its results above the two values read.
+    // A direct entry point returns its results above what was read.
     if (keyUpvalue == 0)
-        lua_settop(L, -3);
+        lua_settop(L, -1 - read);
 }
 
 void PdmLuaConstNumericVector::keepIdentity(lua_State *L, quint32 owner)
@@ -778,15 +803,17 @@ int PdmLuaConstNumericVector::luaReplace(lua_State *L)
 {
     // The call of a loop over the values: replace(i, v) with two numbers (bound only for a
     // script that may write everything). Any other call goes to the method, which checks and
-    // refuses as always.
+    // refuses as always. What is no number reads as 0, so only a 0 needs its type asked;
+    // numeric texts read as the method reads them.
     PdmLuaShortcutHint *hint = nullptr;
     PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, true>(L, &hint);
-    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) == LUA_TNUMBER
-        && (lua_gettop(L) == 3 || lua_type(L, 4) == LUA_TNIL)) {
+    if (self) {
         PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
-        if (pos >= 1 && pos <= vector->size()) {
-            const double stored = self->fromWork(L, 2, lua_tonumber(L, 3));
+        const double value = lua_tonumber(L, 3);
+        if (pos >= 1 && pos <= vector->size() && (value != 0.0 || lua_type(L, 3) == LUA_TNUMBER)
+            && (lua_gettop(L) == 3 || lua_type(L, 4) == LUA_TNIL)) {
+            const double stored = self->fromWork(L, 2, value);
             if (self->m_owner) {
                 if (self->m_recorderState != L || self->m_recorderStamp != PdmLuaRecorder::attachStamp()) {
                     self->m_recorder = PdmLuaRecorder::of(L);
