@@ -233,6 +233,9 @@ function LogTrack:setLogFillStyle(pos, fill, flag)
     else
       object = SgLineSeriesFillObject:new(l.axe:name() .. "Fill", l.series)
     end
+    -- The area draws and owns it, below every curve; it goes with the log's axis.
+    object:setLevel(-1)
+    self.plotArea:addXYObject(object, l.axe, false)
     l.fill = object
   end
   object:setMode(fill.fillMode or FILL_LEFT)

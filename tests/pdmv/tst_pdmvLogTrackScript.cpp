@@ -288,6 +288,20 @@ void tst_PdmvLogTrackScript::styleAndFillReachTheSeries()
     QCOMPARE(object->cur(), rhob);
     QCOMPARE(object->style()->brush()->fgColor(), SgColor(250, 200, 0));
     QVERIFY(!rhob->fillObject());
+    // The track's area draws the fill, below the curves, and drops it with its log.
+    const auto fillPixels = [this]() {
+        const QImage image = render();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(250, 200, 0);
+        }
+        return n;
+    };
+    QVERIFY2(fillPixels() > 1000, "the fill between GR and RHOB is drawn");
+    QVERIFY(m_track->removeLog(m_well.gr, 0));
+    QCOMPARE(fillPixels(), 0);
+    QVERIFY(m_track->addLog(m_well.gr, 0, &error));
     // Grid settings reach the grids the program reads back.
     PDMV_STACK_BALANCED(env(), m_track->setGridVisible(false, false));
     QVERIFY(!m_track->hGrid()->visible());
