@@ -419,6 +419,23 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     QVERIFY(m_display->setVerticalDatum({1100, 1150, 1200}, 1));
     QVariantMap saved;
     m_display->saveState(saved, {{QStringLiteral("layerTransparency"), 90}}, -1);
+    // What the comparison below covers: the fills, the adjusted axis, the dimension shown, the
+    // column filters and the picture.
+    QStringList held;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        const QString key = it.key(), value = it.value().toString();
+        if (key.endsWith(QStringLiteral("_fillMode")) || key.endsWith(QStringLiteral("_rangeFilter"))
+            || key.endsWith(QStringLiteral("_styleMode")) || key.endsWith(QStringLiteral("_col1_filter"))
+            || key.endsWith(QStringLiteral("_imageId"))
+            || (key.endsWith(QStringLiteral("_hasMaster")) && it.value().toBool()))
+            held << key.section(QLatin1Char('_'), -1) + QLatin1Char('=') + value;
+        if (key.endsWith(QStringLiteral("_curveDims")) && value.contains(m_wells[0].res->id().toString() + ":"))
+            held << QStringLiteral("dims=") + value.section(m_wells[0].res->id().toString() + ":", 1).left(1);
+    }
+    held.sort();
+    QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=3", "fillMode=4", "filter=", "filter=", "filter=A", "filter=T",
+                                "hasMaster=true", "imageId=core1", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
+                                "styleMode=1"}));
     const QImage first = render();
 
     // Built again from the state, as the viewer does when it reloads: the new display replaces
