@@ -103,6 +103,7 @@ private slots:
     void init();
     void cleanup();
     void rebuiltDisplaySavesTheSameState();
+    void missingObjectsLeftOutTheRestShown_data();
     void missingObjectsLeftOutTheRestShown();
     void insertImage_data();
     void insertImage();
@@ -395,6 +396,20 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
         hatch.brush->setBgColor(SgColor(255, 255, 255));
         rhob->setLogFillStyle(rhob->yAxe(0)->series().front(), hatch, true);
     }
+    // RES of the second well filled with a pattern of the catalogue.
+    const QList<PdmvMultiWellDisplay::SharedTrack> second = d->trackListByType(1, PdmvTrack::LogType);
+    auto *res = second.size() > 2 ? qobject_cast<PdmvLogTrack *>(second.at(2).data()) : nullptr;
+    if (!res || res->numYAxes() == 0) {
+        *error = QStringLiteral("no RES track in the second well");
+        return false;
+    }
+    PdmvFillInfo pattern;
+    pattern.mode = 1;
+    pattern.styleMode = PdmvFillInfo::PatternStyle;
+    pattern.brush->setFillStyle(FS_PATTERN);
+    pattern.brush->setPatternTag("bricks");
+    pattern.brush->setFgColor(SgColor(150, 60, 20));
+    res->setLogFillStyle(res->yAxe(0)->series().front(), pattern, true);
     log->yAxe(log->numYAxes() - 1)->adjustAxe(log->yAxe(0), 20, 120, 5, 45);
     log->setGridVisible(true, true);
     log->setGridStep(true, 2, 0.5);
@@ -426,16 +441,16 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
         const QString key = it.key(), value = it.value().toString();
         if (key.endsWith(QStringLiteral("_fillMode")) || key.endsWith(QStringLiteral("_rangeFilter"))
             || key.endsWith(QStringLiteral("_styleMode")) || key.endsWith(QStringLiteral("_col1_filter"))
-            || key.endsWith(QStringLiteral("_imageId"))
+            || key.endsWith(QStringLiteral("_imageId")) || key.endsWith(QStringLiteral("_patternTag"))
             || (key.endsWith(QStringLiteral("_hasMaster")) && it.value().toBool()))
             held << key.section(QLatin1Char('_'), -1) + QLatin1Char('=') + value;
         if (key.endsWith(QStringLiteral("_curveDims")) && value.contains(m_wells[0].res->id().toString() + ":"))
             held << QStringLiteral("dims=") + value.section(m_wells[0].res->id().toString() + ":", 1).left(1);
     }
     held.sort();
-    QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=3", "fillMode=4", "filter=", "filter=", "filter=A", "filter=T",
-                                "hasMaster=true", "imageId=core1", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
-                                "styleMode=1"}));
+    QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=1", "fillMode=3", "fillMode=4", "filter=", "filter=", "filter=A", "filter=T",
+                                "hasMaster=true", "imageId=core1", "patternTag=bricks", "rangeFilter=0", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
+                                "styleMode=1", "styleMode=4"}));
     const QImage first = render();
 
     // Built again from the state, as the viewer does when it reloads: the new display replaces
@@ -461,11 +476,22 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     QVERIFY2(fraction <= 0.005, qPrintable(QString::number(fraction)));
 }
 
+void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown_data()
+{
+    QTest::addColumn<int>("base");
+    QTest::addColumn<QList<double>>("datum");
+    // The depths of the wells still shown; none when the base well went.
+    QTest::newRow("base well kept") << 0 << QList<double>({1100, 1200});
+    QTest::newRow("base well gone") << 1 << QList<double>();
+}
+
 void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown()
 {
+    QFETCH(int, base);
+    QFETCH(QList<double>, datum);
     QString error;
     QVERIFY2(buildEveryKind(&error), qPrintable(error));
-    QVERIFY(m_display->setVerticalDatum({1100, 1150, 1200}, 0));
+    QVERIFY(m_display->setVerticalDatum({1100, 1150, 1200}, base));
     QVariantMap saved;
     m_display->saveState(saved, {}, -1);
 
@@ -483,7 +509,7 @@ void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown()
     m_display = rebuilt;
     m_display->readState(saved);
     QCOMPARE(m_display->wellList(), (QList<PdmSharedWell>{m_wells[0].well, m_wells[2].well}));
-    QCOMPARE(m_display->datumDepths(), QList<double>({1100, 1200}));
+    QCOMPARE(m_display->datumDepths(), datum);
     QVariantMap again;
     m_display->saveState(again, {}, -1);
     QCOMPARE(again.value(QStringLiteral("nWell")).toInt(), 2);
