@@ -401,8 +401,9 @@ local function depthWindow(tracks, options)
   local top, bottom, unit = options.top, options.bottom, options.unit
   for i = 1, table.maxn(tracks) do
     local t = tracks[i]
+    -- A saved axis keeps its limits as they were set: the bottom first.
     if type(t) == "table" and t.indexAutoMode == false and t.indexFirst ~= t.indexLast then
-      top, bottom = top or t.indexFirst, bottom or t.indexLast
+      top, bottom = top or t.indexLast, bottom or t.indexFirst
     end
   end
   local low, high
@@ -467,6 +468,45 @@ local function fillLogTrack(track, t)
   end
 end
 
+-- The pictures of an image table: each between its depths (both 0: not placed), with its cut.
+local function fillImageTrack(track, t)
+  eachEntry(t, function(e)
+    if type(e.imageId) ~= "string" or not track:addImage(e.imageId, e.imagePath) then return end
+    local top, bottom = tonumber(e.topImage) or 0, tonumber(e.bottomImage) or 0
+    if top ~= 0 or bottom ~= 0 then track:setImageLimits(e.imageId, bottom, top, false) end
+    local cuts = {e.topCutImage or 0, e.bottomCutImage or 0, e.leftCutImage or 0, e.rightCutImage or 0}
+    if cuts[1] ~= 0 or cuts[2] ~= 0 or cuts[3] ~= 0 or cuts[4] ~= 0 then
+      track:setCutImagePosition(e.imageId, cuts[1], cuts[2], cuts[3], cuts[4])
+    end
+  end)
+end
+
+-- The columns a column track's table asks for (filter and size each). The sources in the table
+-- stay the program's: the track fetches its own (which its area then owns) when it loads data.
+local function wantedColumns(t)
+  local columns = {}
+  eachEntry(t, function(e)
+    columns[#columns + 1] = {filter = type(e.filter) == "string" and e.filter or "",
+                             size = tonumber(e.columnSize), fixed = e.fixedColumnSize == true}
+  end)
+  return columns
+end
+
+-- Value axes adjusted to another of the track ("axes" entries with a master).
+local function adjustLogAxes(track, t)
+  if type(t.axes) ~= "table" then return end
+  for i = 1, table.maxn(t.axes) do
+    local a = t.axes[i]
+    if type(a) == "table" and a.hasMaster and type(a.id) == "number" and type(a.masterIndex) == "number" then
+      local own, master = track.logs[a.id + 1], track.logs[a.masterIndex + 1]
+      if own and master and own ~= master then
+        own.axe:adjustAxe(master.axe, a.masterLeft or 0, a.masterRight or 0, a.secondaryLeft or 0,
+                          a.secondaryRight or 0)
+      end
+    end
+  end
+end
+
 -- Builds one track from a reader's table; false when its kind has no script here.
 local function addTrackFromTable(display, t, unit)
   local kind = trackKindOf(t)
@@ -476,7 +516,12 @@ local function addTrackFromTable(display, t, unit)
   if not display:addTrack(kind, nil, options) then return false end
   local track = display.tracks[#display.tracks]
   -- The logs first: a log track's header becomes its axes header, which takes the title font.
-  if track.addLog then fillLogTrack(track, t) end
+  if track.addLog then
+    fillLogTrack(track, t)
+    adjustLogAxes(track, t)
+  end
+  if track.addImage then fillImageTrack(track, t) end
+  if track.reload then track.wantedColumns = wantedColumns(t) end
   local font = styleValue(t.titleFont)
   if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
   if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
@@ -671,6 +716,7 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     if t.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
     addTracks(well, w, unit)
   end
+  applyIndexAxe(self.xaxe, all)
   self.displays = self.wells
   self:layout()
   return self

@@ -897,6 +897,22 @@ it is not a distance unit.</translation>
         <translation>Error inserting image (%1): %2.</translation>
     </message>
     <message>
+        <source>a trilha escolhida não é uma trilha de imagens</source>
+        <translation>the chosen track is not an image track</translation>
+    </message>
+    <message>
+        <source>os limites da imagem selecionada estão incorretos</source>
+        <translation>the limits of the selected image are wrong</translation>
+    </message>
+    <message>
+        <source>imagem não encontrada</source>
+        <translation>image not found</translation>
+    </message>
+    <message>
+        <source>não foi possível ler o arquivo %1</source>
+        <translation>the file %1 could not be read</translation>
+    </message>
+    <message>
         <source>Inserir imagem</source>
         <translation>Insert image</translation>
     </message>

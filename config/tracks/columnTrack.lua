@@ -67,10 +67,27 @@ end
 
 -- The track asks the display for its data source of kind ("marker", "lito", ...) when the
 -- display reloads or the track is added to a shown well; a multi-well display needs the well.
+-- A track built from a table (a saved state) asked for its columns ("wantedColumns": filter and
+-- size each): the first load makes them, one source of the kind each.
 function ColumnTrack:reload(kind, setter)
   if not GetDataSrc then return end
-  local source = GetDataSrc(kind, 0, wellNumber(self.display))
-  if source then setter(self, source) end
+  local well = wellNumber(self.display)
+  local source = GetDataSrc(kind, 0, well)
+  if not source then return end
+  setter(self, source)
+  local wanted = self.wantedColumns
+  self.wantedColumns = nil
+  -- Only areas of several columns (markers, layers) take more than their source.
+  if type(wanted) ~= "table" or not self.plotArea.numColumns then return end
+  for i = 2, #wanted do
+    local extra = GetDataSrc(kind, 0, well)
+    if extra then self:addSource(extra) end
+  end
+  for i = 1, math.min(#wanted, self.plotArea:numColumns()) do
+    local c = wanted[i]
+    if c.filter ~= "" then self.plotArea:setColumnFilter(i - 1, c.filter) end
+    if c.size and c.size > 0 then self.plotArea:setColumnSize(i - 1, c.size, c.fixed) end
+  end
 end
 
 -- The column of an extra source, counted from 0; nil when the area does not show it.

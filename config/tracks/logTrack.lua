@@ -256,6 +256,7 @@ function LogTrack:setLogFillStyle(pos, fill, flag)
     brush:setBgColor(SgColor(bg:r(), bg:g(), bg:b()))
     brush:setTransparent(b:transparent())
     brush:setAlpha(b:alpha())
+    brush:setPatternTag(b:patternTag())
   end
   l.series:setFillObject(object)
 end

@@ -540,7 +540,7 @@ void TstPdmvMultiWellStateReader::trackLevel_data()
                            {QStringLiteral("id"), 12}, {QStringLiteral("size"), 80.4}})
         << QStringLiteral("{indexAutoMode=true,indexInv=true,indexLog=false,indexShowMinor=false,"
                           "templateName=\"DepthTrack\",titleFont=%F,titleTextMinSize=0,"
-                          "titleTextSize=0,titleVertical=false,trackId=12,trackSize=80}");
+                          "titleTextSize=0,titleVertical=false,trackId=12,trackSize=80.4}");
     auto depthWith = [&](const QString &first, const QString &last) {
         return QStringLiteral("{indexAutoMode=false,indexFirst=0,%1indexLast=0,indexLog=false,%2indexShowMinor=false,%3}")
             .arg(first, last, shared);

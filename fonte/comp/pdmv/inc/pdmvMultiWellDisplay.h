@@ -31,6 +31,7 @@ class PdmvMultiWellPositionAxe;
 class OGRSpatialReference;
 class SgPen;
 struct lua_State;
+class PdmvImageTrack;
 class PdmvTrack;
 class PdmvWellDisplayBase;
 class PdmvWellTaskManager;
@@ -271,6 +272,10 @@ private:
     void initPositions();
     void registerGlobals();
     void warn(const QString &title, const QString &text);
+    // Shows the named picture in the image track at (well, column) between its limits, the track
+    // as wide as the picture; false with the reason (badLimits set when the limits failed).
+    bool placeImage(int well, int column, PdmvImageTrack *image, const QString &name, const QString &path,
+                    QString *reason, bool *badLimits);
     // The script's callbacks: each checks its arguments and never raises.
     static int luaDisplayChanged(lua_State *L);
     static int luaGetDataSrc(lua_State *L);

@@ -24,6 +24,7 @@
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
+#include "pdmvWellDisplayBase.h"
 #include "pdmvWellOrderDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "sgGraphic.h"
@@ -424,6 +425,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         giveGraphicToCanvas();
         display.reset(new PdmvMultiWellDisplay(this, object, build.wells, project.data(), dataManager, sections));
         display->setSession(m_session);
+        display->setImageManager(imageManager);
         const bool fromTemplate = state.isEmpty() && !templatePath.isEmpty();
         if (fromTemplate && table.getField("masterAxeFormat").isValid())
             build.masterAxeFormat = table.getField("masterAxeFormat").toString();
@@ -465,6 +467,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             }
         }
     }
+    // Tracks of a saved state fetch their column sources now that the display answers for them.
+    if (!state.isEmpty() && display->base())
+        display->base()->loadData();
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);
     display->setTaskManager(tasks);

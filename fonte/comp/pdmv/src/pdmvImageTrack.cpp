@@ -67,7 +67,7 @@ bool PdmvImageTrack::addImage(const QString &name, const QString &filePath, QStr
     if (!env)
         return false;
     LuaStackGuard guard(env);
-    if (!call("addImage", {name, filePath}, 2, nullptr))
+    if (!call("addImage", {name, filePath}, 2, &error))
         return false;
     lua_State *L = env->state();
     if (lua_toboolean(L, -2))

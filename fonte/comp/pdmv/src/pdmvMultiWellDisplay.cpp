@@ -452,8 +452,31 @@ void PdmvMultiWellDisplay::readState(const QVariantMap &state)
             return;
         depths << d;
     }
+    int base = state.value(QStringLiteral("datumBase"), state.value(QStringLiteral("datumBaseWell"))).toInt();
+    // The depths follow the stored wells: those no longer shown take theirs away, and the datum
+    // goes with its base well.
+    const int stored = state.value(QStringLiteral("nWell")).toInt();
+    if (stored == depths.size() && stored != m_wells.size()) {
+        QList<double> kept;
+        int keptBase = -1;
+        for (int i = 0; i < stored; ++i) {
+            const QString id = state.value(QStringLiteral("well%1_id").arg(i + 1)).toString();
+            const bool shown = std::any_of(m_wells.cbegin(), m_wells.cend(), [&id](const PdmSharedWell &well) {
+                return well && well->id().toString() == id;
+            });
+            if (!shown)
+                continue;
+            if (i == base)
+                keptBase = int(kept.size());
+            kept << depths.at(i);
+        }
+        if (keptBase < 0)
+            return;
+        depths = kept;
+        base = keptBase;
+    }
     setDatumMarker(state.value(QStringLiteral("datumMarker")).toString());
-    setVerticalDatum(depths, state.value(QStringLiteral("datumBase"), state.value(QStringLiteral("datumBaseWell"))).toInt());
+    setVerticalDatum(depths, base);
 }
 
 void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &layerSettings, int leftOut)
@@ -539,23 +562,6 @@ bool PdmvMultiWellDisplay::removeImage(const QString &key)
         }
     }
     return changed;
-}
-
-bool PdmvMultiWellDisplay::insertImage(int well, int column, const QString &key, const QString &filePath,
-                                       QString *errorText)
-{
-    CALL_STACK_SCOPE("PdmvMultiWellDisplay::insertImage");
-    auto *image = qobject_cast<PdmvImageTrack *>(track(well, column).data());
-    if (!image)
-        return false;
-    QString error;
-    if (!image->addImage(key, filePath, error)) {
-        if (errorText)
-            *errorText = tr("Erro ao inserir imagem (%1): %2.").arg(key, error);
-        return false;
-    }
-    emit actionAdded(tr("Inserir imagem"));
-    return true;
 }
 
 QString PdmvMultiWellDisplay::positionKindName(int kind)

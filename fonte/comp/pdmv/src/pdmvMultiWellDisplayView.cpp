@@ -7,6 +7,7 @@
 #include "pdmfmImageManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvImageLimitsSource.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvImageTrack.h"
 #include "pdmvNumberFormat.h"
 #include "pdmvRasterGuideLine.h"
@@ -281,6 +282,83 @@ void PdmvMultiWellDisplay::removeImageScaleSeries(const QString &name)
     delete series;
 }
 
+bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *image, const QString &name,
+                                      const QString &path, QString *reason, bool *badLimits)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::placeImage");
+    PdmvStyleManager *styles = styleManager();
+    const Unit unit = styles ? styles->indexWorkUnit() : Unit();
+    const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
+    // Without a source of its own the display asks the project's images.
+    PdmvImageManagerSource<PdmfmImageManager> projectImages(m_imageManager);
+    PdmvImageLimitsSource *limits = styles ? styles->imageLimitsSource() : nullptr;
+    if (!limits && m_imageManager)
+        limits = &projectImages;
+    double top = 0, bottom = 0;
+    QString message;
+    if (!limits || !limits->imageLimits(name, unit, datum, &top, &bottom, &message) || bottom < top) {
+        *badLimits = true;
+        *reason = !message.isEmpty() ? message
+                                     : limits ? tr("os limites da imagem selecionada estão incorretos")
+                                              : tr("imagem não encontrada");
+        return false;
+    }
+    SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
+    const QImage picture(path);
+    if (painter && !picture.isNull()) {
+        double desired = 0, minimum = 0, maximum = 0;
+        image->widthLimits(&desired, &minimum, &maximum);
+        double mm = painter->pixelsToMmY(picture.width());
+        if (minimum > 0 && mm < minimum)
+            mm = minimum;
+        if (maximum > 0 && mm > maximum)
+            mm = maximum;
+        if (m_base)
+            m_base->setTrackSize(well, column, mm);
+        if (host())
+            host()->relayout();
+    }
+    QString error;
+    if (!image->addImage(name, path, error)) {
+        // The script's answer, else what the program knows of the file.
+        *reason = !error.isEmpty() ? error : tr("não foi possível ler o arquivo %1").arg(path);
+        return false;
+    }
+    image->setImageLimits(name, top, bottom, error, false);
+    removeImageScaleSeries(name);
+    auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0}, unit.symbol().toStdString());
+    auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
+    if (m_masterAxe)
+        m_masterAxe->addCalcSeries(series);
+    m_imageScaleSeries.insert(name, series);
+    return true;
+}
+
+bool PdmvMultiWellDisplay::insertImage(int well, int column, const QString &key, const QString &filePath,
+                                       QString *errorText)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::insertImage");
+    // Held until the end: the track object lives only as long as someone holds it.
+    const SharedTrack shared = track(well, column);
+    auto *image = qobject_cast<PdmvImageTrack *>(shared.data());
+    QString reason;
+    bool badLimits = false;
+    if (!image || image->type() != PdmvTrack::ImageType)
+        reason = tr("a trilha escolhida não é uma trilha de imagens");
+    else if (placeImage(well, column, image, key, filePath, &reason, &badLimits))
+        reason.clear();
+    if (!reason.isEmpty()) {
+        // The message ends with its own full stop.
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        if (errorText)
+            *errorText = tr("Erro ao inserir imagem (%1): %2.").arg(key, reason);
+        return false;
+    }
+    emit actionAdded(tr("Inserir imagem"));
+    return true;
+}
+
 bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::updateTrackImages");
@@ -300,11 +378,6 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
     const QSet<QString> chosenSet(chosen.cbegin(), chosen.cend());
     if (shownSet == chosenSet)
         return false;
-    PdmvStyleManager *styles = styleManager();
-    const Unit unit = styles ? styles->indexWorkUnit() : Unit();
-    const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
-    PdmvImageLimitsSource *limits = styles ? styles->imageLimitsSource() : nullptr;
-    SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
     QStringList badLimits, errors;
     bool changed = false;
     for (const QString &name : chosen) {
@@ -313,40 +386,14 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
         const PdmSharedGroupIndexRef ref = m_imageManager ? m_imageManager->imageRef(name) : PdmSharedGroupIndexRef();
         if (!ref)
             continue;
-        const QString path = m_imageManager->imageFilePath(ref);
-        double top = 0, bottom = 0;
-        if (!limits || !limits->imageLimits(name, unit, datum, &top, &bottom, nullptr) || bottom < top) {
+        QString reason;
+        bool bad = false;
+        if (placeImage(well, column, image, name, m_imageManager->imageFilePath(ref), &reason, &bad))
+            changed = true;
+        else if (bad)
             badLimits << name;
-            continue;
-        }
-        const QImage picture(path);
-        if (painter && !picture.isNull()) {
-            double desired = 0, minimum = 0, maximum = 0;
-            shared->widthLimits(&desired, &minimum, &maximum);
-            double mm = painter->pixelsToMmY(picture.width());
-            if (minimum > 0 && mm < minimum)
-                mm = minimum;
-            if (maximum > 0 && mm > maximum)
-                mm = maximum;
-            if (m_base)
-                m_base->setTrackSize(well, column, mm);
-            if (host())
-                host()->relayout();
-        }
-        QString error;
-        if (!image->addImage(name, path, error)) {
-            errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, error);
-            continue;
-        }
-        changed = true;
-        image->setImageLimits(name, top, bottom, error, false);
-        removeImageScaleSeries(name);
-        auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0},
-                                            unit.symbol().toStdString());
-        auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
-        if (m_masterAxe)
-            m_masterAxe->addCalcSeries(series);
-        m_imageScaleSeries.insert(name, series);
+        else
+            errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, reason);
     }
     bool removed = false;
     for (const QString &name : shown) {

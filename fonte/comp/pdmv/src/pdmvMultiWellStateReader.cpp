@@ -49,12 +49,22 @@ QStringList pdmvMwrTextList(const QVariant &stored)
     return stored.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-// An integer of a state within [low, high]; false when the value is not an integer.
-bool pdmvMwrBoundedInt(const QVariant &stored, int low, int high, int *value)
+// A number of a state within [low, high]; false when the value is not a number.
+bool pdmvMwrBoundedNumber(const QVariant &stored, double low, double high, double *value)
 {
     bool ok = false;
     const double number = stored.toDouble(&ok);
     if (!stored.isValid() || !ok || !std::isfinite(number) || number < low || number > high)
+        return false;
+    *value = number;
+    return true;
+}
+
+// An integer of a state within [low, high]; false when the value is not an integer.
+bool pdmvMwrBoundedInt(const QVariant &stored, int low, int high, int *value)
+{
+    double number = 0;
+    if (!pdmvMwrBoundedNumber(stored, low, high, &number))
         return false;
     *value = int(std::lround(number));
     return true;
@@ -195,8 +205,10 @@ void PdmvMultiWellStateReading::readTrack()
     CALL_STACK_SCOPE("PdmvMultiWellStateReading::readTrack");
     lua_newtable(m_lua);
     setText("templateName", value(QStringLiteral("template")).toString());
-    int size = 0;
-    if (pdmvMwrBoundedInt(value(QStringLiteral("size")), -1000000, 1000000, &size))
+    // Widths are kept in millimetres with their fraction: a whole number would move the track on
+    // every save and restore.
+    double size = 0;
+    if (pdmvMwrBoundedNumber(value(QStringLiteral("size")), -1000000, 1000000, &size))
         setNumber("trackSize", size);
     setNumber("trackId", value(QStringLiteral("id")).toInt());
     switch (value(QStringLiteral("type")).toInt()) {
