@@ -55,21 +55,10 @@ function ColumnTrack.namedArea(areaClass)
   end
 end
 
--- The well's place (from 1) among the wells of a multi-well display; nil in a single well.
-local function wellNumber(display)
-  local owner = display and display.owner
-  if type(owner) ~= "table" or type(owner.wells) ~= "table" then return nil end
-  for i, w in ipairs(owner.wells) do
-    if w == display then return i end
-  end
-  return nil
-end
-
 -- The track asks the display for its data source of kind ("marker", "lito", ...) when the
--- display reloads or the track is added to a shown well; a multi-well display needs the well.
+-- display reloads or the track is added to a shown well.
 function ColumnTrack:reload(kind, setter)
-  if not GetDataSrc then return end
-  local source = GetDataSrc(kind, 0, wellNumber(self.display))
+  local source = self:dataSrc(kind, 0)
   if source then setter(self, source) end
 end
 

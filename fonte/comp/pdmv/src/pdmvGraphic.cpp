@@ -20,6 +20,7 @@
 #include "sgFont.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgDataSrc.h"
 #include "sgGraphic.h"
 #include "sgStyle.h"
 #include "sgLuaModule.h"
@@ -472,9 +473,9 @@ int PdmvGraphic::configRequire(lua_State *L)
     return 1;
 }
 
-// DisplayOwns(style or axis): the display's session deletes the object after its graphic, whose
-// areas and series only use the styles and axes they are given (an axis deleted before is
-// forgotten). Returns its argument; never raises.
+// DisplayOwns(style, axis or data source): the display's session deletes the object after its
+// graphic, whose areas, series and fills only use the styles, axes and sources they are given
+// (an axis deleted before is forgotten). Returns its argument; never raises.
 int PdmvGraphic::displayOwns(lua_State *L)
 {
     lua_settop(L, 1);
@@ -484,6 +485,8 @@ int PdmvGraphic::displayOwns(lua_State *L)
             session->pool()->adopt(style);
         else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
             session->keepObject(axe);
+        else if (SgDataSrc *source = pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc"))
+            session->pool()->adopt(source);
     }
     return 1;
 }
