@@ -7,6 +7,7 @@
 #include "pdmvColumnFixture.h"
 #include "pdmvLuaDump.h"
 #include "pdmvSyntheticWell.h"
+#include "pdmvTrackHeaderFixture.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -54,19 +55,6 @@ QString tstRtDescribe(lua_State *L, int index)
     }
     return QString();
 }
-// The track's header area as its script holds it ("header.area").
-void tstRtSetHeader(PdmvTrack *track, SgArea *area)
-{
-    LuaRef *object = track->luaObject();
-    lua_State *L = object->env()->state();
-    const int top = lua_gettop(L);
-    object->push();
-    lua_getfield(L, -1, "header");
-    pdmvPushToolkit(L, area, "SgArea");
-    lua_setfield(L, -2, "area");
-    lua_settop(L, top);
-}
-
 // The number (from 1) of the first track of that kind of the first well in a state; 0 when none.
 int tstRtTrackNumber(const QVariantMap &state, int type)
 {
@@ -312,12 +300,12 @@ void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
     titles.setShowColumnTitles(true);
     titles.setColumnTitle(0, "Marcadores 'A'");
     titles.setColumnVerticalTitle(0, true);
-    tstRtSetHeader(log, &axes);
-    tstRtSetHeader(marker, &titles);
+    pdmvTstSetHeaderArea(log, &axes);
+    pdmvTstSetHeaderArea(marker, &titles);
     QVariantMap state;
     m_display->saveState(state, {}, -1);
-    tstRtSetHeader(log, logTitle);
-    tstRtSetHeader(marker, markerTitle);
+    pdmvTstSetHeaderArea(log, logTitle);
+    pdmvTstSetHeaderArea(marker, markerTitle);
 
     const QString l = QStringLiteral("well1_track%1_").arg(tstRtTrackNumber(state, PdmvTrack::LogType));
     QCOMPARE(state.value(l + QStringLiteral("height")).toDouble(), 31.5);
