@@ -224,6 +224,14 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         lithology.brush = new SgBrush(SgColor(90, 60, 30));
         lithology.brush->setTransparent(true);
         res->setLogFillStyle(series(res, 2), lithology, false);
+        // A pattern of the lithology catalogue, by its tag.
+        PdmvLogTrack *nphi = logTrack(display, m_well.nphi);
+        QVERIFY(nphi);
+        PdmvFillInfo pattern;
+        pattern.brush->setFillStyle(FS_PATTERN);
+        pattern.brush->setPatternTag("tstSandstone");
+        pattern.brush->setFgColor(SgColor(200, 180, 20));
+        nphi->setLogFillStyle(series(nphi, 0), pattern, false);
     }
     if (fixture.contains(QLatin1String("layout"))) {
         // Sizes come back as whole numbers.
@@ -438,6 +446,9 @@ void TstPdmvSingleWellState::roundTrip()
         QCOMPARE(saved.value(res + QStringLiteral("rangeCurId")).toString(), m_well.res->id().toString());
         QCOMPARE(saved.value(res + QStringLiteral("rangeCurDim")).toInt(), 0);
         QCOMPARE(saved.value(res + QStringLiteral("styleBrushTransparent")).toBool(), true);
+        const QString nphi = QStringLiteral("track4_curve%1_0_").arg(m_well.nphi->id().toString());
+        QCOMPARE(saved.value(nphi + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::PatternStyle));
+        QCOMPARE(saved.value(nphi + QStringLiteral("patternTag")).toString(), QStringLiteral("tstSandstone"));
     }
     const QSharedPointer<PdmvWellDisplay> restored = create(saved);
     QVERIFY2(restored, qPrintable(m_message));

@@ -286,6 +286,10 @@ void pdmvWtPushFill(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &stat
         brush->setBgColor(pdmvWtColor(pdmvWtUnblob<QBrush>(fill("styleBrushBg")).color()));
         brush->setFillStyle(fill("styleBrushFillStyle").toInt());
     }
+    if (styleMode == PdmvFillInfo::PatternStyle) {
+        brush->setFillStyle(FS_PATTERN);
+        brush->setPatternTag(fill("patternTag").toString().toStdString());
+    }
     pdmvWtToolkit(L, pool, "styleBrush", brush, brush, "SgBrush");
     if (styleMode == 3) {
         pdmvWtNumber(L, "styleGradient", fill("styleGradient").toInt());
