@@ -265,6 +265,8 @@ function LogTrack:setLogFillStyle(pos, fill, flag)
     else
       object = SgLineSeriesFillObject:new(l.axe:name() .. "Fill", l.series)
     end
+    -- The series only points at its fill.
+    if DisplayOwns then DisplayOwns(object) end
     l.fill = object
   end
   object:setMode(fill.fillMode or FILL_LEFT)
