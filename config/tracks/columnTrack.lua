@@ -55,24 +55,12 @@ function ColumnTrack.namedArea(areaClass)
   end
 end
 
--- The well's place (from 1) among the wells of a multi-well display; nil in a single well.
-local function wellNumber(display)
-  local owner = display and display.owner
-  if type(owner) ~= "table" or type(owner.wells) ~= "table" then return nil end
-  for i, w in ipairs(owner.wells) do
-    if w == display then return i end
-  end
-  return nil
-end
-
 -- The track asks the display for its data source of kind ("marker", "lito", ...) when the
 -- display reloads or the track is added to a shown well; a multi-well display needs the well.
 -- A track built from a table (a saved state) asked for its columns ("wantedColumns": filter and
 -- size each): the first load makes them, one source of the kind each.
 function ColumnTrack:reload(kind, setter)
-  if not GetDataSrc then return end
-  local well = wellNumber(self.display)
-  local source = GetDataSrc(kind, 0, well)
+  local source = self:dataSrc(kind, 0)
   if not source then return end
   setter(self, source)
   local wanted = self.wantedColumns
@@ -80,7 +68,7 @@ function ColumnTrack:reload(kind, setter)
   -- Only areas of several columns (markers, layers) take more than their source.
   if type(wanted) ~= "table" or not self.plotArea.numColumns then return end
   for i = 2, #wanted do
-    local extra = GetDataSrc(kind, 0, well)
+    local extra = self:dataSrc(kind, 0)
     if extra then self:addSource(extra) end
   end
   for i = 1, math.min(#wanted, self.plotArea:numColumns()) do

@@ -98,7 +98,7 @@ function LogTrack:newLog(source, dim, id, tag, lent)
   series:changeStyle(OwnedStyle(SgPen:new(color, LS_CONTINUOUS, 0.3)))
   axe:axeStyle():pen():setColor(color)
   self.plotArea:addSeries(series, axe, true)
-  local log = {axe = axe, series = series, dim = dim, id = id, tag = tag}
+  local log = {axe = axe, series = series, source = source, dim = dim, id = id, tag = tag}
   self.logs[n] = log
   self.yaxe[n] = axe
   self.data[n] = tag
@@ -220,8 +220,40 @@ function LogTrack:setLogMarkerStyle(pos, pen, brush, kind, size, n, flag)
                                              SgBrush:new(brush:fillStyle(), SgColor(c:r(), c:g(), c:b()))))
 end
 
+-- The source of a fill's filter or styler: the one lent with the fill, else the source of this
+-- track's log of that curve and dimension, else one the display makes (kept by the display).
+function LogTrack:fillSource(given, kind, dim)
+  if given then return given end
+  if not kind then return nil end
+  for _, l in ipairs(self.logs) do
+    if l.id == tostring(kind) and (l.dim or 0) == (dim or 0) then return l.source end
+  end
+  local source = self:dataSrc(tostring(kind), dim)
+  if source and DisplayOwns then DisplayOwns(source) end
+  return source
+end
+
+-- A colour styler (style mode 3) over a gradient of the list, or a lithology styler (2; 5 has no
+-- source of its own to come back with, so it reads the well's lithology too); nil otherwise.
+function LogTrack:fillStyler(fill)
+  local mode = fill.styleMode or 0
+  if mode == 3 then
+    local gradient = fill.styleColorGradient
+    if not gradient and GetGradient and fill.styleGradient then gradient = GetGradient(fill.styleGradient) end
+    local scale = SgColorScale:new(gradient, false)
+    scale:setLimits(fill.styleMin or 0, fill.styleMax or 0)
+    return SgLineSeriesFillObjectColorStyler:new(scale, true),
+           self:fillSource(fill.styleDataSrc, fill.styleCurId, fill.styleCurDim)
+  elseif mode == 2 or mode == 5 then
+    local source = self:fillSource(fill.styleDataSrc, "lito", 0)
+    if source then return SglLitoLineSeriesFillObjectStyler:new(source), nil end
+  end
+  return nil, nil
+end
+
 -- The fill table's keys: fillMode, fillAxe, fillCurIndex (a log position), rangeFirst/rangeLast,
--- styleMode, styleBrush; the filter and colour-scale keys are kept for the program to read back.
+-- rangeFilter with rangeVal1/rangeVal2 and rangeCurId/rangeCurDim (the curve the filter tests),
+-- styleMode with the colour-scale keys, styleBrush; styleDataSrc and styleColorGradient when lent.
 function LogTrack:setLogFillStyle(pos, fill, flag)
   local l = self.logs[pos]
   if not l then return end
@@ -247,16 +279,21 @@ function LogTrack:setLogFillStyle(pos, fill, flag)
   else
     object:clearRange()
   end
-  object:setFilter(fill.rangeFilter or FILTER_ALL, fill.rangeVal1 or 0, fill.rangeVal2 or 0)
+  local filter = fill.rangeFilter or FILTER_ALL
+  object:setFilter(filter, fill.rangeVal1 or 0, fill.rangeVal2 or 0)
+  object:setFilterSrc(filter ~= FILTER_ALL and self:fillSource(nil, fill.rangeCurId, fill.rangeCurDim) or nil)
+  local styler, stylerSource = self:fillStyler(fill)
+  object:setStylerObject(styler, true)
+  object:setStylerSrc(stylerSource)
   if fill.styleBrush then
     local b, brush = fill.styleBrush, object:style():brush()
     local c, bg = b:fgColor(), b:bgColor()
     brush:setFillStyle(b:fillStyle())
+    brush:setPatternTag(b:patternTag())
     brush:setFgColor(SgColor(c:r(), c:g(), c:b()))
     brush:setBgColor(SgColor(bg:r(), bg:g(), bg:b()))
     brush:setTransparent(b:transparent())
     brush:setAlpha(b:alpha())
-    brush:setPatternTag(b:patternTag())
   end
   l.series:setFillObject(object)
 end

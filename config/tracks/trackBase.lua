@@ -63,6 +63,23 @@ function TrackBase:styleSet(key, target, value)
   end
 end
 
+-- The well's place (from 1) among the wells of a multi-well display; nil in a single well.
+local function wellNumber(display)
+  local owner = display and display.owner
+  if type(owner) ~= "table" or type(owner.wells) ~= "table" then return nil end
+  for i, w in ipairs(owner.wells) do
+    if w == display then return i end
+  end
+  return nil
+end
+
+-- The display's data source of kind ("lito", "marker", ... or a curve identity) for this
+-- track's well; nil when the display gives none (a multi-well display needs the well).
+function TrackBase:dataSrc(kind, dim)
+  if not GetDataSrc then return nil end
+  return (GetDataSrc(kind, dim or 0, wellNumber(self.display)))
+end
+
 function TrackBase:setLogAxeAutoLimits(index, on)
   local a = self:axe(index) if a then a:setAutoMode(on) self:styleSet("LIMIT_AUTO", a, on) end
 end

@@ -1,10 +1,13 @@
 // A multi-well display with every track kind saves its state and the state reader reads it back:
 // the tables "MultiDisplay" would receive, against a committed dump; then with the second well,
 // one image and one curve gone from the project, the rest still read, the datum depths paired
-// with the wells found.
+// with the wells found. Log headers with a backup axis and a set height, and column titles over a
+// marker column, which the display scripts do not make, are swapped in through the toolkit: their
+// keys are written and read back.
 #include "pdmvColumnFixture.h"
 #include "pdmvLuaDump.h"
 #include "pdmvSyntheticWell.h"
+#include "pdmvTrackHeaderFixture.h"
 
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -26,6 +29,10 @@
 #include "sgAxe.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
+#include "sgScale.h"
+#include "sglLogAxeArea.h"
+#include "sglMultiColArea.h"
+#include "sglMultiColTextArea.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -47,6 +54,15 @@ QString tstRtDescribe(lua_State *L, int index)
             return QStringLiteral("<SgDataSrc %1 %2>").arg(log->curve()->name()).arg(log->dimension());
     }
     return QString();
+}
+// The number (from 1) of the first track of that kind of the first well in a state; 0 when none.
+int tstRtTrackNumber(const QVariantMap &state, int type)
+{
+    for (int n = 1; n <= state.value(QStringLiteral("well1_nTrack")).toInt(); ++n) {
+        if (state.value(QStringLiteral("well1_track%1_type").arg(n)).toInt() == type)
+            return n;
+    }
+    return 0;
 }
 } // namespace
 
@@ -79,6 +95,7 @@ private slots:
     void cleanup();
     void everyTrackKindReadBack();
     void missingObjectsLeftOut();
+    void headerAreasReadBack();
 
 private:
     // The tables read from the state over the given wells, ids replaced by names.
@@ -250,6 +267,80 @@ void TstPdmvMultiWellStateRoundTrip::missingObjectsLeftOut()
     QVERIFY(dump.startsWith(QStringLiteral("{[1]={[1]=")));
     QVERIFY(dump.contains(QStringLiteral(",[2]={[1]=")));
     QVERIFY(!dump.contains(QStringLiteral(",[3]={[1]=")));
+}
+
+void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
+{
+    const QList<PdmvMultiWellDisplay::SharedTrack> logs = m_display->trackListByType(0, PdmvTrack::LogType);
+    const QList<PdmvMultiWellDisplay::SharedTrack> markers = m_display->trackListByType(0, PdmvTrack::MarkerType);
+    auto *log = logs.isEmpty() ? nullptr : qobject_cast<PdmvLogTrack *>(logs.first().data());
+    PdmvTrack *marker = markers.isEmpty() ? nullptr : markers.first().data();
+    QVERIFY(log && marker && log->numYAxes() == 2);
+    SgArea *logTitle = log->headerArea();
+    SgArea *markerTitle = marker->headerArea();
+    auto *columns = dynamic_cast<SglMultiColArea *>(marker->plotArea());
+    QVERIFY(logTitle && markerTitle && columns);
+
+    // Off the graphic: they are read, never drawn.
+    SgAxe *gr = log->yAxe(0);
+    SglLogAxeArea axes(nullptr, "Header", logTitle->left(), logTitle->right(), logTitle->bottom(), logTitle->top(),
+                       nullptr, gr, false);
+    axes.addAxe(log->yAxe(1));
+    axes.setHeightFirst(31.5);
+    axes.setHeaderPresentation(gr, SglLogAxeArea::LIMITS);
+    axes.setTitleVertical(gr, true);
+    SgAxe backup("backup", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    backup.setAutoMode(false);
+    backup.setLimits(1, 1000);
+    QVERIFY(backup.setLog(true));
+    backup.setShowMinor(true);
+    QVERIFY(axes.addBackupAxe(gr, &backup));
+    SglMultiColTextArea titles(nullptr, "Header", markerTitle->left(), markerTitle->right(), markerTitle->bottom(),
+                               markerTitle->top(), "Topos", columns);
+    titles.setShowColumnTitles(true);
+    titles.setColumnTitle(0, "Marcadores 'A'");
+    titles.setColumnVerticalTitle(0, true);
+    pdmvTstSetHeaderArea(log, &axes);
+    pdmvTstSetHeaderArea(marker, &titles);
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    pdmvTstSetHeaderArea(log, logTitle);
+    pdmvTstSetHeaderArea(marker, markerTitle);
+
+    const QString l = QStringLiteral("well1_track%1_").arg(tstRtTrackNumber(state, PdmvTrack::LogType));
+    QCOMPARE(state.value(l + QStringLiteral("height")).toDouble(), 31.5);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_headerPresentation")).toInt(), int(SglLogAxeArea::LIMITS));
+    QCOMPARE(state.value(l + QStringLiteral("axe0_titleVertical")).toBool(), true);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backup")).toBool(), true);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backupLog")).toBool(), true);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backupShowMinor")).toBool(), true);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backupScaleMode")).toBool(), false);
+    QVERIFY(state.contains(l + QStringLiteral("axe0_backupInterval")));
+    // Only the axis with a backup writes its keys; the other is held with the default look.
+    QVERIFY(!state.contains(l + QStringLiteral("axe1_backup")));
+    QCOMPARE(state.value(l + QStringLiteral("axe1_headerPresentation")).toInt(), int(SglLogAxeArea::SCALE));
+    const QString m = QStringLiteral("well1_track%1_").arg(tstRtTrackNumber(state, PdmvTrack::MarkerType));
+    QCOMPARE(state.value(m + QStringLiteral("title")).toString(), QStringLiteral("Topos"));
+    QCOMPARE(state.value(m + QStringLiteral("showColumnTitles")).toBool(), true);
+    QCOMPARE(state.value(m + QStringLiteral("col1_headerColumnTitle")).toString(), QStringLiteral("Marcadores 'A'"));
+    QCOMPARE(state.value(m + QStringLiteral("col1_headerColumnTitleVertical")).toBool(), true);
+    QVERIFY(state.contains(m + QStringLiteral("headerColumnTitleFont")));
+
+    // Read back: the first well's tables carry them.
+    PdmvMultiWellStateReader::Output out;
+    const QString dump = read(state, {m_wells[0].well, m_wells[1].well, m_wells[2].well}, &out);
+    const QString first = dump.left(dump.indexOf(QStringLiteral(",[2]={[1]=")));
+    QVERIFY2(first.contains(QStringLiteral("height=31.5")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backup=true,backupInterval=")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backupLog=true,backupScaleMode=false,backupShowMinor=true")),
+             qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("header=2,")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("headerColumnTitle=\"Marcadores 'A'\",headerColumnTitleVertical=true")),
+             qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("showColumnTitles=true")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("title=\"Topos\"")), qPrintable(first));
+    // The wells whose headers are the scripts' own have none of it.
+    QVERIFY(!dump.mid(first.size()).contains(QStringLiteral("backup=")));
 }
 
 QTEST_MAIN(TstPdmvMultiWellStateRoundTrip)

@@ -7,6 +7,7 @@
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
+#include "pdmvGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLitoTrack.h"
@@ -15,6 +16,7 @@
 #include "pdmvWellDisplay.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgColorGradient.h"
 #include "sgFont.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
@@ -100,6 +102,11 @@ void TstPdmvSingleWellState::initTestCase()
 {
     QVERIFY2(zornaTestInitUnits(&m_message), qPrintable(m_message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &m_message), qPrintable(m_message));
+    // Colour-scale fills name their gradient by its place in the list: the second one here.
+    PdmvGradientListManager &gradients = PdmvGradientListManager::instance();
+    gradients.addGradient(new SgColorGradient("tstFirst"));
+    gradients.addGradient(new SgColorGradient("tstSecond"));
+    QVERIFY(gradients.indexOfId(QStringLiteral("tstSecond")) >= 1);
 }
 
 void TstPdmvSingleWellState::init()
@@ -185,6 +192,46 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         delete between.brush;
         between.brush = new SgBrush(SgColor(0, 128, 255));
         res->setLogFillStyle(series(res, 0), between, false);
+    }
+    if (fixture.contains(QLatin1String("styled"))) {
+        // A colour scale driven by a curve of another track, filtered by the filled curve itself.
+        PdmvFillInfo scale;
+        scale.mode = SgLineSeries::FILL_LEFT;
+        scale.filter = SgLineSeriesFillObject::FILTER_LTE;
+        scale.filterValue1 = 100;
+        scale.filterCurve = m_well.gr;
+        scale.styleMode = PdmvFillInfo::ColorScaleStyle;
+        scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond"));
+        scale.stylerCurve = m_well.nphi;
+        scale.stylerMin = 0.1;
+        scale.stylerMax = 0.45;
+        delete scale.brush;
+        scale.brush = new SgBrush(SgColor(10, 20, 30));
+        scale.brush->setAlpha(200);
+        gr->setLogFillStyle(series(gr, 0), scale, false);
+        // Lithology on one dimension, filtered by another of the same curve.
+        PdmvFillInfo lithology;
+        lithology.mode = SgLineSeries::FILL_RIGHT;
+        lithology.rangeMin = 1020;
+        lithology.rangeMax = 1150;
+        lithology.filter = SgLineSeriesFillObject::FILTER_BETWEEN;
+        lithology.filterValue1 = 1;
+        lithology.filterValue2 = 10;
+        lithology.filterCurve = m_well.res;
+        lithology.filterDim = 0;
+        lithology.styleMode = PdmvFillInfo::LithologyStyle;
+        delete lithology.brush;
+        lithology.brush = new SgBrush(SgColor(90, 60, 30));
+        lithology.brush->setTransparent(true);
+        res->setLogFillStyle(series(res, 2), lithology, false);
+        // A pattern of the lithology catalogue, by its tag.
+        PdmvLogTrack *nphi = logTrack(display, m_well.nphi);
+        QVERIFY(nphi);
+        PdmvFillInfo pattern;
+        pattern.brush->setFillStyle(FS_PATTERN);
+        pattern.brush->setPatternTag("tstSandstone");
+        pattern.brush->setFgColor(SgColor(200, 180, 20));
+        nphi->setLogFillStyle(series(nphi, 0), pattern, false);
     }
     if (fixture.contains(QLatin1String("layout"))) {
         // Sizes come back as whole numbers.
@@ -368,6 +415,8 @@ void TstPdmvSingleWellState::roundTrip_data()
     QTest::newRow("sizes, grids and fonts") << "layout";
     QTest::newRow("a multiple curve in two of its dimensions, filled") << "fills dims";
     QTest::newRow("automatic index axis, inverted, minor marks") << "automatic";
+    QTest::newRow("colour scale and lithology fills with their filter curves") << "styled";
+    QTest::newRow("styled fills, a multiple curve in two of its dimensions") << "styled dims";
 }
 
 void TstPdmvSingleWellState::roundTrip()
@@ -382,6 +431,24 @@ void TstPdmvSingleWellState::roundTrip()
         QCOMPARE(saved.value(QStringLiteral("track1_titleAngle")).toDouble(), 45.0);
         QCOMPARE(saved.value(QStringLiteral("track3_titleAngle")).toDouble(), 90.0);
         QCOMPARE(saved.value(QStringLiteral("track3_headerTextSize")).toInt(), 12);
+    }
+    if (fixture.contains(QLatin1String("styled"))) {
+        // The fills took: each with its styler and its filter curve.
+        const QString gr = QStringLiteral("track2_curve%1_0_").arg(m_well.gr->id().toString());
+        QCOMPARE(saved.value(gr + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::ColorScaleStyle));
+        QCOMPARE(saved.value(gr + QStringLiteral("styleGradient")).toInt(),
+                 PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond")));
+        QCOMPARE(saved.value(gr + QStringLiteral("styleMax")).toDouble(), 0.45);
+        QCOMPARE(saved.value(gr + QStringLiteral("styleCurId")).toString(), m_well.nphi->id().toString());
+        QCOMPARE(saved.value(gr + QStringLiteral("rangeCurId")).toString(), m_well.gr->id().toString());
+        const QString res = QStringLiteral("track3_curve%1_2_").arg(m_well.res->id().toString());
+        QCOMPARE(saved.value(res + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::LithologyStyle));
+        QCOMPARE(saved.value(res + QStringLiteral("rangeCurId")).toString(), m_well.res->id().toString());
+        QCOMPARE(saved.value(res + QStringLiteral("rangeCurDim")).toInt(), 0);
+        QCOMPARE(saved.value(res + QStringLiteral("styleBrushTransparent")).toBool(), true);
+        const QString nphi = QStringLiteral("track4_curve%1_0_").arg(m_well.nphi->id().toString());
+        QCOMPARE(saved.value(nphi + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::PatternStyle));
+        QCOMPARE(saved.value(nphi + QStringLiteral("patternTag")).toString(), QStringLiteral("tstSandstone"));
     }
     const QSharedPointer<PdmvWellDisplay> restored = create(saved);
     QVERIFY2(restored, qPrintable(m_message));

@@ -199,11 +199,26 @@ void TstPdmvSingleWellTracks::stateTracks_data()
            "rangeVal1=1,rangeVal2=2,styleBrush=<SgBrush>,styleMode=0},id=\"RES\",semantic=\"res\",type=3},"
            "[3]={dataSrc=<SgDataSrc>,dim=2,id=\"RES\",semantic=\"res\",type=3},"
            "[4]={dataSrc=<SgDataSrc>,dim=0,fillInfo={fillAxe=42.5,fillMode=3,rangeFilter=0,rangeFirst=1,"
-           "styleBrush=<SgBrush>,styleCurDim=0,styleCurId=\"RHOB\",styleGradient=2,styleMax=90,styleMin=10,"
+           "styleBrush=<SgBrush>,styleCurDim=0,styleCurId=\"RHOB\",styleDataSrc=<SgDataSrc>,styleGradient=2,"
+           "styleMax=90,styleMin=10,"
            "styleMode=3},id=\"GR\",semantic=\"gr\",type=0}},"
                + logCommon
                + ",[2]={curves={[1]={dataSrc=<SgDataSrc>,dim=0,id=\"RHOB\",semantic=\"rhob\",type=0}}," + logCommon
                + "}";
+    // The script cannot look sources up while the display is built: a lithology fill gets the
+    // codes of the well (not handed here), a colour scale its curve, unless that is gone.
+    QTest::newRow("styler sources")
+        << QVariantMap{{"nTrack", 1}, {"track1_type", 1}, {"track1_curves", "GR;RHOB;"},
+                       {"track1_curveGR_0_fillMode", 1}, {"track1_curveGR_0_styleMode", 2},
+                       {"track1_curveRHOB_0_fillMode", 1}, {"track1_curveRHOB_0_styleMode", 3},
+                       {"track1_curveRHOB_0_styleGradient", -1}, {"track1_curveRHOB_0_styleCurId", "DELETED"}}
+        << "{[1]={curves={"
+           "[1]={dataSrc=<SgDataSrc>,dim=0,fillInfo={fillMode=1,rangeFilter=0,styleBrush=<SgBrush>,"
+           "styleDataSrc=<SgDataSrc>,styleMode=2},id=\"GR\",semantic=\"gr\",type=0},"
+           "[2]={dataSrc=<SgDataSrc>,dim=0,fillInfo={fillMode=1,rangeFilter=0,styleBrush=<SgBrush>,styleCurDim=0,"
+           "styleCurId=\"DELETED\",styleGradient=-1,styleMax=0,styleMin=0,styleMode=3},id=\"RHOB\","
+           "semantic=\"rhob\",type=0}},"
+               + logCommon + "}";
     QTest::newRow("irregular grid ignores its steps")
         << QVariantMap{{"nTrack", 1}, {"track1_type", 1}, {"track1_hGridMajor", 10.0}, {"track1_vRegularGrid", true},
                        {"track1_vGridMajor", 5.0}, {"track1_vGridMinor", 1.0}, {"track1_hGridVisible", true}}

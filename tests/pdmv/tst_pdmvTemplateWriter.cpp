@@ -4,6 +4,7 @@
 // cached template text and a save that fails without touching the old file.
 #include "pdmvSyntheticWell.h"
 #include "pdmvTestWellScene.h"
+#include "pdmvTrackHeaderFixture.h"
 
 #include "luaQuote.h"
 #include "pdmStyle.h"
@@ -198,6 +199,7 @@ private slots:
     void axisSubdivision_data();
     void axisSubdivision();
     void fillsStayWithTheirDimension();
+    void logHeaderBackupAxis();
     void baseWellQuestion();
     void templateTextIsCached();
     void failedSaveKeepsTheOldFile_data();
@@ -518,6 +520,55 @@ void TstPdmvTemplateWriter::fillsStayWithTheirDimension()
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.curves.3.dim")), QStringLiteral("2"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.curves.3.fillInfo.fillMode")), QStringLiteral("3"));
     QCOMPARE(text.count(QStringLiteral("fillInfo = {")), 1);
+}
+
+// A log header with a backup axis and a set height, which the display scripts do not make, put
+// in through the toolkit: the axis block carries the backup, the track its height.
+void TstPdmvTemplateWriter::logHeaderBackupAxis()
+{
+    QString error;
+    const QSharedPointer<PdmvMultiWellDisplay> display = multiWell(&error);
+    QVERIFY2(display, qPrintable(error));
+    const PdmvMultiWellDisplay::SharedTrack track = display->trackListByType(0, PdmvTrack::LogType).value(0);
+    auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+    QVERIFY(log);
+    QVERIFY2(log->addLog(m_wells[0].rhob, 0, &error), qPrintable(error));
+    QCOMPARE(log->numYAxes(), 2);
+    SgArea *own = log->headerArea();
+    QVERIFY(own);
+    SglLogAxeArea header(nullptr, "Header", own->left(), own->right(), own->bottom(), own->top(), nullptr,
+                         log->yAxe(0), false);
+    header.addAxe(log->yAxe(1));
+    header.setHeightFirst(22.25);
+    SgAxe backup("backup", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    backup.setAutoMode(false);
+    backup.setLimits(0, 300);
+    backup.setStep(0.5, 0.1);
+    QVERIFY(header.addBackupAxe(log->yAxe(1), &backup));
+    pdmvTstSetHeaderArea(log, &header);
+    QString text;
+    const bool written = display->writeTemplateToText(&text, 0, QString(), QString(), QString(), {});
+    pdmvTstSetHeaderArea(log, own);
+    QVERIFY(written);
+    TemplateLua lua;
+    QVERIFY2(lua.run(text.toUtf8()), qPrintable(lua.error));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.height")), QStringLiteral("22.25"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.1.backup")), QStringLiteral("nil"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backup")), QStringLiteral("1"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupScaleMode")), QStringLiteral("0"));
+    // The step as a number: the label of a coarse format would lose the half.
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupStep")), QStringLiteral("0.5"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupSubdivision")), QStringLiteral("4"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.hasMaster")), QStringLiteral("0"));
+    // The multi-well reader takes it in the template sandbox.
+    LuaEnv *env = m_host->luaEnv();
+    const int top = lua_gettop(env->state());
+    LuaRef well = LuaRef::createTable(env);
+    const PdmvTstWell &w = m_wells[0];
+    QVERIFY2(m_host->multiWellTemplateToLua(text, well, {w.gr, w.rhob}, Unit(), w.dm.get(), &error),
+             qPrintable(error));
+    lua_settop(env->state(), top);
+    qDeleteAll(m_host->takeReaderObjects());
 }
 
 void TstPdmvTemplateWriter::baseWellQuestion()

@@ -20,7 +20,9 @@
 #include "sgFont.h"
 #include "sgArea.h"
 #include "sgAxe.h"
+#include "sgDataSrc.h"
 #include "sgGraphic.h"
+#include "sgLineSeriesFillObject.h"
 #include "sgStyle.h"
 #include "sgLuaModule.h"
 #include "sgPainter.h"
@@ -472,9 +474,9 @@ int PdmvGraphic::configRequire(lua_State *L)
     return 1;
 }
 
-// DisplayOwns(style or axis): the display's session deletes the object after its graphic, whose
-// areas and series only use the styles and axes they are given (an axis deleted before is
-// forgotten). Returns its argument; never raises.
+// DisplayOwns(style, axis, fill object or data source): the display's session deletes the object
+// after its graphic, whose areas, series and fills only use the styles, axes, fills and sources
+// they are given (an axis or fill deleted before is forgotten). Returns its argument; never raises.
 int PdmvGraphic::displayOwns(lua_State *L)
 {
     lua_settop(L, 1);
@@ -484,6 +486,10 @@ int PdmvGraphic::displayOwns(lua_State *L)
             session->pool()->adopt(style);
         else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
             session->keepObject(axe);
+        else if (auto *fill = pdmvToolkit<SgLineSeriesFillObject>(L, 1, "SgLineSeriesFillObject"))
+            session->keepObject(fill);
+        else if (SgDataSrc *source = pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc"))
+            session->pool()->adopt(source);
     }
     return 1;
 }

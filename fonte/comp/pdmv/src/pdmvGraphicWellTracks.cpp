@@ -14,6 +14,8 @@
 #include "pdmStyleSemantic.h"
 #include "pdmWell.h"
 #include "pdmvClassDataSrc.h"
+#include "pdmvFillInfo.h"
+#include "pdmvGradientListManager.h"
 #include "pdmvIhcDataSrc.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -177,6 +179,73 @@ void pdmvWtIndexFormat(lua_State *L, const PdmSharedCurve &curve, PdmDataManager
     }
 }
 
+// The curve a lithology fill reads its codes from, which the state does not name: the first
+// handed lithology code curve, else the first of the filled curve's well (as a shown display
+// finds it).
+PdmSharedNumericCurve pdmvWtLithologyCurve(const QList<PdmSharedCurve> &curves, const PdmSharedCurve &filled,
+                                           PdmDataManager *dataManager)
+{
+    for (const PdmSharedCurve &curve : curves) {
+        if (curve && curve->type() == PdmCurve::NumericCurveType
+            && pdmvWtSemanticTag(curve).compare(QLatin1String("lithologyinternalcode"), Qt::CaseInsensitive) == 0)
+            return curve.staticCast<PdmNumericCurve>();
+    }
+    PdmSemanticManager *catalogue = dataManager ? dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic =
+        catalogue ? catalogue->semanticByTag(QStringLiteral("LithologyInternalCode")) : PdmSharedSemantic();
+    const PdmSharedCurveGroup group = filled ? filled->group() : PdmSharedCurveGroup();
+    const PdmSharedWell well = group ? group->well() : PdmSharedWell();
+    QList<PdmSharedCurve> found;
+    if (well && semantic)
+        well->findCurvesBySemantic(semantic, &found, false);
+    for (const PdmSharedCurve &curve : found) {
+        const PdmSharedIndex index = pdmvWtIndex(curve);
+        if (curve->type() == PdmCurve::NumericCurveType && index && curve->loadData() && index->loadData())
+            return curve.staticCast<PdmNumericCurve>();
+    }
+    return PdmSharedNumericCurve();
+}
+
+// A log source of a stored curve identity and dimension for a fill's styler; null when the
+// identity resolves to no numeric curve on a numeric index, or its values do not load.
+PdmvLogDataSrc *pdmvWtStylerSource(PdmvGraphic *host, const QString &id, int dimension, PdmDataManager *dataManager)
+{
+    const PdmSharedCurve curve = dataManager ? dataManager->typedObject<PdmCurve>(PdmId::fromString(id)) : PdmSharedCurve();
+    const PdmSharedIndex index = pdmvWtIndex(curve);
+    if (!curve || !index || index->kind() != PdmIndex::NumericKind || !pdmvWtLogKind(curve->type()) || dimension < 0
+        || dimension >= pdmvWtSourceCount(curve) || !curve->loadData() || !index->loadData())
+        return nullptr;
+    return PdmvLogDataSrc::create(curve, dimension, host, Unit(), Unit(), PdmDepthVisualizationMode(1, false), nullptr);
+}
+
+// What a fill's styler needs and the script cannot find while the display is being built, lent
+// with the fill table on top: "styleColorGradient" and "styleDataSrc".
+void pdmvWtPushStylerParts(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool, const QVariantMap &state,
+                           const QString &key, const PdmSharedCurve &filled, const QList<PdmSharedCurve> &curves,
+                           PdmDataManager *dataManager)
+{
+    auto fill = [&](const char *name) { return state.value(key + QLatin1String(name)); };
+    const int styleMode = fill("styleMode").toInt();
+    if (styleMode == PdmvFillInfo::ColorScaleStyle) {
+        if (const SgColorGradient *gradient =
+                PdmvGradientListManager::instance().gradient(fill("styleGradient").toInt())) {
+            pdmvPushToolkit(L, gradient, "SgColorGradient");
+            lua_setfield(L, -2, "styleColorGradient");
+        }
+        if (!state.contains(key + QLatin1String("styleCurId")))
+            return;
+        if (PdmvLogDataSrc *source =
+                pdmvWtStylerSource(host, fill("styleCurId").toString(), fill("styleCurDim").toInt(), dataManager))
+            pdmvWtToolkit(L, pool, "styleDataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+    } else if (styleMode == PdmvFillInfo::LithologyStyle || styleMode == PdmvFillInfo::OtherLithologyStyle) {
+        const PdmSharedNumericCurve codes = pdmvWtLithologyCurve(curves, filled, dataManager);
+        if (!codes)
+            return;
+        auto *source = new PdmvLitoDataSrc(codes, host, Unit(), Unit(), PdmDepthVisualizationMode(1, false));
+        pdmvWtToolkit(L, pool, "styleDataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+    }
+}
+
 // The fill table of one curve entry (its keys begin with key), on top of the stack; references
 // to curves the track did not accept are dropped.
 void pdmvWtPushFill(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &state, const QString &key,
@@ -216,6 +285,10 @@ void pdmvWtPushFill(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &stat
     if (styleMode == 1) {
         brush->setBgColor(pdmvWtColor(pdmvWtUnblob<QBrush>(fill("styleBrushBg")).color()));
         brush->setFillStyle(fill("styleBrushFillStyle").toInt());
+    }
+    if (styleMode == PdmvFillInfo::PatternStyle) {
+        brush->setFillStyle(FS_PATTERN);
+        brush->setPatternTag(fill("patternTag").toString().toStdString());
     }
     pdmvWtToolkit(L, pool, "styleBrush", brush, brush, "SgBrush");
     if (styleMode == 3) {
@@ -282,7 +355,8 @@ std::vector<PdmvWtLog> pdmvWtSavedLogs(const QVariantMap &state, const QString &
 
 // The "curves" array of a saved log track, on top of the stack.
 void pdmvWtPushLogCurves(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool, const QVariantMap &state,
-                         const QString &prefix, const std::vector<PdmvWtLog> &logs, const QStringList &acceptedIds)
+                         const QString &prefix, const std::vector<PdmvWtLog> &logs, const QStringList &acceptedIds,
+                         const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager)
 {
     const PdmDepthVisualizationMode measured(1, false);
     lua_newtable(L);
@@ -299,6 +373,7 @@ void pdmvWtPushLogCurves(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *pool,
                 prefix + QStringLiteral("curve%1_%2_").arg(log.curve->id().toString()).arg(source->dimension());
             if (state.contains(key + QStringLiteral("fillMode"))) {
                 pdmvWtPushFill(L, pool, state, key, acceptedIds);
+                pdmvWtPushStylerParts(L, host, pool, state, key, log.curve, curves, dataManager);
                 lua_setfield(L, -2, "fillInfo");
             }
             lua_rawseti(L, -2, entry++);
@@ -446,7 +521,7 @@ bool PdmvGraphic::tracksFromSingleWellState(const QVariantMap &state, const LuaR
         } else if (type == 1) {
             QStringList acceptedIds;
             const std::vector<PdmvWtLog> logs = pdmvWtSavedLogs(state, prefix, curves, dataManager, &acceptedIds);
-            pdmvWtPushLogCurves(L, this, pool, state, prefix, logs, acceptedIds);
+            pdmvWtPushLogCurves(L, this, pool, state, prefix, logs, acceptedIds, curves, dataManager);
             lua_setfield(L, -2, "curves");
             // The depth labels as the track had them when it was first made from the data.
             if (!logs.empty())

@@ -150,6 +150,10 @@ void pdmvTsWriteFill(QVariantMap &state, const QString &key, SgLineSeriesFillObj
         put("styleBrushBg", pdmvTsBrushColor(fill.brush->bgColor()));
         put("styleBrushFillStyle", fill.brush->fillStyle());
     }
+    // The pattern by its tag, under the multi-well state's key: without it a pattern fill comes
+    // back plain.
+    if (fill.styleMode == PdmvFillInfo::PatternStyle)
+        put("patternTag", QString::fromStdString(fill.brush->patternTag()));
 }
 
 void pdmvTsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *log)
