@@ -34,6 +34,7 @@ struct lua_State;
 class PdmvTrack;
 class PdmvWellDisplayBase;
 class PdmvWellTaskManager;
+class pdmvTaskWellTip;
 class SgArea;
 class SgAxe;
 class SgGuideline;
@@ -267,6 +268,8 @@ public slots:
     void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
 private:
+    // The tip task of the task manager (task 1), when it is one.
+    pdmvTaskWellTip *tipTask() const;
     void followWellAxes();
     void initPositions();
     void registerGlobals();
