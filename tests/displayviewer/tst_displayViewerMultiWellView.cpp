@@ -411,12 +411,15 @@ void TstDisplayViewerMultiWellView::canvasStateMissingKeys()
 void TstDisplayViewerMultiWellView::viewStateFixesTheHeader()
 {
     showViewer(2);
+    const QString axisFormat = QString::fromStdString(display()->masterAxe()->scale()->format());
     display()->restoreViewState({{"fixedHeader", true}, {"masterAxeFormat", "%.1f"}});
     QVERIFY(display()->fixedHeader());
-    QCOMPARE(QString::fromStdString(display()->masterAxe()->scale()->format()), QStringLiteral("%.1f"));
-    // A format that would read past its arguments never reaches the axis.
+    // The format is the tip's: the axis labels keep theirs.
+    QCOMPARE(display()->masterAxeFormat(), QStringLiteral("%.1f"));
+    QCOMPARE(QString::fromStdString(display()->masterAxe()->scale()->format()), axisFormat);
+    // A format that would read past its arguments never reaches the tip.
     display()->restoreViewState({{"masterAxeFormat", "%s%s%n"}});
-    QVERIFY(QString::fromStdString(display()->masterAxe()->scale()->format()) != QStringLiteral("%s%s%n"));
+    QCOMPARE(display()->masterAxeFormat(), QStringLiteral("%g"));
     QVERIFY(display()->fixedHeader());
     // The state written says so, and the viewer's toggle undoes it.
     QVariantMap state;

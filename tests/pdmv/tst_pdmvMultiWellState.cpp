@@ -1,7 +1,7 @@
 // The state a multi-well display writes: every key of a three-well display with each kind of track
 // (against a committed, readable dump), a well removed (the remaining wells keep their own keys and
-// the datum follows them), the keys of log axes, curves and fills, and column areas read whatever
-// they skip.
+// the datum follows them), the keys of log axes, curves and fills, column areas read whatever
+// they skip, the tip's format, and the display's styles kept in the data model by a save.
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
 
@@ -9,6 +9,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmuUndoManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
 #include "pdmvGraphic.h"
@@ -18,7 +19,10 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvMultiWellTrackState.h"
 #include "pdmvStateBlob.h"
+#include "pdmvStyleCurveStyle.h"
+#include "pdmvStyleManager.h"
 #include "pdmvWellDisplayBase.h"
+#include "pdmvWellTaskManager.h"
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
@@ -30,6 +34,7 @@
 #include "sgStyle.h"
 #include "sglClassArea.h"
 #include "sglMultiColArea.h"
+#include "sgInteractionMode.h"
 
 #include <QBrush>
 #include <QColor>
@@ -98,6 +103,9 @@ QString tstMwsValue(const QString &key, const QVariant &value)
     return QStringLiteral("colour %1").arg(tstMwsColor(color));
 }
 
+// What the display's task manager holds when the state is written.
+enum TstMwsTasks { TstMwsTip, TstMwsNoTaskOne, TstMwsNoManager };
+
 QString tstMwsDump(const QVariantMap &state)
 {
     QString text;
@@ -124,6 +132,9 @@ private slots:
     void columnsReadWhateverTheySkip();
     void subdivision_data();
     void subdivision();
+    void masterAxeFormat_data();
+    void masterAxeFormat();
+    void stylesStoredWithTheState();
 
 private:
     QString marker(const QString &name, const QList<double> &depths);
@@ -462,6 +473,68 @@ void TstPdmvMultiWellState::subdivision()
     QFETCH(bool, logarithmic);
     QFETCH(int, expected);
     QCOMPARE(pdmvAxeSubdivision(major, minor, logarithmic), expected);
+}
+
+void TstPdmvMultiWellState::masterAxeFormat_data()
+{
+    QTest::addColumn<int>("tasks");
+    QTest::newRow("tip task") << int(TstMwsTip);
+    QTest::newRow("no task under id 1") << int(TstMwsNoTaskOne);
+    QTest::newRow("no task manager") << int(TstMwsNoManager);
+}
+
+void TstPdmvMultiWellState::masterAxeFormat()
+{
+    QFETCH(int, tasks);
+    PdmvWellTaskManager *manager = m_display->taskManager();
+    QVERIFY(manager);
+    m_display->setMasterAxeFormat(QStringLiteral("%.2f m"));
+    if (tasks == TstMwsNoTaskOne)
+        manager->setTask(Sg::IM_TIP, nullptr);
+    if (tasks == TstMwsNoManager)
+        m_display->setTaskManager(nullptr);
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    m_display->setTaskManager(manager);
+    QCOMPARE(state.contains(QStringLiteral("masterAxeFormat")), tasks == TstMwsTip);
+    if (tasks != TstMwsTip)
+        return;
+    QCOMPARE(state.value(QStringLiteral("masterAxeFormat")), QVariant(QStringLiteral("%.2f m")));
+    // Read back, the tip has its format again.
+    m_display->setMasterAxeFormat(QStringLiteral("%M"));
+    m_display->restoreViewState(state);
+    QCOMPARE(m_display->masterAxeFormat(), QStringLiteral("%.2f m"));
+}
+
+void TstPdmvMultiWellState::stylesStoredWithTheState()
+{
+    PdmvStyleManager *styles = m_display->styleManager();
+    QVERIFY(styles);
+    PdmvLogTrack *log = logTrack(0, 0);
+    QVERIFY(log);
+    const PdmSharedCurve curve = pdmvTstAddStoredNumeric(&m_wells[0], QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                         [](double depth) { return 1.0 + depth / 1000.0; });
+    QVERIFY(curve->id().isPersistent());
+    QString error;
+    QVERIFY2(log->addLog(curve, 0, &error), qPrintable(error));
+    PdmvStyleCurveStyle *style = styles->curveStyle(curve, m_kept.first());
+    QVERIFY(style);
+    // Chosen in the display, held by its style only.
+    const QString title = QStringLiteral("Indução (poço 1)");
+    style->setDisplayValue(PdmStyle::LimitsTitle, title, 0);
+    PdmStyleObject<PdmCurve> reader(curve, styles->displayKey(), style->itemKey(), nullptr, 1, false);
+    QCOMPARE(reader.contextGroupName(), style->contextGroupName());
+    int level = -1;
+    reader.indexedAttributeValue(PdmStyle::LimitsTitle, &level, 0);
+    QVERIFY(level != PdmStyle::ContextLevel);
+    const int commands = PdmuUndoManager::instance()->undoStack()->count();
+    QVariantMap state;
+    m_display->saveState(state, {}, -1);
+    // Another style of the curve in this display reads the value from the data model.
+    QCOMPARE(reader.indexedAttributeValue(PdmStyle::LimitsTitle, &level, 0), QVariant(title));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
+    // As every style the display keeps, the stored value is no edit of the project: nothing to undo.
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), commands);
 }
 
 QTEST_MAIN(TstPdmvMultiWellState)

@@ -3,7 +3,8 @@
 // store, the values of a display template (kept only when they decode cleanly as the attribute's
 // own type), pens, marks, limits with the backup axis, titles and work units on the curve side,
 // the index's work unit and datum on the index side with the image limits, the globals leaving
-// with their manager, and two drawings: a style changed in the project and a curve classified by
+// with their manager, the values chosen in the display kept in the data model when its state is
+// saved, and two drawings: a style changed in the project and a curve classified by
 // layers, both shown without rebuilding the display.
 #include "goldenImage.h"
 #include "pdmvLayerFixture.h"
@@ -191,6 +192,7 @@ private slots:
     void globalsLeaveWithTheManager();
     void projectStyleShowsAtOnce();
     void classifiedByLayers();
+    void stateSaveStoresStyles();
 
 private:
     LuaEnv *env() const { return m_d.host->luaEnv(); }
@@ -894,6 +896,27 @@ void TstPdmvStyleManager::classifiedByLayers()
     }
     track.clear();
     d.reset();
+}
+
+void TstPdmvStyleManager::stateSaveStoresStyles()
+{
+    const PdmSharedCurve curve = pdmvTstAddStoredNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                         [](double depth) { return 1.0 + depth / 1000.0; });
+    QVERIFY(curve->id().isPersistent());
+    QString error;
+    QVERIFY2(log(1)->addLog(curve, 0, &error), qPrintable(error));
+    PdmvStyleCurveStyle *s = style(1, curve);
+    QVERIFY(s);
+    s->setDisplayValue(PdmStyle::StyleMarkSize, 7, 0);
+    // A style of the same curve and display without the binding's unsaved values.
+    PdmStyleObject<PdmCurve> reader(curve, manager()->displayKey(), s->itemKey(), nullptr, 1, false);
+    int level = -1;
+    reader.indexedAttributeValue(PdmStyle::StyleMarkSize, &level, 0);
+    QVERIFY(level != PdmStyle::ContextLevel);
+    QVariantMap state;
+    m_d.display->saveState(state);
+    QCOMPARE(reader.indexedAttributeValue(PdmStyle::StyleMarkSize, &level, 0), QVariant(7));
+    QCOMPARE(level, int(PdmStyle::ContextLevel));
 }
 
 QTEST_MAIN(TstPdmvStyleManager)

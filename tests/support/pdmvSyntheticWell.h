@@ -97,11 +97,11 @@ inline PdmSharedSemantic pdmvTstSemantic(PdmvTstWell *w, const QString &tag)
 }
 
 // A numeric curve of the well's run with a value per row; NA (-99999) where na says so.
-inline PdmSharedNumericCurve pdmvTstAddNumeric(PdmvTstWell *w, const QString &name, const QString &unit,
-                                               const QString &tag, const std::function<double(double)> &value,
-                                               const std::function<bool(double)> &na = nullptr)
+// Values (NA where na says so), unit and semantic of a new curve, which joins the well's group.
+inline PdmSharedNumericCurve pdmvTstFillNumeric(PdmvTstWell *w, const PdmSharedNumericCurve &curve, const QString &unit,
+                                                const QString &tag, const std::function<double(double)> &value,
+                                                const std::function<bool(double)> &na)
 {
-    const PdmSharedNumericCurve curve = pdmvTstShared(w, new PdmNumericCurve(name, w->dm.get()));
     curve->loadData();
     curve->setUnit(Unit(unit));
     curve->setNaValue(true, PdmDefaultNaValue);
@@ -116,6 +116,21 @@ inline PdmSharedNumericCurve pdmvTstAddNumeric(PdmvTstWell *w, const QString &na
         curve->setSemantic(pdmvTstSemantic(w, tag));
     w->group->addCurve(curve, w->group);
     return curve;
+}
+
+inline PdmSharedNumericCurve pdmvTstAddNumeric(PdmvTstWell *w, const QString &name, const QString &unit,
+                                               const QString &tag, const std::function<double(double)> &value,
+                                               const std::function<bool(double)> &na = nullptr)
+{
+    return pdmvTstFillNumeric(w, pdmvTstShared(w, new PdmNumericCurve(name, w->dm.get())), unit, tag, value, na);
+}
+
+// A curve as a project keeps it: under a persistent identity, so that its styles are stored.
+inline PdmSharedNumericCurve pdmvTstAddStoredNumeric(PdmvTstWell *w, const QString &name, const QString &unit,
+                                                     const std::function<double(double)> &value)
+{
+    return pdmvTstFillNumeric(w, w->dm->createShared(new PdmNumericCurve(name, w->dm.get())), unit, QString(), value,
+                              nullptr);
 }
 
 inline PdmvTstWell pdmvTstMakeWell(const PdmvTstWellOptions &options = PdmvTstWellOptions())

@@ -35,6 +35,7 @@ class PdmvImageTrack;
 class PdmvTrack;
 class PdmvWellDisplayBase;
 class PdmvWellTaskManager;
+class pdmvTaskWellTip;
 class SgArea;
 class SgAxe;
 class SgGuideline;
@@ -268,6 +269,8 @@ public slots:
     void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
 private:
+    // The tip task of the task manager (task 1), when it is one.
+    pdmvTaskWellTip *tipTask() const;
     void followWellAxes();
     void initPositions();
     void registerGlobals();

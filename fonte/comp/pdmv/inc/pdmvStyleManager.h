@@ -71,7 +71,10 @@ public:
     PdmvStyleIndexStyle *indexStyle(const PdmSharedIndex &index) const;
     // Only the tip format (attribute 21) of the series' curve; invalid otherwise.
     QVariant seriesStyleValue(int attribute, const QString &bindingKey, SgSeries *series) const;
-    void saveStyles();
+    // Every curve style, then every index style, writes the values it holds (with its defaults)
+    // into its object's attribute groups, made when missing. The state writers call it last.
+    void storeStyles();
+    void saveStyles() { storeStyles(); }
     bool isIndexCompatible(const PdmSharedIndex &index) const;
     bool hasIndexStyle() const { return !m_indexStyles.isEmpty(); }
     void detachIndex(const PdmSharedIndex &index);
@@ -104,7 +107,7 @@ public:
     // Where image limits come from (not owned); none leaves images as they are.
     void setImageLimitsSource(PdmvImageLimitsSource *source) { m_imageLimits = source; }
     PdmvImageLimitsSource *imageLimitsSource() const { return m_imageLimits; }
-    // The data manager of the display (a single-well display's), which the styles follow.
+    // The data manager of the display, which the styles follow.
     PdmDataManager *dataManager() const;
     const QMap<BindingKey, PdmvStyleCurveStyle *> &curveStyles() const { return m_curveStyles; }
     const QMap<BindingKey, PdmvStyleIndexStyle *> &indexStyles() const { return m_indexStyles; }

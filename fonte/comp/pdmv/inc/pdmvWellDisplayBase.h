@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 #include <QVariantList>
 
 #include <memory>
@@ -50,6 +51,10 @@ public:
     bool moveTrack(int well, int from, int to);
     double trackSize(int well, int i);
     bool trackAutoSize(int well, int i);
+    // trackAutoSize and trackSize of the first count tracks of a well at once (false and 0 where a
+    // call fails), each method looked up once; the size is asked only of tracks not sized
+    // automatically.
+    void trackSizes(int well, int count, QVector<double> *sizes, QVector<bool> *autoSizes);
     void setTrackSize(int well, int i, double size);
     void loadData();
     void setTitle(int well, const QString &title);
@@ -68,6 +73,8 @@ private:
     // Calls the method (with the well first unless single) and leaves its results on the stack;
     // the caller's guard restores the top. A colour, when given, goes last.
     bool call(int well, const char *method, const QVariantList &args, int results, const SgColor *color = nullptr);
+    // Calls the method pushed at function (its object above it) for a track; one result on the stack.
+    bool callTrackMethod(int function, int well, int i);
     static int getGradient(lua_State *L);
     static int checkSharedIndexes(lua_State *L);
     static int createLineSeriesFillObject(lua_State *L);

@@ -49,7 +49,9 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QMessageBox>
+#include <QStringBuilder>
 #include <QStringList>
+#include <QVector>
 #include <QtDebug>
 
 #include <algorithm>
@@ -521,6 +523,8 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
             state.insert(QStringLiteral("datumMarker"), m_datumMarker);
     }
     state.insert(QStringLiteral("fixedHeader"), fixedHeader());
+    if (const pdmvTaskWellTip *tip = tipTask())
+        state.insert(QStringLiteral("masterAxeFormat"), tip->valueFormat());
     SgAxe *master = masterAxe();
     int n = 0;
     for (int w = 0; w < m_wells.size(); ++w) {
@@ -534,18 +538,24 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
         state.insert(wellPrefix + QStringLiteral("wellHeaderColor"), pdmvMwAreaColor(wellHeaderArea(w)));
         state.insert(wellPrefix + QStringLiteral("showWellName"), m_base && m_base->showWellName(w));
         const QList<SharedTrack> tracks = trackListByTemplate(w, QString());
+        QVector<double> sizes;
+        QVector<bool> autoSizes;
+        m_base->trackSizes(w, int(tracks.size()), &sizes, &autoSizes);
         int t = 0;
         for (int i = 0; i < tracks.size(); ++i) {
             if (!tracks.at(i))
                 continue;
             ++t;
-            pdmvWriteMultiWellTrackState(state, wellPrefix + QStringLiteral("track%1_").arg(t), tracks.at(i).data(),
-                                         master, m_base->trackSize(w, i), m_base->trackAutoSize(w, i));
+            pdmvWriteMultiWellTrackState(state, wellPrefix % QLatin1String("track") % QString::number(t) % QLatin1Char('_'),
+                                         tracks.at(i).data(), master, sizes.at(i), autoSizes.at(i));
         }
         state.insert(wellPrefix + QStringLiteral("nTrack"), t);
     }
     if (removing && !m_datumDepths.isEmpty())
         clearVerticalDatum();
+    // Saving a state also keeps the styles chosen in the display in the data model.
+    if (styleManager())
+        styleManager()->storeStyles();
 }
 
 bool PdmvMultiWellDisplay::removeImage(const QString &key)
@@ -1241,17 +1251,22 @@ int PdmvMultiWellDisplay::luaWellPositionChanged(lua_State *L)
     return 0;
 }
 
+pdmvTaskWellTip *PdmvMultiWellDisplay::tipTask() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::tipTask");
+    return m_taskManager ? dynamic_cast<pdmvTaskWellTip *>(m_taskManager->taskFor(Sg::IM_TIP)) : nullptr;
+}
+
 void PdmvMultiWellDisplay::setMasterAxeFormat(const QString &format)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::setMasterAxeFormat");
-    auto *tip = m_taskManager ? dynamic_cast<pdmvTaskWellTip *>(m_taskManager->taskFor(Sg::IM_TIP)) : nullptr;
-    if (tip)
+    if (pdmvTaskWellTip *tip = tipTask())
         tip->setValueFormat(format);
 }
 
 QString PdmvMultiWellDisplay::masterAxeFormat() const
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::masterAxeFormat");
-    auto *tip = m_taskManager ? dynamic_cast<pdmvTaskWellTip *>(m_taskManager->taskFor(Sg::IM_TIP)) : nullptr;
+    const pdmvTaskWellTip *tip = tipTask();
     return tip ? tip->valueFormat() : QString();
 }

@@ -265,10 +265,11 @@ void PdmvMultiWellDisplay::restoreViewState(const QVariantMap &state)
     restoreCanvasState(state);
     if (state.value(QStringLiteral("fixedHeader")).toBool())
         setFixedHeader(true);
+    // The tip's format of the master-axis value, as the state writer took it. It comes with saved
+    // data: only a checked one is used.
     const QString format = state.value(QStringLiteral("masterAxeFormat")).toString();
-    // The format comes with saved data: only a checked one reaches the axis.
-    if (state.contains(QStringLiteral("masterAxeFormat")) && masterAxe() && !format.isEmpty())
-        masterAxe()->setFormat(pdmvCheckedNumberFormat(format).toStdString());
+    if (!format.isEmpty())
+        setMasterAxeFormat(pdmvCheckedNumberFormat(format));
 }
 
 void PdmvMultiWellDisplay::removeImageScaleSeries(const QString &name)

@@ -1,6 +1,8 @@
 #include "pdmvMultiWellTrackState.h"
 
 #include "callStack.h"
+#include "luaEnv.h"
+#include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmvDataSrcInterface.h"
 #include "pdmvFillInfo.h"
@@ -11,6 +13,7 @@
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
 #include "pdmvStateBlob.h"
+#include "pdmvToolkitLua.h"
 #include "pdmvTrack.h"
 #include "sgArea.h"
 #include "sgAxe.h"
@@ -19,6 +22,7 @@
 #include "sgFont.h"
 #include "sgGrid.h"
 #include "sgLineSeries.h"
+#include "sgPlotArea.h"
 #include "sgPen.h"
 #include "sgScale.h"
 #include "sgStyle.h"
@@ -39,7 +43,10 @@
 #include <QStringBuilder>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -93,12 +100,26 @@ QByteArray pdmvMwsBrush(const SgColor &color)
     return pdmvMwsCached(cache, qcolor.rgb(), [&]() { return pdmvStateBlob(QBrush(qcolor, Qt::SolidPattern)); });
 }
 
+// The few fonts of a display, by what the blob holds of them: family, size and style.
+struct PdmvMwsFontEntry
+{
+    std::string family;
+    int size;
+    int style;
+    QByteArray blob;
+};
+
 QByteArray pdmvMwsFontBlob(const SgFont &font)
 {
-    thread_local QHash<QString, QByteArray> cache;
-    const QString key = QString::fromStdString(font.family()) + QLatin1Char('/') + QString::number(font.size())
-                        + QLatin1Char('/') + QString::number(font.style());
-    return pdmvMwsCached(cache, key, [&]() { return pdmvStateBlob(pdmvMwsFont(font)); });
+    thread_local std::vector<PdmvMwsFontEntry> cache;
+    for (const PdmvMwsFontEntry &entry : cache) {
+        if (entry.size == font.size() && entry.style == font.style() && entry.family == font.family())
+            return entry.blob;
+    }
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.push_back({font.family(), font.size(), font.style(), pdmvStateBlob(pdmvMwsFont(font))});
+    return cache.back().blob;
 }
 
 // The foreground colour of an area's brush: what the display scripts paint the area with.
@@ -112,9 +133,10 @@ QByteArray pdmvMwsAreaColor(SgArea *area)
 // A font as the pair of blobs, and its angle when asked for.
 void pdmvMwsWriteFont(QVariantMap &state, const QString &key, const SgFont *font, const QString &angleKey = QString())
 {
-    const SgFont shown = font ? *font : SgFont();
+    static const SgFont plain;
+    const SgFont &shown = font ? *font : plain;
     state.insert(key, pdmvMwsFontBlob(shown));
-    state.insert(key % QStringLiteral("Color"), pdmvMwsColorBlob(shown.color()));
+    state.insert(key % QLatin1String("Color"), pdmvMwsColorBlob(shown.color()));
     if (!angleKey.isEmpty())
         state.insert(angleKey, shown.angle());
 }
@@ -127,26 +149,131 @@ bool pdmvMwsAngled(SgArea *area)
     return style && style->font() && style->font()->angle() != 0.0;
 }
 
-void pdmvMwsWriteTitleVertical(QVariantMap &state, const QString &prefix, SgArea *header)
+// What the writer reads of a track's Lua table. Through the track's accessors each field of an
+// object with a metatable is a protected call, and a log track's axes and grids are looked up
+// again for every use; here the table is read once, in one protected call.
+struct PdmvMwsTrackFields
 {
-    state.insert(prefix % QStringLiteral("titleVertical"), pdmvMwsAngled(header));
+    QString templateName;
+    int oid = 0;
+    int kind = 0;
+    SgArea *header = nullptr;
+    SgArea *subtitle = nullptr;
+    SgArea *plot = nullptr;
+    // Log tracks: the plot area as the toolkit's plot area, the y axes in the order of "yaxe"
+    // (null where an entry is no axis) and the two grids.
+    SgPlotArea *logPlot = nullptr;
+    std::vector<SgAxe *> yAxes;
+    SgGrid *hGrid = nullptr;
+    SgGrid *vGrid = nullptr;
+};
+
+// A toolkit object in a field of the table at index, or null; the stack is left as found.
+template <class T>
+T *pdmvMwsFieldObject(lua_State *L, int table, const char *field, const char *type)
+{
+    lua_getfield(L, table, field);
+    T *object = pdmvToolkit<T>(L, -1, type);
+    lua_pop(L, 1);
+    return object;
 }
 
-void pdmvMwsWriteSubtitle(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+// The field reads of PdmvMwsTrackFields; the fields at 1 (light userdata), the track table at 2.
+// A field read may raise through a metatable: this runs under a protected call and opens no
+// call-stack scope, which the raise would skip.
+int pdmvMwsReadTrackFields(lua_State *L)
+{
+    auto *fields = static_cast<PdmvMwsTrackFields *>(lua_touserdata(L, 1));
+    lua_getfield(L, 2, "templateName");
+    if (lua_type(L, -1) == LUA_TSTRING)
+        fields->templateName = QString::fromUtf8(lua_tostring(L, -1));
+    lua_getfield(L, 2, "_oid");
+    if (lua_type(L, -1) == LUA_TNUMBER)
+        fields->oid = int(lua_tonumber(L, -1));
+    lua_getfield(L, 2, "type");
+    fields->kind = PdmvTrack::trackTypeIndex(lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1))
+                                                                          : QString());
+    lua_settop(L, 2);
+    lua_getfield(L, 2, "header");
+    if (lua_istable(L, 3)) {
+        fields->header = pdmvMwsFieldObject<SgArea>(L, 3, "area", "SgArea");
+        fields->subtitle = pdmvMwsFieldObject<SgArea>(L, 3, "subtitle", "SgArea");
+    }
+    lua_settop(L, 2);
+    fields->plot = pdmvMwsFieldObject<SgArea>(L, 2, "plotArea", "SgArea");
+    if (fields->kind != PdmvTrack::LogType)
+        return 0;
+    fields->logPlot = pdmvMwsFieldObject<SgPlotArea>(L, 2, "plotArea", "SgPlotArea");
+    fields->hGrid = pdmvMwsFieldObject<SgGrid>(L, 2, "hGrid", "SgGrid");
+    fields->vGrid = pdmvMwsFieldObject<SgGrid>(L, 2, "vGrid", "SgGrid");
+    lua_getfield(L, 2, "yaxe");
+    if (!lua_istable(L, 3))
+        return 0;
+    const int count = int(lua_objlen(L, 3));
+    fields->yAxes.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(L, 3, i);
+        fields->yAxes.push_back(pdmvToolkit<SgAxe>(L, -1, "SgAxe"));
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
+PdmvMwsTrackFields pdmvMwsTrackFields(PdmvTrack *track)
+{
+    CALL_STACK_SCOPE("pdmvMwsTrackFields");
+    PdmvMwsTrackFields fields;
+    LuaRef *ref = track->luaObject();
+    LuaEnv *env = ref ? ref->env() : nullptr;
+    if (!env || !ref->isTable())
+        return fields;
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    lua_pushcfunction(L, pdmvMwsReadTrackFields);
+    lua_pushlightuserdata(L, &fields);
+    ref->push();
+    QString error;
+    if (luaProtectedCall(env, 2, 0, &error))
+        return fields;
+    // A field that cannot be read: what the track's own accessors make of each.
+    qWarning("Track state: %s", qPrintable(error));
+    fields = PdmvMwsTrackFields();
+    fields.templateName = track->templateName();
+    fields.oid = track->oid();
+    fields.kind = track->type();
+    fields.header = track->headerArea();
+    fields.subtitle = track->subtitleArea();
+    fields.plot = track->plotArea();
+    if (auto *log = qobject_cast<PdmvLogTrack *>(track)) {
+        fields.logPlot = log->plotArea();
+        for (int a = 0; a < log->numYAxes(); ++a)
+            fields.yAxes.push_back(log->yAxe(a));
+        fields.hGrid = log->hGrid();
+        fields.vGrid = log->vGrid();
+    }
+    return fields;
+}
+
+void pdmvMwsWriteTitleVertical(QVariantMap &state, const QString &prefix, SgArea *header)
+{
+    state.insert(prefix % QLatin1String("titleVertical"), pdmvMwsAngled(header));
+}
+
+void pdmvMwsWriteSubtitle(QVariantMap &state, const QString &prefix, SgArea *area)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteSubtitle");
-    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(track->subtitleArea());
+    auto *subtitle = dynamic_cast<SgTextAreaColspan *>(area);
     if (!subtitle)
         return;
-    state.insert(prefix % QStringLiteral("subtitle"), QString::fromStdString(subtitle->text()));
-    state.insert(prefix % QStringLiteral("subtitleColor"), pdmvMwsAreaColor(subtitle));
-    state.insert(prefix % QStringLiteral("subtitleHeight"), subtitle->height());
-    state.insert(prefix % QStringLiteral("subtitleVertical"), pdmvMwsAngled(subtitle));
+    state.insert(prefix % QLatin1String("subtitle"), QString::fromStdString(subtitle->text()));
+    state.insert(prefix % QLatin1String("subtitleColor"), pdmvMwsAreaColor(subtitle));
+    state.insert(prefix % QLatin1String("subtitleHeight"), subtitle->height());
+    state.insert(prefix % QLatin1String("subtitleVertical"), pdmvMwsAngled(subtitle));
     SgStyle *style = subtitle->style();
-    pdmvMwsWriteFont(state, prefix % QStringLiteral("subtitleFont"), style ? style->font() : nullptr);
-    state.insert(prefix % QStringLiteral("subtitleTextSize"), subtitle->desiredTextSize());
-    state.insert(prefix % QStringLiteral("subtitleMinTextSize"), subtitle->minimumTextSize());
-    state.insert(prefix % QStringLiteral("subtitleColspan"), subtitle->colspan());
+    pdmvMwsWriteFont(state, prefix % QLatin1String("subtitleFont"), style ? style->font() : nullptr);
+    state.insert(prefix % QLatin1String("subtitleTextSize"), subtitle->desiredTextSize());
+    state.insert(prefix % QLatin1String("subtitleMinTextSize"), subtitle->minimumTextSize());
+    state.insert(prefix % QLatin1String("subtitleColspan"), subtitle->colspan());
 }
 
 // Every depth track describes the display's master axis.
@@ -155,25 +282,25 @@ void pdmvMwsWriteDepthAxe(QVariantMap &state, const QString &prefix, SgAxe *axe)
     CALL_STACK_SCOPE("pdmvMwsWriteDepthAxe");
     if (!axe)
         return;
-    state.insert(prefix % QStringLiteral("autoMode"), axe->autoMode());
+    state.insert(prefix % QLatin1String("autoMode"), axe->autoMode());
     if (axe->autoMode()) {
-        state.insert(prefix % QStringLiteral("inv"), axe->inv());
+        state.insert(prefix % QLatin1String("inv"), axe->inv());
     } else {
         double first = 0, last = 0;
         axe->limits(&first, &last);
-        state.insert(prefix % QStringLiteral("first"), first);
-        state.insert(prefix % QStringLiteral("last"), last);
+        state.insert(prefix % QLatin1String("first"), first);
+        state.insert(prefix % QLatin1String("last"), last);
     }
     SgScale *scale = axe->scale();
     const bool autoSpacer = !scale || scale->autoMode();
-    state.insert(prefix % QStringLiteral("autoSpacerMode"), autoSpacer);
+    state.insert(prefix % QLatin1String("autoSpacerMode"), autoSpacer);
     if (!autoSpacer) {
-        state.insert(prefix % QStringLiteral("major"), scale->majorStep());
-        state.insert(prefix % QStringLiteral("minor"), scale->minorStep());
+        state.insert(prefix % QLatin1String("major"), scale->majorStep());
+        state.insert(prefix % QLatin1String("minor"), scale->minorStep());
     }
-    state.insert(prefix % QStringLiteral("format"), scale ? QString::fromStdString(scale->format()) : QString());
-    state.insert(prefix % QStringLiteral("log"), axe->log());
-    state.insert(prefix % QStringLiteral("showMinor"), axe->showMinor());
+    state.insert(prefix % QLatin1String("format"), scale ? QString::fromStdString(scale->format()) : QString());
+    state.insert(prefix % QLatin1String("log"), axe->log());
+    state.insert(prefix % QLatin1String("showMinor"), axe->showMinor());
 }
 
 void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, SgArea *plot)
@@ -181,7 +308,7 @@ void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, SgArea *pl
     auto *area = dynamic_cast<SglLitoArea *>(plot);
     auto *source = area ? dynamic_cast<PdmvLitoDataSrc *>(area->data()) : nullptr;
     if (source && source->litoCurve())
-        state.insert(prefix % QStringLiteral("curves"), source->litoCurve()->id().toString());
+        state.insert(prefix % QLatin1String("curves"), source->litoCurve()->id().toString());
 }
 
 // Columns by their absolute position: the skip count is lifted while they are read.
@@ -193,28 +320,28 @@ void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, SgArea *plot
         return;
     const int skipped = area->skipCount();
     const int count = area->totalColumns();
-    state.insert(prefix % QStringLiteral("columnCount"), count);
-    state.insert(prefix % QStringLiteral("skipCount"), skipped);
+    state.insert(prefix % QLatin1String("columnCount"), count);
+    state.insert(prefix % QLatin1String("skipCount"), skipped);
     area->setSkipCount(0);
     auto *classes = dynamic_cast<SglClassArea *>(area);
     for (int c = 0; c < count; ++c) {
-        const QString col = prefix % QStringLiteral("col%1_").arg(c + 1);
+        const QString col = prefix % QLatin1String("col") % QString::number(c + 1) % QLatin1Char('_');
         bool fixed = false;
         const double size = area->columnSize(c, &fixed);
-        state.insert(col % QStringLiteral("filter"), QString::fromStdString(area->columnFilter(c)));
-        state.insert(col % QStringLiteral("columnSize"), size);
-        state.insert(col % QStringLiteral("fixedColumnSize"), fixed);
+        state.insert(col % QLatin1String("filter"), QString::fromStdString(area->columnFilter(c)));
+        state.insert(col % QLatin1String("columnSize"), size);
+        state.insert(col % QLatin1String("fixedColumnSize"), fixed);
         SglDataSrc *data = area->columnData(c);
         if (layers) {
-            state.insert(col % QStringLiteral("verticalNames"), classes && classes->verticalNames(c));
+            state.insert(col % QLatin1String("verticalNames"), classes && classes->verticalNames(c));
             auto *layer = dynamic_cast<PdmvLayerDataSrc *>(data);
             PdmvLayerStyler *styler = layer ? layer->layerStyler() : nullptr;
             const SgColor color = styler ? styler->fixedColor() : SgColor(255, 0, 0);
-            state.insert(col % QStringLiteral("hasFixedColor"), styler && styler->hasFixedColor());
-            state.insert(col % QStringLiteral("fixedColor"), (int(color.r()) << 16) | (int(color.g()) << 8) | int(color.b()));
+            state.insert(col % QLatin1String("hasFixedColor"), styler && styler->hasFixedColor());
+            state.insert(col % QLatin1String("fixedColor"), (int(color.r()) << 16) | (int(color.g()) << 8) | int(color.b()));
         }
         auto *source = dynamic_cast<PdmvDataSrcInterface *>(data);
-        state.insert(col % QStringLiteral("workUnitX"), source ? source->unitX().symbol() : QString());
+        state.insert(col % QLatin1String("workUnitX"), source ? source->unitX().symbol() : QString());
     }
     area->setSkipCount(skipped);
 }
@@ -225,23 +352,23 @@ void pdmvMwsWriteColumnHeader(QVariantMap &state, const QString &prefix, SgArea 
     auto *header = dynamic_cast<SglMultiColTextArea *>(headerArea);
     if (!header)
         return;
-    state.insert(prefix % QStringLiteral("title"), QString::fromStdString(header->text()));
-    pdmvMwsWriteFont(state, prefix % QStringLiteral("headerColumnTitleFont"), header->columnFont(),
-                     prefix % QStringLiteral("headerColumnTitleAngle"));
-    state.insert(prefix % QStringLiteral("headerColumnTextSize"), header->columnDesiredTextSize());
-    state.insert(prefix % QStringLiteral("headerColumnMinTextSize"), header->columnMinimumTextSize());
-    state.insert(prefix % QStringLiteral("showColumnTitles"), header->showColumnTitles());
-    state.insert(prefix % QStringLiteral("showGlobalTitle"), header->showGlobalTitle());
-    state.insert(prefix % QStringLiteral("globalTitleHeight"), header->globalTitleHeight());
+    state.insert(prefix % QLatin1String("title"), QString::fromStdString(header->text()));
+    pdmvMwsWriteFont(state, prefix % QLatin1String("headerColumnTitleFont"), header->columnFont(),
+                     prefix % QLatin1String("headerColumnTitleAngle"));
+    state.insert(prefix % QLatin1String("headerColumnTextSize"), header->columnDesiredTextSize());
+    state.insert(prefix % QLatin1String("headerColumnMinTextSize"), header->columnMinimumTextSize());
+    state.insert(prefix % QLatin1String("showColumnTitles"), header->showColumnTitles());
+    state.insert(prefix % QLatin1String("showGlobalTitle"), header->showGlobalTitle());
+    state.insert(prefix % QLatin1String("globalTitleHeight"), header->globalTitleHeight());
     SglMultiColArea *area = header->area();
     if (!area)
         return;
     const int skipped = area->skipCount();
     area->setSkipCount(0);
     for (int c = 0; c < area->totalColumns(); ++c) {
-        const QString col = prefix % QStringLiteral("col%1_").arg(c + 1);
-        state.insert(col % QStringLiteral("headerColumnTitle"), QString::fromStdString(header->columnTitle(c)));
-        state.insert(col % QStringLiteral("headerColumnTitleVertical"), header->columnVerticalTitle(c));
+        const QString col = prefix % QLatin1String("col") % QString::number(c + 1) % QLatin1Char('_');
+        state.insert(col % QLatin1String("headerColumnTitle"), QString::fromStdString(header->columnTitle(c)));
+        state.insert(col % QLatin1String("headerColumnTitleVertical"), header->columnVerticalTitle(c));
     }
     area->setSkipCount(skipped);
 }
@@ -250,83 +377,87 @@ void pdmvMwsWriteImages(QVariantMap &state, const QString &prefix, PdmvTrack *tr
 {
     auto *images = qobject_cast<PdmvImageTrack *>(track);
     const QStringList ids = images ? images->imageIds() : QStringList();
-    state.insert(prefix % QStringLiteral("imageCount"), int(ids.size()));
+    state.insert(prefix % QLatin1String("imageCount"), int(ids.size()));
     for (int i = 0; i < ids.size(); ++i)
-        state.insert(prefix % QStringLiteral("image%1_imageId").arg(i), ids.at(i));
+        state.insert(prefix % QLatin1String("image") % QString::number(i) % QLatin1String("_imageId"), ids.at(i));
 }
 
 // The step keys of an axis or its backup under the key stem ("axe", "backup"). The step goes as
 // a number too: the label text alone loses it under a coarse format.
-void pdmvMwsWriteSteps(QVariantMap &state, const QString &prefix, const QString &stem, SgAxe *axe)
+void pdmvMwsWriteSteps(QVariantMap &state, const QString &prefix, QLatin1String stem, SgAxe *axe)
 {
     SgScale *scale = axe->scale();
     const double major = scale ? std::fabs(scale->majorStep()) : 0.0;
     const double minor = scale ? scale->minorStep() : 0.0;
-    state.insert(prefix % stem % QStringLiteral("ShowMinor"), axe->showMinor());
-    state.insert(prefix % stem % QStringLiteral("ScaleMode"), !scale || scale->autoMode());
-    state.insert(prefix % stem % QStringLiteral("Interval"),
+    state.insert(prefix % stem % QLatin1String("ShowMinor"), axe->showMinor());
+    state.insert(prefix % stem % QLatin1String("ScaleMode"), !scale || scale->autoMode());
+    state.insert(prefix % stem % QLatin1String("Interval"),
                  scale ? QString::fromStdString(scale->formatNumber(major)) : QString());
-    state.insert(prefix % stem % QStringLiteral("IntervalValue"), major);
-    state.insert(prefix % stem % QStringLiteral("Subdivision"), pdmvAxeSubdivision(major, minor, axe->log()));
-    state.insert(prefix % stem % QStringLiteral("TextMargin"), int(axe->textMargin()));
+    state.insert(prefix % stem % QLatin1String("IntervalValue"), major);
+    state.insert(prefix % stem % QLatin1String("Subdivision"), pdmvAxeSubdivision(major, minor, axe->log()));
+    state.insert(prefix % stem % QLatin1String("TextMargin"), int(axe->textMargin()));
 }
 
-void pdmvMwsWriteAxe(QVariantMap &state, const QString &prefix, PdmvLogTrack *log, SglLogAxeArea *header, SgAxe *axe)
+void pdmvMwsWriteAxe(QVariantMap &state, const QString &prefix, const std::vector<SgAxe *> &axes, SglLogAxeArea *header,
+                     SgAxe *axe)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteAxe");
-    state.insert(prefix % QStringLiteral("headerPresentation"), header ? header->headerPresentation(axe) : -1);
-    state.insert(prefix % QStringLiteral("titleVertical"), header && header->titleVertical(axe));
-    pdmvMwsWriteSteps(state, prefix, QStringLiteral("axe"), axe);
+    state.insert(prefix % QLatin1String("headerPresentation"), header ? header->headerPresentation(axe) : -1);
+    state.insert(prefix % QLatin1String("titleVertical"), header && header->titleVertical(axe));
+    pdmvMwsWriteSteps(state, prefix, QLatin1String("axe"), axe);
     double ref1 = 0, ref2 = 0, own1 = 0, own2 = 0;
     SgAxe *master = axe->adjustReference(&ref1, &ref2, &own1, &own2);
-    const int masterIndex = master ? log->yAxeIndex(master) : -1;
-    state.insert(prefix % QStringLiteral("hasMaster"), masterIndex >= 0);
+    // The master counts only when it is one of the track's own axes.
+    const auto found = master ? std::find(axes.cbegin(), axes.cend(), master) : axes.cend();
+    const int masterIndex = found != axes.cend() ? int(found - axes.cbegin()) : -1;
+    state.insert(prefix % QLatin1String("hasMaster"), masterIndex >= 0);
     if (masterIndex >= 0) {
-        state.insert(prefix % QStringLiteral("masterIndex"), masterIndex);
-        state.insert(prefix % QStringLiteral("masterLeft"), ref1);
-        state.insert(prefix % QStringLiteral("masterRight"), ref2);
-        state.insert(prefix % QStringLiteral("secondaryLeft"), own1);
-        state.insert(prefix % QStringLiteral("secondaryRight"), own2);
+        state.insert(prefix % QLatin1String("masterIndex"), masterIndex);
+        state.insert(prefix % QLatin1String("masterLeft"), ref1);
+        state.insert(prefix % QLatin1String("masterRight"), ref2);
+        state.insert(prefix % QLatin1String("secondaryLeft"), own1);
+        state.insert(prefix % QLatin1String("secondaryRight"), own2);
     }
     SgAxe *backup = header ? header->backupAxe(axe) : nullptr;
     if (!backup)
         return;
-    state.insert(prefix % QStringLiteral("backup"), true);
-    state.insert(prefix % QStringLiteral("backupLog"), backup->log());
-    pdmvMwsWriteSteps(state, prefix, QStringLiteral("backup"), backup);
+    state.insert(prefix % QLatin1String("backup"), true);
+    state.insert(prefix % QLatin1String("backupLog"), backup->log());
+    pdmvMwsWriteSteps(state, prefix, QLatin1String("backup"), backup);
 }
 
 void pdmvMwsWriteGrid(QVariantMap &state, const QString &prefix, SgGrid *grid, bool regular)
 {
-    state.insert(prefix % QStringLiteral("RegularGrid"), regular);
-    state.insert(prefix % QStringLiteral("GridVisible"), grid && grid->visible());
+    state.insert(prefix % QLatin1String("RegularGrid"), regular);
+    state.insert(prefix % QLatin1String("GridVisible"), grid && grid->visible());
     SgStyle *major = grid ? grid->style() : nullptr;
     SgStyle *minor = grid ? grid->minorStyle() : nullptr;
-    state.insert(prefix % QStringLiteral("GridMajorPen"), pdmvMwsPen(major ? major->pen() : nullptr));
-    state.insert(prefix % QStringLiteral("GridMinorPen"), pdmvMwsPen(minor ? minor->pen() : nullptr));
+    state.insert(prefix % QLatin1String("GridMajorPen"), pdmvMwsPen(major ? major->pen() : nullptr));
+    state.insert(prefix % QLatin1String("GridMinorPen"), pdmvMwsPen(minor ? minor->pen() : nullptr));
     SgScale *scale = regular && grid && grid->axe() ? grid->axe()->scale() : nullptr;
     if (!scale)
         return;
-    state.insert(prefix % QStringLiteral("GridMajor"), scale->majorStep());
-    state.insert(prefix % QStringLiteral("GridMinor"), scale->minorStep());
+    state.insert(prefix % QLatin1String("GridMajor"), scale->majorStep());
+    state.insert(prefix % QLatin1String("GridMinor"), scale->minorStep());
 }
 
-void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *log, SgArea *area)
+void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, const PdmvMwsTrackFields &fields)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteLog");
-    auto *header = dynamic_cast<SglLogAxeArea *>(area);
-    const int axes = log->numYAxes();
-    state.insert(prefix % QStringLiteral("axis"), axes);
+    auto *header = dynamic_cast<SglLogAxeArea *>(fields.header);
+    const int axes = int(fields.yAxes.size());
+    state.insert(prefix % QLatin1String("axis"), axes);
     if (header)
-        state.insert(prefix % QStringLiteral("height"), header->height());
-    pdmvMwsWriteSubtitle(state, prefix, log);
+        state.insert(prefix % QLatin1String("height"), header->height());
+    pdmvMwsWriteSubtitle(state, prefix, fields.subtitle);
     PdmIdList ids;
     QStringList shown;
     for (int a = 0; a < axes; ++a) {
-        SgAxe *axe = log->yAxe(a);
+        SgAxe *axe = fields.yAxes[size_t(a)];
         if (!axe)
             continue;
-        pdmvMwsWriteAxe(state, prefix % QStringLiteral("axe%1_").arg(a), log, header, axe);
+        pdmvMwsWriteAxe(state, prefix % QLatin1String("axe") % QString::number(a) % QLatin1Char('_'), fields.yAxes,
+                        header, axe);
         for (SgSeries *series : axe->series()) {
             auto *source = series ? dynamic_cast<PdmvLogDataSrc *>(series->data()) : nullptr;
             const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
@@ -335,30 +466,32 @@ void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *lo
             const QString id = curve->id().toString();
             if (!ids.contains(curve->id()))
                 ids.append(curve->id());
-            const QString pair = QStringLiteral("%1:%2").arg(id).arg(source->dimension());
+            const QString pair = id % QLatin1Char(':') % QString::number(source->dimension());
             if (!shown.contains(pair))
                 shown << pair;
             auto *line = dynamic_cast<SgLineSeries *>(series);
             if (line && line->fillObject()) {
                 const PdmvFillInfo fill(line->fillObject());
-                pdmvWriteCurveFillState(state, prefix % QStringLiteral("curve%1_%2_").arg(id).arg(source->dimension()),
+                pdmvWriteCurveFillState(state,
+                                        prefix % QLatin1String("curve") % id % QLatin1Char('_')
+                                            % QString::number(source->dimension()) % QLatin1Char('_'),
                                         fill);
             }
         }
     }
     if (!ids.isEmpty()) {
         // Every id followed by ";", the last one too.
-        state.insert(prefix % QStringLiteral("curves"), PdmIdListToString(ids) + QLatin1Char(';'));
+        state.insert(prefix % QLatin1String("curves"), PdmIdListToString(ids) + QLatin1Char(';'));
         // The dimensions shown of each curve, so that a multi-dimensional curve comes back with
         // those only.
-        state.insert(prefix % QStringLiteral("curveDims"), shown.join(QLatin1Char(';')) + QLatin1Char(';'));
+        state.insert(prefix % QLatin1String("curveDims"), shown.join(QLatin1Char(';')) + QLatin1Char(';'));
     }
-    bool regular = false;
-    SgGrid *grid = log->hGrid(&regular);
-    pdmvMwsWriteGrid(state, prefix % QStringLiteral("h"), grid, regular);
-    regular = false;
-    grid = log->vGrid(&regular);
-    pdmvMwsWriteGrid(state, prefix % QStringLiteral("v"), grid, regular);
+    // The horizontal grid is never reported regular; the vertical one when it runs on the plot
+    // area's own regular axis.
+    pdmvMwsWriteGrid(state, prefix % QLatin1String("h"), fields.hGrid, false);
+    SgGrid *vertical = fields.vGrid;
+    const bool regular = vertical && fields.logPlot && vertical->axe() && vertical->axe() == fields.logPlot->yRegularAxe();
+    pdmvMwsWriteGrid(state, prefix % QLatin1String("v"), vertical, regular);
 }
 
 // A log track's title is the style of its axis header; other kinds use the header's own style.
@@ -367,12 +500,12 @@ void pdmvMwsWriteTitle(QVariantMap &state, const QString &prefix, SgArea *header
     CALL_STACK_SCOPE("pdmvMwsWriteTitle");
     auto *axes = log ? dynamic_cast<SgAxeArea *>(header) : nullptr;
     SgStyle *style = axes ? axes->titleStyle() : header ? header->style() : nullptr;
-    pdmvMwsWriteFont(state, prefix % QStringLiteral("titleFont"), style ? style->font() : nullptr,
-                     prefix % QStringLiteral("titleAngle"));
-    state.insert(prefix % QStringLiteral("headerTextSize"), header ? header->desiredTextSize() : 0);
-    state.insert(prefix % QStringLiteral("headerMinTextSize"), header ? header->minimumTextSize() : 0);
-    state.insert(prefix % QStringLiteral("headerColor"), pdmvMwsAreaColor(header));
-    state.insert(prefix % QStringLiteral("backgroundColor"), pdmvMwsAreaColor(plot));
+    pdmvMwsWriteFont(state, prefix % QLatin1String("titleFont"), style ? style->font() : nullptr,
+                     prefix % QLatin1String("titleAngle"));
+    state.insert(prefix % QLatin1String("headerTextSize"), header ? header->desiredTextSize() : 0);
+    state.insert(prefix % QLatin1String("headerMinTextSize"), header ? header->minimumTextSize() : 0);
+    state.insert(prefix % QLatin1String("headerColor"), pdmvMwsAreaColor(header));
+    state.insert(prefix % QLatin1String("backgroundColor"), pdmvMwsAreaColor(plot));
 }
 
 } // namespace
@@ -392,49 +525,49 @@ int pdmvAxeSubdivision(double major, double minor, bool logarithmic)
 void pdmvWriteCurveFillState(QVariantMap &state, const QString &prefix, const PdmvFillInfo &fill)
 {
     CALL_STACK_SCOPE("pdmvWriteCurveFillState");
-    state.insert(prefix % QStringLiteral("fillMode"), fill.mode);
+    state.insert(prefix % QLatin1String("fillMode"), fill.mode);
     if (fill.mode == 3)
-        state.insert(prefix % QStringLiteral("fillAxe"), fill.userAxe);
+        state.insert(prefix % QLatin1String("fillAxe"), fill.userAxe);
     auto *other = fill.mode == 4 && fill.cur ? dynamic_cast<PdmvLogDataSrc *>(fill.cur->data()) : nullptr;
     if (other && other->curve()) {
-        state.insert(prefix % QStringLiteral("fillCurId"), other->curve()->id().toString());
-        state.insert(prefix % QStringLiteral("fillCurDim"), other->dimension());
+        state.insert(prefix % QLatin1String("fillCurId"), other->curve()->id().toString());
+        state.insert(prefix % QLatin1String("fillCurDim"), other->dimension());
     }
     if (fill.rangeMin != 0.0 || fill.rangeMax != 0.0) {
-        state.insert(prefix % QStringLiteral("rangeFirst"), fill.rangeMin);
-        state.insert(prefix % QStringLiteral("rangeLast"), fill.rangeMax);
+        state.insert(prefix % QLatin1String("rangeFirst"), fill.rangeMin);
+        state.insert(prefix % QLatin1String("rangeLast"), fill.rangeMax);
     }
-    state.insert(prefix % QStringLiteral("rangeFilter"), fill.filter);
+    state.insert(prefix % QLatin1String("rangeFilter"), fill.filter);
     if (fill.filter != 0) {
-        state.insert(prefix % QStringLiteral("rangeVal1"), fill.filterValue1);
+        state.insert(prefix % QLatin1String("rangeVal1"), fill.filterValue1);
         if (fill.filter == 7)
-            state.insert(prefix % QStringLiteral("rangeVal2"), fill.filterValue2);
+            state.insert(prefix % QLatin1String("rangeVal2"), fill.filterValue2);
         if (fill.filterCurve) {
-            state.insert(prefix % QStringLiteral("rangeCurId"), fill.filterCurve->id().toString());
-            state.insert(prefix % QStringLiteral("rangeCurDim"), fill.filterDim);
+            state.insert(prefix % QLatin1String("rangeCurId"), fill.filterCurve->id().toString());
+            state.insert(prefix % QLatin1String("rangeCurDim"), fill.filterDim);
         }
     }
     const SgBrush brush = fill.brush ? *fill.brush : SgBrush(FS_NOFILL, SgColor::black);
-    state.insert(prefix % QStringLiteral("styleMode"), fill.styleMode);
-    state.insert(prefix % QStringLiteral("styleBrushFg"), pdmvMwsBrush(brush.fgColor()));
-    state.insert(prefix % QStringLiteral("styleBrushTransparent"), brush.transparent());
-    state.insert(prefix % QStringLiteral("styleBrushAlpha"), int(brush.alpha()));
+    state.insert(prefix % QLatin1String("styleMode"), fill.styleMode);
+    state.insert(prefix % QLatin1String("styleBrushFg"), pdmvMwsBrush(brush.fgColor()));
+    state.insert(prefix % QLatin1String("styleBrushTransparent"), brush.transparent());
+    state.insert(prefix % QLatin1String("styleBrushAlpha"), int(brush.alpha()));
     switch (fill.styleMode) {
     case PdmvFillInfo::ColorScaleStyle:
-        state.insert(prefix % QStringLiteral("styleGradient"), fill.gradientIndex);
-        state.insert(prefix % QStringLiteral("styleMin"), fill.stylerMin);
-        state.insert(prefix % QStringLiteral("styleMax"), fill.stylerMax);
+        state.insert(prefix % QLatin1String("styleGradient"), fill.gradientIndex);
+        state.insert(prefix % QLatin1String("styleMin"), fill.stylerMin);
+        state.insert(prefix % QLatin1String("styleMax"), fill.stylerMax);
         if (fill.stylerCurve) {
-            state.insert(prefix % QStringLiteral("styleCurId"), fill.stylerCurve->id().toString());
-            state.insert(prefix % QStringLiteral("styleCurDim"), fill.stylerDim);
+            state.insert(prefix % QLatin1String("styleCurId"), fill.stylerCurve->id().toString());
+            state.insert(prefix % QLatin1String("styleCurDim"), fill.stylerDim);
         }
         break;
     case PdmvFillInfo::HatchStyle:
-        state.insert(prefix % QStringLiteral("styleBrushBg"), pdmvMwsBrush(brush.bgColor()));
-        state.insert(prefix % QStringLiteral("styleBrushFillStyle"), brush.fillStyle());
+        state.insert(prefix % QLatin1String("styleBrushBg"), pdmvMwsBrush(brush.bgColor()));
+        state.insert(prefix % QLatin1String("styleBrushFillStyle"), brush.fillStyle());
         break;
     case PdmvFillInfo::PatternStyle:
-        state.insert(prefix % QStringLiteral("patternTag"), QString::fromStdString(brush.patternTag()));
+        state.insert(prefix % QLatin1String("patternTag"), QString::fromStdString(brush.patternTag()));
         break;
     default:
         break;
@@ -447,47 +580,47 @@ void pdmvWriteMultiWellTrackState(QVariantMap &state, const QString &prefix, Pdm
     CALL_STACK_SCOPE("pdmvWriteMultiWellTrackState");
     if (!track)
         return;
-    int kind = track->type();
+    const PdmvMwsTrackFields fields = pdmvMwsTrackFields(track);
+    int kind = fields.kind;
     if (kind < PdmvTrack::DepthType || kind > PdmvTrack::LayerType)
         kind = PdmvTrack::DepthType;
-    state.insert(prefix % QStringLiteral("template"), track->templateName());
-    state.insert(prefix % QStringLiteral("id"), track->oid());
-    state.insert(prefix % QStringLiteral("type"), kind);
+    state.insert(prefix % QLatin1String("template"), fields.templateName);
+    state.insert(prefix % QLatin1String("id"), fields.oid);
+    state.insert(prefix % QLatin1String("type"), kind);
     if (!autoSize)
-        state.insert(prefix % QStringLiteral("size"), size);
-    // Each area is one read of the track's Lua table: read once.
-    SgArea *header = track->headerArea();
-    SgArea *plot = track->plotArea();
+        state.insert(prefix % QLatin1String("size"), size);
+    SgArea *header = fields.header;
+    SgArea *plot = fields.plot;
     switch (kind) {
     case PdmvTrack::DepthType:
         pdmvMwsWriteDepthAxe(state, prefix, masterAxe);
         pdmvMwsWriteTitleVertical(state, prefix, header);
         break;
     case PdmvTrack::LogType:
-        if (auto *log = qobject_cast<PdmvLogTrack *>(track))
-            pdmvMwsWriteLog(state, prefix, log, header);
+        if (qobject_cast<PdmvLogTrack *>(track))
+            pdmvMwsWriteLog(state, prefix, fields);
         break;
     case PdmvTrack::LitoType:
         pdmvMwsWriteLitoCurve(state, prefix, plot);
         pdmvMwsWriteTitleVertical(state, prefix, header);
-        pdmvMwsWriteSubtitle(state, prefix, track);
+        pdmvMwsWriteSubtitle(state, prefix, fields.subtitle);
         break;
     case PdmvTrack::IhcType:
     case PdmvTrack::BioStratType:
         pdmvMwsWriteTitleVertical(state, prefix, header);
-        pdmvMwsWriteSubtitle(state, prefix, track);
+        pdmvMwsWriteSubtitle(state, prefix, fields.subtitle);
         break;
     case PdmvTrack::MarkerType:
     case PdmvTrack::LayerType:
         pdmvMwsWriteColumns(state, prefix, plot, kind == PdmvTrack::LayerType);
         pdmvMwsWriteTitleVertical(state, prefix, header);
-        pdmvMwsWriteSubtitle(state, prefix, track);
+        pdmvMwsWriteSubtitle(state, prefix, fields.subtitle);
         pdmvMwsWriteColumnHeader(state, prefix, header);
         break;
     case PdmvTrack::ImageType:
         pdmvMwsWriteImages(state, prefix, track);
         pdmvMwsWriteTitleVertical(state, prefix, header);
-        pdmvMwsWriteSubtitle(state, prefix, track);
+        pdmvMwsWriteSubtitle(state, prefix, fields.subtitle);
         break;
     default:
         break;

@@ -1,7 +1,5 @@
 #include "pdmvStyleManager.h"
 
-#include "pdmvMultiWellDisplay.h"
-
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -13,6 +11,7 @@
 #include "pdmvDepthTrack.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLuaOwnedGlobal.h"
+#include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleCurveStyle.h"
 #include "pdmvStyleIndexStyle.h"
 #include "pdmvToolkitLua.h"
@@ -128,8 +127,11 @@ PdmvStyleManager::~PdmvStyleManager()
 PdmDataManager *PdmvStyleManager::dataManager() const
 {
     CALL_STACK_SCOPE("PdmvStyleManager::dataManager");
-    auto *well = qobject_cast<PdmvWellDisplay *>(m_display);
-    return well ? well->dataManager() : nullptr;
+    if (auto *well = qobject_cast<PdmvWellDisplay *>(m_display))
+        return well->dataManager();
+    // Without one the styles of a multi-well display could not make their attribute groups.
+    auto *wells = qobject_cast<PdmvMultiWellDisplay *>(m_display);
+    return wells ? wells->dataManager() : nullptr;
 }
 
 QString PdmvStyleManager::displayKey() const
@@ -245,9 +247,9 @@ QVariant PdmvStyleManager::seriesStyleValue(int attribute, const QString &bindin
     return QVariant(style->stringAttribute(PdmStyle::LimitsTipFormat, dimension));
 }
 
-void PdmvStyleManager::saveStyles()
+void PdmvStyleManager::storeStyles()
 {
-    CALL_STACK_SCOPE("PdmvStyleManager::saveStyles");
+    CALL_STACK_SCOPE("PdmvStyleManager::storeStyles");
     for (PdmvStyleCurveStyle *style : qAsConst(m_curveStyles))
         style->saveStyle(true);
     for (PdmvStyleIndexStyle *style : qAsConst(m_indexStyles))

@@ -37,8 +37,9 @@ void *pdmvToolkitAt(lua_State *L, int index, const char *type)
     if (index < 0 && index > LUA_REGISTRYINDEX)
         index = lua_gettop(L) + 1 + index;
     tolua_Error error;
-    const std::string constType = std::string("const ") + type;
-    if (!tolua_isusertype(L, index, type, 0, &error) && !tolua_isusertype(L, index, constType.c_str(), 0, &error))
+    // The const name is made only when the plain one does not match.
+    if (!tolua_isusertype(L, index, type, 0, &error)
+        && !tolua_isusertype(L, index, (std::string("const ") + type).c_str(), 0, &error))
         return nullptr;
     return tolua_tousertype(L, index, nullptr);
 }

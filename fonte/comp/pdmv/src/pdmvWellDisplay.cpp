@@ -121,7 +121,7 @@ void PdmvWellDisplay::saveState(QVariantMap &state)
                             m_base->trackAutoSize(well, i));
     }
     if (styleManager())
-        styleManager()->saveStyles();
+        styleManager()->storeStyles();
 }
 
 bool PdmvWellDisplay::addTrack(const QString &kind, int pos)

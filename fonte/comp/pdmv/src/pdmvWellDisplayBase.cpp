@@ -237,6 +237,65 @@ bool PdmvWellDisplayBase::trackAutoSize(int well, int i)
     return call(well, "trackAutoSize", {i + 1}, 1) && lua_toboolean(env->state(), -1);
 }
 
+void PdmvWellDisplayBase::trackSizes(int well, int count, QVector<double> *sizes, QVector<bool> *autoSizes)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplayBase::trackSizes");
+    sizes->fill(0.0, qMax(0, count));
+    autoSizes->fill(false, qMax(0, count));
+    LuaEnv *env = m_wellDisplay ? m_wellDisplay->env() : nullptr;
+    if (!env || count <= 0)
+        return;
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    QString error;
+    // Each method and its object, left on the stack for every track (0: the method is missing).
+    int autoSize = 0;
+    if (m_wellDisplay->prepareMethodCall("trackAutoSize", &error))
+        autoSize = lua_gettop(L) - 1;
+    else
+        qDebug().noquote() << error;
+    int size = 0;
+    if (m_wellDisplay->prepareMethodCall("trackSize", &error))
+        size = lua_gettop(L) - 1;
+    else
+        qDebug().noquote() << error;
+    for (int i = 0; i < count; ++i) {
+        if (autoSize != 0 && callTrackMethod(autoSize, well, i)) {
+            (*autoSizes)[i] = lua_toboolean(L, -1);
+            lua_pop(L, 1);
+        }
+        if ((*autoSizes)[i] || size == 0)
+            continue;
+        if (callTrackMethod(size, well, i)) {
+            (*sizes)[i] = double(lua_tonumber(L, -1));
+            lua_pop(L, 1);
+        }
+    }
+}
+
+bool PdmvWellDisplayBase::callTrackMethod(int function, int well, int i)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplayBase::callTrackMethod");
+    LuaEnv *env = m_wellDisplay->env();
+    lua_State *L = env->state();
+    if (!lua_checkstack(L, 4))
+        return false;
+    lua_pushvalue(L, function);
+    lua_pushvalue(L, function + 1);
+    int count = 1;
+    if (well != kSingleWell) {
+        lua_pushinteger(L, well + 1);
+        ++count;
+    }
+    lua_pushinteger(L, i + 1);
+    QString error;
+    if (!luaProtectedCall(env, count + 1, 1, &error)) {
+        qDebug().noquote() << error;
+        return false;
+    }
+    return true;
+}
+
 void PdmvWellDisplayBase::setTrackSize(int well, int i, double size)
 {
     CALL_STACK_SCOPE("PdmvWellDisplayBase::setTrackSize");
