@@ -242,9 +242,6 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
     PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::MeasuredData, false);
     // The wells shown grow with the well tables (a well left out never skips the next one).
     QList<PdmSharedWell> shown;
-    // Wells with nothing chosen get every curve and an empty marker and layer entry; their
-    // column tracks come with the viewer's marker and layer tools, not from plain data.
-    QSet<PdmWell *> allCurves;
     for (const PdmSharedWell &well : wells) {
         LuaStackGuard guard(m_luaEnv);
         const LuaRef table = LuaRef::createTable(m_luaEnv);
@@ -253,12 +250,12 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             own = byWell.value(well.data());
         } else if (!markers->contains(well) && !layers->contains(well)) {
             pdmvAppendWellCurves(well, &own);
+            // Nothing chosen: every curve, and a marker and a layer column showing every type.
             markers->insert(well, QString());
             layers->insert(well, QString());
-            allCurves.insert(well.data());
         }
-        const QStringList wellMarkers = allCurves.contains(well.data()) ? QStringList() : markers->values(well);
-        const QStringList wellLayers = allCurves.contains(well.data()) ? QStringList() : layers->values(well);
+        const QStringList wellMarkers = markers->values(well);
+        const QStringList wellLayers = layers->values(well);
         screenWellCurves(&own, widened, &depthUnit, &datum);
         if (depthUnit.symbol().isEmpty() && (!markers->isEmpty() || !layers->isEmpty()))
             depthUnit = Unit(QStringLiteral("m"));
@@ -274,16 +271,6 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
         } else {
             read = multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
                                       layerManager, well, &reason);
-        }
-        // A well chosen by its marker or layer types alone whose column tracks give nothing shows
-        // its curves rather than nothing.
-        if ((!read || table.length() == 0) && templatePath.isEmpty() && own.isEmpty()
-            && !byWell.contains(well.data())) {
-            pdmvAppendWellCurves(well, &own);
-            screenWellCurves(&own, widened, &depthUnit, &datum);
-            read = !own.isEmpty()
-                   && multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
-                                         layerManager, well, &reason);
         }
         if (!read || table.length() == 0) {
             if (errorText && !reason.isEmpty() && errorText->isEmpty())
