@@ -479,6 +479,13 @@ local function addTrackFromTable(display, t, unit)
   local track = display.tracks[#display.tracks]
   -- The logs first: a log track's header becomes its axes header, which takes the title font.
   if track.addLog then fillLogTrack(track, t) end
+  -- A column track reads its source from the program once the display is built (loadData); the
+  -- filter of its entry goes with it.
+  if track.reload then
+    eachEntry(t, function(e)
+      if track.sourceFilter == nil and type(e.filter) == "string" then track.sourceFilter = e.filter end
+    end)
+  end
   local font = styleValue(t.titleFont)
   if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
   if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then

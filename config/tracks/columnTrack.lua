@@ -70,7 +70,9 @@ end
 function ColumnTrack:reload(kind, setter)
   if not GetDataSrc then return end
   local source = GetDataSrc(kind, 0, wellNumber(self.display))
-  if source then setter(self, source) end
+  if not source then return end
+  if self.sourceFilter and source.setFilter then source:setFilter(self.sourceFilter) end
+  setter(self, source)
 end
 
 -- The column of an extra source, counted from 0; nil when the area does not show it.

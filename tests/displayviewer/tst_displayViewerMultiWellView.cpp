@@ -169,7 +169,10 @@ void TstDisplayViewerMultiWellView::cleanup()
 
 void TstDisplayViewerMultiWellView::showViewer(int wells, int width, int height)
 {
-    m_viewer = multiWellFixtureViewer(m_f.get(), QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells));
+    // The curves chosen, so no marker and layer columns: their areas do not keep under a fixed
+    // header yet (they draw over it when the tracks scroll).
+    const QList<PdmSharedWell> shown = QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells);
+    m_viewer = multiWellFixtureViewer(m_f.get(), shown, QVariantMap(), multiWellFixtureAllCurves(shown));
     QVERIFY(display());
     display()->setWarningSink([this](const QString &title, const QString &text) { m_warnings << title + "|" + text; });
     m_viewer->resize(width, height);

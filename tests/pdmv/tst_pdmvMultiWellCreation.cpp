@@ -1,7 +1,7 @@
 // What a multi-well creation hands to the display script's "MultiDisplay": the order asked for,
-// the wells kept (one that gives no table never hides the next), the curves a display can show,
-// the positions and their data source, the template's display colour and axis format, and the
-// failures, each leaving the display shown before as it was.
+// the wells kept (one that gives no table never hides the next), the curves and the marker and
+// layer columns a display shows, the positions and their data source, the template's display
+// colour and axis format, and the failures, each leaving the display shown before as it was.
 #include "pdmvTstWellRow.h"
 
 #include "luaEnv.h"

@@ -24,6 +24,7 @@
 #include "pdmvTaskWellDisplay.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
+#include "pdmvWellDisplayBase.h"
 #include "pdmvWellOrderDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "sgGraphic.h"
@@ -452,6 +453,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             }
         }
     }
+    // Column tracks (markers, layers, lithology...) read their sources from the display, which
+    // answers only now that it has its style manager.
+    display->base()->loadData();
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);
     display->setTaskManager(tasks);
