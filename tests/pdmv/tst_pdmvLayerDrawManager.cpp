@@ -93,29 +93,15 @@ int tstLdSeriesCount(SgPlotArea *area)
     return int(objects.size());
 }
 
-// The rows of a column source as "name top-base".
-QStringList tstLdRows(SglDataSrc *data)
+// The rows of a column source as "name top-base"; with drawnOnly, those that pass its filter.
+QStringList tstLdRows(SglDataSrc *data, bool drawnOnly = false)
 {
     QStringList rows;
     auto *source = dynamic_cast<PdmvColumnDataSrc *>(data);
     for (int i = 0; source && i < source->rowCount(); ++i) {
         double top = 0, base = 0;
         QString text;
-        source->values(i, &top, &base, &text);
-        rows << QStringLiteral("%1 %2-%3").arg(text).arg(top).arg(base);
-    }
-    return rows;
-}
-
-// The rows drawn (those that pass the source's filter).
-QStringList tstLdDrawnRows(SglDataSrc *data)
-{
-    QStringList rows;
-    auto *source = dynamic_cast<PdmvColumnDataSrc *>(data);
-    for (int i = 0; source && i < source->rowCount(); ++i) {
-        double top = 0, base = 0;
-        QString text;
-        if (source->values(i, &top, &base, &text))
+        if (source->values(i, &top, &base, &text) || !drawnOnly)
             rows << QStringLiteral("%1 %2-%3").arg(text).arg(top).arg(base);
     }
     return rows;
@@ -899,5 +885,5 @@ void TstPdmvLayerDrawManager::chosenTypesFilterTheColumns()
     }
     QVERIFY(area && area->data());
     QCOMPARE(QString::fromStdString(area->data()->filter()), type);
-    QCOMPARE(tstLdDrawnRows(area->data()), rows);
+    QCOMPARE(tstLdRows(area->data(), true), rows);
 }
