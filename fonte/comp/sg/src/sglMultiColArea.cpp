@@ -273,8 +273,16 @@ void SglMultiColArea::draw(SgPainter *painter)
             painter->drawRect(0, 1, a, b);
             painter->popClip();
         }
-        if (limitGuideline())
+        if (limitGuideline()) {
             painter->popClip();
+            // The border along the limit, where the header hides the rest of the area.
+            const int row = limitGuideline()->pixelPos();
+            if (row > std::min(y1, y2) && row < std::max(y1, y2)) {
+                double wx = 0, wy = 0;
+                painter->fromPixels(x1, row, &wx, &wy);
+                painter->drawWorldLine(0, wy, 1, wy);
+            }
+        }
     }
     painter->popTransformation();
 }
