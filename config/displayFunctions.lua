@@ -412,7 +412,9 @@ local function depthWindow(tracks, options)
     if type(t) == "table" then
       eachEntry(t, function(e)
         if e.dataSrc and e.dataSrc.domain then
-          local lo, hi = e.dataSrc:domain(0, 0)
+          -- Column sources (markers, layers, classes) answer no domain and hand back what they
+          -- are given: NaN, which the test below passes over, never a depth of 0.
+          local lo, hi = e.dataSrc:domain(0 / 0, 0 / 0)
           if lo and hi and lo <= hi then
             low = low and math.min(low, lo) or lo
             high = high and math.max(high, hi) or hi

@@ -1,7 +1,11 @@
 // Writes a small project for screenshots of the marker and layer tables: three wells with their
 // datum, eight markers of two types with depths in the wells, two layers between them.
-//   marker_table_project <folder>   (writes <folder>/campo.zrn)
+//   marker_table_project <folder> [--curves]   (writes <folder>/campo.zrn)
+// With --curves each well also has a run "RUN1" of GR and RHOB from 2000 to 3200 m.
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
@@ -15,14 +19,50 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QVector>
 
+#include <cmath>
 #include <cstdio>
+
+namespace {
+// A run of GR and RHOB every metre from 2000 to 3200 m, shifted per well.
+void addRun(PdmDataManager *dm, const PdmSharedWell &well, int w)
+{
+    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
+    auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    numeric->setUnit(Unit(QStringLiteral("m")));
+    const PdmSharedIndex index = dm->createShared<PdmIndex>(numeric);
+    index->loadData(nullptr);
+    QVector<double> depths, gr, rhob;
+    for (int row = 0; row <= 1200; ++row) {
+        const double depth = 2000.0 + row;
+        depths << depth;
+        gr << 70.0 + 40.0 * std::sin((depth - 35.5 * w) / 40.0);
+        rhob << 2.35 + 0.2 * std::sin((depth - 35.5 * w) / 70.0);
+    }
+    numeric->dataVector()->setData(depths);
+    group->setIndex(index, group);
+    const struct
+    {
+        const char *name, *unit;
+        const QVector<double> *values;
+    } curves[] = {{"GR", "gAPI", &gr}, {"RHOB", "g/cm3", &rhob}};
+    for (const auto &c : curves) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(QString::fromLatin1(c.name), dm));
+        curve->loadData(nullptr);
+        curve->setUnit(Unit(QString::fromLatin1(c.unit)));
+        curve->setData(*c.values);
+        group->addCurve(curve, group);
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::printf("usage: marker_table_project <folder>\n");
+        std::printf("usage: marker_table_project <folder> [--curves]\n");
         return 2;
     }
     QString message;
@@ -53,6 +93,8 @@ int main(int argc, char **argv)
         well->setRotaryTable(tables[w], metres);
         well->setGroundElevation(tables[w] - 5.0, metres);
         project->pdmProject()->addWell(PdmWellHandle(well));
+        if (argc > 2 && QByteArray(argv[2]) == "--curves")
+            addRun(dm, well, w);
         wells << well;
     }
     PdmMarkerManager *markers = project->markerManager();

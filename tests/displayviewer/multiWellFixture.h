@@ -20,14 +20,28 @@ inline PdmSharedWell multiWellFixtureW3(ProjectTreeFixture *f)
     return w3;
 }
 
+// Every curve of the wells, in the order of their groups: chosen, they give the tracks of wells
+// with nothing chosen, less the marker and layer columns.
+inline QList<PdmSharedCurve> multiWellFixtureAllCurves(const QList<PdmSharedWell> &wells)
+{
+    QList<PdmSharedCurve> curves;
+    for (const PdmSharedWell &well : wells) {
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            if (const PdmSharedCurveGroup group = well->curveGroup(handle.id()))
+                curves << group->curveList();
+        }
+    }
+    return curves;
+}
+
 // The viewer of the wells, without marker or lithology manager.
 inline std::unique_ptr<DisplayViewerMultiWellWidget> multiWellFixtureViewer(ProjectTreeFixture *f,
                                                                             const QList<PdmSharedWell> &wells,
-                                                                            const QVariantMap &state = QVariantMap())
+                                                                            const QVariantMap &state = QVariantMap(),
+                                                                            const QList<PdmSharedCurve> &curves = {})
 {
     return std::make_unique<DisplayViewerMultiWellWidget>(f->root, f->dm, f->project->imageManager(), nullptr, nullptr,
-                                                          QString(), wells, QList<PdmSharedSection>(),
-                                                          QList<PdmSharedCurve>(),
+                                                          QString(), wells, QList<PdmSharedSection>(), curves,
                                                           DisplayViewerMultiWellWidget::WellEntries(),
                                                           DisplayViewerMultiWellWidget::WellEntries(), state);
 }

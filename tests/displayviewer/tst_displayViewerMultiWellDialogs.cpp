@@ -127,9 +127,9 @@ void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell_data()
 {
     QTest::addColumn<int>("well");
     QTest::addColumn<int>("tracks");
-    // W1: depth and five logs; W3: depth and two logs.
-    QTest::newRow("the first well") << 0 << 6;
-    QTest::newRow("the second well") << 1 << 3;
+    // W1: depth and five logs; W3: depth and two logs; each then a marker and a layer column.
+    QTest::newRow("the first well") << 0 << 8;
+    QTest::newRow("the second well") << 1 << 5;
 }
 
 void TstDisplayViewerMultiWellDialogs::trackWidthsOfTheSelectedWell()

@@ -164,18 +164,27 @@ void TstDisplayViewerMultiWellEdition::toolOpensPanelAndTracks()
     QFETCH(bool, layers);
     const auto v = viewer();
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    // Nothing was chosen in the wells: each has its marker and layer column. The second loses
+    // them, so that the tool has to add what it needs there.
     for (int w = 0; w < 2; ++w) {
-        QVERIFY(display->trackListByType(w, 6).isEmpty());
-        QVERIFY(display->trackListByType(w, 9).isEmpty());
+        QCOMPARE(display->trackListByType(w, 6).size(), 1);
+        QCOMPARE(display->trackListByType(w, 9).size(), 1);
     }
+    for (int t = display->numTracks(1) - 1; t >= 0; --t) {
+        const int type = display->track(1, t)->type();
+        if (type == 6 || type == 9)
+            display->removeTrack(1, t);
+    }
+    QVERIFY(display->trackListByType(1, 6).isEmpty());
+    QVERIFY(display->trackListByType(1, 9).isEmpty());
     QAction *action = tool(v.get(), toolText);
     QVERIFY(action);
     action->trigger();
     QCOMPARE(mode(v.get()), expectedMode);
     for (int w = 0; w < 2; ++w) {
         QCOMPARE(display->trackListByType(w, 6).size(), 1);
-        QCOMPARE(display->trackListByType(w, 9).size(), layers ? 1 : 0);
-        // The new marker track draws the catalogue's markers of its well: "Topo A" in W1 only.
+        QCOMPARE(display->trackListByType(w, 9).size(), w == 0 || layers ? 1 : 0);
+        // The marker track draws the catalogue's markers of its well: "Topo A" in W1 only.
         QList<PdmvMultiWellDisplay::SharedTrack> keep;
         PdmvMarkerDataSrc *source = markerSource(display, w, &keep);
         QVERIFY(source);

@@ -105,6 +105,7 @@ private slots:
 
     void fixAndUnfixTheHeader();
     void trackAddedWhileFixedIsUnfixedCleanly();
+    void headerStripStaysWhileTracksScroll_data();
     void headerStripStaysWhileTracksScroll();
     void canvasStateRoundTrip();
     void canvasStateMissingKeys_data();
@@ -119,7 +120,7 @@ private slots:
     void zoomStateUndoRedo();
 
 private:
-    void showViewer(int wells, int width = 900, int height = 520);
+    void showViewer(int wells, int width = 900, int height = 520, bool columns = false);
     PdmvMultiWellDisplay *display() const { return m_viewer->multiWellDisplay().data(); }
     SgGraphic *graphic() const { return m_viewer->graphic()->graphic(); }
     PdmvScrollCanvas *scroll() const { return m_viewer->graphic()->scrollCanvas(); }
@@ -167,9 +168,13 @@ void TstDisplayViewerMultiWellView::cleanup()
     m_dir.reset();
 }
 
-void TstDisplayViewerMultiWellView::showViewer(int wells, int width, int height)
+void TstDisplayViewerMultiWellView::showViewer(int wells, int width, int height, bool columns)
 {
-    m_viewer = multiWellFixtureViewer(m_f.get(), QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells));
+    // With columns nothing is chosen in the wells, which so get their marker and layer columns;
+    // otherwise their curves are chosen, and they get none.
+    const QList<PdmSharedWell> shown = QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells);
+    m_viewer = multiWellFixtureViewer(m_f.get(), shown, QVariantMap(),
+                                      columns ? QList<PdmSharedCurve>() : multiWellFixtureAllCurves(shown));
     QVERIFY(display());
     display()->setWarningSink([this](const QString &title, const QString &text) { m_warnings << title + "|" + text; });
     m_viewer->resize(width, height);
@@ -284,9 +289,18 @@ void TstDisplayViewerMultiWellView::trackAddedWhileFixedIsUnfixedCleanly()
     screen();
 }
 
+void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll_data()
+{
+    QTest::addColumn<bool>("columns");
+    QTest::newRow("logs") << false;
+    // Their areas stop at the header's limit as the log tracks' do.
+    QTest::newRow("with marker and layer columns") << true;
+}
+
 void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll()
 {
-    showViewer(2);
+    QFETCH(bool, columns);
+    showViewer(2, 900, 520, columns);
     QVERIFY(zoomTask()->zoomToScale(1000));
     display()->setFixedHeader(true);
     QScrollBar *bar = scroll()->verticalScrollBar();
@@ -324,6 +338,8 @@ void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll()
     QVERIFY(compared >= 5);
     // Below the strip the tracks have moved.
     QVERIFY(!tstNearlySame(scrolled.copy(0, last + 1, w, h - last - 1), top.copy(0, last + 1, w, h - last - 1)));
+    if (columns)
+        return;
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(top, QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwFixedHeader0.png"),
                                           &error),

@@ -203,10 +203,13 @@ void TstDisplayViewerMultiWellWidget::enabledActions_data()
     QTest::addColumn<int>("column");
     // Inserir, Remover, Mover para esquerda, Mover para direita, Inserir profundidade, Gerenciar perfis.
     QTest::addColumn<QString>("enabled");
-    // W1: depth and five logs; W2: depth and one log.
+    // W1, nothing chosen: depth, five logs, a marker and a layer column; W2, its GR chosen:
+    // depth and that log.
     QTest::newRow("first depth track") << 0 << 0 << QStringLiteral("-R-r--");
     QTest::newRow("a log") << 0 << 1 << QStringLiteral("IRlr-G");
-    QTest::newRow("the last track") << 0 << 5 << QStringLiteral("IRl--G");
+    QTest::newRow("the last log") << 0 << 5 << QStringLiteral("IRlr-G");
+    QTest::newRow("the marker column") << 0 << 6 << QStringLiteral("IRlr--");
+    QTest::newRow("the last track") << 0 << 7 << QStringLiteral("IRl---");
     QTest::newRow("after the last") << 0 << -1 << QStringLiteral("I-----");
     QTest::newRow("the log of two") << 1 << 1 << QStringLiteral("I-l--G");
     QTest::newRow("the depth of two") << 1 << 0 << QStringLiteral("-R-r--");
@@ -218,8 +221,11 @@ void TstDisplayViewerMultiWellWidget::enabledActions()
     QFETCH(int, well);
     QFETCH(int, column);
     QFETCH(QString, enabled);
-    const auto v = viewer({m_f->w1, m_f->w2});
-    QCOMPARE(v->multiWellDisplay()->numTracks(0), 6);
+    const auto v = std::make_unique<DisplayViewerMultiWellWidget>(
+        m_f->root, m_f->dm, m_f->project->imageManager(), nullptr, nullptr, QString(),
+        QList<PdmSharedWell>{m_f->w1, m_f->w2}, QList<PdmSharedSection>(), m_f->w2run1->curveList(),
+        DisplayViewerMultiWellWidget::WellEntries(), DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
+    QCOMPARE(v->multiWellDisplay()->numTracks(0), 8);
     QCOMPARE(v->multiWellDisplay()->numTracks(1), 2);
     v->trackSelected(column, well);
     QString state;
@@ -285,10 +291,19 @@ void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QStringList>("order");
-    // W3 starts with its depth track, then GR and RHOB.
-    QTest::newRow("to the middle") << 1 << QStringList{"1:LogTrack", "0:DepthTrack", "1:LogTrack"};
-    QTest::newRow("to the end") << 2 << QStringList{"1:LogTrack", "1:LogTrack", "0:RightDepthTrack"};
-    QTest::newRow("past the end") << 7 << QStringList{"1:LogTrack", "1:LogTrack", "0:RightDepthTrack"};
+    // W3 starts with its depth track, then GR, RHOB and its marker and layer columns.
+    QTest::newRow("to the middle") << 1
+                                   << QStringList{"1:LogTrack", "0:DepthTrack", "1:LogTrack", "6:MarkerTrack",
+                                                  "9:LayerTrack"};
+    QTest::newRow("before the columns") << 2
+                                        << QStringList{"1:LogTrack", "1:LogTrack", "0:DepthTrack", "6:MarkerTrack",
+                                                       "9:LayerTrack"};
+    QTest::newRow("to the end") << 4
+                                << QStringList{"1:LogTrack", "1:LogTrack", "6:MarkerTrack", "9:LayerTrack",
+                                               "0:RightDepthTrack"};
+    QTest::newRow("past the end") << 7
+                                  << QStringList{"1:LogTrack", "1:LogTrack", "6:MarkerTrack", "9:LayerTrack",
+                                                 "0:RightDepthTrack"};
 }
 
 void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace()
@@ -297,14 +312,15 @@ void TstDisplayViewerMultiWellWidget::depthTrackTakesTheNameOfItsPlace()
     QFETCH(QStringList, order);
     const auto v = viewer({m_f->w1, m_w3});
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
-    QCOMPARE(templates(display, 1), (QStringList{"0:LeftDepthTrack", "1:LogTrack", "1:LogTrack"}));
+    QCOMPARE(templates(display, 1),
+             (QStringList{"0:LeftDepthTrack", "1:LogTrack", "1:LogTrack", "6:MarkerTrack", "9:LayerTrack"}));
     v->trackSelected(0, 1);
     v->moveTrack(0, offset, 1);
     QCOMPARE(templates(display, 1), order);
     // The moved track is selected, clamped to the well's tracks.
-    QCOMPARE(v->selectedColumn(), qMin(offset, 2));
+    QCOMPARE(v->selectedColumn(), qMin(offset, 4));
     QCOMPARE(v->selectedWell(), 1);
-    QVERIFY(!v->viewerAction(DisplayViewerMultiWellWidget::MoveRightAct)->isEnabled() || offset == 1);
+    QCOMPARE(v->viewerAction(DisplayViewerMultiWellWidget::MoveRightAct)->isEnabled(), offset < 4);
     // And back to the front it is the left one again.
     v->moveTrack(v->selectedColumn(), -5, 1);
     QCOMPARE(templates(display, 1).first(), QStringLiteral("0:LeftDepthTrack"));
@@ -563,7 +579,7 @@ void TstDisplayViewerMultiWellWidget::removedWellRebuildsWithoutIt()
     v->trackSelected(1, 1);
     QVERIFY(v->viewerAction(DisplayViewerMultiWellWidget::RemoveAct)->isEnabled());
     v->insertTrack(1, QStringLiteral("LogTrack"), 1);
-    QCOMPARE(after->numTracks(1), 4);
+    QCOMPARE(after->numTracks(1), w3Tracks.size() + 1);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -662,8 +678,16 @@ void TstDisplayViewerMultiWellWidget::nothingGivenBuildsNothingSilently()
 
 void TstDisplayViewerMultiWellWidget::failedBuildWarnsAndDisables()
 {
+    // Its only curve chosen lies on a sequential index, which no display shows. (A well with
+    // nothing chosen would show at least its marker and layer columns.)
     const PdmSharedWell empty = m_f->dm->createShared(new PdmWell(QStringLiteral("VAZIO")));
-    const auto v = viewer({empty});
+    const PdmSharedCurveGroup rows =
+        projectTreeFixtureGroup(m_f->dm, empty, QStringLiteral("LINHAS"), PdmIndex::SequentialKind, 0, 10, 1);
+    projectTreeFixtureNumericCurves(m_f->dm, rows, {QStringLiteral("AMP")}, QStringLiteral("m"));
+    const auto v = std::make_unique<DisplayViewerMultiWellWidget>(
+        m_f->root, m_f->dm, m_f->project->imageManager(), nullptr, nullptr, QString(), QList<PdmSharedWell>{empty},
+        QList<PdmSharedSection>(), rows->curveList(), DisplayViewerMultiWellWidget::WellEntries(),
+        DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
     QVERIFY(!v->multiWellDisplay());
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.first().first, QStringLiteral("Erro carregando display..."));

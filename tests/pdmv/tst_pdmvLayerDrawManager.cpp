@@ -93,16 +93,16 @@ int tstLdSeriesCount(SgPlotArea *area)
     return int(objects.size());
 }
 
-// The rows of a column source as "name top-base".
-QStringList tstLdRows(SglDataSrc *data)
+// The rows of a column source as "name top-base"; with drawnOnly, those that pass its filter.
+QStringList tstLdRows(SglDataSrc *data, bool drawnOnly = false)
 {
     QStringList rows;
     auto *source = dynamic_cast<PdmvColumnDataSrc *>(data);
     for (int i = 0; source && i < source->rowCount(); ++i) {
         double top = 0, base = 0;
         QString text;
-        source->values(i, &top, &base, &text);
-        rows << QStringLiteral("%1 %2-%3").arg(text).arg(top).arg(base);
+        if (source->values(i, &top, &base, &text) || !drawnOnly)
+            rows << QStringLiteral("%1 %2-%3").arg(text).arg(top).arg(base);
     }
     return rows;
 }
@@ -134,8 +134,10 @@ private slots:
     void render_data();
     void render();
     void fiveWellsFromATemplate();
-    void addedColumnTrackShowsTheCatalogue_data();
-    void addedColumnTrackShowsTheCatalogue();
+    void columnTracksShowTheCatalogue_data();
+    void columnTracksShowTheCatalogue();
+    void chosenTypesFilterTheColumns_data();
+    void chosenTypesFilterTheColumns();
 
 private:
     QString marker(const QString &name, const QString &type, const QList<double> &depths, const QString &style = {});
@@ -781,7 +783,7 @@ void TstPdmvLayerDrawManager::fiveWellsFromATemplate()
              qPrintable(message));
 }
 
-void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue_data()
+void TstPdmvLayerDrawManager::columnTracksShowTheCatalogue_data()
 {
     QTest::addColumn<bool>("layer");
     QTest::addColumn<int>("well");
@@ -797,31 +799,91 @@ void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue_data()
                             << QStringList({"L1 1110-1150", "L2 1165-1170"});
 }
 
-void TstPdmvLayerDrawManager::addedColumnTrackShowsTheCatalogue()
+void TstPdmvLayerDrawManager::columnTracksShowTheCatalogue()
 {
     QFETCH(bool, layer);
     QFETCH(int, well);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, moved);
     const int type = layer ? 9 : 6;
-    QVERIFY(m_display->trackListByType(well, type).isEmpty());
+    // The well's own column, made with the display (nothing was chosen in it), then one added
+    // before it.
+    QCOMPARE(m_display->trackListByType(well, type).size(), 1);
     QVERIFY(m_display->addTrack(well, layer ? QStringLiteral("LayerTrack") : QStringLiteral("MarkerTrack"), 1));
     const QList<PdmvMultiWellDisplay::SharedTrack> tracks = m_display->trackListByType(well, type);
-    QCOMPARE(tracks.size(), 1);
-    SglMultiColArea *area = nullptr;
-    if (layer) {
-        auto *track = qobject_cast<PdmvLayerTrack *>(tracks.first().data());
-        area = track ? track->classArea() : nullptr;
-    } else {
-        auto *track = qobject_cast<PdmvMarkerTrack *>(tracks.first().data());
-        area = track ? track->markerArea() : nullptr;
+    QCOMPARE(tracks.size(), 2);
+    QList<SglMultiColArea *> areas;
+    for (const PdmvMultiWellDisplay::SharedTrack &shared : tracks) {
+        SglMultiColArea *area = nullptr;
+        if (layer) {
+            auto *track = qobject_cast<PdmvLayerTrack *>(shared.data());
+            area = track ? track->classArea() : nullptr;
+        } else {
+            auto *track = qobject_cast<PdmvMarkerTrack *>(shared.data());
+            area = track ? track->markerArea() : nullptr;
+        }
+        QVERIFY(area);
+        QCOMPARE(tstLdRows(area->data()), rows);
+        areas << area;
     }
-    QVERIFY(area);
-    QCOMPARE(tstLdRows(area->data()), rows);
-    // A depth set in the catalogue (as a pick on the track does) shows at once.
-    const int updates = dynamic_cast<PdmvColumnDataSrc *>(area->data())->updateCount();
+    QVERIFY(areas.first()->data() != areas.last()->data());
+    // A depth set in the catalogue (as a pick on the track does) shows at once in both.
+    QList<int> updates;
+    for (SglMultiColArea *area : areas)
+        updates << dynamic_cast<PdmvColumnDataSrc *>(area->data())->updateCount();
     setDepth(m_m, 1, 1155);
     setDepth(layers()->topMarkerKey(m_l2), 1, 1165);
-    QCOMPARE(tstLdRows(area->data()), moved);
-    QVERIFY(dynamic_cast<PdmvColumnDataSrc *>(area->data())->updateCount() > updates);
+    for (int i = 0; i < areas.size(); ++i) {
+        QCOMPARE(tstLdRows(areas.at(i)->data()), moved);
+        QVERIFY(dynamic_cast<PdmvColumnDataSrc *>(areas.at(i)->data())->updateCount() > updates.at(i));
+    }
+}
+
+void TstPdmvLayerDrawManager::chosenTypesFilterTheColumns_data()
+{
+    QTest::addColumn<bool>("layer");
+    QTest::addColumn<int>("well");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("rows");
+    // The layers' own markers are of type T, M of type A.
+    QTest::newRow("markers of type A") << false << 0 << QStringLiteral("A") << QStringList({"M 1140-1140"});
+    QTest::newRow("markers of type T") << false << 1 << QStringLiteral("T")
+                                       << QStringList({"L1_t 1110-1110", "L1_b 1150-1150", "L2_t 1160-1160",
+                                                       "L2_b 1170-1170"});
+    QTest::newRow("layers of type B") << true << 1 << QStringLiteral("B") << QStringList({"L2 1160-1170"});
+    QTest::newRow("layers of type A") << true << 1 << QStringLiteral("A") << QStringList({"L1 1110-1150"});
+}
+
+void TstPdmvLayerDrawManager::chosenTypesFilterTheColumns()
+{
+    QFETCH(bool, layer);
+    QFETCH(int, well);
+    QFETCH(QString, type);
+    QFETCH(QStringList, rows);
+    // One well chosen by a marker or layer type, as from the project tree; the others by nothing.
+    QMultiMap<PdmSharedWell, QString> markers, layerTypes;
+    (layer ? layerTypes : markers).insert(m_wells[well].well, type);
+    m_display.reset();
+    QString message;
+    m_display = m_host->createMultiWellDisplay({m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, {}, markers,
+                                               layerTypes, {}, QStringLiteral("MultiWellDisplay"), m_project,
+                                               m_wells[0].dm.get(), m_markers.get(), QString(), nullptr, nullptr,
+                                               &message);
+    QVERIFY2(m_display, qPrintable(message));
+    const QList<PdmvMultiWellDisplay::SharedTrack> columns = m_display->trackListByType(well, layer ? 9 : 6);
+    QCOMPARE(columns.size(), 1);
+    // Only the column of the type chosen, and no curves.
+    QVERIFY(m_display->trackListByType(well, layer ? 6 : 9).isEmpty());
+    QVERIFY(m_display->trackListByType(well, 1).isEmpty());
+    SglMultiColArea *area = nullptr;
+    if (layer) {
+        auto *track = qobject_cast<PdmvLayerTrack *>(columns.first().data());
+        area = track ? track->classArea() : nullptr;
+    } else {
+        auto *track = qobject_cast<PdmvMarkerTrack *>(columns.first().data());
+        area = track ? track->markerArea() : nullptr;
+    }
+    QVERIFY(area && area->data());
+    QCOMPARE(QString::fromStdString(area->data()->filter()), type);
+    QCOMPARE(tstLdRows(area->data(), true), rows);
 }

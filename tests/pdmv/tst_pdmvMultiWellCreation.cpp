@@ -1,7 +1,7 @@
 // What a multi-well creation hands to the display script's "MultiDisplay": the order asked for,
-// the wells kept (one that gives no table never hides the next), the curves a display can show,
-// the positions and their data source, the template's display colour and axis format, and the
-// failures, each leaving the display shown before as it was.
+// the wells kept (one that gives no table never hides the next), the curves and the marker and
+// layer columns a display shows, the positions and their data source, the template's display
+// colour and axis format, and the failures, each leaving the display shown before as it was.
 #include "pdmvTstWellRow.h"
 
 #include "luaEnv.h"
@@ -10,6 +10,7 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvToolkitLua.h"
+#include "pdmvTrack.h"
 #include "pdmSection.h"
 #include "sgGraphic.h"
 #include "sgVectorDataSrc.h"
@@ -32,6 +33,8 @@ struct TstMultiCall
     QStringList titles;
     // Per well: the curve ids of its track entries, in track order.
     QList<QStringList> curveIds;
+    // Per well: its marker and layer columns as "marker:<filter>" and "layer:<filter>".
+    QList<QStringList> columns;
     QList<bool> wellColor;
     QList<QString> wellAxeFormat;
     QVariant includeDepthTrack;
@@ -63,6 +66,7 @@ int tstMulti(lua_State *L)
         lua_rawgeti(L, 2, i);
         const int well = lua_gettop(L);
         QStringList ids;
+        QStringList columns;
         if (lua_istable(L, well)) {
             call.titles << tstField(L, well, "title").section(QLatin1Char(':'), 1);
             call.wellColor << !tstField(L, well, "displayColor").isEmpty();
@@ -73,8 +77,14 @@ int tstMulti(lua_State *L)
                 for (int c = 1; lua_istable(L, -1) && c <= int(lua_objlen(L, -1)); ++c) {
                     lua_rawgeti(L, -1, c);
                     // Log entries: an id and a dimension.
-                    if (lua_istable(L, -1) && !tstField(L, lua_gettop(L), "dim").isEmpty())
-                        ids << tstField(L, lua_gettop(L), "id").section(QLatin1Char(':'), 1);
+                    const int entry = lua_gettop(L);
+                    const QString semantic = lua_istable(L, entry) ? tstField(L, entry, "semantic") : QString();
+                    if (lua_istable(L, entry) && !tstField(L, entry, "dim").isEmpty())
+                        ids << tstField(L, entry, "id").section(QLatin1Char(':'), 1);
+                    else if (semantic == QLatin1String("string:markerdata")
+                             || semantic == QLatin1String("string:layerdata"))
+                        columns << semantic.mid(7).chopped(4) + QLatin1Char(':')
+                                       + tstField(L, entry, "filter").section(QLatin1Char(':'), 1);
                     lua_pop(L, 1);
                 }
                 lua_pop(L, 2);
@@ -83,6 +93,7 @@ int tstMulti(lua_State *L)
             call.titles << QStringLiteral("<hole>");
         }
         call.curveIds << ids;
+        call.columns << columns;
         lua_settop(L, well - 1);
     }
     if (lua_istable(L, 2)) {
@@ -152,6 +163,7 @@ private slots:
     void orderAskedFor();
     void curvesOfEachWell_data();
     void curvesOfEachWell();
+    void wellWithoutCurvesShowsItsColumns();
     void wellLeftOutKeepsTheNext_data();
     void wellLeftOutKeepsTheNext();
     void positionsAndTheirSource();
@@ -291,14 +303,25 @@ void TstPdmvMultiWellCreation::curvesOfEachWell_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QStringList>("curves");
-    // Given in the order W1, W2, W3, shown reversed. W1 is given GR only; W3 nothing: all its
-    // curves. W2 is given a marker entry and no curve: its marker column and no curves.
-    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W2", "W1"} << QStringList{"all", "none", "gr"};
+    // Per well shown, its columns separated by spaces.
+    QTest::addColumn<QStringList>("columns");
+    // Given in the order W1, W2, W3, shown reversed. W1 is given GR only: no columns. W3 nothing:
+    // all its curves and a marker and a layer column of every type. W2 is given a marker entry
+    // and no curve: its marker column and no curves.
+    QTest::newRow("as chosen") << QString() << QStringList{"W3", "W2", "W1"} << QStringList{"all", "none", "gr"}
+                               << QStringList{"marker: layer:", "marker:topo", ""};
     // An index in seconds after one in metres cannot share the axis.
     QTest::newRow("time index after metres") << QStringLiteral("seconds") << QStringList{"W3", "W2"}
-                                             << QStringList{"all", "none"};
-    // Basin-model results are never shown as data.
-    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W2", "W1"} << QStringList{"none", "gr"};
+                                             << QStringList{"all", "none"}
+                                             << QStringList{"marker: layer:", "marker:topo"};
+    // Columns need a length: on W3's time index neither W3 nor W2 gets one, and W2 has nothing
+    // else to show; W1's metres cannot share the axis.
+    QTest::newRow("nothing chosen on a time index") << QStringLiteral("W3 seconds") << QStringList{"W3"}
+                                                    << QStringList{"all"} << QStringList{""};
+    // Basin-model results are never shown as data; their well still shows its columns.
+    QTest::newRow("model results") << QStringLiteral("model") << QStringList{"W3", "W2", "W1"}
+                                   << QStringList{"none", "none", "gr"}
+                                   << QStringList{"marker: layer:", "marker:topo", ""};
 }
 
 void TstPdmvMultiWellCreation::curvesOfEachWell()
@@ -306,8 +329,11 @@ void TstPdmvMultiWellCreation::curvesOfEachWell()
     QFETCH(QString, setting);
     QFETCH(QStringList, titles);
     QFETCH(QStringList, curves);
+    QFETCH(QStringList, columns);
     if (setting == QLatin1String("seconds"))
         m_wells[0].index->setUnit(Unit(QStringLiteral("s")));
+    else if (setting == QLatin1String("W3 seconds"))
+        m_wells[2].index->setUnit(Unit(QStringLiteral("s")));
     else if (setting == QLatin1String("model"))
         m_wells[2].group->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("bacia 1"));
     QMultiMap<PdmSharedWell, QString> markers;
@@ -330,8 +356,23 @@ void TstPdmvMultiWellCreation::curvesOfEachWell()
             const QStringList all = ids(w);
             QCOMPARE(QSet<QString>(got.cbegin(), got.cend()), QSet<QString>(all.cbegin(), all.cend()));
         }
+        QCOMPARE(call.columns.at(k).join(QLatin1Char(' ')), columns.at(k));
     }
     QCOMPARE(call.includeDepthTrack, QVariant(true));
+}
+
+void TstPdmvMultiWellCreation::wellWithoutCurvesShowsItsColumns()
+{
+    const PdmSharedWell empty = m_wells[0].dm->createShared(new PdmWell(QStringLiteral("VAZIO"), PdmId()));
+    QString error;
+    const auto display = create({empty}, {}, {}, {}, QString(), &error);
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(tstCalls.size(), 1);
+    QCOMPARE(tstCalls.first().titles, QStringList{"VAZIO"});
+    QVERIFY(tstCalls.first().curveIds.first().isEmpty());
+    QCOMPARE(tstCalls.first().columns.first(), (QStringList{"marker:", "layer:"}));
+    QCOMPARE(display->trackListByType(0, PdmvTrack::MarkerType).size(), 1);
+    QCOMPARE(display->trackListByType(0, PdmvTrack::LayerType).size(), 1);
 }
 
 void TstPdmvMultiWellCreation::wellLeftOutKeepsTheNext_data()
@@ -434,8 +475,8 @@ void TstPdmvMultiWellCreation::failuresKeepTheShownDisplay_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("nothing given") << "ok" << 0 << QString();
     QTest::newRow("curves without wells") << "ok" << 1 << QStringLiteral("Poço não encontrado.");
-    QTest::newRow("a well without data") << "ok" << 2 << QStringLiteral("Nenhum dado visualizável encontrado")
-                                        ;
+    QTest::newRow("only a basin-model result chosen") << "ok" << 2
+                                                     << QStringLiteral("Nenhum dado visualizável encontrado");
     QTest::newRow("script function missing") << "missing" << 3 << QStringLiteral("Função MultiDisplay não encontrada")
                                            ;
     QTest::newRow("script raises") << "raises" << 3 << QStringLiteral("falhou de propósito");
@@ -450,6 +491,7 @@ void TstPdmvMultiWellCreation::failuresKeepTheShownDisplay()
     QFETCH(QString, message);
     const auto shown = create({m_wells[0].well, m_wells[1].well});
     QVERIFY(shown);
+    const int tracks = shown->numTracks(1);
     SgGraphic *graphic = m_host->graphic();
     SgVectorDataSrc *positions = m_host->wellPosDataSrc();
     LuaEnv *env = m_host->luaEnv();
@@ -459,9 +501,11 @@ void TstPdmvMultiWellCreation::failuresKeepTheShownDisplay()
     QList<PdmSharedCurve> curves;
     if (given == 1)
         curves << m_wells[2].gr;
-    else if (given == 2)
-        wells << m_wells[0].dm->createShared(new PdmWell(QStringLiteral("VAZIO"), PdmId()));
-    else if (given == 3)
+    else if (given == 2) {
+        m_wells[2].group->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("bacia 1"));
+        wells << m_wells[2].well;
+        curves << m_wells[2].gr;
+    } else if (given == 3)
         wells << m_wells[2].well;
     QString error;
     QVERIFY(!create(wells, curves, {}, {}, QString(), &error));
@@ -474,7 +518,7 @@ void TstPdmvMultiWellCreation::failuresKeepTheShownDisplay()
     QCOMPARE(m_host->luaEnv(), env);
     QCOMPARE(m_host->wellPosDataSrc(), positions);
     QCOMPARE(shown->numWells(), 2);
-    QCOMPARE(shown->numTracks(1), 6);
+    QCOMPARE(shown->numTracks(1), tracks);
     QVERIFY(shown->setDisplayPosition(PdmvMultiWellDisplay::User, {20, 80}, 0, 100));
     // A creation that works after the failure replaces it.
     QVERIFY(useVariant(QStringLiteral("ok")));

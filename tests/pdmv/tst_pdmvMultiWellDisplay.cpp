@@ -128,9 +128,10 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
     QCOMPARE(display->numWells(), 3);
     QCOMPARE(lua_gettop(m_host->luaEnv()->state()), 0);
     for (int w = 0; w < 3; ++w) {
-        // A left depth track, then GR, NPHI, RES, RHOB, VSH.
-        QCOMPARE(display->numTracks(w), 6);
+        // A left depth track, then GR, NPHI, RES, RHOB, VSH, then a marker and a layer column.
+        QCOMPARE(display->numTracks(w), 8);
         QCOMPARE(kinds(display.data(), w).first(), QStringLiteral("0:LeftDepthTrack"));
+        QCOMPARE(kinds(display.data(), w).mid(6), (QStringList{"6:MarkerTrack", "9:LayerTrack"}));
         QVERIFY(display->wellHeaderArea(w));
         QCOMPARE(display->well(w), m_wells[w].well);
         QCOMPARE(display->wellIndex(m_wells[w].well), w);
@@ -141,6 +142,11 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
     QVERIFY(display->wellHeaderArea(0) != display->wellHeaderArea(1));
     // What the program holds of the script's objects outlives a full collection.
     SgAxe *master = display->masterAxe();
+    // The depth window spans the logs of the three wells; the columns add nothing to it.
+    double low = 0, high = 0;
+    master->limits(&low, &high);
+    QCOMPARE(qMin(low, high), 1000.0);
+    QCOMPARE(qMax(low, high), 1295.0);
     lua_gc(m_host->luaEnv()->state(), LUA_GCCOLLECT, 0);
     QCOMPARE(display->masterAxe(), master);
     master->setLimits(1400, 1200);
@@ -154,8 +160,8 @@ void TstPdmvMultiWellDisplay::wellsSideBySide()
     // Tracks change in one well only.
     QVERIFY(!display->addTrack(1, QStringLiteral("NoSuchTrack"), 1));
     QVERIFY(display->addTrack(1, QStringLiteral("LogTrack"), 1));
-    QCOMPARE(display->numTracks(1), 7);
-    QCOMPARE(display->numTracks(0), 6);
+    QCOMPARE(display->numTracks(1), 9);
+    QCOMPARE(display->numTracks(0), 8);
     QVERIFY(!display->addTrack(3, QStringLiteral("LogTrack"), 0));
 }
 
@@ -165,7 +171,9 @@ void TstPdmvMultiWellDisplay::failures_data()
     QTest::addColumn<QString>("message");
     // Nothing at all to show: no text (the viewer never asks for such a display).
     QTest::newRow("nothing") << 0 << QString();
-    QTest::newRow("a well without data") << 1 << QStringLiteral("Nenhum dado visualizável encontrado");
+    // A well with nothing chosen shows at least its columns: here its one chosen curve is a basin
+    // model's result, which is never shown.
+    QTest::newRow("only a basin-model result chosen") << 1 << QStringLiteral("Nenhum dado visualizável encontrado");
 }
 
 void TstPdmvMultiWellDisplay::failures()
@@ -174,19 +182,24 @@ void TstPdmvMultiWellDisplay::failures()
     QFETCH(QString, message);
     const auto shown = create({m_wells[0].well, m_wells[1].well});
     QVERIFY(shown);
+    const int tracks = shown->numTracks(1);
     SgGraphic *graphic = m_host->graphic();
     QList<PdmSharedWell> given;
+    QList<PdmSharedCurve> curves;
     if (wells) {
-        PdmDataManager *dm = m_wells[0].dm.get();
-        given << dm->createShared(new PdmWell(QStringLiteral("VAZIO"), PdmId()));
+        m_wells[2].group->addObjectAttribute(QStringLiteral("Modeling::ModelName"), QStringLiteral("bacia 1"));
+        given << m_wells[2].well;
+        curves << m_wells[2].gr;
     }
-    QString error;
-    QVERIFY(!create(given, {}, &error));
+    QString error = QStringLiteral("unset");
+    QVERIFY(!m_host->createMultiWellDisplay(given, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+                                            PdmSharedProject(), m_wells[0].dm.get(), nullptr, QString(), nullptr,
+                                            nullptr, &error));
     QCOMPARE(error, message);
     // The display shown keeps its graphic and answers as before.
     QCOMPARE(m_host->graphic(), graphic);
     QCOMPARE(m_canvas->graphic(), graphic);
-    QCOMPARE(shown->numTracks(1), 6);
+    QCOMPARE(shown->numTracks(1), tracks);
 }
 
 void TstPdmvMultiWellDisplay::leftOutWell_data()
@@ -217,7 +230,7 @@ void TstPdmvMultiWellDisplay::leftOutWell()
         const int w = ids.at(i).toInt();
         const QString prefix = QStringLiteral("well%1_").arg(i + 1);
         QCOMPARE(state.value(prefix + QStringLiteral("id")).toString(), m_wells[w].well->id().toString());
-        QCOMPARE(state.value(prefix + QStringLiteral("nTrack")).toInt(), 6);
+        QCOMPARE(state.value(prefix + QStringLiteral("nTrack")).toInt(), 8);
     }
     QCOMPARE(state.value(QStringLiteral("datumDepths")).toString(), datum);
     QCOMPARE(state.contains(QStringLiteral("datumBase")), base >= 0);
@@ -239,7 +252,7 @@ void TstPdmvMultiWellDisplay::stateWellNoLongerGivenIsSkipped()
     QVERIFY2(back, qPrintable(error));
     QCOMPARE(back->wellList(), (QList<PdmSharedWell>{m_wells[0].well, m_wells[2].well}));
     QCOMPARE(kinds(back.data(), 1), w3);
-    QCOMPARE(back->numTracks(1), 5);
+    QCOMPARE(back->numTracks(1), 7);
     QCOMPARE(back->tagId(), first->tagId());
 }
 
@@ -606,10 +619,11 @@ void TstPdmvMultiWellDisplay::tracksPairAcrossWells()
 
 void TstPdmvMultiWellDisplay::wellsAlignedOnAMarkerRender()
 {
-    m_canvas->resize(1200, 420);
+    m_canvas->resize(1500, 420);
     const auto display = create({m_wells[0].well, m_wells[1].well, m_wells[2].well});
     QVERIFY(display);
-    // A small resolution, so that the three wells fit side by side.
+    // A small resolution, so that the three wells with their marker and layer columns fit side by
+    // side.
     m_host->graphic()->painter()->setResolution(44, 44);
     display->masterAxe()->setLimits(1100, 1000);
     // The wells start 50 m apart with the same logs: a datum 100 m below each top lines them up.

@@ -188,8 +188,13 @@ void TstPdmvMultiWellState::init()
     m_markers->layerManager()->setBottomMarker(layer->key(), bottom);
     m_canvas = std::make_unique<PdmvCanvas>(nullptr);
     m_host = std::make_unique<PdmvGraphic>(m_canvas.get());
-    m_display = m_host->createMultiWellDisplay({m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, {}, {}, {},
-                                               {}, QStringLiteral("MultiWellDisplay"), m_project, dm,
+    // The curves are chosen, so that the wells get no marker and layer columns of their own: the
+    // tests add each kind of track where they need it.
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &w : m_wells)
+        curves << w.group->curveList();
+    m_display = m_host->createMultiWellDisplay({m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, curves, {},
+                                               {}, {}, QStringLiteral("MultiWellDisplay"), m_project, dm,
                                                m_markers.get(), QString(), nullptr, nullptr, &message);
     QVERIFY2(m_display, qPrintable(message));
 }

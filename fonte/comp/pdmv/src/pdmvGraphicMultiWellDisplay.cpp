@@ -243,9 +243,6 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
     PdmDepthVisualizationMode datum(PdmDepthVisualizationMode::MeasuredData, false);
     // The wells shown grow with the well tables (a well left out never skips the next one).
     QList<PdmSharedWell> shown;
-    // Wells with nothing chosen get every curve and an empty marker and layer entry; their
-    // column tracks come with the viewer's marker and layer tools, not from plain data.
-    QSet<PdmWell *> allCurves;
     for (const PdmSharedWell &well : wells) {
         LuaStackGuard guard(m_luaEnv);
         const LuaRef table = LuaRef::createTable(m_luaEnv);
@@ -254,12 +251,12 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
             own = byWell.value(well.data());
         } else if (!markers->contains(well) && !layers->contains(well)) {
             pdmvAppendWellCurves(well, &own);
+            // Nothing chosen: every curve, and a marker and a layer column showing every type.
             markers->insert(well, QString());
             layers->insert(well, QString());
-            allCurves.insert(well.data());
         }
-        const QStringList wellMarkers = allCurves.contains(well.data()) ? QStringList() : markers->values(well);
-        const QStringList wellLayers = allCurves.contains(well.data()) ? QStringList() : layers->values(well);
+        const QStringList wellMarkers = markers->values(well);
+        const QStringList wellLayers = layers->values(well);
         screenWellCurves(&own, widened, &depthUnit, &datum);
         if (depthUnit.symbol().isEmpty() && (!markers->isEmpty() || !layers->isEmpty()))
             depthUnit = Unit(QStringLiteral("m"));
@@ -275,16 +272,6 @@ bool PdmvGraphic::multiWellTables(const QList<PdmSharedWell> &wells, const QHash
         } else {
             read = multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
                                       layerManager, well, &reason);
-        }
-        // A well chosen by its marker or layer types alone whose column tracks give nothing shows
-        // its curves rather than nothing.
-        if ((!read || table.length() == 0) && templatePath.isEmpty() && own.isEmpty()
-            && !byWell.contains(well.data())) {
-            pdmvAppendWellCurves(well, &own);
-            screenWellCurves(&own, widened, &depthUnit, &datum);
-            read = !own.isEmpty()
-                   && multiWellDataToLua(table, own, wellMarkers, wellLayers, depthUnit, datum, dataManager,
-                                         layerManager, well, &reason);
         }
         if (!read || table.length() == 0) {
             if (errorText && !reason.isEmpty() && errorText->isEmpty())
@@ -467,8 +454,9 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
             }
         }
     }
-    // Tracks of a saved state fetch their column sources now that the display answers for them.
-    if (!state.isEmpty() && display->base())
+    // Column tracks (markers, layers, lithology...) read their sources from the display, which
+    // answers only now that it has its style manager.
+    if (display->base())
         display->base()->loadData();
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);

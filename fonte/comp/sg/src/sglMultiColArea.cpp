@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgClipRecord.h"
+#include "sgGuideline.h"
 #include "sgPainter.h"
 #include "sgTransformation.h"
 #include "sglDataSrc.h"
@@ -224,10 +225,20 @@ void SglMultiColArea::draw(SgPainter *painter)
     double ya = 0, yb = 0;
     if (pushWorld(painter, &ya, &yb)) {
         SgTransformation *t = transformation();
-        painter->setStyle(style());
-        painter->fillRect(0, 1, ya, yb);
         int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         t->deviceRect(&x1, &x2, &y1, &y2);
+        // Under a fixed header the columns stop at its limit, as plot areas do.
+        SgClipRecord limit;
+        if (limitGuideline()) {
+            limit.mode = SgClipRecord::DeviceClip;
+            limit.x1 = std::min(x1, x2);
+            limit.x2 = std::max(x1, x2);
+            limit.y1 = 0;
+            limit.y2 = limitGuideline()->pixelPos();
+            painter->pushClip(&limit);
+        }
+        painter->setStyle(style());
+        painter->fillRect(0, 1, ya, yb);
         const std::vector<int> widths = columnWidths(painter, t->deviceWidth());
         SgTransformation column(*t);
         column.setClip(true);
@@ -261,6 +272,16 @@ void SglMultiColArea::draw(SgPainter *painter)
             painter->pushClip(&none);
             painter->drawRect(0, 1, a, b);
             painter->popClip();
+        }
+        if (limitGuideline()) {
+            painter->popClip();
+            // The border along the limit, where the header hides the rest of the area.
+            const int row = limitGuideline()->pixelPos();
+            if (row > std::min(y1, y2) && row < std::max(y1, y2)) {
+                double wx = 0, wy = 0;
+                painter->fromPixels(x1, row, &wx, &wy);
+                painter->drawWorldLine(0, wy, 1, wy);
+            }
         }
     }
     painter->popTransformation();
