@@ -6,7 +6,6 @@
 #include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
 #include "pdmvGraphic.h"
-#include "pdmvImageLimitsSource.h"
 #include "pdmvImageTrack.h"
 #include "pdmvNumberFormat.h"
 #include "pdmvRasterGuideLine.h"
@@ -303,7 +302,6 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
     PdmvStyleManager *styles = styleManager();
     const Unit unit = styles ? styles->indexWorkUnit() : Unit();
     const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
-    PdmvImageLimitsSource *limits = styles ? styles->imageLimitsSource() : nullptr;
     SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
     QStringList badLimits, errors;
     bool changed = false;
@@ -314,8 +312,10 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
         if (!ref)
             continue;
         const QString path = m_imageManager->imageFilePath(ref);
+        const PdmfmImageManager::ImageData placement = m_imageManager->imageData(name);
+        // The record's limits, converted from its own unit and datum into the display's.
         double top = 0, bottom = 0;
-        if (!limits || !limits->imageLimits(name, unit, datum, &top, &bottom, nullptr) || bottom < top) {
+        if (!m_imageManager->imageLimits(name, unit, datum, &top, &bottom) || bottom < top) {
             badLimits << name;
             continue;
         }
@@ -340,6 +340,8 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
         }
         changed = true;
         image->setImageLimits(name, top, bottom, error, false);
+        // The track's depth axis is never logarithmic: only the horizontal state is the picture's.
+        image->setAxeLogStatus(name, false, placement.horizontalLog);
         removeImageScaleSeries(name);
         auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0},
                                             unit.symbol().toStdString());
@@ -347,6 +349,11 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
         if (m_masterAxe)
             m_masterAxe->addCalcSeries(series);
         m_imageScaleSeries.insert(name, series);
+        error.clear();
+        if (!image->setCutImagePosition(name, placement.topCut, placement.bottomCut, placement.leftCut,
+                                        placement.rightCut, error)
+            && !error.isEmpty())
+            errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, error);
     }
     bool removed = false;
     for (const QString &name : shown) {
