@@ -209,10 +209,12 @@ function WellDisplay.new(options)
   self.wellArea = SgPlotArea:new(g, "wellTracks" .. tostring(options.number or 1), self.left, self.right,
                                  BottomMarginGuide, BottomHeaderGuide, self.xaxe,
                                  OwnedAxe("wellPosition", Y_AXE, HORIZONTAL, false), true)
-  -- A well of a multi-well display has its name over its own tracks.
+  -- A well of a multi-well display has its name over its own tracks, in a header row: it stays
+  -- with the track headers when the header is fixed and is picked like them.
   local titleRight = self.owner and self.right or RightMarginGuide
   local titleLeft = self.owner and self.left or LeftMarginGuide
-  local title = SgTextArea:new(g, "Title", titleLeft, titleRight, TitleGuide, TopMarginGuide, self.wellName)
+  local title = SgTextArea:new(g, self.owner and "Header" or "Title", titleLeft, titleRight, TitleGuide,
+                               TopMarginGuide, self.wellName)
   title:changeStyle(OwnedStyle(SgPen:new(black, LS_NOLINE), SgBrush:new(FS_NOFILL, white),
                                 SgFont:new("Arial", 12, black, TS_BOLD, CENTER)))
   self.display = {header = {area = title}}

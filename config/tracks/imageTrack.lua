@@ -62,15 +62,31 @@ function ImageTrack:setImageLimits(name, lower, upper, flag)
   entry.image:setVisible(true)
 end
 
+-- The part of the picture shown: the rows of its top and bottom cuts and the columns of its left
+-- and right cuts, in pixels from the top left corner; 0 and 0 in a direction keep all of it. A cut
+-- that leaves nothing, or lies off the picture, is refused with the reason: the whole picture
+-- stays.
 function ImageTrack:setCutImagePosition(name, top, bottom, left, right)
   local _, entry = find(self, name)
-  if not entry then error("imagem " .. tostring(name) .. " inexistente") end
-  entry.image:setCutImagePosition(top, bottom, left, right)
+  if not entry then error("imagem " .. tostring(name) .. " inexistente", 0) end
+  local image = entry.image
+  local function fits(a, b, size)
+    return (a == 0 and b == 0) or (a >= 0 and a < b and b <= size)
+  end
+  if not fits(top, bottom, image:height()) or not fits(left, right, image:width()) then
+    image:setCutImagePosition(0, 0, 0, 0)
+    error(string.format("o recorte (linhas %d a %d, colunas %d a %d) não cabe na imagem de %d x %d pixels",
+                        top, bottom, left, right, image:width(), image:height()), 0)
+  end
+  image:setCutImagePosition(top, bottom, left, right)
 end
 
+-- The logarithmic states of the axes the picture was drawn on (a scanned log); the toolkit's
+-- picture keeps them for an axis controller.
 function ImageTrack:setAxeLogStatus(name, vertical, horizontal)
   local _, entry = find(self, name)
   if not entry then error("imagem " .. tostring(name) .. " inexistente") end
+  entry.verticalLog, entry.horizontalLog = vertical, horizontal
   entry.image:setAxeLogStatus(vertical, horizontal)
 end
 

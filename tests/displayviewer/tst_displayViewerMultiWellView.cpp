@@ -8,12 +8,16 @@
 #include "zornaTestUnits.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "luaEnv.h"
+#include "luaRef.h"
+#include "maskArea.h"
 #include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvTaskManagerBase.h"
-#include "pdmvImageLimitsSource.h"
+#include "pdmvTaskWellDisplay.h"
+#include "pdmvWellTaskManager.h"
 #include "pdmvImageTrack.h"
 #include "pdmvInit.h"
 #include "pdmvMultiWellActionsController.h"
@@ -29,6 +33,7 @@
 #include "sgArea.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
+#include "sgInteractionMode.h"
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
 #include "sgPolygon.h"
@@ -48,21 +53,6 @@
 #include <QTimer>
 
 #include <cmath>
-
-class TstViewImageLimits : public PdmvImageLimitsSource
-{
-public:
-    bool imageLimits(const QString &imageId, const Unit &, const PdmDepthVisualizationMode &, double *top,
-                     double *bottom, QString *) const override
-    {
-        if (!known.contains(imageId))
-            return false;
-        *top = known.value(imageId).first;
-        *bottom = known.value(imageId).second;
-        return true;
-    }
-    QMap<QString, QPair<double, double>> known;
-};
 
 // The same picture but for text placed one row off (the raster rows are rounded from world
 // positions): every pixel is within a third of the range of a pixel of the other at the same
@@ -107,12 +97,16 @@ private slots:
     void trackAddedWhileFixedIsUnfixedCleanly();
     void headerStripStaysWhileTracksScroll_data();
     void headerStripStaysWhileTracksScroll();
+    void fixedHeaderKeepsTheSelection_data();
+    void fixedHeaderKeepsTheSelection();
     void canvasStateRoundTrip();
     void canvasStateMissingKeys_data();
     void canvasStateMissingKeys();
     void viewStateFixesTheHeader();
     void imagesOfATrack();
     void badLimitsInOneWarning();
+    void imagePlacement_data();
+    void imagePlacement();
     void imageTrackRender();
     void savedImageShowsTheHeaderOnce();
     void zoomStateChanged_data();
@@ -130,12 +124,14 @@ private:
     // An image track in well 0, with the given images of W1 known to the image manager.
     PdmvImageTrack *imageTrack(int *column);
     QString writePicture(int width, int height);
+    // An image of W1 with its file and its limits in unit, measured from the display's datum.
+    PdmSharedGroupIndexRef addImage(const QString &name, const QString &file, double top, double bottom,
+                                    const QString &unit = QStringLiteral("m"));
 
     std::unique_ptr<ProjectTreeFixture> m_f;
     PdmSharedWell m_w3;
     std::unique_ptr<DisplayViewerMultiWellWidget> m_viewer;
     std::unique_ptr<QTemporaryDir> m_dir;
-    TstViewImageLimits m_limits;
     QStringList m_warnings;
     PdmvMultiWellDisplay::SharedTrack m_imageTrack;
 };
@@ -155,7 +151,6 @@ void TstDisplayViewerMultiWellView::init()
     m_f = buildProjectTreeFixture(false);
     m_w3 = multiWellFixtureW3(m_f.get());
     m_dir = std::make_unique<QTemporaryDir>();
-    m_limits.known.clear();
     m_warnings.clear();
 }
 
@@ -309,33 +304,20 @@ void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll()
     const QImage top = screen();
     bar->setValue(500);
     const QImage scrolled = screen();
-    // The header and subtitle rectangles of the log tracks, in image rows (device y is upward).
-    // The depth tracks are left out: their axis labels are not clipped.
+    // The fixed strip in image rows (device y is upward), every track and the well names, stays
+    // as it was.
     int w = 0, h = 0;
     graphic()->painter()->deviceSize(&w, &h);
     const int first = h - 1 - display()->fixedHeaderGuide()->pixelPos();
     const int last = h - 1 - zoomTask()->fixedHeaderBottom()->pixelPos();
     QVERIFY2(first >= 0 && last > first + 10 && last < h / 2, qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
-    int compared = 0;
     for (int well = 0; well < display()->numWells(); ++well) {
-        for (int t = 0; t < display()->numTracks(well); ++t) {
-            const PdmvMultiWellDisplay::SharedTrack track = display()->track(well, t);
-            if (track->type() == 0 || !track->subtitleArea())
-                continue;
-            SgArea *header = nullptr;
-            track->headerType(&header);
-            QVERIFY(header);
-            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-            header->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-            // Inside the header's frame: its top border is, at offset 0, the title row's frame too.
-            const QRect rect(x1 + 1, h - 1 - y2 + 2, x2 - x1 - 1, y2 - y1 - 3);
-
-            QVERIFY2(tstNearlySame(scrolled.copy(rect), top.copy(rect)),
-                     qPrintable(QStringLiteral("well %1 track %2").arg(well).arg(t)));
-            ++compared;
-        }
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        display()->wellHeaderArea(well)->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        QVERIFY(h - 1 - y2 >= first && h - 1 - y1 <= last);
     }
-    QVERIFY(compared >= 5);
+    const QImage strip = top.copy(0, first, w, last - first + 1);
+    QVERIFY(strip == scrolled.copy(0, first, w, last - first + 1));
     // Below the strip the tracks have moved.
     QVERIFY(!tstNearlySame(scrolled.copy(0, last + 1, w, h - last - 1), top.copy(0, last + 1, w, h - last - 1)));
     if (columns)
@@ -347,6 +329,62 @@ void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll()
     QVERIFY2(ZornaTest::compareWithGolden(scrolled,
                                           QStringLiteral(ZORNA_TEST_DATA "/displayviewer/mwFixedHeader500.png"), &error),
              qPrintable(error));
+}
+
+void TstDisplayViewerMultiWellView::fixedHeaderKeepsTheSelection_data()
+{
+    QTest::addColumn<bool>("wellName");
+    QTest::newRow("track header") << false;
+    QTest::newRow("well name") << true;
+}
+
+void TstDisplayViewerMultiWellView::fixedHeaderKeepsTheSelection()
+{
+    QFETCH(bool, wellName);
+    showViewer(2);
+    QVERIFY(zoomTask()->zoomToScale(1000));
+    auto *manager = dynamic_cast<PdmvWellTaskManager *>(graphic()->taskManager());
+    PdmvTaskWellDisplay *task = manager ? manager->trackTask() : nullptr;
+    QVERIFY(task);
+    // In the track-selection mode a click on the header picks it, as the user does.
+    manager->setInteraction(Sg::IM_TIP);
+    SgArea *picked = wellName ? display()->wellHeaderArea(1) : display()->track(0, 1)->headerArea();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    picked->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    int w = 0, h = 0;
+    graphic()->painter()->deviceSize(&w, &h);
+    graphic()->mouseButtonEvent((x1 + x2) / 2, h - 1 - (y1 + y2) / 2, 0, true, false, false, false);
+    graphic()->mouseButtonEvent((x1 + x2) / 2, h - 1 - (y1 + y2) / 2, 0, false, false, false, false);
+    MaskArea *mask = task->selectionMask();
+    QVERIFY(mask);
+    SgGuideline *top = mask->top();
+    SgGuideline *bottom = mask->bottom();
+    QCOMPARE(bottom, picked->bottom());
+
+    m_viewer->fixedHeaderAction()->setChecked(true);
+    m_viewer->fixedHeaderTrackRequested();
+    QVERIFY(display()->fixedHeader());
+    // The highlight goes with the fixed row: raster guides around its guides, where its own are
+    // (the well names share their guides, so the first name's raster guides may serve).
+    for (SgGuideline *g : {mask->top(), mask->bottom()})
+        QVERIFY(g->inherits("PdmvRasterGuideLine"));
+    QCOMPARE(static_cast<PdmvRasterGuideLine *>(mask->top())->master(), top);
+    QCOMPARE(static_cast<PdmvRasterGuideLine *>(mask->bottom())->master(), bottom);
+    QCOMPARE(mask->top()->pixelPos(), picked->top()->pixelPos());
+    QCOMPARE(mask->bottom()->pixelPos(), picked->bottom()->pixelPos());
+    screen();
+    mask->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const QRect before(x1, y1, x2 - x1, y2 - y1);
+    scroll()->verticalScrollBar()->setValue(500);
+    screen();
+    mask->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    QCOMPARE(QRect(x1, y1, x2 - x1, y2 - y1), before);
+
+    m_viewer->fixedHeaderAction()->setChecked(false);
+    m_viewer->fixedHeaderTrackRequested();
+    QCOMPARE(mask->top(), top);
+    QCOMPARE(mask->bottom(), bottom);
+    screen();
 }
 
 void TstDisplayViewerMultiWellView::canvasStateRoundTrip()
@@ -462,7 +500,6 @@ QString TstDisplayViewerMultiWellView::writePicture(int width, int height)
 PdmvImageTrack *TstDisplayViewerMultiWellView::imageTrack(int *column)
 {
     display()->setImageManager(m_f->project->imageManager());
-    display()->styleManager()->setImageLimitsSource(&m_limits);
     // Beside the depth track, so that a render shows it.
     const int at = 1;
     if (!display()->addTrack(0, QStringLiteral("ImageTrack"), at))
@@ -476,10 +513,7 @@ PdmvImageTrack *TstDisplayViewerMultiWellView::imageTrack(int *column)
 void TstDisplayViewerMultiWellView::imagesOfATrack()
 {
     showViewer(2);
-    PdmfmImageManager *images = m_f->project->imageManager();
-    const QString file = writePicture(200, 800);
-    images->setImageFilePath(images->addImage(QStringLiteral("core"), m_f->w1), file);
-    m_limits.known.insert(QStringLiteral("core"), {1020.0, 1060.0});
+    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
@@ -524,10 +558,10 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
     showViewer(2);
     PdmfmImageManager *images = m_f->project->imageManager();
     const QString file = writePicture(40, 100);
-    for (const char *name : {"a", "b", "good"})
-        images->setImageFilePath(images->addImage(QString::fromLatin1(name), m_f->w1), file);
-    m_limits.known.insert(QStringLiteral("b"), {1100.0, 1050.0}); // bottom above top
-    m_limits.known.insert(QStringLiteral("good"), {1010.0, 1030.0});
+    // "a" has no limits, "b" its bottom above its top.
+    images->setImageFilePath(images->addImage(QStringLiteral("a"), m_f->w1), file);
+    addImage(QStringLiteral("b"), file, 1100.0, 1050.0);
+    addImage(QStringLiteral("good"), file, 1010.0, 1030.0);
     int column = -1;
     PdmvImageTrack *track = imageTrack(&column);
     QVERIFY(track);
@@ -542,12 +576,160 @@ void TstDisplayViewerMultiWellView::badLimitsInOneWarning()
                             "ser compatíveis com o gráfico."));
 }
 
+PdmSharedGroupIndexRef TstDisplayViewerMultiWellView::addImage(const QString &name, const QString &file, double top,
+                                                                double bottom, const QString &unit)
+{
+    PdmfmImageManager *images = m_f->project->imageManager();
+    const PdmSharedGroupIndexRef ref = images->addImage(name, m_f->w1);
+    images->setImageFilePath(ref, file);
+    PdmfmImageManager::ImageData placement;
+    placement.path = file;
+    placement.hasLimits = true;
+    placement.top = top;
+    placement.bottom = bottom;
+    placement.limitUnit = unit;
+    placement.limitDatum = display()->styleManager()->indexWorkDatum();
+    images->setImageData(ref, placement);
+    return ref;
+}
+
+// The band of the picture (0 red, 1 green, 2 blue, 3 yellow) of a pixel, -1 for none: the
+// picture's left half in the pure colour, its right half darker.
+static int tstBand(QRgb pixel, bool *dark)
+{
+    const QColor c(pixel);
+    if (c.hsvSaturation() < 150)
+        return -1;
+    *dark = c.value() < 170;
+    const int hue = c.hsvHue();
+    if (hue < 20 || hue > 340)
+        return 0;
+    if (hue > 40 && hue < 80)
+        return 3;
+    if (hue >= 80 && hue < 160)
+        return 1;
+    return hue >= 200 && hue < 280 ? 2 : -1;
+}
+
+void TstDisplayViewerMultiWellView::imagePlacement_data()
+{
+    QTest::addColumn<QList<int>>("cut");
+    QTest::addColumn<bool>("horizontalLog");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("bottom");
+    // What shows: the band near the top and near the bottom of the picture, its shade at the
+    // track's left quarter, and the warning.
+    QTest::addColumn<int>("upperBand");
+    QTest::addColumn<int>("lowerBand");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("warning");
+    const QList<int> whole{0, 0, 0, 0};
+    QTest::newRow("whole picture") << whole << false << "m" << 1020.0 << 1060.0 << 0 << 3 << false << QString();
+    QTest::newRow("rows 200 to 600") << QList<int>{200, 600, 0, 0} << false << "m" << 1020.0 << 1060.0 << 1 << 2
+                                     << false << QString();
+    QTest::newRow("right half") << QList<int>{0, 0, 100, 200} << false << "m" << 1020.0 << 1060.0 << 0 << 3 << true
+                                << QString();
+    QTest::newRow("cut off the picture")
+        << QList<int>{0, 900, 0, 0} << false << "m" << 1020.0 << 1060.0 << 0 << 3 << false
+        << QStringLiteral("Aviso|Erro ao inserir imagem (core): o recorte (linhas 0 a 900, colunas 0 a 0) não cabe na "
+                          "imagem de 200 x 800 pixels.");
+    QTest::newRow("limits in feet") << whole << false << "ft" << 1020.0 / 0.3048 << 1060.0 / 0.3048 << 0 << 3 << false
+                                    << QString();
+    QTest::newRow("logarithmic horizontal axis") << whole << true << "m" << 1020.0 << 1060.0 << 0 << 3 << false
+                                                 << QString();
+}
+
+void TstDisplayViewerMultiWellView::imagePlacement()
+{
+    QFETCH(QList<int>, cut);
+    QFETCH(bool, horizontalLog);
+    QFETCH(QString, unit);
+    QFETCH(double, top);
+    QFETCH(double, bottom);
+    QFETCH(int, upperBand);
+    QFETCH(int, lowerBand);
+    QFETCH(bool, dark);
+    QFETCH(QString, warning);
+    showViewer(1, 520, 520);
+    // Four bands of 200 rows down the picture.
+    QImage picture(200, 800, QImage::Format_RGB32);
+    const QColor bands[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, x < 100 ? bands[y / 200] : bands[y / 200].darker(200));
+    }
+    const QString file = m_dir->filePath(QStringLiteral("bands.png"));
+    QVERIFY(picture.save(file));
+    const PdmSharedGroupIndexRef ref = addImage(QStringLiteral("core"), file, top, bottom, unit);
+    PdmfmImageManager *images = m_f->project->imageManager();
+    PdmfmImageManager::ImageData placement = images->imageData(QStringLiteral("core"));
+    placement.topCut = cut.at(0);
+    placement.bottomCut = cut.at(1);
+    placement.leftCut = cut.at(2);
+    placement.rightCut = cut.at(3);
+    placement.horizontalLog = horizontalLog;
+    placement.verticalLog = true;
+    images->setImageData(ref, placement);
+    int column = -1;
+    PdmvImageTrack *track = imageTrack(&column);
+    QVERIFY(track);
+    display()->masterAxe()->setLimits(1080, 1000);
+    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    QVERIFY(display()->updateTrackImages(0, column));
+    QCOMPARE(m_warnings.join(QStringLiteral("; ")), warning);
+    QCOMPARE(track->imageIds(), QStringList({"core"}));
+
+    // The scale series spans the limits in the display's unit.
+    double first = 0, last = 0, y = 0;
+    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(0, &first, &y);
+    display()->imageScaleSeries(QStringLiteral("core"))->data()->values(1, &last, &y);
+    QVERIFY2(std::abs(first - 1020.0) < 1e-6 && std::abs(last - 1060.0) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+
+    // The track was told the horizontal state of the record; its depth axis stays linear.
+    LuaEnv *env = track->luaObject()->env();
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    track->luaObject()->push();
+    lua_getfield(L, -1, "images");
+    lua_rawgeti(L, -1, 1);
+    lua_getfield(L, -1, "horizontalLog");
+    lua_getfield(L, -2, "verticalLog");
+    QCOMPARE(lua_toboolean(L, -2) != 0, horizontalLog);
+    QVERIFY(!lua_toboolean(L, -1));
+
+    // Down the track's left quarter: the picture's extent, then its band an eighth from either end
+    // (the middle of the first and the last band of a whole picture).
+    const QImage shot = screen();
+    SgArea *area = display()->track(0, column)->plotArea();
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int x = x1 + (x2 - x1) / 4;
+    int from = -1, to = -1;
+    for (int row = 0; row < shot.height(); ++row) {
+        bool shade = false;
+        if (tstBand(shot.pixel(x, row), &shade) >= 0) {
+            if (from < 0)
+                from = row;
+            to = row;
+        }
+    }
+    QVERIFY(from >= 0 && to > from + 40);
+    // 40 m of the 80 shown.
+    QVERIFY2(std::abs((to - from + 1) * 2.0 - (y2 - y1 + 1)) <= 4,
+             qPrintable(QStringLiteral("%1 of %2").arg(to - from + 1).arg(y2 - y1 + 1)));
+    bool upperDark = !dark, lowerDark = !dark;
+    QCOMPARE(tstBand(shot.pixel(x, from + (to - from) / 8), &upperDark), upperBand);
+    QCOMPARE(tstBand(shot.pixel(x, to - (to - from) / 8), &lowerDark), lowerBand);
+    QCOMPARE(upperDark, dark);
+    QCOMPARE(lowerDark, dark);
+}
+
 void TstDisplayViewerMultiWellView::imageTrackRender()
 {
     showViewer(1, 520, 520);
-    PdmfmImageManager *images = m_f->project->imageManager();
-    images->setImageFilePath(images->addImage(QStringLiteral("core"), m_f->w1), writePicture(200, 800));
-    m_limits.known.insert(QStringLiteral("core"), {1020.0, 1060.0});
+    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
     int column = -1;
     QVERIFY(imageTrack(&column));
     display()->masterAxe()->setLimits(1080, 1000);

@@ -25,6 +25,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmMarker.h"
+#include "pdmvGraphic.h"
 #include "pdmLayer.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
@@ -131,6 +132,8 @@ int main(int argc, char **argv)
     demoFill(fixture->deep, {QStringLiteral("DT")});
     demoFill(fixture->w2run1, {QStringLiteral("GR")});
     const bool multi = args.contains(QStringLiteral("--multi"));
+    // The wells in the fixture's order, without the order dialog (nobody answers it here).
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     PdmSharedWell w3;
     if (multi) {
         w3 = fixture->dm->createShared(new PdmWell(QStringLiteral("W3")));

@@ -1,9 +1,9 @@
 #include "multiWellViewDemo.h"
 
 #include "displayViewerMultiWellWidget.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
 #include "pdmvGraphic.h"
-#include "pdmvImageLimitsSource.h"
 #include "pdmvMultiWellActionsController.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvSaveImage.h"
@@ -31,19 +31,6 @@ QString demoViewArg(const QStringList &args, const QString &name)
     return i >= 0 && i + 1 < args.size() ? args.at(i + 1) : QString();
 }
 
-// Every image of the demo lies between 1300 and 1500 m.
-class DemoImageLimits : public PdmvImageLimitsSource
-{
-public:
-    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
-                     QString *) const override
-    {
-        *top = 1300;
-        *bottom = 1500;
-        return true;
-    }
-};
-
 } // namespace
 
 bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &args, PdmfmImageManager *images,
@@ -59,10 +46,18 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
     auto *zoom = manager ? dynamic_cast<PdmvWellTaskZoom *>(manager->taskFor(3)) : nullptr;
     const QString imageFile = demoViewArg(args, QStringLiteral("--image"));
     if (!imageFile.isEmpty()) {
-        static DemoImageLimits limits;
-        display->styleManager()->setImageLimitsSource(&limits);
         display->setImageManager(images);
-        images->setImageFilePath(images->addImage(QStringLiteral("testemunho"), display->well(0)), imageFile);
+        const PdmSharedGroupIndexRef ref = images->addImage(QStringLiteral("testemunho"), display->well(0));
+        images->setImageFilePath(ref, imageFile);
+        // Between 1300 and 1500 m in the display's datum, the picture whole.
+        PdmfmImageManager::ImageData placement;
+        placement.path = imageFile;
+        placement.hasLimits = true;
+        placement.top = 1300;
+        placement.bottom = 1500;
+        placement.limitUnit = QStringLiteral("m");
+        placement.limitDatum = display->styleManager()->indexWorkDatum();
+        images->setImageData(ref, placement);
         display->setImageChooser([](const PdmSharedWell &, const QStringList &) {
             return QStringList({QStringLiteral("testemunho")});
         });

@@ -6,6 +6,7 @@
 #include "displayViewerMarkerBasePanelTableModel.h"
 #include "displayViewerMarkerPanelTableWidget.h"
 #include "displayViewerMarkerPanelWidget.h"
+#include "maskArea.h"
 #include "pdmDataManager.h"
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
@@ -1130,7 +1131,8 @@ void DisplayViewerMultiWellWidget::fixedHeaderTrackRequested()
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::fixedHeaderTrackRequested");
     if (!m_display || !m_fixedHeaderAct)
         return;
-    m_display->setFixedHeader(m_fixedHeaderAct->isChecked());
+    // The highlight of a selected header stays over it while the tracks scroll.
+    m_display->setFixedHeader(m_fixedHeaderAct->isChecked(), m_trackTask ? m_trackTask->selectionMask() : nullptr);
     if (m_graphic)
         m_graphic->relayout();
     emit displayChanged();

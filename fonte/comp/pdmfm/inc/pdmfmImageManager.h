@@ -28,8 +28,11 @@ public:
     explicit PdmfmImageManager(PdmDataManager *dataManager = nullptr, QObject *parent = nullptr);
     ~PdmfmImageManager() override;
 
-    // What the manager keeps of one image: its file, its depth limits (in limitUnit, measured
-    // from limitDatum; hasLimits false until set) and the pixels cut off at each side.
+    // What the manager keeps of one image (its placement record): its file, its depth limits (in
+    // limitUnit, measured from limitDatum; hasLimits false until set), whether the axes it was
+    // drawn on are logarithmic, and its cut: the rows of the top and bottom cuts and the columns
+    // of the left and right cuts, in pixels from the top left corner (0 and 0 in a direction: no
+    // cut).
     struct ImageData
     {
         QString path;
@@ -42,6 +45,8 @@ public:
         int bottomCut = 0;
         int leftCut = 0;
         int rightCut = 0;
+        bool verticalLog = false;
+        bool horizontalLog = false;
     };
 
     // A new image (no undo: imports build it); null without a data manager.

@@ -275,8 +275,10 @@ private:
     void initPositions();
     void registerGlobals();
     void warn(const QString &title, const QString &text);
-    // Shows the named picture in the image track at (well, column) between its limits, the track
-    // as wide as the picture; false with the reason (badLimits set when the limits failed).
+    // Shows the named picture in the image track at (well, column) between its limits, with its
+    // record's cut and horizontal log state, the track as wide as the picture; false with the
+    // reason (badLimits set when the limits failed). True with a reason: shown whole, its cut
+    // did not fit.
     bool placeImage(int well, int column, PdmvImageTrack *image, const QString &name, const QString &path,
                     QString *reason, bool *badLimits);
     // The script's callbacks: each checks its arguments and never raises.

@@ -326,6 +326,15 @@ bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *imag
         return false;
     }
     image->setImageLimits(name, top, bottom, error, false);
+    if (m_imageManager) {
+        const PdmfmImageManager::ImageData placement = m_imageManager->imageData(name);
+        // The track's depth axis is never logarithmic: only the horizontal state is the picture's.
+        image->setAxeLogStatus(name, false, placement.horizontalLog);
+        error.clear();
+        if (!image->setCutImagePosition(name, placement.topCut, placement.bottomCut, placement.leftCut,
+                                        placement.rightCut, error))
+            *reason = error;
+    }
     removeImageScaleSeries(name);
     auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0}, unit.symbol().toStdString());
     auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
@@ -389,9 +398,12 @@ bool PdmvMultiWellDisplay::updateTrackImages(int well, int column)
             continue;
         QString reason;
         bool bad = false;
-        if (placeImage(well, column, image, name, m_imageManager->imageFilePath(ref), &reason, &bad))
+        if (placeImage(well, column, image, name, m_imageManager->imageFilePath(ref), &reason, &bad)) {
             changed = true;
-        else if (bad)
+            // Placed whole: its cut did not fit.
+            if (!reason.isEmpty())
+                errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, reason);
+        } else if (bad)
             badLimits << name;
         else
             errors << tr("Erro ao inserir imagem (%1): %2.").arg(name, reason);

@@ -122,6 +122,9 @@ public:
     void pushClip(SgClipRecord *clip);
     void popClip();
     void setClip(SgClipRecord *clip);
+    // With a limit guideline on the current transformation: pushes into record the current clip
+    // cut below the limit row (nothing drawn on or above it) and gives true; else pushes nothing.
+    bool pushLimitClip(SgClipRecord *record);
     void clipLimits(double *xMin, double *xMax, double *yMin, double *yMax) const;
     int transformationDepth() const { return int(m_transformationStack.size()); }
 

@@ -1,6 +1,7 @@
 #include "sgAxe.h"
 
 #include "callStack.h"
+#include "sgClipRecord.h"
 #include "sgNumericScale.h"
 #include "sgPainter.h"
 #include "sgPointDataSrc.h"
@@ -1004,8 +1005,11 @@ void SgAxe::drawLabels(SgPainter *painter)
         const double l0 = std::log10(m_min), l1 = std::log10(m_max);
         for (double &v : values)
             v = m_min + (std::log10(v) - l0) / (l1 - l0) * (m_max - m_min);
+        linear.setLimitGuideline(m_axeTransformation->limitGuideline(), m_axeTransformation->limitGuidelineRow());
         painter->pushTransformation(&linear);
     }
+    SgClipRecord below;
+    const bool limited = isLog && painter->pushLimitClip(&below);
     const bool inverted = max < min;
 
     double spacing = std::fabs(max - min);
@@ -1098,6 +1102,8 @@ void SgAxe::drawLabels(SgPainter *painter)
         for (size_t k = begin; k < endIndex; ++k)
             drawLabel(painter, &end, &limit, 3, m, values[k], c, m_scale->formatValue(indexes[k]), inverted);
     }
+    if (limited)
+        painter->popClip();
     if (isLog)
         painter->popTransformation();
 }
@@ -1111,12 +1117,16 @@ void SgAxe::draw(SgPainter *painter)
     SgTransformation *current = painter->transformation();
     m_axeTransformation->copyDeviceRect(*current);
     m_axeTransformation->setClip(current->clip());
+    // An area under a fixed header passes its limit: line, ticks and labels stop below it.
+    m_axeTransformation->setLimitGuideline(current->limitGuideline(), current->limitGuidelineRow());
     const bool isLog = m_scale->log();
     if (m_direction == VERTICAL)
         m_axeTransformation->setWorldWindow(0, 1, m_min, m_max, false, isLog);
     else
         m_axeTransformation->setWorldWindow(m_min, m_max, 0, 1, isLog, false);
     painter->pushTransformation(m_axeTransformation);
+    SgClipRecord limit;
+    const bool limited = painter->pushLimitClip(&limit);
 
     painter->setStyle(m_axeStyle);
     if (m_axeStyle->pen() && m_axeStyle->pen()->lineStyle() == 0)
@@ -1142,5 +1152,7 @@ void SgAxe::draw(SgPainter *painter)
     if (m_majorLength != 0)
         drawTicks(painter, true, p);
     drawLabels(painter);
+    if (limited)
+        painter->popClip();
     painter->popTransformation();
 }

@@ -277,9 +277,11 @@ void SgAxeArea::draw(SgPainter *painter)
     t->setWorldWindow(0, 1, 0, 1);
     painter->pushTransformation(t);
     double top = 1;
-    if (limitGuideline()) {
+    SgGuideline *limit = limitGuideline();
+    const int limitRow = limit ? limit->pixelPos() : 0;
+    if (limit) {
         double x = 0;
-        painter->fromPixels(0, limitGuideline()->pixelPos(), &x, &top);
+        painter->fromPixels(0, limitRow, &x, &top);
     }
     if (clipBorder()) {
         painter->drawFilledRect(0, 1, 0, top);
@@ -297,6 +299,7 @@ void SgAxeArea::draw(SgPainter *painter)
             SgTransformation cell;
             cell.setClip(false);
             cellOf(&cell, i, false);
+            cell.setLimitGuideline(limit, limitRow);
             painter->pushTransformation(&cell);
             drawAxe(a, painter);
             painter->popTransformation();
@@ -306,8 +309,13 @@ void SgAxeArea::draw(SgPainter *painter)
             cell.setClip(false);
             cellOf(&cell, i, true);
             cell.setWorldWindow(0, 1, 0, 1);
+            cell.setLimitGuideline(limit, limitRow);
             painter->pushTransformation(&cell);
+            SgClipRecord below;
+            const bool limited = painter->pushLimitClip(&below);
             drawTitle(a, painter);
+            if (limited)
+                painter->popClip();
             painter->popTransformation();
         }
     }
@@ -343,7 +351,11 @@ void SgAxeArea::drawBands(SgPainter *painter)
         t.setWorldWindow(0, 1, lo, hi, false, first->log());
     else
         t.setWorldWindow(lo, hi, 0, 1, first->log(), false);
+    if (limitGuideline())
+        t.setLimitGuideline(limitGuideline(), limitGuideline()->pixelPos());
     painter->pushTransformation(&t);
+    SgClipRecord below;
+    const bool limited = painter->pushLimitClip(&below);
     painter->setStyle(m_bandStyle);
     for (const Band &b : m_bands) {
         if (vertical)
@@ -351,6 +363,8 @@ void SgAxeArea::drawBands(SgPainter *painter)
         else
             painter->fillRect(b.from, b.to, 0.1, 0.9);
     }
+    if (limited)
+        painter->popClip();
     painter->popTransformation();
 }
 

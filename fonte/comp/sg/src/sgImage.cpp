@@ -182,7 +182,7 @@ void SgImage::draw(SgPainter *painter)
         guidelineClip.x1 = std::min(dx1, dx2) - 20;
         guidelineClip.x2 = std::max(dx1, dx2) + 20;
         guidelineClip.y1 = 0;
-        guidelineClip.y2 = t->limitGuidelineRow();
+        guidelineClip.y2 = t->limitGuidelineRow() - 1; // the limit row is the frame above
         painter->pushClip(&guidelineClip);
     }
     drawContent(painter);

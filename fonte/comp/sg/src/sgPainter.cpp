@@ -19,6 +19,7 @@
 #include <QPixmapCache>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -559,6 +560,27 @@ void SgPainter::popClip()
     else if (m_painter->isActive())
         m_painter->setClipping(false);
     updateFastArea();
+}
+
+bool SgPainter::pushLimitClip(SgClipRecord *record)
+{
+    CALL_STACK_SCOPE("SgPainter::pushLimitClip");
+    const SgTransformation *t = transformation();
+    if (!record || !t || !t->limitGuideline())
+        return false;
+    const SgClipRecord *current = m_clipStack.empty() ? nullptr : m_clipStack.back();
+    const bool device = current && current->mode == SgClipRecord::DeviceClip;
+    // Without a device clip the columns are unbounded: text may stand beside its area.
+    const double unbounded = double(1 << 20);
+    record->mode = SgClipRecord::DeviceClip;
+    record->x1 = device ? current->x1 : -unbounded;
+    record->x2 = device ? current->x2 : unbounded;
+    record->y1 = device ? current->y1 : -unbounded;
+    // The limit row itself is the bottom line of what stands above (a fixed header's frame).
+    const double row = t->limitGuidelineRow() - 1;
+    record->y2 = device ? std::min(current->y2, row) : row;
+    pushClip(record);
+    return true;
 }
 
 void SgPainter::setClip(SgClipRecord *clip)

@@ -103,7 +103,7 @@ void SgPolygon::draw(SgPainter *painter)
         limit.x1 = std::min(left, right) - 20;
         limit.x2 = std::max(left, right) + 20;
         limit.y1 = 0;
-        limit.y2 = t->limitGuidelineRow();
+        limit.y2 = t->limitGuidelineRow() - 1; // the limit row is the frame above
         painter->pushClip(&limit);
     }
     const bool open = polygonSource()->isOpen();
