@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "sgBrush.h"
+#include "sgClipRecord.h"
 #include "sgFont.h"
 #include "sgMarkStyle.h"
 #include "sgPainter.h"
@@ -406,6 +407,13 @@ void SgLineSeries::draw(SgPainter *painter)
     int first = 0, last = 0, step = 1;
     if (!visibleSamples(painter, source, true, &first, &last, &step))
         return;
+    // Under a fixed header nothing is drawn on or above its bottom line.
+    SgClipRecord below;
+    const struct LimitClip {
+        SgPainter *painter;
+        bool pushed;
+        ~LimitClip() { if (pushed) painter->popClip(); }
+    } limit{painter, painter->pushLimitClip(&below)};
     const double base = baseValue(painter);
     switch (m_type) {
     case LINE_PLOT:

@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgClipRecord.h"
 #include "sgColor.h"
 #include "sgColorScale.h"
 #include "sgDefs.h"
@@ -715,6 +716,13 @@ void SgLineSeriesFillObject::draw(SgPainter *painter)
     painter->setStyle(m_style);
     if (!updateFill())
         return;
+    // Under a fixed header nothing is drawn on or above its bottom line.
+    SgClipRecord below;
+    const struct LimitClip {
+        SgPainter *painter;
+        bool pushed;
+        ~LimitClip() { if (pushed) painter->popClip(); }
+    } limit{painter, painter->pushLimitClip(&below)};
     SgPointDataSrc *data = seriesData();
     SgTransformation *t = painter->transformation();
     const bool vertical = m_series->direction() == SgAxe::VERTICAL;
