@@ -2,7 +2,7 @@
 
 #include "callStack.h"
 #include "sgBrush.h"
-#include "sgClipRecord.h"
+#include "sgLimitClipScope.h"
 #include "sgFont.h"
 #include "sgMarkStyle.h"
 #include "sgPainter.h"
@@ -408,12 +408,7 @@ void SgLineSeries::draw(SgPainter *painter)
     if (!visibleSamples(painter, source, true, &first, &last, &step))
         return;
     // Under a fixed header nothing is drawn on or above its bottom line.
-    SgClipRecord below;
-    const struct LimitClip {
-        SgPainter *painter;
-        bool pushed;
-        ~LimitClip() { if (pushed) painter->popClip(); }
-    } limit{painter, painter->pushLimitClip(&below)};
+    const SgLimitClipScope limit(painter);
     const double base = baseValue(painter);
     switch (m_type) {
     case LINE_PLOT:

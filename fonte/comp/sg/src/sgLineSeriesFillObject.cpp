@@ -3,7 +3,7 @@
 #include "callStack.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
-#include "sgClipRecord.h"
+#include "sgLimitClipScope.h"
 #include "sgColor.h"
 #include "sgColorScale.h"
 #include "sgDefs.h"
@@ -717,12 +717,7 @@ void SgLineSeriesFillObject::draw(SgPainter *painter)
     if (!updateFill())
         return;
     // Under a fixed header nothing is drawn on or above its bottom line.
-    SgClipRecord below;
-    const struct LimitClip {
-        SgPainter *painter;
-        bool pushed;
-        ~LimitClip() { if (pushed) painter->popClip(); }
-    } limit{painter, painter->pushLimitClip(&below)};
+    const SgLimitClipScope limit(painter);
     SgPointDataSrc *data = seriesData();
     SgTransformation *t = painter->transformation();
     const bool vertical = m_series->direction() == SgAxe::VERTICAL;
