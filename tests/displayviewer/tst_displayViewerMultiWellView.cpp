@@ -25,6 +25,7 @@
 #include "pdmvRasterGuideLine.h"
 #include "pdmvSaveImage.h"
 #include "pdmvScrollCanvas.h"
+#include "pdmvStyleIndexStyle.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTrack.h"
 #include "pdmvWellDisplayBase.h"
@@ -108,6 +109,7 @@ private slots:
     void imagePlacement_data();
     void imagePlacement();
     void imageTrackRender();
+    void imagesFollowTheWorkUnit();
     void savedImageShowsTheHeaderOnce();
     void zoomStateChanged_data();
     void zoomStateChanged();
@@ -724,6 +726,35 @@ void TstDisplayViewerMultiWellView::imagePlacement()
     QCOMPARE(tstBand(shot.pixel(x, to - (to - from) / 8), &lowerDark), lowerBand);
     QCOMPARE(upperDark, dark);
     QCOMPARE(lowerDark, dark);
+}
+
+// A change of the display's depth unit places the shown pictures again from their records.
+void TstDisplayViewerMultiWellView::imagesFollowTheWorkUnit()
+{
+    showViewer(1, 520, 520);
+    addImage(QStringLiteral("core"), writePicture(200, 800), 1020.0, 1060.0);
+    int column = -1;
+    PdmvImageTrack *track = imageTrack(&column);
+    QVERIFY(track);
+    display()->setImageChooser([](const PdmSharedWell &, const QStringList &) { return QStringList({"core"}); });
+    QVERIFY(display()->updateTrackImages(0, column));
+    PdmvStyleManager *styles = display()->styleManager();
+    QVERIFY(styles && !styles->indexStyles().isEmpty());
+    for (PdmvStyleIndexStyle *style : styles->indexStyles())
+        style->setWorkUnit(QStringLiteral("ft"));
+    QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("ft"));
+    QCOMPARE(track->imageIds(), QStringList({"core"}));
+    LuaEnv *env = track->luaObject()->env();
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    track->luaObject()->push();
+    lua_getfield(L, -1, "images");
+    lua_rawgeti(L, -1, 1);
+    lua_getfield(L, -1, "upper");
+    lua_getfield(L, -2, "lower");
+    const double upper = lua_tonumber(L, -2), lower = lua_tonumber(L, -1);
+    QVERIFY2(std::abs(upper - 1020.0 / 0.3048) < 1e-6 && std::abs(lower - 1060.0 / 0.3048) < 1e-6,
+             qPrintable(QStringLiteral("%1 %2").arg(upper).arg(lower)));
 }
 
 void TstDisplayViewerMultiWellView::imageTrackRender()

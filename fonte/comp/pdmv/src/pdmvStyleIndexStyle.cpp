@@ -4,8 +4,10 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmfmImageManager.h"
 #include "pdmvDataSrcInterface.h"
 #include "pdmvImageLimitsSource.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvImageTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
@@ -121,8 +123,12 @@ void PdmvStyleIndexStyle::applyToIndexAxis(int attribute, const PdmDepthVisualiz
 void PdmvStyleIndexStyle::updateImageLimits(const Unit &unit, const PdmDepthVisualizationMode &datum)
 {
     CALL_STACK_SCOPE("PdmvStyleIndexStyle::updateImageLimits");
+    // Without a source of its own the manager asks the project's images; without either, or
+    // without a unit to ask in, nothing is known of the images: they stay.
+    PdmvImageManagerSource<PdmfmImageManager> projectImages(m_manager->imageManager());
     PdmvImageLimitsSource *limits = m_manager->imageLimitsSource();
-    // Without a source, or without a unit to ask in, nothing is known of the images: they stay.
+    if (!limits && m_manager->imageManager())
+        limits = &projectImages;
     if (!limits || !unit.isKnown())
         return;
     const QMap<int, QList<PdmvStyleManager::SharedTrack>> map = m_manager->trackMap();
