@@ -107,6 +107,12 @@ public:
     // Where image limits come from (not owned); none leaves images as they are.
     void setImageLimitsSource(PdmvImageLimitsSource *source) { m_imageLimits = source; }
     PdmvImageLimitsSource *imageLimitsSource() const { return m_imageLimits; }
+    // Whether image limits can be asked: a limits source, else the project's images.
+    bool knowsImageLimits() const { return m_imageLimits || m_imageManager; }
+    // The named image's limits in unit and datum from the limits source, else from the project's
+    // images; false (with the reason when one is known) when they are not found.
+    bool imageLimits(const QString &imageId, const Unit &unit, const PdmDepthVisualizationMode &datum,
+                     double *top, double *bottom, QString *message) const;
     // The data manager of the display, which the styles follow.
     PdmDataManager *dataManager() const;
     const QMap<BindingKey, PdmvStyleCurveStyle *> &curveStyles() const { return m_curveStyles; }

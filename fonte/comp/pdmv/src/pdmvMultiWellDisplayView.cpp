@@ -6,8 +6,6 @@
 #include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
 #include "pdmvGraphic.h"
-#include "pdmvImageLimitsSource.h"
-#include "pdmvImageManagerSource.h"
 #include "pdmvImageTrack.h"
 #include "pdmvNumberFormat.h"
 #include "pdmvRasterGuideLine.h"
@@ -290,18 +288,15 @@ bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *imag
     PdmvStyleManager *styles = styleManager();
     const Unit unit = styles ? styles->indexWorkUnit() : Unit();
     const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
-    // Without a source of its own the display asks the project's images.
-    PdmvImageManagerSource<PdmfmImageManager> projectImages(m_imageManager);
-    PdmvImageLimitsSource *limits = styles ? styles->imageLimitsSource() : nullptr;
-    if (!limits && m_imageManager)
-        limits = &projectImages;
+    // The style manager asks its limits source, else the project's images.
+    const bool known = styles && styles->knowsImageLimits();
     double top = 0, bottom = 0;
     QString message;
-    if (!limits || !limits->imageLimits(name, unit, datum, &top, &bottom, &message) || bottom < top) {
+    if (!known || !styles->imageLimits(name, unit, datum, &top, &bottom, &message) || bottom < top) {
         *badLimits = true;
         *reason = !message.isEmpty() ? message
-                                     : limits ? tr("os limites da imagem selecionada estão incorretos")
-                                              : tr("imagem não encontrada");
+                                     : known ? tr("os limites da imagem selecionada estão incorretos")
+                                             : tr("imagem não encontrada");
         return false;
     }
     SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;

@@ -4,10 +4,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
-#include "pdmfmImageManager.h"
 #include "pdmvDataSrcInterface.h"
-#include "pdmvImageLimitsSource.h"
-#include "pdmvImageManagerSource.h"
 #include "pdmvImageTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
@@ -123,13 +120,9 @@ void PdmvStyleIndexStyle::applyToIndexAxis(int attribute, const PdmDepthVisualiz
 void PdmvStyleIndexStyle::updateImageLimits(const Unit &unit, const PdmDepthVisualizationMode &datum)
 {
     CALL_STACK_SCOPE("PdmvStyleIndexStyle::updateImageLimits");
-    // Without a source of its own the manager asks the project's images; without either, or
-    // without a unit to ask in, nothing is known of the images: they stay.
-    PdmvImageManagerSource<PdmfmImageManager> projectImages(m_manager->imageManager());
-    PdmvImageLimitsSource *limits = m_manager->imageLimitsSource();
-    if (!limits && m_manager->imageManager())
-        limits = &projectImages;
-    if (!limits || !unit.isKnown())
+    // Without a source of limits, or without a unit to ask in, nothing is known of the images:
+    // they stay.
+    if (!m_manager->knowsImageLimits() || !unit.isKnown())
         return;
     const QMap<int, QList<PdmvStyleManager::SharedTrack>> map = m_manager->trackMap();
     for (const QList<PdmvStyleManager::SharedTrack> &list : map) {
@@ -140,7 +133,7 @@ void PdmvStyleIndexStyle::updateImageLimits(const Unit &unit, const PdmDepthVisu
             for (const QString &id : images->imageIds()) {
                 double top = 0, bottom = 0;
                 QString message;
-                if (limits->imageLimits(id, unit, datum, &top, &bottom, &message)) {
+                if (m_manager->imageLimits(id, unit, datum, &top, &bottom, &message)) {
                     QString error;
                     images->setImageLimits(id, top, bottom, error, false);
                 } else {

@@ -7,8 +7,10 @@
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
 #include "pdmStyleText.h"
+#include "pdmfmImageManager.h"
 #include "pdmvDataSrcInterface.h"
 #include "pdmvDepthTrack.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvMultiWellDisplay.h"
@@ -122,6 +124,16 @@ PdmvStyleManager::~PdmvStyleManager()
     m_indexStyles.clear();
     qDeleteAll(curves);
     qDeleteAll(indexes);
+}
+
+bool PdmvStyleManager::imageLimits(const QString &imageId, const Unit &unit, const PdmDepthVisualizationMode &datum,
+                                   double *top, double *bottom, QString *message) const
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::imageLimits");
+    if (m_imageLimits)
+        return m_imageLimits->imageLimits(imageId, unit, datum, top, bottom, message);
+    const PdmvImageManagerSource<PdmfmImageManager> projectImages(m_imageManager);
+    return m_imageManager && projectImages.imageLimits(imageId, unit, datum, top, bottom, message);
 }
 
 PdmDataManager *PdmvStyleManager::dataManager() const
