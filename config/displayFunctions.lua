@@ -340,6 +340,9 @@ end
 function WellDisplay:loadData()
   for _, t in ipairs(self.tracks) do
     if t.loadData then t:loadData() end
+    local pending = t.pendingFills
+    t.pendingFills = nil
+    if pending then pending() end
   end
 end
 
@@ -459,7 +462,11 @@ local function fillLogTrack(track, t)
       if type(e.fillInfo) == "table" then fills[#fills + 1] = {pos, e.fillInfo} end
     end
   end)
-  for _, f in ipairs(fills) do applyFill(track, f[1], f[2], byId) end
+  local function apply() for _, f in ipairs(fills) do applyFill(track, f[1], f[2], byId) end end
+  apply()
+  -- While the display is being made the program has not given GetGradient and GetDataSrc yet: a
+  -- colour scale's gradient and a curve of another track come with the display's first loadData.
+  if #fills > 0 and not (GetGradient and GetDataSrc) then track.pendingFills = apply end
   for _, side in ipairs({"h", "v"}) do
     local vertical = side == "v"
     if t[side .. "GridVisible"] ~= nil then track:setGridVisible(vertical, t[side .. "GridVisible"]) end
@@ -496,6 +503,30 @@ local function wantedColumns(t)
   return columns
 end
 
+-- The identities of the curves a track's table names (a lithology track's stored curve).
+local function wantedCurves(t)
+  local ids = {}
+  eachEntry(t, function(e)
+    if e.id ~= nil and e.id ~= "" then ids[#ids + 1] = tostring(e.id) end
+  end)
+  return ids
+end
+
+-- The subtitle row, header and background colours of a track's table (a saved state's objects
+-- or a template's texts).
+local function dressTrack(track, t)
+  if t.subtitle ~= nil and track.setSubtitle then
+    local font, color = styleValue(t.subtitleFont), styleValue(t.subtitleColor)
+    track:setSubtitle({text = tostring(t.subtitle), color = type(color) == "userdata" and color or nil,
+                       font = type(font) == "userdata" and font or nil, vertical = t.subtitleVertical,
+                       textSize = tonumber(t.subtitleTextSize), minTextSize = tonumber(t.subtitleMinTextSize),
+                       colspan = tonumber(t.subtitleColspan)})
+  end
+  local header, background = styleValue(t.headerColor), styleValue(t.backgroundColor)
+  if type(header) == "userdata" and track.setHeaderColor then track:setHeaderColor(header) end
+  if type(background) == "userdata" and track.setBackgroundColor then track:setBackgroundColor(background) end
+end
+
 -- Value axes adjusted to another of the track ("axes" entries with a master).
 local function adjustLogAxes(track, t)
   if type(t.axes) ~= "table" then return end
@@ -525,7 +556,10 @@ local function addTrackFromTable(display, t, unit)
     adjustLogAxes(track, t)
   end
   if track.addImage then fillImageTrack(track, t) end
-  if track.reload then track.wantedColumns = wantedColumns(t) end
+  if track.reload then
+    track.wantedColumns = wantedColumns(t)
+    track.wantedCurves = wantedCurves(t)
+  end
   local font = styleValue(t.titleFont)
   if type(font) == "userdata" and track.setHeaderTitleFont then track:setHeaderTitleFont(font, false) end
   if (t.titleTextSize or 0) > 0 and track.setHeaderTitleSize then
@@ -533,6 +567,7 @@ local function addTrackFromTable(display, t, unit)
   end
   if t.indexFormat and track.setLogAxeFormat then track:setLogAxeFormat(0, t.indexFormat) end
   if t.indexTipFormat and track.setLogAxeTipFormat then track:setLogAxeTipFormat(0, t.indexTipFormat) end
+  dressTrack(track, t)
   return true
 end
 

@@ -9,7 +9,20 @@ LitoTrack.__index = LitoTrack
 LitoTrack.setLito = Column.setSource
 LitoTrack.clearLito = Column.clearSource
 
-function LitoTrack:loadData() self:reload("lito", LitoTrack.setLito) end
+-- A track built from a table shows the lithology curve it names (the first one the display can
+-- give); else the well's first lithology curve.
+function LitoTrack:loadData()
+  local wanted = self.wantedCurves
+  self.wantedCurves = nil
+  for _, id in ipairs(type(wanted) == "table" and wanted or {}) do
+    local source = self:dataSrc("lito", 0, id)
+    if source then
+      LitoTrack.setLito(self, source)
+      return
+    end
+  end
+  self:reload("lito", LitoTrack.setLito)
+end
 
 return function(display, column, options)
   return Column.new(LitoTrack, "lito", display, column, options, {name = "Litologia", width = 25},

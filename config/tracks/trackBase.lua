@@ -29,7 +29,9 @@ function TrackBase.init(track, display, column, options)
   track.subtitleGuide = SgFixedGuideline:new(g, BottomHeaderGuide, 6)
   local title = SgTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide, track.name)
   title:changeStyle(titleStyle)
-  local subtitle = SgTextArea:new(g, "Subtitle", column.left, column.right, BottomHeaderGuide, track.subtitleGuide, "")
+  -- A spanning text area: the one kind of subtitle that saved displays and templates keep.
+  local subtitle = SgTextAreaColspan:new(g, "Subtitle", column.left, column.right, BottomHeaderGuide,
+                                         track.subtitleGuide, "")
   subtitle:changeStyle(subtitleStyle)
   track.header = {area = title, subtitle = subtitle, type = options.headerType or "text"}
   track.areas = {title, subtitle}
@@ -75,9 +77,10 @@ end
 
 -- The display's data source of kind ("lito", "marker", ... or a curve identity) for this
 -- track's well; nil when the display gives none (a multi-well display needs the well).
-function TrackBase:dataSrc(kind, dim)
+-- curve: for "lito", the identity of the lithology curve wanted instead of the well's first.
+function TrackBase:dataSrc(kind, dim, curve)
   if not GetDataSrc then return nil end
-  return (GetDataSrc(kind, dim or 0, wellNumber(self.display)))
+  return (GetDataSrc(kind, dim or 0, wellNumber(self.display), curve))
 end
 
 function TrackBase:setLogAxeAutoLimits(index, on)
@@ -119,24 +122,71 @@ function TrackBase:setLogAxeTipFormat(index, format)
   self:styleSet("LIMIT_TIP_FORMAT", self:axe(index), format)
 end
 
--- Fonts and colours are copied: the program's objects are only lent.
+-- Fonts and colours are copied: the program's objects are only lent. An area's style may be
+-- shared by every track: a change gives the area a copy of it with that part changed, so the
+-- header colour, its font and the column names' font keep each other. change(pen, brush, font)
+-- edits the copies, or returns a new font to take instead of the copy of the old one.
+local function restyle(area, change)
+  local old = area:style()
+  local pen, brush = SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)
+  local font = nil
+  if old then
+    if old:pen() then pen:update(old:pen(), true) end
+    if old:brush() then brush:update(old:brush(), true) end
+    if old:font() then
+      font = SgFont:new("Arial", 9, black)
+      font:update(old:font(), true)
+    end
+  end
+  local other = change(pen, brush, font)
+  if other and font then font:delete() end
+  area:changeStyle(OwnedStyle(pen, brush, other or font))
+end
+
+local function copyFont(font, angle)
+  return SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER, angle or font:angle())
+end
+
+local function paint(area, color)
+  if not area or not color then return end
+  restyle(area, function(pen, brush)
+    brush:setFgColor(SgColor(color:r(), color:g(), color:b()))
+    brush:setFillStyle(FS_SOLID)
+  end)
+end
+
 function TrackBase:setHeaderTitleFont(font, flag)
-  self.header.area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
-                                           SgFont:new(font:family(), font:size(), font:color(), font:style(), CENTER,
-                                                      font:angle())))
+  restyle(self.header.area, function() return copyFont(font) end)
 end
 function TrackBase:setHeaderTitleSize(size, minimum) self.header.area:setTextSize(size, minimum) end
-function TrackBase:setHeaderColor(color)
-  self.header.area:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
-                                           SgBrush:new(FS_SOLID, SgColor(color:r(), color:g(), color:b()))))
-end
-function TrackBase:setBackgroundColor(color)
-  if self.plotArea then
-    self.plotArea:changeStyle(OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2),
-                                          SgBrush:new(FS_SOLID, SgColor(color:r(), color:g(), color:b()))))
+function TrackBase:setHeaderColor(color) paint(self.header.area, color) end
+function TrackBase:setBackgroundColor(color) paint(self.plotArea, color) end
+
+-- The subtitle row: s.text, s.color (the row's colour), s.font, s.vertical (the text at 90
+-- degrees), s.textSize and s.minTextSize, s.colspan; what s lacks stays as it is.
+function TrackBase:setSubtitle(s)
+  local area = self.header.subtitle
+  if not area then return end
+  if type(s.text) == "string" then area:setText(s.text) end
+  paint(area, s.color)
+  if s.font or s.vertical ~= nil then
+    local angle = nil
+    if s.vertical ~= nil then angle = s.vertical and 90 or 0 end
+    restyle(area, function(pen, brush, font)
+      if s.font then return copyFont(s.font, angle) end
+      if not font then return SgFont:new("Arial", 8, black, TS_PLAIN, CENTER, angle or 0) end
+      if angle then font:setAngle(angle) end
+    end)
   end
+  if (s.textSize or 0) > 0 then area:setTextSize(s.textSize, s.minTextSize or 0) end
+  if s.colspan then self:adjustColspan(s.colspan) end
 end
+
 function TrackBase:adjustAxeGrid() return true end
-function TrackBase:adjustColspan(n) self.colspan = n end
+function TrackBase:adjustColspan(n)
+  self.colspan = n
+  -- The row keeps the count, as saved displays read it back.
+  if self.header.subtitle and self.header.subtitle.setColspan then self.header.subtitle:setColspan(n) end
+end
 
 return TrackBase

@@ -15,19 +15,27 @@
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
+#include "pdmvGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvImageTrack.h"
 #include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTrack.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
+#include "sgColorGradient.h"
+#include "sgFont.h"
 #include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
 #include "sgPainter.h"
+#include "sgPen.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
 #include "sgStyle.h"
+#include "sgTextAreaColspan.h"
 #include "sglInit.h"
 #include "sglMultiColArea.h"
 
@@ -37,6 +45,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -103,6 +113,7 @@ private slots:
     void init();
     void cleanup();
     void rebuiltDisplaySavesTheSameState();
+    void templateKeepsSubtitlesAndColours();
     void missingObjectsLeftOutTheRestShown_data();
     void missingObjectsLeftOutTheRestShown();
     void insertImage_data();
@@ -128,6 +139,10 @@ private:
     QSharedPointer<PdmvMultiWellDisplay> m_display;
     QList<PdmSharedCurve> m_curves;
     QList<PdmSharedNumericCurve> m_lito;
+    // A second lithology curve of the first well, the one its lithology track shows.
+    PdmSharedNumericCurve m_secondLito;
+    // Subtitle styles the fixture gives its tracks (areas do not own their styles).
+    std::vector<std::unique_ptr<SgStyle>> m_styles;
     PdmSharedGroupIndexRef m_image;
     QTemporaryDir m_dir;
 };
@@ -141,6 +156,11 @@ void TstPdmvMultiWellRoundTrip::initTestCase()
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
     SglInit();
     QVERIFY(m_dir.isValid());
+    // Colour-scale fills name their gradient by its place in the list.
+    auto *gradient = new SgColorGradient("tstRoundTrip");
+    for (const SgColor &c : {SgColor(40, 40, 200), SgColor(40, 200, 40), SgColor(230, 60, 30)})
+        gradient->addColor(c);
+    QVERIFY(PdmvGradientListManager::instance().addGradient(gradient));
 }
 
 PdmSharedSemantic TstPdmvMultiWellRoundTrip::semantic(const QString &tag)
@@ -265,6 +285,19 @@ void TstPdmvMultiWellRoundTrip::init()
         bio->addCurve(zone, bio);
         zone->setSemantic(semantic(QStringLiteral("biostratigraphy")));
     }
+    // The first well's second lithology, over other depths.
+    {
+        const PdmSharedCurveGroup lito = intervalGroup(m_wells[0], QStringLiteral("LITOLOGIA_2"), {1010, 1060, 1200},
+                                                       {1060, 1200, 1250});
+        auto *codes = new PdmNumericCurve(QStringLiteral("LITO_2"), dm);
+        codes->setId(PdmTakeTemporaryId());
+        m_secondLito = dm->createShared(codes);
+        m_secondLito->loadData(nullptr);
+        m_secondLito->setNaValue(true, -99999.0);
+        m_secondLito->setData(QVector<double>{1, 3, 5});
+        lito->addCurve(m_secondLito, lito);
+        m_secondLito->setSemantic(semantic(QStringLiteral("LithologyInternalCode")));
+    }
 
     // A core picture of the first well, 1040-1100 m measured.
     QImage picture(40, 120, QImage::Format_RGB32);
@@ -306,7 +339,9 @@ void TstPdmvMultiWellRoundTrip::cleanup()
     m_project.reset();
     m_curves.clear();
     m_lito.clear();
+    m_secondLito.reset();
     m_wells.clear();
+    m_styles.clear();
 }
 
 QSharedPointer<PdmvMultiWellDisplay> TstPdmvMultiWellRoundTrip::create(const QList<PdmSharedWell> &wells,
@@ -413,6 +448,65 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
     log->yAxe(log->numYAxes() - 1)->adjustAxe(log->yAxe(0), 20, 120, 5, 45);
     log->setGridVisible(true, true);
     log->setGridStep(true, 2, 0.5);
+
+    // GR of the second well coloured by its RHOB (a curve of another track) on a gradient of the list.
+    const QList<PdmvMultiWellDisplay::SharedTrack> secondLogs = d->trackListByType(1, PdmvTrack::LogType);
+    auto *secondGr = secondLogs.isEmpty() ? nullptr : qobject_cast<PdmvLogTrack *>(secondLogs.first().data());
+    if (!secondGr || secondGr->numYAxes() == 0) {
+        *error = QStringLiteral("no GR track in the second well");
+        return false;
+    }
+    PdmvFillInfo scale;
+    scale.mode = SgLineSeries::FILL_LEFT;
+    scale.styleMode = PdmvFillInfo::ColorScaleStyle;
+    scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstRoundTrip"));
+    scale.stylerCurve = m_wells[1].rhob;
+    scale.stylerMin = 2.2;
+    scale.stylerMax = 2.5;
+    scale.brush->setFillStyle(FS_SOLID);
+    scale.brush->setFgColor(SgColor(120, 120, 120));
+    secondGr->setLogFillStyle(secondGr->yAxe(0)->series().front(), scale, true);
+
+    // The lithology track shows the well's second lithology curve, not its first.
+    const QList<PdmvMultiWellDisplay::SharedTrack> litos = d->trackListByType(0, PdmvTrack::LitoType);
+    auto *lito = litos.isEmpty() ? nullptr : qobject_cast<PdmvLitoTrack *>(litos.first().data());
+    if (!lito || !lito->setLito(m_secondLito, *error))
+        return false;
+
+    // Subtitles, header and background colours of a few tracks of every kind.
+    const QList<PdmvMultiWellDisplay::SharedTrack> layers3 = d->trackListByType(2, PdmvTrack::LayerType);
+    const struct {
+        PdmvTrack *track;
+        const char *subtitle;
+        SgFont font;
+        SgColor header, background;
+    } dressed[] = {
+        {lito, "Testemunho", SgFont("Arial", 8, SgColor(150, 0, 0), TS_BOLD, CENTER), SgColor(250, 235, 170),
+         SgColor(255, 250, 225)},
+        {log, "Raios gama", SgFont("Arial", 7, SgColor(0, 0, 160), TS_ITALIC, CENTER), SgColor(205, 225, 250),
+         SgColor(240, 245, 255)},
+        {markers.first().data(), "Topos", SgFont("Arial", 9, SgColor(0, 110, 0), TS_PLAIN, CENTER),
+         SgColor(210, 245, 210), SgColor(250, 250, 235)},
+        // Upright: the state keeps only whether the text stands.
+        {layers3.isEmpty() ? nullptr : layers3.first().data(), "C", SgFont("Arial", 6, SgColor(), TS_BOLD, CENTER, 90),
+         SgColor(240, 200, 240), SgColor(235, 235, 250)},
+    };
+    for (const auto &entry : dressed) {
+        auto *subtitle = entry.track ? dynamic_cast<SgTextAreaColspan *>(entry.track->subtitleArea()) : nullptr;
+        if (!subtitle) {
+            *error = QStringLiteral("a track without its subtitle row");
+            return false;
+        }
+        subtitle->setText(entry.subtitle);
+        m_styles.push_back(std::make_unique<SgStyle>(new SgPen(SgColor(90, 90, 90), LS_CONTINUOUS, 0.2),
+                                                     new SgBrush(FS_SOLID, SgColor(255, 255, 200)),
+                                                     new SgFont(entry.font)));
+        subtitle->changeStyle(m_styles.back().get());
+        subtitle->setTextSize(9, 6);
+        SgColor header = entry.header, background = entry.background;
+        entry.track->setHeaderColor(&header);
+        entry.track->setBackgroundColor(&background);
+    }
     return true;
 }
 
@@ -448,10 +542,28 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
             held << QStringLiteral("dims=") + value.section(m_wells[0].res->id().toString() + ":", 1).left(1);
     }
     held.sort();
-    QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=1", "fillMode=3", "fillMode=4", "filter=", "filter=", "filter=A", "filter=T",
-                                "hasMaster=true", "imageId=core1", "patternTag=bricks", "rangeFilter=0", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
-                                "styleMode=1", "styleMode=4"}));
+    QCOMPARE(held, QStringList({"dims=0", "dims=2", "fillMode=1", "fillMode=1", "fillMode=3", "fillMode=4", "filter=",
+                                "filter=", "filter=A", "filter=T", "hasMaster=true", "imageId=core1", "patternTag=bricks",
+                                "rangeFilter=0", "rangeFilter=0", "rangeFilter=3", "rangeFilter=7", "styleMode=0",
+                                "styleMode=1", "styleMode=3", "styleMode=4"}));
+    // And the lithology curve shown, the subtitles and the colours given.
+    QStringList dressed;
+    for (int t = 1; t <= saved.value(QStringLiteral("well1_nTrack")).toInt(); ++t) {
+        const QString prefix = QStringLiteral("well1_track%1_").arg(t);
+        if (saved.value(prefix + QStringLiteral("type")).toInt() == PdmvTrack::LitoType)
+            QCOMPARE(saved.value(prefix + QStringLiteral("curves")).toString(), m_secondLito->id().toString());
+        if (!saved.value(prefix + QStringLiteral("subtitle")).toString().isEmpty())
+            dressed << saved.value(prefix + QStringLiteral("subtitle")).toString();
+    }
+    QCOMPARE(dressed, QStringList({"Raios gama", "Testemunho", "Topos"}));
+    QVERIFY(saved.value(QStringLiteral("well3_track%1_subtitleVertical").arg(saved.value(QStringLiteral("well3_nTrack")).toInt()))
+                .toBool());
     const QImage first = render();
+    // The picture's depths on the master axis.
+    const SgPolygon *scale = m_display->imageScaleSeries(QStringLiteral("core1"));
+    QVERIFY(scale && scale->data());
+    double scaleTop = 0, scaleBottom = 0;
+    QVERIFY(scale->data()->domain(&scaleTop, &scaleBottom));
 
     // Built again from the state, as the viewer does when it reloads: the new display replaces
     // the one shown.
@@ -467,6 +579,25 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     const QStringList differences = tstRtDifferences(saved, again, QRegularExpression());
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 
+    // Each picture shown again has its depths on the master axis again.
+    QStringList shown;
+    for (int w = 0; w < m_display->numWells(); ++w) {
+        for (const PdmvMultiWellDisplay::SharedTrack &track : m_display->trackListByType(w, PdmvTrack::ImageType)) {
+            for (const QString &name : qobject_cast<PdmvImageTrack *>(track.data())->imageIds()) {
+                shown << name;
+                SgPolygon *series = m_display->imageScaleSeries(name);
+                QVERIFY2(series, qPrintable(name));
+                const std::list<SgSeries *> &computed = m_display->masterAxe()->calcSeries();
+                QVERIFY(std::find(computed.begin(), computed.end(), series) != computed.end());
+                double top = 0, bottom = 0;
+                QVERIFY(series->data() && series->data()->domain(&top, &bottom));
+                QCOMPARE(top, scaleTop);
+                QCOMPARE(bottom, scaleBottom);
+            }
+        }
+    }
+    QCOMPARE(shown, QStringList({"core1"}));
+
     const QImage second = render();
     const double fraction = tstRtDifferingFraction(first, second);
     if (fraction > 0.005 || qEnvironmentVariableIsSet("ZORNA_KEEP_RENDERS")) {
@@ -474,6 +605,43 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
         second.save(QStringLiteral("roundTrip.second.png"));
     }
     QVERIFY2(fraction <= 0.005, qPrintable(QString::number(fraction)));
+}
+
+// A template written from the first well: every well built from it gets that well's subtitles
+// and its header and background colours (a template keeps no subtitle font).
+void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
+{
+    QString error;
+    QVERIFY2(buildEveryKind(&error), qPrintable(error));
+    QVariantMap saved;
+    m_display->saveState(saved, {}, -1);
+    QString text;
+    QVERIFY(m_display->writeTemplateToText(&text, 0, QStringLiteral("Modelo"), QString(), QString(), {}));
+    PdmDepthVisualizationMode datum;
+    m_display = m_host->createMultiWellDisplay(wells(), {}, m_curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+                                               m_project, m_wells[0].dm.get(), m_markers.get(), text, m_images.get(),
+                                               &datum, &error);
+    QVERIFY2(m_display, qPrintable(error));
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    const int tracks = saved.value(QStringLiteral("well1_nTrack")).toInt();
+    QStringList subtitles;
+    for (int w = 1; w <= 3; ++w) {
+        QCOMPARE(again.value(QStringLiteral("well%1_nTrack").arg(w)).toInt(), tracks);
+        for (int t = 1; t <= tracks; ++t) {
+            const QString from = QStringLiteral("well1_track%1_").arg(t), to = QStringLiteral("well%1_track%2_").arg(w).arg(t);
+            for (const char *key : {"template", "subtitle", "subtitleColor", "headerColor", "backgroundColor"})
+                QVERIFY2(again.value(to + QLatin1String(key)) == saved.value(from + QLatin1String(key)),
+                         qPrintable(to + QLatin1String(key)));
+            if (w == 1 && !again.value(to + QStringLiteral("subtitle")).toString().isEmpty())
+                subtitles << again.value(to + QStringLiteral("subtitle")).toString();
+        }
+    }
+    QCOMPARE(subtitles, QStringList({"Raios gama", "Testemunho", "Topos"}));
+    const QImage picture = render();
+    QVERIFY(!picture.isNull());
+    if (qEnvironmentVariableIsSet("ZORNA_KEEP_RENDERS"))
+        picture.save(QStringLiteral("roundTrip.template.png"));
 }
 
 void TstPdmvMultiWellRoundTrip::missingObjectsLeftOutTheRestShown_data()

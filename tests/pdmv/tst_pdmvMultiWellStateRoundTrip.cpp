@@ -260,7 +260,7 @@ void TstPdmvMultiWellStateRoundTrip::missingObjectsLeftOut()
     QVERIFY2(dump.contains(QStringLiteral("datumBase=1,datumDepths={[1]=1100,[2]=1210}")), qPrintable(dump.right(200)));
     QVERIFY(!dump.contains(QStringLiteral("W1.RHOB")));
     QVERIFY(dump.contains(QStringLiteral("W3.RHOB")));
-    QVERIFY(dump.contains(QStringLiteral("curves={},headerColor=<SgColor>,imageCount=0,templateName=\"ImageTrack\"")));
+    QVERIFY(dump.contains(QStringLiteral("curves={},headerColor=<SgColor>,imageCount=0,subtitle=\"\",")));
     QVERIFY(!dump.contains(QStringLiteral("core1")));
     QVERIFY(!dump.contains(QStringLiteral("W2.")));
     // The well tables are the first and the third well's, closed up.

@@ -91,6 +91,13 @@ local body = {
         },
       },
       height = 0,
+      subtitle = '',
+      subtitleColor = 'local c = SgColor(255, 255, 255) return c',
+      subtitleHeight = 25,
+      subtitleVertical = 0,
+      subtitleTextSize = 0,
+      subtitleMinTextSize = 0,
+      subtitleColspan = 1,
       curves = {
         [1] = {
           name = 'GR',

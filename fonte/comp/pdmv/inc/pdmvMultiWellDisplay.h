@@ -22,6 +22,7 @@
 class PdmDataManager;
 class PdmfmImageManager;
 class SgPolygon;
+class Unit;
 class PdmProject;
 class PdmvDatumOverlay;
 class PdmvDisplayOverlayManager;
@@ -183,6 +184,9 @@ public:
     // or removed. Errors go to the warning sink in one message.
     bool updateTrackImages(int well, int track);
     void removeImageScaleSeries(const QString &name);
+    // The pictures the image tracks show without their scale series (a display built from a
+    // saved state) get the one placing them makes.
+    void addShownImageScaleSeries();
     // Where the choice of images comes from (the image manager by default; tests answer here).
     typedef std::function<QStringList(const PdmSharedWell &well, const QStringList &shown)> ImageChooser;
     void setImageChooser(const ImageChooser &chooser) { m_imageChooser = chooser; }
@@ -281,6 +285,10 @@ private:
     // did not fit.
     bool placeImage(int well, int column, PdmvImageTrack *image, const QString &name, const QString &path,
                     QString *reason, bool *badLimits);
+    // The picture's depths in the display's index unit and datum; false with the reason.
+    bool imageDepths(const QString &name, double *top, double *bottom, Unit *unit, QString *reason) const;
+    // The picture's depths as a series of the master axis, whose limits then reach them.
+    void addImageScaleSeries(const QString &name, double top, double bottom, const Unit &unit);
     // The script's callbacks: each checks its arguments and never raises.
     static int luaDisplayChanged(lua_State *L);
     static int luaGetDataSrc(lua_State *L);

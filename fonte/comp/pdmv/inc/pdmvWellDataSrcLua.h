@@ -14,8 +14,11 @@ class PdmvDisplay;
 // What "GetDataSrc" gives a display script for one well: the data source of a column kind
 // ("lito", "ihc", "marker", "layer", "biostrat") or of a numeric or multiple curve by identity
 // (on dimension dim), in the display's index work unit. Pushes the source and its kind (the kind
-// text, or the curve kind); false, with nothing pushed, when none can be made.
+// text, or the curve kind); false, with nothing pushed, when none can be made. A curve identity
+// given with "lito" names the lithology curve (numeric, on an interval index) instead of the
+// well's first one: a restored track shows the curve it was saved with.
 PDMV_EXPORT bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell &well,
-                                     PdmDataManager *dataManager, const QString &name, int dim);
+                                     PdmDataManager *dataManager, const QString &name, int dim,
+                                     const QString &curveIdentity = QString());
 
 #endif

@@ -458,6 +458,8 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     // answers only now that it has its style manager.
     if (display->base())
         display->base()->loadData();
+    // Pictures the script showed from a saved state: on the master axis as placed ones are.
+    display->addShownImageScaleSeries();
     auto *tasks = new PdmvWellTaskManager(this, display.data());
     m_graphic->setTaskManager(tasks);
     display->setTaskManager(tasks);

@@ -1173,8 +1173,10 @@ int PdmvMultiWellDisplay::luaGetDataSrc(lua_State *L)
     const QString name = QString::fromUtf8(lua_tostring(L, 1));
     const double dimValue = lua_isnumber(L, 2) ? lua_tonumber(L, 2) : 0.0;
     const int dim = std::isfinite(dimValue) && std::fabs(dimValue) < 1e9 ? int(std::trunc(dimValue)) : -1;
+    // A fourth argument: the lithology curve wanted.
+    const QString curve = lua_type(L, 4) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, 4)) : QString();
     const int top = lua_gettop(L);
-    if (!pdmvPushWellDataSrc(L, self, self->m_wells.at(well), self->m_dataManager, name, dim)) {
+    if (!pdmvPushWellDataSrc(L, self, self->m_wells.at(well), self->m_dataManager, name, dim, curve)) {
         lua_settop(L, top);
         lua_pushnil(L);
         return 1;

@@ -281,22 +281,60 @@ void PdmvMultiWellDisplay::removeImageScaleSeries(const QString &name)
     delete series;
 }
 
+bool PdmvMultiWellDisplay::imageDepths(const QString &name, double *top, double *bottom, Unit *unit,
+                                       QString *reason) const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::imageDepths");
+    PdmvStyleManager *styles = styleManager();
+    *unit = styles ? styles->indexWorkUnit() : Unit();
+    const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
+    // The style manager asks its limits source, else the project's images.
+    const bool known = styles && styles->knowsImageLimits();
+    QString message;
+    if (known && styles->imageLimits(name, *unit, datum, top, bottom, &message) && *bottom >= *top)
+        return true;
+    *reason = !message.isEmpty() ? message
+                                 : known ? tr("os limites da imagem selecionada estão incorretos")
+                                         : tr("imagem não encontrada");
+    return false;
+}
+
+void PdmvMultiWellDisplay::addImageScaleSeries(const QString &name, double top, double bottom, const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::addImageScaleSeries");
+    removeImageScaleSeries(name);
+    auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0}, unit.symbol().toStdString());
+    auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
+    if (m_masterAxe)
+        m_masterAxe->addCalcSeries(series);
+    m_imageScaleSeries.insert(name, series);
+}
+
+void PdmvMultiWellDisplay::addShownImageScaleSeries()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::addShownImageScaleSeries");
+    for (int w = 0; w < numWells(); ++w) {
+        for (const SharedTrack &track : trackListByType(w, PdmvTrack::ImageType)) {
+            auto *image = qobject_cast<PdmvImageTrack *>(track.data());
+            for (const QString &name : image ? image->imageIds() : QStringList()) {
+                double top = 0, bottom = 0;
+                Unit unit;
+                QString reason;
+                if (!m_imageScaleSeries.contains(name) && imageDepths(name, &top, &bottom, &unit, &reason))
+                    addImageScaleSeries(name, top, bottom, unit);
+            }
+        }
+    }
+}
+
 bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *image, const QString &name,
                                       const QString &path, QString *reason, bool *badLimits)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::placeImage");
-    PdmvStyleManager *styles = styleManager();
-    const Unit unit = styles ? styles->indexWorkUnit() : Unit();
-    const PdmDepthVisualizationMode datum = styles ? styles->indexWorkDatum() : PdmDepthVisualizationMode();
-    // The style manager asks its limits source, else the project's images.
-    const bool known = styles && styles->knowsImageLimits();
     double top = 0, bottom = 0;
-    QString message;
-    if (!known || !styles->imageLimits(name, unit, datum, &top, &bottom, &message) || bottom < top) {
+    Unit unit;
+    if (!imageDepths(name, &top, &bottom, &unit, reason)) {
         *badLimits = true;
-        *reason = !message.isEmpty() ? message
-                                     : known ? tr("os limites da imagem selecionada estão incorretos")
-                                             : tr("imagem não encontrada");
         return false;
     }
     SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
@@ -330,12 +368,7 @@ bool PdmvMultiWellDisplay::placeImage(int well, int column, PdmvImageTrack *imag
                                         placement.rightCut, error))
             *reason = error;
     }
-    removeImageScaleSeries(name);
-    auto *source = new SgPolygonDataSrc("ScaleMapDataSrc", {top, bottom}, "m", {0.0, 0.0}, unit.symbol().toStdString());
-    auto *series = new SgPolygon("ScaleMapSeries", source, true, true);
-    if (m_masterAxe)
-        m_masterAxe->addCalcSeries(series);
-    m_imageScaleSeries.insert(name, series);
+    addImageScaleSeries(name, top, bottom, unit);
     return true;
 }
 

@@ -37,8 +37,20 @@ PdmSharedCurve pdmvWdsFirstCurve(const PdmSharedWell &well, PdmDataManager *data
     return curves.isEmpty() ? PdmSharedCurve() : curves.first();
 }
 
+// The lithology curve of that identity: numeric, on an interval index; null otherwise.
+PdmSharedNumericCurve pdmvWdsLithologyCurve(PdmDataManager *dataManager, const QString &identity)
+{
+    CALL_STACK_SCOPE("pdmvWdsLithologyCurve");
+    const PdmSharedCurve curve = dataManager ? dataManager->typedObject<PdmCurve>(PdmId::fromString(identity))
+                                             : PdmSharedCurve();
+    const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+    if (!group || !group->index() || group->index()->kind() != PdmIndex::IntervalKind)
+        return PdmSharedNumericCurve();
+    return curve.objectCast<PdmNumericCurve>();
+}
+
 bool pdmvWdsPushKind(lua_State *L, PdmvDisplay *display, const PdmSharedWell &well, PdmDataManager *dataManager,
-                     const QString &name)
+                     const QString &name, const QString &curveIdentity)
 {
     CALL_STACK_SCOPE("pdmvWdsPushKind");
     const Unit unitX = display->styleManager() ? display->styleManager()->indexWorkUnit() : Unit();
@@ -53,7 +65,9 @@ bool pdmvWdsPushKind(lua_State *L, PdmvDisplay *display, const PdmSharedWell &we
     std::function<void()> drop;
     if (name == QLatin1String("lito")) {
         const PdmSharedNumericCurve curve =
-            pdmvWdsFirstCurve(well, dataManager, QStringLiteral("LithologyInternalCode"), false).objectCast<PdmNumericCurve>();
+            !curveIdentity.isEmpty()
+                ? pdmvWdsLithologyCurve(dataManager, curveIdentity)
+                : pdmvWdsFirstCurve(well, dataManager, QStringLiteral("LithologyInternalCode"), false).objectCast<PdmNumericCurve>();
         if (!curve || curve->type() != PdmCurve::NumericCurveType || !loaded(curve))
             return false;
         auto *lito = new PdmvLitoDataSrc(curve, display->host(), unitX, Unit(), datum);
@@ -101,14 +115,14 @@ bool pdmvWdsPushKind(lua_State *L, PdmvDisplay *display, const PdmSharedWell &we
 } // namespace
 
 bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell &well, PdmDataManager *dataManager,
-                         const QString &name, int dim)
+                         const QString &name, int dim, const QString &curveIdentity)
 {
     CALL_STACK_SCOPE("pdmvPushWellDataSrc");
     if (!display || !well)
         return false;
     if (name == QLatin1String("lito") || name == QLatin1String("marker") || name == QLatin1String("ihc")
         || name == QLatin1String("biostrat") || name == QLatin1String("layer"))
-        return pdmvWdsPushKind(L, display, well, dataManager, name);
+        return pdmvWdsPushKind(L, display, well, dataManager, name, curveIdentity);
     if (!dataManager)
         return false;
     const PdmId id = PdmId::fromString(name);
