@@ -512,6 +512,8 @@ void TstPdmvMultiWellDisplay::getDataSrc_data()
     QTest::newRow("past the wells") << QStringLiteral("'marker', 0, 3") << QStringLiteral("nil");
     QTest::newRow("well not whole") << QStringLiteral("'marker', 0, 1.5") << QStringLiteral("nil");
     QTest::newRow("no lithology curve") << QStringLiteral("'lito', 0, 1") << QStringLiteral("nil");
+    // A named lithology curve must be one: numeric on an interval index.
+    QTest::newRow("lithology named by a log") << QStringLiteral("'lito', 0, 2, GR") << QStringLiteral("nil");
     QTest::newRow("not an identity") << QStringLiteral("'abc', 0, 1") << QStringLiteral("nil");
     QTest::newRow("marker") << QStringLiteral("'marker', 0, 2") << QStringLiteral("SglDataSrc,marker");
     QTest::newRow("layer") << QStringLiteral("'layer', 0, 1") << QStringLiteral("SglDataSrc,layer");

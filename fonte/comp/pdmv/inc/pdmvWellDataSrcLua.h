@@ -15,7 +15,7 @@ class PdmvDisplay;
 // ("lito", "ihc", "marker", "layer", "biostrat") or of a numeric or multiple curve by identity
 // (on dimension dim), in the display's index work unit. Pushes the source and its kind (the kind
 // text, or the curve kind); false, with nothing pushed, when none can be made. A curve identity
-// given with "lito" names the lithology curve (numeric, on an interval index) instead of the
+// given with "lito" names the well's lithology curve (numeric, on an interval index) instead of the
 // well's first one: a restored track shows the curve it was saved with.
 PDMV_EXPORT bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell &well,
                                      PdmDataManager *dataManager, const QString &name, int dim,

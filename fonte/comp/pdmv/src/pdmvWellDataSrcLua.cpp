@@ -37,14 +37,15 @@ PdmSharedCurve pdmvWdsFirstCurve(const PdmSharedWell &well, PdmDataManager *data
     return curves.isEmpty() ? PdmSharedCurve() : curves.first();
 }
 
-// The lithology curve of that identity: numeric, on an interval index; null otherwise.
-PdmSharedNumericCurve pdmvWdsLithologyCurve(PdmDataManager *dataManager, const QString &identity)
+// The well's lithology curve of that identity: numeric, on an interval index; null otherwise.
+PdmSharedNumericCurve pdmvWdsLithologyCurve(const PdmSharedWell &well, PdmDataManager *dataManager,
+                                            const QString &identity)
 {
     CALL_STACK_SCOPE("pdmvWdsLithologyCurve");
     const PdmSharedCurve curve = dataManager ? dataManager->typedObject<PdmCurve>(PdmId::fromString(identity))
                                              : PdmSharedCurve();
     const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-    if (!group || !group->index() || group->index()->kind() != PdmIndex::IntervalKind)
+    if (!group || group->well() != well || !group->index() || group->index()->kind() != PdmIndex::IntervalKind)
         return PdmSharedNumericCurve();
     return curve.objectCast<PdmNumericCurve>();
 }
@@ -66,7 +67,7 @@ bool pdmvWdsPushKind(lua_State *L, PdmvDisplay *display, const PdmSharedWell &we
     if (name == QLatin1String("lito")) {
         const PdmSharedNumericCurve curve =
             !curveIdentity.isEmpty()
-                ? pdmvWdsLithologyCurve(dataManager, curveIdentity)
+                ? pdmvWdsLithologyCurve(well, dataManager, curveIdentity)
                 : pdmvWdsFirstCurve(well, dataManager, QStringLiteral("LithologyInternalCode"), false).objectCast<PdmNumericCurve>();
         if (!curve || curve->type() != PdmCurve::NumericCurveType || !loaded(curve))
             return false;
