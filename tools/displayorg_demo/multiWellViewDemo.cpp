@@ -68,8 +68,8 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
             return false;
         }
     }
-    // --backup: the first well's GR wraps onto a backup scale from 150 to 300, as its curve
-    // style would ask; the header then shows both scales.
+    // --backup: the first well's GR goes on past 90 gAPI on a backup scale up to 170, as its
+    // curve style would ask; the header then shows both scales.
     if (args.contains(QStringLiteral("--backup"))) {
         const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(0, PdmvTrack::LogType);
         auto *log = logs.isEmpty() ? nullptr : qobject_cast<PdmvLogTrack *>(logs.first().data());
@@ -77,7 +77,8 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
             *message = QStringLiteral("no log track in the first well");
             return false;
         }
-        log->setLogAxeBackup(log->yAxe(0), true, 150, 300);
+        log->setLogAxeBackup(log->yAxe(0), true, 90, 170);
+        host->relayout();
     }
     const int scale = demoViewArg(args, QStringLiteral("--zoom")).toInt();
     if (scale > 0 && (!zoom || !zoom->zoomToScale(scale))) {
