@@ -565,6 +565,30 @@ void TstPdmvTemplateWriter::logHeaderBackupAxis()
              qPrintable(error));
     lua_settop(env->state(), top);
     qDeleteAll(m_host->takeReaderObjects());
+
+    // A display built from the template has the backup and the height back: its own template
+    // says the same of its header.
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &each : m_wells)
+        curves << each.gr << each.rhob;
+    const QSharedPointer<PdmvMultiWellDisplay> rebuilt = m_host->createMultiWellDisplay(
+        {m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), m_wells[0].dm.get(), nullptr, text, nullptr, nullptr, &error);
+    QVERIFY2(rebuilt, qPrintable(error));
+    QString again;
+    QVERIFY(rebuilt->writeTemplateToText(&again, 0, QString(), QString(), QString(), {}));
+    const auto header = [](const QString &written) {
+        QStringList lines;
+        for (const QString &line : written.split(QLatin1Char('\n'))) {
+            const QString t = line.trimmed();
+            if (t.startsWith(QLatin1String(",backup")) || t.startsWith(QLatin1String("headerPresentation"))
+                || t.startsWith(QLatin1String("titleVertical")) || t.startsWith(QLatin1String("height")))
+                lines << t;
+        }
+        return lines;
+    };
+    QVERIFY(header(text).contains(QStringLiteral(",backupRight = 300")));
+    QCOMPARE(header(again), header(text));
 }
 
 void TstPdmvTemplateWriter::baseWellQuestion()
