@@ -254,8 +254,9 @@ end
 -- cannot be that low. Kept for the header of the first log when there is none yet.
 function LogTrack:setHeaderHeight(height)
   if type(height) ~= "number" or height <= 0 then return false end
+  if self.axesHeader and not self.axesHeader:setHeight(height) then return false end
   self.headerHeight = height
-  return self.axesHeader == nil or self.axesHeader:setHeight(height)
+  return true
 end
 
 -- A reader's "axes" (header settings and backup axes, by log position "id" from 0) and "height".
