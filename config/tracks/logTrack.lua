@@ -250,8 +250,9 @@ function LogTrack:setLogAxeHeader(index, presentation, vertical)
   if vertical ~= nil then self.axesHeader:setTitleVertical(log.axe, vertical == true) end
 end
 
--- The header's height (mm from the display's title band to the plot); false when the header
--- cannot be that low. Kept for the header of the first log when there is none yet.
+-- The header's height: mm from the display's title band to the plot for one curve (each further
+-- curve of the fullest track adds its row); false when it is less than the display's least.
+-- Kept for the header of the first log when there is none yet.
 function LogTrack:setHeaderHeight(height)
   if type(height) ~= "number" or height <= 0 then return false end
   if self.axesHeader and not self.axesHeader:setHeight(height) then return false end
