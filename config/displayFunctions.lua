@@ -39,13 +39,17 @@ function OwnedAxe(...)
   return axe
 end
 
--- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high.
+-- Margins of 5 mm, a title band of 8 mm and the track headers below it, 25 mm high for one curve
+-- and 12 mm more for each further curve of the fullest log track (up to 8), so that each curve's
+-- scale and title keep their room. The bottom of the headers is the log headers' height
+-- guideline: a set header height moves it down.
 LeftMarginGuide = SgFixedGuideline:new(g, g:leftGuideline(), 5)
 RightMarginGuide = SgFixedGuideline:new(g, g:rightGuideline(), -5)
 TopMarginGuide = SgFixedGuideline:new(g, g:topGuideline(), -5)
 BottomMarginGuide = SgFixedGuideline:new(g, g:bottomGuideline(), 5)
 TitleGuide = SgFixedGuideline:new(g, TopMarginGuide, -8)
-BottomHeaderGuide = SgFixedGuideline:new(g, TitleGuide, -25)
+BottomHeaderGuide = SgAxeGuideline:new(g, TitleGuide, -25, -109, 1, 8)
+HeaderHeightGuide = BottomHeaderGuide
 
 ------------------------------------------------------------------------------------------------
 -- Change history: actions with their undo and redo functions; a group gathers the actions
@@ -554,6 +558,7 @@ local function addTrackFromTable(display, t, unit)
   if track.addLog then
     fillLogTrack(track, t)
     adjustLogAxes(track, t)
+    if track.applyHeaderTable then track:applyHeaderTable(t) end
   end
   if track.addImage then fillImageTrack(track, t) end
   if track.reload then

@@ -26,7 +26,9 @@ local function plainStyle(color)
                      SgFont:new("Arial", 7, black, TS_PLAIN, CENTER))
 end
 
--- The header turns from the title text into an axis area on the first log, and back on the last.
+-- The header turns from the title text into the well-log header on the first log, and back on
+-- the last. Its rows end at the track's subtitle; its curves and its height move the display's
+-- header bottom (HeaderHeightGuide, when the display gives one), which every track shares.
 function LogTrack:showAxesHeader(axe)
   if self.axesHeader then
     self.axesHeader:addAxe(axe)
@@ -35,16 +37,17 @@ function LogTrack:showAxesHeader(axe)
   g:removeArea(self.titleHeader)
   -- Kept to come back on the last log's removal; the display deletes it if it is still off then.
   if DisplayKeepsSpareArea then DisplayKeepsSpareArea(self.titleHeader) end
-  local header = SgAxeArea:new(g, "Header", self.column.left, self.column.right, self.subtitleGuide, TitleGuide, axe)
+  local header = SglLogAxeArea:new(g, "Header", self.column.left, self.column.right, self.subtitleGuide, TitleGuide,
+                                   HeaderHeightGuide, axe)
   header:changeStyle(plainStyle(dark_gray))
-  header:setShowTitles(true)
-  header:setTitleSize(0.4)
   if self.titleStyle then header:changeTitleStyle(self.titleStyle) end
   if self.titleTextSize then header:setTextSize(self.titleTextSize[1], self.titleTextSize[2]) end
   self.axesHeader = header
   self.header.area = header
   self.header.type = "log"
   self.areas[#self.areas + 1] = header
+  if HeaderHeightGuide then HeaderHeightGuide:addArea(header) end
+  if self.headerHeight then header:setHeight(self.headerHeight) end
 end
 
 -- The title font of the axes header is its title style (the one the saved state keeps); it and the
@@ -73,6 +76,7 @@ function LogTrack:hideAxe(axe)
     return
   end
   g:removeArea(header)
+  if HeaderHeightGuide then HeaderHeightGuide:removeArea(header) end
   for i, a in ipairs(self.areas) do
     if a == header then table.remove(self.areas, i) break end
   end
@@ -133,6 +137,7 @@ end
 function LogTrack:removeLog(pos)
   local log = self.logs[pos]
   if not log then return false end
+  self:dropBackup(log)
   table.remove(self.logs, pos)
   rebuildLists(self)
   self:hideAxe(log.axe)
@@ -173,6 +178,37 @@ function LogTrack:setLogAxeTitle(index, title)
   if a then a:setNameExt(title) end
 end
 
+-- A backup axis: the log's curve drawn again on a second scale (where it wraps past the first),
+-- that scale shown in the header with the log's. The header records it; this track makes it,
+-- the display deletes it. The program's style manager may replace it: it is always asked of the
+-- header, never kept here.
+function LogTrack:backupAxe(log)
+  return self.axesHeader and log and self.axesHeader:backupAxe(log.axe) or nil
+end
+
+function LogTrack:dropBackup(log)
+  local backup = self:backupAxe(log)
+  if not backup then return end
+  self.axesHeader:removeBackupAxe(log.axe)
+  -- The plot area lets the series go without deleting it: the log's own axis still holds it.
+  self.plotArea:removeAxe(backup)
+  backup:delete()
+end
+
+function LogTrack:makeBackup(log, left, right)
+  local backup = self:backupAxe(log)
+  if not backup then
+    backup = OwnedAxe(log.axe:name() .. "Backup", Y_AXE, HORIZONTAL, false)
+    backup:setTextBorderMargin(true)
+    backup:setTextSize(7, 5)
+    self.plotArea:addSeries(log.series, backup, false)
+    self.axesHeader:addBackupAxe(log.axe, backup)
+  end
+  if left and right and left ~= right then backup:setLimits(left, right) end
+  return backup
+end
+
+-- has: whether the log at index has a backup between left and right (the curve style's limits).
 function LogTrack:setLogAxeBackup(index, has, left, right)
   self.backup = self.backup or {}
   self.backup[index] = has and {left, right} or nil
@@ -180,6 +216,68 @@ function LogTrack:setLogAxeBackup(index, has, left, right)
   self:styleSet("LIMIT_L_BKUP", a, left)
   self:styleSet("LIMIT_R_BKUP", a, right)
   self:styleSet("LIMIT_HAS_BKUP", a, has)
+  local log = self.logs[index]
+  if not log or not self.axesHeader then return end
+  if has and left and right and left ~= right then
+    self:makeBackup(log, left, right)
+  else
+    self:dropBackup(log)
+  end
+end
+
+-- The scale of a log's backup axis as a saved display or a template gives it ("backupLog",
+-- "backupShowMinor", "backupScaleMode", the step as "backupStep" or "backupIntervalValue" or the
+-- text "backupInterval", "backupSubdivision", "backupTextMargin").
+function LogTrack:setLogAxeBackupScale(index, scale)
+  local backup = self:backupAxe(self.logs[index])
+  if not backup or type(scale) ~= "table" then return end
+  if scale.backupLog ~= nil then backup:setLog(scale.backupLog == true) end
+  if scale.backupShowMinor ~= nil then backup:setShowMinor(scale.backupShowMinor == true) end
+  local step = tonumber(scale.backupStep) or tonumber(scale.backupIntervalValue) or tonumber(scale.backupInterval)
+  if scale.backupScaleMode == false and step and step > 0 then
+    local divisions = tonumber(scale.backupSubdivision) or 0
+    backup:setStep(step, divisions > 0 and step / (divisions + 1) or 0)
+  end
+  if tonumber(scale.backupTextMargin) then backup:setTextMargin(tonumber(scale.backupTextMargin)) end
+end
+
+-- How the header shows the log at index: presentation 0 chosen by the room, 1 scale, 2 limits,
+-- 3 title over a line; its title vertical or not.
+function LogTrack:setLogAxeHeader(index, presentation, vertical)
+  local log = self.logs[index]
+  if not log or not self.axesHeader then return end
+  if type(presentation) == "number" then self.axesHeader:setHeaderPresentation(log.axe, presentation) end
+  if vertical ~= nil then self.axesHeader:setTitleVertical(log.axe, vertical == true) end
+end
+
+-- The header's height: mm from the display's title band to the plot for one curve (each further
+-- curve of the fullest track adds its row); false when it is less than the display's least.
+-- Kept for the header of the first log when there is none yet.
+function LogTrack:setHeaderHeight(height)
+  if type(height) ~= "number" or height <= 0 then return false end
+  if self.axesHeader and not self.axesHeader:setHeight(height) then return false end
+  self.headerHeight = height
+  return true
+end
+
+-- A reader's "axes" (header settings and backup axes, by log position "id" from 0) and "height".
+function LogTrack:applyHeaderTable(t)
+  if type(t.axes) == "table" then
+    for i = 1, table.maxn(t.axes) do
+      local a = t.axes[i]
+      local log = type(a) == "table" and type(a.id) == "number" and self.logs[a.id + 1]
+      if log then
+        self:setLogAxeHeader(a.id + 1, a.header, a.vertical)
+        if a.backup then
+          local left, right = tonumber(a.backupLeft), tonumber(a.backupRight)
+          if not left or not right or left == right then left, right = log.axe:limits(0, 0) end
+          self:makeBackup(log, left, right)
+          self:setLogAxeBackupScale(a.id + 1, a)
+        end
+      end
+    end
+  end
+  if t.height then self:setHeaderHeight(tonumber(t.height)) end
 end
 
 -- Settings of one log go to its series and to the style manager, which keeps them for the display.

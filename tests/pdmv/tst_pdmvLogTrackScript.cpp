@@ -30,9 +30,11 @@
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgTransformation.h"
+#include "sglLogAxeArea.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,6 +49,7 @@ private slots:
     void fieldsAndAreas();
     void logsFollowedByHeader_data();
     void logsFollowedByHeader();
+    void headerHeightFollowsCurves();
     void styleAndFillReachTheSeries();
     void trackRendersWithGaps_data();
     void trackRendersWithGaps();
@@ -197,14 +200,29 @@ void tst_PdmvLogTrackScript::logsFollowedByHeader_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<bool>("axesHeader");
-    QTest::newRow("three logs") << "+GR +RHOB +NPHI" << QStringList({"GR", "RHOB", "NPHI"}) << true;
-    QTest::newRow("every dimension") << "*RES" << QStringList({"RES (RASA)", "RES (MEDIA)", "RES (2)"}) << true;
-    QTest::newRow("middle removed") << "+GR +RHOB +NPHI -RHOB" << QStringList({"GR", "NPHI"}) << true;
-    QTest::newRow("last moved first") << "+GR +RHOB +NPHI >NPHI0" << QStringList({"NPHI", "GR", "RHOB"}) << true;
-    QTest::newRow("first moved last") << "+GR +RHOB +NPHI >GR2" << QStringList({"RHOB", "NPHI", "GR"}) << true;
-    QTest::newRow("all removed") << "+GR +RHOB -GR -RHOB" << QStringList() << false;
-    QTest::newRow("cleared, then one") << "+GR +RHOB ! +NPHI" << QStringList({"NPHI"}) << true;
-    QTest::newRow("cleared") << "*RES !" << QStringList() << false;
+    QTest::addColumn<QStringList>("backups");
+    QTest::newRow("three logs") << "+GR +RHOB +NPHI" << QStringList({"GR", "RHOB", "NPHI"}) << true << QStringList();
+    QTest::newRow("every dimension") << "*RES" << QStringList({"RES (RASA)", "RES (MEDIA)", "RES (2)"}) << true
+                                     << QStringList();
+    QTest::newRow("middle removed") << "+GR +RHOB +NPHI -RHOB" << QStringList({"GR", "NPHI"}) << true << QStringList();
+    QTest::newRow("last moved first") << "+GR +RHOB +NPHI >NPHI0" << QStringList({"NPHI", "GR", "RHOB"}) << true
+                                      << QStringList();
+    QTest::newRow("first moved last") << "+GR +RHOB +NPHI >GR2" << QStringList({"RHOB", "NPHI", "GR"}) << true
+                                      << QStringList();
+    QTest::newRow("all removed") << "+GR +RHOB -GR -RHOB" << QStringList() << false << QStringList();
+    QTest::newRow("cleared, then one") << "+GR +RHOB ! +NPHI" << QStringList({"NPHI"}) << true << QStringList();
+    QTest::newRow("cleared") << "*RES !" << QStringList() << false << QStringList();
+    // "^" gives a log a backup axis, "~" takes it away.
+    QTest::newRow("backup moved with its log") << "+GR +RHOB ^GR >GR1" << QStringList({"RHOB", "GR"}) << true
+                                               << QStringList({"GR"});
+    QTest::newRow("backup asked twice") << "+GR ^GR ^GR +RHOB" << QStringList({"GR", "RHOB"}) << true
+                                        << QStringList({"GR"});
+    QTest::newRow("backup taken away") << "+GR +RHOB ^RHOB ^GR ~RHOB" << QStringList({"GR", "RHOB"}) << true
+                                       << QStringList({"GR"});
+    QTest::newRow("backup gone with its log") << "+GR +RHOB ^RHOB -RHOB" << QStringList({"GR"}) << true
+                                              << QStringList();
+    QTest::newRow("backup of the last log") << "+GR ^GR -GR +NPHI" << QStringList({"NPHI"}) << true << QStringList();
+    QTest::newRow("backups cleared") << "+GR +RHOB ^GR ^RHOB !" << QStringList() << false << QStringList();
 }
 
 void tst_PdmvLogTrackScript::logsFollowedByHeader()
@@ -212,6 +230,7 @@ void tst_PdmvLogTrackScript::logsFollowedByHeader()
     QFETCH(QString, steps);
     QFETCH(QStringList, titles);
     QFETCH(bool, axesHeader);
+    QFETCH(QStringList, backups);
     QString error;
     for (const QString &step : steps.split(QLatin1Char(' '))) {
         const QChar op = step.at(0);
@@ -226,6 +245,9 @@ void tst_PdmvLogTrackScript::logsFollowedByHeader()
             const int to = name.right(1).toInt();
             name.chop(1);
             PDMV_STACK_BALANCED(env(), QVERIFY(m_track->moveLog(curveNamed(name), 0, to)));
+        } else if (op == QLatin1Char('^') || op == QLatin1Char('~')) {
+            SgAxe *axe = m_track->yAxe(order().indexOf(name));
+            PDMV_STACK_BALANCED(env(), m_track->setLogAxeBackup(axe, op == QLatin1Char('^'), 100, 300));
         } else {
             PDMV_STACK_BALANCED(env(), m_track->clearData());
         }
@@ -249,6 +271,23 @@ void tst_PdmvLogTrackScript::logsFollowedByHeader()
         QCOMPARE(axes->numAxes(), int(titles.size()));
         for (int i = 0; i < titles.size(); ++i)
             QCOMPARE(axes->axe(i), m_track->yAxe(i));
+        // A backup axis lies beside its log's axis in the plot, bearing the same series, between
+        // the limits asked.
+        auto *log = dynamic_cast<SglLogAxeArea *>(axes);
+        QVERIFY(log);
+        QStringList withBackup;
+        for (int i = 0; i < m_track->numYAxes(); ++i) {
+            SgAxe *backup = log->backupAxe(m_track->yAxe(i));
+            if (!backup)
+                continue;
+            withBackup << titles.at(i);
+            QVERIFY(backup->hasSeries(m_track->yAxe(i)->series().front()));
+            double low = 0, high = 0;
+            backup->limits(&low, &high);
+            QCOMPARE(low, 100.0);
+            QCOMPARE(high, 300.0);
+        }
+        QCOMPARE(withBackup, backups);
     } else {
         QVERIFY(dynamic_cast<SgTextArea *>(header()));
     }
@@ -258,6 +297,43 @@ void tst_PdmvLogTrackScript::logsFollowedByHeader()
         headers += area->name() == "Header" ? 1 : 0;
     QCOMPARE(headers, 2);
     QVERIFY(!render().isNull());
+}
+
+// The display's track headers end 25 mm under the title band for one curve, 12 mm lower for each
+// further curve of the track; a height asked moves them down, never up.
+void tst_PdmvLogTrackScript::headerHeightFollowsCurves()
+{
+    const auto plotTop = [this]() {
+        render();
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        m_track->plotArea()->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        return std::max(y1, y2);
+    };
+    QString error;
+    QVERIFY2(m_track->addLog(m_well.gr, 0, &error), qPrintable(error));
+    const int one = plotTop();
+    QVERIFY2(m_track->addLog(m_well.rhob, 0, &error), qPrintable(error));
+    const int mm12 = m_host->graphic()->painter()->mmToPixelsY(12);
+    QVERIFY(std::abs(one - plotTop() - mm12) <= 1);
+    auto *header = dynamic_cast<SglLogAxeArea *>(m_track->headerArea());
+    QVERIFY(header);
+    QCOMPARE(header->height(), 25.0);
+    const auto setHeight = [&](double height) {
+        LuaStackGuard guard(env());
+        QString message;
+        if (!m_track->luaObject()->callMethodWith("setHeaderHeight", {height}, 1, &message))
+            return QStringLiteral("failed: ") + message;
+        return QString::fromLatin1(lua_toboolean(env()->state(), -1) ? "true" : "false");
+    };
+    QCOMPARE(setHeight(20), QStringLiteral("false"));
+    QCOMPARE(header->height(), 25.0);
+    QVERIFY(std::abs(one - plotTop() - mm12) <= 1);
+    QCOMPARE(setHeight(30), QStringLiteral("true"));
+    QCOMPARE(header->height(), 30.0);
+    QVERIFY(std::abs(one - plotTop() - mm12 - m_host->graphic()->painter()->mmToPixelsY(5)) <= 1);
+    // The curves gone, the header is the title again.
+    m_track->clearData();
+    QVERIFY(!dynamic_cast<SglLogAxeArea *>(m_track->headerArea()));
 }
 
 void tst_PdmvLogTrackScript::styleAndFillReachTheSeries()

@@ -5,6 +5,7 @@
 #include "goldenImage.h"
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
+#include "pdmvTrackHeaderFixture.h"
 #include "zornaTestUnits.h"
 
 #include "lithologyManager.h"
@@ -36,7 +37,9 @@
 #include "sgPolygonDataSrc.h"
 #include "sgStyle.h"
 #include "sgTextAreaColspan.h"
+#include "sgTransformation.h"
 #include "sglInit.h"
+#include "sglLogAxeArea.h"
 #include "sglMultiColArea.h"
 
 #include <QApplication>
@@ -83,6 +86,16 @@ QStringList tstRtDifferences(const QVariantMap &first, const QVariantMap &second
             differences << QStringLiteral("%1: %2 | %3").arg(key, a, b);
     }
     return differences;
+}
+
+// The number of the first well's first log track in a saved state.
+int tstRtFirstLogTrack(const QVariantMap &state)
+{
+    for (int t = 1; t <= state.value(QStringLiteral("well1_nTrack")).toInt(); ++t) {
+        if (state.value(QStringLiteral("well1_track%1_type").arg(t)).toInt() == PdmvTrack::LogType)
+            return t;
+    }
+    return 0;
 }
 
 // Pixels whose channels differ by more than tolerance.
@@ -507,7 +520,16 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
         entry.track->setHeaderColor(&header);
         entry.track->setBackgroundColor(&background);
     }
-    return true;
+
+    // GR wraps past 150 gAPI onto a backup scale up to 300, as the curve style's limits ask it;
+    // its title stands vertical and the headers start 45 mm high, through the track's script.
+    log->setLogAxeBackup(log->yAxe(0), true, 150, 300);
+    return pdmvTstTrackScript(log,
+                              QStringLiteral("track:setLogAxeHeader(1, 1, true) "
+                                             "track:setLogAxeBackupScale(1, {backupScaleMode = false, "
+                                             "backupStep = 50, backupSubdivision = 4}) "
+                                             "assert(track:setHeaderHeight(45))"),
+                              error);
 }
 
 QImage TstPdmvMultiWellRoundTrip::render()
@@ -558,6 +580,20 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     QCOMPARE(dressed, QStringList({"Raios gama", "Testemunho", "Topos"}));
     QVERIFY(saved.value(QStringLiteral("well3_track%1_subtitleVertical").arg(saved.value(QStringLiteral("well3_nTrack")).toInt()))
                 .toBool());
+    // The first log track's header, as the script made it: GR's backup axis, its vertical title
+    // and the height; RES keeps the default look and has no backup.
+    const QString gr = QStringLiteral("well1_track%1_").arg(tstRtFirstLogTrack(saved));
+    QCOMPARE(saved.value(gr + QStringLiteral("height")).toDouble(), 45.0);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_headerPresentation")).toInt(), int(SglLogAxeArea::SCALE));
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_titleVertical")).toBool(), true);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backup")).toBool(), true);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupLeft")).toDouble(), 150.0);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupRight")).toDouble(), 300.0);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupScaleMode")).toBool(), false);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupInterval")).toString(), QStringLiteral("50"));
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupSubdivision")).toInt(), 4);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe1_titleVertical")).toBool(), false);
+    QVERIFY(!saved.contains(gr + QStringLiteral("axe1_backup")));
     const QImage first = render();
     // The picture's depths on the master axis.
     const SgPolygon *scale = m_display->imageScaleSeries(QStringLiteral("core1"));
@@ -605,6 +641,21 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
         second.save(QStringLiteral("roundTrip.second.png"));
     }
     QVERIFY2(fraction <= 0.005, qPrintable(QString::number(fraction)));
+
+    // The rebuilt header draws GR's two scales, the backup's hanging from the top of its row.
+    const QList<PdmvMultiWellDisplay::SharedTrack> logs = m_display->trackListByType(0, PdmvTrack::LogType);
+    SgArea *header = logs.isEmpty() ? nullptr : logs.first()->headerArea();
+    QVERIFY(header && header->inherits("SglLogAxeArea"));
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    header->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    // Device y grows upwards.
+    const int h = second.height() - 1;
+    const QImage strip = second.copy(QRect(QPoint(std::min(x1, x2), h - std::max(y1, y2)),
+                                           QPoint(std::max(x1, x2), h - std::min(y1, y2))));
+    QString message;
+    QVERIFY2(ZornaTest::compareWithGolden(strip, QStringLiteral(ZORNA_TEST_DATA "/pdmv/multiWellBackupHeader.png"),
+                                          &message, 24, 0.01),
+             qPrintable(message));
 }
 
 // A template written from the first well: every well built from it gets that well's subtitles

@@ -281,30 +281,27 @@ void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
     auto *columns = dynamic_cast<SglMultiColArea *>(marker->plotArea());
     QVERIFY(logTitle && markerTitle && columns);
 
-    // Off the graphic: they are read, never drawn.
-    SgAxe *gr = log->yAxe(0);
-    SglLogAxeArea axes(nullptr, "Header", logTitle->left(), logTitle->right(), logTitle->bottom(), logTitle->top(),
-                       nullptr, gr, false);
-    axes.addAxe(log->yAxe(1));
-    axes.setHeightFirst(31.5);
-    axes.setHeaderPresentation(gr, SglLogAxeArea::LIMITS);
-    axes.setTitleVertical(gr, true);
-    SgAxe backup("backup", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
-    backup.setAutoMode(false);
-    backup.setLimits(1, 1000);
-    QVERIFY(backup.setLog(true));
-    backup.setShowMinor(true);
-    QVERIFY(axes.addBackupAxe(gr, &backup));
+    // GR's header row as the script makes it: shown by its limits, its title vertical, a
+    // logarithmic backup axis from 1 to 1000 with minor ticks; the header 31.5 mm high.
+    log->setLogAxeBackup(log->yAxe(0), true, 1, 1000);
+    QString error;
+    QVERIFY2(pdmvTstTrackScript(log,
+                                QStringLiteral("track:setLogAxeHeader(1, 2, true) "
+                                               "track:setLogAxeBackupScale(1, {backupLog = true, backupShowMinor = true, "
+                                               "backupScaleMode = false, backupStep = 10}) "
+                                               "assert(track:setHeaderHeight(31.5))"),
+                                &error),
+             qPrintable(error));
+    QVERIFY(log->headerArea()->inherits("SglLogAxeArea"));
+    // Off the graphic: the column titles are read, never drawn.
     SglMultiColTextArea titles(nullptr, "Header", markerTitle->left(), markerTitle->right(), markerTitle->bottom(),
                                markerTitle->top(), "Topos", columns);
     titles.setShowColumnTitles(true);
     titles.setColumnTitle(0, "Marcadores 'A'");
     titles.setColumnVerticalTitle(0, true);
-    pdmvTstSetHeaderArea(log, &axes);
     pdmvTstSetHeaderArea(marker, &titles);
     QVariantMap state;
     m_display->saveState(state, {}, -1);
-    pdmvTstSetHeaderArea(log, logTitle);
     pdmvTstSetHeaderArea(marker, markerTitle);
 
     const QString l = QStringLiteral("well1_track%1_").arg(tstRtTrackNumber(state, PdmvTrack::LogType));
@@ -316,6 +313,8 @@ void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
     QCOMPARE(state.value(l + QStringLiteral("axe0_backupShowMinor")).toBool(), true);
     QCOMPARE(state.value(l + QStringLiteral("axe0_backupScaleMode")).toBool(), false);
     QVERIFY(state.contains(l + QStringLiteral("axe0_backupInterval")));
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backupLeft")).toDouble(), 1.0);
+    QCOMPARE(state.value(l + QStringLiteral("axe0_backupRight")).toDouble(), 1000.0);
     // Only the axis with a backup writes its keys; the other is held with the default look.
     QVERIFY(!state.contains(l + QStringLiteral("axe1_backup")));
     QCOMPARE(state.value(l + QStringLiteral("axe1_headerPresentation")).toInt(), int(SglLogAxeArea::SCALE));
@@ -332,8 +331,10 @@ void TstPdmvMultiWellStateRoundTrip::headerAreasReadBack()
     const QString first = dump.left(dump.indexOf(QStringLiteral(",[2]={[1]=")));
     QVERIFY2(first.contains(QStringLiteral("height=31.5")), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("backup=true,backupInterval=")), qPrintable(first));
-    QVERIFY2(first.contains(QStringLiteral("backupLog=true,backupScaleMode=false,backupShowMinor=true")),
-             qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backupLeft=1,")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backupRight=1000,")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backupLog=true,")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral("backupScaleMode=false,backupShowMinor=true")), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("header=2,")), qPrintable(first));
     QVERIFY2(first.contains(QStringLiteral("headerColumnTitle=\"Marcadores 'A'\",headerColumnTitleVertical=true")),
              qPrintable(first));

@@ -143,7 +143,7 @@ void tst_PdmvRender::wellRenders()
     QVERIFY(tstCount(image, nphiRow - 2, nphiRow + 2, nphiPlot.left() + 2, mid, 2) > 0);
     QCOMPARE(tstCount(image, nphiRow - 2, nphiRow + 2, mid, nphiPlot.right() - 2, 2), 0);
     // The header above the plot shows GR's axis in GR's colour only while GR is there.
-    QCOMPARE(tstCount(image, plot.top() - 100, plot.top() - 1, x1, x2, 1) > 0, !removeGr);
+    QCOMPARE(tstCount(image, 0, plot.top() - 1, x1, x2, 1) > 0, !removeGr);
     if (!well.isEmpty()) {
         // Renamed: only the title band differs from the first name's picture.
         PdmvRenderOptions first = options;

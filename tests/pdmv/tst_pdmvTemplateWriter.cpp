@@ -522,8 +522,8 @@ void TstPdmvTemplateWriter::fillsStayWithTheirDimension()
     QCOMPARE(text.count(QStringLiteral("fillInfo = {")), 1);
 }
 
-// A log header with a backup axis and a set height, which the display scripts do not make, put
-// in through the toolkit: the axis block carries the backup, the track its height.
+// A log header with a backup axis and a set height, made by the track's script: the axis block
+// carries the backup with its limits, the track its height.
 void TstPdmvTemplateWriter::logHeaderBackupAxis()
 {
     QString error;
@@ -534,31 +534,27 @@ void TstPdmvTemplateWriter::logHeaderBackupAxis()
     QVERIFY(log);
     QVERIFY2(log->addLog(m_wells[0].rhob, 0, &error), qPrintable(error));
     QCOMPARE(log->numYAxes(), 2);
-    SgArea *own = log->headerArea();
-    QVERIFY(own);
-    SglLogAxeArea header(nullptr, "Header", own->left(), own->right(), own->bottom(), own->top(), nullptr,
-                         log->yAxe(0), false);
-    header.addAxe(log->yAxe(1));
-    header.setHeightFirst(22.25);
-    SgAxe backup("backup", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
-    backup.setAutoMode(false);
-    backup.setLimits(0, 300);
-    backup.setStep(0.5, 0.1);
-    QVERIFY(header.addBackupAxe(log->yAxe(1), &backup));
-    pdmvTstSetHeaderArea(log, &header);
+    // RHOB's backup axis from 0 to 300 with half steps, and a taller header, as the track's
+    // script makes them.
+    log->setLogAxeBackup(log->yAxe(1), true, 0, 300);
+    QVERIFY2(pdmvTstTrackScript(log,
+                                QStringLiteral("track:setLogAxeBackupScale(2, {backupScaleMode = false, backupStep = 0.5, "
+                                               "backupSubdivision = 4}) assert(track:setHeaderHeight(32.25))"),
+                                &error),
+             qPrintable(error));
     QString text;
-    const bool written = display->writeTemplateToText(&text, 0, QString(), QString(), QString(), {});
-    pdmvTstSetHeaderArea(log, own);
-    QVERIFY(written);
+    QVERIFY(display->writeTemplateToText(&text, 0, QString(), QString(), QString(), {}));
     TemplateLua lua;
     QVERIFY2(lua.run(text.toUtf8()), qPrintable(lua.error));
-    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.height")), QStringLiteral("22.25"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.height")), QStringLiteral("32.25"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.1.backup")), QStringLiteral("nil"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backup")), QStringLiteral("1"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupScaleMode")), QStringLiteral("0"));
     // The step as a number: the label of a coarse format would lose the half.
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupStep")), QStringLiteral("0.5"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupSubdivision")), QStringLiteral("4"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupLeft")), QStringLiteral("0"));
+    QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.backupRight")), QStringLiteral("300"));
     QCOMPARE(lua.field(-1, QStringLiteral("tracks.2.axes.2.hasMaster")), QStringLiteral("0"));
     // The multi-well reader takes it in the template sandbox.
     LuaEnv *env = m_host->luaEnv();
@@ -569,6 +565,30 @@ void TstPdmvTemplateWriter::logHeaderBackupAxis()
              qPrintable(error));
     lua_settop(env->state(), top);
     qDeleteAll(m_host->takeReaderObjects());
+
+    // A display built from the template has the backup and the height back: its own template
+    // says the same of its header.
+    QList<PdmSharedCurve> curves;
+    for (const PdmvTstWell &each : m_wells)
+        curves << each.gr << each.rhob;
+    const QSharedPointer<PdmvMultiWellDisplay> rebuilt = m_host->createMultiWellDisplay(
+        {m_wells[0].well, m_wells[1].well, m_wells[2].well}, {}, curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), m_wells[0].dm.get(), nullptr, text, nullptr, nullptr, &error);
+    QVERIFY2(rebuilt, qPrintable(error));
+    QString again;
+    QVERIFY(rebuilt->writeTemplateToText(&again, 0, QString(), QString(), QString(), {}));
+    const auto header = [](const QString &written) {
+        QStringList lines;
+        for (const QString &line : written.split(QLatin1Char('\n'))) {
+            const QString t = line.trimmed();
+            if (t.startsWith(QLatin1String(",backup")) || t.startsWith(QLatin1String("headerPresentation"))
+                || t.startsWith(QLatin1String("titleVertical")) || t.startsWith(QLatin1String("height")))
+                lines << t;
+        }
+        return lines;
+    };
+    QVERIFY(header(text).contains(QStringLiteral(",backupRight = 300")));
+    QCOMPARE(header(again), header(text));
 }
 
 void TstPdmvTemplateWriter::baseWellQuestion()

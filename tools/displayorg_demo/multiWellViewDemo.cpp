@@ -4,12 +4,14 @@
 #include "pdmGroupIndexRef.h"
 #include "pdmfmImageManager.h"
 #include "pdmvGraphic.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellActionsController.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvSaveImage.h"
 #include "pdmvScrollCanvas.h"
 #include "pdmvStyleManager.h"
 #include "pdmvTaskManagerBase.h"
+#include "pdmvTrack.h"
 #include "pdmvWellTaskZoom.h"
 #include "pdmWell.h"
 #include "sgGraphic.h"
@@ -65,6 +67,18 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
             *message = QStringLiteral("the image was not shown");
             return false;
         }
+    }
+    // --backup: the first well's GR goes on past 90 gAPI on a backup scale up to 170, as its
+    // curve style would ask; the header then shows both scales.
+    if (args.contains(QStringLiteral("--backup"))) {
+        const QList<PdmvMultiWellDisplay::SharedTrack> logs = display->trackListByType(0, PdmvTrack::LogType);
+        auto *log = logs.isEmpty() ? nullptr : qobject_cast<PdmvLogTrack *>(logs.first().data());
+        if (!log || log->numYAxes() == 0) {
+            *message = QStringLiteral("no log track in the first well");
+            return false;
+        }
+        log->setLogAxeBackup(log->yAxe(0), true, 90, 170);
+        host->relayout();
     }
     const int scale = demoViewArg(args, QStringLiteral("--zoom")).toInt();
     if (scale > 0 && (!zoom || !zoom->zoomToScale(scale))) {

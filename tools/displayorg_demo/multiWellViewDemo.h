@@ -10,8 +10,9 @@ class DisplayViewerMultiWellWidget;
 class PdmfmImageManager;
 
 // --zoom N (scale 1:N), --fixed-header, --scroll PX, --image PATH (shown in a new image track of
-// the first well between 1300 and 1500 m) and --save-image PATH (through the viewer's save-image
-// tool, answered at once). False with the reason in message.
+// the first well between 1300 and 1500 m), --backup (a backup scale for the first well's first
+// log) and --save-image PATH (through the viewer's save-image tool, answered at once). False with
+// the reason in message.
 bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &args, PdmfmImageManager *images,
                        QString *message);
 

@@ -604,6 +604,10 @@ void pdmvCopyAxis(lua_State *L, int axis, int out, int j)
             pdmvRawSetBool(L, out, key, pdmvRawBool(L, axis, key));
         pdmvRawSetText(L, out, "backupInterval", pdmvRawText(L, axis, "backupInterval"));
         pdmvCopyStep(L, axis, out, "backupStep");
+        for (const char *key : {"backupLeft", "backupRight"}) {
+            if (pdmvRawPresent(L, axis, key))
+                pdmvRawSetNumber(L, out, key, pdmvRawNumber(L, axis, key));
+        }
         for (const char *key : {"backupSubdivision", "backupTextMargin"})
             pdmvRawSetInt(L, out, key, pdmvRawInt(L, axis, key));
     }

@@ -47,7 +47,7 @@ void PdmvMultiWellStateReading::readLogTrack()
 void PdmvMultiWellStateReading::readAxes()
 {
     CALL_STACK_SCOPE("PdmvMultiWellStateReading::readAxes");
-    // Optional keys, each set only when stored: 'b' boolean, 't' text, 'i' integer.
+    // Optional keys, each set only when stored: 'b' boolean, 't' text, 'i' integer, 'n' number.
     static const struct
     {
         const char *name;
@@ -55,7 +55,8 @@ void PdmvMultiWellStateReading::readAxes()
     } optional[] = {{"axeShowMinor", 'b'},    {"axeScaleMode", 'b'},    {"axeInterval", 't'},
                     {"axeSubdivision", 'i'},  {"axeTextMargin", 'i'},   {"backup", 'b'},
                     {"backupShowMinor", 'b'}, {"backupLog", 'b'},       {"backupScaleMode", 'b'},
-                    {"backupInterval", 't'},  {"backupSubdivision", 'i'}, {"backupTextMargin", 'i'}};
+                    {"backupInterval", 't'},  {"backupSubdivision", 'i'}, {"backupTextMargin", 'i'},
+                    {"backupIntervalValue", 'n'}, {"backupLeft", 'n'}, {"backupRight", 'n'}};
     const int axes = count(QStringLiteral("axis"));
     lua_newtable(m_lua);
     for (int a = 0; a < axes; ++a) {
@@ -74,6 +75,8 @@ void PdmvMultiWellStateReading::readAxes()
                 setBool(entry.name, value(name).toBool());
             else if (entry.kind == 't')
                 setText(entry.name, value(name).toString());
+            else if (entry.kind == 'n')
+                setNumber(entry.name, value(name).toDouble());
             else
                 setNumber(entry.name, value(name).toInt());
         }

@@ -134,6 +134,10 @@ void pdmvMtAxes(QTextStream &out, PdmvLogTrack *track, SglLogAxeArea *header)
                 const double backupStep = pdmvMtStepValue(backup, &label);
                 pdmvMtLine(out, 10, QStringLiteral(",backup = 1"));
                 pdmvMtLine(out, 10, QStringLiteral(",backupLog = %1").arg(pdmvMtDigit(backup->log())));
+                double backupLeft = 0, backupRight = 0;
+                backup->limits(&backupLeft, &backupRight);
+                pdmvMtLine(out, 10, QStringLiteral(",backupLeft = %1").arg(pdmvMtReal(backupLeft)));
+                pdmvMtLine(out, 10, QStringLiteral(",backupRight = %1").arg(pdmvMtReal(backupRight)));
                 pdmvMtLine(out, 10, QStringLiteral(",backupShowMinor = %1").arg(pdmvMtDigit(backup->showMinor())));
                 pdmvMtLine(out, 10,
                            QStringLiteral(",backupScaleMode = %1").arg(pdmvMtDigit(backupScale && backupScale->autoMode())));

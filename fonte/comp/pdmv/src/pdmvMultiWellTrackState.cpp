@@ -423,6 +423,11 @@ void pdmvMwsWriteAxe(QVariantMap &state, const QString &prefix, const std::vecto
         return;
     state.insert(prefix % QLatin1String("backup"), true);
     state.insert(prefix % QLatin1String("backupLog"), backup->log());
+    // The backup's limits too: the multi-well display has no curve style to give them back.
+    double left = 0, right = 0;
+    backup->limits(&left, &right);
+    state.insert(prefix % QLatin1String("backupLeft"), left);
+    state.insert(prefix % QLatin1String("backupRight"), right);
     pdmvMwsWriteSteps(state, prefix, QLatin1String("backup"), backup);
 }
 

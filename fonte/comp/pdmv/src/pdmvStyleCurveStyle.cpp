@@ -4,6 +4,7 @@
 #include "logClassify.h"
 #include "pdmCurve.h"
 #include "pdmStyleText.h"
+#include "pdmvDisplaySession.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvLogTrack.h"
@@ -436,6 +437,10 @@ void PdmvStyleCurveStyle::updateLimits(int dimension, SgSeries *series, const Sh
                 plot->addAxe(backupAxe);
                 plot->addSeries(series, backupAxe, false);
                 header->addBackupAxe(axe, backupAxe);
+                // Neither area deletes it: the display's session does, after the graphic, unless it
+                // is taken off first (the session forgets an axis deleted before).
+                if (!header->ownsAxes() && t->display() && t->display()->session())
+                    t->display()->session()->keepObject(backupAxe);
             }
             backupAxe->setLimits(left, right, false);
         } else if (!effective && backupAxe) {

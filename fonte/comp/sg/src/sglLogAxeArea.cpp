@@ -19,7 +19,20 @@
 #include "sgTransformation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+namespace {
+
+// The room a scale row keeps under its title for the ticks and labels: 22 pixels, and at a finer
+// resolution than 96 dpi the length of 22 pixels at 96 dpi, so that a title never grows over the
+// labels of a picture saved at a finer resolution.
+int sglLogAxeScaleRoom(SgPainter *painter)
+{
+    return std::max(22, int(std::lround(painter->mmToPixelsYExact(22 * 25.4 / 96))));
+}
+
+} // namespace
 
 SglLogAxeArea::SglLogAxeArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
                              SgGuideline *bottom, SgGuideline *top, SgAxeGuideline *heightGuideline, SgAxe *axe,
@@ -251,8 +264,9 @@ void SglLogAxeArea::drawRow(SgPainter *painter, SgAxe *axe, int presentation)
     switch (presentation) {
     case AUTOMATIC: {
         prepareTitle(axe);
-        if (H > 22) {
-            titleBox()->setSize(1, double(H - 22) / H);
+        const int scaleRoom = sglLogAxeScaleRoom(painter);
+        if (H > scaleRoom) {
+            titleBox()->setSize(1, double(H - scaleRoom) / H);
             if (titleBox()->textFits(painter)) {
                 drawScaleRow(painter, axe);
                 return;
@@ -310,13 +324,14 @@ void SglLogAxeArea::drawScaleRow(SgPainter *painter, SgAxe *axe)
     const double mw = double(M) / W;
     double wT = 1, hT = 1;
     bool ok = true;
-    if (H <= 22) {
+    const int scaleRoom = sglLogAxeScaleRoom(painter);
+    if (H <= scaleRoom) {
         ok = false;
         wT = 1 - mw;
         hT = 0;
     } else if (m_limitsAbove) {
         wT = double(W85 - M) / W;
-        hT = double(H - 22) / H;
+        hT = double(H - scaleRoom) / H;
         titleBox()->setSize(wT, hT);
         if (!titleBox()->textFits(painter)) {
             ok = false;
