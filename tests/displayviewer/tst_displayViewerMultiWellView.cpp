@@ -322,6 +322,20 @@ void TstDisplayViewerMultiWellView::headerStripStaysWhileTracksScroll()
     QVERIFY(strip == scrolled.copy(0, first, w, last - first + 1));
     // Below the strip the tracks have moved.
     QVERIFY(!tstNearlySame(scrolled.copy(0, last + 1, w, h - last - 1), top.copy(0, last + 1, w, h - last - 1)));
+    // The same strip at every offset across the range (the canvas scrolls by whole pixels): the
+    // header's lines once moved a row at about a third of them, its texts with them, and the
+    // column areas covered its bottom line where a marker or layer stood at that depth.
+    QStringList moved;
+    for (int offset = 7; offset <= bar->maximum() + 6; offset += 7) {
+        const int at = std::min(offset, bar->maximum());
+        bar->setValue(at);
+        const QImage shot = screen();
+        // A new layout keeps the offset.
+        QCOMPARE(bar->value(), at);
+        if (shot.copy(0, first, w, last - first + 1) != strip)
+            moved << QString::number(at);
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("strip changed at %1").arg(moved.join(QLatin1Char(' ')))));
     if (columns)
         return;
     QString error;

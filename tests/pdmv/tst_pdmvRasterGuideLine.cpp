@@ -1,6 +1,7 @@
 // The raster guideline of the correlation displays' headers: on its master while the canvas is
-// not scrolled, one scroll page below it in device pixels while it is, following the master of
-// another raster guideline it is attached to, and handing moves to its master.
+// not scrolled, as many device rows below it as the canvas is scrolled while it is (the same row
+// of the view at every offset, and so the areas on it), following the master of another raster
+// guideline it is attached to, and handing moves to its master.
 #include "zornaTestUnits.h"
 
 #include "pdmvGraphic.h"
@@ -10,6 +11,7 @@
 #include "sgFixedGuideline.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
+#include "sgTextArea.h"
 #include "sgTransformation.h"
 
 #include <QScrollBar>
@@ -27,6 +29,8 @@ private slots:
     void cleanup();
     void onTheMasterUnscrolled();
     void onePageBelowWhenScrolled();
+    void sameRowAtEveryOffset_data();
+    void sameRowAtEveryOffset();
     void attachedToAnotherRaster();
     void movesGoToTheMaster();
 
@@ -87,19 +91,57 @@ void TstPdmvRasterGuideLine::onePageBelowWhenScrolled()
 {
     SgGraphic *g = m_host->graphic();
     auto *raster = new PdmvRasterGuideLine(m_scroll.get(), g, m_first);
+    m_scroll->setVirtualHeight(2000);
+    const int unscrolled = raster->pixelPos();
     QScrollBar *bar = m_scroll->verticalScrollBar();
-    bar->setRange(0, 1000);
-    bar->setPageStep(250);
+    QVERIFY(bar->maximum() > 120);
     bar->setValue(120);
-    g->resize();
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     g->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    // As far below the viewport's top row (249) as the master lies below the graphic's (y2).
-    QCOMPARE(raster->pixelPos(), m_first->pixelPos() + 249 - y2);
+    // As far below the viewport's top row (pageStep - 1) as the master lies below the graphic's
+    // (y2): where it was before the scroll.
+    QCOMPARE(y2, bar->pageStep() - 1 + 120);
+    QCOMPARE(raster->pixelPos(), m_first->pixelPos() + bar->pageStep() - 1 - y2);
+    QCOMPARE(raster->pixelPos(), unscrolled);
     QVERIFY(raster->pos() != m_first->pos());
     bar->setValue(0);
-    g->resize();
     QCOMPARE(raster->pos(), m_first->pos());
+}
+
+void TstPdmvRasterGuideLine::sameRowAtEveryOffset_data()
+{
+    // Masters at fractions of a pixel below the top (96 dpi): the rows once came back from the
+    // position and missed by one at some offsets.
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<double>("lower");
+    QTest::newRow("10 and 30 mm") << -10.0 << -30.0;
+    QTest::newRow("7.3 and 12.9 mm") << -7.3 << -12.9;
+    QTest::newRow("3.1 and 41.45 mm") << -3.1 << -41.45;
+}
+
+void TstPdmvRasterGuideLine::sameRowAtEveryOffset()
+{
+    QFETCH(double, upper);
+    QFETCH(double, lower);
+    SgGraphic *g = m_host->graphic();
+    auto *top = new PdmvRasterGuideLine(m_scroll.get(), g, new SgFixedGuideline(g, g->topGuideline(), upper, 1));
+    auto *bottom = new PdmvRasterGuideLine(m_scroll.get(), g, new SgFixedGuideline(g, g->topGuideline(), lower, 1));
+    SgTextArea area(g, "Header", g->leftGuideline(), g->rightGuideline(), bottom, top, "W1");
+    m_scroll->setVirtualHeight(3000);
+    QScrollBar *bar = m_scroll->verticalScrollBar();
+    QVERIFY(bar->maximum() > 2000);
+    g->resize();
+    const int topRow = top->pixelPos(), bottomRow = bottom->pixelPos();
+    QVERIFY(topRow > bottomRow);
+    QStringList moved;
+    for (int offset = 1; offset <= bar->maximum(); ++offset) {
+        bar->setValue(offset);
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        area.transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        if (top->pixelPos() != topRow || bottom->pixelPos() != bottomRow || y1 != bottomRow || y2 != topRow)
+            moved << QString::number(offset);
+    }
+    QVERIFY2(moved.isEmpty(), qPrintable(QStringLiteral("rows moved at %1").arg(moved.join(QLatin1Char(' ')))));
 }
 
 void TstPdmvRasterGuideLine::attachedToAnotherRaster()

@@ -4,14 +4,13 @@
 #include "pdmvExport.h"
 #include "sgGuideline.h"
 
-#include <QPointer>
-
 class QAbstractScrollArea;
 class SgPainter;
 
 // A horizontal guideline that follows a master guideline and, while the canvas is scrolled,
-// lies one scroll page below it in device pixels, so that the areas attached to it (the headers
-// of a correlation display) keep their place on the screen. Moves and sizes go to the master.
+// lies as many device rows below it as the canvas is scrolled, so that the areas attached to it
+// (the headers of a correlation display) keep their very rows on the screen at every offset.
+// Moves and sizes go to the master.
 class PDMV_EXPORT PdmvRasterGuideLine : public SgGuideline
 {
 public:
@@ -29,6 +28,7 @@ public:
     // Another raster guideline lends its master; any other guideline becomes the master.
     bool setTarget(SgGuideline *target) override;
     void references(std::vector<SgGuideline *> &out) const override;
+    int devicePosition(const SgPainter *painter, int axis) const override;
     void observedDestroyed(SgObserver *subject) override;
 
     SgGuideline *master() const { return m_master; }
@@ -36,7 +36,6 @@ public:
 private:
     void computePosition();
 
-    QPointer<QAbstractScrollArea> m_scrollArea;
     SgGuideline *m_master;
     SgPainter *m_painter;
 };

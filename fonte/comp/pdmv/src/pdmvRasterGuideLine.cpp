@@ -5,12 +5,10 @@
 #include "sgPainter.h"
 #include "sgTransformation.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
-
-PdmvRasterGuideLine::PdmvRasterGuideLine(QAbstractScrollArea *scrollArea, SgGraphic *graphic, SgGuideline *master)
+// The scroll area's view is the device of the graphic's painter: the offset is read from the
+// graphic's layout on it, so that rows and layout always agree.
+PdmvRasterGuideLine::PdmvRasterGuideLine(QAbstractScrollArea *, SgGraphic *graphic, SgGuideline *master)
     : SgGuideline(graphic, 0, 0, false)
-    , m_scrollArea(scrollArea)
     , m_master(master)
     , m_painter(graphic ? graphic->painter() : nullptr)
 {
@@ -55,23 +53,33 @@ void PdmvRasterGuideLine::computePosition()
     SgGraphic *g = graphic();
     if (!m_master || !m_painter || !g)
         return;
-    QScrollBar *bar = m_scrollArea ? m_scrollArea->verticalScrollBar() : nullptr;
-    if (!bar || bar->value() == 0) {
-        m_pos = m_master->pos();
-        m_pixelPos = m_master->pixelPos();
-        return;
-    }
-    m_painter->pushTransformation(g->transformation());
-    int px = 0, p = 0;
-    m_painter->toPixels(0, m_master->pos(), &px, &p);
+    // Rows the graphic's top stands above the view's top row: the scroll offset, in whole pixels
+    // of the layout in progress (0 when the graphic fits the view).
+    int w = 0, h = 0;
+    m_painter->deviceSize(&w, &h);
     int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     g->transformation()->deviceRect(&x1, &x2, &y1, &y2);
-    // The viewport's top row is pageStep - 1, as the graphic's top row is y2.
-    m_pixelPos = p + bar->pageStep() - 1 - y2;
-    double wx = 0, wy = 0;
-    m_painter->fromPixels(0, m_pixelPos, &wx, &wy);
-    m_pos = wy;
+    const int scrolled = y2 - (h - 1);
+    m_painter->pushTransformation(g->transformation());
+    // The master's row less the offset, in integers: the same row at every offset. Rounding
+    // (position - offset) instead moved the header's lines by a row at some offsets.
+    m_pixelPos = m_master->devicePosition(m_painter, 0) - scrolled;
+    // The master's position as many rows lower, its place within its pixel kept.
+    double atTop = 0, below = 0;
+    m_painter->fromPixels(0, 0, nullptr, &atTop);
+    m_painter->fromPixels(0, -scrolled, nullptr, &below);
+    m_pos = m_master->pos() + (below - atTop);
     m_painter->popTransformation();
+}
+
+int PdmvRasterGuideLine::devicePosition(const SgPainter *painter, int axis) const
+{
+    CALL_STACK_SCOPE("PdmvRasterGuideLine::devicePosition");
+    // The row holds for the graphic's own layout; other transformations map the position.
+    SgGraphic *g = graphic();
+    if (axis == 0 && m_master && g && painter && painter->transformation() == g->transformation())
+        return m_pixelPos;
+    return SgGuideline::devicePosition(painter, axis);
 }
 
 void PdmvRasterGuideLine::updatePos(int, double)

@@ -114,8 +114,10 @@ void PdmvScrollCanvas::restorePosition(QScrollBar *bar, double position)
 {
     CALL_STACK_SCOPE("PdmvScrollCanvas::restorePosition");
     const int range = bar->maximum() - bar->minimum();
+    // Rounded: value / range * range can fall just short of value, and truncating it moved the
+    // canvas up a pixel at every relayout.
     if (range > 0)
-        bar->setValue(int(double(range) * position));
+        bar->setValue(qRound(double(range) * position));
 }
 
 void PdmvScrollCanvas::restoreVerticalPosition()

@@ -32,6 +32,10 @@ public:
     virtual void references(std::vector<SgGuideline *> &out) const;
     // True when this guideline is computed, directly or through others, from the given one.
     bool dependsOn(const SgGuideline *other) const;
+    // The column (axis 1) or row (axis 0) of pos under the painter's transformation: where the
+    // graphic lays it out and its areas put their edges. A guideline kept on a row of pixels
+    // gives that row, which a round trip through pos could miss by one.
+    virtual int devicePosition(const SgPainter *painter, int axis) const;
 
     int direction() const { return m_direction; }
     double pos() const { return m_pos; }

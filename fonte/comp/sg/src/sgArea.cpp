@@ -126,10 +126,8 @@ void SgArea::updateTransformation(SgPainter *painter)
     CALL_STACK_SCOPE("SgArea::updateTransformation");
     if (!painter || !m_left || !m_right || !m_bottom || !m_top)
         return;
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    painter->toPixels(m_left->pos(), m_bottom->pos(), &x1, &y1);
-    painter->toPixels(m_right->pos(), m_top->pos(), &x2, &y2);
-    m_transformation->setDeviceRect(x1, x2, y1, y2);
+    m_transformation->setDeviceRect(m_left->devicePosition(painter, 1), m_right->devicePosition(painter, 1),
+                                    m_bottom->devicePosition(painter, 0), m_top->devicePosition(painter, 0));
 }
 
 bool SgArea::processEvent(int, int, double *, SgPainter *)

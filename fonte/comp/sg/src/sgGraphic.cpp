@@ -345,9 +345,7 @@ void SgGraphic::resize()
             g->updatePos(tw, twMm);
         else
             g->updatePos(th, thMm);
-        int px = 0, py = 0;
-        m_painter->toPixels(g->pos(), g->pos(), &px, &py);
-        g->setPixelPos(g->direction() == 1 ? px : py);
+        g->setPixelPos(g->devicePosition(m_painter, g->direction()));
     }
     for (SgArea *a : m_areas)
         a->updateTransformation(m_painter);

@@ -164,6 +164,15 @@ bool SgGuideline::dependsOn(const SgGuideline *other) const
     return false;
 }
 
+int SgGuideline::devicePosition(const SgPainter *painter, int axis) const
+{
+    CALL_STACK_SCOPE("SgGuideline::devicePosition");
+    int px = 0, py = 0;
+    if (painter)
+        painter->toPixels(m_pos, m_pos, &px, &py);
+    return axis == 1 ? px : py;
+}
+
 void SgGuideline::watch(SgGuideline *reference)
 {
     CALL_STACK_SCOPE("SgGuideline::watch");

@@ -234,7 +234,9 @@ void SglMultiColArea::draw(SgPainter *painter)
             limit.x1 = std::min(x1, x2);
             limit.x2 = std::max(x1, x2);
             limit.y1 = 0;
-            limit.y2 = limitGuideline()->pixelPos();
+            // The limit row is the header's bottom line (as for plot areas): the columns stop
+            // under it, or what they hold at that depth would cover it at some offsets.
+            limit.y2 = limitGuideline()->pixelPos() - 1;
             painter->pushClip(&limit);
         }
         painter->setStyle(style());
