@@ -225,20 +225,23 @@ function LogTrack:setLogAxeBackup(index, has, left, right)
   end
 end
 
--- The scale of a log's backup axis as a saved display or a template gives it ("backupLog",
--- "backupShowMinor", "backupScaleMode", the step as "backupStep" or "backupIntervalValue" or the
--- text "backupInterval", "backupSubdivision", "backupTextMargin").
-function LogTrack:setLogAxeBackupScale(index, scale)
-  local backup = self:backupAxe(self.logs[index])
-  if not backup or type(scale) ~= "table" then return end
-  if scale.backupLog ~= nil then backup:setLog(scale.backupLog == true) end
-  if scale.backupShowMinor ~= nil then backup:setShowMinor(scale.backupShowMinor == true) end
-  local step = tonumber(scale.backupStep) or tonumber(scale.backupIntervalValue) or tonumber(scale.backupInterval)
-  if scale.backupScaleMode == false and step and step > 0 then
-    local divisions = tonumber(scale.backupSubdivision) or 0
-    backup:setStep(step, divisions > 0 and step / (divisions + 1) or 0)
+-- An axis scale as a saved display or a template gives it, under the keys' prefix ("axe" for the
+-- log's own axis, "backup" for its backup): ..Log (a backup's only), ..ShowMinor, ..ScaleMode,
+-- the step as ..Step, ..IntervalValue or the text ..Interval, ..Subdivision, ..TextMargin.
+local function applyScale(axe, scale, p)
+  if not axe or type(scale) ~= "table" then return end
+  if p == "backup" and scale.backupLog ~= nil then axe:setLog(scale.backupLog == true) end
+  if scale[p .. "ShowMinor"] ~= nil then axe:setShowMinor(scale[p .. "ShowMinor"] == true) end
+  local step = tonumber(scale[p .. "Step"]) or tonumber(scale[p .. "IntervalValue"]) or tonumber(scale[p .. "Interval"])
+  if scale[p .. "ScaleMode"] == false and step and step > 0 then
+    local divisions = tonumber(scale[p .. "Subdivision"]) or 0
+    axe:setStep(step, divisions > 0 and step / (divisions + 1) or 0)
   end
-  if tonumber(scale.backupTextMargin) then backup:setTextMargin(tonumber(scale.backupTextMargin)) end
+  if tonumber(scale[p .. "TextMargin"]) then axe:setTextMargin(tonumber(scale[p .. "TextMargin"])) end
+end
+
+function LogTrack:setLogAxeBackupScale(index, scale)
+  applyScale(self:backupAxe(self.logs[index]), scale, "backup")
 end
 
 -- How the header shows the log at index: presentation 0 chosen by the room, 1 scale, 2 limits,
@@ -268,6 +271,7 @@ function LogTrack:applyHeaderTable(t)
       local log = type(a) == "table" and type(a.id) == "number" and self.logs[a.id + 1]
       if log then
         self:setLogAxeHeader(a.id + 1, a.header, a.vertical)
+        applyScale(log.axe, a, "axe")
         if a.backup then
           local left, right = tonumber(a.backupLeft), tonumber(a.backupRight)
           if not left or not right or left == right then left, right = log.axe:limits(0, 0) end

@@ -523,9 +523,12 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
 
     // GR wraps past 150 gAPI onto a backup scale up to 300, as the curve style's limits ask it;
     // its title stands vertical and the headers start 45 mm high, through the track's script.
+    // GR's own scale has set steps (20, minor 5) and a wider text margin.
     log->setLogAxeBackup(log->yAxe(0), true, 150, 300);
     return pdmvTstTrackScript(log,
-                              QStringLiteral("track:setLogAxeHeader(1, 1, true) "
+                              QStringLiteral("track.logs[1].axe:setStep(20, 5) "
+                                             "track.logs[1].axe:setTextMargin(3) "
+                                             "track:setLogAxeHeader(1, 1, true) "
                                              "track:setLogAxeBackupScale(1, {backupScaleMode = false, "
                                              "backupStep = 50, backupSubdivision = 4}) "
                                              "assert(track:setHeaderHeight(45))"),
@@ -594,6 +597,10 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
     QCOMPARE(saved.value(gr + QStringLiteral("axe0_backupSubdivision")).toInt(), 4);
     QCOMPARE(saved.value(gr + QStringLiteral("axe1_titleVertical")).toBool(), false);
     QVERIFY(!saved.contains(gr + QStringLiteral("axe1_backup")));
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_axeScaleMode")).toBool(), false);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_axeInterval")).toString(), QStringLiteral("20"));
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_axeSubdivision")).toInt(), 3);
+    QCOMPARE(saved.value(gr + QStringLiteral("axe0_axeTextMargin")).toInt(), 3);
     const QImage first = render();
     // The picture's depths on the master axis.
     const SgPolygon *scale = m_display->imageScaleSeries(QStringLiteral("core1"));
