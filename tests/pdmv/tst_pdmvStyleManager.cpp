@@ -182,6 +182,7 @@ private slots:
     void marksAndDashes();
     void limits();
     void backupAxis();
+    void backupAxisGoesWithTheDisplay();
     void workUnitAndNames();
     void classificationKeepsItsPalette();
     void firstIndexTakesItsStoredUnit();
@@ -624,6 +625,41 @@ void TstPdmvStyleManager::backupAxis()
     QVERIFY(run(QStringLiteral("WD.tracks[2].header.area = WD.tracks[2].axesHeader")));
     g->removeArea(header);
     delete header;
+}
+
+// The backup axis the style manager makes belongs to neither area: the display's session deletes it.
+void TstPdmvStyleManager::backupAxisGoesWithTheDisplay()
+{
+    m_d.display->setSession(m_d.host->session());
+    QString error;
+    QVERIFY2(log(1)->addLog(m_well.gr, 0, &error), qPrintable(error));
+    SgAxe *axe = nullptr;
+    QVERIFY(seriesOf(1, m_well.gr, 0, &axe));
+    SgGraphic *g = m_d.host->graphic();
+    auto *header = new SglLogAxeArea(g, "LogHeader", g->leftGuideline(), g->rightGuideline(), g->bottomGuideline(),
+                                     g->topGuideline(), nullptr, axe);
+    header->setVisible(false);
+    {
+        LuaStackGuard guard(env());
+        QVERIFY(pdmvPushToolkit(env()->state(), header, "SglLogAxeArea"));
+        lua_setglobal(env()->state(), "TstHeader");
+    }
+    QVERIFY(run(QStringLiteral("WD.tracks[2].header.area = TstHeader")));
+    const QString set = QStringLiteral("StyleManagerSetStyle('%1', '") + key(1) + QStringLiteral("', WD.tracks[2].logs[1].axe, %2)");
+    QVERIFY(run(set.arg("LIMIT_AUTO", "false") + QLatin1Char('\n') + set.arg("LIMIT_FIRST", "0") + QLatin1Char('\n')
+                + set.arg("LIMIT_LAST", "150") + QLatin1Char('\n') + set.arg("LIMIT_L_BKUP", "0") + QLatin1Char('\n')
+                + set.arg("LIMIT_R_BKUP", "100") + QLatin1Char('\n') + set.arg("LIMIT_HAS_BKUP", "true")));
+    SgAxe *backup = header->backupAxe(axe);
+    QVERIFY(backup);
+    struct Watch : SgObserver
+    {
+        bool gone = false;
+        void observedDestroyed(SgObserver *) override { gone = true; }
+    } watch;
+    watch.observe(backup, EV_VISIBLE);
+    m_tracks.clear();
+    m_d.reset();
+    QVERIFY(watch.gone);
 }
 
 void TstPdmvStyleManager::workUnitAndNames()
