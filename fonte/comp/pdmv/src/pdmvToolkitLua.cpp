@@ -44,6 +44,37 @@ void *pdmvToolkitAt(lua_State *L, int index, const char *type)
     return tolua_tousertype(L, index, nullptr);
 }
 
+void *PdmvToolkitTypes::at(lua_State *L, int index, const char *type)
+{
+    if (!L || !type || lua_type(L, index) != LUA_TUSERDATA)
+        return nullptr;
+    if (m_state != L) {
+        m_state = L;
+        m_count = 0;
+    }
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + 1 + index;
+    // tolua++ takes no userdata without a metatable for any class.
+    if (!lua_getmetatable(L, index))
+        return nullptr;
+    const void *metatable = lua_topointer(L, -1);
+    for (int i = 0; i < m_count; ++i) {
+        const Answer &answer = m_answers[i];
+        if (answer.metatable == metatable && answer.type == type) {
+            lua_pop(L, 1);
+            return answer.matches ? tolua_tousertype(L, index, nullptr) : nullptr;
+        }
+    }
+    // A class's metatable is a key of the registry, naming the class: the registry keeps it.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool toolkitClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    void *object = pdmvToolkitAt(L, index, type);
+    if (toolkitClass && m_count < int(sizeof(m_answers) / sizeof(m_answers[0])))
+        m_answers[m_count++] = {metatable, type, object != nullptr};
+    return object;
+}
+
 void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type)
 {
     CALL_STACK_SCOPE("pdmvToolkitGlobal");
