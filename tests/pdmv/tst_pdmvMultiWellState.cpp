@@ -44,6 +44,7 @@
 #include <QPen>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -132,6 +133,8 @@ private slots:
     void columnsReadWhateverTheySkip();
     void subdivision_data();
     void subdivision();
+    void writerAsPlainInserts_data();
+    void writerAsPlainInserts();
     void masterAxeFormat_data();
     void masterAxeFormat();
     void stylesStoredWithTheState();
@@ -455,6 +458,78 @@ void TstPdmvMultiWellState::columnsReadWhateverTheySkip()
     // The fixed colour as 0xRRGGBB: red in the high byte.
     QCOMPARE(state.value(p + QStringLiteral("col1_fixedColor")).toInt(), 0xFF0000);
     QCOMPARE(area->skipCount(), 1);
+}
+
+// The writer's map against inserting each key into the state in writing order. Steps: "[prefix"
+// begins a group, "]" ends it, anything else is a key; a key's value is its step number, so a
+// key written twice shows which value won.
+void TstPdmvMultiWellState::writerAsPlainInserts_data()
+{
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("steps");
+    auto track = [](const QString &prefix, const QStringList &suffixes) {
+        QStringList steps{QLatin1Char('[') + prefix};
+        for (const QString &suffix : suffixes)
+            steps << prefix + suffix;
+        return steps << QStringLiteral("]");
+    };
+    const QStringList log{"template", "id", "type", "axis", "axe0_axeShowMinor", "axe0_axeScaleMode",
+                          "axe0_axeInterval", "hGridVisible", "curves", "backgroundColor"};
+    QStringList reordered = log;
+    std::reverse(reordered.begin(), reordered.end());
+    QStringList many;
+    for (int i = 200; i > 0; --i)
+        many << QStringLiteral("key%1").arg(i);
+    QTest::newRow("singles") << QStringList() << QStringList{"tagId", "nWell", "displayColor", "workDatum"};
+    // Tracks numbered past 9 sort before track2; the same keys in another order reuse no order.
+    QStringList tracks{"nWell", "well1_id", "well1_wellHeaderColor"};
+    for (int t = 1; t <= 11; ++t)
+        tracks << track(QStringLiteral("well1_track%1_").arg(t), t == 5 ? reordered : log);
+    tracks << "well1_nTrack" << "workDatum";
+    QTest::newRow("tracks") << QStringList() << tracks;
+    QTest::newRow("a key twice in a group")
+        << QStringList() << track("well1_track1_", {"id", "type", "id"});
+    QTest::newRow("a group key outside its prefix")
+        << QStringList() << (QStringList{"tagId"} + track("well1_track1_", {"id"}) + QStringList{"[well1_track2_", "tagId", "]"});
+    QTest::newRow("a group prefix twice")
+        << QStringList() << (track("well1_track1_", {"id", "type"}) + track("well1_track1_", {"type", "size"}));
+    QTest::newRow("a group under another")
+        << QStringList() << (track("well1_", {"id", "track1_id", "zz"}) + track("well1_track1_", {"id", "b"}));
+    QTest::newRow("keys already held") << QStringList{"nWell", "zzz", "well1_track1_id", "aaa"}
+                                       << (QStringList{"nWell"} + track("well1_track1_", {"id", "type"}));
+    QTest::newRow("more keys than the room of a group") << QStringList() << track("well1_track1_", many);
+    QTest::newRow("groups left open") << QStringList()
+                                      << QStringList{"[well1_track1_", "well1_track1_b", "[well1_track2_",
+                                                     "well1_track2_a", "]", "]", "[well1_track3_", "well1_track3_c"};
+    QTest::newRow("an empty group") << QStringList() << QStringList{"[well1_track1_", "]", "nWell"};
+}
+
+void TstPdmvMultiWellState::writerAsPlainInserts()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, steps);
+    QVariantMap expected;
+    for (const QString &key : held)
+        expected.insert(key, -1);
+    QVariantMap state = expected;
+    PdmvStateWriter writer;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps.at(i);
+        if (step.startsWith(QLatin1Char('['))) {
+            writer.beginGroup(step.mid(1));
+        } else if (step == QLatin1String("]")) {
+            writer.endGroup();
+        } else {
+            writer.insert(step, i);
+            expected.insert(step, i);
+        }
+    }
+    writer.writeTo(state);
+    QCOMPARE(state, expected);
+    // The writer is left empty.
+    QVariantMap again;
+    writer.writeTo(again);
+    QVERIFY(again.isEmpty());
 }
 
 void TstPdmvMultiWellState::subdivision_data()

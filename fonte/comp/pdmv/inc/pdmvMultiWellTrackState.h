@@ -47,9 +47,11 @@ private:
     // allocator first sort out every small block freed since its last such request.
     QVarLengthArray<Entry, 128> m_group;
     QVarLengthArray<QStringView, 128> m_suffixes;
-    // The group's order by key; the last group's is tried first, as groups of one kind write
-    // their keys in one order.
+    // The group's order by key. Groups of one kind write their keys in one order: the orders
+    // of the last groups of other sizes are kept, and the one of the group's size tried first.
     QVarLengthArray<qsizetype, 128> m_order;
+    QVarLengthArray<qsizetype, 64> m_orders[4];
+    int m_nextOrder = 0;
 };
 
 // The tracks of one well of a multi-well display state, numbered from 1 under the well's prefix

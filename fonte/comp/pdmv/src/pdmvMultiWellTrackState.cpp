@@ -46,6 +46,7 @@
 #include <algorithm>
 #include <map>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -603,16 +604,29 @@ void PdmvStateWriter::beginGroup(const QString &prefix)
 
 namespace {
 
+// The length of the common start of two texts, four code units at a time.
+qsizetype pdmvMwsCommonLength(const char16_t *p, const char16_t *q, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 a, b;
+        std::memcpy(&a, p + i, sizeof a);
+        std::memcpy(&b, q + i, sizeof b);
+        if (a != b)
+            break;
+    }
+    while (i < n && p[i] == q[i])
+        ++i;
+    return i;
+}
+
 // QString's order (by UTF-16 code unit) for the short suffixes of a group, inline.
 int pdmvMwsCompareKeys(QStringView a, QStringView b)
 {
     const qsizetype n = qMin(a.size(), b.size());
-    const char16_t *p = a.utf16();
-    const char16_t *q = b.utf16();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (p[i] != q[i])
-            return p[i] < q[i] ? -1 : 1;
-    }
+    const qsizetype i = pdmvMwsCommonLength(a.utf16(), b.utf16(), n);
+    if (i < n)
+        return a.utf16()[i] < b.utf16()[i] ? -1 : 1;
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
@@ -627,7 +641,8 @@ bool PdmvStateWriter::sortGroup()
     m_suffixes.clear();
     for (const Entry &entry : m_group) {
         const QStringView key(entry.key);
-        if (key.size() < prefix.size() || key.first(prefix.size()) != prefix)
+        if (key.size() < prefix.size()
+            || pdmvMwsCommonLength(key.utf16(), prefix.utf16(), prefix.size()) != prefix.size())
             return false;
         m_suffixes.append(key.sliced(prefix.size()));
     }
@@ -640,12 +655,35 @@ bool PdmvStateWriter::sortGroup()
     };
     if (m_order.size() == count && ascending())
         return true;
+    const int kept = int(sizeof(m_orders) / sizeof(m_orders[0]));
+    for (int i = 0; i < kept; ++i) {
+        if (m_orders[i].size() == count) {
+            m_order.resize(count);
+            std::copy(m_orders[i].cbegin(), m_orders[i].cend(), m_order.begin());
+            if (ascending())
+                return true;
+        }
+    }
     m_order.resize(count);
     for (qsizetype k = 0; k < count; ++k)
         m_order[k] = k;
     std::sort(m_order.begin(), m_order.end(),
               [this](qsizetype a, qsizetype b) { return pdmvMwsCompareKeys(m_suffixes[a], m_suffixes[b]) < 0; });
-    return ascending();
+    if (!ascending())
+        return false;
+    // Kept in place of the one of the same size, else of the oldest.
+    int slot = -1;
+    for (int i = 0; i < kept && slot < 0; ++i) {
+        if (m_orders[i].size() == count)
+            slot = i;
+    }
+    if (slot < 0) {
+        slot = m_nextOrder;
+        m_nextOrder = (m_nextOrder + 1) % kept;
+    }
+    m_orders[slot].resize(count);
+    std::copy(m_order.cbegin(), m_order.cend(), m_orders[slot].begin());
+    return true;
 }
 
 void PdmvStateWriter::endGroup()
