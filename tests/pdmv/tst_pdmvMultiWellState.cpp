@@ -5,6 +5,7 @@
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
 
+#include "luaEnv.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
@@ -45,6 +46,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <lua.hpp>
 #include <memory>
 #include <vector>
 
@@ -135,6 +137,7 @@ private slots:
     void subdivision();
     void writerAsPlainInserts_data();
     void writerAsPlainInserts();
+    void trackSizesWhereOneRaises();
     void masterAxeFormat_data();
     void masterAxeFormat();
     void stylesStoredWithTheState();
@@ -530,6 +533,46 @@ void TstPdmvMultiWellState::writerAsPlainInserts()
     QVariantMap again;
     writer.writeTo(again);
     QVERIFY(again.isEmpty());
+}
+
+// The sizes of a well's tracks are read in one call; where the script raises for one track, the
+// others keep theirs and that one reads as sized 0, as when each is asked on its own.
+void TstPdmvMultiWellState::trackSizesWhereOneRaises()
+{
+    PdmvWellDisplayBase *base = m_display->base();
+    const int count = m_display->numTracks(0);
+    QVERIFY(count >= 3);
+    base->setTrackSize(0, 1, 3.5);
+    base->setTrackSize(0, 2, 4.5);
+    QVector<double> sizes;
+    QVector<bool> autoSizes;
+    base->trackSizes(0, count, &sizes, &autoSizes);
+    QCOMPARE(sizes.size(), count);
+    bool someSized = false;
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(autoSizes.at(i), base->trackAutoSize(0, i));
+        QCOMPARE(sizes.at(i), autoSizes.at(i) ? 0.0 : base->trackSize(0, i));
+        someSized = someSized || sizes.at(i) > 0.0;
+    }
+    QVERIFY(someSized);
+    LuaEnv *env = m_host->luaEnv();
+    QString error;
+    QVERIFY2(env->doString(QStringLiteral("SizeBefore = MultiWellDisplay.trackSize "
+                                          "MultiWellDisplay.trackSize = function(self, w, i) "
+                                          "if i == 2 then error('no size') end return SizeBefore(self, w, i) end"),
+                           QStringLiteral("test"), &error),
+             qPrintable(error));
+    QVector<double> raised;
+    QVector<bool> raisedAuto;
+    const int top = lua_gettop(env->state());
+    base->trackSizes(0, count, &raised, &raisedAuto);
+    QCOMPARE(lua_gettop(env->state()), top);
+    QVERIFY2(env->doString(QStringLiteral("MultiWellDisplay.trackSize = SizeBefore"), QStringLiteral("test"), &error),
+             qPrintable(error));
+    QCOMPARE(raisedAuto, autoSizes);
+    QVector<double> expected = sizes;
+    expected[1] = 0.0;
+    QCOMPARE(raised, expected);
 }
 
 void TstPdmvMultiWellState::subdivision_data()
