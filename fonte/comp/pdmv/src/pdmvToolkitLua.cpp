@@ -36,12 +36,14 @@ void *pdmvToolkitAt(lua_State *L, int index, const char *type)
     // tolua++ pushes while it looks: a relative index would move.
     if (index < 0 && index > LUA_REGISTRYINDEX)
         index = lua_gettop(L) + 1 + index;
+    const int top = lua_gettop(L);
     tolua_Error error;
     // The const name is made only when the plain one does not match.
-    if (!tolua_isusertype(L, index, type, 0, &error)
-        && !tolua_isusertype(L, index, (std::string("const ") + type).c_str(), 0, &error))
-        return nullptr;
-    return tolua_tousertype(L, index, nullptr);
+    const bool matches = tolua_isusertype(L, index, type, 0, &error)
+                         || tolua_isusertype(L, index, (std::string("const ") + type).c_str(), 0, &error);
+    // tolua++ leaves two values of its lookup behind when the class has no bases to look in.
+    lua_settop(L, top);
+    return matches ? tolua_tousertype(L, index, nullptr) : nullptr;
 }
 
 void *PdmvToolkitTypes::at(lua_State *L, int index, const char *type)
