@@ -5,6 +5,7 @@
 #include "pdmvColumnFixture.h"
 #include "pdmvSyntheticWell.h"
 
+#include "luaEnv.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
 #include "pdmProject.h"
@@ -44,6 +45,8 @@
 #include <QPen>
 #include <QTest>
 
+#include <algorithm>
+#include <lua.hpp>
 #include <memory>
 #include <vector>
 
@@ -132,6 +135,9 @@ private slots:
     void columnsReadWhateverTheySkip();
     void subdivision_data();
     void subdivision();
+    void writerAsPlainInserts_data();
+    void writerAsPlainInserts();
+    void trackSizesWhereOneRaises();
     void masterAxeFormat_data();
     void masterAxeFormat();
     void stylesStoredWithTheState();
@@ -455,6 +461,118 @@ void TstPdmvMultiWellState::columnsReadWhateverTheySkip()
     // The fixed colour as 0xRRGGBB: red in the high byte.
     QCOMPARE(state.value(p + QStringLiteral("col1_fixedColor")).toInt(), 0xFF0000);
     QCOMPARE(area->skipCount(), 1);
+}
+
+// The writer's map against inserting each key into the state in writing order. Steps: "[prefix"
+// begins a group, "]" ends it, anything else is a key; a key's value is its step number, so a
+// key written twice shows which value won.
+void TstPdmvMultiWellState::writerAsPlainInserts_data()
+{
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QStringList>("steps");
+    auto track = [](const QString &prefix, const QStringList &suffixes) {
+        QStringList steps{QLatin1Char('[') + prefix};
+        for (const QString &suffix : suffixes)
+            steps << prefix + suffix;
+        return steps << QStringLiteral("]");
+    };
+    const QStringList log{"template", "id", "type", "axis", "axe0_axeShowMinor", "axe0_axeScaleMode",
+                          "axe0_axeInterval", "hGridVisible", "curves", "backgroundColor"};
+    QStringList reordered = log;
+    std::reverse(reordered.begin(), reordered.end());
+    QStringList many;
+    for (int i = 200; i > 0; --i)
+        many << QStringLiteral("key%1").arg(i);
+    QTest::newRow("singles") << QStringList() << QStringList{"tagId", "nWell", "displayColor", "workDatum"};
+    // Tracks numbered past 9 sort before track2; the same keys in another order reuse no order.
+    QStringList tracks{"nWell", "well1_id", "well1_wellHeaderColor"};
+    for (int t = 1; t <= 11; ++t)
+        tracks << track(QStringLiteral("well1_track%1_").arg(t), t == 5 ? reordered : log);
+    tracks << "well1_nTrack" << "workDatum";
+    QTest::newRow("tracks") << QStringList() << tracks;
+    QTest::newRow("a key twice in a group")
+        << QStringList() << track("well1_track1_", {"id", "type", "id"});
+    QTest::newRow("a group key outside its prefix")
+        << QStringList() << (QStringList{"tagId"} + track("well1_track1_", {"id"}) + QStringList{"[well1_track2_", "tagId", "]"});
+    QTest::newRow("a group prefix twice")
+        << QStringList() << (track("well1_track1_", {"id", "type"}) + track("well1_track1_", {"type", "size"}));
+    QTest::newRow("a group under another")
+        << QStringList() << (track("well1_", {"id", "track1_id", "zz"}) + track("well1_track1_", {"id", "b"}));
+    QTest::newRow("keys already held") << QStringList{"nWell", "zzz", "well1_track1_id", "aaa"}
+                                       << (QStringList{"nWell"} + track("well1_track1_", {"id", "type"}));
+    QTest::newRow("more keys than the room of a group") << QStringList() << track("well1_track1_", many);
+    QTest::newRow("groups left open") << QStringList()
+                                      << QStringList{"[well1_track1_", "well1_track1_b", "[well1_track2_",
+                                                     "well1_track2_a", "]", "]", "[well1_track3_", "well1_track3_c"};
+    QTest::newRow("an empty group") << QStringList() << QStringList{"[well1_track1_", "]", "nWell"};
+}
+
+void TstPdmvMultiWellState::writerAsPlainInserts()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QStringList, steps);
+    QVariantMap expected;
+    for (const QString &key : held)
+        expected.insert(key, -1);
+    QVariantMap state = expected;
+    PdmvStateWriter writer;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps.at(i);
+        if (step.startsWith(QLatin1Char('['))) {
+            writer.beginGroup(step.mid(1));
+        } else if (step == QLatin1String("]")) {
+            writer.endGroup();
+        } else {
+            writer.insert(step, i);
+            expected.insert(step, i);
+        }
+    }
+    writer.writeTo(state);
+    QCOMPARE(state, expected);
+    // The writer is left empty.
+    QVariantMap again;
+    writer.writeTo(again);
+    QVERIFY(again.isEmpty());
+}
+
+// The sizes of a well's tracks are read in one call; where the script raises for one track, the
+// others keep theirs and that one reads as sized 0, as when each is asked on its own.
+void TstPdmvMultiWellState::trackSizesWhereOneRaises()
+{
+    PdmvWellDisplayBase *base = m_display->base();
+    const int count = m_display->numTracks(0);
+    QVERIFY(count >= 3);
+    base->setTrackSize(0, 1, 3.5);
+    base->setTrackSize(0, 2, 4.5);
+    QVector<double> sizes;
+    QVector<bool> autoSizes;
+    base->trackSizes(0, count, &sizes, &autoSizes);
+    QCOMPARE(sizes.size(), count);
+    bool someSized = false;
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(autoSizes.at(i), base->trackAutoSize(0, i));
+        QCOMPARE(sizes.at(i), autoSizes.at(i) ? 0.0 : base->trackSize(0, i));
+        someSized = someSized || sizes.at(i) > 0.0;
+    }
+    QVERIFY(someSized);
+    LuaEnv *env = m_host->luaEnv();
+    QString error;
+    QVERIFY2(env->doString(QStringLiteral("SizeBefore = MultiWellDisplay.trackSize "
+                                          "MultiWellDisplay.trackSize = function(self, w, i) "
+                                          "if i == 2 then error('no size') end return SizeBefore(self, w, i) end"),
+                           QStringLiteral("test"), &error),
+             qPrintable(error));
+    QVector<double> raised;
+    QVector<bool> raisedAuto;
+    const int top = lua_gettop(env->state());
+    base->trackSizes(0, count, &raised, &raisedAuto);
+    QCOMPARE(lua_gettop(env->state()), top);
+    QVERIFY2(env->doString(QStringLiteral("MultiWellDisplay.trackSize = SizeBefore"), QStringLiteral("test"), &error),
+             qPrintable(error));
+    QCOMPARE(raisedAuto, autoSizes);
+    QVector<double> expected = sizes;
+    expected[1] = 0.0;
+    QCOMPARE(raised, expected);
 }
 
 void TstPdmvMultiWellState::subdivision_data()

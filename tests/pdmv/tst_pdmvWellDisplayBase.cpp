@@ -40,6 +40,7 @@ private slots:
     void scriptFunctions();
     void sharedIndexesOfCurveSources();
     void functionsLeaveWithTheBase();
+    void toolkitTypesAnswerAsTheirChecks();
 
 private:
     bool run(const QString &code, QString *error = nullptr);
@@ -266,6 +267,44 @@ void TstPdmvWellDisplayBase::functionsLeaveWithTheBase()
     QString message;
     QVERIFY(!run(QStringLiteral("Kept(nil, nil)"), &message));
     QVERIFY2(message.contains(QStringLiteral("gone")), qPrintable(message));
+}
+
+// Type checks kept by metatable answer as the checks they stand for, twice over (the second time
+// from what is kept), for derived, const and unrelated classes and for userdata and tables that are
+// no toolkit objects; no check leaves anything on the stack.
+void TstPdmvWellDisplayBase::toolkitTypesAnswerAsTheirChecks()
+{
+    LuaStackGuard guard(m_env);
+    lua_State *L = m_env->state();
+    // Only the boxes are read, never the objects: any distinct addresses do.
+    static char objects[8];
+    const char *const pushed[] = {"SgPlotArea", "SgAxe", "const SgPlotArea", "SgGrid", "SgColor"};
+    const char *const asked[] = {"SgArea", "SgPlotArea", "SgAxe", "SgGrid", "SgColor", "SgLineSeries"};
+    const int first = lua_gettop(L) + 1;
+    for (int i = 0; i < int(sizeof(pushed) / sizeof(pushed[0])); ++i)
+        QVERIFY2(pdmvPushToolkit(L, &objects[i], pushed[i]), pushed[i]);
+    // A userdata with a metatable of its own, and a table.
+    lua_newuserdata(L, sizeof(void *));
+    lua_newtable(L);
+    lua_setmetatable(L, -2);
+    lua_newtable(L);
+    const int last = lua_gettop(L);
+    QVERIFY(pdmvToolkitAt(L, first, "SgArea"));
+    QVERIFY(!pdmvToolkitAt(L, first, "SgAxe"));
+    PdmvToolkitTypes types;
+    for (int round = 0; round < 2; ++round) {
+        for (int index = first; index <= last; ++index) {
+            for (const char *type : asked) {
+                const QByteArray where = QByteArray::number(index - first) + ' ' + type;
+                QVERIFY2(types.at(L, index, type) == pdmvToolkitAt(L, index, type), where.constData());
+                // Every check leaves the stack as found.
+                QVERIFY2(lua_gettop(L) == last, where.constData());
+            }
+        }
+    }
+    // A relative index reads the same object.
+    QCOMPARE(types.at(L, first - last - 1, "SgArea"), pdmvToolkitAt(L, first, "SgArea"));
+    QCOMPARE(lua_gettop(L), last);
 }
 
 QTEST_MAIN(TstPdmvWellDisplayBase)

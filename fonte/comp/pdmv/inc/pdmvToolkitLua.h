@@ -22,6 +22,32 @@ T *pdmvToolkit(lua_State *L, int index, const char *type)
     return static_cast<T *>(pdmvToolkitAt(L, index, type));
 }
 
+// The answers of pdmvToolkitAt by metatable, for reading many objects of a few classes: each
+// check walks the registry and the class's bases. Only the metatables of toolkit classes are
+// kept, which their state's registry holds as long as it lives; one cache serves one state.
+class PDMV_EXPORT PdmvToolkitTypes
+{
+public:
+    void *at(lua_State *L, int index, const char *type);
+
+private:
+    struct Answer
+    {
+        const void *metatable;
+        const char *type;
+        bool matches;
+    };
+    lua_State *m_state = nullptr;
+    Answer m_answers[16];
+    int m_count = 0;
+};
+
+template <class T>
+T *pdmvToolkit(lua_State *L, int index, const char *type, PdmvToolkitTypes *types)
+{
+    return static_cast<T *>(types ? types->at(L, index, type) : pdmvToolkitAt(L, index, type));
+}
+
 // A toolkit object in a global of the environment, type-checked; the stack is left as found.
 PDMV_EXPORT void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type);
 

@@ -140,7 +140,7 @@ QByteArray pdmvMwAreaColor(SgArea *area)
 }
 
 // The work datum of the first index style: its datum kind as qint32, then the verticalised flag.
-void pdmvMwWriteWorkDatum(QVariantMap &state, PdmvStyleManager *styles)
+void pdmvMwWriteWorkDatum(PdmvStateWriter &state, PdmvStyleManager *styles)
 {
     if (!styles || styles->indexStyles().isEmpty())
         return;
@@ -484,23 +484,24 @@ void PdmvMultiWellDisplay::readState(const QVariantMap &state)
 void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &layerSettings, int leftOut)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::saveState");
+    PdmvStateWriter out;
     const bool removing = leftOut >= 0 && leftOut < m_wells.size();
-    state.insert(QStringLiteral("tagId"), uint(tagId()));
+    out.insert(QStringLiteral("tagId"), uint(tagId()));
     SgGraphic *graphic = host() ? host()->graphic() : nullptr;
     const SgBrush *background = graphic && graphic->style() ? graphic->style()->brush() : nullptr;
-    state.insert(QStringLiteral("displayColor"), pdmvMwBackground(background));
+    out.insert(QStringLiteral("displayColor"), pdmvMwBackground(background));
     QList<double> positions;
-    state.insert(QStringLiteral("displayPositionType"), positionKindName(displayPositions(&positions)));
+    out.insert(QStringLiteral("displayPositionType"), positionKindName(displayPositions(&positions)));
     LuaRef *table = displayTable();
-    state.insert(QStringLiteral("posUnit"), table ? table->getField("posUnit") : QVariant(QString()));
+    out.insert(QStringLiteral("posUnit"), table ? table->getField("posUnit") : QVariant(QString()));
     double left = 0, right = 0;
     positionLimits(&left, &right);
-    state.insert(QStringLiteral("startPos"), left);
-    state.insert(QStringLiteral("stopPos"), right);
+    out.insert(QStringLiteral("startPos"), left);
+    out.insert(QStringLiteral("stopPos"), right);
     // The visible-type lists (left out when empty) and the transparency.
     for (auto it = layerSettings.cbegin(); it != layerSettings.cend(); ++it)
-        state.insert(it.key(), it.value());
-    pdmvMwWriteWorkDatum(state, styleManager());
+        out.insert(it.key(), it.value());
+    pdmvMwWriteWorkDatum(out, styleManager());
     // The datum follows the wells written: the removed well's depth goes and the base shifts; a
     // removed base takes the datum with it.
     QList<double> depths;
@@ -515,16 +516,16 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
             base = written;
         ++written;
     }
-    state.insert(QStringLiteral("nWell"), written);
+    out.insert(QStringLiteral("nWell"), written);
     if (!m_datumDepths.isEmpty() && base >= 0 && depths.size() == written) {
-        state.insert(QStringLiteral("datumDepths"), pdmvMwDepthsText(depths));
-        state.insert(QStringLiteral("datumBase"), base);
+        out.insert(QStringLiteral("datumDepths"), pdmvMwDepthsText(depths));
+        out.insert(QStringLiteral("datumBase"), base);
         if (!m_datumMarker.isEmpty())
-            state.insert(QStringLiteral("datumMarker"), m_datumMarker);
+            out.insert(QStringLiteral("datumMarker"), m_datumMarker);
     }
-    state.insert(QStringLiteral("fixedHeader"), fixedHeader());
+    out.insert(QStringLiteral("fixedHeader"), fixedHeader());
     if (const pdmvTaskWellTip *tip = tipTask())
-        state.insert(QStringLiteral("masterAxeFormat"), tip->valueFormat());
+        out.insert(QStringLiteral("masterAxeFormat"), tip->valueFormat());
     SgAxe *master = masterAxe();
     int n = 0;
     for (int w = 0; w < m_wells.size(); ++w) {
@@ -533,24 +534,18 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
         ++n;
         const QString wellPrefix = QStringLiteral("well%1_").arg(n);
         const PdmSharedWell &well = m_wells.at(w);
-        state.insert(wellPrefix + QStringLiteral("id"), well ? well->id().toString() : QString());
-        state.insert(wellPrefix + QStringLiteral("displayPosition"), positions.value(w));
-        state.insert(wellPrefix + QStringLiteral("wellHeaderColor"), pdmvMwAreaColor(wellHeaderArea(w)));
-        state.insert(wellPrefix + QStringLiteral("showWellName"), m_base && m_base->showWellName(w));
+        out.insert(wellPrefix + QStringLiteral("id"), well ? well->id().toString() : QString());
+        out.insert(wellPrefix + QStringLiteral("displayPosition"), positions.value(w));
+        out.insert(wellPrefix + QStringLiteral("wellHeaderColor"), pdmvMwAreaColor(wellHeaderArea(w)));
+        out.insert(wellPrefix + QStringLiteral("showWellName"), m_base && m_base->showWellName(w));
         const QList<SharedTrack> tracks = trackListByTemplate(w, QString());
         QVector<double> sizes;
         QVector<bool> autoSizes;
         m_base->trackSizes(w, int(tracks.size()), &sizes, &autoSizes);
-        int t = 0;
-        for (int i = 0; i < tracks.size(); ++i) {
-            if (!tracks.at(i))
-                continue;
-            ++t;
-            pdmvWriteMultiWellTrackState(state, wellPrefix % QLatin1String("track") % QString::number(t) % QLatin1Char('_'),
-                                         tracks.at(i).data(), master, sizes.at(i), autoSizes.at(i));
-        }
-        state.insert(wellPrefix + QStringLiteral("nTrack"), t);
+        const int t = pdmvWriteMultiWellTracks(out, wellPrefix, tracks, master, sizes, autoSizes);
+        out.insert(wellPrefix + QStringLiteral("nTrack"), t);
     }
+    out.writeTo(state);
     if (removing && !m_datumDepths.isEmpty())
         clearVerticalDatum();
     // Saving a state also keeps the styles chosen in the display in the data model.

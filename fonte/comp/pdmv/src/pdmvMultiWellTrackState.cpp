@@ -44,7 +44,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -131,7 +133,7 @@ QByteArray pdmvMwsAreaColor(SgArea *area)
 }
 
 // A font as the pair of blobs, and its angle when asked for.
-void pdmvMwsWriteFont(QVariantMap &state, const QString &key, const SgFont *font, const QString &angleKey = QString())
+void pdmvMwsWriteFont(PdmvStateWriter &state, const QString &key, const SgFont *font, const QString &angleKey = QString())
 {
     static const SgFont plain;
     const SgFont &shown = font ? *font : plain;
@@ -151,7 +153,7 @@ bool pdmvMwsAngled(SgArea *area)
 
 // What the writer reads of a track's Lua table. Through the track's accessors each field of an
 // object with a metatable is a protected call, and a log track's axes and grids are looked up
-// again for every use; here the table is read once, in one protected call.
+// again for every use; here the tables of a well's tracks are read once, in one protected call.
 struct PdmvMwsTrackFields
 {
     QString templateName;
@@ -168,76 +170,81 @@ struct PdmvMwsTrackFields
     SgGrid *vGrid = nullptr;
 };
 
+using PdmvMwsWellFields = QVarLengthArray<PdmvMwsTrackFields, 32>;
+
 // A toolkit object in a field of the table at index, or null; the stack is left as found.
 template <class T>
-T *pdmvMwsFieldObject(lua_State *L, int table, const char *field, const char *type)
+T *pdmvMwsFieldObject(lua_State *L, int table, const char *field, const char *type, PdmvToolkitTypes *types)
 {
     lua_getfield(L, table, field);
-    T *object = pdmvToolkit<T>(L, -1, type);
+    T *object = pdmvToolkit<T>(L, -1, type, types);
     lua_pop(L, 1);
     return object;
 }
 
-// The field reads of PdmvMwsTrackFields; the fields at 1 (light userdata), the track table at 2.
-// A field read may raise through a metatable: this runs under a protected call and opens no
-// call-stack scope, which the raise would skip.
-int pdmvMwsReadTrackFields(lua_State *L)
+// The fields of the track table at index; the stack is left as found. A field read may raise
+// through a metatable: this runs under a protected call and opens no call-stack scope, which the
+// raise would skip.
+void pdmvMwsReadTrackFields(lua_State *L, int table, PdmvMwsTrackFields *fields, PdmvToolkitTypes *types)
 {
-    auto *fields = static_cast<PdmvMwsTrackFields *>(lua_touserdata(L, 1));
-    lua_getfield(L, 2, "templateName");
+    const int top = lua_gettop(L);
+    lua_getfield(L, table, "templateName");
     if (lua_type(L, -1) == LUA_TSTRING)
         fields->templateName = QString::fromUtf8(lua_tostring(L, -1));
-    lua_getfield(L, 2, "_oid");
+    lua_getfield(L, table, "_oid");
     if (lua_type(L, -1) == LUA_TNUMBER)
         fields->oid = int(lua_tonumber(L, -1));
-    lua_getfield(L, 2, "type");
+    lua_getfield(L, table, "type");
     fields->kind = PdmvTrack::trackTypeIndex(lua_type(L, -1) == LUA_TSTRING ? QString::fromUtf8(lua_tostring(L, -1))
                                                                           : QString());
-    lua_settop(L, 2);
-    lua_getfield(L, 2, "header");
-    if (lua_istable(L, 3)) {
-        fields->header = pdmvMwsFieldObject<SgArea>(L, 3, "area", "SgArea");
-        fields->subtitle = pdmvMwsFieldObject<SgArea>(L, 3, "subtitle", "SgArea");
+    lua_settop(L, top);
+    lua_getfield(L, table, "header");
+    if (lua_istable(L, top + 1)) {
+        fields->header = pdmvMwsFieldObject<SgArea>(L, top + 1, "area", "SgArea", types);
+        fields->subtitle = pdmvMwsFieldObject<SgArea>(L, top + 1, "subtitle", "SgArea", types);
     }
-    lua_settop(L, 2);
-    fields->plot = pdmvMwsFieldObject<SgArea>(L, 2, "plotArea", "SgArea");
-    if (fields->kind != PdmvTrack::LogType)
-        return 0;
-    fields->logPlot = pdmvMwsFieldObject<SgPlotArea>(L, 2, "plotArea", "SgPlotArea");
-    fields->hGrid = pdmvMwsFieldObject<SgGrid>(L, 2, "hGrid", "SgGrid");
-    fields->vGrid = pdmvMwsFieldObject<SgGrid>(L, 2, "vGrid", "SgGrid");
-    lua_getfield(L, 2, "yaxe");
-    if (!lua_istable(L, 3))
-        return 0;
-    const int count = int(lua_objlen(L, 3));
-    fields->yAxes.reserve(size_t(count));
-    for (int i = 1; i <= count; ++i) {
-        lua_rawgeti(L, 3, i);
-        fields->yAxes.push_back(pdmvToolkit<SgAxe>(L, -1, "SgAxe"));
-        lua_pop(L, 1);
+    lua_settop(L, top);
+    lua_getfield(L, table, "plotArea");
+    fields->plot = pdmvToolkit<SgArea>(L, top + 1, "SgArea", types);
+    const bool log = fields->kind == PdmvTrack::LogType;
+    if (log)
+        fields->logPlot = pdmvToolkit<SgPlotArea>(L, top + 1, "SgPlotArea", types);
+    lua_settop(L, top);
+    if (!log)
+        return;
+    fields->hGrid = pdmvMwsFieldObject<SgGrid>(L, table, "hGrid", "SgGrid", types);
+    fields->vGrid = pdmvMwsFieldObject<SgGrid>(L, table, "vGrid", "SgGrid", types);
+    lua_getfield(L, table, "yaxe");
+    if (lua_istable(L, top + 1)) {
+        const int count = int(lua_objlen(L, top + 1));
+        fields->yAxes.reserve(size_t(count));
+        for (int i = 1; i <= count; ++i) {
+            lua_rawgeti(L, top + 1, i);
+            fields->yAxes.push_back(pdmvToolkit<SgAxe>(L, -1, "SgAxe", types));
+            lua_pop(L, 1);
+        }
+    }
+    lua_settop(L, top);
+}
+
+// The well's fields at 1 (light userdata), the track tables (or nil) from 2.
+int pdmvMwsReadWellFields(lua_State *L)
+{
+    auto *fields = static_cast<PdmvMwsWellFields *>(lua_touserdata(L, 1));
+    PdmvToolkitTypes types;
+    const int last = lua_gettop(L);
+    for (int i = 2; i <= last; ++i) {
+        if (lua_istable(L, i))
+            pdmvMwsReadTrackFields(L, i, &(*fields)[i - 2], &types);
     }
     return 0;
 }
 
-PdmvMwsTrackFields pdmvMwsTrackFields(PdmvTrack *track)
+// A track's fields through its own accessors, where its table cannot be read.
+PdmvMwsTrackFields pdmvMwsAccessorFields(PdmvTrack *track)
 {
-    CALL_STACK_SCOPE("pdmvMwsTrackFields");
+    CALL_STACK_SCOPE("pdmvMwsAccessorFields");
     PdmvMwsTrackFields fields;
-    LuaRef *ref = track->luaObject();
-    LuaEnv *env = ref ? ref->env() : nullptr;
-    if (!env || !ref->isTable())
-        return fields;
-    LuaStackGuard guard(env);
-    lua_State *L = env->state();
-    lua_pushcfunction(L, pdmvMwsReadTrackFields);
-    lua_pushlightuserdata(L, &fields);
-    ref->push();
-    QString error;
-    if (luaProtectedCall(env, 2, 0, &error))
-        return fields;
-    // A field that cannot be read: what the track's own accessors make of each.
-    qWarning("Track state: %s", qPrintable(error));
-    fields = PdmvMwsTrackFields();
     fields.templateName = track->templateName();
     fields.oid = track->oid();
     fields.kind = track->type();
@@ -254,12 +261,81 @@ PdmvMwsTrackFields pdmvMwsTrackFields(PdmvTrack *track)
     return fields;
 }
 
-void pdmvMwsWriteTitleVertical(QVariantMap &state, const QString &prefix, SgArea *header)
+// The tables (or nil) given to pdmvMwsReadWellFields, read in one protected call; false when a
+// read raised (the error in *error).
+bool pdmvMwsReadTables(LuaEnv *env, const QList<PdmvTrack *> &tracks, PdmvMwsWellFields *fields, QString *error)
+{
+    LuaStackGuard guard(env);
+    lua_State *L = env->state();
+    if (!lua_checkstack(L, int(tracks.size()) + 8)) {
+        *error = QStringLiteral("stack overflow");
+        return false;
+    }
+    fields->clear();
+    fields->resize(tracks.size());
+    lua_pushcfunction(L, pdmvMwsReadWellFields);
+    lua_pushlightuserdata(L, fields);
+    for (PdmvTrack *track : tracks) {
+        LuaRef *ref = track->luaObject();
+        if (ref && ref->isTable())
+            ref->push();
+        else
+            lua_pushnil(L);
+    }
+    return luaProtectedCall(env, int(tracks.size()) + 1, 0, error);
+}
+
+// The fields of the tracks (null ones read nothing), those of one state in one protected call.
+// Where that fails each track is read on its own, and one whose table cannot be read gets its
+// own accessors.
+void pdmvMwsWellTrackFields(const QList<QSharedPointer<PdmvTrack>> &tracks, PdmvMwsWellFields *fields)
+{
+    CALL_STACK_SCOPE("pdmvMwsWellTrackFields");
+    fields->clear();
+    fields->resize(tracks.size());
+    auto envOf = [](PdmvTrack *track) {
+        LuaRef *ref = track ? track->luaObject() : nullptr;
+        LuaEnv *env = ref ? ref->env() : nullptr;
+        return env && env->state() ? env : nullptr;
+    };
+    LuaEnv *shared = nullptr;
+    QList<PdmvTrack *> batch;
+    QList<int> places;
+    for (int i = 0; i < tracks.size(); ++i) {
+        LuaEnv *env = envOf(tracks.at(i).data());
+        if (env && (!shared || env == shared)) {
+            shared = env;
+            batch << tracks.at(i).data();
+            places << i;
+        }
+    }
+    PdmvMwsWellFields read;
+    QString error;
+    const bool batchRead = shared && pdmvMwsReadTables(shared, batch, &read, &error);
+    if (batchRead) {
+        for (int k = 0; k < places.size(); ++k)
+            (*fields)[places.at(k)] = std::move(read[k]);
+    }
+    for (int i = 0; i < tracks.size(); ++i) {
+        PdmvTrack *track = tracks.at(i).data();
+        LuaEnv *env = envOf(track);
+        if (!env || (batchRead && env == shared))
+            continue;
+        if (pdmvMwsReadTables(env, {track}, &read, &error)) {
+            (*fields)[i] = std::move(read[0]);
+        } else {
+            qWarning("Track state: %s", qPrintable(error));
+            (*fields)[i] = pdmvMwsAccessorFields(track);
+        }
+    }
+}
+
+void pdmvMwsWriteTitleVertical(PdmvStateWriter &state, const QString &prefix, SgArea *header)
 {
     state.insert(prefix % QLatin1String("titleVertical"), pdmvMwsAngled(header));
 }
 
-void pdmvMwsWriteSubtitle(QVariantMap &state, const QString &prefix, SgArea *area)
+void pdmvMwsWriteSubtitle(PdmvStateWriter &state, const QString &prefix, SgArea *area)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteSubtitle");
     auto *subtitle = dynamic_cast<SgTextAreaColspan *>(area);
@@ -277,7 +353,7 @@ void pdmvMwsWriteSubtitle(QVariantMap &state, const QString &prefix, SgArea *are
 }
 
 // Every depth track describes the display's master axis.
-void pdmvMwsWriteDepthAxe(QVariantMap &state, const QString &prefix, SgAxe *axe)
+void pdmvMwsWriteDepthAxe(PdmvStateWriter &state, const QString &prefix, SgAxe *axe)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteDepthAxe");
     if (!axe)
@@ -303,7 +379,7 @@ void pdmvMwsWriteDepthAxe(QVariantMap &state, const QString &prefix, SgAxe *axe)
     state.insert(prefix % QLatin1String("showMinor"), axe->showMinor());
 }
 
-void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, SgArea *plot)
+void pdmvMwsWriteLitoCurve(PdmvStateWriter &state, const QString &prefix, SgArea *plot)
 {
     auto *area = dynamic_cast<SglLitoArea *>(plot);
     auto *source = area ? dynamic_cast<PdmvLitoDataSrc *>(area->data()) : nullptr;
@@ -312,7 +388,7 @@ void pdmvMwsWriteLitoCurve(QVariantMap &state, const QString &prefix, SgArea *pl
 }
 
 // Columns by their absolute position: the skip count is lifted while they are read.
-void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, SgArea *plot, bool layers)
+void pdmvMwsWriteColumns(PdmvStateWriter &state, const QString &prefix, SgArea *plot, bool layers)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteColumns");
     auto *area = dynamic_cast<SglMultiColArea *>(plot);
@@ -346,7 +422,7 @@ void pdmvMwsWriteColumns(QVariantMap &state, const QString &prefix, SgArea *plot
     area->setSkipCount(skipped);
 }
 
-void pdmvMwsWriteColumnHeader(QVariantMap &state, const QString &prefix, SgArea *headerArea)
+void pdmvMwsWriteColumnHeader(PdmvStateWriter &state, const QString &prefix, SgArea *headerArea)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteColumnHeader");
     auto *header = dynamic_cast<SglMultiColTextArea *>(headerArea);
@@ -373,7 +449,7 @@ void pdmvMwsWriteColumnHeader(QVariantMap &state, const QString &prefix, SgArea 
     area->setSkipCount(skipped);
 }
 
-void pdmvMwsWriteImages(QVariantMap &state, const QString &prefix, PdmvTrack *track)
+void pdmvMwsWriteImages(PdmvStateWriter &state, const QString &prefix, PdmvTrack *track)
 {
     auto *images = qobject_cast<PdmvImageTrack *>(track);
     const QStringList ids = images ? images->imageIds() : QStringList();
@@ -384,7 +460,7 @@ void pdmvMwsWriteImages(QVariantMap &state, const QString &prefix, PdmvTrack *tr
 
 // The step keys of an axis or its backup under the key stem ("axe", "backup"). The step goes as
 // a number too: the label text alone loses it under a coarse format.
-void pdmvMwsWriteSteps(QVariantMap &state, const QString &prefix, QLatin1String stem, SgAxe *axe)
+void pdmvMwsWriteSteps(PdmvStateWriter &state, const QString &prefix, QLatin1String stem, SgAxe *axe)
 {
     SgScale *scale = axe->scale();
     const double major = scale ? std::fabs(scale->majorStep()) : 0.0;
@@ -398,7 +474,7 @@ void pdmvMwsWriteSteps(QVariantMap &state, const QString &prefix, QLatin1String 
     state.insert(prefix % stem % QLatin1String("TextMargin"), int(axe->textMargin()));
 }
 
-void pdmvMwsWriteAxe(QVariantMap &state, const QString &prefix, const std::vector<SgAxe *> &axes, SglLogAxeArea *header,
+void pdmvMwsWriteAxe(PdmvStateWriter &state, const QString &prefix, const std::vector<SgAxe *> &axes, SglLogAxeArea *header,
                      SgAxe *axe)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteAxe");
@@ -431,7 +507,7 @@ void pdmvMwsWriteAxe(QVariantMap &state, const QString &prefix, const std::vecto
     pdmvMwsWriteSteps(state, prefix, QLatin1String("backup"), backup);
 }
 
-void pdmvMwsWriteGrid(QVariantMap &state, const QString &prefix, SgGrid *grid, bool regular)
+void pdmvMwsWriteGrid(PdmvStateWriter &state, const QString &prefix, SgGrid *grid, bool regular)
 {
     state.insert(prefix % QLatin1String("RegularGrid"), regular);
     state.insert(prefix % QLatin1String("GridVisible"), grid && grid->visible());
@@ -446,7 +522,7 @@ void pdmvMwsWriteGrid(QVariantMap &state, const QString &prefix, SgGrid *grid, b
     state.insert(prefix % QLatin1String("GridMinor"), scale->minorStep());
 }
 
-void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, const PdmvMwsTrackFields &fields)
+void pdmvMwsWriteLog(PdmvStateWriter &state, const QString &prefix, const PdmvMwsTrackFields &fields)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteLog");
     auto *header = dynamic_cast<SglLogAxeArea *>(fields.header);
@@ -500,7 +576,7 @@ void pdmvMwsWriteLog(QVariantMap &state, const QString &prefix, const PdmvMwsTra
 }
 
 // A log track's title is the style of its axis header; other kinds use the header's own style.
-void pdmvMwsWriteTitle(QVariantMap &state, const QString &prefix, SgArea *header, SgArea *plot, bool log)
+void pdmvMwsWriteTitle(PdmvStateWriter &state, const QString &prefix, SgArea *header, SgArea *plot, bool log)
 {
     CALL_STACK_SCOPE("pdmvMwsWriteTitle");
     auto *axes = log ? dynamic_cast<SgAxeArea *>(header) : nullptr;
@@ -515,6 +591,137 @@ void pdmvMwsWriteTitle(QVariantMap &state, const QString &prefix, SgArea *header
 
 } // namespace
 
+void PdmvStateWriter::insert(QString key, QVariant value)
+{
+    if (m_grouped)
+        m_group.append({std::move(key), std::move(value)});
+    else
+        m_map.insert_or_assign(std::move(key), std::move(value));
+}
+
+void PdmvStateWriter::beginGroup(const QString &prefix)
+{
+    if (m_grouped)
+        endGroup();
+    m_grouped = true;
+    m_prefix = prefix;
+}
+
+namespace {
+
+// The length of the common start of two texts, four code units at a time.
+qsizetype pdmvMwsCommonLength(const char16_t *p, const char16_t *q, qsizetype n)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 a, b;
+        std::memcpy(&a, p + i, sizeof a);
+        std::memcpy(&b, q + i, sizeof b);
+        if (a != b)
+            break;
+    }
+    while (i < n && p[i] == q[i])
+        ++i;
+    return i;
+}
+
+// QString's order (by UTF-16 code unit) for the short suffixes of a group, inline.
+int pdmvMwsCompareKeys(QStringView a, QStringView b)
+{
+    const qsizetype n = qMin(a.size(), b.size());
+    const qsizetype i = pdmvMwsCommonLength(a.utf16(), b.utf16(), n);
+    if (i < n)
+        return a.utf16()[i] < b.utf16()[i] ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+} // namespace
+
+// m_order over the group in strictly ascending key order; false when a key is not under the
+// prefix or is written twice.
+bool PdmvStateWriter::sortGroup()
+{
+    const qsizetype count = m_group.size();
+    const QStringView prefix(m_prefix);
+    m_suffixes.clear();
+    for (const Entry &entry : m_group) {
+        const QStringView key(entry.key);
+        if (key.size() < prefix.size()
+            || pdmvMwsCommonLength(key.utf16(), prefix.utf16(), prefix.size()) != prefix.size())
+            return false;
+        m_suffixes.append(key.sliced(prefix.size()));
+    }
+    auto ascending = [&]() {
+        for (qsizetype k = 1; k < count; ++k) {
+            if (pdmvMwsCompareKeys(m_suffixes[m_order[k - 1]], m_suffixes[m_order[k]]) >= 0)
+                return false;
+        }
+        return true;
+    };
+    if (m_order.size() == count && ascending())
+        return true;
+    const int kept = int(sizeof(m_orders) / sizeof(m_orders[0]));
+    for (int i = 0; i < kept; ++i) {
+        if (m_orders[i].size() == count) {
+            m_order.resize(count);
+            std::copy(m_orders[i].cbegin(), m_orders[i].cend(), m_order.begin());
+            if (ascending())
+                return true;
+        }
+    }
+    m_order.resize(count);
+    for (qsizetype k = 0; k < count; ++k)
+        m_order[k] = k;
+    std::sort(m_order.begin(), m_order.end(),
+              [this](qsizetype a, qsizetype b) { return pdmvMwsCompareKeys(m_suffixes[a], m_suffixes[b]) < 0; });
+    if (!ascending())
+        return false;
+    // Kept in place of the one of the same size, else of the oldest.
+    int slot = -1;
+    for (int i = 0; i < kept && slot < 0; ++i) {
+        if (m_orders[i].size() == count)
+            slot = i;
+    }
+    if (slot < 0) {
+        slot = m_nextOrder;
+        m_nextOrder = (m_nextOrder + 1) % kept;
+    }
+    m_orders[slot].resize(count);
+    std::copy(m_order.cbegin(), m_order.cend(), m_orders[slot].begin());
+    return true;
+}
+
+void PdmvStateWriter::endGroup()
+{
+    if (!m_grouped)
+        return;
+    m_grouped = false;
+    // Group prefixes end with "_" after a number: no other key falls between the group's keys,
+    // which all go before the first key above the prefix when none is under it yet.
+    const auto next = m_map.lower_bound(m_prefix);
+    if (sortGroup() && (next == m_map.cend() || !QStringView(next->first).startsWith(m_prefix))) {
+        for (qsizetype k : m_order)
+            m_map.emplace_hint(next, std::move(m_group[k].key), std::move(m_group[k].value));
+    } else {
+        for (Entry &entry : m_group)
+            m_map.insert_or_assign(std::move(entry.key), std::move(entry.value));
+    }
+    m_group.clear();
+}
+
+void PdmvStateWriter::writeTo(QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvStateWriter::writeTo");
+    endGroup();
+    QVariantMap written(std::move(m_map));
+    m_map.clear();
+    // Merged, the keys written replace those the state held.
+    if (state.isEmpty())
+        state = std::move(written);
+    else
+        state.insert(std::move(written));
+}
+
 int pdmvAxeSubdivision(double major, double minor, bool logarithmic)
 {
     CALL_STACK_SCOPE("pdmvAxeSubdivision");
@@ -527,7 +734,7 @@ int pdmvAxeSubdivision(double major, double minor, bool logarithmic)
     return int(quotient) - 1;
 }
 
-void pdmvWriteCurveFillState(QVariantMap &state, const QString &prefix, const PdmvFillInfo &fill)
+void pdmvWriteCurveFillState(PdmvStateWriter &state, const QString &prefix, const PdmvFillInfo &fill)
 {
     CALL_STACK_SCOPE("pdmvWriteCurveFillState");
     state.insert(prefix % QLatin1String("fillMode"), fill.mode);
@@ -579,13 +786,12 @@ void pdmvWriteCurveFillState(QVariantMap &state, const QString &prefix, const Pd
     }
 }
 
-void pdmvWriteMultiWellTrackState(QVariantMap &state, const QString &prefix, PdmvTrack *track, SgAxe *masterAxe,
-                                  double size, bool autoSize)
+namespace {
+
+void pdmvMwsWriteTrack(PdmvStateWriter &state, const QString &prefix, PdmvTrack *track,
+                       const PdmvMwsTrackFields &fields, SgAxe *masterAxe, double size, bool autoSize)
 {
-    CALL_STACK_SCOPE("pdmvWriteMultiWellTrackState");
-    if (!track)
-        return;
-    const PdmvMwsTrackFields fields = pdmvMwsTrackFields(track);
+    CALL_STACK_SCOPE("pdmvMwsWriteTrack");
     int kind = fields.kind;
     if (kind < PdmvTrack::DepthType || kind > PdmvTrack::LayerType)
         kind = PdmvTrack::DepthType;
@@ -631,4 +837,27 @@ void pdmvWriteMultiWellTrackState(QVariantMap &state, const QString &prefix, Pdm
         break;
     }
     pdmvMwsWriteTitle(state, prefix, header, plot, kind == PdmvTrack::LogType);
+}
+
+} // namespace
+
+int pdmvWriteMultiWellTracks(PdmvStateWriter &state, const QString &wellPrefix,
+                             const QList<QSharedPointer<PdmvTrack>> &tracks, SgAxe *masterAxe,
+                             const QVector<double> &sizes, const QVector<bool> &autoSizes)
+{
+    CALL_STACK_SCOPE("pdmvWriteMultiWellTracks");
+    PdmvMwsWellFields fields;
+    pdmvMwsWellTrackFields(tracks, &fields);
+    int t = 0;
+    for (int i = 0; i < tracks.size(); ++i) {
+        if (!tracks.at(i))
+            continue;
+        ++t;
+        const QString prefix = wellPrefix % QLatin1String("track") % QString::number(t) % QLatin1Char('_');
+        state.beginGroup(prefix);
+        pdmvMwsWriteTrack(state, prefix, tracks.at(i).data(), fields[i], masterAxe, sizes.value(i),
+                          autoSizes.value(i));
+        state.endGroup();
+    }
+    return t;
 }

@@ -36,12 +36,45 @@ void *pdmvToolkitAt(lua_State *L, int index, const char *type)
     // tolua++ pushes while it looks: a relative index would move.
     if (index < 0 && index > LUA_REGISTRYINDEX)
         index = lua_gettop(L) + 1 + index;
+    const int top = lua_gettop(L);
     tolua_Error error;
     // The const name is made only when the plain one does not match.
-    if (!tolua_isusertype(L, index, type, 0, &error)
-        && !tolua_isusertype(L, index, (std::string("const ") + type).c_str(), 0, &error))
+    const bool matches = tolua_isusertype(L, index, type, 0, &error)
+                         || tolua_isusertype(L, index, (std::string("const ") + type).c_str(), 0, &error);
+    // tolua++ leaves two values of its lookup behind when the class has no bases to look in.
+    lua_settop(L, top);
+    return matches ? tolua_tousertype(L, index, nullptr) : nullptr;
+}
+
+void *PdmvToolkitTypes::at(lua_State *L, int index, const char *type)
+{
+    if (!L || !type || lua_type(L, index) != LUA_TUSERDATA)
         return nullptr;
-    return tolua_tousertype(L, index, nullptr);
+    if (m_state != L) {
+        m_state = L;
+        m_count = 0;
+    }
+    if (index < 0 && index > LUA_REGISTRYINDEX)
+        index = lua_gettop(L) + 1 + index;
+    // tolua++ takes no userdata without a metatable for any class.
+    if (!lua_getmetatable(L, index))
+        return nullptr;
+    const void *metatable = lua_topointer(L, -1);
+    for (int i = 0; i < m_count; ++i) {
+        const Answer &answer = m_answers[i];
+        if (answer.metatable == metatable && answer.type == type) {
+            lua_pop(L, 1);
+            return answer.matches ? tolua_tousertype(L, index, nullptr) : nullptr;
+        }
+    }
+    // A class's metatable is a key of the registry, naming the class: the registry keeps it.
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    const bool toolkitClass = lua_type(L, -1) == LUA_TSTRING;
+    lua_pop(L, 1);
+    void *object = pdmvToolkitAt(L, index, type);
+    if (toolkitClass && m_count < int(sizeof(m_answers) / sizeof(m_answers[0])))
+        m_answers[m_count++] = {metatable, type, object != nullptr};
+    return object;
 }
 
 void *pdmvToolkitGlobal(LuaEnv *env, const char *name, const char *type)

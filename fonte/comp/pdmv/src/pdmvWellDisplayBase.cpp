@@ -237,6 +237,53 @@ bool PdmvWellDisplayBase::trackAutoSize(int well, int i)
     return call(well, "trackAutoSize", {i + 1}, 1) && lua_toboolean(env->state(), -1);
 }
 
+namespace {
+
+// What pdmvWellReadSizes fills: the methods and their object at the indices given (0: missing).
+struct PdmvWellSizesRead
+{
+    int autoSize;
+    int size;
+    int well;
+    int count;
+    double *sizes;
+    bool *autoSizes;
+};
+
+// Every track's size methods in one protected call, the read at 1 (light userdata); the methods
+// and their objects are copied above it. An error ends the read: no C++ object lives here that
+// the raise would skip.
+int pdmvWellReadSizes(lua_State *L)
+{
+    auto *read = static_cast<PdmvWellSizesRead *>(lua_touserdata(L, 1));
+    auto call = [&](int function, int i) {
+        lua_pushvalue(L, function);
+        lua_pushvalue(L, function + 1);
+        int count = 1;
+        if (read->well != PdmvWellDisplayBase::kSingleWell) {
+            lua_pushinteger(L, read->well + 1);
+            ++count;
+        }
+        lua_pushinteger(L, i + 1);
+        lua_call(L, count + 1, 1);
+    };
+    for (int i = 0; i < read->count; ++i) {
+        if (read->autoSize != 0) {
+            call(read->autoSize, i);
+            read->autoSizes[i] = lua_toboolean(L, -1);
+            lua_pop(L, 1);
+        }
+        if (read->autoSizes[i] || read->size == 0)
+            continue;
+        call(read->size, i);
+        read->sizes[i] = double(lua_tonumber(L, -1));
+        lua_pop(L, 1);
+    }
+    return 0;
+}
+
+} // namespace
+
 void PdmvWellDisplayBase::trackSizes(int well, int count, QVector<double> *sizes, QVector<bool> *autoSizes)
 {
     CALL_STACK_SCOPE("PdmvWellDisplayBase::trackSizes");
@@ -259,6 +306,35 @@ void PdmvWellDisplayBase::trackSizes(int well, int count, QVector<double> *sizes
         size = lua_gettop(L) - 1;
     else
         qDebug().noquote() << error;
+    // All tracks in one protected call; where one raises, each call again on its own, so that
+    // only that one goes without its size and says why.
+    if (lua_checkstack(L, 12)) {
+        PdmvWellSizesRead read{0, 0, well, count, sizes->data(), autoSizes->data()};
+        lua_pushcfunction(L, pdmvWellReadSizes);
+        lua_pushlightuserdata(L, &read);
+        const int base = lua_gettop(L) + 1;
+        if (autoSize != 0) {
+            lua_pushvalue(L, autoSize);
+            lua_pushvalue(L, autoSize + 1);
+            read.autoSize = base;
+        }
+        if (size != 0) {
+            lua_pushvalue(L, size);
+            lua_pushvalue(L, size + 1);
+            // The indices once the function and its read are arguments at 1 and up.
+            read.size = base + (autoSize != 0 ? 2 : 0);
+        }
+        // Inside the call, index 1 is the read: absolute indices less the function's own.
+        const int first = base - 2;
+        if (read.autoSize != 0)
+            read.autoSize -= first;
+        if (read.size != 0)
+            read.size -= first;
+        if (luaProtectedCall(env, lua_gettop(L) - first, 0, &error))
+            return;
+        sizes->fill(0.0, count);
+        autoSizes->fill(false, count);
+    }
     for (int i = 0; i < count; ++i) {
         if (autoSize != 0 && callTrackMethod(autoSize, well, i)) {
             (*autoSizes)[i] = lua_toboolean(L, -1);
