@@ -199,6 +199,8 @@ private:
     LuaEnv *env() const { return m_d.host->luaEnv(); }
     PdmvStyleManager *manager() const { return m_d.display->styleManager(); }
     bool run(const QString &code);
+    // A well-log header over axe as the second track's header, which keeps backup axes.
+    bool putLogHeader(SgAxe *axe, SglLogAxeArea **header);
     PdmvLogTrack *log(int i);
     SgLineSeries *seriesOf(int track, const PdmSharedCurve &curve, int dimension = 0, SgAxe **axe = nullptr);
     QString key(int track) const;
@@ -576,6 +578,21 @@ void TstPdmvStyleManager::limits()
     QVERIFY(axe->log());
 }
 
+bool TstPdmvStyleManager::putLogHeader(SgAxe *axe, SglLogAxeArea **header)
+{
+    SgGraphic *g = m_d.host->graphic();
+    *header = new SglLogAxeArea(g, "LogHeader", g->leftGuideline(), g->rightGuideline(), g->bottomGuideline(),
+                                g->topGuideline(), nullptr, axe);
+    (*header)->setVisible(false);
+    {
+        LuaStackGuard guard(env());
+        if (!pdmvPushToolkit(env()->state(), *header, "SglLogAxeArea"))
+            return false;
+        lua_setglobal(env()->state(), "TstHeader");
+    }
+    return run(QStringLiteral("WD.tracks[2].header.area = TstHeader"));
+}
+
 void TstPdmvStyleManager::backupAxis()
 {
     QString error;
@@ -583,17 +600,8 @@ void TstPdmvStyleManager::backupAxis()
     SgAxe *axe = nullptr;
     SgLineSeries *series = seriesOf(1, m_well.gr, 0, &axe);
     QVERIFY(series);
-    // The track's header as a well-log header, which keeps backup axes.
-    SgGraphic *g = m_d.host->graphic();
-    auto *header = new SglLogAxeArea(g, "LogHeader", g->leftGuideline(), g->rightGuideline(), g->bottomGuideline(),
-                                     g->topGuideline(), nullptr, axe);
-    header->setVisible(false);
-    {
-        LuaStackGuard guard(env());
-        QVERIFY(pdmvPushToolkit(env()->state(), header, "SglLogAxeArea"));
-        lua_setglobal(env()->state(), "TstHeader");
-    }
-    QVERIFY(run(QStringLiteral("WD.tracks[2].header.area = TstHeader")));
+    SglLogAxeArea *header = nullptr;
+    QVERIFY(putLogHeader(axe, &header));
     const QString set = QStringLiteral("StyleManagerSetStyle('%1', '") + key(1) + QStringLiteral("', WD.tracks[2].logs[1].axe, %2)");
     // Axes named "BackupAxe" in the track's plot area.
     const auto backups = [&]() {
@@ -623,7 +631,7 @@ void TstPdmvStyleManager::backupAxis()
     QVERIFY(!header->backupAxe(axe));
     QCOMPARE(backups(), 0);
     QVERIFY(run(QStringLiteral("WD.tracks[2].header.area = WD.tracks[2].axesHeader")));
-    g->removeArea(header);
+    m_d.host->graphic()->removeArea(header);
     delete header;
 }
 
@@ -635,16 +643,8 @@ void TstPdmvStyleManager::backupAxisGoesWithTheDisplay()
     QVERIFY2(log(1)->addLog(m_well.gr, 0, &error), qPrintable(error));
     SgAxe *axe = nullptr;
     QVERIFY(seriesOf(1, m_well.gr, 0, &axe));
-    SgGraphic *g = m_d.host->graphic();
-    auto *header = new SglLogAxeArea(g, "LogHeader", g->leftGuideline(), g->rightGuideline(), g->bottomGuideline(),
-                                     g->topGuideline(), nullptr, axe);
-    header->setVisible(false);
-    {
-        LuaStackGuard guard(env());
-        QVERIFY(pdmvPushToolkit(env()->state(), header, "SglLogAxeArea"));
-        lua_setglobal(env()->state(), "TstHeader");
-    }
-    QVERIFY(run(QStringLiteral("WD.tracks[2].header.area = TstHeader")));
+    SglLogAxeArea *header = nullptr;
+    QVERIFY(putLogHeader(axe, &header));
     const QString set = QStringLiteral("StyleManagerSetStyle('%1', '") + key(1) + QStringLiteral("', WD.tracks[2].logs[1].axe, %2)");
     QVERIFY(run(set.arg("LIMIT_AUTO", "false") + QLatin1Char('\n') + set.arg("LIMIT_FIRST", "0") + QLatin1Char('\n')
                 + set.arg("LIMIT_LAST", "150") + QLatin1Char('\n') + set.arg("LIMIT_L_BKUP", "0") + QLatin1Char('\n')
