@@ -310,26 +310,22 @@ void PdmvWellDisplayBase::trackSizes(int well, int count, QVector<double> *sizes
     // only that one goes without its size and says why.
     if (lua_checkstack(L, 12)) {
         PdmvWellSizesRead read{0, 0, well, count, sizes->data(), autoSizes->data()};
+        const int first = lua_gettop(L) + 1;
         lua_pushcfunction(L, pdmvWellReadSizes);
         lua_pushlightuserdata(L, &read);
-        const int base = lua_gettop(L) + 1;
+        // Inside the call the read is argument 1; each method and its object follow it.
+        int argument = 2;
         if (autoSize != 0) {
             lua_pushvalue(L, autoSize);
             lua_pushvalue(L, autoSize + 1);
-            read.autoSize = base;
+            read.autoSize = argument;
+            argument += 2;
         }
         if (size != 0) {
             lua_pushvalue(L, size);
             lua_pushvalue(L, size + 1);
-            // The indices once the function and its read are arguments at 1 and up.
-            read.size = base + (autoSize != 0 ? 2 : 0);
+            read.size = argument;
         }
-        // Inside the call, index 1 is the read: absolute indices less the function's own.
-        const int first = base - 2;
-        if (read.autoSize != 0)
-            read.autoSize -= first;
-        if (read.size != 0)
-            read.size -= first;
         if (luaProtectedCall(env, lua_gettop(L) - first, 0, &error))
             return;
         sizes->fill(0.0, count);
