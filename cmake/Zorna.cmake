@@ -1,14 +1,16 @@
 include(GenerateExportHeader)
 
-# zorna_component(<target> [PUBLIC <libs...>] [PRIVATE <libs...>] [DEPENDS <libs...>])
+# zorna_component(<target> [PCH CORE|WIDGETS] [PUBLIC <libs...>] [PRIVATE <libs...>] [DEPENDS <libs...>])
 # One library per component directory: inc/ holds the headers, src/ the sources.
+# PCH: the library shares the libraries' precompiled header of Qt Core (CORE, for the libraries
+# without widgets) or of Core, Gui and Widgets (WIDGETS); see cmake/ZornaBuild.cmake.
 # Files are globbed so that adding a class needs no edit here.
 # PUBLIC: what the public headers need; PRIVATE: what only the sources need.
 # DEPENDS is the old spelling of PUBLIC.
 # Each library gets an export header <target>Export.h with the macro <TARGET>_EXPORT
 # (for example pdmExport.h and PDM_EXPORT); symbols are hidden unless exported.
 function(zorna_component target)
-  cmake_parse_arguments(ZC "" "" "DEPENDS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ZC "" "PCH" "DEPENDS;PUBLIC;PRIVATE" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/*.c)
   file(GLOB _inc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/inc/*.h ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
   if(NOT _src)
@@ -30,6 +32,10 @@ function(zorna_component target)
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/inc ${_export_dir}
     PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ZC_DEPENDS} ${ZC_PUBLIC} PRIVATE ${ZC_PRIVATE})
+  if(ZC_PCH)
+    string(TOLOWER ${ZC_PCH} _pch)
+    zorna_use_pch(${target} zornapch_lib_${_pch})
+  endif()
 endfunction()
 
 # zorna_translations(<target> <name>): translations/<name>_en.ts holds the English texts of the
@@ -74,6 +80,7 @@ function(zorna_tests component)
       ZORNA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
       ZORNA_CONFIG_DIR="${PROJECT_SOURCE_DIR}/config"
       ZORNA_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+    zorna_use_pch(${_exe} zornapch_tests EMPTY_MOCS)
     add_test(NAME ${_exe} COMMAND ${_exe})
     set_tests_properties(${_exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 300)
   endforeach()

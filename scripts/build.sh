@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds Zorna in ./build (Ninja, unity build, ccache outside the clone).
+# Configures and builds Zorna in ./build (Ninja, unity build, precompiled headers, ccache outside
+# the clone). ZORNA_BUILD_TYPE: RelWithDebInfo (the default: benchmarks, debugging) or CI (the
+# tests' build, see scripts/test.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 export CCACHE_DIR=${CCACHE_DIR:-/var/cache/zorna-ccache}
 mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/zorna-ccache"
 export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# With precompiled headers ccache cannot see the macros and time macros a source uses.
+export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 build=${ZORNA_BUILD_DIR:-$top/build}
 # ZORNA_ASAN=1: an AddressSanitizer build of its own (build-asan), for memory checks by hand.
 asan=()

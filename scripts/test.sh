@@ -5,12 +5,28 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 # Components include only what docs/ARCHITECTURE.md allows them.
 python3 "$top/scripts/check_layering.py"
+# The tests' build type (optimised, line tables only) in a folder of its own, so that it and the
+# RelWithDebInfo build of scripts/build.sh do not rebuild each other.
+export ZORNA_BUILD_TYPE=${ZORNA_BUILD_TYPE:-CI}
+export ZORNA_BUILD_DIR=${ZORNA_BUILD_DIR:-$top/build-ci}
+build=$ZORNA_BUILD_DIR
+export CCACHE_DIR=${CCACHE_DIR:-/var/cache/zorna-ccache}
+mkdir -p "$CCACHE_DIR" 2>/dev/null || export CCACHE_DIR="$HOME/.cache/zorna-ccache"
+have_ccache=0
+command -v ccache >/dev/null && have_ccache=1
+[ $have_ccache = 1 ] && ccache --zero-stats >/dev/null
 start=$(date +%s)
 "$top/scripts/build.sh"
 built=$(date +%s)
-build=${ZORNA_BUILD_DIR:-$top/build}
 cd "$build"
 status=0
 ctest --output-on-failure -j "$(nproc)" || status=$?
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"
+if [ $have_ccache = 1 ]; then
+  # The compiler cache's hit rate over this build (cacheable compilations only).
+  ccache --print-stats 2>/dev/null | awk -F'\t' '
+    $1 == "direct_cache_hit" || $1 == "preprocessed_cache_hit" { hit += $2 }
+    $1 == "cache_miss" { miss += $2 }
+    END { n = hit + miss; printf "ccache: %d hits, %d misses, hit rate %.1f%%\n", hit, miss, n ? 100 * hit / n : 0 }'
+fi
 exit $status

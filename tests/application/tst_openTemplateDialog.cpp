@@ -242,7 +242,7 @@ void TstOpenTemplateDialog::readsWrittenTemplates()
     QFETCH(QString, name);
     QFETCH(QString, imageTag);
     QFETCH(QList<bool>, groups);
-    const QString path = QFINDTESTDATA(QStringLiteral("../data/templates/%1.lua").arg(file));
+    const QString path = QStringLiteral(ZORNA_TEST_DATA "/templates/%1.lua").arg(file);
     QVERIFY(!path.isEmpty());
     TemplateHeaderReader::Header header;
     QString error;

@@ -1,0 +1,116 @@
+# Build cost: the CI build type, the linker and the precompiled headers (docs/ARCHITECTURE.md,
+# "Keeping the build fast").
+
+# CI: optimised as the tests need (the same -O2 and NDEBUG as RelWithDebInfo, so the tests run
+# the code users run), with line tables only: enough for the crash log's stack, a fraction of
+# full debug information to write and link.
+# project() leaves an empty cache entry for a build type it does not know: fill it once.
+foreach(_lang C CXX)
+  if(NOT CMAKE_${_lang}_FLAGS_CI)
+    set(CMAKE_${_lang}_FLAGS_CI "-O2 -g1 -DNDEBUG" CACHE STRING "Flags of the CI build type" FORCE)
+  endif()
+endforeach()
+mark_as_advanced(CMAKE_C_FLAGS_CI CMAKE_CXX_FLAGS_CI)
+
+# The linker: mold, else lld, else the default one. ZORNA_LINKER=default keeps the default.
+set(ZORNA_LINKER "" CACHE STRING "Linker: mold, lld, default, or empty for the fastest one present")
+include(CheckLinkerFlag)
+set(_linkers ${ZORNA_LINKER})
+if(NOT _linkers)
+  set(_linkers mold lld)
+endif()
+set(ZORNA_LINKER_USED default)
+foreach(_ld ${_linkers})
+  if(_ld STREQUAL "default")
+    break()
+  endif()
+  string(TOUPPER ${_ld} _LD)
+  check_linker_flag(CXX -fuse-ld=${_ld} ZORNA_HAVE_LD_${_LD})
+  if(ZORNA_HAVE_LD_${_LD})
+    add_link_options(-fuse-ld=${_ld})
+    set(ZORNA_LINKER_USED ${_ld})
+    break()
+  endif()
+endforeach()
+message(STATUS "Zorna: linker ${ZORNA_LINKER_USED}")
+
+# Precompiled headers: only the heavy headers that never change with our code (Qt's and the
+# standard library's). A project header here would rebuild everything on each edit of it.
+option(ZORNA_PCH "Precompiled headers" ON)
+# The classes most of our files include, not the module headers: a header of every class of a
+# module makes a larger precompiled header that costs more to load than it saves.
+set(ZORNA_PCH_STD <algorithm> <cmath> <functional> <limits> <map> <memory> <set> <string>
+    <utility> <vector>)
+# Core: what the libraries without widgets may include.
+set(ZORNA_PCH_CORE ${ZORNA_PCH_STD}
+    <QAbstractItemModel> <QBitArray> <QByteArray> <QCoreApplication> <QDataStream> <QDateTime>
+    <QDebug> <QDir> <QElapsedTimer> <QFile> <QFileInfo> <QHash> <QIODevice> <QItemSelectionModel>
+    <QList> <QLocale> <QMap> <QMetaType> <QMimeData> <QModelIndex> <QObject> <QPair> <QPointer>
+    <QRegularExpression> <QSet> <QSettings> <QSharedPointer> <QSortFilterProxyModel> <QString>
+    <QStringList> <QTemporaryDir> <QTextStream> <QTimer> <QVariant> <QVariantList> <QVariantMap>
+    <QVector> <QWeakPointer>)
+# Widgets: Core with the Gui and Widgets classes, for the libraries with windows.
+set(ZORNA_PCH_WIDGETS ${ZORNA_PCH_CORE}
+    <QBrush> <QClipboard> <QColor> <QCursor> <QFont> <QFontMetrics> <QIcon> <QImage> <QKeyEvent>
+    <QPainter> <QPainterPath> <QPen> <QPixmap> <QPolygonF> <QStandardItemModel> <QTransform>
+    <QUndoCommand> <QUndoStack> <QAction>
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QDoubleSpinBox>
+    <QFileDialog> <QGridLayout> <QGroupBox> <QHBoxLayout> <QHeaderView> <QLabel> <QLineEdit>
+    <QListWidget> <QMainWindow> <QMenu> <QMessageBox> <QPushButton> <QRadioButton> <QScrollArea>
+    <QScrollBar> <QSlider> <QSpacerItem> <QSpinBox> <QStyledItemDelegate> <QTableView>
+    <QTableWidget> <QTextEdit> <QToolBar> <QToolButton> <QTreeView> <QVBoxLayout> <QWidget>)
+# Tests and benchmarks: Widgets and Qt Test.
+set(ZORNA_PCH_TESTS ${ZORNA_PCH_WIDGETS} <QTest> <QSignalSpy> <QAbstractItemModelTester>)
+
+# Qt Test defines the test's own source and build folders for QFINDTESTDATA. Folders that differ
+# from test to test would make each test program's definitions differ from the shared
+# precompiled header's, and GCC would then ignore it: every test gets the tests' top folders.
+if(ZORNA_PCH AND TARGET Qt6::Test)
+  get_target_property(_defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  string(REPLACE "$<TARGET_PROPERTY:SOURCE_DIR>" "${PROJECT_SOURCE_DIR}/tests" _defs "${_defs}")
+  string(REPLACE "$<TARGET_PROPERTY:BINARY_DIR>" "${PROJECT_BINARY_DIR}/tests" _defs "${_defs}")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_defs}")
+endif()
+
+# zorna_pch_provider(<target> <CORE|WIDGETS|TESTS> [LIBRARY]): an object library that only builds
+# the precompiled header, for others to share with zorna_use_pch. LIBRARY gives it the flags of
+# the component libraries (hidden visibility), else those of programs.
+function(zorna_pch_provider target kind)
+  cmake_parse_arguments(ZP "LIBRARY" "" "" ${ARGN})
+  set(_src ${CMAKE_CURRENT_BINARY_DIR}/${target}.cpp)
+  if(NOT EXISTS ${_src})
+    file(WRITE ${_src} "// Builds the precompiled header ${target} shares.\n")
+  endif()
+  add_library(${target} OBJECT ${_src})
+  if(kind STREQUAL "CORE")
+    target_link_libraries(${target} PRIVATE Qt6::Core)
+  elseif(kind STREQUAL "WIDGETS")
+    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+  else()
+    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Test)
+  endif()
+  if(ZP_LIBRARY)
+    set_target_properties(${target} PROPERTIES
+      POSITION_INDEPENDENT_CODE ON
+      CXX_VISIBILITY_PRESET ${ZORNA_VISIBILITY}
+      VISIBILITY_INLINES_HIDDEN ON)
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_precompile_headers(${target} PRIVATE ${ZORNA_PCH_${kind}})
+endfunction()
+
+# zorna_use_pch(<target> <provider>): the target reuses the provider's precompiled header. Its
+# moc collection file stays without it where the target's moc output is included by its sources
+# (test programs): there it is empty, and loading the header would cost more than it saves.
+function(zorna_use_pch target provider)
+  if(NOT ZORNA_PCH OR NOT TARGET ${provider})
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${provider})
+  cmake_parse_arguments(ZU "EMPTY_MOCS" "" "" ${ARGN})
+  if(ZU_EMPTY_MOCS)
+    get_target_property(_bin ${target} BINARY_DIR)
+    set_source_files_properties(${_bin}/${target}_autogen/mocs_compilation.cpp
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
