@@ -725,11 +725,8 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
             }
         }
     }
-    if (!started) {
-        positions->append(0.0);
-        return;
-    }
-    // Exactly one value per display well; a well off the sections continues from the previous.
+    // Exactly one value per display well, even when no section meets a well: a well off the
+    // sections continues from the previous one.
     double lastLength = 0, lastX = 0, lastY = 0;
     bool havePrevious = false;
     for (const PdmSharedWell &well : m_wells) {
