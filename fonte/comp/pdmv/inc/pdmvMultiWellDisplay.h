@@ -158,6 +158,10 @@ public:
     bool isFreeForWell(int well, int track, int otherWell) const;
     int matchingTrackIndex(int well, PdmvTrack *track);
 
+    // Takes every curve of the group out of the tracks of its well (the group's index can no
+    // longer be shown on the display's master axis); nothing for a well not in the panel.
+    void removeCurveGroup(const PdmSharedCurveGroup &group);
+
     // Depth-only tracks need a length index; shows the warning and gives false otherwise.
     bool checkDistanceIndex();
     // Where warnings go (a message box by default; tests record them).

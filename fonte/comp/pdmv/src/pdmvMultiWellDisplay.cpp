@@ -950,7 +950,12 @@ void PdmvMultiWellDisplay::curveRemoved(const PdmSharedCurve &curve)
 void PdmvMultiWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveGroupRemoved");
-    const PdmSharedCurveGroup group = handle.loadedObject();
+    removeCurveGroup(handle.loadedObject());
+}
+
+void PdmvMultiWellDisplay::removeCurveGroup(const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::removeCurveGroup");
     if (!group)
         return;
     const int well = wellIndex(group->well());
