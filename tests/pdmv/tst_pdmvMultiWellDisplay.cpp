@@ -60,6 +60,9 @@ private slots:
     void getDataSrc();
     void depthOnlyTrackNeedsALengthIndex();
     void incompatibleIndexUnitRemovesTheGroup();
+    void forwardersOfANegativeWell();
+    void hiddenWellNameClearsItsHeaderSelection_data();
+    void hiddenWellNameClearsItsHeaderSelection();
     void curveKeyDistance_data();
     void curveKeyDistance();
     void tracksPairAcrossWells();
@@ -587,6 +590,56 @@ void TstPdmvMultiWellDisplay::incompatibleIndexUnitRemovesTheGroup()
     // A group of a well outside the panel changes nothing.
     display->removeCurveGroup(PdmSharedCurveGroup());
     QCOMPARE(shown(0), QList<PdmSharedCurve>{m_wells[0].gr});
+}
+
+void TstPdmvMultiWellDisplay::forwardersOfANegativeWell()
+{
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display);
+    QCOMPARE(display->numTracks(-1), -1);
+    QCOMPARE(display->trackSize(-1, 0), -1.0);
+    QVERIFY(!display->showWellName(-1));
+    QVERIFY(!display->track(-1, 0));
+    QVERIFY(display->numTracks(0) > 0);
+    const double size = display->trackSize(0, 0);
+    QVERIFY(size > 0);
+    display->setTrackSize(-1, 0, size + 10);
+    display->setTrackSize(0, -1, size + 10);
+    QCOMPARE(display->trackSize(0, 0), size);
+    display->setTrackSize(0, 0, size + 10);
+    QCOMPARE(display->trackSize(0, 0), size + 10);
+    display->setShowWellName(-1, false); // nothing, no crash
+}
+
+void TstPdmvMultiWellDisplay::hiddenWellNameClearsItsHeaderSelection_data()
+{
+    QTest::addColumn<int>("selectedTrack");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("the selected well's header") << -1 << 1 << true;
+    QTest::newRow("another well's name") << -1 << 0 << false;
+    QTest::newRow("a track of the selected well") << 0 << 1 << false;
+}
+
+// Hiding the name of the selected well while its header is selected clears the selection; the
+// name is hidden (and shown again) through the script.
+void TstPdmvMultiWellDisplay::hiddenWellNameClearsItsHeaderSelection()
+{
+    QFETCH(int, selectedTrack);
+    QFETCH(int, hidden);
+    QFETCH(bool, cleared);
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display && display->taskManager());
+    display->setSelectedWell(1);
+    display->setSelectedTrack(selectedTrack);
+    QVERIFY(display->showWellName(hidden));
+    display->setShowWellName(hidden, false);
+    QVERIFY(!display->showWellName(hidden));
+    QCOMPARE(display->selectedWell(), cleared ? -1 : 1);
+    QCOMPARE(display->selectedTrack(), cleared ? -1 : selectedTrack);
+    display->setShowWellName(hidden, true);
+    QVERIFY(display->showWellName(hidden));
+    display->removeTrackSelection();
 }
 
 void TstPdmvMultiWellDisplay::curveKeyDistance_data()

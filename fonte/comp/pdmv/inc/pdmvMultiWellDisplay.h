@@ -35,6 +35,7 @@ struct lua_State;
 class PdmvImageTrack;
 class PdmvTrack;
 class PdmvWellDisplayBase;
+class PdmvTaskWellDisplay;
 class PdmvWellTaskManager;
 class pdmvTaskWellTip;
 class SgArea;
@@ -82,7 +83,20 @@ public:
     // Null for a position below 0 or not below the number of wells.
     PdmSharedWell well(int i) const;
     int wellIndex(const PdmSharedWell &well) const;
+    // -1 for a negative well.
     int numTracks(int well);
+    // -1 for a negative well; setTrackSize does nothing when either index is negative.
+    double trackSize(int well, int column);
+    void setTrackSize(int well, int column, double size);
+    // False for a negative well.
+    bool showWellName(int well);
+    // Hiding the name of the selected well while its header (track -1) is selected clears the
+    // selection; the graphic is laid out again.
+    void setShowWellName(int well, bool show);
+    // The track-selection task leaves its selection mark; nothing without that task.
+    void removeTrackSelection();
+    int selectedTrack() const { return m_selectedTrack; }
+    int selectedWell() const { return m_selectedWell; }
     SharedTrack track(int well, int column);
     QList<SharedTrack> trackListByType(int well, int type);
     // Kind names of the display script ("LogTrack", "DepthTrack"...); false (nothing changed)
@@ -330,6 +344,7 @@ private:
     PdmfmImageManager *m_imageManager = nullptr;
     void wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level);
     void trackAddedWhileFixed(int well, int column);
+    PdmvTaskWellDisplay *trackSelectionTask() const;
     int m_selectedTrack = -1;
     int m_selectedWell = -1;
     int m_displayOption = 0;
