@@ -34,6 +34,10 @@ void TestSavedViewsDlg::defaultNames_data()
     QTest::newRow("01 and 03") << QStringList{"Nova visão 01", "Nova visão 03"} << "Nova visão 04";
     QTest::newRow("09 and 12") << QStringList{"Nova visão 09", "Nova visão 12"} << "Nova visão 13";
     QTest::newRow("100") << QStringList{"Nova visão 100"} << "Nova visão 101";
+    QTest::newRow("largest int") << QStringList{"Nova visão 2147483647"} << "Nova visão 2147483648";
+    QTest::newRow("largest number a name may hold")
+        << QStringList{"Nova visão 01", "Nova visão 9223372036854775807"} << "Nova visão 02";
+    QTest::newRow("past any number") << QStringList{"Nova visão 99999999999999999999"} << "Nova visão 01";
     QTest::newRow("other names do not count")
         << QStringList{"nova visão 07", "Nova visão x", "Nova visão 2b", "Visão 5"} << "Nova visão 01";
 }

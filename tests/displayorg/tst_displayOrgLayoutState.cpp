@@ -29,6 +29,8 @@ private slots:
     void headerErrors();
     void everyPageFails();
     void secondPageFails();
+    void gapInPageNumbers_data();
+    void gapInPageNumbers();
     void displayNameGoesToEveryPage();
     void displayWithoutWidgetBecomesDefault();
     void storedCountsAreNoLoopBounds();
@@ -255,6 +257,61 @@ void TestDisplayOrgLayoutState::secondPageFails()
     QCOMPARE(fresh.tab->pageAt(0)->treeText(), QStringLiteral("A"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(fresh.organiser.manager->pages().size(), 1);
+    clearArea(fresh);
+}
+
+void TestDisplayOrgLayoutState::gapInPageNumbers_data()
+{
+    QTest::addColumn<QStringList>("brokenScripts");
+    QTest::addColumn<int>("checkMode");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("pages 1 and 3") << QStringList() << 0 << QStringList{"A", "C"} << QStringList();
+    QTest::newRow("pages 1 and 3, page 3 unreadable")
+        << QStringList{"Page3_Script"} << 0 << QStringList{"A"} << QStringList{"Página 3 - 'C'\n"};
+    // Page 1 comes back with a warning; page 3 warns, then fails: both of its messages stay.
+    QTest::newRow("warnings kept before a failure")
+        << QStringList{"Page3_Script"} << 2 << QStringList{"A"}
+        << QStringList{"Página 1 - 'A'\nAlguns dos dados salvos para o visualizador 1 de tipo A",
+                       "Página 3 - 'C'\nAlguns dos dados salvos para o visualizador 1 de tipo C"};
+}
+
+// A layout whose page numbers have a gap (no keys for page 2) brings back every readable page;
+// each page that fails is named, and no earlier message is lost.
+void TestDisplayOrgLayoutState::gapInPageNumbers()
+{
+    QFETCH(QStringList, brokenScripts);
+    QFETCH(int, checkMode);
+    QFETCH(QStringList, tabs);
+    QFETCH(QStringList, named);
+    m_area->tab->addDisplayTab(QStringLiteral("A"), QVariantList());
+    m_area->tab->addDisplayTab(QStringLiteral("B"), QVariantList());
+    m_area->tab->addDisplayTab(QStringLiteral("C"), QVariantList());
+    QVariantMap state = m_area->organiser.manager->saveState();
+    QCOMPARE(state.value("NumPages").toInt(), 3);
+    for (const QString &key : state.keys()) {
+        if (key.startsWith(QLatin1String("Page2_")))
+            state.remove(key);
+    }
+    for (const QString &key : brokenScripts)
+        state.insert(key, QStringLiteral("}"));
+    Area fresh;
+    fresh.organiser.kind.checkMode = checkMode;
+    QString message;
+    QVERIFY(fresh.organiser.manager->restoreState(state, &message));
+    QStringList shown;
+    for (int i = 0; i < fresh.tab->count(); ++i)
+        shown << fresh.tab->pageAt(i)->treeText();
+    QCOMPARE(shown, tabs);
+    if (named.isEmpty())
+        QCOMPARE(message, QString());
+    int from = 0;
+    for (const QString &text : named) {
+        const int at = int(message.indexOf(text, from));
+        QVERIFY2(at >= 0, qPrintable(message));
+        from = at + int(text.size());
+    }
+    QVERIFY2(!message.contains(QLatin1String("Página 2")), qPrintable(message));
     clearArea(fresh);
 }
 

@@ -268,18 +268,23 @@ void TstDisplayViewerMultiWellPositions::sectionsGiveOnePositionPerWell_data()
     QTest::addColumn<QList<QPointF>>("path");
     QTest::addColumn<QList<int>>("onWell");
     QTest::addColumn<QList<double>>("positions");
+    QTest::addColumn<QList<QPointF>>("wellsAt"); // the wells' own places, when no vertex gives them
     // W1 (0,0), free (100,0), W2 (100,100) | free (200,100), W3 (200,200): the join counts.
     QTest::newRow("two sections") << QList<QPointF>({{0, 0}, {100, 0}, {100, 100}, {-1, -1}, {200, 100}, {200, 200}})
-                                  << QList<int>({0, -2, 1, -1, -2, 2}) << QList<double>({0, 200, 400});
+                                  << QList<int>({0, -2, 1, -1, -2, 2}) << QList<double>({0, 200, 400}) << QList<QPointF>();
     // A first section without any well: the walk starts at the first well further on.
     QTest::newRow("no well first") << QList<QPointF>({{50, 50}, {-1, -1}, {0, 0}, {0, 100}, {0, 300}})
-                                   << QList<int>({-2, -1, 0, 1, 2}) << QList<double>({0, 100, 300});
+                                   << QList<int>({-2, -1, 0, 1, 2}) << QList<double>({0, 100, 300}) << QList<QPointF>();
     // The wells in another order along the section: each display well still gets its own length.
     QTest::newRow("other order") << QList<QPointF>({{0, 300}, {0, 100}, {0, 0}})
-                                 << QList<int>({2, 1, 0}) << QList<double>({300, 200, 0});
+                                 << QList<int>({2, 1, 0}) << QList<double>({300, 200, 0}) << QList<QPointF>();
     // W2 off the section: it continues from W1 in a straight line; W2 visited twice counts once.
     QTest::newRow("a well off the section") << QList<QPointF>({{0, 0}, {0, 400}, {0, 0}})
-                                            << QList<int>({0, 2, 0}) << QList<double>({0, 50, 400});
+                                            << QList<int>({0, 2, 0}) << QList<double>({0, 50, 400}) << QList<QPointF>();
+    // Sections of free points only: still one value per well, by the wells' own distances.
+    QTest::newRow("no well vertex") << QList<QPointF>({{5, 5}, {6, 6}, {-1, -1}, {7, 7}})
+                                    << QList<int>({-2, -2, -1, -2}) << QList<double>({0, 30, 70})
+                                    << QList<QPointF>({{0, 0}, {0, 30}, {40, 30}});
 }
 
 void TstDisplayViewerMultiWellPositions::sectionsGiveOnePositionPerWell()
@@ -287,7 +292,10 @@ void TstDisplayViewerMultiWellPositions::sectionsGiveOnePositionPerWell()
     QFETCH(QList<QPointF>, path);
     QFETCH(QList<int>, onWell);
     QFETCH(QList<double>, positions);
+    QFETCH(QList<QPointF>, wellsAt);
     m_f->w2->setPos(0, 50); // used only where W2 is off the sections
+    for (int i = 0; i < wellsAt.size(); ++i)
+        wells().at(i)->setPos(wellsAt.at(i).x(), wellsAt.at(i).y());
     QList<PdmSharedSection> sections{PdmSharedSection(new PdmSection(m_f->root, QStringLiteral("S1")))};
     for (int i = 0; i < path.size(); ++i) {
         if (onWell.at(i) == -1) {

@@ -36,6 +36,7 @@
 #include "sgGraphic.h"
 #include "sgInteractionMode.h"
 #include "sgPainter.h"
+#include "sgPlotArea.h"
 #include "sgPointDataSrc.h"
 #include "sgPolygon.h"
 #include "sgScale.h"
@@ -114,6 +115,8 @@ private slots:
     void zoomStateChanged_data();
     void zoomStateChanged();
     void zoomStateUndoRedo();
+    void rubberBandUnderTheFixedHeader_data();
+    void rubberBandUnderTheFixedHeader();
 
 private:
     void showViewer(int wells, int width = 900, int height = 520, bool columns = false);
@@ -887,6 +890,51 @@ void TstDisplayViewerMultiWellView::zoomStateUndoRedo()
     bare.undo();
     QCOMPARE(zoom->currentScale(), 700);
     QCOMPARE(domain(), qMakePair(30.0, 40.0));
+}
+
+void TstDisplayViewerMultiWellView::rubberBandUnderTheFixedHeader_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("header scrolls away") << false;
+    QTest::newRow("fixed header") << true;
+}
+
+// A rubber band drawn over the tracks shows its top depth as the first depth in view: at the
+// top of the view, or, under "Cabeçalho fixo", on the first row below the fixed header rows.
+void TstDisplayViewerMultiWellView::rubberBandUnderTheFixedHeader()
+{
+    QFETCH(bool, fixed);
+    showViewer(2);
+    if (fixed)
+        display()->setFixedHeader(true);
+    screen();
+    SgPainter *painter = graphic()->painter();
+    auto *plot = dynamic_cast<SgPlotArea *>(graphic()->findArea("generalPlotAreaOverlay"));
+    QVERIFY(plot);
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const int x = (x1 + x2) / 2;
+    // Device rows grow upwards: a band from 40 % to 50 % of the tracks, from the top.
+    const int top = y2 - (y2 - y1) * 4 / 10;
+    const int bottom = y2 - (y2 - y1) * 5 / 10;
+    auto depthAt = [&](int row) {
+        double depth = 0;
+        std::vector<double> values;
+        return plot->processEvent(x, row, &depth, &values, painter) ? depth : qQNaN();
+    };
+    const double first = depthAt(top);
+    const double last = depthAt(bottom);
+    QVERIFY2(std::isfinite(first) && std::isfinite(last) && last > first,
+             qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
+    zoomTask()->zoomToDeviceRect(plot, x1, x2, top, bottom);
+    screen();
+    int w = 0, h = 0;
+    painter->deviceSize(&w, &h);
+    const int firstRow = fixed ? zoomTask()->fixedHeaderBottom()->pixelPos() - 1 : h - 1;
+    const double shown = depthAt(firstRow);
+    // Within a few hundredths of the band: the header rows alone are about a fifth of the view.
+    QVERIFY2(std::fabs(shown - first) < 0.04 * (last - first),
+             qPrintable(QStringLiteral("first %1 last %2 shown %3 row %4").arg(first).arg(last).arg(shown).arg(firstRow)));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellView)

@@ -11,11 +11,14 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmStyleObject.h"
 #include "tableFixture.h"
 #include "tableWidgetHarness.h"
 #include "zornaTestUnits.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QTest>
@@ -35,6 +38,8 @@ private slots:
     void scenarioCommitsOneEntryAndUndoes();
     void oneCellCommitChildren();
     void unchangedEditionPushesNothing();
+    void untouchedEditorWritesNothing_data();
+    void untouchedEditorWritesNothing();
     void cancelLeavesNoTrace();
     void secondViewerIsRefused();
     void destroyedViewerFreesItsGroup();
@@ -202,6 +207,91 @@ void tst_DisplayViewerTableEdition::unchangedEditionPushesNothing()
     QCOMPARE(h.stackCount(), 0);
     QCOMPARE(h.widget->tableModel()->orderColumn(), 1);
     QVERIFY(!h.widget->tableModel()->orderAscending());
+}
+
+void tst_DisplayViewerTableEdition::untouchedEditorWritesNothing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits"); // -1: the plain format
+    QTest::addColumn<bool>("byClick"); // leave by a click on another cell, else by Enter
+    QTest::newRow("curve, more digits than shown, Enter") << 1 << 12.3456789012345 << -1 << false;
+    QTest::newRow("curve, more digits than shown, click") << 1 << 12.3456789012345 << -1 << true;
+    QTest::newRow("depth shown with 2 decimals, Enter") << 0 << 1000.23456 << 2 << false;
+    QTest::newRow("depth shown with 2 decimals, click") << 0 << 1000.23456 << 2 << true;
+    QTest::newRow("multiple curve dimension, 1 decimal") << 4 << 201.987654321 << 1 << false;
+}
+
+// An editor opened on a cell and left without typing writes nothing: no undo entry, and the
+// finished edition keeps every digit of the value, not the rounded text the cell shows.
+void tst_DisplayViewerTableEdition::untouchedEditorWritesNothing()
+{
+    QFETCH(int, column);
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(bool, byClick);
+    const int row = 1;
+    PdmSharedCurveGroup group = tableFixtureGroup(h.dm.get(), TableNumeric, 4, h.lithoSemantic);
+    auto *depth = qobject_cast<PdmNumericIndex *>(group->index().data());
+    auto *gr = numeric(group, QStringLiteral("GR"));
+    auto *m = qobject_cast<PdmMultipleNumericCurve *>(group->curve(QStringLiteral("M")).data());
+    auto stored = [&]() {
+        if (column == 0)
+            return depth->dataVector()->value(row);
+        if (column == 1)
+            return gr->value(row);
+        m->setCurrentDimension(1);
+        const double v = m->value(row);
+        m->setCurrentDimension(0);
+        return v;
+    };
+    if (column == 0) {
+        depth->dataVector()->replace(row, value);
+    } else if (column == 1) {
+        gr->replace(row, value);
+    } else {
+        m->setCurrentDimension(1);
+        m->replace(row, value);
+        m->setCurrentDimension(0);
+    }
+    if (digits >= 0) {
+        // The decimals are the object's own, which the table's styles and the copy's read.
+        if (column == 0) {
+            PdmStyleObject<PdmIndex> style(group->index(), QString(), QString(), nullptr, 1, false);
+            style.setIntAttribute(PdmStyle::DimensionDigits, 0, digits, PdmStyle::ObjectLevel);
+        } else {
+            PdmStyleObject<PdmCurve> style(group->curve(QStringLiteral("M")), QString(), QString(), nullptr, 3, false);
+            style.setIntAttribute(PdmStyle::DimensionDigits, 1, digits, PdmStyle::ObjectLevel);
+        }
+    }
+    h.show(group);
+    h.widget->setMessageSink([this](QWidget *, const QString &, const QString &text, bool) {
+        m_texts.append(text);
+        return QMessageBox::Yes;
+    });
+    h.widget->show();
+    QVERIFY(QTest::qWaitForWindowExposed(h.widget.get()));
+    h.widget->startEdition();
+    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    const QModelIndex cell = proxy->index(row, column);
+    h.widget->setCurrentIndex(cell);
+    h.widget->edit(cell);
+    auto *editor = qobject_cast<QLineEdit *>(h.widget->indexWidget(cell));
+    QVERIFY(editor);
+    // The editor shows the rounded text, which is not the value.
+    QVERIFY(editor->text() != QString::number(value, 'g', 17));
+    const int before = h.stackCount();
+    if (byClick)
+        h.widget->setCurrentIndex(proxy->index(row + 1, column));
+    else
+        QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(!h.widget->indexWidget(cell));
+    QCOMPARE(h.stackCount(), before);
+    h.widget->finishEdition();
+    QCOMPARE(m_texts, QStringList());
+    QCOMPARE(h.stackCount(), 0);
+    QCOMPARE(stored(), value);
 }
 
 void tst_DisplayViewerTableEdition::cancelLeavesNoTrace()

@@ -1,3 +1,4 @@
+#include "displayViewerTableColumnsDlg.h"
 #include "displayViewerTableModel.h"
 #include "displayViewerTableWidget.h"
 #include "lithologyManager.h"
@@ -26,6 +27,7 @@
 #include <QUndoCommand>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <cfloat>
 #include <memory>
@@ -56,6 +58,7 @@ private slots:
     void manualSortQuestion();
     void selectionEvent();
     void columnDialogsApplyLive();
+    void columnManagerFollowsMovesAndHides();
     void cellPopup();
     void emptyIndexRows_data();
     void layerFilter();
@@ -415,6 +418,59 @@ void tst_DisplayViewerTableWidget::columnDialogsApplyLive()
     };
     h.widget->columnResizeToNum();
     QCOMPARE(h.widget->columnWidth(1), 123);
+}
+
+// The column manager is built from the header as the user left it: a section dragged on the
+// header and a column hidden by "Esconder" are where they are shown, and a click in the
+// manager acts on the column it names.
+void tst_DisplayViewerTableWidget::columnManagerFollowsMovesAndHides()
+{
+    makeWidget(TableNumeric, 4);
+    QHeaderView *header = h.widget->horizontalHeader();
+    header->moveSection(6, 1); // TXT dragged next to the index
+    QSortFilterProxyModel *proxy = h.widget->proxyModel();
+    h.widget->selectionModel()->select(QItemSelection(proxy->index(0, 2), proxy->index(3, 2)),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+    h.widget->findAction(QStringLiteral("Esconder"))->trigger();
+    QVERIFY(h.widget->isColumnHidden(2));
+    typedef QList<DisplayViewerTableWidget::ColumnEntry> Entries;
+    const Entries expected = {{QStringLiteral("DEPT"), true},
+                              {QStringLiteral("TXT"), true},
+                              {QStringLiteral("GR"), true},
+                              {QStringLiteral("LITO"), false},
+                              {QStringLiteral("M_zornacontrol_0"), true},
+                              {QStringLiteral("M_zornacontrol_1"), true},
+                              {QStringLiteral("M_zornacontrol_2"), true}};
+    QCOMPARE(*h.widget->columnList(), expected);
+
+    QStringList rows;
+    QList<bool> checks;
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&rows, &checks](QDialog *dialog) {
+        auto *manager = qobject_cast<DisplayViewerTableColumnsDlg *>(dialog);
+        if (manager) {
+            QListWidget *list = manager->list();
+            for (int r = 0; r < list->count(); ++r) {
+                rows << list->item(r)->text();
+                checks << (list->item(r)->checkState() == Qt::Checked);
+            }
+            // Hide GR from the manager: the row of GR, whatever row it is on.
+            const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("GR"), Qt::MatchExactly);
+            if (found.size() == 1) {
+                found.first()->setCheckState(Qt::Unchecked);
+                emit list->itemClicked(found.first());
+            }
+        }
+        dialog->accept();
+    };
+    h.widget->columnManager();
+    QCOMPARE(rows, (QStringList{QStringLiteral("DEPT"), QStringLiteral("TXT"), QStringLiteral("GR"), QStringLiteral("LITO"),
+                                QStringLiteral("M"), QStringLiteral("M"), QStringLiteral("M")}));
+    QCOMPARE(checks.mid(1), (QList<bool>{true, true, false, true, true, true}));
+    QVERIFY(h.widget->isColumnHidden(1));  // GR
+    QVERIFY(!h.widget->isColumnHidden(6)); // TXT
+    QVERIFY(h.widget->isColumnHidden(2));  // LITO stays hidden
+    QCOMPARE(h.widget->columnList()->at(2), DisplayViewerTableWidget::ColumnEntry(QStringLiteral("GR"), false));
 }
 
 // The cell menu shows the validity entries for data cells while editing; the one that does

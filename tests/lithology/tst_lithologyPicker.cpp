@@ -25,6 +25,8 @@ private slots:
     void choosingEndsThePopup();
     void filter();
     void delegateWritesTheChosenCode();
+    void delegateLeftWithoutAChoiceWritesNothing_data();
+    void delegateLeftWithoutAChoiceWritesNothing();
 
 private:
     std::unique_ptr<PdmDataManager> m_dm;
@@ -111,6 +113,34 @@ void TstLithologyPicker::delegateWritesTheChosenCode()
     QCOMPARE(commit.count(), 1);
     delegate.setModelData(editor.get(), &model, model.index(0, 0));
     QCOMPARE(model.data(model.index(0, 0), Qt::UserRole).toInt(), 7);
+}
+
+void TstLithologyPicker::delegateLeftWithoutAChoiceWritesNothing_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("a code of the catalogue") << QVariant(5);
+    QTest::newRow("a code that is no whole number") << QVariant(12.5);
+    QTest::newRow("a reserved code") << QVariant(-1);
+}
+
+// A picker closed without a choice (a click elsewhere, the view ending the edit) leaves the cell
+// as it was: the code it opened on is not always the cell's exact value.
+void TstLithologyPicker::delegateLeftWithoutAChoiceWritesNothing()
+{
+    QFETCH(QVariant, stored);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), stored, Qt::UserRole);
+    LithologyPickerDelegate delegate(nullptr, m_manager.get(), Qt::UserRole, false);
+    QWidget parent;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 50, 20);
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, option, model.index(0, 0)));
+    QVERIFY(qobject_cast<LithologyPickerDialog *>(editor.get()));
+    delegate.setEditorData(editor.get(), model.index(0, 0));
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    delegate.setModelData(editor.get(), &model, model.index(0, 0));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(model.data(model.index(0, 0), Qt::UserRole), stored);
 }
 
 QTEST_MAIN(TstLithologyPicker)

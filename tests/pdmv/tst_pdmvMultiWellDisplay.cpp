@@ -3,6 +3,7 @@
 // only while its base well stays), a state naming a well no longer given, the datum a state holds.
 #include "pdmvTstWellRow.h"
 #include "goldenImage.h"
+#include "zornaTestUnits.h"
 
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
@@ -12,6 +13,7 @@
 #include "pdmvMultiWellPositionAxe.h"
 #include "pdmSemantic.h"
 #include "pdmvDatumOverlay.h"
+#include "pdmvLogTrack.h"
 #include "pdmvTrack.h"
 #include "luaRef.h"
 #include "unit.h"
@@ -57,6 +59,10 @@ private slots:
     void getDataSrc_data();
     void getDataSrc();
     void depthOnlyTrackNeedsALengthIndex();
+    void incompatibleIndexUnitRemovesTheGroup();
+    void forwardersOfANegativeWell();
+    void hiddenWellNameClearsItsHeaderSelection_data();
+    void hiddenWellNameClearsItsHeaderSelection();
     void curveKeyDistance_data();
     void curveKeyDistance();
     void tracksPairAcrossWells();
@@ -79,6 +85,8 @@ void TstPdmvMultiWellDisplay::initTestCase()
     // New displays of several wells keep the order given (no order dialog).
     PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
     QString message;
+    // Units known, so that an index in seconds is no length.
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
 }
 
@@ -549,6 +557,89 @@ void TstPdmvMultiWellDisplay::depthOnlyTrackNeedsALengthIndex()
     QVERIFY(display->addTrack(0, QStringLiteral("LogTrack"), 1));
     QCOMPARE(warnings.size(), 2);
     QCOMPARE(spy.count(), 1);
+}
+
+// A group whose index unit can no longer be shown on the display's depth axis leaves the tracks
+// of its own well; the other wells keep their curves.
+void TstPdmvMultiWellDisplay::incompatibleIndexUnitRemovesTheGroup()
+{
+    QString message;
+    const QSharedPointer<PdmvMultiWellDisplay> display = m_host->createMultiWellDisplay(
+        {m_wells[0].well, m_wells[1].well}, {}, {m_wells[0].gr, m_wells[1].gr}, {}, {}, QVariantMap(),
+        QStringLiteral("MultiWellDisplay"), PdmSharedProject(), m_wells[0].dm.get(), nullptr, QString(), nullptr,
+        nullptr, &message);
+    QVERIFY2(display, qPrintable(message));
+    auto shown = [&display](int well) {
+        QList<PdmSharedCurve> curves;
+        for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(well, PdmvTrack::LogType)) {
+            if (auto *log = qobject_cast<PdmvLogTrack *>(track.data())) {
+                for (const PdmvCurveDim &entry : log->curveList())
+                    curves << entry.curve;
+            }
+        }
+        return curves;
+    };
+    QCOMPARE(shown(0), QList<PdmSharedCurve>{m_wells[0].gr});
+    QCOMPARE(shown(1), QList<PdmSharedCurve>{m_wells[1].gr});
+    // A convertible unit changes nothing.
+    m_wells[1].index->setUnit(Unit(QStringLiteral("ft")));
+    QCOMPARE(shown(1), QList<PdmSharedCurve>{m_wells[1].gr});
+    m_wells[1].index->setUnit(Unit(QStringLiteral("s")));
+    QVERIFY(shown(1).isEmpty());
+    QCOMPARE(shown(0), QList<PdmSharedCurve>{m_wells[0].gr});
+    // A group of a well outside the panel changes nothing.
+    display->removeCurveGroup(PdmSharedCurveGroup());
+    QCOMPARE(shown(0), QList<PdmSharedCurve>{m_wells[0].gr});
+}
+
+void TstPdmvMultiWellDisplay::forwardersOfANegativeWell()
+{
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display);
+    QCOMPARE(display->numTracks(-1), -1);
+    QCOMPARE(display->trackSize(-1, 0), -1.0);
+    QVERIFY(!display->showWellName(-1));
+    QVERIFY(!display->track(-1, 0));
+    QVERIFY(display->numTracks(0) > 0);
+    const double size = display->trackSize(0, 0);
+    QVERIFY(size > 0);
+    display->setTrackSize(-1, 0, size + 10);
+    display->setTrackSize(0, -1, size + 10);
+    QCOMPARE(display->trackSize(0, 0), size);
+    display->setTrackSize(0, 0, size + 10);
+    QCOMPARE(display->trackSize(0, 0), size + 10);
+    display->setShowWellName(-1, false); // nothing, no crash
+}
+
+void TstPdmvMultiWellDisplay::hiddenWellNameClearsItsHeaderSelection_data()
+{
+    QTest::addColumn<int>("selectedTrack");
+    QTest::addColumn<int>("hidden");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("the selected well's header") << -1 << 1 << true;
+    QTest::newRow("another well's name") << -1 << 0 << false;
+    QTest::newRow("a track of the selected well") << 0 << 1 << false;
+}
+
+// Hiding the name of the selected well while its header is selected clears the selection; the
+// name is hidden (and shown again) through the script.
+void TstPdmvMultiWellDisplay::hiddenWellNameClearsItsHeaderSelection()
+{
+    QFETCH(int, selectedTrack);
+    QFETCH(int, hidden);
+    QFETCH(bool, cleared);
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display && display->taskManager());
+    display->setSelectedWell(1);
+    display->setSelectedTrack(selectedTrack);
+    QVERIFY(display->showWellName(hidden));
+    display->setShowWellName(hidden, false);
+    QVERIFY(!display->showWellName(hidden));
+    QCOMPARE(display->selectedWell(), cleared ? -1 : 1);
+    QCOMPARE(display->selectedTrack(), cleared ? -1 : selectedTrack);
+    display->setShowWellName(hidden, true);
+    QVERIFY(display->showWellName(hidden));
+    display->removeTrackSelection();
 }
 
 void TstPdmvMultiWellDisplay::curveKeyDistance_data()

@@ -10,10 +10,13 @@
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvSaveImage.h"
+#include "qtItemViewUtils.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
 #include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -109,6 +112,7 @@ class TstPdmvSaveImage : public QObject
 private slots:
     void initTestCase();
     void okNeedsAPath();
+    void fileDialogShowsTheSharedFilter();
     void startsFromTheScreen();
     void savesAtTheChosenSize_data();
     void savesAtTheChosenSize();
@@ -143,6 +147,30 @@ void TstPdmvSaveImage::okNeedsAPath()
     QVERIFY(!ok->isEnabled());
     // No resolution below 1 dpi: it would make an empty image.
     QCOMPARE(dialog.findChild<QSpinBox *>(QStringLiteral("resolutionSpin"))->minimum(), 1);
+}
+
+// "..." opens the save dialog on the program's image filter, the one every image dialog shows
+// (without the all-images entry), not on a text of its own.
+void TstPdmvSaveImage::fileDialogShowsTheSharedFilter()
+{
+    pdmvSaveImage dialog(nullptr, nullptr);
+    QFileDialog reference;
+    reference.setNameFilter(imageFileFilter(false, true));
+    QStringList filters;
+    QString caption;
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&](QDialog *shown) {
+        if (auto *files = qobject_cast<QFileDialog *>(shown)) {
+            filters = files->nameFilters();
+            caption = files->windowTitle();
+        }
+        shown->reject();
+    };
+    dialog.findChild<QToolButton *>(QStringLiteral("localBtn"))->click();
+    QCOMPARE(caption, QStringLiteral("Salvar Arquivo"));
+    QCOMPARE(filters, reference.nameFilters());
+    QVERIFY(!filters.isEmpty());
+    QVERIFY(dialog.findChild<QLineEdit *>(QStringLiteral("localLineEdit"))->text().isEmpty());
 }
 
 void TstPdmvSaveImage::startsFromTheScreen()

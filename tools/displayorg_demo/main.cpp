@@ -12,10 +12,15 @@
 // user mode's position field;
 // --layer-panel starts the "Camada" tool on a layer between two markers of the three wells and
 // keeps the window 6 s (for clicks from outside) before the screenshot.
+// --table opens the table display of W1's RUN1, drags its last column (RHOB) next to the index,
+// hides LITH with "Esconder" and opens "Gerenciar Colunas..." (kept 6 s, for a screenshot from outside).
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "displayMultiWellInterface.h"
+#include "displayTableInterface.h"
+#include "displayViewerTableModel.h"
+#include "displayViewerTableWidget.h"
 #include "displayViewerMultiWellWidget.h"
 #include "displayOrg.h"
 #include "displayWellInterface.h"
@@ -34,6 +39,7 @@
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "projectTreeFixture.h"
+#include "projectTreeItemType.h"
 #include "unit.h"
 #include "settingsSandbox.h"
 
@@ -46,6 +52,9 @@
 #include <QDataStream>
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSortFilterProxyModel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSaveFile>
@@ -161,6 +170,8 @@ int main(int argc, char **argv)
     // The fixture project registers no templates: the new display takes the default layout.
     DisplayMultiWellInterface::setTemplateChooser([](PdmfmFileManager *, QWidget *) { return QString(); });
     multiKind.setProject(fixture->project.get());
+    DisplayTableInterface tableKind(organiser);
+    tableKind.setProject(fixture->project.get());
     // As when a project opens: the about page goes.
     while (tab->count() > 0) {
         QWidget *page = tab->widget(0);
@@ -312,9 +323,38 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s\n", qPrintable(message));
         });
     }
+    // The column manager after a header drag and "Esconder": its list is the header's.
+    const bool table = args.contains(QStringLiteral("--table"));
+    if (table) {
+        tab->addDisplayTab(QStringLiteral("TableDisplay"),
+                           QVariantList{QStringLiteral("TableDisplay"), dataItemTypeBit(CurveGroupItemType),
+                                        QVariant::fromValue(fixture->run1->id())});
+        QTimer::singleShot(700, &app, [&window]() {
+            const auto tables = window.findChildren<DisplayViewerTableWidget *>();
+            if (tables.isEmpty()) {
+                std::fprintf(stderr, "no table display\n");
+                return;
+            }
+            DisplayViewerTableWidget *viewer = tables.first();
+            QHeaderView *header = viewer->horizontalHeader();
+            header->moveSection(header->count() - 1, 1);
+            const int lith = viewer->tableModel()->indexColumnCount()
+                + int(viewer->tableModel()->columns().indexOf(qMakePair(QStringLiteral("LITH"), 0)));
+            QSortFilterProxyModel *proxy = viewer->proxyModel();
+            viewer->selectionModel()->select(QItemSelection(proxy->index(0, lith), proxy->index(0, lith)),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Columns);
+            viewer->findAction(QStringLiteral("Esconder"))->trigger();
+            for (const auto &entry : *viewer->columnList())
+                std::printf("column %s%s\n", qPrintable(entry.first), entry.second ? "" : " (hidden)");
+            QTimer::singleShot(0, viewer, &DisplayViewerTableWidget::columnManager);
+        });
+    }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));
     const QString menuShot = demoArg(args, QStringLiteral("--menu-shot"));
-    const int shotDelay = args.contains(QStringLiteral("--layer-panel")) ? 6000 : 1500;
+    const int shotDelay = args.contains(QStringLiteral("--layer-panel")) || table
+                                  || args.contains(QStringLiteral("--band-zoom"))
+                              ? 6000
+                              : 1500;
     QTimer::singleShot(shotDelay, &app, [&]() {
         if (!shot.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(shot);

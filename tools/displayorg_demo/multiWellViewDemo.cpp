@@ -15,6 +15,8 @@
 #include "pdmvWellTaskZoom.h"
 #include "pdmWell.h"
 #include "sgGraphic.h"
+#include "sgPlotArea.h"
+#include "sgTransformation.h"
 #include "sgtTaskManagerBase.h"
 
 #include <QApplication>
@@ -88,6 +90,27 @@ bool multiWellViewDemo(DisplayViewerMultiWellWidget *viewer, const QStringList &
     if (args.contains(QStringLiteral("--fixed-header"))) {
         viewer->fixedHeaderAction()->setChecked(true);
         viewer->fixedHeaderTrackRequested();
+    }
+    // --band-zoom A,B: a rubber band over the tracks from A % to B % of their height (from the top).
+    const QStringList band = demoViewArg(args, QStringLiteral("--band-zoom")).split(QLatin1Char(','));
+    if (band.size() == 2) {
+        auto *plot = dynamic_cast<SgPlotArea *>(host->graphic()->findArea("generalPlotAreaOverlay"));
+        if (!zoom || !plot) {
+            *message = QStringLiteral("no rubber band zoom");
+            return false;
+        }
+        host->relayout();
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        plot->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        // Device rows grow upwards.
+        const int top = y2 - int((y2 - y1) * band.at(0).toDouble() / 100.0);
+        const int bottom = y2 - int((y2 - y1) * band.at(1).toDouble() / 100.0);
+        double first = 0, last = 0;
+        std::vector<double> values;
+        plot->processEvent((x1 + x2) / 2, top, &first, &values, host->graphic()->painter());
+        plot->processEvent((x1 + x2) / 2, bottom, &last, &values, host->graphic()->painter());
+        std::printf("band zoom from %.2f to %.2f\n", first, last);
+        zoom->zoomToDeviceRect(plot, x1, x2, top, bottom);
     }
     const QString scroll = demoViewArg(args, QStringLiteral("--scroll"));
     if (!scroll.isEmpty())

@@ -9,6 +9,9 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSet>
+
+#include <limits>
 
 SavedViewsDlg::SavedViewsDlg(DisplayOrgPage *page, SavedViewsManager *manager, QWidget *parent,
                              Qt::WindowFlags flags)
@@ -73,18 +76,29 @@ QString SavedViewsDlg::defaultViewName(const SavedViewsManager *manager)
 {
     CALL_STACK_SCOPE("SavedViewsDlg::defaultViewName");
     const QString prefix = tr("Nova visão ");
-    int highest = 0;
+    // Numbers as long as a name may hold: the next one never overflows, and at the very top the
+    // first free number is taken instead.
+    qint64 highest = 0;
+    QSet<qint64> taken;
     if (manager) {
         for (auto it = manager->savedViews().constBegin(); it != manager->savedViews().constEnd(); ++it) {
             if (!it.key().startsWith(prefix))
                 continue;
             bool isNumber = false;
-            const int number = it.key().mid(prefix.size()).toInt(&isNumber);
-            if (isNumber && number > highest)
-                highest = number;
+            const qint64 number = it.key().mid(prefix.size()).toLongLong(&isNumber);
+            if (!isNumber || number <= 0)
+                continue;
+            taken.insert(number);
+            highest = qMax(highest, number);
         }
     }
-    return prefix + QString::asprintf("%02d", highest + 1);
+    qint64 next = highest + 1;
+    if (highest == std::numeric_limits<qint64>::max()) {
+        next = 1;
+        while (taken.contains(next))
+            ++next;
+    }
+    return prefix + QStringLiteral("%1").arg(next, 2, 10, QLatin1Char('0'));
 }
 
 void SavedViewsDlg::fillGroupCombo(const QString &group)

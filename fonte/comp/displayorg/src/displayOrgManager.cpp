@@ -671,13 +671,16 @@ bool DisplayOrgManager::restoreState(const QVariantMap &state, QString *error, c
     if (state.value(QStringLiteral("Version")).toString() != QLatin1String(displayOrgStateVersion))
         return fail(tr("Versão inválida. Estado não pode ser recuperado."));
     bool isNumber = false;
-    int count = state.value(QStringLiteral("NumPages")).toInt(&isNumber);
+    const int count = state.value(QStringLiteral("NumPages")).toInt(&isNumber);
     if (!isNumber || count <= 0)
         return fail(tr("Estado inválido. Nenhuma página salva."));
-    // A stored count is no loop bound: every page brings keys of its own.
-    count = qMin(count, displayOrgStateKeyCount(state, QStringLiteral("Page"), QStringLiteral("_")));
+    // A stored count is no loop bound: every page brings keys of its own, and a gap in the
+    // numbering drops none of the pages after it.
+    const QList<int> numbers = displayOrgStateKeyNumbers(state, QStringLiteral("Page"), QStringLiteral("_"));
     QList<DisplayOrgRestoredPage> restored;
-    for (int number = 1; number <= count; ++number) {
+    for (const int number : numbers) {
+        if (number < 1 || number > count)
+            continue;
         const QString prefix = QStringLiteral("Page%1_").arg(number);
         DisplayOrgRestoredPage entry;
         entry.floating = state.value(prefix + QStringLiteral("Floating"), false).toBool();

@@ -1076,7 +1076,8 @@ bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QStri
             bool changed = false;
             QString message;
             if (!kind->checkData(data, &changed, &message)) {
-                errors = tr("Página %1 - '%2'\nDados salvos para o visualizador %3 de tipo %4 não estão mais disponíveis.\nA visualização salva não poderá ser recuperada.\n")
+                // Added to what earlier displays of the page reported.
+                errors += tr("Página %1 - '%2'\nDados salvos para o visualizador %3 de tipo %4 não estão mais disponíveis.\nA visualização salva não poderá ser recuperada.\n")
                              .arg(pageIndex)
                              .arg(title)
                              .arg(i + 1)
@@ -1105,7 +1106,12 @@ bool DisplayOrgPage::restoreState(const QVariantMap &state, int pageIndex, QStri
     PageTemplateEntry entry;
     QString readError;
     if (!registry->readTemplateText(script, entry, &readError)) {
-        errors = readError;
+        // Named, so that the reader of a layout of several pages knows which one is missing.
+        if (errors.isEmpty())
+            errors += tr("Página %1 - '%2'\n").arg(pageIndex).arg(title);
+        errors += readError;
+        if (!errors.endsWith(QLatin1Char('\n')))
+            errors += QLatin1Char('\n');
         return false;
     }
     QStringList substitutions;

@@ -2,7 +2,9 @@
 
 #include <QSet>
 
-int displayOrgStateKeyCount(const QVariantMap &state, const QString &prefix, const QString &suffix)
+#include <algorithm>
+
+QList<int> displayOrgStateKeyNumbers(const QVariantMap &state, const QString &prefix, const QString &suffix)
 {
     QSet<int> numbers;
     for (auto it = state.lowerBound(prefix); it != state.cend() && it.key().startsWith(prefix); ++it) {
@@ -17,5 +19,12 @@ int displayOrgStateKeyCount(const QVariantMap &state, const QString &prefix, con
         if (ok)
             numbers.insert(number);
     }
-    return int(numbers.size());
+    QList<int> sorted(numbers.cbegin(), numbers.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+int displayOrgStateKeyCount(const QVariantMap &state, const QString &prefix, const QString &suffix)
+{
+    return int(displayOrgStateKeyNumbers(state, prefix, suffix).size());
 }

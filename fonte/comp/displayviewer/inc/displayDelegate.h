@@ -14,7 +14,8 @@
 // The editor and cell text of a numeric column of the table viewer (T = PdmIndex or PdmCurve).
 // The editor is a line edit opened on the cell's shown text; what the user typed goes to the
 // model as text, which reads the decimal point and the decimal comma alike and refuses any
-// other text, so "12,5" is twelve and a half and never becomes an empty value.
+// other text, so "12,5" is twelve and a half and never becomes an empty value. An editor left
+// with the text it opened on writes nothing: the shown text may hold fewer digits than the value.
 template <class T>
 class DisplayDelegate : public QStyledItemDelegate
 {

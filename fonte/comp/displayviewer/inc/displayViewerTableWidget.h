@@ -205,6 +205,10 @@ private:
     void fillBars();
     void buildStyles();
     void buildColumnList();
+    // The keys of the columns in model order, all visible.
+    QList<ColumnEntry> logicalColumnKeys() const;
+    // The column list made again from the header: visual order, hidden sections.
+    void syncColumnList();
     void setSelectedRowsValid(bool valid);
     void setSelectedCellsValid(bool valid);
     QAction *makeAction(const QString &text, const char *source, const QString &icon, QObject *owner);

@@ -5,6 +5,14 @@
 #include <QLineEdit>
 #include <QLocale>
 
+namespace {
+
+// The text the editor opened with: leaving it as it was writes nothing, so a value shown
+// with fewer digits than it holds is never rounded to what the cell shows.
+const char *const kDisplayDelegateOpenedText = "displayDelegateOpenedText";
+
+} // namespace
+
 template <class T>
 DisplayDelegate<T>::DisplayDelegate(QObject *parent, PdmStyleObject<T> *style, const QSharedPointer<T> &object,
                                     int dimension)
@@ -34,7 +42,9 @@ void DisplayDelegate<T>::setEditorData(QWidget *editor, const QModelIndex &index
     if (!edit || !index.model())
         return;
     const QVariant value = index.model()->data(index, Qt::DisplayRole);
-    edit->setText(value.isValid() ? displayText(value, edit->locale()) : QString());
+    const QString text = value.isValid() ? displayText(value, edit->locale()) : QString();
+    edit->setText(text);
+    edit->setProperty(kDisplayDelegateOpenedText, text);
 }
 
 template <class T>
@@ -45,6 +55,9 @@ void DisplayDelegate<T>::setModelData(QWidget *editor, QAbstractItemModel *model
     if (!edit || !model)
         return;
     const QString text = edit->text();
+    const QVariant opened = edit->property(kDisplayDelegateOpenedText);
+    if (opened.isValid() && opened.toString() == text)
+        return;
     model->setData(index, text.trimmed().isEmpty() ? QVariant() : QVariant(text), Qt::EditRole);
 }
 

@@ -148,6 +148,7 @@ bool DisplayViewerTableWidget::setTableConfiguration(const QVariantMap &configur
     }
 
     initColumnHideAndLayout(configuration);
+    syncColumnList();
     return true;
 }
 
@@ -207,18 +208,12 @@ void DisplayViewerTableWidget::initColumnHideAndLayout(const QVariantMap &config
     const QString hideText = configuration.value(QStringLiteral("columnHideList")).toString();
     const QStringList hide = hideText.split(QLatin1Char(';'));
     if (!hideText.isEmpty()) {
-        m_columnList.erase(m_columnList.begin() + qMin(k, int(m_columnList.size())), m_columnList.end());
         for (int q = 0; q < placed.size(); ++q) {
-            const PdmSharedCurve curve = placed.at(q);
-            const int dims = tableStateDimensions(curve);
+            const int dims = tableStateDimensions(placed.at(q));
             for (int j = 0; j < dims && q + j < placed.size(); ++j) {
                 // No part past the end of a short list is read: such columns stay shown.
                 const bool hidden = q + j < hide.size() && hide.at(q + j).toInt() == 1;
                 header->setSectionHidden(header->logicalIndex(k + q + j), hidden);
-                const QString name = curve->type() == PdmCurve::MultipleNumericCurveType
-                                         ? QStringLiteral("%1_zornacontrol_%2").arg(curve->name()).arg(j)
-                                         : curve->name();
-                m_columnList.append(qMakePair(name, !hidden));
             }
             q += dims - 1;
         }

@@ -469,6 +469,8 @@ void DisplayViewerTableWidget::initTable()
     buildColumnList();
     initDelegates();
     horizontalHeader()->setSectionsMovable(true);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &DisplayViewerTableWidget::syncColumnList,
+            Qt::UniqueConnection);
 
     connectSourceGroup();
     connect(m_curveGroup.data(), &PdmCurveGroup::afterUpdateBlock, this, [this]() {
@@ -547,26 +549,50 @@ void DisplayViewerTableWidget::buildStyles()
     m_model->setCurveStyles(m_curveStyles);
 }
 
-void DisplayViewerTableWidget::buildColumnList()
+QList<DisplayViewerTableWidget::ColumnEntry> DisplayViewerTableWidget::logicalColumnKeys() const
 {
-    CALL_STACK_SCOPE("DisplayViewerTableWidget::buildColumnList");
-    m_columnList.clear();
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::logicalColumnKeys");
+    QList<ColumnEntry> keys;
     if (!m_shownGroup || !m_model)
-        return;
+        return keys;
     if (const PdmSharedIndex index = m_shownGroup->index()) {
         if (index->kind() == PdmIndex::NumericKind) {
-            m_columnList.append(qMakePair(index->name(), true));
+            keys.append(qMakePair(index->name(), true));
         } else if (index->kind() == PdmIndex::IntervalKind) {
-            m_columnList.append(qMakePair(tr("%1 - Inicial").arg(index->name()), true));
-            m_columnList.append(qMakePair(tr("%1 - Final").arg(index->name()), true));
+            keys.append(qMakePair(tr("%1 - Inicial").arg(index->name()), true));
+            keys.append(qMakePair(tr("%1 - Final").arg(index->name()), true));
         }
     }
     for (const displayViewerTableModel::Column &column : m_model->columns()) {
         const PdmSharedCurve curve = m_shownGroup->curve(column.first);
         if (curve && curve->type() == PdmCurve::MultipleNumericCurveType)
-            m_columnList.append(qMakePair(QStringLiteral("%1_zornacontrol_%2").arg(column.first).arg(column.second), true));
+            keys.append(qMakePair(QStringLiteral("%1_zornacontrol_%2").arg(column.first).arg(column.second), true));
         else
-            m_columnList.append(qMakePair(column.first, true));
+            keys.append(qMakePair(column.first, true));
+    }
+    return keys;
+}
+
+void DisplayViewerTableWidget::buildColumnList()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::buildColumnList");
+    m_columnList = logicalColumnKeys();
+    syncColumnList();
+}
+
+void DisplayViewerTableWidget::syncColumnList()
+{
+    CALL_STACK_SCOPE("DisplayViewerTableWidget::syncColumnList");
+    // The column manager reads the list by visual position: it must be the header's order and
+    // visibility whoever moved or hid a section (the user on the header, a menu, the manager).
+    const QList<ColumnEntry> keys = logicalColumnKeys();
+    QHeaderView *header = horizontalHeader();
+    if (!header || keys.isEmpty() || keys.size() != header->count())
+        return;
+    m_columnList.clear();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        m_columnList.append(qMakePair(keys.at(logical).first, !header->isSectionHidden(logical)));
     }
 }
 
@@ -1217,6 +1243,7 @@ void DisplayViewerTableWidget::columnHide(int column, bool hide)
 {
     CALL_STACK_SCOPE("DisplayViewerTableWidget::columnHide");
     horizontalHeader()->setSectionHidden(horizontalHeader()->logicalIndex(column), hide);
+    syncColumnList();
 }
 
 void DisplayViewerTableWidget::columnChangeOrder(int from, int offset)
@@ -1248,6 +1275,7 @@ void DisplayViewerTableWidget::columnHideSelected()
         columns << m_popupColumn;
     for (int c : columns)
         setColumnHidden(c, true);
+    syncColumnList();
     emit displayChanged();
 }
 

@@ -4,6 +4,14 @@
 #include "lithologyManager.h"
 #include "lithologyPickerDialog.h"
 
+namespace {
+
+// Set on the picker when the user chose a lithology: a picker closed without a choice writes
+// nothing (the code it opened on may not be the cell's exact value).
+const char *const kLithologyPickerChosen = "lithologyPickerChosen";
+
+} // namespace
+
 LithologyPickerDelegate::LithologyPickerDelegate(QObject *parent, LithologyManager *catalogue, int role,
                                                  bool showMixed)
     : QStyledItemDelegate(parent), m_catalogue(catalogue), m_role(role), m_showMixed(showMixed)
@@ -43,6 +51,8 @@ void LithologyPickerDelegate::setModelData(QWidget *editor, QAbstractItemModel *
     auto *dialog = qobject_cast<LithologyPickerDialog *>(editor);
     if (!dialog || !model)
         return;
+    if (!dialog->property(kLithologyPickerChosen).toBool())
+        return;
     const int code = dialog->selectedLithology();
     if (LithologyManager::Lithology::isValid(code))
         model->setData(index, code, m_role);
@@ -57,6 +67,8 @@ void LithologyPickerDelegate::updateEditorGeometry(QWidget *, const QStyleOption
 void LithologyPickerDelegate::selectionDone(QWidget *editor)
 {
     CALL_STACK_SCOPE("LithologyPickerDelegate::selectionDone");
+    if (editor)
+        editor->setProperty(kLithologyPickerChosen, true);
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }

@@ -12,6 +12,18 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+namespace {
+
+// The shared button row translates these in this dialog's context: marked here so that
+// lupdate finds them.
+[[maybe_unused]] const char *const kPdmMarkerAddTypeRowTexts[] = {
+    QT_TRANSLATE_NOOP("PdmMarkerAddTypeDlg", "Campos obrigatórios"),
+    QT_TRANSLATE_NOOP("PdmMarkerAddTypeDlg", "Ok"),
+    QT_TRANSLATE_NOOP("PdmMarkerAddTypeDlg", "Cancelar"),
+};
+
+} // namespace
+
 PdmMarkerAddTypeDlg::PdmMarkerAddTypeDlg(PdmMarkerManagerBase *manager, QWidget *parent) : QDialog(parent)
 {
     CALL_STACK_SCOPE("PdmMarkerAddTypeDlg::PdmMarkerAddTypeDlg");

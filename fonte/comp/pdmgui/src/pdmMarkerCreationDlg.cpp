@@ -18,6 +18,18 @@
 
 #include <algorithm>
 
+namespace {
+
+// The shared button row translates these in this dialog's context: marked here so that
+// lupdate finds them.
+[[maybe_unused]] const char *const kPdmMarkerCreationRowTexts[] = {
+    QT_TRANSLATE_NOOP("PdmMarkerCreationDlg", "Campos obrigatórios"),
+    QT_TRANSLATE_NOOP("PdmMarkerCreationDlg", "Ok"),
+    QT_TRANSLATE_NOOP("PdmMarkerCreationDlg", "Cancelar"),
+};
+
+} // namespace
+
 PdmMarkerCreationDlg::PdmMarkerCreationDlg(const QString &title, PdmMarkerManagerBase *manager,
                                            const QString &initialType, QWidget *parent)
     : QDialog(parent), m_manager(manager), m_settingsKey(autoMarkerKey())

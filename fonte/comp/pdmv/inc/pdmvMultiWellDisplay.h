@@ -35,6 +35,7 @@ struct lua_State;
 class PdmvImageTrack;
 class PdmvTrack;
 class PdmvWellDisplayBase;
+class PdmvTaskWellDisplay;
 class PdmvWellTaskManager;
 class pdmvTaskWellTip;
 class SgArea;
@@ -82,7 +83,20 @@ public:
     // Null for a position below 0 or not below the number of wells.
     PdmSharedWell well(int i) const;
     int wellIndex(const PdmSharedWell &well) const;
+    // -1 for a negative well.
     int numTracks(int well);
+    // -1 for a negative well; setTrackSize does nothing when either index is negative.
+    double trackSize(int well, int column);
+    void setTrackSize(int well, int column, double size);
+    // False for a negative well.
+    bool showWellName(int well);
+    // Hiding the name of the selected well while its header (track -1) is selected clears the
+    // selection; the graphic is laid out again.
+    void setShowWellName(int well, bool show);
+    // The track-selection task leaves its selection mark; nothing without that task.
+    void removeTrackSelection();
+    int selectedTrack() const { return m_selectedTrack; }
+    int selectedWell() const { return m_selectedWell; }
     SharedTrack track(int well, int column);
     QList<SharedTrack> trackListByType(int well, int type);
     // Kind names of the display script ("LogTrack", "DepthTrack"...); false (nothing changed)
@@ -157,6 +171,10 @@ public:
     static int curveKeyDistance(const QList<CurveKey> &first, const QList<CurveKey> &second);
     bool isFreeForWell(int well, int track, int otherWell) const;
     int matchingTrackIndex(int well, PdmvTrack *track);
+
+    // Takes every curve of the group out of the tracks of its well (the group's index can no
+    // longer be shown on the display's master axis); nothing for a well not in the panel.
+    void removeCurveGroup(const PdmSharedCurveGroup &group);
 
     // Depth-only tracks need a length index; shows the warning and gives false otherwise.
     bool checkDistanceIndex();
@@ -326,6 +344,7 @@ private:
     PdmfmImageManager *m_imageManager = nullptr;
     void wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level);
     void trackAddedWhileFixed(int well, int column);
+    PdmvTaskWellDisplay *trackSelectionTask() const;
     int m_selectedTrack = -1;
     int m_selectedWell = -1;
     int m_displayOption = 0;

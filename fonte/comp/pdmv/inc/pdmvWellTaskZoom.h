@@ -46,11 +46,13 @@ public:
     void setCurrentScale(int scale);
 
     int currentScale() const { return m_currentScale; }
-    // The rows of a fixed header (top and lowest bottom guide); null while none is fixed.
-    void setFixedHeaderGuides(SgGuideline *top, SgGuideline *bottom)
+    // The rows of a multi-well display's fixed header: first the lowest bottom guide of the rows,
+    // under which a rubber-band zoom puts the top of the chosen band, then the topmost guide;
+    // both null while no header is fixed.
+    void setGuideLines(SgGuideline *first, SgGuideline *second)
     {
-        m_fixedHeaderTop = top;
-        m_fixedHeaderBottom = bottom;
+        m_fixedHeaderBottom = first;
+        m_fixedHeaderTop = second;
     }
     SgGuideline *fixedHeaderTop() const { return m_fixedHeaderTop; }
     SgGuideline *fixedHeaderBottom() const { return m_fixedHeaderBottom; }

@@ -1,4 +1,5 @@
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvTaskWellDisplay.h"
 
 #include "callStack.h"
 #include "luaEnv.h"
@@ -307,7 +308,58 @@ int PdmvMultiWellDisplay::wellIndex(const PdmSharedWell &well) const
 int PdmvMultiWellDisplay::numTracks(int well)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::numTracks");
-    return m_base && well >= 0 && well < numWells() ? m_base->numTracks(well) : 0;
+    if (well < 0)
+        return -1;
+    return m_base && well < numWells() ? m_base->numTracks(well) : 0;
+}
+
+double PdmvMultiWellDisplay::trackSize(int well, int column)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackSize");
+    if (well < 0)
+        return -1.0;
+    return m_base && well < numWells() ? m_base->trackSize(well, column) : 0.0;
+}
+
+void PdmvMultiWellDisplay::setTrackSize(int well, int column, double size)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setTrackSize");
+    if (m_base && well >= 0 && column >= 0 && well < numWells())
+        m_base->setTrackSize(well, column, size);
+}
+
+bool PdmvMultiWellDisplay::showWellName(int well)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::showWellName");
+    return m_base && well >= 0 && well < numWells() && m_base->showWellName(well);
+}
+
+void PdmvMultiWellDisplay::setShowWellName(int well, bool show)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::setShowWellName");
+    if (!m_base || well < 0 || well >= numWells())
+        return;
+    m_base->setShowWellName(well, show);
+    // A hidden name cannot stay selected: the selection would mark a header no longer drawn.
+    if (!show && well == m_selectedWell && m_selectedTrack == -1) {
+        if (PdmvTaskWellDisplay *selection = trackSelectionTask())
+            selection->selectTrack(-1, -1);
+    }
+    if (host())
+        host()->relayout();
+}
+
+void PdmvMultiWellDisplay::removeTrackSelection()
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::removeTrackSelection");
+    if (PdmvTaskWellDisplay *selection = trackSelectionTask())
+        selection->clearSelection();
+}
+
+PdmvTaskWellDisplay *PdmvMultiWellDisplay::trackSelectionTask() const
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackSelectionTask");
+    return m_taskManager ? dynamic_cast<PdmvTaskWellDisplay *>(m_taskManager->taskFor(Sg::IM_NONE)) : nullptr;
 }
 
 PdmvMultiWellDisplay::SharedTrack PdmvMultiWellDisplay::track(int well, int column)
@@ -725,11 +777,8 @@ void PdmvMultiWellDisplay::cumulativeSectionDistances(const QList<PdmSharedSecti
             }
         }
     }
-    if (!started) {
-        positions->append(0.0);
-        return;
-    }
-    // Exactly one value per display well; a well off the sections continues from the previous.
+    // Exactly one value per display well, even when no section meets a well: a well off the
+    // sections continues from the previous one.
     double lastLength = 0, lastX = 0, lastY = 0;
     bool havePrevious = false;
     for (const PdmSharedWell &well : m_wells) {
@@ -953,7 +1002,12 @@ void PdmvMultiWellDisplay::curveRemoved(const PdmSharedCurve &curve)
 void PdmvMultiWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveGroupRemoved");
-    const PdmSharedCurveGroup group = handle.loadedObject();
+    removeCurveGroup(handle.loadedObject());
+}
+
+void PdmvMultiWellDisplay::removeCurveGroup(const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::removeCurveGroup");
     if (!group)
         return;
     const int well = wellIndex(group->well());

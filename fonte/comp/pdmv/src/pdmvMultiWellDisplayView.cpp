@@ -144,7 +144,7 @@ void PdmvMultiWellDisplay::fixHeader(SgArea *selectionArea)
             area->setLimitGuideline(m_lowestHeaderGuide);
     }
     if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
-        zoom->setFixedHeaderGuides(m_fixedHeaderGuide, m_lowestHeaderGuide);
+        zoom->setGuideLines(m_lowestHeaderGuide, m_fixedHeaderGuide);
 }
 
 void PdmvMultiWellDisplay::unfixHeader()
@@ -175,7 +175,7 @@ void PdmvMultiWellDisplay::unfixHeader()
     }
     m_rasterGuides.clear();
     if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
-        zoom->setFixedHeaderGuides(nullptr, nullptr);
+        zoom->setGuideLines(nullptr, nullptr);
 }
 
 void PdmvMultiWellDisplay::trackAddedWhileFixed(int well, int column)

@@ -4,6 +4,7 @@
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvScrollCanvas.h"
+#include "qtItemViewUtils.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 #include "sgPainterBuffer.h"
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -32,16 +32,6 @@ QLabel *pdmvSaveImageLabel(const QString &text, const char *name, QWidget *paren
     QLabel *label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     return label;
-}
-
-// The image types the writer knows, then every file.
-QString pdmvSaveImageFilter()
-{
-    QStringList patterns;
-    for (const QByteArray &format : QImageWriter::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QCoreApplication::translate("pdmvSaveImage", "Imagens (%1)").arg(patterns.join(QLatin1Char(' ')))
-        + QStringLiteral(";;") + QCoreApplication::translate("pdmvSaveImage", "Todos os arquivos (*)");
 }
 
 // The canvas widget that the toolkit graphic draws for.
@@ -137,8 +127,10 @@ void pdmvSaveImage::textChanged(const QString &text)
 void pdmvSaveImage::on_localBtn_clicked()
 {
     CALL_STACK_SCOPE("pdmvSaveImage::on_localBtn_clicked");
-    const QString name = QFileDialog::getSaveFileName(this, tr("Salvar Arquivo"), QString(), pdmvSaveImageFilter(),
-                                                      nullptr, QFileDialog::DontUseNativeDialog);
+    // The program's one image filter, as every image dialog shows it; no all-images entry here.
+    const QString name = QFileDialog::getSaveFileName(this, tr("Salvar Arquivo"), QString(),
+                                                      imageFileFilter(false, true), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
     m_local->setText(QDir::toNativeSeparators(name));
 }
 

@@ -222,6 +222,10 @@ void PdmvStyleIndexStyle::checkIndexUnit()
                         m_wellDisplay->removeCurveGroupCurves(group);
                 }
             }
+            // Asked now: the binding may be made while the display is still being built.
+            auto *multiWell = qobject_cast<PdmvMultiWellDisplay *>(m_manager->display());
+            if (multiWell && index)
+                multiWell->removeCurveGroup(index->group());
             m_manager->removeIndexStyle(index, QStringLiteral("TRACK_INDEX"));
             return;
         }

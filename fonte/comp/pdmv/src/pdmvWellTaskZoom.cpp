@@ -8,6 +8,7 @@
 #include "pdmvWellZoomState.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
+#include "sgGuideline.h"
 #include "sgPainter.h"
 #include "sgPlotArea.h"
 #include "sgPolygon.h"
@@ -285,7 +286,18 @@ void PdmvWellTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1
         m_extendedMasterAxe->limits(&lower, &upper);
         if (lower > upper)
             std::swap(lower, upper);
-        scrollToValue(canvas, first, lower, upper - (second - first), false);
+        const double span = second - first;
+        if (m_fixedHeaderBottom && m_fixedHeaderTop) {
+            // A fixed header covers the top of the view: the band starts under its last row.
+            m_fixedHeaderBottom->updatePos(0, 0.0);
+            m_fixedHeaderTop->updatePos(0, 0.0);
+            int dw = 0, dh = 0;
+            if (painter)
+                painter->deviceSize(&dw, &dh);
+            if (dh > 0)
+                first -= double(dh - m_fixedHeaderBottom->pixelPos()) * span / dh;
+        }
+        scrollToValue(canvas, first, lower, upper - span, false);
     }
     if (m_extendedHMasterAxe && !v1.empty() && !v2.empty()) {
         double hl = 0, hu = 0;
