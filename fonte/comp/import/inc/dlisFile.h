@@ -44,6 +44,8 @@ public:
     DlisFile(const DlisFile &) = delete;
     DlisFile &operator=(const DlisFile &) = delete;
 
+    // Why the file could not be opened (the library's error), empty when it could.
+    QString openError() const;
     // False when the status is 2, the opening failed or progress cancelled it (*cancelled).
     bool createHandle(const Progress &progress, bool *cancelled = nullptr);
     bool hasHandle() const;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_handleLog;
     Progress m_progress;
     mutable std::vector<DlisWell> m_wells;
+    QString m_openError;
     int m_currentWell = -1;
     int m_currentFile = -1;
 };

@@ -67,7 +67,8 @@ DlisFile::DlisFile(const QString &configFolder, const QString &path, const DlisL
                                           log ? logName.constData() : nullptr, dlisFileLogMask, 0,
                                           nullptr, nullptr, &names, &count);
     if (error) {
-        setError(tr("Falha ao carregar poços do arquivo."));
+        m_openError = importDlisErrorText(error);
+        setError(tr("Falha ao carregar poços do arquivo.") + QLatin1Char('\n') + m_openError);
     } else {
         for (int i = 0; i < count; ++i)
             m_wells.emplace_back(m_configFolder, QString::fromLatin1(names[i] ? names[i] : ""));
@@ -82,6 +83,12 @@ DlisFile::~DlisFile()
     CALL_STACK_SCOPE("DlisFile::~DlisFile");
     if (m_handle)
         m_library.close(m_handle);
+}
+
+QString DlisFile::openError() const
+{
+    CALL_STACK_SCOPE("DlisFile::openError");
+    return m_openError;
 }
 
 int DlisFile::progressThunk(double fraction, void *user)
@@ -118,7 +125,8 @@ bool DlisFile::createHandle(const Progress &progress, bool *cancelled)
             if (cancelled)
                 *cancelled = true;
         } else {
-            setError(tr("Falha ao abrir arquivo."));
+            m_openError = importDlisErrorText(error);
+            setError(tr("Falha ao abrir arquivo.") + QLatin1Char('\n') + m_openError);
         }
         return false;
     }
