@@ -46,6 +46,12 @@ public:
 
     // Why the file could not be opened (the library's error), empty when it could.
     QString openError() const;
+    // Errors the library met (and passed over) in the structure pass of createHandle and in the
+    // last loadChannels, with the first one's text.
+    int structureErrors() const;
+    QString structureFirstError() const;
+    int loadErrors() const;
+    QString loadFirstError() const;
     // False when the status is 2, the opening failed or progress cancelled it (*cancelled).
     bool createHandle(const Progress &progress, bool *cancelled = nullptr);
     bool hasHandle() const;
@@ -106,6 +112,10 @@ private:
     Progress m_progress;
     mutable std::vector<DlisWell> m_wells;
     QString m_openError;
+    int m_structureErrors = 0;
+    QString m_structureFirstError;
+    int m_loadErrors = 0;
+    QString m_loadFirstError;
     int m_currentWell = -1;
     int m_currentFile = -1;
 };

@@ -91,6 +91,30 @@ QString DlisFile::openError() const
     return m_openError;
 }
 
+int DlisFile::structureErrors() const
+{
+    CALL_STACK_SCOPE("DlisFile::structureErrors");
+    return m_structureErrors;
+}
+
+QString DlisFile::structureFirstError() const
+{
+    CALL_STACK_SCOPE("DlisFile::structureFirstError");
+    return m_structureFirstError;
+}
+
+int DlisFile::loadErrors() const
+{
+    CALL_STACK_SCOPE("DlisFile::loadErrors");
+    return m_loadErrors;
+}
+
+QString DlisFile::loadFirstError() const
+{
+    CALL_STACK_SCOPE("DlisFile::loadFirstError");
+    return m_loadFirstError;
+}
+
 int DlisFile::progressThunk(double fraction, void *user)
 {
     CALL_STACK_SCOPE("DlisFile::progressThunk");
@@ -131,6 +155,8 @@ bool DlisFile::createHandle(const Progress &progress, bool *cancelled)
         return false;
     }
     m_handleLog = std::move(log);
+    m_structureErrors = m_library.errorCount(m_handle);
+    m_structureFirstError = QString::fromLatin1(m_library.firstError(m_handle));
     return true;
 }
 
@@ -216,6 +242,8 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
             m_library.markChannel(m_handle, node->Record);
     }
     const int error = m_library.loadFrameData(m_handle, 0, &DlisFile::frameDoneThunk, nullptr);
+    m_loadErrors = m_library.errorCount(m_handle);
+    m_loadFirstError = QString::fromLatin1(m_library.firstError(m_handle));
     owner.resetFilter(m_library, m_handle);
     if (error) {
         m_library.freeFrameData();
