@@ -163,6 +163,18 @@ int main()
     (void)kept;
     std::remove(large.c_str());
 
+    // The same file with channels that give no ELEMENT-LIMIT: it defaults to DIMENSION.
+    benchDlisWriteLarge(large, rows, benchDlisChannels, true);
+    BenchDlisTimes n = benchDlisPasses(large, false);
+    BenchDlisTimes n2 = benchDlisPasses(large, false);
+    if (n2.list + n2.open + n2.load < n.list + n.open + n.load)
+        n = n2;
+    std::printf("DLIS large frames without ELEMENT-LIMIT: %u rows (row check %g)\n", n.rows, n.sample);
+    const double nTotal = n.list + n.open + n.load;
+    std::printf("  list + open + load: %.3f ms; with ELEMENT-LIMIT %.3f ms; ratio %.2f\n", nTotal * 1e3,
+                total * 1e3, total > 0 ? nTotal / total : 0.0);
+    std::remove(large.c_str());
+
     // Tiny frames: DEPT and GR, both FSINGL.
     std::string tiny = dir + "/tiny.dlis";
     const uint32_t tinyRows = 1840000;

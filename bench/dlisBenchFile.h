@@ -17,8 +17,9 @@ namespace {
 
 const int benchDlisChannels = 38; // FSINGL channels beside the FDOUBL index
 
-// Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels.
-long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats)
+// Streams the large-frame file: frame MAIN with DEPT and benchDlisChannels channels; with
+// noElementLimit the channels come without ELEMENT-LIMIT, as many writers give them.
+long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats, bool noElementLimit = false)
 {
     using wlfix::operator<<;
     FILE *f = std::fopen(path.c_str(), "wb");
@@ -35,6 +36,8 @@ long benchDlisWriteLarge(const std::string &path, uint32_t rows, int floats)
             chs.push_back({"C" + std::to_string(i), wlfix::dlis::FSINGL});
             fr.channels.push_back("C" + std::to_string(i));
         }
+        for (wlfix::dlis::Channel &c : chs)
+            c.noElementLimit = noElementLimit;
         w.record(true, 3, wlfix::dlis::channels(chs));
         w.record(true, 4, wlfix::dlis::frame(fr));
         wlfix::Bytes head = wlfix::dlis::obname(1, 0, "MAIN");

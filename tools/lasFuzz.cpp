@@ -126,8 +126,16 @@ int main(int argc, char **argv)
                 seeds << file.readAll();
         }
     }
-    if (seeds.isEmpty())
+    if (seeds.isEmpty()) {
         seeds << QByteArray("~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\n~A\n1\n");
+        // Tabs, commas in LAS 2.0, a DLM in ~Parameter, UTF-16 without a byte-order mark.
+        seeds << QByteArray("~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.G : g\n~A\n1\t2\n2 \t3\n");
+        seeds << QByteArray("~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.G : g\n~A\n1,2\n2, 3\n");
+        seeds << QByteArray("~V\nVERS. 3.0 : v\n~Parameter\nDLM . COMMA : d\n~Log_Definition\nDEPT.M : d\n"
+                            "~Log_Data | Log_Definition\n1\n");
+        const QString text = QStringLiteral("~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\n~A\n1\n2\n");
+        seeds << QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    }
     std::mt19937 random(seed);
     QElapsedTimer timer;
     timer.start();

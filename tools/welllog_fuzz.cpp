@@ -96,6 +96,21 @@ static std::vector<Seed> seeds()
                      for (uint32_t i = 1; i <= 4; ++i)
                          w.record(false, 0, fdata("MAIN", i, cat({fdoubl(i), fsingl(float(i))})), 0, 12);
                  }, 200)});
+    // Channels without ELEMENT-LIMIT, one an array of DIMENSION 3, and a tape image without its
+    // closing tape marks.
+    s.push_back({"nolimit.dlis", build([](Writer &w) {
+                     w.record(true, 0, fileHeader());
+                     w.record(true, 1, origin("RUN1", "W"));
+                     Channel depth("DEPT", FDOUBL, "m");
+                     Channel image("IMG", FSINGL, "", {3});
+                     depth.noElementLimit = image.noElementLimit = true;
+                     w.record(true, 3, channels({depth, image}));
+                     Frame fr;
+                     fr.channels = {"DEPT", "IMG"};
+                     w.record(true, 4, frame(fr));
+                     for (uint32_t i = 1; i <= 4; ++i)
+                         w.record(false, 0, fdata("MAIN", i, cat({fdoubl(i), fsingl(1), fsingl(2), fsingl(3)})));
+                 })});
     s.push_back({"sample.lis", wl::sampleFile("MAIN", 6)});
     {
         Bytes d = wl::dfs({{4, 66, Bytes{255}}, {8, 68, wl::code68(0.5)}, {9, 65, wl::text("M", 4)}, {13, 66, Bytes{1}},
@@ -114,6 +129,7 @@ static std::vector<Seed> seeds()
             pos += n;
         }
         s.push_back({"mode1.tif", wl::tif(prs)});
+        s.push_back({"nomarks.tif", wl::tif(prs, 0)});
     }
     return s;
 }

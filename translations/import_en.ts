@@ -322,6 +322,16 @@ Do you want to change the curve&apos;s unit to the semantic&apos;s default unit?
 <context>
     <name>ImportUtils</name>
     <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de curvas foi obtido do(s) arquivo(s): %1.
+Nada foi importado dele(s).</source>
+        <translation>No curve group was obtained from the file(s): %1.
+Nothing was imported from them.</translation>
+    </message>
+    <message>
         <source>Grupo de Atributos</source>
         <translation>Attribute Group</translation>
     </message>
@@ -569,6 +579,14 @@ Not all curves hold the same number of elements.</translation>
 </context>
 <context>
     <name>LisFile</name>
+    <message>
+        <source>A imagem de fita &quot;%1&quot; termina antes das marcas de fim de fita: foram lidos os registros até o fim do arquivo.</source>
+        <translation>The tape image &quot;%1&quot; ends before its closing tape marks: the records up to the end of the file were read.</translation>
+    </message>
+    <message>
+        <source>O índice do arquivo lógico &quot;%1&quot; não está ordenado de forma crescente e nem decrescente. Um índice sequencial foi usado.</source>
+        <translation>The index of the logical file &quot;%1&quot; neither increases nor decreases. A sequential index was used.</translation>
+    </message>
     <message>
         <source>Não foi possível ler o arquivo LIS &quot;%1&quot;.</source>
         <translation>Could not read the LIS file &quot;%1&quot;.</translation>

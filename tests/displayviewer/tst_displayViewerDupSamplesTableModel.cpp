@@ -3,6 +3,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmInit.h"
 #include "pdmProject.h"
 #include "pdmSemantic.h"
 #include "pdmWell.h"
@@ -192,6 +193,27 @@ private slots:
         QCOMPARE(model->numericValue(g.gr, 0, 3), 1.0);
         model->setUseInvalidValues(true);
         QCOMPARE(model->numericValue(g.gr, 0, 3), 4.0);
+    }
+
+    // A depth curve shown from the rotary table: its samples shift by the well's offset from
+    // sea level, its difference column (a span of depths) does not.
+    void depthCurveDifferenceKeepsNoDatum()
+    {
+        TstDupGroup g({7, 7}, {1000, 1003});
+        g.well->setRotaryTable(25.0, Unit(QStringLiteral("m")));
+        g.well->setBathymetry(100.0, Unit(QStringLiteral("m")));
+        g.group->setWell(g.well);
+        g.gr->setUnit(Unit(QStringLiteral("m")));
+        g.gr->setSemantic(g.dm.addSemantic(
+            new PdmSemantic(QStringLiteral("Profundidade"), 0, depthTag(), false, false, 0, PdmId())));
+        auto model = g.model();
+        model->setAbsoluteDifference(true);
+        const QString before = tstCell(*model, 0, 3);
+        QVERIFY(before.startsWith(QLatin1Char('3')));
+        model->setWorkDatum(PdmDepthVisualizationMode::RotaryTable, false);
+        QVERIFY2(tstCell(*model, 0, 1) != QStringLiteral("1000.0000") && !tstCell(*model, 0, 1).isEmpty(),
+                 qPrintable(tstCell(*model, 0, 1)));
+        QCOMPARE(tstCell(*model, 0, 3), before);
     }
 
     // The percentage of 10 and 11 as the table shows it, and the absolute difference.

@@ -62,20 +62,28 @@ void TstDlisFrames::rows_data()
     QTest::addColumn<int>("rowsUsed");
     QTest::addColumn<QVector<double>>("gr");
     QTest::addColumn<QByteArray>("logged");
+    QTest::addColumn<int>("errors");
     QTest::newRow("1 2 4") << toQ(twoChannelFile({{1, 10, 1}, {2, 11, 2}, {4, 13, 4}})) << 4
-                           << QVector<double>{1, 2, -9999, 4} << QByteArray();
+                           << QVector<double>{1, 2, -9999, 4} << QByteArray() << 0;
     QTest::newRow("extra bytes keep values")
         << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11), fsingl(2), uShort(9)})))
-        << 2 << QVector<double>{1, 2} << QByteArray("-- Erro 707h");
+        << 2 << QVector<double>{1, 2} << QByteArray("-- Erro 707h") << 1;
     QTest::newRow("value cut") << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11)})))
-                               << 2 << QVector<double>{1, -9999} << QByteArray("-- Erro 706h");
+                               << 2 << QVector<double>{1, -9999} << QByteArray("-- Erro 706h") << 1;
     QTest::newRow("second EOD") << toQ(twoChannelFile({{1, 10, 1}}, Bytes(), true, false, 1)) << 1
-                                << QVector<double>{1} << QByteArray("-- Erro 70ah");
+                                << QVector<double>{1} << QByteArray("-- Erro 70ah") << 1;
     QTest::newRow("FDATA after EOD")
         << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(2), fdoubl(11), fsingl(2)}), true)) << 1
-        << QVector<double>{1} << QByteArray("-- Erro 70bh");
+        << QVector<double>{1} << QByteArray("-- Erro 70bh") << 1;
     QTest::newRow("frame unknown") << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "OTHER"), uvari(2)}))) << 1
-                                   << QVector<double>{1} << QByteArray("-- Erro 703h");
+                                   << QVector<double>{1} << QByteArray("-- Erro 703h") << 1;
+    // A record whose frame name cannot be read is counted as it is passed over.
+    QTest::newRow("frame name cut") << toQ(twoChannelFile({{1, 10, 1}}, Bytes{0x01, 0x00, 0x05, 'M'})) << 1
+                                    << QVector<double>{1} << QByteArray("-- Erro 405h") << 1;
+    // A frame number out of range is one problem: its detail and its error line count once.
+    QTest::newRow("frame number out of range")
+        << toQ(twoChannelFile({{1, 10, 1}}, cat({obname(1, 0, "MAIN"), uvari(1u << 29), fdoubl(11), fsingl(2)})))
+        << 1 << QVector<double>{1} << QByteArray("-- Erro 705h") << 1;
 }
 
 void TstDlisFrames::rows()
@@ -84,6 +92,7 @@ void TstDlisFrames::rows()
     QFETCH(int, rowsUsed);
     QFETCH(QVector<double>, gr);
     QFETCH(QByteArray, logged);
+    QFETCH(int, errors);
     DlisFixture f(Bytes(file.begin(), file.end()));
     QCOMPARE(f.load(), 0);
     DlisFrameData *fd = f.frameData();
@@ -93,8 +102,7 @@ void TstDlisFrames::rows()
         QCOMPARE(fd->Values[1][size_t(i)], gr[i]);
     if (!logged.isEmpty())
         QVERIFY2(f.log().contains(logged), f.log().constData());
-    else
-        QCOMPARE(DlisErrorCount(f.handle), 0);
+    QCOMPARE(DlisErrorCount(f.handle), errors);
 }
 
 void TstDlisFrames::indexRange_data()
@@ -135,6 +143,10 @@ void TstDlisFrames::dimensions_data()
     QTest::newRow("2x3") << QVector<int>{2, 3} << QVector<int>{2, 3} << 6 << 6 << true;
     // No DIMENSION: a scalar sample, as the standard says; the next channel still decodes right.
     QTest::newRow("no DIMENSION") << QVector<int>{} << QVector<int>{1} << 1 << 1 << true;
+    // No ELEMENT-LIMIT (an empty limit here): it is DIMENSION, or [1] without DIMENSION too.
+    QTest::newRow("no ELEMENT-LIMIT, DIMENSION 3") << QVector<int>{3} << QVector<int>{} << 3 << 3 << true;
+    QTest::newRow("no ELEMENT-LIMIT, DIMENSION 2x2") << QVector<int>{2, 2} << QVector<int>{} << 4 << 4 << true;
+    QTest::newRow("no ELEMENT-LIMIT nor DIMENSION") << QVector<int>{} << QVector<int>{} << 1 << 1 << true;
 }
 
 void TstDlisFrames::dimensions()
@@ -152,7 +164,9 @@ void TstDlisFrames::dimensions()
         img << fsingl(float(i + 1));
     DlisFixture f(buildFile([&](Writer &w) {
         head(w);
-        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"IMG", FSINGL, "", dim, lim}, {"GR", FSINGL}}));
+        Channel image("IMG", FSINGL, "", dim, lim);
+        image.noElementLimit = lim.empty();
+        w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, image, {"GR", FSINGL}}));
         w.record(true, 4, frame(fr));
         w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(7), img, fsingl(42)})));
     }));

@@ -32,28 +32,40 @@ void TstDlisObjects::channelObjects_data()
     QTest::addColumn<QByteArray>("set");
     QTest::addColumn<int>("kept");
     QTest::addColumn<QByteArray>("logged");
+    QTest::addColumn<QVector<int>>("limit"); // ELEMENT-LIMIT of the last channel kept
     QTest::newRow("valid, no UNITS") << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), oattr(uvari(1))})) << 1
-                                     << QByteArray();
+                                     << QByteArray() << QVector<int>{1};
     QTest::newRow("code as IDENT") << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(ident("FSINGL"), -1, IDENT),
                                                oattr(uvari(1))}))
-                                   << 0 << QByteArray("-- Erro 1402h decodificando objeto A de tipo CHANNEL");
+                                   << 0 << QByteArray("-- Erro 1402h decodificando objeto A de tipo CHANNEL")
+                                   << QVector<int>();
+    // Without ELEMENT-LIMIT (absent from the template, or given there without values) the
+    // standard's default holds: DIMENSION, or [1] without DIMENSION.
     QTest::newRow("no ELEMENT-LIMIT") << toQ(cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT), object(1, 0, "A"),
                                                   oattr(uShort(2))}))
-                                      << 0 << QByteArray("-- Erro 1404h");
+                                      << 1 << QByteArray() << QVector<int>{1};
     QTest::newRow("ELEMENT-LIMIT without value")
-        << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), absatr()})) << 0 << QByteArray("-- Erro 1404h");
+        << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), absatr()})) << 1 << QByteArray()
+        << QVector<int>{1};
+    QTest::newRow("no ELEMENT-LIMIT, DIMENSION 4x2")
+        << toQ(cat({set("CHANNEL"), tattr("REPRESENTATION-CODE", USHORT), tattr("DIMENSION", UVARI), object(1, 0, "A"),
+                    oattr(uShort(2)), oattr(cat({uvari(4), uvari(2)}), 2)}))
+        << 1 << QByteArray() << QVector<int>{4, 2};
+    QTest::newRow("no REPRESENTATION-CODE")
+        << toQ(cat({chTemplate(), object(1, 0, "A"), absatr(), oattr(uvari(1))})) << 0
+        << QByteArray("-- Erro 1404h decodificando objeto A") << QVector<int>();
     QTest::newRow("producer's attribute kept")
         << toQ(cat({chTemplate(), tattr("MY-OWN", ASCII), object(1, 0, "A"), oattr(uShort(2)), oattr(uvari(1)),
                     oattr(ascii("x"))}))
-        << 1 << QByteArray("-- Atributo 'MY-OWN' desconhecido ignorado no objeto A de tipo CHANNEL");
+        << 1 << QByteArray("-- Atributo 'MY-OWN' desconhecido ignorado no objeto A de tipo CHANNEL") << QVector<int>{1};
     QTest::newRow("same attribute twice")
         << toQ(cat({chTemplate(), tattr("REPRESENTATION-CODE", USHORT), object(1, 0, "A"), oattr(uShort(2)),
                     oattr(uvari(1)), oattr(uShort(2))}))
-        << 0 << QByteArray("-- Erro 1407h");
+        << 0 << QByteArray("-- Erro 1407h") << QVector<int>();
     QTest::newRow("one bad object of two")
-        << toQ(cat({chTemplate(), object(1, 0, "A"), oattr(uShort(2)), absatr(), object(1, 0, "B"), oattr(uShort(2)),
-                    oattr(uvari(1))}))
-        << 1 << QByteArray("-- Erro 1404h decodificando objeto A");
+        << toQ(cat({chTemplate(), object(1, 0, "A"), absatr(), oattr(uvari(1)), object(1, 0, "B"), oattr(uShort(2)),
+                    oattr(uvari(3))}))
+        << 1 << QByteArray("-- Erro 1404h decodificando objeto A") << QVector<int>{3};
 }
 
 void TstDlisObjects::channelObjects()
@@ -61,6 +73,7 @@ void TstDlisObjects::channelObjects()
     QFETCH(QByteArray, set);
     QFETCH(int, kept);
     QFETCH(QByteArray, logged);
+    QFETCH(QVector<int>, limit);
     Bytes body(set.begin(), set.end());
     DlisFixture f(buildFile([&](Writer &w) {
         head(w);
@@ -69,12 +82,15 @@ void TstDlisObjects::channelObjects()
     QCOMPARE(f.count(DLIS_CHANNEL), kept);
     if (!logged.isEmpty())
         QVERIFY2(f.log().contains(logged), f.log().constData());
+    QCOMPARE(DlisErrorCount(f.handle), logged.startsWith("-- Erro") ? 1 : 0);
     if (kept) {
         DlisObjNode *c = f.first(DLIS_CHANNEL);
         while (c->Next)
             c = c->Next;
         QVERIFY(c->Record->Fields[CH_UNITS].Present);
         QVERIFY(c->Record->Fields[CH_UNITS].Text.empty());
+        QVERIFY(c->Record->Fields[CH_ELEMENT_LIMIT].Present);
+        QCOMPARE(c->Record->Fields[CH_ELEMENT_LIMIT].Longs, std::vector<int32_t>(limit.begin(), limit.end()));
     }
 }
 
@@ -84,30 +100,42 @@ void TstDlisObjects::otherSets_data()
     QTest::addColumn<QByteArray>("set");
     QTest::addColumn<int>("kept");
     QTest::addColumn<QByteArray>("logged");
+    QTest::addColumn<int>("errors");
     Bytes orTmpl = cat({set("ORIGIN"), tattr("FILE-ID", ASCII), tattr("FILE-SET-NUMBER", UVARI)});
     QTest::newRow("ORIGIN without FILE-SET-NUMBER")
         << int(DLIS_ORIGIN)
         << toQ(cat({orTmpl, object(2, 0, "O2"), oattr(ascii("X")), absatr(), object(3, 0, "O3"), oattr(ascii("Y")),
                     oattr(uvari(1))}))
-        << 2 << QByteArray("-- Erro 1104h"); // the head's ORIGIN and O3
+        << 3 << QByteArray("-- Erro 1104h no objeto O2 de tipo ORIGIN") << 1; // kept, the error counted
     QTest::newRow("SAMPLE-COUNT 2.5")
         << int(DLIS_CALIBRATION_MEASUREMENT)
         << toQ(cat({set("CALIBRATION-MEASUREMENT"), tattr("SAMPLE-COUNT", FDOUBL), object(1, 0, "M"), oattr(fdoubl(2.5))}))
-        << 0 << QByteArray("-- Erro 1906h");
+        << 0 << QByteArray("-- Erro 1906h") << 1;
     QTest::newRow("SAMPLE-COUNT 12")
         << int(DLIS_CALIBRATION_MEASUREMENT)
         << toQ(cat({set("CALIBRATION-MEASUREMENT"), tattr("SAMPLE-COUNT", FDOUBL), object(1, 0, "M"), oattr(fdoubl(12))}))
-        << 1 << QByteArray();
+        << 1 << QByteArray() << 0;
     QTest::newRow("ZONE without DOMAIN") << int(DLIS_ZONE)
                                          << toQ(cat({set("ZONE"), tattr("DESCRIPTION", ASCII), object(1, 0, "Z"),
                                                      oattr(ascii("d"))}))
-                                         << 0 << QByteArray("-- Erro 2104h");
+                                         << 1 << QByteArray("-- Erro 2104h no objeto Z de tipo ZONE") << 1;
+    QTest::newRow("COMMENT without TEXT") << int(DLIS_COMMENT)
+                                          << toQ(cat({set("COMMENT"), tattr("TEXT", ASCII), object(1, 0, "C"), absatr()}))
+                                          << 1 << QByteArray("-- Erro 2204h no objeto C de tipo COMMENT") << 1;
+    QTest::newRow("MESSAGE without MESSAGE-TEXT")
+        << int(DLIS_MESSAGE)
+        << toQ(cat({set("MESSAGE"), tattr("MESSAGE-TYPE", IDENT), object(1, 0, "M"), oattr(ident("SYSTEM"))}))
+        << 1 << QByteArray("-- Erro 2304h no objeto M de tipo MESSAGE") << 1;
+    QTest::newRow("FRAME without CHANNELS") << int(DLIS_FRAME)
+                                            << toQ(cat({set("FRAME"), tattr("CHANNELS", OBNAME), object(1, 0, "F"),
+                                                        absatr()}))
+                                            << 0 << QByteArray("-- Erro 1504h decodificando objeto F") << 1;
     QTest::newRow("COMMENT") << int(DLIS_COMMENT)
                              << toQ(cat({set("COMMENT"), tattr("TEXT", ASCII), object(1, 0, "C"), oattr(ascii("hi"))}))
-                             << 1 << QByteArray();
+                             << 1 << QByteArray() << 0;
     QTest::newRow("not decoded GROUP") << int(DLIS_GROUP)
                                        << toQ(cat({set("GROUP"), tattr("DESCRIPTION", ASCII), object(1, 0, "G")}))
-                                       << 0 << QByteArray("-- Decodificacao de EFLR de tipo GROUP nao implementada");
+                                       << 0 << QByteArray("-- Decodificacao de EFLR de tipo GROUP nao implementada") << 1;
 }
 
 void TstDlisObjects::otherSets()
@@ -116,6 +144,7 @@ void TstDlisObjects::otherSets()
     QFETCH(QByteArray, set);
     QFETCH(int, kept);
     QFETCH(QByteArray, logged);
+    QFETCH(int, errors);
     Bytes body(set.begin(), set.end());
     DlisFixture f(buildFile([&](Writer &w) {
         head(w);
@@ -124,6 +153,7 @@ void TstDlisObjects::otherSets()
     QCOMPARE(f.count(type), kept);
     if (!logged.isEmpty())
         QVERIFY2(f.log().contains(logged), f.log().constData());
+    QCOMPARE(DlisErrorCount(f.handle), errors);
 }
 
 void TstDlisObjects::unknownIndexTypeKeepsFrame()

@@ -13,6 +13,8 @@ private slots:
     void damaged_data();
     void damaged();
     void checksum();
+    void lostRecordsCountOnce_data();
+    void lostRecordsCountOnce();
     void joining();
     void components_data();
     void components();
@@ -167,6 +169,61 @@ void TstDlisPhysical::checksum()
     QVERIFY(f.log().contains("-- Erro 30dh"));
     QCOMPARE(f.count(DLIS_CHANNEL), 0);
     QCOMPARE(f.count(DLIS_FRAME), 1);
+}
+
+// Flips the first body byte of the first `count` segments of records of `type` (EFLR or IFLR
+// as asked) that begin a record.
+static int breakSegments(Bytes &file, bool eflr, int type, int count)
+{
+    int broken = 0;
+    size_t vr = 80;
+    while (vr + 4 <= file.size() && broken < count) {
+        size_t vrEnd = vr + ((size_t(file[vr]) << 8) | file[vr + 1]);
+        for (size_t seg = vr + 4; seg + 4 <= vrEnd && broken < count;) {
+            size_t len = (size_t(file[seg]) << 8) | file[seg + 1];
+            uint8_t attr = file[seg + 2];
+            if (bool(attr & wd::EFLR) == eflr && file[seg + 3] == type && !(attr & wd::PRED)) {
+                file[seg + 4] ^= 0x01;
+                ++broken;
+            }
+            seg += len;
+        }
+        vr = vrEnd;
+    }
+    return broken;
+}
+
+void TstDlisPhysical::lostRecordsCountOnce_data()
+{
+    QTest::addColumn<int>("segmentBody");
+    QTest::newRow("records of one segment") << 0;
+    QTest::newRow("records of several segments") << 8;
+}
+
+void TstDlisPhysical::lostRecordsCountOnce()
+{
+    // Five frame-data records with a checksum that does not match: five problems, five errors.
+    QFETCH(int, segmentBody);
+    const uint8_t crc = wd::CHECKSUM | wd::TRAILLEN;
+    Bytes file = buildFile([&](wd::Writer &w) {
+        w.record(true, 0, wd::fileHeader(), crc);
+        w.record(true, 1, wd::origin("RUN1", "W"), crc);
+        w.record(true, 3, wd::channels({{"DEPT", wd::FDOUBL, "m"}, {"GR", wd::FSINGL}}), crc);
+        wd::Frame fr;
+        fr.channels = {"DEPT", "GR"};
+        w.record(true, 4, wd::frame(fr), crc);
+        for (int i = 0; i < 10; ++i)
+            w.record(false, 0, wd::fdata("MAIN", uint32_t(i + 1), cat({wd::fdoubl(i), wd::fsingl(float(i))})), crc,
+                     size_t(segmentBody));
+    });
+    QCOMPARE(breakSegments(file, false, 0, 5), 5);
+    DlisFixture f(file);
+    QVERIFY(f.handle);
+    QCOMPARE(DlisErrorCount(f.handle), 5);
+    QCOMPARE(f.load(), 0);
+    QCOMPARE(DlisErrorCount(f.handle), 5);
+    QCOMPARE(f.frameData()->RowsUsed, 10u);
+    QCOMPARE(QByteArray(DlisFirstError(f.handle)).left(14), QByteArray("CRC invalido: "));
 }
 
 void TstDlisPhysical::joining()

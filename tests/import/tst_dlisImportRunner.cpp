@@ -76,6 +76,7 @@ private slots:
     void sameFrameName();
     void logLayout();
     void frameFailures();
+    void readErrorsTold();
     void nothingToImport();
     void undoRedo();
 
@@ -366,6 +367,30 @@ void TestDlisImportRunner::frameFailures()
         QVERIFY(lines.contains(QStringLiteral("3:\n\nImportação interrompida. Não há mais memória disponível.")));
         QVERIFY(!lines.contains(QStringLiteral("0:\n      Frame 1:0:'B'")));
     }
+}
+
+void TestDlisImportRunner::readErrorsTold()
+{
+    // A frame-data record cut short and a CHANNEL without its representation code: the frame's
+    // other rows come in, and the result log tells both problems, each counted once.
+    LogicalFile lf;
+    lf.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    std::vector<Row> rows = depthRows({1, 2}, {5, 6});
+    rows.push_back({3, wd::fdoubl(3)});
+    lf.frames = {{frame("A", {"DEPT", "GR"}), rows}};
+    lf.statics = {cat({wd::set("CHANNEL"), wd::tattr("REPRESENTATION-CODE", wd::USHORT), wd::object(1, 0, "BAD"),
+                       wd::absatr()})};
+    const auto file = open(dlisBytes({lf}));
+    QCOMPARE(file->structureErrors(), 1);
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
+    QVERIFY(macro);
+    const QStringList lines = lineTexts(runner.log());
+    QVERIFY2(lines.contains(QStringLiteral("2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: "
+                                           "Erro 706h: Valor nao encontrado.")),
+             qPrintable(lines.join('|')));
+    QVERIFY2(lines.at(1).startsWith(QStringLiteral("2: - A leitura do arquivo encontrou 1 erro(s); o primeiro: Erro 1404h")),
+             qPrintable(lines.join('|')));
 }
 
 void TestDlisImportRunner::nothingToImport()

@@ -31,6 +31,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -52,6 +53,7 @@ private slots:
     void cleanupTestCase();
     void openFiles();
     void destinationWells();
+    void sameNameInTwoFolders();
     void oneFile();
     void cancel();
     void progress_data();
@@ -120,7 +122,9 @@ void TestImportDLISDlg::openFiles()
     const QString good = write(twoFrames(), QStringLiteral("good.dlis"));
     const QString bad = write(Bytes(100, 'q'), QStringLiteral("bad.dlis"));
     dlg.setChosenPaths({bad, good});
-    QCOMPARE(m_prompts.warnings, QStringList{"Erro|Falha ao abrir arquivo(s):\nbad.dlis."});
+    // The library's reason follows the file's name.
+    QCOMPARE(m_prompts.warnings,
+             QStringList{"Erro|Falha ao abrir arquivo(s):\nbad.dlis (Arquivo com tipo invalido de estrutura do VR.)."});
     QCOMPARE(dlg.getFilesCount(), 1);
     QVERIFY(dlg.nextBtn->isEnabled());
     QCOMPARE(dlg.firstPage()->fileLineEdit()->text(), good);
@@ -163,6 +167,30 @@ void TestImportDLISDlg::destinationWells()
     dlg.finishSlot();
     QString error;
     QVERIFY(m_project->pdmProject()->wellByName(QStringLiteral("Poço 7"), &error));
+}
+
+void TestImportDLISDlg::sameNameInTwoFolders()
+{
+    // Two files named a.dlis in two folders, each renamed to a well of its own; an ORIGIN without
+    // a well name proposes the file's base name.
+    QVERIFY(QDir(m_dir->path()).mkpath("one") && QDir(m_dir->path()).mkpath("two"));
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("one/a.dlis")), write(twoFrames(""), QStringLiteral("two/a.dlis"))});
+    QTableWidget *table = dlg.firstPage()->wellTable();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("WELL-A"));
+    QCOMPARE(table->item(1, 1)->text(), QStringLiteral("a"));
+    table->item(0, 1)->setText(QStringLiteral("W-ONE"));
+    table->item(1, 1)->setText(QStringLiteral("W-TWO"));
+    dlg.nextPageRequested();
+    QCOMPARE(dlg.importFilePageStack->currentIndex(), 2);
+    dlg.finishSlot();
+    QString error;
+    for (const QString &name : {QStringLiteral("W-ONE"), QStringLiteral("W-TWO")}) {
+        const PdmSharedWell well = m_project->pdmProject()->wellByName(name, &error);
+        QVERIFY2(well, qPrintable(name));
+        QCOMPARE(well->curveGroups().size(), 2);
+    }
 }
 
 void TestImportDLISDlg::oneFile()

@@ -4,6 +4,7 @@
 #include "importTestFixture.h"
 #include "importTableModel.h"
 #include "importTextFileFirstPage.h"
+#include "importUtils.h"
 #include "lasFile.h"
 
 #include "pdmCurveGroup.h"
@@ -102,6 +103,10 @@ private slots:
     void blankWell();
     void finishOne();
     void statusDialog();
+    void finishAgainAfterCancel();
+    void fileGivingNoGroup_data();
+    void fileGivingNoGroup();
+    void sameNameInTwoFolders();
     void filterLeavesNothing();
     void nameFilters_data();
     void nameFilters();
@@ -308,6 +313,89 @@ void TestImportLASDlg::statusDialog()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), before + 1);
     QCOMPARE(m_project->pdmProject()->wells().size(), 1);
+}
+
+void TestImportLASDlg::finishAgainAfterCancel()
+{
+    // A core group with a short row: a remark, so the status dialog comes. Cancelled, then
+    // "Concluir" again: the well comes with its log group, read again from the file's text.
+    const QByteArray text = tstLasText + "~Core_Definition\nCORT.M : t\nCORB.M : b\n"
+                                         "~Core_Data | Core_Definition\n10, 11\n12\n";
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("a.las", text)});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+    m_prompts.acceptDialogs = false;
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 1);
+    QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+    m_prompts.acceptDialogs = true;
+    dialog.finishSlot();
+    QCOMPARE(m_prompts.dialogs, 2);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName("7-XY-1", &error);
+    QVERIFY(well);
+    QCOMPARE(well->curveGroups().size(), 1);
+    const PdmSharedCurveGroup group = well->curveGroups().first().data();
+    QVERIFY(group->curveNames().contains("GR"));
+    QCOMPARE(group->index()->numValues(), 3);
+}
+
+void TestImportLASDlg::fileGivingNoGroup_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("wells");
+    // The file is fine, its only group refused: the status dialog offers the file alone.
+    QTest::newRow("a refused curve group")
+        << QByteArray(tstLasText).replace("1001, -999.25, 2.5, sand", "1001, 3") << 0;
+    // A well section and no curve group at all: the wizard offers the well alone.
+    QTest::newRow("a well alone") << QByteArray("~V\nVERS. 2.0 : v\n~W\nWELL. 7-XY-1 : well\n") << 1;
+}
+
+void TestImportLASDlg::fileGivingNoGroup()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, wells);
+    QStringList told;
+    ImportUtils::setWarningSink([&told](const QString &title, const QString &body) { told << title + '|' + body; });
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({write("x.las", text)});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+    dialog.finishSlot();
+    ImportUtils::setWarningSink(ImportUtils::WarningSink());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_project->pdmProject()->wells().size(), wells);
+    if (wells == 0)
+        QCOMPARE(told, QStringList{QString::fromUtf8("Atenção|Nenhum grupo de curvas foi obtido do(s) "
+                                                     "arquivo(s): x.las.\nNada foi importado dele(s).")});
+    else
+        QVERIFY(told.isEmpty());
+}
+
+void TestImportLASDlg::sameNameInTwoFolders()
+{
+    // Two files named run.las in two folders: each goes into the well of its own row.
+    QVERIFY(QDir(m_dir->path()).mkpath("one") && QDir(m_dir->path()).mkpath("two"));
+    const QString one = write("one/run.las", QByteArray(tstLasText).replace("7-XY-1", "WELL-ONE"));
+    const QString two = write("two/run.las", QByteArray(tstLasText).replace("7-XY-1", "WELL-TWO"));
+    ImportLASDlg dialog(m_project.get());
+    dialog.setChosenPaths({one, two});
+    QTableWidget *table = dialog.firstPage()->wellTable();
+    QCOMPARE(table->item(0, 1)->text(), QString("WELL-ONE"));
+    QCOMPARE(table->item(1, 1)->text(), QString("WELL-TWO"));
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 2);
+    dialog.finishSlot();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_project->pdmProject()->wells().size(), 2);
+    QString error;
+    for (const char *name : {"WELL-ONE", "WELL-TWO"}) {
+        const PdmSharedWell well = m_project->pdmProject()->wellByName(name, &error);
+        QVERIFY2(well, name);
+        QCOMPARE(well->curveGroups().size(), 1);
+    }
 }
 
 void TestImportLASDlg::filterLeavesNothing()

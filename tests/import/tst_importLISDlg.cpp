@@ -25,6 +25,8 @@
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTableWidget>
+#include <QDir>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +46,8 @@ private slots:
     void namingAndUndo();
     void unreadable();
     void severalFiles();
+    void wellNameFromTheFile();
+    void sameNameInTwoFolders();
 
 private:
     QString write(const wlfix::Bytes &bytes, const QString &name);
@@ -194,6 +198,46 @@ void TestImportLISDlg::severalFiles()
     // One undo removes both wells.
     PdmuUndoManager::instance()->undoStack()->undo();
     QCOMPARE(m_project->pdmProject()->wells().size(), 0);
+}
+
+// A LIS file of the well WN with one logical file MAIN of n frames.
+static wlfix::Bytes tstLisWithWell(const std::string &well, int frames)
+{
+    using wlfix::operator<<;
+    auto el = [](const std::string &m, const std::string &v) { return wl::component(0, 65, m, "", wl::str(v)); };
+    wlfix::Bytes bytes = wl::lr(128, wl::fileHeader("MAIN"));
+    if (!well.empty())
+        bytes << wl::lr(34, wlfix::cat({wl::component(73, 65, "TYPE", "", wl::str("CONS")), el("MNEM", "WN"),
+                                        el("VALU", well)}));
+    wlfix::Bytes rest = wl::sampleFile("MAIN", frames);
+    const size_t header = size_t(rest[0] << 8 | rest[1]);
+    bytes.insert(bytes.end(), rest.begin() + long(header), rest.end());
+    return bytes;
+}
+
+void TestImportLISDlg::wellNameFromTheFile()
+{
+    // The well the file names (CONS WN) is proposed; the file's base name when it names none.
+    ImportLISDlg dialog(m_project.get());
+    dialog.setChosenPaths({write(tstLisWithWell("7-LIS-1", 3), "run.lis"), write(tstLisWithWell("", 2), "other.lis")});
+    QTableWidget *table = dialog.firstPage()->wellTable();
+    QCOMPARE(table->item(0, 1)->text(), QString("7-LIS-1"));
+    QCOMPARE(table->item(1, 1)->text(), QString("other"));
+}
+
+void TestImportLISDlg::sameNameInTwoFolders()
+{
+    // Two files named run.lis in two folders: each goes into the well of its own row.
+    QVERIFY(QDir(m_dir->path()).mkpath("one") && QDir(m_dir->path()).mkpath("two"));
+    const QString one = write(tstLisWithWell("WELL-ONE", 3), "one/run.lis");
+    const QString two = write(tstLisWithWell("WELL-TWO", 2), "two/run.lis");
+    ImportLISDlg dialog(m_project.get());
+    dialog.setChosenPaths({one, two});
+    dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), 2);
+    dialog.finishSlot();
+    QCOMPARE(groupNames("WELL-ONE"), QStringList{"MAIN"});
+    QCOMPARE(groupNames("WELL-TWO"), QStringList{"MAIN"});
 }
 
 QTEST_MAIN(TestImportLISDlg)

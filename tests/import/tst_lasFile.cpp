@@ -58,6 +58,8 @@ private slots:
     void encodings();
     void rows_data();
     void rows();
+    void separators_data();
+    void separators();
     void nullValue_data();
     void nullValue();
     void index_data();
@@ -322,6 +324,9 @@ void TestLasFile::encodings_data()
                                << int(LasFile::Utf16LeBom);
     QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF") + QByteArray(be(text))
                                << int(LasFile::Utf16BeBom);
+    // Without a byte-order mark UTF-16 is told by its NUL bytes, before the UTF-8 rule.
+    QTest::newRow("utf-16 le without bom") << QByteArray(le(text)) << int(LasFile::Utf16Le);
+    QTest::newRow("utf-16 be without bom") << QByteArray(be(text)) << int(LasFile::Utf16Be);
     QTest::newRow("latin-1") << text.toLatin1() << int(LasFile::Latin1);
     QByteArray cp1252 = text.toLatin1();
     cp1252.replace("Localiza", "Localiza\x93");
@@ -399,6 +404,48 @@ void TestLasFile::rows()
     QTEST(file.dataMessages(), "dataMessage");
     if (log.state() == 2)
         QVERIFY(log.columns().isEmpty());
+}
+
+void TestLasFile::separators_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<QVector<double>>("densities");
+    const QVector<double> depths{1000, 1000.5};
+    const QVector<double> densities{2.31, 2.35};
+    QTest::newRow("tabs") << las20(kFourCurves, "1000\t80\t2.31\t0.2\n1000.5\t81\t2.35\t0.21\n") << depths
+                          << densities;
+    QTest::newRow("tabs and blanks") << las20(kFourCurves, " 1000 \t 80\t\t2.31 0.2\t\n1000.5\t81 2.35\t0.21\n")
+                                     << depths << densities;
+    QTest::newRow("LAS 2.0 commas") << las20(kFourCurves, "1000,80,2.31,0.2\n1000.5,81,2.35,0.21\n") << depths
+                                    << densities;
+    QTest::newRow("LAS 2.0 commas and blanks")
+        << las20(kFourCurves, "1000, 80, 2.31, 0.2\n1000.5, 81, 2.35, 0.21\n") << depths << densities;
+    const QByteArray v3 = "~V\nVERS. 3.0 : v\nWRAP. NO : w\n";
+    const QByteArray log3 = "~Log_Definition\n" + kFourCurves + "~Log_Data | Log_Definition\n";
+    QTest::newRow("LAS 3.0 DLM TAB") << v3 + "DLM . TAB : d\n" + log3 + "1000\t80\t2.31\t0.2\n1000.5\t81\t2.35\t0.21\n"
+                                     << depths << densities;
+    QTest::newRow("LAS 3.0 DLM COMMA in ~Parameter")
+        << v3 + "~Parameter\nDLM . COMMA : d\n" + log3 + "1000,80,2.31,0.2\n1000.5,81,2.35,0.21\n" << depths
+        << densities;
+    QTest::newRow("LAS 3.0 DLM SPACE") << v3 + "DLM . SPACE : d\n" + log3 + "1000 80 2.31 0.2\n1000.5 81 2.35 0.21\n"
+                                       << depths << densities;
+}
+
+void TestLasFile::separators()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QVector<double>, depths);
+    QFETCH(QVector<double>, densities);
+    const LasFile file = lasFrom(text);
+    const LasGroupData log = file.groups().value("Log");
+    QVERIFY2(log.state() == 0, qPrintable(log.message()));
+    QCOMPARE(log.rowCount(), depths.size());
+    QCOMPARE(log.columns().size(), 4);
+    for (int i = 0; i < depths.size(); ++i) {
+        QCOMPARE(log.columns().at(0).numericValues.at(i), depths.at(i));
+        QCOMPARE(log.columns().at(2).numericValues.at(i), densities.at(i));
+    }
 }
 
 void TestLasFile::nullValue_data()

@@ -54,6 +54,8 @@ private slots:
     void naming();
     void undoRedo();
     void skipped();
+    void fileGivingNothing_data();
+    void fileGivingNothing();
     void attributes_data();
     void attributes();
 
@@ -102,7 +104,7 @@ PdmuUndoCommand *TestLasImportRunner::run(const QList<const LasFile *> &files, c
 {
     QMap<QString, QString> wells;
     for (const LasFile *las : files)
-        wells.insert(las->fileName(), wellName);
+        wells.insert(las->path(), wellName);
     LasImportRunner runner(m_dm.get(), m_project, nullptr);
     return runner.run(files, wells, LasImportRunner::defaultSelection(files), ImportOptions());
 }
@@ -265,7 +267,7 @@ void TestLasImportRunner::undoRedo()
     const QStringList empty = pdmuSnapshot(m_dm.get(), m_project, false);
     PdmuUndoManager *undo = PdmuUndoManager::instance();
     const int before = undo->undoStack()->count();
-    QMap<QString, QString> wells{{"a.las", "W1"}, {"b.las", "W2"}};
+    QMap<QString, QString> wells{{"/d/a.las", "W1"}, {"/d/b.las", "W2"}};
     LasImportRunner runner(m_dm.get(), m_project, nullptr);
     QList<const LasFile *> files{a.get(), b.get()};
     undo->pushCommand(runner.run(files, wells, LasImportRunner::defaultSelection(files),
@@ -291,12 +293,40 @@ void TestLasImportRunner::skipped()
     QMap<QString, QStringList> selection = LasImportRunner::defaultSelection(files);
     QVERIFY(!selection.contains(broken.path()));
     selection.remove(las->path());
-    QVERIFY(!runner.run(files, {{"a.las", "W1"}}, selection, ImportOptions()));
+    QVERIFY(!runner.run(files, {{"/d/a.las", "W1"}}, selection, ImportOptions()));
     // An empty well name cannot be prepared: the file is reported.
     QVERIFY(!runner.run({las.get()}, {}, LasImportRunner::defaultSelection({las.get()}),
                         ImportOptions()));
     QCOMPARE(runner.failedFiles(), QStringList{"a.las"});
     QCOMPARE(m_project->wells().size(), 0);
+}
+
+void TestLasImportRunner::fileGivingNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("wells");
+    QTest::newRow("a text that is no LAS") << QByteArray("just some text\nand more\n") << 0;
+    QTest::newRow("a refused curve group") << tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1 2\n3\n") << 0;
+    QTest::newRow("a group left out") << tstLas20("DEPT.M : d\nGR.GAPI : g\n", "1 2\n") << 0;
+    QTest::newRow("a well alone") << QByteArray("~V\nVERS. 2.0 : v\n~W\nWELL. W1 : well\n") << 1;
+}
+
+void TestLasImportRunner::fileGivingNothing()
+{
+    // The file is chosen with no group to import (as the status dialog leaves a file whose groups
+    // are all refused or unmarked): no empty well, and the file is named; a well section without
+    // any curve group is a well the user asked for alone.
+    QFETCH(QByteArray, text);
+    QFETCH(int, wells);
+    const auto las = file(text);
+    LasImportRunner runner(m_dm.get(), m_project, nullptr);
+    const QMap<QString, QStringList> selection{{las->path(), QStringList()}};
+    PdmuUndoCommand *macro = runner.run({las.get()}, {{las->path(), "W1"}}, selection, ImportOptions());
+    QCOMPARE(macro != nullptr, wells > 0);
+    if (macro)
+        PdmuUndoManager::instance()->pushCommand(macro);
+    QCOMPARE(m_project->wells().size(), wells);
+    QCOMPARE(runner.emptyFiles(), wells ? QStringList() : QStringList{"a.las"});
 }
 
 void TestLasImportRunner::attributes_data()

@@ -35,6 +35,8 @@ private slots:
     void initTestCase();
     void groups();
     void reversedDepths();
+    void unorderedDepths_data();
+    void unorderedDepths();
     void sameNameAndOrder();
     void tapeImage_data();
     void tapeImage();
@@ -122,6 +124,47 @@ void TstLisFile::reversedDepths()
     QCOMPARE(one.groupCurves("ONE").at(0).values(), std::vector<double>{1});
 }
 
+void TstLisFile::unorderedDepths_data()
+{
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<bool>("sequential");
+    QTest::newRow("zig-zag") << QVector<double>{1000, 1000.5, 1000.25, 1001} << true;
+    QTest::newRow("absent depth") << QVector<double>{1000, -99999, 1001, 1001.5} << true;
+    QTest::newRow("rising, one repeated") << QVector<double>{1000, 1000.5, 1000.5, 1001} << false;
+}
+
+void TstLisFile::unorderedDepths()
+{
+    // Depths that neither rise nor fall (or hold the absent value) give a sequential index; the
+    // depths stay as a curve, and the user is told.
+    QFETCH(QVector<double>, depths);
+    QFETCH(bool, sequential);
+    Bytes frames;
+    for (int i = 0; i < depths.size(); ++i)
+        frames << wl::code68(depths.at(i)) << wl::code68(i + 1);
+    Bytes bytes = wl::lr(128, wl::fileHeader("ZIG"));
+    bytes << wl::lr(64, wl::dfs({{4, 66, Bytes{255}}}, {{"DEPT", "M", 68, 4, 1}, {"GR", "GAPI", 68, 4, 1}}))
+          << wl::lr(0, frames) << wl::lr(129, wl::fileHeader("ZIG"));
+    LisFile file(write(bytes), false, nullptr);
+    QVERIFY(file.isValid());
+    QCOMPARE(file.hasSequentialIndex("ZIG"), sequential);
+    const std::vector<double> given(depths.begin(), depths.end());
+    if (!sequential) {
+        QCOMPARE(file.indexCurve("ZIG").values(), given);
+        QCOMPARE(file.getCurvesCount("ZIG"), 1);
+        QCOMPARE(file.state(), 0);
+        return;
+    }
+    QCOMPARE(file.indexCurve("ZIG").values(), (std::vector<double>{1, 2, 3, 4}));
+    QCOMPARE(file.getCurvesCount("ZIG"), 2);
+    QCOMPARE(file.groupCurves("ZIG").at(0).getName(), QString("DEPT"));
+    QCOMPARE(file.groupCurves("ZIG").at(0).getUnit(), QString("M"));
+    QCOMPARE(file.groupCurves("ZIG").at(0).values(), given);
+    QCOMPARE(file.groupCurves("ZIG").at(1).values(), (std::vector<double>{1, 2, 3, 4}));
+    QCOMPARE(file.state(), 1);
+    QVERIFY2(file.message().contains(QString::fromUtf8("Um índice sequencial foi usado")), qPrintable(file.message()));
+}
+
 void TstLisFile::sameNameAndOrder()
 {
     Bytes bytes = wl::sampleFile("ZED", 2);
@@ -144,7 +187,9 @@ void TstLisFile::tapeImage_data()
     QTest::addColumn<bool>("valid");
     QTest::newRow("upper-case .TIF") << "tape.TIF" << 2 << true;
     QTest::newRow("found by content") << "tape.dat" << 2 << true;
-    QTest::newRow("no closing tape marks") << "cut.tif" << 0 << false;
+    // Every record before the end is whole: read, with a warning that the image ends early.
+    QTest::newRow("no closing tape marks") << "cut.tif" << 0 << true;
+    QTest::newRow("one closing tape mark") << "cut1.tif" << 1 << true;
 }
 
 void TstLisFile::tapeImage()
@@ -163,16 +208,14 @@ void TstLisFile::tapeImage()
     }
     LisFile file(write(wl::tif(records, tapeMarks), name), false, nullptr);
     QCOMPARE(file.isValid(), valid);
-    if (valid) {
-        QCOMPARE(file.indexCurve("TAPE").values(), (std::vector<double>{1000, 1000.5, 1001}));
-        QCOMPARE(file.groupCurves("TAPE").at(0).values(), (std::vector<double>{1, 2, 3}));
-    } else {
-        QCOMPARE(file.state(), 2);
-        QVERIFY(file.groupNames().isEmpty());
+    QVERIFY(valid);
+    QCOMPARE(file.indexCurve("TAPE").values(), (std::vector<double>{1000, 1000.5, 1001}));
+    QCOMPARE(file.groupCurves("TAPE").at(0).values(), (std::vector<double>{1, 2, 3}));
+    const bool early = tapeMarks < 2;
+    QCOMPARE(file.state(), early ? 1 : 0);
+    QCOMPARE(file.message().contains(QString::fromUtf8("termina antes das marcas de fim de fita")), early);
+    if (early)
         QVERIFY2(file.message().contains(name), qPrintable(file.message()));
-        QVERIFY2(file.message().contains("Fim de arquivo inesperado . Leitura do Record"),
-                 qPrintable(file.message()));
-    }
 }
 
 void TstLisFile::filter_data()
@@ -281,13 +324,15 @@ void TstLisFile::noWorkFilesInTheWorkingFolder()
     QTemporaryDir cwd;
     const QString old = QDir::currentPath();
     QVERIFY(QDir::setCurrent(cwd.path()));
-    const QString tape = write(wl::tif({wl::pr(Bytes{1, 2})}, 0), "bad.tif");
+    Bytes broken = wl::tif({wl::pr(Bytes{1, 2})});
+    broken[0] = 2; // a record type the chain does not know
+    const QString tape = write(broken, "bad.tif");
     {
         LisFile good(write(wl::sampleFile("MAIN", 3)), false, nullptr);
         LisFile bad(tape, false, nullptr);
         QVERIFY(good.isValid());
         QVERIFY(!bad.isValid());
-        QVERIFY(bad.message().contains("Fim de arquivo inesperado"));
+        QVERIFY(bad.message().contains("Record Invalido"));
     }
     QDir::setCurrent(old);
     QCOMPARE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());

@@ -274,36 +274,42 @@ void TstLisDecoder::tif_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("endedEarly");
     Bytes a = wl::lr(128, wl::fileHeader("MAIN"));
     Bytes b = wl::lr(64, wl::dfs({}, {{"DEPT", "M", 68, 4, 1}}));
     Bytes c = wl::lr(0, wl::code68(12));
     Bytes good = wl::tif({a, b, c});
-    QTest::newRow("data and two marks") << q(good) << "f.tif" << true << "";
-    QTest::newRow("upper-case extension") << q(good) << "F.TIF" << true << "";
-    QTest::newRow("no final marks") << q(wl::tif({a, b, c}, 0)) << "f.tif" << false
-                                    << QString(" Erro ( %1 ) : Fim de arquivo inesperado . Leitura do Record \n")
-                                           .arg(12 * 3 + a.size() + b.size() + c.size());
+    QTest::newRow("data and two marks") << q(good) << "f.tif" << true << "" << false;
+    QTest::newRow("upper-case extension") << q(good) << "F.TIF" << true << "" << false;
+    // A chain that ends with the file before its closing marks keeps every record (the caller warns).
+    QTest::newRow("no final marks") << q(wl::tif({a, b, c}, 0)) << "f.tif" << true << "" << true;
+    QTest::newRow("one final mark") << q(wl::tif({a, b, c}, 1)) << "f.tif" << true << "" << true;
+    Bytes cutHeader = wl::tif({a, b, c}, 0);
+    cutHeader.insert(cutHeader.end(), {1, 0, 0, 0, 0});
+    QTest::newRow("cut in a header") << q(cutHeader) << "f.tif" << true << "" << true;
+    QTest::newRow("empty") << QByteArray() << "f.tif" << false
+                           << " Erro ( 0 ) : Fim de arquivo inesperado . Leitura do Record \n" << false;
     Bytes type2 = good;
     type2[0] = 2;
-    QTest::newRow("record type 2") << q(type2) << "f.tif" << false << " Erro ( 0 ) : Record Invalido \n";
+    QTest::newRow("record type 2") << q(type2) << "f.tif" << false << " Erro ( 0 ) : Record Invalido \n" << false;
     Bytes prev = good;
     prev[12 + a.size() + 4] ^= 1;
     QTest::newRow("previous pointer") << q(prev) << "f.tif" << false
                                       << QString(" Erro ( %1 ) : Encadeamento inconsistente de registros \n")
-                                             .arg(12 + a.size());
+                                             .arg(12 + a.size()) << false;
     Bytes back = good;
     back[8] = 0;
     back[9] = 0;
     QTest::newRow("next points back") << q(back) << "f.tif" << false
-                                      << " Erro ( 0 ) : Encadeamento inconsistente de registros \n";
+                                      << " Erro ( 0 ) : Encadeamento inconsistente de registros \n" << false;
     Bytes huge = good;
     huge[11] = 0x7F;
     QTest::newRow("next beyond the file") << q(huge) << "f.tif" << false
-                                          << " Erro ( 0 ) : Encadeamento inconsistente de registros \n";
+                                          << " Erro ( 0 ) : Encadeamento inconsistente de registros \n" << false;
     // A LIS length beyond its payload: the copy stops at the payload, the next record follows.
     Bytes longer = good;
     longer[12] = 0x7F;
-    QTest::newRow("LIS length beyond payload") << q(longer) << "f.tif" << true << "";
+    QTest::newRow("LIS length beyond payload") << q(longer) << "f.tif" << true << "" << false;
 }
 
 void TstLisDecoder::tif()
@@ -316,6 +322,7 @@ void TstLisDecoder::tif()
     QVERIFY(r.result.TapeImage);
     if (error.isEmpty() && ok) {
         QVERIFY(r.ok);
+        QTEST(r.result.TapeEndedEarly, "endedEarly");
         if (name != "f.tif" || bytes.at(12) != 0x7F)
             QCOMPARE(r.result.Files.at(0).Data.Index, std::vector<double>{12});
         return;

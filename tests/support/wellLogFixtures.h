@@ -365,6 +365,7 @@ struct Channel {
     std::string units;
     std::vector<int> dimension;    // empty: no DIMENSION attribute
     std::vector<int> elementLimit; // empty: same as dimension
+    bool noElementLimit = false;   // written absent, as many writers do
 };
 
 inline Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1)
@@ -381,6 +382,10 @@ inline Bytes channels(const std::vector<Channel> &chs, uint32_t orig = 1)
             for (int d : c.dimension)
                 v << uvari(uint32_t(d));
             b << oattr(v, int(c.dimension.size()));
+        }
+        if (c.noElementLimit) {
+            b << absatr();
+            continue;
         }
         const std::vector<int> &lim = c.elementLimit.empty() ? c.dimension : c.elementLimit;
         Bytes v;

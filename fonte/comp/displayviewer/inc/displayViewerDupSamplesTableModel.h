@@ -43,6 +43,7 @@ public:
     bool isValueValid(const PdmSharedCurve &curve, int row, int column) const override;
     QString headerCurveName(const PdmSharedCurve &curve, int column) const override;
     bool headerShowsUnit(int column) const override;
+    bool columnTakesDatum(int curveColumn) const override;
     QVariant rowHeaderDecorationData(int row) const override;
     QVariant curveDisplayData(int row, int curveColumn) const override;
     int sourceRow(int row) const override;

@@ -75,6 +75,9 @@ public:
     virtual bool isValueValid(const PdmSharedCurve &curve, int row, int column) const;
     virtual QString headerCurveName(const PdmSharedCurve &curve, int column) const;
     virtual bool headerShowsUnit(int column) const;
+    // Whether a depth curve's column shows its values shifted to the work datum (a column of
+    // differences between depths has no datum).
+    virtual bool columnTakesDatum(int curveColumn) const;
     virtual QVariant displayData(const QModelIndex &index) const;
     virtual QVariant indexDisplayData(int row, int column) const;
     virtual QVariant curveDisplayData(int row, int curveColumn) const;

@@ -244,6 +244,13 @@ bool DisplayViewerDupSamplesTableModel::headerShowsUnit(int column) const
     return m_absoluteDifference || column % (m_maxGroupSize + 1) != m_maxGroupSize;
 }
 
+bool DisplayViewerDupSamplesTableModel::columnTakesDatum(int curveColumn) const
+{
+    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::columnTakesDatum");
+    // The difference column of a run: a span of depths, never a depth.
+    return curveColumn % (m_maxGroupSize + 1) != m_maxGroupSize;
+}
+
 QVariant DisplayViewerDupSamplesTableModel::rowHeaderDecorationData(int) const
 {
     CALL_STACK_SCOPE("DisplayViewerDupSamplesTableModel::rowHeaderDecorationData");

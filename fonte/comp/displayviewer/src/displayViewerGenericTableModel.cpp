@@ -628,7 +628,7 @@ QVariant DisplayViewerGenericTableModel::curveDisplayData(int row, int curveColu
             const QString name = displayViewerLithologyName(lithologyManager, int(stored));
             return name.section(QLatin1Char(':'), -1, -1);
         }
-        if (genericTableIsDepthCurve(curve))
+        if (genericTableIsDepthCurve(curve) && columnTakesDatum(curveColumn))
             value += depthOffset(curve, unit);
         return genericTableFormat(style.data(), value, 0);
     }
@@ -845,6 +845,12 @@ QString DisplayViewerGenericTableModel::headerCurveName(const PdmSharedCurve &cu
 bool DisplayViewerGenericTableModel::headerShowsUnit(int) const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableModel::headerShowsUnit");
+    return true;
+}
+
+bool DisplayViewerGenericTableModel::columnTakesDatum(int) const
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableModel::columnTakesDatum");
     return true;
 }
 

@@ -12,10 +12,15 @@ enum DataFormat {
 
 typedef int (*ConvFunc)(const std::string &);
 
+// How much an object needs an attribute: NEED_VALUE where the standard asks for a value (the
+// object is kept without it and one error is counted), NEED_SAMPLES where no sample can be
+// placed without it (the object is refused).
+enum { NEED_NONE = 0, NEED_VALUE = 1, NEED_SAMPLES = 2 };
+
 struct DlisAttrDesc {
     const char *Label;
     const char *Field;
-    bool Mandatory;
+    int Mandatory;
     const char *Restriction;
     int R[5];
     int DataFormat;
@@ -48,14 +53,14 @@ static int convZone(const std::string &s) { return dlisTableIndex(ZoneDomainType
 #define ROW(L, F, M, RS, FORM, PAR, U, ...) {L, F, M, RS, {__VA_ARGS__}, FORM, PAR, U, false, nullptr}
 
 static const DlisAttrDesc FileHeaderRows[] = {
-    {"SEQUENCE-NUMBER", "SequenceNumber", true, "CR", {1, 20}, ATTR_CONV, 0, false, false, convDecimal},
-    {"ID", "Id", true, "CR", {1, 20}, ATTR_FIXSTR, 65, false, false, nullptr},
+    {"SEQUENCE-NUMBER", "SequenceNumber", NEED_VALUE, "CR", {1, 20}, ATTR_CONV, 0, false, false, convDecimal},
+    {"ID", "Id", NEED_VALUE, "CR", {1, 20}, ATTR_FIXSTR, 65, false, false, nullptr},
 };
 
 static const DlisAttrDesc OriginRows[] = {
-    T1("FILE-ID", "FileId", true, "CR", 1, 20),
+    T1("FILE-ID", "FileId", NEED_VALUE, "CR", 1, 20),
     T1("FILE-SET-NAME", "FileSetName", false, "CR", 1, 19),
-    ROW("FILE-SET-NUMBER", "FileSetNumber", true, "CR", ATTR_LONG, 0, false, 1, 18),
+    ROW("FILE-SET-NUMBER", "FileSetNumber", NEED_VALUE, "CR", ATTR_LONG, 0, false, 1, 18),
     ROW("FILE-NUMBER", "FileNumber", false, "CR", ATTR_LONG, 0, false, 1, 18),
     T1("FILE-TYPE", "FileType", false, "CR", 1, 19),
     T1("PRODUCT", "Product", false, "CR", 1, 20),
@@ -104,17 +109,18 @@ static const DlisAttrDesc AxisRows[] = {
 static const DlisAttrDesc ChannelRows[] = {
     ROW("LONG-NAME", "LongName", false, "C2R", ATTR_LNAME, 0, false, 1, 23, 20),
     TEXTV("PROPERTIES", "Properties", 19),
-    ROW("REPRESENTATION-CODE", "RepCode", true, "CR", ATTR_CHAR, 0, false, 1, 15),
+    ROW("REPRESENTATION-CODE", "RepCode", NEED_SAMPLES, "CR", ATTR_CHAR, 0, false, 1, 15),
     T1("UNITS", "Unit", false, "CR", 1, 27),
     ROW("DIMENSION", "Dimension", false, "R", ATTR_LONG_VEC, 0, false, 18),
     REFV("AXIS", "Axis", DLIS_AXIS),
-    ROW("ELEMENT-LIMIT", "ElemLimit", true, ">R", ATTR_LONG_VEC, 0, false, 0, 18),
+    // Absent, it is DIMENSION (or [1]), as the standard says.
+    ROW("ELEMENT-LIMIT", "ElemLimit", false, ">R", ATTR_LONG_VEC, 0, false, 0, 18),
     ROW("SOURCE", "Source", false, "CR", ATTR_OBJREF, 0, false, 1, 24),
 };
 
 static const DlisAttrDesc FrameRows[] = {
     T1("DESCRIPTION", "Description", false, "CR", 1, 20),
-    {"CHANNELS", "Channels", true, "R", {23}, ATTR_OBNAME_REF_VEC, DLIS_CHANNEL, false, false, nullptr},
+    {"CHANNELS", "Channels", NEED_SAMPLES, "R", {23}, ATTR_OBNAME_REF_VEC, DLIS_CHANNEL, false, false, nullptr},
     {"INDEX-TYPE", "IndexType", false, "CR", {1, 19}, ATTR_CONV, 0, false, false, convIndexType},
     {"DIRECTION", "Direction", false, "CR", {1, 19}, ATTR_CONV, 0, false, false, convDirection},
     NUMU("SPACING", "Spacing"),
@@ -237,13 +243,13 @@ static const DlisAttrDesc ToolRows[] = {
 
 static const DlisAttrDesc ZoneRows[] = {
     T1("DESCRIPTION", "Description", false, "CR", 1, 20),
-    {"DOMAIN", "Zone", true, "CR", {1, 19}, ATTR_CONV, 0, false, false, convZone},
+    {"DOMAIN", "Zone", NEED_VALUE, "CR", {1, 19}, ATTR_CONV, 0, false, false, convZone},
     NUMU("MAXIMUM", "Maximum"),
     NUMU("MINIMUM", "Minimum"),
 };
 
 static const DlisAttrDesc CommentRows[] = {
-    T1("TEXT", "Text", true, "CR", 1, 20),
+    T1("TEXT", "Text", NEED_VALUE, "CR", 1, 20),
 };
 
 static const DlisAttrDesc MessageRows[] = {
@@ -253,7 +259,7 @@ static const DlisAttrDesc MessageRows[] = {
     NUMU("MESSAGE-VERTICAL-DEPTH", "VerticalDepth"),
     NUMU("MESSAGE-RADIAL-DRIFT", "RadialDrift"),
     NUMU("MESSAGE-ANGULAR-DRIFT", "AngularDrift"),
-    {"MESSAGE-TEXT", "Text", true, "R", {20}, ATTR_TEXT_VEC, 0, false, false, nullptr},
+    {"MESSAGE-TEXT", "Text", NEED_VALUE, "R", {20}, ATTR_TEXT_VEC, 0, false, false, nullptr},
 };
 
 static const DlisAttrDesc LongNameRows[] = {
@@ -553,9 +559,11 @@ static int storeValue(const DlisAttrDesc &d, const DlisAttribute &a, const DlisO
     return 0;
 }
 
-int dlisDecodeObject(const DlisRawObject &raw, int t, int lf, DlisRecord **out)
+int dlisDecodeObject(const DlisRawObject &raw, int t, int lf, DlisRecord **out, std::string *missing)
 {
     *out = nullptr;
+    if (missing)
+        missing->clear();
     int base = DLIS_OBJECT_ERROR_BASE + t * 256;
     if (t < 0 || t >= DLIS_NUM_SET_TYPES) {
         dlisAssert("Tipo de EFLR desconhecido.", __FILE__, __LINE__);
@@ -593,13 +601,8 @@ int dlisDecodeObject(const DlisRawObject &raw, int t, int lf, DlisRecord **out)
             rc = base + DLIS_OBJ_DUPLICATE;
             break;
         }
-        if (a.Values.empty()) {
-            if (d.Mandatory) {
-                rc = base + DLIS_OBJ_MANDATORY;
-                break;
-            }
-            continue;
-        }
+        if (a.Values.empty())
+            continue; // a required one is looked for below
         if (!checkRestriction(d, a)) {
             rc = base + DLIS_OBJ_RESTRICTION;
             break;
@@ -613,28 +616,42 @@ int dlisDecodeObject(const DlisRawObject &raw, int t, int lf, DlisRecord **out)
         rec->Presence |= 1u << row;
     }
     if (!rc) {
+        for (int i = 0; i < tbl.Count && !rc; ++i) {
+            if (!tbl.Rows[i].Mandatory || rec->Fields[size_t(i)].Present)
+                continue;
+            if (tbl.Rows[i].Mandatory == NEED_SAMPLES) {
+                rc = base + DLIS_OBJ_MANDATORY;
+            } else if (missing && missing->empty()) {
+                *missing = tbl.Rows[i].Label;
+            }
+        }
+    }
+    if (!rc) {
         std::vector<DlisField> &F = rec->Fields;
+        auto setDefault = [&](int row) {
+            F[size_t(row)].Present = true;
+            rec->Presence |= 1u << row;
+        };
         switch (t) {
         case DLIS_ORIGIN:
-            if (!F[OR_FILE_ID].Present || !F[OR_FILE_SET_NUMBER].Present)
-                rc = base + DLIS_OBJ_MANDATORY;
-            else if (!F[OR_WELL_NAME].Present) {
-                F[OR_WELL_NAME].Present = true;
-                F[OR_WELL_NAME].Text.clear();
-                rec->Presence |= 1u << OR_WELL_NAME;
-            }
+            // Texts a reader looks objects up by: empty when missing.
+            for (int row : {int(OR_FILE_ID), int(OR_WELL_NAME)})
+                if (!F[size_t(row)].Present) {
+                    F[size_t(row)].Text.clear();
+                    setDefault(row);
+                }
             break;
         case DLIS_CHANNEL:
-            if (!F[CH_REPRESENTATION_CODE].Present || !F[CH_ELEMENT_LIMIT].Present)
-                rc = base + DLIS_OBJ_MANDATORY;
-            else if (!F[CH_UNITS].Present) {
-                F[CH_UNITS].Present = true;
-                rec->Presence |= 1u << CH_UNITS;
+            if (!F[CH_ELEMENT_LIMIT].Present) {
+                const DlisField &dim = F[CH_DIMENSION];
+                F[CH_ELEMENT_LIMIT].Longs =
+                    dim.Present && !dim.Longs.empty() ? dim.Longs : std::vector<int32_t>{1};
+                setDefault(CH_ELEMENT_LIMIT);
             }
+            if (!F[CH_UNITS].Present)
+                setDefault(CH_UNITS);
             break;
         case DLIS_FRAME:
-            if (!F[FR_CHANNELS].Present)
-                rc = base + DLIS_OBJ_MANDATORY;
             F[FR_ENCRYPTED].Long = F[FR_ENCRYPTED].Present ? 1 : 0;
             F[FR_ENCRYPTED].Present = true;
             rec->Presence |= 1u << FR_ENCRYPTED;
@@ -647,15 +664,6 @@ int dlisDecodeObject(const DlisRawObject &raw, int t, int lf, DlisRecord **out)
                 sc.Long = long(uint32_t(sc.Num));
             break;
         }
-        case DLIS_ZONE:
-        case DLIS_COMMENT:
-            if (!F[t == DLIS_ZONE ? 1 : 0].Present)
-                rc = base + DLIS_OBJ_MANDATORY;
-            break;
-        case DLIS_MESSAGE:
-            if (!F[6].Present)
-                rc = base + DLIS_OBJ_MANDATORY;
-            break;
         }
     }
     if (rc) {

@@ -313,7 +313,7 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     if (!fd->MaxFrameNumber)
         fd->MaxFrameNumber = rowCap(h, frame, fd);
     if (number > fd->MaxFrameNumber) {
-        dlisMsg(DLIS_LOG_ERROR, "-- Numero de frame %lu fora dos limites do frame %s\n", (unsigned long)number,
+        dlisErrorDetail("-- Numero de frame %lu fora dos limites do frame %s\n", (unsigned long)number,
                 node->Name.Identifier.c_str());
         return DLIS_ERR_FRAME_NUMBER;
     }

@@ -79,6 +79,8 @@ bool dlisLogWants(uint32_t level);
 void dlisMsg(uint32_t level, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void dlisDump(uint32_t level, bool flush, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
 void dlisErrorLine(int code);
+// An error line's details, written before it: the problem is counted once, by its error line.
+void dlisErrorDetail(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 void dlisAssert(const char *expr, const char *file, int line, const char *detail = nullptr);
 #define DLIS_ASSERT(e) ((e) ? true : (dlisAssert(#e, __FILE__, __LINE__), false))
 // The list format of the dumps: "name = count[a,b,...]" wrapped at 81 columns.
@@ -175,6 +177,7 @@ struct DlisReader {
     DlisIO *IO = nullptr;
     std::vector<uint8_t> Joined;
     uint32_t BlockSize = 16384;
+    bool LostTail = false; // the last record was lost before its last segment
 };
 
 enum { DLIS_MAX_LR_SIZE = 256 * 1024 * 1024 }; // a logical record larger than this is refused
@@ -208,7 +211,10 @@ void dlisDumpLR(const DlisLR &lr);
 
 // ---- set decoders and store (dlisEflr.cpp, dlisObj.cpp)
 
-int dlisDecodeObject(const DlisRawObject &raw, int setType, int logicalFile, DlisRecord **out);
+// `missing` receives the label of a required attribute that came without value (the object is
+// kept all the same), empty when none.
+int dlisDecodeObject(const DlisRawObject &raw, int setType, int logicalFile, DlisRecord **out,
+                     std::string *missing = nullptr);
 void dlisFreeRecord(DlisRecord *rec);
 void dlisDumpRecord(const DlisObjNode *node);
 

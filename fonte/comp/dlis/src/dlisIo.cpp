@@ -268,7 +268,7 @@ int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
         uint16_t stored = ioBe16(seg + len - trailer - 2);
         uint16_t computed = dlisChecksum(seg, len - trailer - 2);
         if (stored != computed) {
-            dlisMsg(DLIS_LOG_ERROR, "-- CRC invalido: Lido=%x, Calculado=%x\n", stored, computed);
+            dlisErrorDetail("-- CRC invalido: Lido=%x, Calculado=%x\n", stored, computed);
             return DLIS_ERR_CRC;
         }
         trailer += 2;

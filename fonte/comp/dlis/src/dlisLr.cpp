@@ -29,9 +29,12 @@ void dlisReaderClose(DlisReader *r)
 }
 
 // Orphan continuation segments (predecessor bit on a record's first segment) are consumed
-// together and cost one 0x403.
-static int skipOrphans(DlisIO *io)
+// together and cost one 0x403, unless they are the rest of a record already lost and counted.
+static int skipOrphans(DlisReader *r)
 {
+    DlisIO *io = r->IO;
+    const bool counted = r->LostTail;
+    r->LostTail = false;
     bool skipped = false;
     for (;;) {
         DlisLRSH h;
@@ -39,9 +42,9 @@ static int skipOrphans(DlisIO *io)
         uint32_t n;
         int rc = dlisIoPeekSegment(io, &h, &b, &n);
         if (rc)
-            return skipped ? DLIS_ERR_LRSH_ATTRIBUTES : rc;
+            return skipped && !counted ? DLIS_ERR_LRSH_ATTRIBUTES : rc;
         if (!(h.Attributes & LRSH_PRED))
-            return skipped ? DLIS_ERR_LRSH_ATTRIBUTES : 0;
+            return skipped && !counted ? DLIS_ERR_LRSH_ATTRIBUTES : 0;
         bool last;
         rc = dlisIoSkipSegment(io, &last);
         if (rc)
@@ -59,7 +62,7 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
     lr.Data = nullptr;
     lr.Size = 0;
     lr.Cursor = 0;
-    int rc = skipOrphans(r->IO);
+    int rc = skipOrphans(r);
     if (rc)
         return rc;
     DlisLRSH first;
@@ -70,9 +73,13 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
         DlisLRSH h;
         const uint8_t *body;
         uint32_t len;
+        h.Attributes = 0;
         rc = dlisIoNextSegment(r->IO, &h, &body, &len);
-        if (rc)
+        if (rc) {
+            // The segments that follow a segment lost with its successor bit are this record's.
+            r->LostTail = (h.Attributes & LRSH_SUCC) != 0;
             return (rc == DLIS_ERR_EOF && lr.Segments) ? DLIS_ERR_LR_EOF : rc;
+        }
         if (lr.Segments == 0) {
             first = h;
         } else {
@@ -125,7 +132,7 @@ int dlisReadLR(DlisReader *r, DlisLR &lr)
 
 int dlisSkipLR(DlisReader *r)
 {
-    int rc = skipOrphans(r->IO);
+    int rc = skipOrphans(r);
     if (rc)
         return rc;
     int n = 0;
@@ -162,7 +169,7 @@ static int setComponent(const uint8_t *p, size_t n, DlisSetData &sd, size_t *use
     size_t pos = 1 + size_t(k);
     sd.Type = dlisSetTypeIndex(type);
     if (sd.Type < 0) {
-        dlisMsg(DLIS_LOG_ERROR, "-- Set type '%s' desconhecido!\n", type.c_str());
+        dlisErrorDetail("-- Set type '%s' desconhecido!\n", type.c_str());
         return DLIS_ERR_SET_UNKNOWN;
     }
     sd.Name.clear();
@@ -179,7 +186,7 @@ static int setComponent(const uint8_t *p, size_t n, DlisSetData &sd, size_t *use
 int dlisPeekSetType(DlisReader *r, int *setType)
 {
     *setType = -1;
-    int rc = skipOrphans(r->IO);
+    int rc = skipOrphans(r);
     if (rc)
         return rc;
     DlisLRSH h;
@@ -369,7 +376,7 @@ int dlisDecodeSet(DlisLR &lr, std::vector<DlisRawObject> &objects)
         if (rc == 0 && tmpl.size() >= DLIS_MAX_TEMPLATE)
             rc = DLIS_ERR_TEMPLATE_SIZE;
         if (rc) {
-            dlisMsg(DLIS_LOG_ERROR, "-- Erro decodificando template '%s'\n", lr.SetData.Name.c_str());
+            dlisErrorDetail("-- Erro decodificando template '%s'\n", lr.SetData.Name.c_str());
             return rc;
         }
         a.Invariant = role == ROLE_INVATR;
@@ -423,7 +430,7 @@ int dlisDecodeSet(DlisLR &lr, std::vector<DlisRawObject> &objects)
         objects.push_back(std::move(obj));
     }
     if (rc) {
-        dlisMsg(DLIS_LOG_ERROR, "-- Erro decodificando objeto\n");
+        dlisErrorDetail("-- Erro decodificando objeto\n");
         return rc;
     }
     return 0;

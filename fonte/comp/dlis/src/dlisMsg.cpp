@@ -74,9 +74,10 @@ bool dlisLogWants(uint32_t level)
     return log && (((level & log->FileMask) && log->File) || (level & log->ConsoleMask));
 }
 
-static void noteError(DlisLog *log, const char *fmt, va_list ap)
+static void noteError(DlisLog *log, bool count, const char *fmt, va_list ap)
 {
-    ++log->Errors;
+    if (count)
+        ++log->Errors;
     if (!log->FirstError.empty())
         return;
     char buf[512];
@@ -88,7 +89,7 @@ static void noteError(DlisLog *log, const char *fmt, va_list ap)
     log->FirstError = start == std::string::npos ? s : s.substr(start);
 }
 
-static void vmsg(uint32_t level, bool flush, const char *fmt, va_list ap)
+static void vmsg(uint32_t level, bool flush, const char *fmt, va_list ap, bool count = true)
 {
     // Without a log the library stays silent: it never prints to the caller's stdout.
     DlisLog *log = dlisCurrentLog();
@@ -97,7 +98,7 @@ static void vmsg(uint32_t level, bool flush, const char *fmt, va_list ap)
     if (level & DLIS_LOG_ERROR) {
         va_list c;
         va_copy(c, ap);
-        noteError(log, fmt, c);
+        noteError(log, count, fmt, c);
         va_end(c);
     }
     if ((level & log->FileMask) && log->File) {
@@ -129,6 +130,14 @@ void dlisDump(uint32_t level, bool flush, const char *fmt, ...)
     va_list ap;
     va_start(ap, fmt);
     vmsg(level, flush, fmt, ap);
+    va_end(ap);
+}
+
+void dlisErrorDetail(const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    vmsg(DLIS_LOG_ERROR, true, fmt, ap, false);
     va_end(ap);
 }
 

@@ -217,11 +217,17 @@ int dlisStoreSet(EflrHandle *s, DlisLR &lr, int setNumber)
     if (sd.Kind != REDUNDANT_SET) {
         for (const DlisRawObject &o : raw) {
             DlisRecord *rec = nullptr;
-            int orc = dlisDecodeObject(o, sd.Type, s->ActiveFile, &rec);
+            std::string missing;
+            int orc = dlisDecodeObject(o, sd.Type, s->ActiveFile, &rec, &missing);
             if (orc) {
                 dlisMsg(DLIS_LOG_ERROR, "-- Erro %xh decodificando objeto %s de tipo %s : %s\n", orc,
                         o.Name.Identifier.c_str(), DlisSetTypeName(sd.Type), DlisErrorText(orc));
                 continue;
+            }
+            if (!missing.empty()) {
+                int mrc = DLIS_OBJECT_ERROR_BASE + sd.Type * 256 + DLIS_OBJ_MANDATORY;
+                dlisMsg(DLIS_LOG_ERROR, "-- Erro %xh no objeto %s de tipo %s : %s (%s); objeto mantido\n", mrc,
+                        o.Name.Identifier.c_str(), DlisSetTypeName(sd.Type), DlisErrorText(mrc), missing.c_str());
             }
             DlisObjNode *n = new (std::nothrow) DlisObjNode;
             if (!n) {

@@ -85,9 +85,11 @@ double dlisDecodeVSingl(const uint8_t *p)
     return s ? -v : v;
 }
 
+// A detail of the error that the caller logs for the value, or of none when the caller
+// recovers: never counted on its own.
 static void shortValue()
 {
-    dlisErrorLine(DLIS_ERR_VALUE_SHORT);
+    dlisErrorDetail("-- Erro %xh: %s\n", DLIS_ERR_VALUE_SHORT, DlisErrorText(DLIS_ERR_VALUE_SHORT));
 }
 
 int dlisUvari(const uint8_t *p, size_t n, uint32_t *value)

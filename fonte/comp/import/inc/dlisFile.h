@@ -44,6 +44,14 @@ public:
     DlisFile(const DlisFile &) = delete;
     DlisFile &operator=(const DlisFile &) = delete;
 
+    // Why the file could not be opened (the library's error), empty when it could.
+    QString openError() const;
+    // Errors the library met (and passed over) in the structure pass of createHandle and in the
+    // last loadChannels, with the first one's text.
+    int structureErrors() const;
+    QString structureFirstError() const;
+    int loadErrors() const;
+    QString loadFirstError() const;
     // False when the status is 2, the opening failed or progress cancelled it (*cancelled).
     bool createHandle(const Progress &progress, bool *cancelled = nullptr);
     bool hasHandle() const;
@@ -103,6 +111,11 @@ private:
     std::unique_ptr<QTemporaryFile> m_handleLog;
     Progress m_progress;
     mutable std::vector<DlisWell> m_wells;
+    QString m_openError;
+    int m_structureErrors = 0;
+    QString m_structureFirstError;
+    int m_loadErrors = 0;
+    QString m_loadFirstError;
     int m_currentWell = -1;
     int m_currentFile = -1;
 };

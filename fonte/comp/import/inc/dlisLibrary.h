@@ -30,6 +30,8 @@ struct IMPORT_EXPORT DlisLibrary
     int (*clearChannelMarks)(DlisHandle *handle);
     int (*loadFrameData)(DlisHandle *handle, int freeAfter, DlisFrameDoneFunc done, void *user);
     void (*freeFrameData)();
+    int (*errorCount)(const DlisHandle *handle);
+    const char *(*firstError)(const DlisHandle *handle);
 
     static const DlisLibrary &real();
 };

@@ -22,6 +22,7 @@ public slots:
     void finishSlot() override;
 
 protected:
+    QString proposedWellName(const QString &path) const override;
     QString fileDialogTitle() const override;
     QString fileDialogFilter() const override;
     bool toggleGroupDiscarded(const QString &group) override;

@@ -26,11 +26,15 @@ public:
     ImportTextFileFirstPage(Project *project, bool showPostImportScript,
                             bool showImportToOldCurveGroup, QWidget *parent = nullptr);
 
-    // Rows of (file, well); the well is shown trimmed and kept as given in the user role.
-    void setFileWells(const QList<QPair<QString, QString>> &fileWells);
+    // Rows of (file, well); the well is shown trimmed and kept as given in the user role. A
+    // row's key (its file's full path), when given, is kept in the file cell's user role; a
+    // proposal, when given and not empty, is shown in place of the well.
+    void setFileWells(const QList<QPair<QString, QString>> &fileWells,
+                      const QStringList &keys = QStringList(),
+                      const QStringList &proposals = QStringList());
     void setWidgetsEnabled(bool enabled);
-    // False with "É necessário definir um poço para cada arquivo selecionado." when a row
-    // lacks its file or its well.
+    // Target well by row key (the file's text when the row has none). False with "É necessário
+    // definir um poço para cada arquivo selecionado." when a row lacks its file or its well.
     bool fileWellMap(QMap<QString, QString> *map, QString *error) const;
 
     QLineEdit *fileLineEdit() const;

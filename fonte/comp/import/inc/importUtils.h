@@ -119,6 +119,8 @@ IMPORT_EXPORT void controlLithoMappingVisibility(QComboBox *mapping, QWidget *fi
 
 // Messages and details.
 IMPORT_EXPORT void warnWellLoadFailures(const QStringList &fileNames);
+// Names the files that gave no curve group (nothing was made of them); silent when none.
+IMPORT_EXPORT void warnEmptyFiles(const QStringList &fileNames);
 IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
                                        PdmSemanticManager *catalogue);
 

@@ -31,7 +31,7 @@ class IMPORT_EXPORT LasFile : public ImportFileBase
     Q_DECLARE_TR_FUNCTIONS(LasFile)
 
 public:
-    enum Encoding { Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom, Latin1 };
+    enum Encoding { Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom, Latin1, Utf16Le, Utf16Be };
 
     explicit LasFile(const QString &path);
 
@@ -95,6 +95,7 @@ public:
 
 private:
     void readVersionSection(LasLineReader &stream);
+    void setDelimiterFrom(const QString &value);
     void readDataSection(const QString &groupName, LasLineReader &stream, QString *line);
     void applyLas12WellLayout(QList<LasParameterData> *entries) const;
 
@@ -103,6 +104,7 @@ private:
     int m_version = 0;
     bool m_wrapped = false;
     QChar m_delimiter = QLatin1Char(' ');
+    bool m_delimiterGiven = false; // a DLM entry was read
     QList<LasParameterData> m_wellEntries;
     QMap<QString, LasGroupData> m_groups;
 };

@@ -37,6 +37,8 @@ public:
                          const QMap<QString, QStringList> &selection,
                          const ImportOptions &options);
     QStringList failedFiles() const;
+    // Files that gave no curve group: nothing was made of them (no empty well).
+    QStringList emptyFiles() const;
 
     // The group names every group of the file would be imported under (the status dialog's
     // default when it is not shown).
@@ -60,6 +62,7 @@ private:
     PdmSharedProject m_project;
     LithologyManager *m_lithology;
     QStringList m_failedFiles;
+    QStringList m_emptyFiles;
 };
 
 #endif

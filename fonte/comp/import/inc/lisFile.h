@@ -30,6 +30,9 @@ public:
     LisFile(const QString &path, bool metric, PdmSemanticManager *semantics);
 
     bool isValid() const;
+    // The well name the file carries (the constant WN of the first logical file, by name, that
+    // gives one), empty when it has none.
+    QString wellName() const;
     // The read's log, kept when the read met errors (empty otherwise).
     QString keptLogPath() const;
 

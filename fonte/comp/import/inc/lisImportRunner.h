@@ -33,6 +33,8 @@ public:
     PdmuUndoCommand *run(const QList<const LisFile *> &files,
                          const QMap<QString, QString> &fileWells, const ImportOptions &options);
     QStringList failedFiles() const;
+    // Files that gave no curve group: nothing was made of them (no empty well).
+    QStringList emptyFiles() const;
 
 private:
     void importGroup(const LisFile &file, const QString &group, const PdmSharedWell &well,
@@ -45,6 +47,7 @@ private:
     LithologyManager *m_lithology;
     QString m_configFolder;
     QStringList m_failedFiles;
+    QStringList m_emptyFiles;
 };
 
 #endif

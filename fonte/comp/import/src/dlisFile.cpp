@@ -67,7 +67,8 @@ DlisFile::DlisFile(const QString &configFolder, const QString &path, const DlisL
                                           log ? logName.constData() : nullptr, dlisFileLogMask, 0,
                                           nullptr, nullptr, &names, &count);
     if (error) {
-        setError(tr("Falha ao carregar poços do arquivo."));
+        m_openError = importDlisErrorText(error);
+        setError(tr("Falha ao carregar poços do arquivo.") + QLatin1Char('\n') + m_openError);
     } else {
         for (int i = 0; i < count; ++i)
             m_wells.emplace_back(m_configFolder, QString::fromLatin1(names[i] ? names[i] : ""));
@@ -82,6 +83,36 @@ DlisFile::~DlisFile()
     CALL_STACK_SCOPE("DlisFile::~DlisFile");
     if (m_handle)
         m_library.close(m_handle);
+}
+
+QString DlisFile::openError() const
+{
+    CALL_STACK_SCOPE("DlisFile::openError");
+    return m_openError;
+}
+
+int DlisFile::structureErrors() const
+{
+    CALL_STACK_SCOPE("DlisFile::structureErrors");
+    return m_structureErrors;
+}
+
+QString DlisFile::structureFirstError() const
+{
+    CALL_STACK_SCOPE("DlisFile::structureFirstError");
+    return m_structureFirstError;
+}
+
+int DlisFile::loadErrors() const
+{
+    CALL_STACK_SCOPE("DlisFile::loadErrors");
+    return m_loadErrors;
+}
+
+QString DlisFile::loadFirstError() const
+{
+    CALL_STACK_SCOPE("DlisFile::loadFirstError");
+    return m_loadFirstError;
 }
 
 int DlisFile::progressThunk(double fraction, void *user)
@@ -118,11 +149,14 @@ bool DlisFile::createHandle(const Progress &progress, bool *cancelled)
             if (cancelled)
                 *cancelled = true;
         } else {
-            setError(tr("Falha ao abrir arquivo."));
+            m_openError = importDlisErrorText(error);
+            setError(tr("Falha ao abrir arquivo.") + QLatin1Char('\n') + m_openError);
         }
         return false;
     }
     m_handleLog = std::move(log);
+    m_structureErrors = m_library.errorCount(m_handle);
+    m_structureFirstError = QString::fromLatin1(m_library.firstError(m_handle));
     return true;
 }
 
@@ -208,6 +242,8 @@ int DlisFile::loadChannels(int well, int logicalFile, int frameIndex, const doub
             m_library.markChannel(m_handle, node->Record);
     }
     const int error = m_library.loadFrameData(m_handle, 0, &DlisFile::frameDoneThunk, nullptr);
+    m_loadErrors = m_library.errorCount(m_handle);
+    m_loadFirstError = QString::fromLatin1(m_library.firstError(m_handle));
     owner.resetFilter(m_library, m_handle);
     if (error) {
         m_library.freeFrameData();

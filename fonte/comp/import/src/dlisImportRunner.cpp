@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "dlisFile.h"
 #include "importDataVectors.h"
+#include "importReaderMessages.h"
 #include "importUtils.h"
 #include "pdmAttributeGroup.h"
 #include "pdmCurve.h"
@@ -115,6 +116,11 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
     for (int fi = 0; fi < files.size() && !m_outOfMemory; ++fi) {
         DlisFile *file = files.at(fi);
         append(Plain, tr("Início da importação do arquivo %1").arg(file->fileName()));
+        // Records the library passed over are told, never dropped silently.
+        if (file->structureErrors() > 0)
+            append(Warning, QStringLiteral(" - ")
+                                + importReadErrorWarning(file->structureErrors(), file->structureFirstError(),
+                                                         QString()));
         if (file->state() == 2) {
             append(Error, tr(" - Falha ao carregar arquivo."));
         } else {
@@ -207,6 +213,9 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
         }
         return;
     }
+    if (file->loadErrors() > 0)
+        append(Warning, QStringLiteral(" - ")
+                            + importReadErrorWarning(file->loadErrors(), file->loadFirstError(), QString()));
     DlisFrame &frame = file->wells()[size_t(well)].logicalFiles()[size_t(logicalFile)]
                            .frames()[size_t(frameIndex)];
     const QString name = importMakeUniqueName(frame.name(), groupNames);

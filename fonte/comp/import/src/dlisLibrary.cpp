@@ -9,6 +9,7 @@ const DlisLibrary &DlisLibrary::real()
         DlisListWells,      DlisOpen,          DlisClose,          DlisSelectWell,
         DlisListLogicalFiles, DlisSelectLogicalFile, DlisSetOriginFilter, DlisShowAllObjects,
         DlisResetIterator,  DlisNextObject,    DlisObjectRefGet,   DlisLongNameText,
-        DlisMarkChannel,    DlisClearChannelMarks, DlisLoadFrameData, DlisFreeFrameData};
+        DlisMarkChannel,    DlisClearChannelMarks, DlisLoadFrameData, DlisFreeFrameData,
+        DlisErrorCount,     DlisFirstError};
     return library;
 }

@@ -359,7 +359,8 @@ void ImportBaseDlg::setChosenFiles(const QStringList &paths,
     QStringList names;
     for (const auto &row : fileWells)
         names << row.first;
-    m_firstPage->setFileWells(fileWells);
+    // One row per path: the rows are keyed by the full paths.
+    m_firstPage->setFileWells(fileWells, paths.size() == fileWells.size() ? paths : QStringList());
     m_firstPage->setWidgetsEnabled(true);
     m_firstPage->fileLineEdit()->setText(paths.size() == 1 ? paths.first()
                                                            : names.join(QStringLiteral("; ")));

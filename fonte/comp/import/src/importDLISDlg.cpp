@@ -166,18 +166,27 @@ void ImportDLISDlg::setChosenPaths(const QStringList &paths)
     QStringList failed;
     for (int i = int(m_files.size()) - 1; i >= 0; --i) {
         if (m_files[size_t(i)]->state() == 2) {
-            failed << m_files[size_t(i)]->fileName();
+            const DlisFile &file = *m_files[size_t(i)];
+            failed << (file.openError().isEmpty() ? file.fileName()
+                                                  : QStringLiteral("%1 (%2)").arg(file.fileName(), file.openError()));
             m_files.erase(m_files.begin() + i);
         }
     }
     QList<QPair<QString, QString>> rows;
+    QStringList keys;
+    QStringList proposals;
     QStringList names;
     for (const auto &file : m_files) {
         names << file->fileName();
-        for (const DlisWell &well : file->wells())
+        for (const DlisWell &well : file->wells()) {
             rows << qMakePair(file->fileName(), well.name());
+            keys << file->path();
+            // The ORIGIN's well name; the file's base name only when it has none.
+            proposals << (well.name().trimmed().isEmpty() ? QFileInfo(file->path()).completeBaseName()
+                                                          : QString());
+        }
     }
-    firstPage()->setFileWells(rows);
+    firstPage()->setFileWells(rows, keys, proposals);
     if (!failed.isEmpty())
         warn(tr("Erro"), tr("Falha ao abrir arquivo(s):\n%1.").arg(failed.join(QStringLiteral(", "))));
     const bool any = !m_files.empty();
@@ -205,7 +214,7 @@ void ImportDLISDlg::nextPageRequested()
         const QString found = wellItem->data(Qt::UserRole).toString();
         for (const auto &file : m_files) {
             // The destination is set every time, so a name put back after a rename holds.
-            if (file->fileName() == fileItem->text())
+            if (file->path() == fileItem->data(Qt::UserRole).toString())
                 file->setUserWellName(found, destination);
         }
     }

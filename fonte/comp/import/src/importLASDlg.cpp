@@ -99,12 +99,14 @@ void ImportLASDlg::finishSlot()
 {
     CALL_STACK_SCOPE("ImportLASDlg::finishSlot");
     const ImportOptions options = pageOptions();
-    if (importFilePageStack->currentIndex() == 1) {
+    // The single file's text stays until the import runs: the user may cancel the status
+    // dialog and press "Concluir" again, and the data are read again from it.
+    const bool single = importFilePageStack->currentIndex() == 1;
+    if (single) {
         if (getFilesCount() != 1)
             return;
         fileAt<LasFile>(0)->readData();
         fileAt<LasFile>(0)->buildCurves();
-        fileAt<LasFile>(0)->releaseText();
     } else if (!readSeveralFiles()) {
         return;
     }
@@ -116,19 +118,24 @@ void ImportLASDlg::finishSlot()
     if (remarks) {
         ImportLASFinishDlg status(this);
         QList<LasFile> copies;
-        for (const LasFile *file : files)
+        for (const LasFile *file : files) {
             copies << *file;
+            copies.last().releaseText();
+        }
         status.setFiles(copies);
         if (ImportPrompts::current()->exec(&status) != QDialog::Accepted)
             return;
         selection = status.selectedFiles();
     }
+    if (single)
+        fileAt<LasFile>(0)->releaseText();
     if (project()) {
         LasImportRunner runner(project()->dataManager(), project()->pdmProject(),
                                project()->lithologyManager());
         if (PdmuUndoCommand *macro = runner.run(files, fileWells(), selection, options))
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
+        ImportUtils::warnEmptyFiles(runner.emptyFiles());
     }
     tableModel()->setImportFile(nullptr);
     accept();

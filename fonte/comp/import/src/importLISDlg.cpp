@@ -112,9 +112,18 @@ void ImportLISDlg::finishSlot()
         if (PdmuUndoCommand *macro = runner.run(files, fileWells(), options))
             PdmuUndoManager::instance()->pushCommand(macro);
         ImportUtils::warnWellLoadFailures(runner.failedFiles());
+        ImportUtils::warnEmptyFiles(runner.emptyFiles());
     }
     tableModel()->setImportFile(nullptr);
     accept();
+}
+
+QString ImportLISDlg::proposedWellName(const QString &path) const
+{
+    CALL_STACK_SCOPE("ImportLISDlg::proposedWellName");
+    // The well the file names (constant WN); the file's base name when it names none.
+    const QString well = LisFile(path, false, nullptr).wellName();
+    return well.isEmpty() ? ImportFileListDlg::proposedWellName(path) : well;
 }
 
 QString ImportLISDlg::fileDialogTitle() const

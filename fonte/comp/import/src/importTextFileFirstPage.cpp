@@ -61,7 +61,8 @@ ImportTextFileFirstPage::ImportTextFileFirstPage(Project *project, bool, bool, Q
             &ImportTextFileFirstPage::showContextMenu);
 }
 
-void ImportTextFileFirstPage::setFileWells(const QList<QPair<QString, QString>> &fileWells)
+void ImportTextFileFirstPage::setFileWells(const QList<QPair<QString, QString>> &fileWells,
+                                          const QStringList &keys, const QStringList &proposals)
 {
     CALL_STACK_SCOPE("ImportTextFileFirstPage::setFileWells");
     m_wellTable->clearContents();
@@ -69,7 +70,11 @@ void ImportTextFileFirstPage::setFileWells(const QList<QPair<QString, QString>> 
     for (int i = 0; i < fileWells.size(); ++i) {
         auto *file = new QTableWidgetItem(fileWells.at(i).first);
         file->setFlags(Qt::ItemIsEnabled);
-        auto *well = new QTableWidgetItem(fileWells.at(i).second.trimmed());
+        if (i < keys.size())
+            file->setData(Qt::UserRole, keys.at(i));
+        const QString proposal = i < proposals.size() ? proposals.at(i).trimmed() : QString();
+        auto *well = new QTableWidgetItem(proposal.isEmpty() ? fileWells.at(i).second.trimmed()
+                                                             : proposal);
         well->setData(Qt::UserRole, fileWells.at(i).second);
         well->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
         m_wellTable->setItem(i, 0, file);
@@ -96,7 +101,9 @@ bool ImportTextFileFirstPage::fileWellMap(QMap<QString, QString> *map, QString *
             *error = tr("É necessário definir um poço para cada arquivo selecionado.");
             return false;
         }
-        map->insert(file, well);
+        // Two files of one name in different folders keep their own wells.
+        const QString key = fileItem->data(Qt::UserRole).toString();
+        map->insert(key.isEmpty() ? file : key, well);
     }
     return true;
 }

@@ -727,6 +727,17 @@ void warnWellLoadFailures(const QStringList &fileNames)
                    .arg(fileNames.join(QStringLiteral(", "))));
 }
 
+void warnEmptyFiles(const QStringList &fileNames)
+{
+    CALL_STACK_SCOPE("ImportUtils::warnEmptyFiles");
+    if (fileNames.isEmpty())
+        return;
+    importWarn(QCoreApplication::translate("ImportUtils", "Atenção"),
+               QCoreApplication::translate("ImportUtils", "Nenhum grupo de curvas foi obtido do(s) arquivo(s): %1.\n"
+                                                          "Nada foi importado dele(s).")
+                   .arg(fileNames.join(QStringLiteral(", "))));
+}
+
 void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticManager *catalogue)
 {
     CALL_STACK_SCOPE("ImportUtils::showSemanticDetails");

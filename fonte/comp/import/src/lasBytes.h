@@ -162,7 +162,8 @@ inline void split(const char *p, const char *end, char delimiter, Emit sink)
     };
     while (p < end) {
         const char c = *p;
-        if (c == delimiter) {
+        // Between blank-separated values a tab separates as a blank does (spreadsheet exports).
+        if (c == delimiter || (spaceDelimiter && c == '\t' && !quoted)) {
             if (!token && spaceDelimiter) {
                 ++p;
                 continue;

@@ -111,6 +111,29 @@ QString lasSectionSuffix(const QString &name)
     return underscore < 0 ? name : name.mid(underscore);
 }
 
+// UTF-16 without a byte-order mark, told by its NUL bytes: LAS text is ASCII for the most part,
+// so nearly every code unit has one NUL byte, always on the same side; UTF-8 and Latin-1 text
+// has none. 0 when not UTF-16, 1 little-endian, 2 big-endian.
+int lasUtf16WithoutBom(const unsigned char *b, qsizetype size)
+{
+    const qsizetype units = qMin<qsizetype>(size, 4096) / 2;
+    if (units < 4)
+        return 0;
+    qsizetype low = 0;
+    qsizetype high = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const unsigned char first = b[2 * i];
+        const unsigned char second = b[2 * i + 1];
+        low += first != 0 && second == 0;
+        high += first == 0 && second != 0;
+    }
+    if (low * 10 >= units * 9)
+        return 1;
+    if (high * 10 >= units * 9)
+        return 2;
+    return 0;
+}
+
 char lasDelimiterByte(QChar delimiter)
 {
     return delimiter.unicode() < 0x80 ? char(delimiter.unicode()) : ' ';
@@ -135,6 +158,7 @@ void LasFile::reset()
     m_version = 0;
     m_wrapped = false;
     m_delimiter = QLatin1Char(' ');
+    m_delimiterGiven = false;
     m_wellEntries.clear();
     m_groups.clear();
 }
@@ -149,14 +173,18 @@ QByteArray LasFile::decodeText(const QByteArray &bytes, Encoding *encoding)
         *encoding = Utf8Bom;
         return bytes.mid(3);
     }
-    if (size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
-        const bool little = b[0] == 0xFF;
+    const bool bom = size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF));
+    const int withoutBom = bom ? 0 : lasUtf16WithoutBom(b, size);
+    if (bom || withoutBom) {
+        const bool little = bom ? b[0] == 0xFF : withoutBom == 1;
+        const qsizetype skip = bom ? 2 : 0;
         // A truncated file may end in half a code unit: that byte is dropped.
-        const qsizetype usable = 2 + ((size - 2) / 2) * 2;
+        const qsizetype usable = skip + ((size - skip) / 2) * 2;
         QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
-        const QString decoded = decoder.decode(QByteArrayView(bytes.constData() + 2, usable - 2));
+        const QString decoded =
+            decoder.decode(QByteArrayView(bytes.constData() + skip, usable - skip));
         if (!decoder.hasError()) {
-            *encoding = little ? Utf16LeBom : Utf16BeBom;
+            *encoding = bom ? (little ? Utf16LeBom : Utf16BeBom) : (little ? Utf16Le : Utf16Be);
             return decoded.toUtf8();
         }
     }
@@ -323,14 +351,21 @@ void LasFile::readVersionSection(LasLineReader &stream)
         } else if (mnemonic.compare(QLatin1String("WRAP"), Qt::CaseInsensitive) == 0) {
             m_wrapped = value.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
         } else if (mnemonic.compare(QLatin1String("DLM"), Qt::CaseInsensitive) == 0) {
-            if (value.compare(QLatin1String("COMMA"), Qt::CaseInsensitive) == 0)
-                m_delimiter = QLatin1Char(',');
-            else if (value.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0)
-                m_delimiter = QLatin1Char('\t');
-            else
-                m_delimiter = QLatin1Char(' ');
+            setDelimiterFrom(value);
         }
     }
+}
+
+void LasFile::setDelimiterFrom(const QString &value)
+{
+    CALL_STACK_SCOPE("LasFile::setDelimiterFrom");
+    if (value.compare(QLatin1String("COMMA"), Qt::CaseInsensitive) == 0)
+        m_delimiter = QLatin1Char(',');
+    else if (value.compare(QLatin1String("TAB"), Qt::CaseInsensitive) == 0)
+        m_delimiter = QLatin1Char('\t');
+    else
+        m_delimiter = QLatin1Char(' ');
+    m_delimiterGiven = true;
 }
 
 void LasFile::applyLas12WellLayout(QList<LasParameterData> *entries) const
@@ -397,7 +432,13 @@ void LasFile::parse(bool autoAssociate, bool fillUnit, PdmSemanticManager *catal
         } else if (lasStartsWith(title, "WELL")) {
             m_wellEntries = entries();
         } else if (lasStartsWith(title, "PARAMETER")) {
-            group(log).setParameters(entries());
+            const QList<LasParameterData> parameters = entries();
+            // Some writers give the delimiter here rather than in ~Version.
+            for (const LasParameterData &entry : parameters)
+                if (!m_delimiterGiven
+                    && entry.mnemonic().compare(QLatin1String("DLM"), Qt::CaseInsensitive) == 0)
+                    setDelimiterFrom(entry.value());
+            group(log).setParameters(parameters);
         } else if (lasStartsWith(title, "CURVE")) {
             group(log).setCurveDefinitions(log, entries(), autoAssociate, fillUnit, catalogue);
         } else if (lasStartsWith(title, "ASCII")) {
@@ -541,8 +582,13 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
         nextLasSection(stream, line);
         return;
     }
-    const char delimiter = lasDelimiterByte(m_delimiter);
-    group.beginRows(m_text, delimiter, lasSectionLines(m_text, stream.pos()));
+    char delimiter = lasDelimiterByte(m_delimiter);
+    const qsizetype lines = lasSectionLines(m_text, stream.pos());
+    group.beginRows(m_text, delimiter, lines);
+    // LAS 2.0 has no delimiter of its own, yet some archives write commas: a first line that
+    // splits on commas into the curves' number makes the section comma-delimited (with blanks
+    // after the commas it may split on blanks into that number too, into values like "1.5,").
+    bool delimiterChecked = m_version == 3 || m_wrapped || delimiter != ' ';
     const int definitions = group.curveDefinitions().size();
     const char *data = m_text.constData();
     std::vector<qsizetype> pending;
@@ -561,7 +607,15 @@ void LasFile::readDataSection(const QString &groupName, LasLineReader &stream, Q
             *line = QString::fromUtf8(b, e - b);
             break;
         }
-        const int count = LasBytes::count(data + begin, data + end, delimiter);
+        int count = LasBytes::count(data + begin, data + end, delimiter);
+        if (!delimiterChecked) {
+            delimiterChecked = true;
+            if (definitions > 1 && LasBytes::count(data + begin, data + end, ',') == definitions) {
+                delimiter = ',';
+                group.beginRows(m_text, delimiter, lines);
+                count = definitions;
+            }
+        }
         if (!m_wrapped) {
             const qsizetype range[2] = {begin, end};
             if (!group.addTextRow(range, 1, count)) {

@@ -60,6 +60,25 @@ QStringList LasImportRunner::failedFiles() const
     return m_failedFiles;
 }
 
+QStringList LasImportRunner::emptyFiles() const
+{
+    CALL_STACK_SCOPE("LasImportRunner::emptyFiles");
+    return m_emptyFiles;
+}
+
+// Whether the file gives a curve group of the selection, or is a LAS file of a well alone (a
+// well section and no curve group at all, which the wizard offers to import as a well).
+static bool lasRunnerGivesSomething(const LasFile &file, const QStringList &groups)
+{
+    for (auto it = file.groups().cbegin(); it != file.groups().cend(); ++it) {
+        const LasGroupData &group = it.value();
+        if (groups.contains(it.key()) && !group.isDiscarded() && group.state() != 2
+            && !group.columns().isEmpty())
+            return true;
+    }
+    return file.groups().isEmpty() && !file.wellEntries().isEmpty();
+}
+
 QMap<QString, QStringList> LasImportRunner::defaultSelection(const QList<const LasFile *> &files)
 {
     CALL_STACK_SCOPE("LasImportRunner::defaultSelection");
@@ -84,11 +103,16 @@ PdmuUndoCommand *LasImportRunner::run(const QList<const LasFile *> &files,
 {
     CALL_STACK_SCOPE("LasImportRunner::run");
     m_failedFiles.clear();
+    m_emptyFiles.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LAS"));
     for (const LasFile *file : files) {
-        if (file->state() == 2 || !selection.contains(file->path()))
+        if (file->state() != 2 && !selection.contains(file->path()))
+            continue; // left out by the user
+        if (file->state() == 2 || !lasRunnerGivesSomething(*file, selection.value(file->path()))) {
+            m_emptyFiles << file->fileName();
             continue;
-        importFile(*file, fileWells.value(file->fileName()), selection.value(file->path()), options,
+        }
+        importFile(*file, fileWells.value(file->path()), selection.value(file->path()), options,
                    macro);
     }
     if (macro->childCount() == 0) {

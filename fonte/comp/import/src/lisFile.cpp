@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 static QString lisText(const std::string &text)
 {
@@ -28,6 +29,25 @@ static std::vector<double> lisTakeValues(const std::vector<double> &values, size
     if (reverse)
         std::reverse(out.begin(), out.end());
     return out;
+}
+
+// Whether the first n depths rise or fall (equal neighbours allowed) and hold no absent value;
+// *descending tells which.
+static bool lisIndexOrdered(const std::vector<double> &values, size_t n, bool *descending)
+{
+    n = std::min(n, values.size());
+    bool rises = true;
+    bool falls = true;
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(values[i]) || values[i] == LIS_MISSING)
+            return false;
+        if (i > 0) {
+            rises = rises && values[i] >= values[i - 1];
+            falls = falls && values[i] <= values[i - 1];
+        }
+    }
+    *descending = falls && n > 1;
+    return rises || falls;
 }
 
 LisFile::LisFile(const QString &path, bool metric, PdmSemanticManager *semantics)
@@ -61,6 +81,9 @@ void LisFile::read()
         setError(text);
         return;
     }
+    if (result.TapeEndedEarly)
+        addWarning(tr("A imagem de fita \"%1\" termina antes das marcas de fim de fita: foram lidos "
+                      "os registros até o fim do arquivo.").arg(m_fileName));
     const PdmSharedSemantic depth = m_semantics ? m_semantics->semanticByTag(depthTag())
                                                 : PdmSharedSemantic();
     for (const LisLogicalFile &file : result.Files) {
@@ -84,10 +107,19 @@ void LisFile::read()
                                 "com um índice sequencial.").arg(name));
         }
         bool reverse = false;
-        if (!group.sequentialIndex) {
-            reverse = true;
-            for (size_t i = 1; i < n && reverse; ++i)
-                reverse = data.Index[i] <= data.Index[i - 1];
+        if (!group.sequentialIndex && !lisIndexOrdered(data.Index, n, &reverse)) {
+            // Depths that neither rise nor fall would give wrong rows to every search: the rows
+            // are numbered and the depths kept as a curve.
+            group.sequentialIndex = true;
+            reverse = false;
+            index.resize(n);
+            for (size_t i = 0; i < n; ++i)
+                index[i] = double(i + 1);
+            group.curves.append(LisCurve(lisText(data.IndexName), lisText(data.IndexUnits),
+                                         lisTakeValues(data.Index, n, false)));
+            addWarning(tr("O índice do arquivo lógico \"%1\" não está ordenado de forma crescente "
+                          "e nem decrescente. Um índice sequencial foi usado.").arg(name));
+        } else if (!group.sequentialIndex) {
             index = lisTakeValues(data.Index, n, reverse);
         }
         group.indexCurve = LisCurve(QStringLiteral("Índice"),
@@ -112,6 +144,17 @@ bool LisFile::isValid() const
 {
     CALL_STACK_SCOPE("LisFile::isValid");
     return m_valid;
+}
+
+QString LisFile::wellName() const
+{
+    CALL_STACK_SCOPE("LisFile::wellName");
+    for (const LisCurveGroupData &group : *m_groups) {
+        const auto found = group.constants.constFind(QStringLiteral("WN"));
+        if (found != group.constants.constEnd() && !found->value.toString().trimmed().isEmpty())
+            return found->value.toString().trimmed();
+    }
+    return QString();
 }
 
 QString LisFile::keptLogPath() const

@@ -30,19 +30,37 @@ QStringList LisImportRunner::failedFiles() const
     return m_failedFiles;
 }
 
+QStringList LisImportRunner::emptyFiles() const
+{
+    CALL_STACK_SCOPE("LisImportRunner::emptyFiles");
+    return m_emptyFiles;
+}
+
+// Whether a group to import holds samples.
+static bool lisRunnerGivesGroup(const LisFile &file)
+{
+    for (const QString &group : file.groupNames())
+        if (!file.isGroupDiscarded(group) && !file.indexCurve(group).values().empty())
+            return true;
+    return false;
+}
+
 PdmuUndoCommand *LisImportRunner::run(const QList<const LisFile *> &files,
                                       const QMap<QString, QString> &fileWells,
                                       const ImportOptions &options)
 {
     CALL_STACK_SCOPE("LisImportRunner::run");
     m_failedFiles.clear();
+    m_emptyFiles.clear();
     auto *macro = new PdmuUndoCommand(tr("Importação de arquivo(s) LIS"));
     for (const LisFile *file : files) {
-        if (!file->isValid())
+        if (!file->isValid() || !lisRunnerGivesGroup(*file)) {
+            m_emptyFiles << file->fileName();
             continue;
+        }
         QSet<QString> groupNames;
         const PdmSharedWell well = ImportUtils::findOrCreateWell(
-            file->fileName(), ImportUtils::LisFile, fileWells.value(file->fileName()),
+            file->fileName(), ImportUtils::LisFile, fileWells.value(file->path()),
             m_dataManager, m_project, &groupNames, macro);
         if (!well) {
             m_failedFiles << file->fileName();

@@ -97,6 +97,7 @@ struct LisChannelData {
 struct LisFileData {
     std::vector<LisChannelData> Channels; // every channel but the index, in DSB order
     std::vector<double> Index;
+    std::string IndexName;
     std::string IndexUnits;
     std::vector<LisConstant> Constants;
     int FrameCount = 0;
@@ -141,7 +142,10 @@ LIS_EXPORT int lisFindIndexChannel(const LisDfs &dfs);
 // Tape images: a chain of 12-byte little-endian headers (type 0 data / 1 tape mark, previous,
 // next) each followed by one LIS physical record. errorPath may be null.
 LIS_EXPORT bool lisUnwrapTif(const char *tifPath, const char *lisPath, const char *errorPath);
-LIS_EXPORT bool lisUnwrapTifTo(const char *tifPath, FILE *lis, const char *errorPath, std::string *error);
+// A chain that ends with the file before its closing tape marks keeps every record read;
+// *endedEarly tells it.
+LIS_EXPORT bool lisUnwrapTifTo(const char *tifPath, FILE *lis, const char *errorPath, std::string *error,
+                               bool *endedEarly = nullptr);
 // True when the file starts like a tape image (type, chain and a physical record header).
 LIS_EXPORT bool lisLooksLikeTif(const char *path);
 
@@ -154,6 +158,7 @@ struct LisLogicalFile {
 struct LisReadResult {
     bool Ok = false;
     bool TapeImage = false;
+    bool TapeEndedEarly = false; // the tape image ends before its closing tape marks
     std::vector<LisLogicalFile> Files; // file order; the importer keeps the later of equal names
     int Errors = 0;
     std::string FirstError;

@@ -613,8 +613,10 @@ bool lisLoadFile(LisDecoderHandle *h, LisFileData &data)
     int index = h->IndexChannel;
     data.HasIndex = index >= 0;
     data.NoSpacing = dfs.DepthMode == 1 && !dfs.SpacingUsable;
-    if (index >= 0)
+    if (index >= 0) {
+        data.IndexName = dfs.Channels[size_t(index)].Mnemonic;
         data.IndexUnits = dfs.Channels[size_t(index)].Units;
+    }
     std::vector<int> slot(dfs.Channels.size(), -1);
     for (size_t i = 0; i < dfs.Channels.size(); ++i) {
         if (int(i) == index)

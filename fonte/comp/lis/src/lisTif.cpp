@@ -26,8 +26,10 @@ static bool tifError(const char *errorPath, std::string *error, unsigned long wh
 
 enum { TIF_MAX_PAYLOAD = 65535 };
 
-bool lisUnwrapTifTo(const char *tifPath, FILE *out, const char *errorPath, std::string *error)
+bool lisUnwrapTifTo(const char *tifPath, FILE *out, const char *errorPath, std::string *error, bool *endedEarly)
 {
+    if (endedEarly)
+        *endedEarly = false;
     FILE *in = tifPath ? std::fopen(tifPath, "rb") : nullptr;
     if (!in || !out) {
         if (in)
@@ -49,6 +51,13 @@ bool lisUnwrapTifTo(const char *tifPath, FILE *out, const char *errorPath, std::
         }
         uint8_t h[12];
         if (std::fread(h, 1, 12, in) != 12) {
+            // The chain ends with the file, before its closing tape marks: every record read so
+            // far is whole, so they are kept and the caller warns.
+            if (!first) {
+                if (endedEarly)
+                    *endedEarly = true;
+                break;
+            }
             ok = tifError(errorPath, error, (unsigned long)here, "Fim de arquivo inesperado . Leitura do Record");
             break;
         }
@@ -153,7 +162,7 @@ bool lisReadFile(const char *path, const char *workDir, LisReadResult &r)
         // The unwrapped data live in an anonymous file that the system removes on close.
         FILE *tmp = std::tmpfile();
         std::string err;
-        if (!tmp || !lisUnwrapTifTo(path, tmp, tifLog.c_str(), &err)) {
+        if (!tmp || !lisUnwrapTifTo(path, tmp, tifLog.c_str(), &err, &r.TapeEndedEarly)) {
             if (tmp)
                 std::fclose(tmp);
             r.Errors = 1;
