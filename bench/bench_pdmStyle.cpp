@@ -1,7 +1,9 @@
 // Styles: formatting a table column of 100,000 curve values with the style's decimals, as a
 // ratio to QString::number over the same values in the same run; and 1,000 long-lived styles
-// of 10-dimensional curves refreshed after one change of their common semantic.
+// of 10-dimensional curves refreshed after one change of their common semantic, and one more
+// curve of that semantic while they follow it.
 
+#include "benchCallgrind.h"
 #include "benchTiming.h"
 
 #include "pdmCurve.h"
@@ -16,6 +18,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -24,8 +27,40 @@ namespace {
 class BenchStyleSemantic : public PdmSemantic
 {
 public:
-    BenchStyleSemantic() : PdmSemantic(QStringLiteral("Raios gama"), 2, QStringLiteral("gr"), false, false, 1, PdmId()) {}
+    BenchStyleSemantic(const QString &name = QStringLiteral("Raios gama"),
+                       const QString &tag = QStringLiteral("gr"))
+        : PdmSemantic(name, 2, tag, false, false, 1, PdmId())
+    {
+    }
     int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
+};
+
+qint64 benchStyleCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The best wall and processor times of the rounds taken.
+struct BenchSpan
+{
+    qint64 wallNs = -1;
+    qint64 cpuNs = -1;
+    template <class Body>
+    void take(Body body)
+    {
+        const qint64 cpu = benchStyleCpuNs();
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        const qint64 wall = timer.nsecsElapsed();
+        const qint64 used = benchStyleCpuNs() - cpu;
+        if (wallNs < 0 || wall < wallNs)
+            wallNs = wall;
+        if (cpuNs < 0 || used < cpuNs)
+            cpuNs = used;
+    }
 };
 
 } // namespace
@@ -104,15 +139,34 @@ int main(int argc, char **argv)
     std::printf("%d styles x %d dimensions built in %.0f ms; one change of the semantic refreshed them "
                 "in %.0f ms (worst of 5: %.0f ms), %d styleChanged each round\n",
                 styleCount, dimensions, built / 1e6, refresh / 1e6, worst / 1e6, styleCount);
-    // A change of the semantic that no style value sees (one more curve of it) costs a refresh
-    // of every style too, and signals nothing.
+    // A change of the semantic that no style value reads (one more curve of it changes its
+    // reference count) against the floor: one more curve of a semantic that no style follows.
+    // Alternating, best of 5, wall and processor time; instructions under callgrind.
+    const PdmSharedSemantic unfollowed =
+        manager.addSemantic(new BenchStyleSemantic(QStringLiteral("Densidade"), QStringLiteral("rhob")));
     const long long quiet = signalled;
-    QSharedPointer<PdmNumericCurve> extra;
-    const qint64 newCurve = benchBestOf(1, [&] {
-        extra = manager.createShared(new PdmNumericCurve(QStringLiteral("GR2"), PdmId()));
-        extra->setSemantic(semantic);
-    });
-    std::printf("one more curve of the semantic while they follow it: %.0f ms, %lld signals\n",
-                newCurve / 1e6, signalled - quiet);
+    QList<QSharedPointer<PdmNumericCurve>> extras;
+    auto newCurve = [&](const PdmSharedSemantic &of) {
+        extras.append(manager.createShared(
+            new PdmNumericCurve(QStringLiteral("GR_%1").arg(extras.size()), PdmId())));
+        extras.last()->setSemantic(of);
+    };
+    BenchSpan followed;
+    BenchSpan plain;
+    for (int round = 0; round < 5; ++round) {
+        followed.take([&] { newCurve(semantic); });
+        plain.take([&] { newCurve(unfollowed); });
+    }
+    const long long followedCount = benchCallgrindCount("new curve, styles open", [&] { newCurve(semantic); });
+    const long long plainCount = benchCallgrindCount("new curve, floor", [&] { newCurve(unfollowed); });
+    std::printf("one more curve of the semantic while they follow it: %.3f ms (cpu %.3f ms); "
+                "floor, a curve of a semantic no style follows: %.3f ms (cpu %.3f ms); "
+                "ratio %.2f (cpu %.2f); %lld signals\n",
+                followed.wallNs / 1e6, followed.cpuNs / 1e6, plain.wallNs / 1e6, plain.cpuNs / 1e6,
+                double(followed.wallNs) / double(qMax<qint64>(1, plain.wallNs)),
+                double(followed.cpuNs) / double(qMax<qint64>(1, plain.cpuNs)), signalled - quiet);
+    if (followedCount >= 0)
+        std::printf("instructions: %lld with the styles open, %lld floor, ratio %.2f\n", followedCount,
+                    plainCount, double(followedCount) / double(qMax(1LL, plainCount)));
     return 0;
 }

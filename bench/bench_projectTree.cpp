@@ -22,10 +22,20 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
 #include <memory>
 
 namespace {
-bool benchTreeSave(const QString &file, int wells, int groups, int curves, QString &error)
+double benchTreeCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// saveMs and saveCpuMs receive the save alone (without building the objects).
+bool benchTreeSave(const QString &file, int wells, int groups, int curves, QString &error,
+                   double &saveMs, double &saveCpuMs)
 {
     PdmDataManager dm;
     // Building 620,000 objects with change relaying on costs minutes: every relayed change asks
@@ -57,7 +67,13 @@ bool benchTreeSave(const QString &file, int wells, int groups, int curves, QStri
     if (!db.createDatabase(error))
         return false;
     db.setProject(project);
-    return db.save(true, error);
+    const double cpu = benchTreeCpuMs();
+    QElapsedTimer timer;
+    timer.start();
+    const bool saved = db.save(true, error);
+    saveMs = double(timer.nsecsElapsed()) / 1e6;
+    saveCpuMs = benchTreeCpuMs() - cpu;
+    return saved;
 }
 
 // A lazily opened project with its own data manager.
@@ -110,12 +126,15 @@ int main(int argc, char **argv)
     const QString file = kept.isEmpty() ? dir.filePath(QStringLiteral("tree.zdb")) : kept;
     QElapsedTimer timer;
     timer.start();
-    if (!(QFileInfo::exists(file) && !kept.isEmpty()) && !benchTreeSave(file, wells, groups, curves, error)) {
+    double saveMs = -1.0, saveCpuMs = -1.0;
+    if (!(QFileInfo::exists(file) && !kept.isEmpty())
+        && !benchTreeSave(file, wells, groups, curves, error, saveMs, saveCpuMs)) {
         out << error << "\n";
         return 1;
     }
-    out << "project: " << wells << " wells x " << groups << " groups x " << curves << " curves, saved in "
-        << timer.elapsed() << " ms\n";
+    out << "project: " << wells << " wells x " << groups << " groups x " << curves << " curves, made and saved in "
+        << timer.elapsed() << " ms; the full save alone " << qRound(saveMs) << " ms (cpu " << qRound(saveCpuMs)
+        << " ms; floor: bench_sqliteBaseline groups " << wells << " " << groups << " " << curves << ")\n";
     const int rounds = 3;
     qint64 build = -1, floor = -1, expand = -1, well = -1;
     int loadsAtBuild = -1, loadsAtExpand = -1;

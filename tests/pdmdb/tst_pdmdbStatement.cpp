@@ -1,3 +1,4 @@
+#include "pdmdbKeptQuery.h"
 #include "pdmdbStatement.h"
 
 #include <QMetaType>
@@ -6,7 +7,8 @@
 #include <QTest>
 
 // The shared statement helpers: the typed NULL of an absent id, and one prepared statement run
-// with its values and its message on failure.
+// with its values and its message on failure, freshly prepared or kept prepared on the
+// connection.
 class TstPdmdbStatement : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ private slots:
     void ids();
     void exec_data();
     void exec();
+    void keptAcrossSchemaChanges();
 
 private:
     QSqlDatabase m_connection;
@@ -36,6 +39,7 @@ void TstPdmdbStatement::initTestCase()
 void TstPdmdbStatement::cleanupTestCase()
 {
     m_connection.close();
+    PdmDbKeptQuery::forget(QStringLiteral("tstPdmdbStatement"));
     m_connection = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("tstPdmdbStatement"));
 }
@@ -69,6 +73,7 @@ void TstPdmdbStatement::ids()
 
 void TstPdmdbStatement::exec_data()
 {
+    QTest::addColumn<bool>("kept");
     QTest::addColumn<QString>("sql");
     QTest::addColumn<quint32>("id");
     QTest::addColumn<quint32>("ref");
@@ -76,16 +81,22 @@ void TstPdmdbStatement::exec_data()
     QTest::addColumn<QString>("stored");
 
     const QString insert = QStringLiteral("INSERT INTO T (id, ref) VALUES (:id, :ref)");
-    QTest::newRow("insert") << insert << quint32(1) << quint32(5) << true
-                            << QStringLiteral("1 5");
-    QTest::newRow("null reference") << insert << quint32(2) << quint32(0) << true
-                                    << QStringLiteral("2 NULL");
-    QTest::newRow("bad statement") << QStringLiteral("INSERT INTO Missing (id) VALUES (:id)")
-                                   << quint32(3) << quint32(0) << false << QString();
+    const QString missing = QStringLiteral("INSERT INTO Missing (id) VALUES (:id)");
+    for (const bool kept : {false, true}) {
+        const quint32 base = kept ? 100 : 0;
+        const char *how = kept ? "kept, " : "";
+        QTest::addRow("%sinsert", how) << kept << insert << base + 1 << quint32(5) << true
+                                       << QStringLiteral("%1 5").arg(base + 1);
+        QTest::addRow("%snull reference", how) << kept << insert << base + 2 << quint32(0) << true
+                                               << QStringLiteral("%1 NULL").arg(base + 2);
+        QTest::addRow("%sbad statement", how) << kept << missing << base + 3 << quint32(0) << false
+                                              << QString();
+    }
 }
 
 void TstPdmdbStatement::exec()
 {
+    QFETCH(bool, kept);
     QFETCH(QString, sql);
     QFETCH(quint32, id);
     QFETCH(quint32, ref);
@@ -93,7 +104,7 @@ void TstPdmdbStatement::exec()
     QFETCH(QString, stored);
 
     QString error;
-    const bool done = pdmdbExec(
+    const bool done = (kept ? pdmdbExecKept : pdmdbExec)(
         m_connection, sql,
         [&](QSqlQuery &query) {
             query.bindValue(QStringLiteral(":id"), pdmdbId(PdmId(id)));
@@ -115,6 +126,43 @@ void TstPdmdbStatement::exec()
                         + (query.value(1).isNull() ? QStringLiteral("NULL")
                                                    : query.value(1).toString());
     QCOMPARE(row, stored);
+}
+
+void TstPdmdbStatement::keptAcrossSchemaChanges()
+{
+    // A kept statement runs again after tables are created between its runs (a full save makes
+    // one per curve group) and after a failed run, with only the values of its latest run.
+    const QString insert = QStringLiteral("INSERT INTO T (id, ref) VALUES (:id, :ref)");
+    auto run = [&](quint32 id, const QVariant &ref, QString &error) {
+        return pdmdbExecKept(
+            m_connection, insert,
+            [&](QSqlQuery &query) {
+                query.bindValue(QStringLiteral(":id"), id ? pdmdbId(PdmId(id)) : QVariant());
+                query.bindValue(QStringLiteral(":ref"), ref);
+            },
+            QStringLiteral("Erro de teste:\n%1"), error);
+    };
+    QSqlQuery schema(m_connection);
+    QString error;
+    QVERIFY(run(201, QVariant(7u), error));
+    for (int t = 0; t < 3; ++t) {
+        QVERIFY(schema.exec(QStringLiteral("CREATE TABLE Kept%1 (line integer PRIMARY KEY NOT NULL)").arg(t)));
+        QVERIFY2(run(202 + t, QVariant(8u + t), error), qPrintable(error));
+    }
+    // id NULL breaks NOT NULL: refused with the message, and the next run is whole again.
+    QVERIFY(!run(0, QVariant(9u), error));
+    QVERIFY(error.startsWith(QStringLiteral("Erro de teste:\n")));
+    error.clear();
+    QVERIFY(run(210, pdmdbOptionalId(PdmId()), error));
+    QVERIFY(error.isEmpty());
+
+    QSqlQuery query(m_connection);
+    QVERIFY(query.exec(QStringLiteral("SELECT id, ref FROM T WHERE id >= 200 ORDER BY id")));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char(' ')
+                    + (query.value(1).isNull() ? QStringLiteral("NULL") : query.value(1).toString());
+    QCOMPARE(rows, (QStringList{"201 7", "202 8", "203 9", "204 10", "210 NULL"}));
 }
 
 QTEST_GUILESS_MAIN(TstPdmdbStatement)

@@ -128,6 +128,8 @@ private slots:
     void catalogueRemovalOfAnother();
     void semanticComesBack();
     void semanticReplaced();
+    void semanticChangesThatConcern_data();
+    void semanticChangesThatConcern();
     void cachedValueSignals();
     void withoutDataManager();
     void semanticStyle();
@@ -538,6 +540,73 @@ void tst_PdmStyle::semanticReplaced()
     changed.clear();
     model.other->addObjectAttribute(QStringLiteral("pdmSLimitsLog"), true);
     QCOMPARE(tstStyleChanges(changed), (QList<QPair<int, int>>{{PdmStyle::LimitsLog, 0}}));
+}
+
+void tst_PdmStyle::semanticChangesThatConcern_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("concerns");
+    QTest::newRow("another curve of the semantic") << "reference count" << false;
+    QTest::newRow("semantic renamed") << "name" << false;
+    QTest::newRow("semantic described") << "description" << false;
+    QTest::newRow("attribute of the former semantic") << "former" << false;
+    QTest::newRow("attribute added") << "add" << true;
+    QTest::newRow("attribute changed") << "change" << true;
+    QTest::newRow("attribute removed") << "remove" << true;
+    QTest::newRow("attributes cleared") << "clear" << true;
+}
+
+void tst_PdmStyle::semanticChangesThatConcern()
+{
+    // A style reads everything again only on a change of what it reads from its semantic.
+    // The probe: a value written straight into the context group, which signals nothing, so
+    // that only a refresh shows it.
+    QFETCH(QString, change);
+    QFETCH(bool, concerns);
+    TstStyleModel model;
+    model.semantic->addObjectAttribute(QStringLiteral("pdmSLimitsTitle"), QStringLiteral("GR"));
+    const QSharedPointer<PdmBaseObject> context = model.group(QStringLiteral("PDMSTYLE_D"));
+    TstCurveStyle style(model.curve, QStringLiteral("D"), QString(), &model.manager, 3, false);
+    if (change == QLatin1String("former")) {
+        model.curve->setSemantic(model.other);
+        QCOMPARE(style.styleText(PdmStyle::LimitsTitle), QString());
+    }
+    QSignalSpy changed(&style, &PdmStyle::styleChanged);
+    context->addObjectAttribute(QStringLiteral("pdmSLimitsLog2"), true);
+    QCOMPARE(changed.count(), 0);
+
+    QSharedPointer<PdmNumericCurve> another;
+    if (change == QLatin1String("reference count")) {
+        another = model.manager.createShared(new PdmNumericCurve(QStringLiteral("GR2"), PdmId()));
+        another->setSemantic(model.semantic);
+        QCOMPARE(model.semantic->referenceCount(), 2);
+    } else if (change == QLatin1String("name")) {
+        model.semantic->setName(QStringLiteral("Raios gama espectral"));
+    } else if (change == QLatin1String("description")) {
+        model.semantic->setDescription(QStringLiteral("Radioatividade natural"));
+    } else if (change == QLatin1String("former") || change == QLatin1String("change")) {
+        model.semantic->addObjectAttribute(QStringLiteral("pdmSLimitsTitle"), QStringLiteral("GR2"));
+    } else if (change == QLatin1String("add")) {
+        model.semantic->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("gAPI"));
+    } else if (change == QLatin1String("remove")) {
+        model.semantic->removeObjectAttribute(QStringLiteral("pdmSLimitsTitle"));
+    } else {
+        model.semantic->clearObjectAttributes();
+    }
+
+    const QList<QPair<int, int>> changes = tstStyleChanges(changed);
+    QCOMPARE(changes.contains(qMakePair(int(PdmStyle::LimitsLog), 2)), concerns);
+    if (!concerns)
+        QCOMPARE(changes.count(), 0);
+    else if (change == QLatin1String("add"))
+        QVERIFY(changes.contains(qMakePair(int(PdmStyle::WorkUnit), 0)));
+    else
+        QVERIFY(changes.contains(qMakePair(int(PdmStyle::LimitsTitle), 0)));
+
+    // A later change that concerns the style still reaches it.
+    changed.clear();
+    model.curve->semantic()->addObjectAttribute(QStringLiteral("pdmSLimitsFormat"), QStringLiteral("%.2f"));
+    QCOMPARE(tstStyleChanges(changed).contains(qMakePair(int(PdmStyle::LimitsFormat), 0)), true);
 }
 
 void tst_PdmStyle::cachedValueSignals()

@@ -27,4 +27,11 @@ PDMDB_EXPORT bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
                             const std::function<void(QSqlQuery &)> &bind,
                             const QString &errorText, QString &error);
 
+// The same with the statement kept prepared on the connection (PdmDbKeptQuery): for the rows
+// written once per curve, where preparing costs more than running. bind must set every
+// placeholder, since a kept statement keeps the values of its last run.
+PDMDB_EXPORT bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
+                                const std::function<void(QSqlQuery &)> &bind,
+                                const QString &errorText, QString &error);
+
 #endif

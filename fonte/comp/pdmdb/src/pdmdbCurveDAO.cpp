@@ -8,6 +8,7 @@
 #include "pdmdb.h"
 #include "pdmdbDataDAO.h"
 #include "pdmdbIndexDAO.h"
+#include "pdmdbKeptQuery.h"
 #include "pdmdbObjectAttributesDAO.h"
 #include "pdmdbObjectDAO.h"
 #include "pdmdbStatement.h"
@@ -82,7 +83,7 @@ bool pdmdbCurveDAOWriteBase(QSqlDatabase &connection, const PdmSharedCurve &curv
                             const QString &sql, const char *message, QString &error)
 {
     CALL_STACK_SCOPE("pdmdbCurveDAOWriteBase");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection, sql,
         [&](QSqlQuery &query) {
             const QString name = curve->name();
@@ -106,10 +107,11 @@ bool pdmdbCurveDAOInsertLinks(QSqlDatabase &connection, PdmId curveId, PdmId gro
     CALL_STACK_SCOPE("pdmdbCurveDAOInsertLinks");
     if (dataIds.isEmpty())
         return true;
-    QSqlQuery query(connection);
-    bool ok = query.prepare(QStringLiteral(
+    PdmDbKeptQuery kept(connection, QStringLiteral(
         "INSERT INTO CurveIndexData (idData, idCurve, idCurveGroup) VALUES (:idData, :idCurve, "
         ":idCurveGroup)"));
+    QSqlQuery &query = kept.query();
+    bool ok = kept.prepared();
     if (ok) {
         query.bindValue(QStringLiteral(":idCurve"), pdmdbId(curveId));
         query.bindValue(QStringLiteral(":idCurveGroup"), pdmdbOptionalId(groupId));
@@ -532,7 +534,7 @@ bool PdmDbCurveDAO::insertNumericCurve(QSqlDatabase &connection,
                                        const PdmSharedNumericCurve &curve, QString &error)
 {
     CALL_STACK_SCOPE("PdmDbCurveDAO::insertNumericCurve");
-    return pdmdbExec(
+    return pdmdbExecKept(
         connection,
         QStringLiteral("INSERT INTO NumericCurve (idCurve, idData, naValue, unit) VALUES "
                        "(:idCurve, :idData, :naValue, :unit)"),

@@ -1,6 +1,7 @@
 #include "pdmdbStatement.h"
 
 #include "callStack.h"
+#include "pdmdbKeptQuery.h"
 
 #include <QMetaType>
 #include <QSqlDatabase>
@@ -19,13 +20,12 @@ QVariant pdmdbOptionalId(PdmId id)
     return id.isNull() ? QVariant(QMetaType::fromType<quint32>()) : QVariant(id.value());
 }
 
-bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
-               const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
-               QString &error)
+namespace {
+
+bool pdmdbRunPrepared(QSqlQuery &query, bool ok, const std::function<void(QSqlQuery &)> &bind,
+                      const QString &errorText, QString &error)
 {
-    CALL_STACK_SCOPE("pdmdbExec");
-    QSqlQuery query(connection);
-    bool ok = query.prepare(sql);
+    CALL_STACK_SCOPE("pdmdbRunPrepared");
     if (ok) {
         if (bind)
             bind(query);
@@ -36,4 +36,25 @@ bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool pdmdbExec(QSqlDatabase &connection, const QString &sql,
+               const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
+               QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbExec");
+    QSqlQuery query(connection);
+    const bool ok = query.prepare(sql);
+    return pdmdbRunPrepared(query, ok, bind, errorText, error);
+}
+
+bool pdmdbExecKept(QSqlDatabase &connection, const QString &sql,
+                   const std::function<void(QSqlQuery &)> &bind, const QString &errorText,
+                   QString &error)
+{
+    CALL_STACK_SCOPE("pdmdbExecKept");
+    PdmDbKeptQuery kept(connection, sql);
+    return pdmdbRunPrepared(kept.query(), kept.prepared(), bind, errorText, error);
 }

@@ -107,6 +107,11 @@ private:
     void removeCached(QMap<QString, QVariant> *map, const QString &groupName,
                       const QString &fullName);
     void saveGroup(const QString &groupName, const QMap<QString, QVariant> &values);
+    // What the resolutions read from a semantic (which one, whether it is in the catalogue,
+    // its free attributes), taken after every full resolution.
+    void takeSemanticSnapshot();
+    // False when the change came from a followed semantic and left all of that as it was.
+    bool changeConcernsStyle() const;
 
     QSharedPointer<T> m_object;
     QString m_contextGroupName;
@@ -124,6 +129,11 @@ private:
     QVector<QVariant> m_resolved;
     // The semantics whose changes this style already follows.
     QVector<QPointer<PdmSemantic>> m_followedSemantics;
+    // The semantic state of the last full resolution; the map shares the semantic's data, so
+    // an unchanged one compares in constant time.
+    QPointer<PdmSemantic> m_snapshotSemantic;
+    bool m_snapshotRegistered = false;
+    QMap<QString, QVariant> m_snapshotAttributes;
 };
 
 extern template class PDMSTYLE_EXPORT PdmStyleObject<PdmCurve>;

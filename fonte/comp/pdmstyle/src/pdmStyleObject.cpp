@@ -75,6 +75,7 @@ PdmStyleObject<T>::PdmStyleObject(const QSharedPointer<T> &object, const QString
         for (int d = 0; d < m_dimensionCount; ++d)
             resolve(a, d, PdmStyle::attributeName(a, d), nullptr);
     }
+    takeSemanticSnapshot();
     followOwnChanges();
     connectToObjectChanged(m_object.data(), false);
     if (m_object) {
@@ -206,6 +207,11 @@ void PdmStyleObject<T>::refreshStyle(PdmSharedSemantic semantic)
         return;
     if (semantic && (!m_object || m_object->semantic() != semantic))
         return;
+    // A semantic signals every change of its own (a new curve of it changes its reference
+    // count); the values are read again only when what they read from it has changed.
+    if (!semantic && !changeConcernsStyle())
+        return;
+    takeSemanticSnapshot();
     int mask = 0;
     QSet<int> dimensions;
     for (int a = 0; a < PdmStyle::AttributeCount; ++a) {
@@ -512,6 +518,34 @@ void PdmStyleObject<T>::followSemantic(const PdmSharedSemantic &semantic)
     m_followedSemantics.removeAll(QPointer<PdmSemantic>());
     if (connectToObjectChanged(semantic.data(), true))
         m_followedSemantics.append(QPointer<PdmSemantic>(semantic.data()));
+}
+
+template <class T>
+void PdmStyleObject<T>::takeSemanticSnapshot()
+{
+    CALL_STACK_SCOPE("PdmStyleObject::takeSemanticSnapshot");
+    const PdmSharedSemantic semantic = m_object ? m_object->semantic() : PdmSharedSemantic();
+    m_snapshotSemantic = semantic.data();
+    m_snapshotRegistered = semantic && semantic->isRegistered();
+    m_snapshotAttributes = semantic ? semantic->objectAttributes() : QMap<QString, QVariant>();
+}
+
+template <class T>
+bool PdmStyleObject<T>::changeConcernsStyle() const
+{
+    CALL_STACK_SCOPE("PdmStyleObject::changeConcernsStyle");
+    // Direct calls, the style's own values and its object always concern it; the only other
+    // senders connected to monitorObject() are the semantics followed.
+    const QObject *from = sender();
+    if (!from || from == this || from == m_object.data())
+        return true;
+    const PdmSharedSemantic semantic = m_object ? m_object->semantic() : PdmSharedSemantic();
+    if (semantic.data() != m_snapshotSemantic.data())
+        return true;
+    if (!semantic)
+        return false;
+    return semantic->isRegistered() != m_snapshotRegistered
+           || semantic->objectAttributes() != m_snapshotAttributes;
 }
 
 template <class T>
