@@ -515,6 +515,14 @@ Do you want to save the changes?</translation>
 <context>
     <name>DisplayViewerWellWidget</name>
     <message>
+        <source>Edição de marcador</source>
+        <translation>Marker edition</translation>
+    </message>
+    <message>
+        <source>Nenhum marcador selecionado no painel lateral.</source>
+        <translation>No marker selected in the side panel.</translation>
+    </message>
+    <message>
         <source>Nenhum dado visualizável encontrado</source>
         <translation>No displayable data found</translation>
     </message>

@@ -871,6 +871,10 @@ wells?</translation>
         <source>A escala logarítmica não pôde ser aplicada a este perfil.</source>
         <translation>The logarithmic scale could not be applied to this log.</translation>
     </message>
+    <message>
+        <source>A escala logarítmica não pôde ser aplicada a este perfil: ele possui valores menores ou iguais a zero.</source>
+        <translation>The logarithmic scale could not be applied to this log: it has values less than or equal to zero.</translation>
+    </message>
 </context>
 <context>
     <name>PdmvMultiWellDisplay</name>

@@ -240,6 +240,30 @@ local function applyScale(axe, scale, p)
   if tonumber(scale[p .. "TextMargin"]) then axe:setTextMargin(tonumber(scale[p .. "TextMargin"])) end
 end
 
+-- A logarithmic scale needs positive limits and values: the axis refuses it otherwise, and the
+-- answer says whether the change was made.
+function LogTrack:setLogAxeLogMode(index, on)
+  local a = self:axe(index)
+  if not a then return false end
+  if a:log() == (on == true) then return true end
+  if not a:setLog(on == true) then return false end
+  self:styleSet("LIMIT_LOG", a, on == true)
+  return true
+end
+
+-- The steps of an axis: automatic, or the major step and minor step given.
+function LogTrack:setLogAxeManualSpacerLimits(index, autoStep, step, minor)
+  local a = self:axe(index)
+  if not a then return end
+  if autoStep then
+    -- The scale computes its steps again; the forced notice redraws the axis.
+    a:scale():setAutoMode(true)
+    a:setAutoMode(a:autoMode(), true)
+  elseif type(step) == "number" and step ~= 0 then
+    a:setStep(math.abs(step), math.abs(tonumber(minor) or 0))
+  end
+end
+
 function LogTrack:setLogAxeBackupScale(index, scale)
   applyScale(self:backupAxe(self.logs[index]), scale, "backup")
 end

@@ -71,6 +71,7 @@ private slots:
     void cancelledNewProject();
     void modifiedProject();
     void closeRefusedWhileBusy();
+    void saveAs_data();
     void saveAs();
     void autoLoad_data();
     void autoLoad();
@@ -421,18 +422,32 @@ void TestMainDlg::modifiedProject()
     QVERIFY(!m_projectManager->project());
 }
 
+void TestMainDlg::saveAs_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("with the suffix") << QStringLiteral("Nova.zrn");
+    // The dialog adds it; the file and the data folder never share one name.
+    QTest::newRow("without the suffix") << QStringLiteral("Nova");
+}
+
 void TestMainDlg::saveAs()
 {
+    QFETCH(QString, typed);
     QSettings().setValue(QStringLiteral("loadProjectState"), true);
     QTemporaryDir dir;
     std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
     window->show();
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Antigo.zrn"), QStringLiteral("Antigo"), answerer));
+    // The old folder gets no display state from the save as.
+    const QString oldState = dir.path() + QStringLiteral("/Antigo/projectState.dat");
+    QFile::remove(oldState);
+    emit m_projectManager->projectStateChanged();
     const QString target = dir.path() + QStringLiteral("/Nova.zrn");
-    answerer.dialogHandler = [target](QDialog *dialog) {
+    const QString typedPath = dir.path() + QLatin1Char('/') + typed;
+    answerer.dialogHandler = [typedPath](QDialog *dialog) {
         if (QFileDialog *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(target);
+            files->selectFile(typedPath);
             QMetaObject::invokeMethod(files, "accept");
         } else if (qobject_cast<SaveAsOptionsDlg *>(dialog)) {
             // The templates live outside the program's folder: linked files, left where they are.
@@ -456,6 +471,8 @@ void TestMainDlg::saveAs()
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Antigo/Antigo.zdb")));
     // The display state is in the new folder as soon as the save as is done.
     QVERIFY(QFileInfo::exists(dir.path() + QStringLiteral("/Nova/projectState.dat")));
+    QVERIFY(!QFileInfo::exists(oldState));
+    QVERIFY(!window->docManager()->isModified());
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }

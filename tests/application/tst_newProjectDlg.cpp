@@ -3,12 +3,14 @@
 #include "geoDataCoordEditorWidget.h"
 #include "qtOptionalMessageBox.h"
 
+#include "dialogScript.h"
 #include "modalAnswerer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -28,6 +30,8 @@ private slots:
     void fileDialogStart_data();
     void fileDialogStart();
     void dataFolderFollowsFile();
+    void fileDialogAddsSuffix_data();
+    void fileDialogAddsSuffix();
     void checkDataDir_data();
     void checkDataDir();
     void protectionCancelledClearsPassword();
@@ -120,6 +124,38 @@ void TestNewProjectDlg::fileDialogStart()
     if (!chosen.isEmpty())
         dialog.projectFileChosen(chosen);
     QCOMPARE(dialog.fileDialogStart(), start);
+}
+
+void TestNewProjectDlg::fileDialogAddsSuffix_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("typed without the suffix") << "Bacia" << "Bacia.zrn" << "Bacia";
+    QTest::newRow("typed with it") << "Bacia.zrn" << "Bacia.zrn" << "Bacia";
+    QTest::newRow("another suffix stays") << "campo.norte" << "campo.norte" << "campo";
+}
+
+// The file dialog's answer: a name typed without a suffix gets ".zrn", so the project file
+// and its data folder never share one name.
+void TestNewProjectDlg::fileDialogAddsSuffix()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    NewProjectDlg dialog(nullptr, dir.path(), QStringLiteral("Projeto1.zrn"));
+    DialogScript script;
+    script.push([&](QDialog *shown) {
+        auto *files = qobject_cast<QFileDialog *>(shown);
+        QVERIFY(files);
+        files->selectFile(dir.filePath(typed));
+        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+    });
+    QVERIFY(QMetaObject::invokeMethod(&dialog, "fileDialogRequested"));
+    QCOMPARE(script.seen(), QStringList{QStringLiteral("QFileDialog")});
+    QCOMPARE(dialog.projectFile(), dir.filePath(file));
+    QCOMPARE(dialog.dataDir(), dir.filePath(folder));
 }
 
 void TestNewProjectDlg::dataFolderFollowsFile()

@@ -770,11 +770,13 @@ void TstProjectManager::saveAsFailures_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("message");
-    QTest::newRow("folder under a regular file") << QStringLiteral("blocker/Novo")
+    QTest::newRow("folder under a regular file") << QStringLiteral("blocker/Novo.zrn")
                                                  << QStringLiteral("Erro criando arquivo");
-    QTest::newRow("onto another project's files") << QStringLiteral("Outro")
+    QTest::newRow("onto another project's files") << QStringLiteral("Outro.zrn")
                                                   << QStringLiteral("Erro: a base de dados");
-    QTest::newRow("read-only folder") << QStringLiteral("readonly/Novo") << QStringLiteral("Erro criando arquivo");
+    QTest::newRow("read-only folder") << QStringLiteral("readonly/Novo.zrn") << QStringLiteral("Erro criando arquivo");
+    // Without a suffix the project file and its data folder are one name.
+    QTest::newRow("file named as its data folder") << QStringLiteral("Novo") << QStringLiteral("Erro criando arquivo");
 }
 
 void TstProjectManager::saveAsFailures()
@@ -803,12 +805,16 @@ void TstProjectManager::saveAsFailures()
     auto manager = makeManager();
     QString got;
     QVERIFY2(manager->openProject(file, got), qPrintable(got));
-    const QString targetFile = m_dir->filePath(target + QStringLiteral(".zrn"));
+    const QString targetFile = m_dir->filePath(target);
     const QString base = QFileInfo(targetFile).completeBaseName();
     QMap<QString, QString> params = tstPmParameters(base);
+    int savedSignals = 0;
+    connect(manager.get(), &ProjectManager::projectSaved, this, [&] { ++savedSignals; });
     QVERIFY(!manager->saveProjectAs(targetFile, params, got));
     QVERIFY2(got.startsWith(message), qPrintable(got));
     QCOMPARE(manager->projectFile(), file);
+    // Nothing says saved: the project stays modified for its window.
+    QCOMPARE(savedSignals, 0);
     for (int i = 0; i < watched.size(); ++i)
         QCOMPARE(tstPmHash(watched.at(i)), before.at(i));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);

@@ -34,6 +34,7 @@ class TestImportLASFinishDlg : public QObject
 
 private slots:
     void rows();
+    void repeatedLastDepthIsChecked();
     void choosing();
     void samePathNames();
     void ok_data();
@@ -51,7 +52,7 @@ QList<LasFile> TestImportLASFinishDlg::files() const
     QList<LasFile> list;
     list << missing;
     list << tstBuilt("/a/good.las", kTwoGroups);
-    list << tstBuilt("/b/warned.las", "~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.GAPI : g\n~A\n1 2\n1 3\n");
+    list << tstBuilt("/b/warned.las", "~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.GAPI : g\n~A\n1 2\n2 3\n1 4\n");
     list << tstBuilt("/c/broken.las", "~V\nVERS. 2.0 : v\n~C\nDEPT.M : d\nGR.GAPI : g\n~A\n1 2 3\n");
     return list;
 }
@@ -81,6 +82,21 @@ void TestImportLASFinishDlg::rows()
     QCOMPARE(table->item(5, 2)->data(Qt::UserRole).toInt(), 0);
     QCOMPARE(table->item(7, 3)->data(Qt::UserRole).toInt(), 2);
     QVERIFY(table->item(7, 4)->text().startsWith(QString::fromUtf8("Número de elementos")));
+}
+
+// A LAS 3.0 log whose last depth repeats on several rows is a depth-indexed group without
+// warnings: it starts marked for import.
+void TestImportLASFinishDlg::repeatedLastDepthIsChecked()
+{
+    ImportLASFinishDlg dialog;
+    dialog.setFiles({tstBuilt("/d/repeated.las", "~V\nVERS. 3.0 : v\n~Log_Definition\nDEPT.M : d\nGR.GAPI : g\n"
+                                                 "~Log_Data | Log_Definition\n1 2\n2 3\n3 4\n3 5\n3 6\n3 7\n3 8\n3 9\n3 1\n")});
+    QTableWidget *table = dialog.table();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 1)->text(), QString("Log"));
+    QCOMPARE(table->item(1, 3)->data(Qt::UserRole).toInt(), 0);
+    QCOMPARE(table->item(1, 2)->data(Qt::UserRole).toInt(), 1);
+    QVERIFY(table->item(1, 4)->text().isEmpty());
 }
 
 void TestImportLASFinishDlg::choosing()

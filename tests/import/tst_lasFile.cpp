@@ -500,11 +500,18 @@ void TestLasFile::index_data()
                                                     "\"5\". \nValor: \"abc\".\n")
                                       + note
                                << "DEPT";
-    QTest::newRow("repeated") << single << QByteArray("10 1\n10 1\n11 1\n") << 0 << 0
-                              << QString::fromUtf8("O índice não está ordenado de forma crescente "
-                                                   "e nem decrescente.\n")
-                                     + note
-                              << "DEPT";
+    // Repeated depths are duplicated samples: still a depth index, without a warning.
+    QTest::newRow("repeated") << single << QByteArray("10 1\n10 1\n11 1\n") << 1 << 0 << "" << "DEPT";
+    QTest::newRow("last depth repeated") << single
+                                         << QByteArray("10 1\n11 1\n12 1\n12 2\n12 3\n12 4\n12 5\n12 6\n12 7\n")
+                                         << 1 << 0 << "" << "DEPT";
+    QTest::newRow("descending with repeats") << single << QByteArray("12 1\n12 1\n11 1\n") << 1 << 1 << ""
+                                             << "DEPT";
+    QTest::newRow("up and down") << single << QByteArray("10 1\n11 1\n10 1\n") << 0 << 0
+                                 << QString::fromUtf8("O índice não está ordenado de forma crescente "
+                                                      "e nem decrescente.\n")
+                                        + note
+                                 << "DEPT";
     const QByteArray core = "CORT.M : t\nCORB.M : b\nCPOR.% : p\n";
     QTest::newRow("interval repeated tops") << core << QByteArray("10 11 1\n10 11 1\n11 12 1\n")
                                             << 2 << 0 << "" << "CORT";

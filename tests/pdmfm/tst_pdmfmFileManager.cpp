@@ -43,6 +43,8 @@ private slots:
     void saveAsCopiesTheFiles_data();
     void saveAsCopiesTheFiles();
     void failedSaveAsChangesNoEntry();
+    void saveAsGivesEveryFileItsOwnName_data();
+    void saveAsGivesEveryFileItsOwnName();
     void copyToProjectGivesEveryFileItsOwnName();
     void uniqueFileName_data();
     void uniqueFileName();
@@ -388,6 +390,51 @@ void TstPdmfmFileManager::failedSaveAsChangesNoEntry()
 
 // Two linked files of one name go to two names in the project folder, and the file already
 // there is not written over.
+void TstPdmfmFileManager::saveAsGivesEveryFileItsOwnName_data()
+{
+    QTest::addColumn<QString>("other");     // the second file, relative to the test folder
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("ownPath");   // the project file it meets, relative to prj
+    QTest::addColumn<QString>("newPath");   // where the second file's copy goes, relative to novo
+    QTest::newRow("linked file of a project file's name and kind")
+        << "fora/poco.shp" << "ShapeFile" << "GeoData/poco.shp" << "GeoData/poco_01.shp";
+    QTest::newRow("user file at a project file's relative path")
+        << "user/Image/p.png" << "ImageFile" << "Image/p.png" << "Image/p_01.png";
+}
+
+// Two registered files bound for one place in the new folder: the project's own keeps its
+// name, the other takes a numbered free one, and each entry names its own copy.
+void TstPdmfmFileManager::saveAsGivesEveryFileItsOwnName()
+{
+    QFETCH(QString, other);
+    QFETCH(QString, kind);
+    QFETCH(QString, ownPath);
+    QFETCH(QString, newPath);
+    auto files = makeManager();
+    QString message;
+    QVERIFY(tstFmWrite(path(QStringLiteral("prj/") + ownPath), "project"));
+    QVERIFY(tstFmWrite(path(other), "other"));
+    const QString own = files->registerFile(path(QStringLiteral("prj/") + ownPath), kind, &message);
+    const QString second = files->registerFile(path(other), kind, &message);
+    QVERIFY2(!own.isEmpty() && !second.isEmpty(), qPrintable(message));
+    QVERIFY(files->entry(second)->location != int(PdmfmAppFolders::ProjectLocation));
+    QStringList created;
+    QList<PdmfmFileEntry> saved;
+    bool folderCreated = false, cancelled = false;
+    QVERIFY2(files->copyForSaveAs(path("novo"), true, true, created, saved, folderCreated, cancelled, message),
+             qPrintable(message));
+    QCOMPARE(created, (QStringList{path(QStringLiteral("novo/") + ownPath), path(QStringLiteral("novo/") + newPath)}));
+    QFile ownCopy(path(QStringLiteral("novo/") + ownPath));
+    QVERIFY(ownCopy.open(QIODevice::ReadOnly));
+    QCOMPARE(ownCopy.readAll(), QByteArray("project"));
+    QFile otherCopy(path(QStringLiteral("novo/") + newPath));
+    QVERIFY(otherCopy.open(QIODevice::ReadOnly));
+    QCOMPARE(otherCopy.readAll(), QByteArray("other"));
+    QCOMPARE(files->entry(own)->path, ownPath);
+    QCOMPARE(files->entry(second)->path, newPath);
+    QCOMPARE(files->entry(second)->location, int(PdmfmAppFolders::ProjectLocation));
+}
+
 void TstPdmfmFileManager::copyToProjectGivesEveryFileItsOwnName()
 {
     auto files = makeManager();

@@ -27,6 +27,7 @@
 #include "sgPainter.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
+#include "sgScale.h"
 #include "sgStyle.h"
 #include "sgTextArea.h"
 #include "sgTransformation.h"
@@ -53,6 +54,9 @@ private slots:
     void styleAndFillReachTheSeries();
     void trackRendersWithGaps_data();
     void trackRendersWithGaps();
+    void logarithmicScale_data();
+    void logarithmicScale();
+    void manualSteps();
 
 private:
     LuaEnv *env() const { return m_host->luaEnv(); }
@@ -382,6 +386,63 @@ void tst_PdmvLogTrackScript::styleAndFillReachTheSeries()
     PDMV_STACK_BALANCED(env(), m_track->setGridVisible(false, false));
     QVERIFY(!m_track->hGrid()->visible());
     QVERIFY(m_track->vGrid()->visible());
+}
+
+void tst_PdmvLogTrackScript::logarithmicScale_data()
+{
+    QTest::addColumn<double>("low");     // the curve's values run from low to low + 100
+    QTest::addColumn<bool>("autoLimits");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("positive, automatic limits") << 115.0 << true << true;
+    QTest::newRow("positive, fixed limits") << 115.0 << false << true;
+    QTest::newRow("values below zero, automatic limits") << -5.0 << true << false;
+    QTest::newRow("negative values, fixed limits") << -20.0 << false << false;
+}
+
+// A log's axis turns logarithmic when its values and limits are positive and says so; otherwise
+// the track refuses and the axis stays linear.
+void tst_PdmvLogTrackScript::logarithmicScale()
+{
+    QFETCH(double, low);
+    QFETCH(bool, autoLimits);
+    QFETCH(bool, accepted);
+    const PdmSharedNumericCurve curve = pdmvTstAddNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                          QString(), [low](double depth) {
+                                                              return low + 50.0 + 50.0 * std::sin(depth / 10.0);
+                                                          });
+    QString error;
+    QVERIFY(m_track->addLog(curve, 0, &error));
+    SgAxe *axe = m_track->yAxe(0);
+    if (!autoLimits) {
+        m_track->setLogAxeAutoLimits(axe, false);
+        m_track->setLogAxeManualLimits(axe, std::max(low, 1.0), low + 100.0);
+    }
+    bool answer = false;
+    PDMV_STACK_BALANCED(env(), answer = m_track->setLogAxeLogMode(axe, true));
+    QCOMPARE(answer, accepted);
+    QCOMPARE(axe->log(), accepted);
+    if (!accepted)
+        return;
+    // Back to linear is always possible.
+    PDMV_STACK_BALANCED(env(), answer = m_track->setLogAxeLogMode(axe, false));
+    QVERIFY(answer);
+    QVERIFY(!axe->log());
+}
+
+// Fixed steps, then automatic ones again.
+void tst_PdmvLogTrackScript::manualSteps()
+{
+    QString error;
+    QVERIFY(m_track->addLog(m_well.gr, 0, &error));
+    SgAxe *axe = m_track->yAxe(0);
+    m_track->setLogAxeAutoLimits(axe, false);
+    m_track->setLogAxeManualLimits(axe, 0, 150);
+    PDMV_STACK_BALANCED(env(), m_track->setLogAxeManualSpacerLimits(axe, false, 7, 1));
+    QCOMPARE(axe->scale()->majorStep(), 7.0);
+    QCOMPARE(axe->scale()->minorStep(), 1.0);
+    PDMV_STACK_BALANCED(env(), m_track->setLogAxeManualSpacerLimits(axe, true, 0, 0));
+    QVERIFY(axe->scale()->majorStep() != 7.0);
+    QVERIFY(!axe->autoMode());
 }
 
 void tst_PdmvLogTrackScript::trackRendersWithGaps_data()

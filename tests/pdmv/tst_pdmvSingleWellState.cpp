@@ -82,6 +82,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void shownDimensionsOnly();
+    void fixedCurveLimitsReturn_data();
+    void fixedCurveLimitsReturn();
 
 private:
     QSharedPointer<PdmvWellDisplay> create(const QVariantMap &state);
@@ -456,6 +458,45 @@ void TstPdmvSingleWellState::roundTrip()
     restored->saveState(again);
     const QString diff = tstMapDiff(saved, again);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TstPdmvSingleWellState::fixedCurveLimitsReturn_data()
+{
+    QTest::addColumn<bool>("inverted");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("inverted") << true;
+}
+
+// Limits fixed in the curves' configuration (as the dialog sets them) come back with the state.
+void TstPdmvSingleWellState::fixedCurveLimitsReturn()
+{
+    QFETCH(bool, inverted);
+    // A curve as a project keeps it, so that its styles are stored.
+    const PdmSharedNumericCurve ild = pdmvTstAddStoredNumeric(&m_well, QStringLiteral("ILD"), QStringLiteral("ohm.m"),
+                                                              [](double depth) { return 20.0 + std::sin(depth); });
+    const auto make = [&](const QVariantMap &state) {
+        return m_host->createWellDisplay(m_well.well, {ild}, state, PdmSharedProject(), m_well.dm.get(), nullptr,
+                                         nullptr, QString(), &m_message);
+    };
+    const QSharedPointer<PdmvWellDisplay> display = make({});
+    QVERIFY2(display, qPrintable(m_message));
+    PdmvLogTrack *gr = logTrack(display, ild);
+    QVERIFY(gr);
+    SgAxe *axe = gr->yAxe(0);
+    gr->setLogAxeAutoLimits(axe, false);
+    gr->setLogAxeInv(axe, inverted);
+    gr->setLogAxeManualLimits(axe, inverted ? 120 : 15, inverted ? 15 : 120);
+    QVariantMap saved;
+    display->saveState(saved);
+    const QSharedPointer<PdmvWellDisplay> restored = make(saved);
+    QVERIFY2(restored, qPrintable(m_message));
+    PdmvLogTrack *again = logTrack(restored, ild);
+    QVERIFY(again);
+    double first = 0, last = 0;
+    again->yAxe(0)->limits(&first, &last);
+    QVERIFY(!again->yAxe(0)->autoMode());
+    QCOMPARE(first, inverted ? 120.0 : 15.0);
+    QCOMPARE(last, inverted ? 15.0 : 120.0);
 }
 
 void TstPdmvSingleWellState::shownDimensionsOnly()

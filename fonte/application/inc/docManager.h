@@ -54,6 +54,7 @@ protected:
     QString defaultFileFilter(bool forOpen) override;
     QString defaultOpenDir() override;
     QString defaultSaveDir() override;
+    QString defaultSuffix() override;
 
 protected slots:
     void newDocument() override;

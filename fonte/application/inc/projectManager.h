@@ -50,6 +50,8 @@ public:
 
     Project *project() const;
     ProjectDAO *projectDAO() const;
+    // True while projectAboutToBeSaved of a save as runs: the open folder is not the target.
+    bool isSavingAs() const;
     QString projectFile() const;
     PdmfmAppFolders *appFolders() const;
 
@@ -74,6 +76,7 @@ private:
     ProjectDAO *m_projectDAO = nullptr;
     QString m_projectFile;
     QtBusyProgressBar *m_progressBar = nullptr;
+    bool m_savingAs = false;
     QMap<QString, DAOFactory> m_factories;
 };
 

@@ -86,6 +86,12 @@ QString DocManager::defaultSaveDir()
     return defaultOpenDir();
 }
 
+QString DocManager::defaultSuffix()
+{
+    CALL_STACK_SCOPE("DocManager::defaultSuffix");
+    return QStringLiteral("zrn");
+}
+
 bool DocManager::canCloseDocument()
 {
     CALL_STACK_SCOPE("DocManager::canCloseDocument");

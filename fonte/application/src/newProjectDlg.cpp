@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "geoDataCoordEditorWidget.h"
+#include "qtDocumentManager.h"
 #include "qtOptionalMessageBox.h"
 #include "securityDefinerDlg.h"
 #include "userConfig.h"
@@ -127,8 +128,8 @@ QString NewProjectDlg::fileDialogStart() const
 void NewProjectDlg::fileDialogRequested()
 {
     CALL_STACK_SCOPE("NewProjectDlg::fileDialogRequested");
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Salvar projeto"), fileDialogStart(),
-                                                        tr("Projeto Zorna (*.zrn)"));
+    const QString chosen = qtSaveFileName(this, tr("Salvar projeto"), fileDialogStart(), tr("Projeto Zorna (*.zrn)"),
+                                          nullptr, QStringLiteral("zrn"));
     if (!chosen.isEmpty())
         projectFileChosen(chosen);
 }

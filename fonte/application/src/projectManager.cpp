@@ -49,6 +49,21 @@ void projectManagerDropDeadEntries(PdmDataManager *dm)
         dm->object(id);
 }
 
+// A project file that is a folder, or lies in or at the data folder, could never be put in
+// place once the data folder is written (a name typed without its suffix names both).
+bool projectManagerFileBlocked(const QString &projectFile, const QString &dataDir)
+{
+    const QString file = QDir::cleanPath(QFileInfo(projectFile).absoluteFilePath());
+    const QString dir = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity sensitivity = Qt::CaseSensitive;
+#endif
+    return QFileInfo(file).isDir() || file.compare(dir, sensitivity) == 0
+        || file.startsWith(dir + QLatin1Char('/'), sensitivity);
+}
+
 }
 
 ProjectManager::ProjectManager(PdmfmAppFolders *appFolders) : m_appFolders(appFolders)
@@ -77,6 +92,12 @@ Project *ProjectManager::project() const
 {
     CALL_STACK_SCOPE("ProjectManager::project");
     return m_project;
+}
+
+bool ProjectManager::isSavingAs() const
+{
+    CALL_STACK_SCOPE("ProjectManager::isSavingAs");
+    return m_savingAs;
 }
 
 ProjectDAO *ProjectManager::projectDAO() const
@@ -208,6 +229,11 @@ bool ProjectManager::newProject(const QString &projectFile, const QMap<QString, 
         delete project;
         return false;
     }
+    if (projectManagerFileBlocked(projectFile, dao->dataDir())) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        discard(project, dao);
+        return false;
+    }
     // The database first, the project file last: a failure leaves no project file pointing
     // at nothing, and an existing project file is replaced only by a working project.
     QString error;
@@ -333,8 +359,16 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     ProjectDAO *dao = instanceProjectDAO(m_project, projectFile, params, message);
     if (!dao)
         return false;
-    // Listeners (the display state) write their part before anything is written.
+    if (projectManagerFileBlocked(projectFile, dao->dataDir())) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        delete dao;
+        return false;
+    }
+    // Listeners write their part before anything is written; the display state waits for the
+    // new folder (it is written there on projectSaved).
+    m_savingAs = true;
     emit projectAboutToBeSaved(m_project);
+    m_savingAs = false;
     // The new project file is written only once the new database is complete, and atomically:
     // a failure leaves any file already at that place as it was.
     QSaveFile projectOut(projectFile);

@@ -332,6 +332,9 @@ bool SavedViewsManager::writeProjectState(QString *errorMessage)
 void SavedViewsManager::saveProjectState()
 {
     CALL_STACK_SCOPE("SavedViewsManager::saveProjectState");
+    // A save as writes the state into its new folder once it is done, never into the old one.
+    if (m_project && m_project->projectManager() && m_project->projectManager()->isSavingAs())
+        return;
     QString reason;
     if (!writeProjectState(&reason))
         QMessageBox::warning(m_mainWindow, tr("Erro"),

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class DisplayViewerMarkerPanelWidget;
 class LithologyManager;
 class PdmDataManager;
 class PdmMarkerManager;
@@ -29,6 +31,8 @@ class PdmvTaskWellDisplay;
 class PdmvWellDisplay;
 class QAction;
 class QMenu;
+class QSplitter;
+class SgPlotArea;
 class QToolBar;
 class QtBusyProgressBar;
 
@@ -69,6 +73,14 @@ public:
     QAction *viewerAction(int id) const;
     // Null until the viewer's actions are set up.
     PdmvDatumComboButton *datumButton() const;
+
+    // The marker tool: its side panel chooses the marker, a click in the tracks places it at
+    // that depth in the viewer's well, as one undo step.
+    void editMarker();
+    void hideTopEdition();
+    void topClicked(double depth, SgPlotArea *area);
+    // Null unless the marker tool runs.
+    DisplayViewerMarkerPanelWidget *markerPanel() const;
 
     QWidget *templateViewerWidget() override;
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
@@ -140,6 +152,8 @@ private:
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
     PdmvScrollCanvas *m_canvas = nullptr;
+    QSplitter *m_splitter = nullptr;
+    QPointer<DisplayViewerMarkerPanelWidget> m_markerPanel;
     std::unique_ptr<PdmvGraphic> m_host;
     QSharedPointer<PdmvWellDisplay> m_display;
     QString m_loadError;

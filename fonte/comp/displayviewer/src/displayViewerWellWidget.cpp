@@ -1,6 +1,7 @@
 #include "displayViewerWellWidget.h"
 
 #include "callStack.h"
+#include "displayViewerMarkerPanelWidget.h"
 #include "luaEnv.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
@@ -27,14 +28,20 @@
 #include "pdmvWellDisplay.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmWorkObject.h"
+#include "pdmuUndoManager.h"
+#include "pdmuUpdMarker.h"
+#include "pdmvTaskTop.h"
 #include "sgArea.h"
 #include "sgGraphic.h"
+#include "sgPlotArea.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QHash>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSet>
+#include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QVector>
@@ -143,7 +150,11 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
     m_actionsController = new PdmvDefaultActionsController(m_host.get(), this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_canvas);
+    // The marker tool's side panel goes beside the canvas.
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->addWidget(m_canvas);
+    m_splitter->setChildrenCollapsible(false);
+    layout->addWidget(m_splitter);
     setToolBar(new QToolBar(tr("Visualizador de poços")));
     // Floating windows save their tool bars' places by name.
     toolBar()->setObjectName(QStringLiteral("wellViewerDisplayToolBar"));
@@ -207,6 +218,17 @@ void DisplayViewerWellWidget::connectDisplaySignals()
             connect(m_trackTask, &PdmvTaskWellDisplay::editLogs, this, [this](int, int) { editLogs(); });
             connect(m_trackTask, &PdmvTaskWellDisplay::confLogs, this, [this](int, int) { logConfigurationAction(); });
         }
+    }
+    // The marker tool runs the top task in its marker mode; pressing it again ends it.
+    connect(m_actionsController, &PdmvDefaultActionsController::markerActTriggered, this, [this, tasks]() {
+        if (!m_display || !m_display->well() || !m_markerManager)
+            return;
+        tasks->setInteraction(tasks->currentMode() == 23 ? 1 : 23);
+    });
+    if (PdmvTaskTop *top = m_display->well() ? tasks->topTask() : nullptr) {
+        connect(top, &PdmvTaskTop::beginMarkerEdition, this, &DisplayViewerWellWidget::editMarker);
+        connect(top, &PdmvTaskTop::endTopEdition, this, &DisplayViewerWellWidget::hideTopEdition);
+        connect(top, &PdmvTaskTop::topClicked, this, &DisplayViewerWellWidget::topClicked);
     }
     tasks->setInteraction(1);
     connect(tasks, &PdmvWellTaskManager::mousePositionChanged, this,
@@ -770,6 +792,47 @@ QString DisplayViewerWellWidget::loadError() const
 {
     CALL_STACK_SCOPE("DisplayViewerWellWidget::loadError");
     return m_loadError;
+}
+
+void DisplayViewerWellWidget::editMarker()
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::editMarker");
+    if (!m_markerManager || !m_splitter || m_markerPanel)
+        return;
+    m_markerPanel = new DisplayViewerMarkerPanelWidget(m_markerManager, nullptr, this);
+    m_markerPanel->initialize();
+    m_splitter->addWidget(m_markerPanel);
+    m_splitter->setStretchFactor(m_splitter->indexOf(m_canvas), 1);
+    m_splitter->setStretchFactor(m_splitter->indexOf(m_markerPanel), 0);
+    m_splitter->setSizes({400, 200});
+}
+
+void DisplayViewerWellWidget::hideTopEdition()
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::hideTopEdition");
+    delete m_markerPanel.data();
+}
+
+DisplayViewerMarkerPanelWidget *DisplayViewerWellWidget::markerPanel() const
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::markerPanel");
+    return m_markerPanel;
+}
+
+void DisplayViewerWellWidget::topClicked(double depth, SgPlotArea *area)
+{
+    CALL_STACK_SCOPE("DisplayViewerWellWidget::topClicked");
+    PdmvStyleManager *styles = m_display ? m_display->styleManager() : nullptr;
+    const PdmSharedWell well = m_display ? m_display->well() : PdmSharedWell();
+    if (!styles || !well || !area || !m_markerPanel || !m_markerManager)
+        return;
+    const PdmSharedMarker marker = m_markerPanel->selectedMarker();
+    if (!marker) {
+        QMessageBox::warning(this, tr("Edição de marcador"), tr("Nenhum marcador selecionado no painel lateral."));
+        return;
+    }
+    PdmuUndoManager::instance()->pushCommand(new PdmuUpdMarker::setWellDepth(
+        m_markerManager, marker->key(), well, depth, styles->indexWorkUnit(), styles->indexWorkDatum(), nullptr, this));
 }
 
 QWidget *DisplayViewerWellWidget::templateViewerWidget()

@@ -442,16 +442,18 @@ bool LasGroupData::checkIndexOrder(const LasValues &first,
             }
         }
     }
+    // Repeated depths are duplicated samples (the duplicated-samples table shows them), not a
+    // reason to lose the depth index: an index that never decreases is ascending.
     bool ascending = true;
     for (size_t i = 1; i < first.size() && ascending; ++i)
-        ascending = interval ? first[i] >= first[i - 1] : first[i] > first[i - 1];
+        ascending = first[i] >= first[i - 1];
     if (ascending) {
         m_indexOrder = 0;
         return true;
     }
     bool descending = true;
     for (size_t i = 1; i < first.size() && descending; ++i)
-        descending = interval ? first[i] <= first[i - 1] : first[i] < first[i - 1];
+        descending = first[i] <= first[i - 1];
     if (descending) {
         m_indexOrder = 1;
         return true;

@@ -60,6 +60,16 @@ QString pdmfmNumberedName(const QString &path, const QSet<QString> &taken)
     return QString();
 }
 
+// destination, or a numbered free name when it is taken by another copy of the call (or
+// occupied); the name returned is taken. Empty when no free name was found.
+QString pdmfmClaimName(const QString &destination, bool occupied, QSet<QString> &taken)
+{
+    const QString name = occupied || taken.contains(destination) ? pdmfmNumberedName(destination, taken) : destination;
+    if (!name.isEmpty())
+        taken.insert(name);
+    return name;
+}
+
 }
 
 void PdmfmFileManager::setWarningSink(const WarningSink &sink)
@@ -746,13 +756,11 @@ bool PdmfmFileManager::copyToProject(const QStringList &tags, QStringList &creat
                 return false;
         }
         // Free on disk and among the copies of this call, so that no copy lands on another.
-        if (QFileInfo::exists(destination) || taken.contains(destination))
-            destination = pdmfmNumberedName(destination, taken);
+        destination = pdmfmClaimName(destination, QFileInfo::exists(destination), taken);
         if (destination.isEmpty()) {
             error = tr("Não foi possível encontrar um nome único para o arquivo %1.").arg(QDir::toNativeSeparators(source));
             return false;
         }
-        taken.insert(destination);
         sources.append(source);
         destinations.append(destination);
     }
@@ -811,6 +819,7 @@ bool PdmfmFileManager::copyForSaveAs(const QString &newDir, bool includeLinked, 
     QStringList pairTags;
     QStringList sources;
     QStringList destinations;
+    QSet<QString> taken;
     for (const QString &tag : std::as_const(tags)) {
         const PdmfmFileEntry &e = m_entries[tag];
         const QString source = fullPath(e);
@@ -824,6 +833,18 @@ bool PdmfmFileManager::copyForSaveAs(const QString &newDir, bool includeLinked, 
         } else {
             destination = QDir::cleanPath(newDir + QLatin1Char('/') + e.path);
             QDir().mkpath(QFileInfo(destination).path());
+        }
+        // The project's own files come first and keep their names; a linked or user file whose
+        // place one of them (or an earlier copy) holds takes a numbered free name.
+        if (e.location == PdmfmAppFolders::ProjectLocation) {
+            taken.insert(destination);
+        } else {
+            destination = pdmfmClaimName(destination, false, taken);
+            if (destination.isEmpty()) {
+                message = tr("Não foi possível encontrar um nome único para o arquivo %1.")
+                              .arg(QDir::toNativeSeparators(source));
+                return false;
+            }
         }
         pairTags.append(tag);
         sources.append(source);

@@ -11,6 +11,7 @@
 #include "pdmIndex.h"
 #include "pdmLayerManager.h"
 #include "pdmMarkerManager.h"
+#include "pdmStyleObject.h"
 #include "pdmWell.h"
 #include "pdmvCanvas.h"
 #include "pdmvDataSrcInterface.h"
@@ -30,9 +31,9 @@
 #include <lua.hpp>
 
 namespace {
-// The index styles of the groups whose curves the script drew before the style manager
-// existed (the viewers set the datum and read the status through them). Curve styles are left
-// as the script drew them.
+// The styles of the curves the script drew before the style manager existed, and of their
+// indexes (the viewers set the datum and read the status through them): without a binding
+// the values the user sets (fixed limits, units) would not be kept with the display.
 void pdmvAttachShownIndexes(PdmvWellDisplay *display)
 {
     PdmvStyleManager *styles = display->styleManager();
@@ -48,10 +49,36 @@ void pdmvAttachShownIndexes(PdmvWellDisplay *display)
                 const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
                 const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
                 if (group && group->index())
-                    styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues());
+                    styles->attach(curve, track->id(), group->index(), QStringLiteral("TRACK_INDEX"),
+                                   PdmvStyleManager::StyleValues(), PdmvStyleManager::StyleValues());
             }
         }
     }
+}
+
+// The unit the display shows its depths in before any style binding exists: the first shown
+// index's work unit as its styles give it (the catalogue's, as the table shows it), when the
+// index's own unit converts to it; empty otherwise (the sources keep their index's unit).
+Unit pdmvShownDepthUnit(const QList<PdmSharedCurve> &curves, PdmDataManager *dataManager)
+{
+    for (const PdmSharedCurve &curve : curves) {
+        const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
+        const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+        Unit own;
+        if (auto *numeric = qobject_cast<PdmNumericIndex *>(index.data()))
+            own = numeric->unit();
+        else if (auto *interval = qobject_cast<PdmIntervalIndex *>(index.data()))
+            own = interval->unit();
+        else
+            continue;
+        if (own.symbol().isEmpty() || !dataManager)
+            return Unit();
+        PdmStyleObject<PdmIndex> style(index, QString(), QString(), dataManager, 1, false);
+        const QString text = style.stringAttribute(PdmStyle::WorkUnit, 0);
+        const Unit work(text);
+        return !text.isEmpty() && own.canConvertTo(work) ? work : Unit();
+    }
+    return Unit();
 }
 
 PdmvGraphic::WellTaskManagerMaker &pdmvWellTaskManagerMaker()
@@ -110,8 +137,10 @@ LuaRef *PdmvGraphic::singleDisplayObject(const PdmSharedWell &well, QList<PdmSha
             *loadFailed = true;
             return nullptr;
         }
-        // No common depth unit here: the readers get an empty one.
-        const Unit depthUnit;
+        // The depths in the unit the index's styles ask for, as the table shows them.
+        const Unit depthUnit = pdmvShownDepthUnit(*curves, dataManager);
+        if (!depthUnit.symbol().isEmpty())
+            display.setField("unit", depthUnit.symbol());
         if (!templatePath.isEmpty()) {
             const bool read = wellTemplateToLua(templatePath, tracks, *curves, depthUnit, dataManager, errorText);
             // What the reader lent to Lua lives as long as the session.

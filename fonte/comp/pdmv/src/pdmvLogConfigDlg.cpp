@@ -7,6 +7,7 @@
 #include "pdmvWellDisplay.h"
 #include "pdmvWellDisplayBase.h"
 #include "sgAxe.h"
+#include "sgSeries.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,7 +218,16 @@ bool PdmvLogConfigDlg::apply()
     emit applySelected();
     if (logModeRefused) {
         m_logarithmic->setChecked(axe->log());
-        QMessageBox::warning(this, tr("Aviso"), tr("A escala logarítmica não pôde ser aplicada a este perfil."));
+        // The limits were checked above: what is left to say is the curve's values.
+        bool nonPositive = false;
+        for (SgSeries *series : axe->series()) {
+            double low = 0.0, high = 0.0;
+            nonPositive = nonPositive || (series->visible() && series->range(&low, &high) && low <= 0.0);
+        }
+        QMessageBox::warning(this, tr("Aviso"),
+                             nonPositive ? tr("A escala logarítmica não pôde ser aplicada a este perfil: ele possui "
+                                              "valores menores ou iguais a zero.")
+                                         : tr("A escala logarítmica não pôde ser aplicada a este perfil."));
     }
     return true;
 }

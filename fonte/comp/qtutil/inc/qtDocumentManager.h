@@ -12,6 +12,11 @@ class QAction;
 class QMenu;
 class QWidget;
 
+// The save-file dialog with a default suffix: a name typed without one gets "." + suffix (also
+// where a platform dialog ignores the default). Empty means cancelled.
+QTUTIL_EXPORT QString qtSaveFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                     const QString &filter, QString *selectedFilter, const QString &suffix);
+
 // Controls the one open document of a main window: the New, Open, Save, Save as and Close
 // commands, the save question, the file dialogs and error boxes, the window title and the
 // enabled actions, and a list of recent documents kept in the settings when a menu shows it.
@@ -72,6 +77,8 @@ protected:
     virtual QString defaultFileFilter(bool forOpen);
     virtual QString defaultOpenDir();
     virtual QString defaultSaveDir();
+    // Added by the save dialog to a name typed without a suffix; empty adds nothing.
+    virtual QString defaultSuffix();
     // The file dialogs; tests and subclasses may answer them otherwise. Empty means cancelled.
     virtual QString askSaveFileName(const QString &caption, const QString &proposed,
                                     const QString &filter, QString *selectedFilter);

@@ -12,6 +12,28 @@
 
 #include <functional>
 
+QString qtSaveFileName(QWidget *parent, const QString &caption, const QString &proposed, const QString &filter,
+                       QString *selectedFilter, const QString &suffix)
+{
+    const QFileInfo start(proposed);
+    QFileDialog dialog(parent, caption, start.isDir() ? proposed : start.path(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (!start.isDir() && !start.fileName().isEmpty())
+        dialog.selectFile(start.fileName());
+    if (selectedFilter && !selectedFilter->isEmpty())
+        dialog.selectNameFilter(*selectedFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    if (selectedFilter)
+        *selectedFilter = dialog.selectedNameFilter();
+    QString chosen = dialog.selectedFiles().first();
+    // The rule of Qt's own dialog, for platform dialogs that skip it.
+    if (!suffix.isEmpty() && !chosen.isEmpty() && !QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        chosen += QLatin1Char('.') + suffix;
+    return chosen;
+}
+
 namespace {
 QString &qtDocumentManagerGroup()
 {
@@ -167,10 +189,15 @@ QString QtDocumentManager::defaultSaveDir()
     return QStringLiteral(".");
 }
 
+QString QtDocumentManager::defaultSuffix()
+{
+    return QString();
+}
+
 QString QtDocumentManager::askSaveFileName(const QString &caption, const QString &proposed,
                                            const QString &filter, QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(m_window, caption, proposed, filter, selectedFilter);
+    return qtSaveFileName(m_window, caption, proposed, filter, selectedFilter, defaultSuffix());
 }
 
 QString QtDocumentManager::askOpenFileName(const QString &caption, const QString &dir,
