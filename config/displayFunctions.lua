@@ -759,6 +759,8 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     self.wells[k] = well
     if t.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
     addTracks(well, w, unit)
+    -- A saved state or a template may have hidden the well's name.
+    if w.showWellName == false then well:setShowWellName(false) end
   end
   applyIndexAxe(self.xaxe, all)
   self.displays = self.wells

@@ -24,8 +24,12 @@
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
 #include "sgPen.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
 #include "sgVectorDataSrc.h"
 
+#include <QList>
+#include <QRectF>
 #include <QTest>
 
 #include <lua.hpp>
@@ -39,6 +43,8 @@ class tst_PdmvLogTrack : public QObject
 
 private slots:
     void initTestCase();
+    void polygonBounds_data();
+    void polygonBounds();
     void init();
     void cleanup();
 
@@ -430,6 +436,41 @@ void tst_PdmvLogTrack::settingsOfForeignSeries()
     PDMV_STACK_BALANCED(env(), m_track->setLogLineStyle(own, &pen, true));
     QCOMPARE(log(), QStringList({QStringLiteral("setLogDisplayType(1, 2)"), QStringLiteral("setLogInterpMode(1, false)"),
                                  QStringLiteral("setLogLineStyle(1, 2, true)")}));
+}
+
+void tst_PdmvLogTrack::polygonBounds_data()
+{
+    QTest::addColumn<std::vector<double>>("xs");
+    QTest::addColumn<std::vector<double>>("ys");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QRectF>("bounds"); // x min, y min, width, height
+    QTest::newRow("a triangle") << std::vector<double>{2, 7, 4} << std::vector<double>{-1, 3, 9} << true << true
+                                << QRectF(2, -1, 5, 10);
+    QTest::newRow("one point") << std::vector<double>{5} << std::vector<double>{6} << true << true << QRectF(5, 6, 0, 0);
+    QTest::newRow("disabled") << std::vector<double>{2, 7} << std::vector<double>{1, 3} << false << false << QRectF();
+    QTest::newRow("no point") << std::vector<double>() << std::vector<double>() << true << false << QRectF();
+}
+
+// The extremes of a selection polygon's points; false, the outputs untouched, for a disabled
+// source, one without points, or no polygon.
+void tst_PdmvLogTrack::polygonBounds()
+{
+    QFETCH(std::vector<double>, xs);
+    QFETCH(std::vector<double>, ys);
+    QFETCH(bool, enabled);
+    QFETCH(bool, found);
+    QFETCH(QRectF, bounds);
+    auto *source = new SgPolygonDataSrc("selection", xs, "", ys, "");
+    source->setEnabled(enabled);
+    SgPolygon polygon("selection", source, true, false);
+    double x0 = -99, x1 = -99, y0 = -99, y1 = -99;
+    QCOMPARE(pdmvPolygonBounds(&polygon, &x0, &x1, &y0, &y1), found);
+    if (found)
+        QCOMPARE(QRectF(x0, y0, x1 - x0, y1 - y0), bounds);
+    else
+        QCOMPARE(QList<double>({x0, x1, y0, y1}), QList<double>({-99, -99, -99, -99}));
+    QVERIFY(!pdmvPolygonBounds(nullptr, &x0, &x1, &y0, &y1));
 }
 
 QTEST_MAIN(tst_PdmvLogTrack)

@@ -63,6 +63,7 @@ private slots:
     void forwardersOfANegativeWell();
     void hiddenWellNameClearsItsHeaderSelection_data();
     void hiddenWellNameClearsItsHeaderSelection();
+    void hiddenWellNameComesBackFromTheState();
     void curveKeyDistance_data();
     void curveKeyDistance();
     void tracksPairAcrossWells();
@@ -640,6 +641,23 @@ void TstPdmvMultiWellDisplay::hiddenWellNameClearsItsHeaderSelection()
     display->setShowWellName(hidden, true);
     QVERIFY(display->showWellName(hidden));
     display->removeTrackSelection();
+}
+
+// A well name hidden when the state was saved stays hidden in the display built from it.
+void TstPdmvMultiWellDisplay::hiddenWellNameComesBackFromTheState()
+{
+    const auto first = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(first);
+    first->setShowWellName(1, false);
+    QVariantMap state;
+    first->saveState(state, {}, -1);
+    QCOMPARE(state.value(QStringLiteral("well2_showWellName")), QVariant(false));
+    QCOMPARE(state.value(QStringLiteral("well1_showWellName")), QVariant(true));
+    QString error;
+    const auto back = create({m_wells[0].well, m_wells[1].well}, state, &error);
+    QVERIFY2(back, qPrintable(error));
+    QVERIFY(back->showWellName(0));
+    QVERIFY(!back->showWellName(1));
 }
 
 void TstPdmvMultiWellDisplay::curveKeyDistance_data()

@@ -49,11 +49,9 @@ public:
     // The rows of a multi-well display's fixed header: first the lowest bottom guide of the rows,
     // under which a rubber-band zoom puts the top of the chosen band, then the topmost guide;
     // both null while no header is fixed.
-    void setGuideLines(SgGuideline *first, SgGuideline *second)
-    {
-        m_fixedHeaderBottom = first;
-        m_fixedHeaderTop = second;
-    }
+    // Both are observed: a guide that goes is forgotten.
+    void setGuideLines(SgGuideline *first, SgGuideline *second);
+    void observedDestroyed(SgObserver *subject) override;
     SgGuideline *fixedHeaderTop() const { return m_fixedHeaderTop; }
     SgGuideline *fixedHeaderBottom() const { return m_fixedHeaderBottom; }
     SgPolygon *scaleMapSeries() const { return m_scaleMapSeries; }

@@ -317,6 +317,31 @@ void PdmvWellTaskZoom::zoomToDeviceRect(SgPlotArea *area, int x1, int x2, int y1
     finishRecord(state, true);
 }
 
+void PdmvWellTaskZoom::setGuideLines(SgGuideline *first, SgGuideline *second)
+{
+    CALL_STACK_SCOPE("PdmvWellTaskZoom::setGuideLines");
+    for (SgGuideline *old : {m_fixedHeaderBottom, m_fixedHeaderTop}) {
+        if (old && old != first && old != second)
+            stopObserving(old, EV_PROPERTY);
+    }
+    m_fixedHeaderBottom = first;
+    m_fixedHeaderTop = second;
+    for (SgGuideline *guide : {first, second}) {
+        if (guide)
+            observe(guide, EV_PROPERTY);
+    }
+}
+
+void PdmvWellTaskZoom::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("PdmvWellTaskZoom::observedDestroyed");
+    if (subject == static_cast<SgObserver *>(m_fixedHeaderBottom))
+        m_fixedHeaderBottom = nullptr;
+    if (subject == static_cast<SgObserver *>(m_fixedHeaderTop))
+        m_fixedHeaderTop = nullptr;
+    PdmvTaskZoomBase::observedDestroyed(subject);
+}
+
 void PdmvWellTaskZoom::fullExtent()
 {
     CALL_STACK_SCOPE("PdmvWellTaskZoom::fullExtent");
