@@ -5,6 +5,7 @@
 #include <luaEnv.h>
 #include <sgGraphic.h>
 #include <sgLuaEnv.h>
+#include <sgLuaModule.h>
 #include <sgPainter.h>
 
 #include <lua.hpp>
@@ -108,6 +109,8 @@ struct SgLifetimeRun
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLifetimeRun::luaDraw, 1);
         lua_setglobal(L, "draw");
+        // Display scripts have the well-log classes as well.
+        openSglLuaModule(L);
         tolua_pushusertype(L, self->graphic->painter(), "SgPainter");
         lua_setglobal(L, "PAINTER");
     }
@@ -152,7 +155,7 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
                       "plot:removeSeries(s1, ya) plot:addXYObject(f, ya, false) draw()")
         << "graphic";
     QTest::newRow("filler: axis removed") << filler + "draw() plot:removeAxe(ya) draw()" << "graphic";
-    QTest::newRow("filler: area removed") << filler + "draw() Graphic:removeArea(plot) draw() plot:delete() draw()" << "graphic";
+    QTest::newRow("filler: area removed") << filler + "draw() CurrentGraphic:removeArea(plot) draw() plot:delete() draw()" << "graphic";
     QTest::newRow("lithology filler: series removed")
         << QByteArray("s1 = series('s1') s2 = series('s2')\n"
                       "f = SglLitoLineSeriesFiller:new('f', xa, s1, ya, s2, ya, 1)\n"
@@ -165,12 +168,10 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
     QTest::newRow("marker: new_local, dropped and collected")
         << QByteArray("do local m = SgAxeMarker:new_local('m', plot, ya, 5) end collect() draw()") << "graphic";
     QTest::newRow("marker: call form, area removed, collected")
-        << QByteArray("m = SgAxeMarker('m', plot, xa, 5) draw() Graphic:removeArea(plot) plot:delete() m = nil collect() draw()")
+        << QByteArray("m = SgAxeMarker('m', plot, xa, 5) draw() CurrentGraphic:removeArea(plot) plot:delete() m = nil collect() draw()")
         << "rerun";
-    QTest::newRow("marker: delete refused while the area has it")
-        << QByteArray("m = SgAxeMarker('m', plot, xa, 5)\n"
-                      "local ok, e = pcall(function() m:delete() end) assert(not ok) draw()")
-        << "graphic";
+    QTest::newRow("marker: call form deleted by the script")
+        << QByteArray("m = SgAxeMarker('m', plot, xa, 5) draw() m:delete() collect() draw()") << "graphic";
 
     // A colour scale keeps the gradient it is given while it uses it.
     QTest::newRow("colour scale: call-form gradient collected")
@@ -199,7 +200,7 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
                               "leg = SgColorLegendArea:new(CurrentGraphic, 'leg', l, SgFixedGuideline:new(CurrentGraphic, l, 30),"
                               " b, SgFixedGuideline:new(CurrentGraphic, b, 40), VERTICAL, 5, ps:colorScale(), false)\n";
     QTest::newRow("colour legend: series removed") << legend + "draw() plot:removeSeries(ps, ya) draw()" << "graphic";
-    QTest::newRow("colour legend: area removed") << legend + "draw() Graphic:removeArea(plot) plot:delete() draw()" << "rerun";
+    QTest::newRow("colour legend: area removed") << legend + "draw() CurrentGraphic:removeArea(plot) plot:delete() draw()" << "rerun";
     QTest::newRow("colour legend: scale replaced")
         << legend + "ps:setColorScale(SgColorScale:new(), true) draw()" << "graphic";
 
@@ -236,13 +237,26 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
                + ")) collect() tb:draw(PAINTER, 50, 50) assert(tb:style():font():size() == 10)"
         << "graphic";
     QTest::newRow("text box: style deleted")
-        << "local st = SgStyle:new(SgPen:new(black), nil, SgFont:new('Arial', 10, black, TS_PLAIN, CENTER))\n"
-           "tb = SgTextBox:new('x', 30, 10, st) local ok = pcall(function() st:delete() end)\n"
-           "tb:draw(PAINTER, 50, 50)"
+        << QByteArray("local st = SgStyle:new(SgPen:new(black), nil, SgFont:new('Arial', 10, black, TS_PLAIN, CENTER))\n"
+                      "tb = SgTextBox:new('x', 30, 10, st) local ok = pcall(function() st:delete() end)\n"
+                      "tb:draw(PAINTER, 50, 50)")
         << "graphic";
     QTest::newRow("text box: style replaced, first collected")
         << "tb = SgTextBox:new('x', 30, 10, SgStyle(SgPen(black), nil, " + font + "))\n"
            "tb:setStyle(SgStyle(SgPen(red), nil, " + font + ")) collect() tb:draw(PAINTER, 50, 50)"
+        << "graphic";
+
+    // The parts a getter returns go with their object.
+    QTest::newRow("style part after the style's delete")
+        << QByteArray("local s = SgStyle:new(SgPen:new(black), nil, nil) local p = s:pen() s:delete()\n"
+                      "assert(not pcall(function() return p:color() end))")
+        << "graphic";
+    QTest::newRow("pen colour after the pen's delete")
+        << QByteArray("local p = SgPen:new(red) local c = p:color() p:delete() assert(not pcall(function() return c:r() end))")
+        << "graphic";
+    QTest::newRow("part of a collected style keeps it")
+        << QByteArray("local p do local s = SgStyle(SgPen(SgColor(1, 2, 3)), nil, nil) p = s:pen() end collect()\n"
+                      "assert(p:color():g() == 2) p = nil collect()")
         << "graphic";
 
     // Styles handed to areas.
@@ -251,7 +265,7 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
         << "rerun";
     QTest::newRow("area style: replaced, first collected, area removed")
         << QByteArray("plot:changeStyle(SgStyle(SgPen(black), nil, nil)) plot:changeStyle(SgStyle(SgPen(red), nil, nil))\n"
-                      "collect() draw() Graphic:removeArea(plot) plot:delete() collect() draw()")
+                      "collect() draw() CurrentGraphic:removeArea(plot) plot:delete() collect() draw()")
         << "graphic";
 }
 
@@ -293,9 +307,6 @@ void TstSgLuaLifetime::runawaySourceStopsTheDraw()
     run.draw();
     const qint64 first = timer.elapsed();
     QVERIFY2(run.errors.find("instruções") != std::string::npos, run.errors.c_str());
-    run.draw();
-    qInfo("first draw %lld ms, both %lld ms", first, timer.elapsed());
-    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     // What was drawn before the stop is on the screen: the series' black pen inside the plot.
     const QImage image = run.graphic->painter()->screenImage()->copy();
     int dark = 0;
@@ -303,6 +314,13 @@ void TstSgLuaLifetime::runawaySourceStopsTheDraw()
         for (int x = 20; x < 300; ++x)
             dark += qGray(image.pixel(x, y)) < 64;
     QVERIFY2(dark > 50, qPrintable(QString::number(dark)));
+    timer.restart();
+    const size_t reported = run.errors.size();
+    run.draw();
+    qInfo("first draw %lld ms, the next %lld ms", first, timer.elapsed());
+    QVERIFY2(first < 5000, qPrintable(QString::number(first)));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(run.errors.size(), reported);
 }
 
 QTEST_MAIN(TstSgLuaLifetime)

@@ -1,0 +1,224 @@
+// Values that toolkit objects use without owning them, kept for them in Lua's registry.
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Registry: lightuserdata(value) -> its userdata, so that Lua keeps the userdata (and with it the
+// way back into Lua's collection) while a keeper uses the value.
+const char kSgLuaKeptKey[] = "zorna.sg.kept";
+// Registry: the userdata that owns the watch of one state.
+const char kSgLuaKeepWatchKey[] = "zorna.sg.keepwatch";
+
+struct SgLuaKeptValue
+{
+    int count = 0;
+    // Lua owned the value, or a script made it for nobody else: it is Lua's again once let go.
+    bool collectable = false;
+    void (*destroy)(void *) = nullptr;
+};
+
+// Observes the keepers of one state. When a keeper goes, its values are let go at the next call
+// into the bindings (the state may be busy). Once the state is closed, the watch outlives it:
+// values let go then are destroyed here, and the watch deletes itself when nothing is kept.
+class SgLuaKeepWatch : public SgObserver
+{
+public:
+    void observedDestroyed(SgObserver *subject) override
+    {
+        for (auto it = m_slots.begin(); it != m_slots.end();) {
+            if (it->first.first == subject) {
+                m_gone.push_back(it->second);
+                it = m_slots.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (m_closed) {
+            settleClosed();
+            if (m_slots.empty())
+                delete this;
+        }
+    }
+
+    // The previous value of the slot (null when none) after setting the new one.
+    const void *set(SgObserver *keeper, int slot, const void *value)
+    {
+        const auto key = std::make_pair(keeper, slot);
+        const auto it = m_slots.find(key);
+        const void *old = it == m_slots.end() ? nullptr : it->second;
+        if (value)
+            m_slots[key] = value;
+        else if (it != m_slots.end())
+            m_slots.erase(it);
+        if (value && !isObserving(keeper, EV_LOG_CHANGED))
+            observe(keeper, EV_LOG_CHANGED);
+        return old;
+    }
+
+    // Counts one more use; false when the value was not kept before.
+    bool addUse(const void *value, bool collectable, void (*destroy)(void *))
+    {
+        SgLuaKeptValue &kept = m_values[value];
+        if (kept.count++ > 0)
+            return true;
+        kept.collectable = collectable;
+        kept.destroy = destroy;
+        return false;
+    }
+
+    // Counts one use less; true with the value's record when that was its last use.
+    bool dropUse(const void *value, SgLuaKeptValue *record)
+    {
+        const auto it = m_values.find(value);
+        if (it == m_values.end() || --it->second.count > 0)
+            return false;
+        *record = it->second;
+        m_values.erase(it);
+        return true;
+    }
+
+    bool kept(const void *value) const { return m_values.count(value) != 0; }
+
+    std::vector<const void *> takeGone()
+    {
+        std::vector<const void *> gone;
+        gone.swap(m_gone);
+        return gone;
+    }
+
+    void close()
+    {
+        m_closed = true;
+        settleClosed();
+    }
+    bool empty() const { return m_slots.empty(); }
+
+private:
+    void settleClosed()
+    {
+        for (const void *value : takeGone()) {
+            SgLuaKeptValue record;
+            if (dropUse(value, &record) && record.collectable && record.destroy)
+                record.destroy(const_cast<void *>(value));
+        }
+    }
+
+    std::map<std::pair<SgObserver *, int>, const void *> m_slots;
+    std::map<const void *, SgLuaKeptValue> m_values;
+    std::vector<const void *> m_gone;
+    bool m_closed = false;
+};
+
+int sgLuaKeepWatchClose(lua_State *L)
+{
+    auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, 1));
+    if (slot && *slot) {
+        SgLuaKeepWatch *watch = *slot;
+        *slot = nullptr;
+        // Keepers that still live take the watch with them when the last of them goes.
+        watch->close();
+        if (watch->empty())
+            delete watch;
+    }
+    return 0;
+}
+
+SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
+    auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    if (slot || !make)
+        return slot ? *slot : nullptr;
+    slot = static_cast<SgLuaKeepWatch **>(lua_newuserdata(L, sizeof(SgLuaKeepWatch *)));
+    *slot = new SgLuaKeepWatch;
+    lua_newtable(L);
+    lua_pushcfunction(L, sgLuaKeepWatchClose);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
+    return *slot;
+}
+
+
+// The last use of the value is over: back into Lua's collection when it is Lua's.
+void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
+{
+    SgLuaKeptValue record;
+    if (!watch->dropUse(value, &record))
+        return;
+    sgLuaPushRegistryTable(L, kSgLuaKeptKey);
+    lua_pushlightuserdata(L, const_cast<void *>(value));
+    lua_rawget(L, -2);
+    // A value that an owner took meanwhile is the owner's.
+    if (record.collectable && lua_isuserdata(L, -1) && lua_getmetatable(L, -1) && !sgLuaMarkedHeld(L, value)) {
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, const_cast<void *>(value));
+            lua_pushvalue(L, -3);
+            lua_rawset(L, -3);
+        }
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, const_cast<void *>(value));
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+} // namespace
+
+void sgLuaSettleKept(lua_State *L)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch)
+        return;
+    for (const void *value : watch->takeGone())
+        sgLuaLetGo(L, watch, value);
+}
+
+bool sgLuaKeptFor(lua_State *L, const void *value)
+{
+    const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    return watch && value && watch->kept(value);
+}
+
+void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *))
+{
+    if (!keeper)
+        return;
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
+    sgLuaSettleKept(L);
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void *value = lua_isuserdata(L, index) ? *static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    if (value) {
+        bool collectable = false;
+        // Out of Lua's collection while kept.
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, value);
+            lua_rawget(L, -2);
+            collectable = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+        const bool madeForNobody = !collectable && sgLuaIsFree(L, index) && !sgLuaMarkedHeld(L, value);
+        if (!watch->addUse(value, collectable || madeForNobody, destroy)) {
+            sgLuaReleaseOwnership(L, value);
+            sgLuaPushRegistryTable(L, kSgLuaKeptKey);
+            lua_pushlightuserdata(L, value);
+            lua_pushvalue(L, index);
+            lua_rawset(L, -3);
+            lua_pop(L, 1);
+        }
+    }
+    if (const void *old = watch->set(keeper, slot, value))
+        sgLuaLetGo(L, watch, old);
+}
