@@ -176,7 +176,7 @@ void TstSgLuaPlots::namesAreQuotedInTheChangeText()
     // reached as _G["x" .. suffix] (the change text's own name for it).
     QString layout = QString::fromUtf8(sgLuaPlotsFile("plotsLayout.lua"));
     QVERIFY(!layout.isEmpty());
-    const QRegularExpression made(QStringLiteral("^(\\w+) = (Sg\\w+):new\\(\"(\\w+)\""),
+    const QRegularExpression made(QStringLiteral("^(\\w+) = (Sg\\w+):new\\((g, )?\"(\\w+)\""),
                                   QRegularExpression::MultilineOption);
     QString quotedSuffix = suffix;
     quotedSuffix.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
@@ -186,11 +186,11 @@ void TstSgLuaPlots::namesAreQuotedInTheChangeText()
     int renamed = 0;
     for (auto it = made.globalMatch(layout); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        if (m.captured(1) != m.captured(3))
+        if (m.captured(1) != m.captured(4))
             continue;
         const QString n = m.captured(1);
-        const QString from = QStringLiteral("%1 = %2:new(\"%1\"").arg(n, m.captured(2));
-        layout.replace(from, QStringLiteral("%1 = %2:new(\"%1%3\"").arg(n, m.captured(2), quotedSuffix));
+        const QString from = QStringLiteral("%1 = %2:new(%3\"%1\"").arg(n, m.captured(2), m.captured(3));
+        layout.replace(from, QStringLiteral("%1 = %2:new(%3\"%1%4\"").arg(n, m.captured(2), m.captured(3), quotedSuffix));
         aliases += QStringLiteral("_G[\"%1%2\"] = %1\n").arg(n, quotedSuffix);
         ++renamed;
     }
