@@ -259,6 +259,18 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
                       "assert(p:color():g() == 2) p = nil collect()")
         << "graphic";
 
+    // Objects their owner freed read as freed objects.
+    QTest::newRow("marker freed with its axis")
+        << QByteArray("m = SgAxeMarker:new('m', plot, ya, 5) plot:removeAxe(ya) draw()\n"
+                      "assert(not pcall(function() return m:val() end)) assert(not pcall(function() m:delete() end))")
+        << "graphic";
+    QTest::newRow("series freed by its area")
+        << QByteArray("s = series('s') plot:removeSeries(s, ya) assert(not pcall(function() return s:name() end)) draw()")
+        << "graphic";
+    QTest::newRow("area freed by the script, its axes with it")
+        << QByteArray("CurrentGraphic:removeArea(plot) plot:delete() assert(not pcall(function() return xa:name() end))")
+        << "graphic";
+
     // Styles handed to areas.
     QTest::newRow("area style: call form collected")
         << QByteArray("plot:changeStyle(SgStyle(SgPen(black), SgBrush(FS_SOLID, white), nil)) collect() draw()")

@@ -74,6 +74,9 @@ template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot
     sgLuaKeepFor(L, keeper, slot, index, [](void *value) { delete static_cast<T *>(value); });
 }
 bool sgLuaKeptFor(lua_State *L, const void *value);
+// Watches the toolkit object of the userdata at index (an SgObject or a data source): when its
+// owner destroys it, the userdata reads as a freed object ("invalid 'self'").
+void sgLuaWatchResult(lua_State *L, int index);
 // Lets go of the values of keepers that went since the last call.
 void sgLuaSettleKept(lua_State *L);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).

@@ -3,6 +3,8 @@
 #include "sgLuaBind.h"
 #undef SG_LUA_BIND_NO_MACROS
 
+#include <climits>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
@@ -29,15 +31,21 @@ struct SgLuaKeptValue
 class SgLuaKeepWatch : public SgObserver
 {
 public:
+    explicit SgLuaKeepWatch(lua_State *L) : m_state(L) {}
+
     void observedDestroyed(SgObserver *subject) override
     {
-        for (auto it = m_slots.begin(); it != m_slots.end();) {
-            if (it->first.first == subject) {
-                m_gone.push_back(it->second);
-                it = m_slots.erase(it);
-            } else {
-                ++it;
-            }
+        for (auto it = m_slots.lower_bound(std::make_pair(subject, INT_MIN));
+             it != m_slots.end() && it->first.first == subject;) {
+            m_gone.push_back(it->second);
+            it = m_slots.erase(it);
+        }
+        const auto watched = m_watched.find(subject);
+        if (watched != m_watched.end()) {
+            void *object = watched->second;
+            m_watched.erase(watched);
+            if (!m_closed)
+                forget(object);
         }
         if (m_closed) {
             settleClosed();
@@ -45,6 +53,14 @@ public:
                 delete this;
         }
     }
+
+    // An object a script reached: when its owner destroys it, its userdata reads as freed.
+    void watch(SgObserver *object, void *pushed)
+    {
+        if (m_watched.emplace(object, pushed).second && !isObserving(object, EV_LOG_CHANGED))
+            observe(object, EV_LOG_CHANGED);
+    }
+    bool watching(const SgObserver *object) const { return m_watched.count(const_cast<SgObserver *>(object)) != 0; }
 
     // The previous value of the slot (null when none) after setting the new one.
     const void *set(SgObserver *keeper, int slot, const void *value)
@@ -95,6 +111,14 @@ public:
     void close()
     {
         m_closed = true;
+        m_state = nullptr;
+        // Objects that are only watched are no business of the watch once the state is gone.
+        for (const auto &entry : m_watched) {
+            const auto it = m_slots.lower_bound(std::make_pair(entry.first, INT_MIN));
+            if (it == m_slots.end() || it->first.first != entry.first)
+                stopObserving(entry.first, EV_LOG_CHANGED);
+        }
+        m_watched.clear();
         settleClosed();
     }
     bool empty() const { return m_slots.empty(); }
@@ -109,6 +133,52 @@ private:
         }
     }
 
+    // The userdata of a destroyed object: no address, out of the one-userdata-per-address
+    // tables and of the collector. Only raw table reads and removals (nothing that allocates or
+    // raises): this runs inside destructors, whatever the state is doing.
+    void forget(void *object)
+    {
+        lua_State *L = m_state;
+        if (!L || !lua_checkstack(L, 4))
+            return;
+        const int top = lua_gettop(L);
+        for (const char *root : {"SgObject", "SgDataSrc"}) {
+            lua_getfield(L, LUA_REGISTRYINDEX, root);
+            if (lua_istable(L, -1)) {
+                lua_pushliteral(L, "tolua_ubox");
+                lua_rawget(L, -2);
+            }
+            if (!lua_istable(L, -1)) {
+                lua_settop(L, top);
+                lua_pushliteral(L, "tolua_ubox");
+                lua_rawget(L, LUA_REGISTRYINDEX);
+            }
+            if (lua_istable(L, -1)) {
+                const int ubox = lua_gettop(L);
+                lua_pushlightuserdata(L, object);
+                lua_rawget(L, ubox);
+                auto **slot = static_cast<void **>(lua_touserdata(L, -1));
+                if (slot && *slot == object) {
+                    *slot = nullptr;
+                    lua_pushlightuserdata(L, object);
+                    lua_pushnil(L);
+                    lua_rawset(L, ubox);
+                }
+            }
+            lua_settop(L, top);
+        }
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+        lua_settop(L, top);
+    }
+
+    lua_State *m_state;
+    std::map<SgObserver *, void *> m_watched;
     std::map<std::pair<SgObserver *, int>, const void *> m_slots;
     std::map<const void *, SgLuaKeptValue> m_values;
     std::vector<const void *> m_gone;
@@ -137,7 +207,7 @@ SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
     if (slot || !make)
         return slot ? *slot : nullptr;
     slot = static_cast<SgLuaKeepWatch **>(lua_newuserdata(L, sizeof(SgLuaKeepWatch *)));
-    *slot = new SgLuaKeepWatch;
+    *slot = new SgLuaKeepWatch(L);
     lua_newtable(L);
     lua_pushcfunction(L, sgLuaKeepWatchClose);
     lua_setfield(L, -2, "__gc");
@@ -221,4 +291,23 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
     }
     if (const void *old = watch->set(keeper, slot, value))
         sgLuaLetGo(L, watch, old);
+}
+
+void sgLuaWatchResult(lua_State *L, int index)
+{
+    void **slot = static_cast<void **>(lua_touserdata(L, index));
+    if (!slot || !*slot)
+        return;
+    tolua_Error error;
+    SgObserver *object = nullptr;
+    // Every class pushed as an SgObject or an SgDataSrc has it as its first base.
+    if (tolua_isusertype(L, index, "const SgObject", 0, &error))
+        object = static_cast<SgObject *>(*slot);
+    else if (tolua_isusertype(L, index, "const SgDataSrc", 0, &error))
+        object = static_cast<SgDataSrc *>(*slot);
+    if (!object)
+        return;
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
+    if (!watch->watching(object))
+        watch->watch(object, *slot);
 }

@@ -252,6 +252,12 @@ int sgLuaModuleGuard(lua_State *L)
     }
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
         sgLuaModuleSetFree(L, -results, true);
+    {
+        const int top = lua_gettop(L);
+        for (int r = top - results + 1; r <= top; ++r)
+            if (lua_isuserdata(L, r))
+                sgLuaWatchResult(L, r);
+    }
     if ((flags & SgLuaModulePartGetter) && arguments >= 1 && lua_isuserdata(L, 1)) {
         const int top = lua_gettop(L);
         for (int r = top - results + 1; r <= top; ++r) {
