@@ -246,6 +246,11 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
            "tb:setStyle(SgStyle(SgPen(red), nil, " + font + ")) collect() tb:draw(PAINTER, 50, 50)"
         << "graphic";
 
+    QTest::newRow("text box: style of the last drawing collected, then a drawing")
+        << "tb = SgTextBox:new('x', 30, 10, SgStyle(SgPen(black), nil, " + font + "))\n"
+           "tb:draw(PAINTER, 50, 50) tb:setStyle(nil) collect() draw()"
+        << "graphic";
+
     // The parts a getter returns go with their object.
     QTest::newRow("style part after the style's delete")
         << QByteArray("local s = SgStyle:new(SgPen:new(black), nil, nil) local p = s:pen() s:delete()\n"
