@@ -6,6 +6,7 @@
 #include <climits>
 #include <initializer_list>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,13 +41,10 @@ public:
             m_gone.push_back(it->second);
             it = m_slots.erase(it);
         }
-        const auto watched = m_watched.find(subject);
-        if (watched != m_watched.end()) {
-            void *object = watched->second;
-            m_watched.erase(watched);
-            if (!m_closed)
-                forget(object);
-        }
+        // Every class pushed as an SgObject or an SgDataSrc has it as its first base: the
+        // subject's address is the one Lua holds (an address Lua does not hold is not found).
+        if (!m_closed)
+            forget(subject);
         if (m_closed) {
             settleClosed();
             if (m_slots.empty())
@@ -55,12 +53,9 @@ public:
     }
 
     // An object a script reached: when its owner destroys it, its userdata reads as freed.
-    void watch(SgObserver *object, void *pushed)
-    {
-        if (m_watched.emplace(object, pushed).second && !isObserving(object, EV_LOG_CHANGED))
-            observe(object, EV_LOG_CHANGED);
-    }
-    bool watching(const SgObserver *object) const { return m_watched.count(const_cast<SgObserver *>(object)) != 0; }
+    // Registered under the level kind, whose list most objects already have (observe is
+    // idempotent and scans only the object's own short list).
+    void watch(SgObserver *object) { observe(object, EV_LEVEL); }
 
     // The previous value of the slot (null when none) after setting the new one.
     const void *set(SgObserver *keeper, int slot, const void *value)
@@ -112,13 +107,6 @@ public:
     {
         m_closed = true;
         m_state = nullptr;
-        // Objects that are only watched are no business of the watch once the state is gone.
-        for (const auto &entry : m_watched) {
-            const auto it = m_slots.lower_bound(std::make_pair(entry.first, INT_MIN));
-            if (it == m_slots.end() || it->first.first != entry.first)
-                stopObserving(entry.first, EV_LOG_CHANGED);
-        }
-        m_watched.clear();
         settleClosed();
     }
     bool empty() const { return m_slots.empty(); }
@@ -134,41 +122,32 @@ private:
     }
 
     // The userdata of a destroyed object: no address, out of the one-userdata-per-address
-    // tables and of the collector. Only raw table reads and removals (nothing that allocates or
-    // raises): this runs inside destructors, whatever the state is doing.
+    // table of its root class and of the collector. Only raw table reads and removals (nothing
+    // that allocates or raises): this runs inside destructors, whatever the state is doing.
     void forget(void *object)
     {
         lua_State *L = m_state;
-        if (!L || !lua_checkstack(L, 4))
+        if (!L || m_gcRef == LUA_NOREF || !lua_checkstack(L, 4))
             return;
         const int top = lua_gettop(L);
-        for (const char *root : {"SgObject", "SgDataSrc"}) {
-            lua_getfield(L, LUA_REGISTRYINDEX, root);
+        for (int ubox : m_ubox) {
+            if (ubox == LUA_NOREF)
+                continue;
+            lua_rawgeti(L, LUA_REGISTRYINDEX, ubox);
             if (lua_istable(L, -1)) {
-                lua_pushliteral(L, "tolua_ubox");
-                lua_rawget(L, -2);
-            }
-            if (!lua_istable(L, -1)) {
-                lua_settop(L, top);
-                lua_pushliteral(L, "tolua_ubox");
-                lua_rawget(L, LUA_REGISTRYINDEX);
-            }
-            if (lua_istable(L, -1)) {
-                const int ubox = lua_gettop(L);
                 lua_pushlightuserdata(L, object);
-                lua_rawget(L, ubox);
+                lua_rawget(L, -2);
                 auto **slot = static_cast<void **>(lua_touserdata(L, -1));
                 if (slot && *slot == object) {
                     *slot = nullptr;
                     lua_pushlightuserdata(L, object);
                     lua_pushnil(L);
-                    lua_rawset(L, ubox);
+                    lua_rawset(L, -4);
                 }
             }
             lua_settop(L, top);
         }
-        lua_pushliteral(L, "tolua_gc");
-        lua_rawget(L, LUA_REGISTRYINDEX);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_gcRef);
         if (lua_istable(L, -1)) {
             lua_pushlightuserdata(L, object);
             lua_pushnil(L);
@@ -177,13 +156,25 @@ private:
         lua_settop(L, top);
     }
 
+public:
+    // The one-userdata-per-address tables of the two root classes and tolua++'s collection
+    // table, referenced once per state (taken when the first object is watched).
+    int m_ubox[2] = {LUA_NOREF, LUA_NOREF};
+    // Root class by metatable (see sgLuaWatchResult).
+    std::unordered_map<const void *, int> m_roots;
+    int m_gcRef = LUA_NOREF;
+
+private:
     lua_State *m_state;
-    std::map<SgObserver *, void *> m_watched;
     std::map<std::pair<SgObserver *, int>, const void *> m_slots;
     std::map<const void *, SgLuaKeptValue> m_values;
     std::vector<const void *> m_gone;
     bool m_closed = false;
 };
+
+// The watch of the state used last (every bound call with object results asks for it).
+lua_State *sgLuaKeepLastState = nullptr;
+SgLuaKeepWatch *sgLuaKeepLastWatch = nullptr;
 
 int sgLuaKeepWatchClose(lua_State *L)
 {
@@ -191,6 +182,10 @@ int sgLuaKeepWatchClose(lua_State *L)
     if (slot && *slot) {
         SgLuaKeepWatch *watch = *slot;
         *slot = nullptr;
+        if (sgLuaKeepLastWatch == watch) {
+            sgLuaKeepLastState = nullptr;
+            sgLuaKeepLastWatch = nullptr;
+        }
         // Keepers that still live take the watch with them when the last of them goes.
         watch->close();
         if (watch->empty())
@@ -201,11 +196,18 @@ int sgLuaKeepWatchClose(lua_State *L)
 
 SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
 {
+    if (L == sgLuaKeepLastState && sgLuaKeepLastWatch)
+        return sgLuaKeepLastWatch;
     lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
     auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
     lua_pop(L, 1);
-    if (slot || !make)
+    if (slot || !make) {
+        if (slot && *slot) {
+            sgLuaKeepLastState = L;
+            sgLuaKeepLastWatch = *slot;
+        }
         return slot ? *slot : nullptr;
+    }
     slot = static_cast<SgLuaKeepWatch **>(lua_newuserdata(L, sizeof(SgLuaKeepWatch *)));
     *slot = new SgLuaKeepWatch(L);
     lua_newtable(L);
@@ -213,6 +215,8 @@ SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
     lua_setfield(L, -2, "__gc");
     lua_setmetatable(L, -2);
     lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
+    sgLuaKeepLastState = L;
+    sgLuaKeepLastWatch = *slot;
     return *slot;
 }
 
@@ -293,21 +297,64 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
         sgLuaLetGo(L, watch, old);
 }
 
+namespace {
+// The root class of the userdata at index (0 SgObject, 1 SgDataSrc, -1 neither), cached per
+// metatable (class metatables live as long as the state).
+int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
+{
+    if (!lua_getmetatable(L, index))
+        return -1;
+    const void *metatable = lua_topointer(L, -1);
+    lua_pop(L, 1);
+    const auto cached = watch->m_roots.find(metatable);
+    if (cached != watch->m_roots.end())
+        return cached->second;
+    tolua_Error error;
+    // Every class pushed as an SgObject or an SgDataSrc has it as its first base.
+    int root = -1;
+    if (tolua_isusertype(L, index, "const SgObject", 0, &error))
+        root = 0;
+    else if (tolua_isusertype(L, index, "const SgDataSrc", 0, &error))
+        root = 1;
+    watch->m_roots.emplace(metatable, root);
+    return root;
+}
+
+// The tolua++ table of the root class's userdata by address, referenced in the registry.
+int sgLuaWatchUboxRef(lua_State *L, const char *root)
+{
+    luaL_getmetatable(L, root);
+    if (lua_istable(L, -1)) {
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+} // namespace
+
 void sgLuaWatchResult(lua_State *L, int index)
 {
     void **slot = static_cast<void **>(lua_touserdata(L, index));
     if (!slot || !*slot)
         return;
-    tolua_Error error;
-    SgObserver *object = nullptr;
-    // Every class pushed as an SgObject or an SgDataSrc has it as its first base.
-    if (tolua_isusertype(L, index, "const SgObject", 0, &error))
-        object = static_cast<SgObject *>(*slot);
-    else if (tolua_isusertype(L, index, "const SgDataSrc", 0, &error))
-        object = static_cast<SgDataSrc *>(*slot);
-    if (!object)
-        return;
     SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
-    if (!watch->watching(object))
-        watch->watch(object, *slot);
+    const int root = sgLuaWatchRoot(L, index, watch);
+    if (root < 0)
+        return;
+    SgObserver *object = root == 0 ? static_cast<SgObserver *>(static_cast<SgObject *>(*slot))
+                                   : static_cast<SgObserver *>(static_cast<SgDataSrc *>(*slot));
+    if (watch->m_ubox[root] == LUA_NOREF)
+        watch->m_ubox[root] = sgLuaWatchUboxRef(L, root == 0 ? "SgObject" : "SgDataSrc");
+    if (watch->m_gcRef == LUA_NOREF) {
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        watch->m_gcRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    watch->watch(object);
 }

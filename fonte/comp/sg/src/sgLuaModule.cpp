@@ -46,9 +46,8 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
 
 // Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
 const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
-// Registry keys of the parts that getters of value objects returned: parts[object] is the weak
-// set of its parts' userdata, partOf[part] the object (which a reachable part keeps alive).
-const char sgLuaModulePartsKey[] = "sg.lua.parts";
+// Registry key of the parts that getters of value objects returned: partOf[part] is the object
+// (which a reachable part keeps alive); weak keys.
 const char sgLuaModulePartOfKey[] = "sg.lua.partof";
 
 // The value classes whose getters return parts the object owns (a style's pen, a pen's colour).
@@ -119,24 +118,6 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
 // Records the userdata at part as a part of the userdata at owner (both absolute indexes).
 void sgLuaModuleNotePart(lua_State *L, int owner, int part)
 {
-    sgLuaModulePushWeak(L, sgLuaModulePartsKey, "k");
-    lua_pushvalue(L, owner);
-    lua_rawget(L, -2);
-    if (!lua_istable(L, -1)) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_newtable(L);
-        lua_pushliteral(L, "k");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_pushvalue(L, owner);
-        lua_pushvalue(L, -2);
-        lua_rawset(L, -4);
-    }
-    lua_pushvalue(L, part);
-    lua_pushboolean(L, 1);
-    lua_rawset(L, -3);
-    lua_pop(L, 2);
     sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
     lua_pushvalue(L, part);
     lua_pushvalue(L, owner);
@@ -147,26 +128,36 @@ void sgLuaModuleNotePart(lua_State *L, int owner, int part)
 void sgLuaModuleForget(lua_State *L, int index);
 
 // The parts recorded for the userdata at index read as freed objects too (and theirs in turn).
+// Deletes are rare: the parts are found by a walk over the (small) table of live parts.
 void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
 {
-    if (depth > 8 || !lua_checkstack(L, 6))
+    if (depth > 8 || !lua_checkstack(L, 8))
         return;
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
-    sgLuaModulePushWeak(L, sgLuaModulePartsKey, "k");
-    lua_pushvalue(L, index);
-    lua_rawget(L, -2);
-    if (lua_istable(L, -1)) {
-        const int parts = lua_gettop(L);
-        lua_pushnil(L);
-        while (lua_next(L, parts)) {
-            lua_pop(L, 1);
-            const int part = lua_gettop(L);
-            sgLuaModuleForgetParts(L, part, depth + 1);
-            // Forgetting changes only the userdata and other tables: the walk stays valid.
-            sgLuaModuleForget(L, part);
+    sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
+    const int table = lua_gettop(L);
+    lua_newtable(L);
+    const int found = lua_gettop(L);
+    int n = 0;
+    lua_pushnil(L);
+    while (lua_next(L, table)) {
+        if (lua_rawequal(L, -1, index)) {
+            lua_pushvalue(L, -2);
+            lua_rawseti(L, found, ++n);
         }
+        lua_pop(L, 1);
     }
-    lua_pop(L, 2);
+    for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, found, i);
+        const int part = lua_gettop(L);
+        lua_pushvalue(L, part);
+        lua_pushnil(L);
+        lua_rawset(L, table);
+        sgLuaModuleForgetParts(L, part, depth + 1);
+        sgLuaModuleForget(L, part);
+        lua_pop(L, 1);
+    }
+    lua_settop(L, table - 1);
 }
 
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
