@@ -3,6 +3,7 @@
 // healthy (run it under AddressSanitizer to see freed memory read): the script's own asserts
 // hold, the graphic draws, the objects are collected and the graphic goes away.
 #include <luaEnv.h>
+#include <luaSandbox.h>
 #include <sgGraphic.h>
 #include <sgLuaEnv.h>
 #include <sgLuaModule.h>
@@ -306,11 +307,13 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy()
 }
 
 // An unordered Lua-table source that announces 2^31 samples: the draw spends one budget for all
-// its calls, stops when it is spent, says so and shows what it drew; later draws ask nothing.
+// its calls (each at least a thousand instructions' worth), stops when it is spent, says so and
+// shows what it drew; later draws ask nothing.
 void TstSgLuaLifetime::runawaySourceStopsTheDraw()
 {
     SgLifetimeRun run;
-    run.instructionLimit = 2000000;
+    // The templates' own budget.
+    run.instructionLimit = SandboxedLuaEnv::kDefaultInstructionLimit;
     std::string error;
     const QByteArray script = "s = SgLineSeries:new('s', SgLuaDataSrc.new{ name = 'n', unitx = 'm', unity = 'm',\n"
                               "  ordered = 0, domain = function() return 0, 19 end, range = function() return 0, 10 end,\n"

@@ -54,6 +54,10 @@ public:
     };
     // Instructions between two calls of the count hook.
     static constexpr int kHookInterval = 5000;
+    // What a call inside a budget span costs at least: a call from C++ into a script (a sample
+    // asked of a Lua-table source) is far dearer than its few instructions, and a drawing that
+    // asks millions of them must end in about a second.
+    static constexpr int kSpanCallCost = 1000;
 
     // Throws std::bad_alloc when no state can be created.
     explicit LuaEnv(int libraries);

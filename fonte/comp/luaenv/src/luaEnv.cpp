@@ -382,6 +382,8 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         const quint64 span = luaEnvBudgetSpanDepth > 0 ? luaEnvBudgetSpanNumber : 0;
         if (span == 0 || span != m_budgetSpan)
             m_instructionCount = 0;
+        else
+            m_instructionCount += kSpanCallCost;
         m_budgetSpan = span;
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
