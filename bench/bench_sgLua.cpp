@@ -1,6 +1,6 @@
 // The Sg Lua module: opening it into a state, reading stored style texts, and the cost of a bound
 // call. Each figure is set against a floor measured in the same run: a bare state with the
-// standard libraries, the hand-written style evaluator, a plain C function called from Lua.
+// standard libraries, a plain C function called from Lua.
 #include <QString>
 
 #include <cstdio>
@@ -12,7 +12,6 @@
 #include "sgLuaModule.h"
 #include "sgReadStyleText.h"
 #include "sgStyle.h"
-#include "sgStyleEvaluator.h"
 
 namespace {
 
@@ -70,11 +69,6 @@ int main()
     const QString text = QStringLiteral(
         "local style = SgStyle:new(SgPen:new(SgColor:new(10, 20, 30), LS_DASHED, 0.5), "
         "SgBrush:new(FS_CROSS, red, blue), SgFont:new('Helvetica', 12, black)) return style");
-    SgStyleEvaluator evaluator;
-    const qint64 floor = benchBestOf(3, [&] {
-        for (int i = 0; i < texts; ++i)
-            delete evaluator.evaluate(text);
-    });
     sgReadStyleText(text); // the reader's state is made on first use
     QString message;
     const qint64 read = benchBestOf(3, [&] {
@@ -83,9 +77,8 @@ int main()
     });
     if (!message.isEmpty())
         std::printf("  reader failed: %s\n", qPrintable(message));
-    std::printf("%d style texts, hand-written evaluator: %.1f ms (floor)\n", texts, floor / 1e6);
-    std::printf("%d style texts, module in the style profile: %.1f ms (%.1fx the floor, %.1f us per text)\n",
-                texts, read / 1e6, double(read) / double(floor), read / 1e3 / texts);
+    std::printf("%d style texts, module in the style profile: %.1f ms (%.1f us per text)\n", texts, read / 1e6,
+                read / 1e3 / texts);
 
     lua_State *L = luaL_newstate();
     luaL_openlibs(L);

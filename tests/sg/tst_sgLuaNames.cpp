@@ -19,6 +19,8 @@ private slots:
     void cleanupTestCase();
     void names_data();
     void names();
+    void classesWithoutFunctions_data();
+    void classesWithoutFunctions();
 
 private:
     lua_State *L = nullptr;
@@ -93,6 +95,31 @@ void TstSgLuaNames::names()
     lua_settop(L, top);
     QVERIFY2(found, qPrintable(QStringLiteral("%1 has no function %2")
                                    .arg(QString::fromLatin1(className), QString::fromLatin1(function))));
+}
+
+// Classes whose table has no function of its own still have it, under their Lua base.
+void TstSgLuaNames::classesWithoutFunctions_data()
+{
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<QByteArray>("base");
+    QTest::newRow("SgSymbolList") << QByteArray("SgSymbolList") << QByteArray();
+    QTest::newRow("SgGuidelineGroup") << QByteArray("SgGuidelineGroup") << QByteArray("SgGuideline");
+    QTest::newRow("SgPolygon") << QByteArray("SgPolygon") << QByteArray("SgObject");
+}
+
+void TstSgLuaNames::classesWithoutFunctions()
+{
+    QFETCH(QByteArray, className);
+    QFETCH(QByteArray, base);
+    const QByteArray check = "local c = " + className + "\n"
+                             "assert(type(c) == 'table' and c == debug.getregistry()['" + className + "'])\n"
+                             "assert(c.new == nil and c.delete == nil)\n"
+                             + (base.isEmpty() ? QByteArray() : "assert(getmetatable(c) == " + base + ")\n");
+    if (luaL_loadbuffer(L, check.constData(), size_t(check.size()), className.constData()) || lua_pcall(L, 0, 0, 0)) {
+        const QString message = QString::fromUtf8(lua_tostring(L, -1));
+        lua_pop(L, 1);
+        QFAIL(qPrintable(message));
+    }
 }
 
 QTEST_MAIN(TstSgLuaNames)

@@ -102,6 +102,8 @@ class TstSgLuaPlots : public QObject
 
 private slots:
     void changeTextReplays();
+    void namesAreQuotedInTheChangeText_data();
+    void namesAreQuotedInTheChangeText();
     void hostileArguments_data();
     void hostileArguments();
     void picturesCutBeyondTheirEdgesDraw();
@@ -154,6 +156,63 @@ void TstSgLuaPlots::changeTextReplays()
         QVERIFY2(state->run("marker2:delete() marker:delete()", "free", &message), qPrintable(message));
         QVERIFY(!state->render().isNull());
     }
+}
+
+// Every object of the layout named with the suffix: the change text reaches each one through its
+// quoted name, replays on a graphic built the same way and writes the same text; a crafted name
+// runs nothing.
+void TstSgLuaPlots::namesAreQuotedInTheChangeText_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("blanks") << QStringLiteral(" com espaço");
+    QTest::newRow("statement") << QStringLiteral(":setVisible(true) injected = 1 --");
+    QTest::newRow("quote, line break, bracket") << QStringLiteral("\"]]\n[[x");
+}
+
+void TstSgLuaPlots::namesAreQuotedInTheChangeText()
+{
+    QFETCH(QString, suffix);
+    // x = SgKind:new("x", ...) becomes x = SgKind:new("x" .. suffix, ...), with the object also
+    // reached as _G["x" .. suffix] (the change text's own name for it).
+    QString layout = QString::fromUtf8(sgLuaPlotsFile("plotsLayout.lua"));
+    QVERIFY(!layout.isEmpty());
+    const QRegularExpression made(QStringLiteral("^(\\w+) = (Sg\\w+):new\\((g, )?\"(\\w+)\""),
+                                  QRegularExpression::MultilineOption);
+    QString quotedSuffix = suffix;
+    quotedSuffix.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    QString aliases;
+    int renamed = 0;
+    for (auto it = made.globalMatch(layout); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1) != m.captured(4))
+            continue;
+        const QString n = m.captured(1);
+        const QString from = QStringLiteral("%1 = %2:new(%3\"%1\"").arg(n, m.captured(2), m.captured(3));
+        layout.replace(from, QStringLiteral("%1 = %2:new(%3\"%1%4\"").arg(n, m.captured(2), m.captured(3), quotedSuffix));
+        aliases += QStringLiteral("_G[\"%1%2\"] = %1\n").arg(n, quotedSuffix);
+        ++renamed;
+    }
+    QVERIFY(renamed > 20);
+    // The layout ends by clearing the changes: the aliases come before it.
+    layout.replace(QStringLiteral("g:clearChanges()"), aliases + QStringLiteral("g:clearChanges()"));
+    const QByteArray code = layout.toUtf8();
+    const QByteArray changes = sgLuaPlotsFile("plotsChanges.lua");
+    QString message;
+    SgLuaPlotsState first;
+    QVERIFY2(first.run(code, "layout", &message), qPrintable(message));
+    QVERIFY2(first.run(changes, "changes", &message), qPrintable(message));
+    const std::string text = first.graphic->saveChangesToString();
+    QVERIFY2(text.find("_G[\"line" + quotedSuffix.toStdString() + "\"]:setType(1)\n") != std::string::npos,
+             text.c_str());
+    SgLuaPlotsState second;
+    QVERIFY2(second.run(code, "layout", &message), qPrintable(message));
+    QVERIFY2(second.run(QByteArray::fromStdString(text), "saved", &message), qPrintable(message + "\n" + QString::fromStdString(text)));
+    QCOMPARE(QString::fromStdString(second.graphic->saveChangesToString()), QString::fromStdString(text));
+    QVERIFY2(second.run("assert(injected == nil)", "injected", &message), qPrintable(message));
+    for (SgLuaPlotsState *state : {&first, &second})
+        QVERIFY2(state->run("marker2:delete() marker:delete()", "free", &message), qPrintable(message));
 }
 
 void TstSgLuaPlots::hostileArguments_data()

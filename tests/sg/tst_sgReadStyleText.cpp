@@ -108,6 +108,14 @@ void TstSgReadStyleText::styles_data()
     QTest::newRow("mark style") << "return SgMarkStyle:new(MS_CIRCLE + MS_SOLID_CIRCLE, 3, PIXELS, SgPen:new(blue))"
                                 << "pen 0,0,255 ls1 w0.10000000000000001/1 b0 e0; mark 514 3/0";
     QTest::newRow("a style without parts") << "return SgStyle:new(nil)" << "";
+    // The catalogue's default texts of layers, and the parts they use.
+    QTest::newRow("layer default") << "local style = SgStyle:new(SgPen:new(black), SgBrush:new(SgColor:new(0, 102, 204)), "
+                                      "SgFont:new('Helvetica', 12, white, true)) return style"
+                                   << "pen 0,0,0 ls1 w0.10000000000000001/1 b0 e0; brush fs1 0,102,204/0,0,0 t1 a255 "
+                                      "tag''; font 'Helvetica' 12 s1 255,255,255 al9 an0 auto1";
+    QTest::newRow("pen in pixels, bold font")
+        << "return SgStyle:new(SgPen:new(red, LS_DASHED, 2, PIXELS), nil, SgFont:new('Arial', 9, blue, TS_BOLD, CENTER))"
+        << "pen 255,0,0 ls2 w2/0 b0 e0; font 'Arial' 9 s2 0,0,255 al8 an0 auto0";
 }
 
 void TstSgReadStyleText::styles()
@@ -176,6 +184,12 @@ void TstSgReadStyleText::hostileTexts_data()
     QTest::newRow("reaches metatables") << "return getmetatable(white)" << "attempt to call global 'getmetatable'";
     QTest::newRow("stops the collector") << "collectgarbage('stop')" << "attempt to call global 'collectgarbage'";
     QTest::newRow("reaches the string library") << "return string.rep" << "attempt to index global 'string'";
+    QTest::newRow("runs a command") << "os.execute('touch /tmp/zorna-style') return SgStyle:new()"
+                                    << "attempt to index global 'os'";
+    QTest::newRow("opens a file") << "io.open('/etc/passwd') return SgStyle:new()" << "attempt to index global 'io'";
+    QTest::newRow("requires a library") << "require('os') return SgStyle:new()" << "attempt to call global 'require'";
+    QTest::newRow("forges a style") << "return {__sgkind = 'pen'}" << "";
+    QTest::newRow("redefines a colour") << "black = SgColor:new(255, 0, 0) SgPen.new = nil return nil" << "";
 }
 
 void TstSgReadStyleText::hostileTexts()

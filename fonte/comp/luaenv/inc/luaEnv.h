@@ -54,6 +54,10 @@ public:
     };
     // Instructions between two calls of the count hook.
     static constexpr int kHookInterval = 5000;
+    // What a call inside a budget span costs at least: a call from C++ into a script (a sample
+    // asked of a Lua-table source) is far dearer than its few instructions, and a drawing that
+    // asks millions of them must end in about a second.
+    static constexpr int kSpanCallCost = 1000;
 
     // Throws std::bad_alloc when no state can be created.
     explicit LuaEnv(int libraries);
@@ -144,6 +148,17 @@ public:
     bool bytecodeAllowed() const;
     // True while a limit or a stop request is ending the current run.
     bool isAborting() const;
+    // While a budget span is open (process-wide, spans nest), the instruction count of a state's
+    // runs goes on from its earlier runs in the span instead of starting at zero: the many short
+    // calls of one drawing (a script asked for every sample) share one budget.
+    class LUAENV_EXPORT BudgetSpan
+    {
+    public:
+        BudgetSpan();
+        ~BudgetSpan();
+        BudgetSpan(const BudgetSpan &) = delete;
+        BudgetSpan &operator=(const BudgetSpan &) = delete;
+    };
 
     int top() const;
     void setTop(int index);
@@ -173,6 +188,8 @@ private:
     qint64 m_instructionLimit = 0;
     qint64 m_instructionCount = 0;
     bool m_instructionsExceeded = false;
+    // The budget span the count belongs to (0: none).
+    quint64 m_budgetSpan = 0;
     bool m_processEvents = false;
     bool m_stopRequested = false;
     bool m_bytecodeAllowed = false;

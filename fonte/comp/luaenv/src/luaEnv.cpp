@@ -356,13 +356,35 @@ LuaEnv *LuaEnv::fromState(lua_State *L)
     return f == &LuaEnv::allocate ? static_cast<LuaEnv *>(ud) : nullptr;
 }
 
+namespace {
+// The open budget spans and the number of the outermost one (GUI thread only).
+int luaEnvBudgetSpanDepth = 0;
+quint64 luaEnvBudgetSpanNumber = 0;
+} // namespace
+
+LuaEnv::BudgetSpan::BudgetSpan()
+{
+    if (luaEnvBudgetSpanDepth++ == 0)
+        ++luaEnvBudgetSpanNumber;
+}
+
+LuaEnv::BudgetSpan::~BudgetSpan()
+{
+    --luaEnvBudgetSpanDepth;
+}
+
 bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
 {
     CALL_STACK_SCOPE("LuaEnv::runProtected");
     lua_State *L = m_state;
     const bool outermost = m_runDepth == 0;
     if (outermost) {
-        m_instructionCount = 0;
+        const quint64 span = luaEnvBudgetSpanDepth > 0 ? luaEnvBudgetSpanNumber : 0;
+        if (span == 0 || span != m_budgetSpan)
+            m_instructionCount = 0;
+        else
+            m_instructionCount += kSpanCallCost;
+        m_budgetSpan = span;
         m_instructionsExceeded = false;
         m_memoryExceeded = false;
     }

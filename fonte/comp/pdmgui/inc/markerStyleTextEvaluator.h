@@ -5,12 +5,9 @@
 
 #include "pdmStyleTextEvaluator.h"
 
-#include <memory>
-
-class SgStyleEvaluator;
-
-// The data model's style evaluator, done by the toolkit's restricted style sandbox. The
-// application installs one at start-up (PdmStyleTextEvaluator::install).
+// The data model's style evaluator, done by the toolkit's reader of stored style texts (its
+// restricted style sandbox). The application installs one at start-up
+// (PdmStyleTextEvaluator::install).
 class PDMGUI_EXPORT MarkerStyleTextEvaluator : public PdmStyleTextEvaluator
 {
 public:
@@ -18,9 +15,6 @@ public:
     ~MarkerStyleTextEvaluator() override;
 
     PdmSharedSgStyle evaluate(const QString &text) const override;
-
-private:
-    std::unique_ptr<SgStyleEvaluator> m_evaluator;
 };
 
 #endif

@@ -1,10 +1,10 @@
 #include "markerStyleTextEvaluator.h"
 
 #include "callStack.h"
+#include "sgReadStyleText.h"
 #include "sgStyle.h"
-#include "sgStyleEvaluator.h"
 
-MarkerStyleTextEvaluator::MarkerStyleTextEvaluator() : m_evaluator(new SgStyleEvaluator)
+MarkerStyleTextEvaluator::MarkerStyleTextEvaluator()
 {
     CALL_STACK_SCOPE("MarkerStyleTextEvaluator::MarkerStyleTextEvaluator");
 }
@@ -17,5 +17,5 @@ MarkerStyleTextEvaluator::~MarkerStyleTextEvaluator()
 PdmSharedSgStyle MarkerStyleTextEvaluator::evaluate(const QString &text) const
 {
     CALL_STACK_SCOPE("MarkerStyleTextEvaluator::evaluate");
-    return PdmSharedSgStyle(m_evaluator->evaluate(text));
+    return PdmSharedSgStyle(sgReadStyleText(text));
 }

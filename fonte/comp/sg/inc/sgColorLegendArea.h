@@ -7,7 +7,8 @@
 class SgColorScale;
 
 // A legend of a colour scale: one item per division, or a single item of division 0 when
-// continuous. Nothing is listed without a scale.
+// continuous. Nothing is listed without a scale. The scale is observed: when its owner deletes
+// it, the legend lists nothing.
 class SG_EXPORT SgColorLegendArea : public SgLegendArea
 {
 public:
@@ -18,6 +19,7 @@ public:
 
     const char *className() const override;
     bool inherits(const char *name) const override;
+    void observedDestroyed(SgObserver *subject) override;
 
     bool continuous() const { return m_continuous; }
     SgColorScale *scale() const { return m_scale; }

@@ -4,6 +4,7 @@
 #include "sgColor.h"
 #include "sgExport.h"
 #include "sgGradientHolder.h"
+#include "sgObserver.h"
 #include "sgRegularScale.h"
 
 #include <string>
@@ -14,8 +15,9 @@ class SgStyle;
 class SgTextBox;
 
 // A regular scale whose divisions take the colours of a gradient: values map to divisions, and
-// the scale draws itself as a bar of coloured cells with its limits and a title.
-class SG_EXPORT SgColorScale : public SgRegularScale
+// the scale draws itself as a bar of coloured cells with its limits and a title. It is a subject
+// too, so that those who show it (a colour legend) learn of its end.
+class SG_EXPORT SgColorScale : public SgRegularScale, public SgObserver
 {
 public:
     // Without a gradient the default gradient is used. The default lists are never owned. The

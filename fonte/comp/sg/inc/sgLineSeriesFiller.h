@@ -12,6 +12,7 @@ class SgLineSeries;
 // Fills the area enclosed by two line series over a shared index axis, each against its own
 // value axis: one polygon per draw, forward along the first series and back along the second,
 // over the overlap of their domains or over all their points. Keeps no geometry between draws.
+// Observes the series and axes it keeps: once one of them is gone it draws nothing.
 class SG_EXPORT SgLineSeriesFiller : public SgObject
 {
 public:
@@ -23,6 +24,7 @@ public:
     bool inherits(const char *name) const override;
     void draw(SgPainter *painter) override;
     SgStyle *style() override;
+    void observedDestroyed(SgObserver *subject) override;
 
     bool useAllPoints() const;
     void setUseAllPoints(bool on);

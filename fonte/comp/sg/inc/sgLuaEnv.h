@@ -35,6 +35,8 @@ public:
     static SgLuaEnv *fromState(lua_State *L);
     // True while the destructor closes the state.
     bool closing() const { return m_closing; }
+    // True once a call was stopped by the budget or the memory cap: no further call is made.
+    bool stopped() const { return m_stopped; }
 
     // Sets "CurrentGraphic" and the two gradient copies, then reads the file as text (refusing a
     // precompiled chunk) and runs it. False with the report in message.

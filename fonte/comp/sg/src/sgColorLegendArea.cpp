@@ -14,6 +14,7 @@ SgColorLegendArea::SgColorLegendArea(SgGraphic *graphic, const std::string &name
     clearItems();
     if (!scale)
         return;
+    observe(scale, EV_LOG_CHANGED);
     if (continuous) {
         addItem(new SgColorLegendItem(scale, 0));
         return;
@@ -24,6 +25,16 @@ SgColorLegendArea::SgColorLegendArea(SgGraphic *graphic, const std::string &name
 }
 
 SgColorLegendArea::~SgColorLegendArea() = default;
+
+void SgColorLegendArea::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgColorLegendArea::observedDestroyed");
+    SgLegendArea::observedDestroyed(subject);
+    if (m_scale && subject == static_cast<SgObserver *>(m_scale)) {
+        m_scale = nullptr;
+        clearItems();
+    }
+}
 
 const char *SgColorLegendArea::className() const
 {

@@ -87,7 +87,7 @@ void SgErrorBar::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgErrorBar::writeChanges");
     SgObject::writeChanges(out);
     if (changeBits() & CH_BAR_SIZE)
-        out << name() << ":setBarSize(" << SgLuaText::number(m_barSize) << ", " << m_barSizeUnit << ")\n";
+        out << scriptName() << ":setBarSize(" << SgLuaText::number(m_barSize) << ", " << m_barSizeUnit << ")\n";
 }
 
 // The world offsets below and above d that make a cap cover the device positions p - e to
@@ -140,6 +140,8 @@ void SgErrorBar::draw(SgPainter *painter)
     double plus = 0, minus = 0;
     bool haveOffsets = false;
     for (int i = first;; i += step) {
+        if (base->exhausted())
+            break;
         double d = 0, v = 0, unused = 0, e1 = 0, e2 = 0;
         // A sample without its value, or without an error, gets no bar.
         if (base->values(i, &d, &v) && m_errors->values(i, &unused, &e1)

@@ -1,6 +1,7 @@
 #include "sgGraphic.h"
 
 #include "callStack.h"
+#include "luaEnv.h"
 #include "sgArea.h"
 #include "sgGuideline.h"
 #include "sgLuaEnv.h"
@@ -306,6 +307,8 @@ int SgGraphic::originY(bool &fromTop) const
 void SgGraphic::resize()
 {
     CALL_STACK_SCOPE("SgGraphic::resize");
+    // Every call a layout makes into scripts spends one instruction budget.
+    const LuaEnv::BudgetSpan budget;
     m_painter->begin();
     int w = 0, h = 0;
     m_painter->deviceSize(&w, &h);
@@ -370,6 +373,9 @@ void SgGraphic::updateGuidelines()
 void SgGraphic::drawAreas(int first, int last)
 {
     CALL_STACK_SCOPE("SgGraphic::drawAreas");
+    // Every call a drawing makes into scripts spends one instruction budget: a script that
+    // answers too long stops the drawing, which shows what it has.
+    const LuaEnv::BudgetSpan budget;
     int w = 0, h = 0;
     m_painter->deviceSize(&w, &h);
     for (SgArea *a : m_areas) {

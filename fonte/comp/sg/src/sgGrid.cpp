@@ -94,8 +94,8 @@ void SgGrid::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgGrid::writeChanges");
     SgObject::writeChanges(out);
     if ((changeBits() & CH_AXE) && m_axe)
-        out << name() << ":setAxe(" << m_axe->name() << ")\n";
-    m_minorStyle->writeChanges(name() + ":minorStyle()", out);
+        out << scriptName() << ":setAxe(" << m_axe->scriptName() << ")\n";
+    m_minorStyle->writeChanges(scriptName() + ":minorStyle()", out);
 }
 
 void SgGrid::clearChanges()

@@ -200,6 +200,8 @@ void SgHistSeries::draw(SgPainter *painter)
     }
     painter->setStyle(m_style);
     for (int i = first;; i += step) {
+        if (src->exhausted())
+            break;
         double x = 0, y = 0, a = 0, b = 0;
         if (src->values(i, &x, &y) && barExtent(i, first, last, step, w1, w2, &a, &b)) {
             a += startGap;
@@ -278,6 +280,8 @@ bool SgHistSeries::range(double *low, double *high) const
         if (src->currentDomainLimits(&first, &last)) {
             const int step = last < first ? -1 : 1;
             for (int i = first;; i += step) {
+                if (src->exhausted())
+                    break;
                 double x = 0, y = 0;
                 if (src->values(i, &x, &y) && std::isfinite(x + y)) {
                     const double lo = std::min(x, x + y), hi = std::max(x, x + y);
@@ -318,6 +322,8 @@ bool SgHistSeries::pickPoints(SgPainter *painter, int x, int y, int, int *index)
     const int step = last < first ? -1 : 1;
     const int n = std::abs(last - first);
     for (int i = first;; i += step) {
+        if (src->exhausted())
+            break;
         double sx = 0, sy = 0, a = 0, b = 0;
         if (src->values(i, &sx, &sy)) {
             bool found = false;
@@ -351,7 +357,7 @@ void SgHistSeries::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgHistSeries::writeChanges");
     SgObject::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_BAR_GAP)
         out << n << ":setBarGap(" << luaNumber(m_barGap) << ", " << m_barGapUnit << ")\n";
     if (bits & CH_FILL_AXE)

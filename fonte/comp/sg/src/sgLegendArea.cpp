@@ -358,7 +358,7 @@ void SgLegendArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgLegendArea::writeChanges");
     SgArea::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_SIZE_UNIT)
         out << n << ":setSizeUnit(" << m_sizeUnit << ")\n";
     if (bits & CH_MARGIN)

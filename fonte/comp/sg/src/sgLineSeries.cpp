@@ -463,6 +463,8 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
         open = false;
     };
     for (int i = first;; i += step) {
+        if (source->exhausted())
+            break;
         double x = 0, y = 0;
         int dx = 0, dy = 0;
         if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
@@ -505,6 +507,8 @@ void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, 
         open = false;
     };
     for (int i = first;; i += step) {
+        if (source->exhausted())
+            break;
         double x = 0, y = 0;
         int dx = 0, dy = 0;
         if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
@@ -547,6 +551,8 @@ void SgLineSeries::drawLineBars(SgPainter *painter, int first, int last, int ste
     painter->setStyle(m_style);
     const bool vertical = direction() == 1;
     for (int i = first;; i += step) {
+        if (source->exhausted())
+            break;
         double x = 0, y = 0;
         if (source->values(i, &x, &y)) {
             if (vertical)
@@ -574,6 +580,8 @@ void SgLineSeries::drawMarks(SgPainter *painter, SgPointDataSrc *source, int fir
     // Runs of samples of one class keep the painter's brush: it is set only when it changes.
     const SgBrush *applied = markBrush;
     for (int i = first;; i += step) {
+        if (source->exhausted())
+            break;
         double x = 0, y = 0;
         if (source->values(i, &x, &y)) {
             if (m_palette && markBrush) {
@@ -658,6 +666,8 @@ bool SgLineSeries::markHit(SgPainter *painter, int x, int y, int tolerance, bool
         step = 1;
     }
     for (int i = first;; i += step) {
+        if (source->exhausted())
+            break;
         double sx = 0, sy = 0;
         int dx = 0, dy = 0;
         if (source->values(i, &sx, &sy) && (vertical ? t->containsWorld(sy, sx) : t->containsWorld(sx, sy)) &&
@@ -782,13 +792,13 @@ void SgLineSeries::writeChanges(std::ostream &out)
     SgObject::writeChanges(out);
     const int bits = changeBits();
     if (bits & CH_INTERPOLATION)
-        out << name() << ":setInterpolationMode(" << luaBool(m_interpolationMode) << ")\n";
+        out << scriptName() << ":setInterpolationMode(" << luaBool(m_interpolationMode) << ")\n";
     if (bits & CH_TYPE)
-        out << name() << ":setType(" << m_type << ")\n";
+        out << scriptName() << ":setType(" << m_type << ")\n";
     if (bits & CH_FILL_AXE)
-        out << name() << ":setFillAxe(" << m_fillMode << ", " << luaNumber(m_fillValue) << ")\n";
+        out << scriptName() << ":setFillAxe(" << m_fillMode << ", " << luaNumber(m_fillValue) << ")\n";
     if (m_markStyle)
-        m_markStyle->writeChanges(name() + ":markerStyle()", out);
+        m_markStyle->writeChanges(scriptName() + ":markerStyle()", out);
 }
 
 void SgLineSeries::clearChanges()

@@ -13,6 +13,7 @@
 #include "sgTransformation.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -38,12 +39,34 @@ SgLineSeriesFiller::SgLineSeriesFiller(const std::string &name, SgAxe *indexAxe,
       m_indexAxe(indexAxe), m_style(new SgStyle(nullptr, new SgBrush(FS_SOLID, SgColor(255, 255, 255)), nullptr))
 {
     CALL_STACK_SCOPE("SgLineSeriesFiller::SgLineSeriesFiller");
+    // None of the five is ours: learn of their end rather than draw through a freed one.
+    for (SgObserver *kept : {static_cast<SgObserver *>(m_first), static_cast<SgObserver *>(m_second),
+                             static_cast<SgObserver *>(m_firstAxe), static_cast<SgObserver *>(m_secondAxe),
+                             static_cast<SgObserver *>(m_indexAxe)})
+        if (kept)
+            observe(kept, EV_LOG_CHANGED);
 }
 
 SgLineSeriesFiller::~SgLineSeriesFiller()
 {
     CALL_STACK_SCOPE("SgLineSeriesFiller::~SgLineSeriesFiller");
     delete m_style;
+}
+
+void SgLineSeriesFiller::observedDestroyed(SgObserver *subject)
+{
+    CALL_STACK_SCOPE("SgLineSeriesFiller::observedDestroyed");
+    SgObject::observedDestroyed(subject);
+    if (subject == static_cast<SgObserver *>(m_first))
+        m_first = nullptr;
+    if (subject == static_cast<SgObserver *>(m_second))
+        m_second = nullptr;
+    if (subject == static_cast<SgObserver *>(m_firstAxe))
+        m_firstAxe = nullptr;
+    if (subject == static_cast<SgObserver *>(m_secondAxe))
+        m_secondAxe = nullptr;
+    if (subject == static_cast<SgObserver *>(m_indexAxe))
+        m_indexAxe = nullptr;
 }
 
 const char *SgLineSeriesFiller::className() const
@@ -80,7 +103,7 @@ void SgLineSeriesFiller::draw(SgPainter *painter)
 {
     CALL_STACK_SCOPE("SgLineSeriesFiller::draw");
     if (!painter || !painter->transformation() || !visible() || !m_first || !m_second || !m_indexAxe
-        || !m_first->data() || !m_second->data())
+        || !m_firstAxe || !m_secondAxe || !m_first->data() || !m_second->data())
         return;
     painter->setStyle(m_style);
     SgTransformation *t = painter->transformation();

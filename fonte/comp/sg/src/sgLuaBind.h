@@ -14,6 +14,7 @@
 #include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgAxeController.h"
+#include "sgAxeMarker.h"
 #include "sgAxeGuideline.h"
 #include "sgColorGradient.h"
 #include "sgColorScale.h"
@@ -61,6 +62,27 @@ void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);
 bool sgLuaMarkedHeld(lua_State *L, const void *object);
+// Values that a toolkit object uses without owning them (a style, a gradient) are kept for it in
+// Lua's registry (sgLuaKeep.cpp): while kept, a value is out of Lua's collection and its `delete`
+// is refused. The keeper is observed; when it goes, or keeps another value in the slot, the value
+// is let go, and Lua collects it again when Lua owned it or a script made it for nobody else.
+// The value is the Lua value at index (nil, or no object, only lets the slot's value go).
+enum SgLuaKeepSlot { SgLuaKeepStyle, SgLuaKeepTitleStyle, SgLuaKeepMarkerStyle, SgLuaKeepGradient, SgLuaKeepScale };
+void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *));
+template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot, int index, const T *)
+{
+    sgLuaKeepFor(L, keeper, slot, index, [](void *value) { delete static_cast<T *>(value); });
+}
+bool sgLuaKeptFor(lua_State *L, const void *value);
+// Watches the toolkit object of the userdata at index (an SgObject or a data source): when its
+// owner destroys it, the userdata reads as a freed object ("invalid 'self'").
+void sgLuaWatchResult(lua_State *L, int index);
+// Lets go of the values of keepers that went since the last call.
+void sgLuaSettleKept(lua_State *L);
+// True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
+bool sgLuaIsFree(lua_State *L, int index);
+// Pushes the registry table under key, made on first use.
+void sgLuaPushRegistryTable(lua_State *L, const char *key);
 // Raises "error in function '<name>'.\n     <text>\n" (never returns).
 int sgLuaRaise(lua_State *L, const char *function, const char *text);
 // An index argument as an int; false for a value that is not finite or does not fit.
@@ -79,7 +101,7 @@ inline bool sgLuaHeldByToolkit(const SgArea *a) { return a->graphic() != nullptr
 
 template<class T> bool sgLuaHeld(lua_State *L, const T *object)
 {
-    return object && (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object));
+    return object && (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object) || sgLuaKeptFor(L, object));
 }
 
 // A gradient of the toolkit's own (the default gradient and sequence) is never owned.
@@ -104,6 +126,10 @@ inline int sgLuaRegisterGc(lua_State *L, int lo)
     } else if (object && tolua_isusertype(L, lo, "SgArea", 0, &err)) {
         if (sgLuaHeld(L, static_cast<SgArea *>(object)))
             return 0;
+    } else if (object && tolua_isusertype(L, lo, "SgAxeMarker", 0, &err)) {
+        // A marker made in an area is the area's, however it was made (`delete` still frees it).
+        if (static_cast<SgAxeMarker *>(object)->area())
+            return 0;
     }
     return tolua_register_gc(L, lo);
 }
@@ -113,6 +139,7 @@ inline int sgLuaRegisterGc(lua_State *L, int lo)
 static const int tolua_err = 0;
 template<class T> void sgLuaDelete(lua_State *L, T *object, const tolua_Error &)
 {
+    sgLuaSettleKept(L);
     if (sgLuaHeld(L, object))
         sgLuaRaise(L, "delete", "the object belongs to its owner (a graphic, a group or an area).");
     delete object;
@@ -259,12 +286,28 @@ template<> struct SgLuaMake<SgColorScale>
     explicit SgLuaMake(lua_State *state) : L(state) {}
     SgColorScale *make(const SgColorGradient *gradient, bool owns) const
     {
-        owns = owns && sgLuaMayOwnGradient(gradient) && !sgLuaMarkedHeld(L, gradient);
+        owns = owns && sgLuaMayOwnGradient(gradient) && !sgLuaMarkedHeld(L, gradient) && !sgLuaKeptFor(L, gradient);
         if (owns)
             sgLuaMarkHeld(L, gradient);
         auto *scale = new SgColorScale(const_cast<SgColorGradient *>(gradient), owns);
         sgLuaClearHeld(L, scale);
+        // A borrowed gradient stays alive while the scale uses it.
+        if (!owns && sgLuaMayOwnGradient(gradient))
+            sgLuaKeepValue(L, scale, SgLuaKeepGradient, 2, gradient);
         return scale;
+    }
+    lua_State *L;
+};
+
+template<> struct SgLuaMake<SgTextBox>
+{
+    explicit SgLuaMake(lua_State *state) : L(state) {}
+    SgTextBox *make(const std::string &text, double width, double height, SgStyle *style) const
+    {
+        SgTextBox *box = SgLuaNew<SgTextBox>::make(text, width, height, style);
+        // The box draws with the style without owning it.
+        sgLuaKeepValue(L, box, SgLuaKeepStyle, 5, style);
+        return box;
     }
     lua_State *L;
 };
@@ -365,8 +408,8 @@ inline void setTop(SgArea *self, const SgGuideline *g) { self->setTop(const_cast
 // held, as an owner's object is).
 inline void changeStyle(SgArea *self, lua_State *L, SgStyle &style)
 {
-    sgLuaMarkHeld(L, &style);
     self->changeStyle(&style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style);
 }
 inline bool clip(const SgArea *self) { return const_cast<SgArea *>(self)->transformation()->clip(); }
 inline void setClip(SgArea *self, bool on) { self->transformation()->setClip(on); }
@@ -379,8 +422,14 @@ void addFreeObject(SgPlotArea *self, lua_State *L, SgObject &object, bool isomet
 void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bool own);
 inline void changeTitleStyle(SgAxeArea *self, lua_State *L, SgStyle &style)
 {
-    sgLuaMarkHeld(L, &style);
     self->changeTitleStyle(&style);
+    sgLuaKeepValue(L, self, SgLuaKeepTitleStyle, 2, &style);
+}
+// Text boxes.
+inline void setStyle(SgTextBox *self, lua_State *L, SgStyle *style)
+{
+    self->setStyle(style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, style);
 }
 inline void setColspanGuide(SgTextAreaColspan *self, const SgGuideline *g)
 {

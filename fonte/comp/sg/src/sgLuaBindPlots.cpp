@@ -81,14 +81,14 @@ void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fil
 
 void changeStyle(SgLineSeries *self, lua_State *L, SgStyle &style)
 {
-    sgLuaMarkHeld(L, &style);
     self->changeStyle(&style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style);
 }
 
 void changeMarkerStyle(SgLineSeries *self, lua_State *L, SgMarkStyle &style)
 {
-    sgLuaMarkHeld(L, &style);
     self->changeMarkerStyle(&style);
+    sgLuaKeepValue(L, self, SgLuaKeepMarkerStyle, 2, &style);
 }
 
 void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gradient, bool own)

@@ -144,11 +144,11 @@ template<> struct SgLuaMake<SgColorLegendArea>
                             const SgGuideline *right, const SgGuideline *bottom, const SgGuideline *top,
                             int direction, int count, SgColorScale &scale, bool continuous) const
     {
-        // The items keep the scale: Lua must not free it under them.
-        sgLuaMarkHeld(L, &scale);
         auto *area = new SgColorLegendArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
                                            sgLuaArg(top), direction, count, &scale, continuous);
         sgLuaClearHeld(L, area);
+        // The legend observes the scale (an owner may delete it); Lua keeps it while it is shown.
+        sgLuaKeepValue(L, area, SgLuaKeepScale, 10, &scale);
         return area;
     }
     lua_State *L;

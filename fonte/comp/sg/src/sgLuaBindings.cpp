@@ -10,17 +10,6 @@
 namespace {
 const char kSgLuaHeldKey[] = "zorna.sg.held";
 
-// Pushes the table of held objects, making it on first use.
-void sgLuaPushHeld(lua_State *L)
-{
-    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
-    if (lua_istable(L, -1))
-        return;
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
-}
 
 void sgLuaCheckColumn(lua_State *L, const char *function, double value, int count, int *index)
 {
@@ -44,6 +33,17 @@ void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, do
 }
 } // namespace
 
+void sgLuaPushRegistryTable(lua_State *L, const char *key)
+{
+    lua_getfield(L, LUA_REGISTRYINDEX, key);
+    if (lua_istable(L, -1))
+        return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_pushvalue(L, -1);
+    lua_setfield(L, LUA_REGISTRYINDEX, key);
+}
+
 void sgLuaReleaseOwnership(lua_State *L, const void *object)
 {
     lua_pushstring(L, "tolua_gc");
@@ -61,7 +61,7 @@ void sgLuaMarkHeld(lua_State *L, const void *object)
     if (!object)
         return;
     sgLuaReleaseOwnership(L, object);
-    sgLuaPushHeld(L);
+    sgLuaPushRegistryTable(L, kSgLuaHeldKey);
     lua_pushlightuserdata(L, const_cast<void *>(object));
     lua_pushboolean(L, 1);
     lua_rawset(L, -3);
@@ -196,10 +196,15 @@ std::string formatValue(SgScale *self, lua_State *L, double index)
 
 void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradient, bool owns)
 {
-    owns = owns && sgLuaMayOwnGradient(&gradient) && !sgLuaMarkedHeld(L, &gradient);
+    owns = owns && sgLuaMayOwnGradient(&gradient) && !sgLuaMarkedHeld(L, &gradient) && !sgLuaKeptFor(L, &gradient);
     if (owns)
         sgLuaMarkHeld(L, &gradient);
     self->setGradient(const_cast<SgColorGradient *>(&gradient), owns);
+    // A borrowed gradient stays alive while the scale uses it; an owned one ends the borrowing.
+    if (!owns && sgLuaMayOwnGradient(&gradient))
+        sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient);
+    else
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr);
 }
 
 void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)

@@ -155,8 +155,11 @@ bool SgLuaDataSrc::values(int i, double *x, double *y) const
 {
     // Once per sample: no call-stack scope.
     const SgLuaSourceCall call(m_envHold, m_env, m_table, "values", {sgLuaDataSrcArgument(i)}, 3);
-    if (!call.ok())
+    if (!call.ok()) {
+        if (m_env && m_env->stopped())
+            setExhausted();
         return false;
+    }
     if (x)
         *x = call.number(2);
     if (y)

@@ -24,6 +24,8 @@ enum SgLuaModuleUpvalue { SgLuaModuleOriginal = 1, SgLuaModuleFlags, SgLuaModule
 enum SgLuaModuleFlag {
     SgLuaModuleConstructor = 0x1,
     SgLuaModuleDelete = 0x2,
+    // A getter of a value class: the objects it returns are parts of its object.
+    SgLuaModulePartGetter = 0x4,
     // Bit (SgLuaModuleTransferShift + p): argument p is handed to the object the call makes or changes.
     SgLuaModuleTransferShift = 8
 };
@@ -44,22 +46,35 @@ const SgLuaModuleTransfer sgLuaModuleTransfers[] = {
 
 // Registry key of the weak-keyed set of objects that Lua made and nobody else holds.
 const char sgLuaModuleFreeKey[] = "sg.lua.freestanding";
+// Registry key of the parts that getters of value objects returned: partOf[part] is the object
+// (which a reachable part keeps alive); weak keys.
+const char sgLuaModulePartOfKey[] = "sg.lua.partof";
+
+// The value classes whose getters return parts the object owns (a style's pen, a pen's colour).
+const char *const sgLuaModulePartOwners[] = {"SgStyle", "SgMarkStyle", "SgPen", "SgBrush", "SgFont"};
+const char *const sgLuaModulePartTypes[] = {"const SgPen", "const SgBrush", "const SgFont", "const SgColor"};
 
 int sgLuaModuleGuard(lua_State *L);
 
-void sgLuaModulePushFreeSet(lua_State *L)
+// Pushes the registry table under key, made on first use with the given weak mode.
+void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, sgLuaModuleFreeKey);
+    lua_getfield(L, LUA_REGISTRYINDEX, key);
     if (lua_istable(L, -1))
         return;
     lua_pop(L, 1);
     lua_newtable(L);
     lua_newtable(L);
-    lua_pushliteral(L, "k");
+    lua_pushstring(L, mode);
     lua_setfield(L, -2, "__mode");
     lua_setmetatable(L, -2);
     lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, sgLuaModuleFreeKey);
+    lua_setfield(L, LUA_REGISTRYINDEX, key);
+}
+
+void sgLuaModulePushFreeSet(lua_State *L)
+{
+    sgLuaModulePushWeak(L, sgLuaModuleFreeKey, "k");
 }
 
 void sgLuaModuleSetFree(lua_State *L, int index, bool free)
@@ -98,6 +113,51 @@ bool sgLuaModuleIsLuaOwned(lua_State *L, void *object)
     }
     lua_pop(L, 1);
     return owned;
+}
+
+// Records the userdata at part as a part of the userdata at owner (both absolute indexes).
+void sgLuaModuleNotePart(lua_State *L, int owner, int part)
+{
+    sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
+    lua_pushvalue(L, part);
+    lua_pushvalue(L, owner);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+void sgLuaModuleForget(lua_State *L, int index);
+
+// The parts recorded for the userdata at index read as freed objects too (and theirs in turn).
+// Deletes are rare: the parts are found by a walk over the (small) table of live parts.
+void sgLuaModuleForgetParts(lua_State *L, int index, int depth)
+{
+    if (depth > 8 || !lua_checkstack(L, 8))
+        return;
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    sgLuaModulePushWeak(L, sgLuaModulePartOfKey, "k");
+    const int table = lua_gettop(L);
+    lua_newtable(L);
+    const int found = lua_gettop(L);
+    int n = 0;
+    lua_pushnil(L);
+    while (lua_next(L, table)) {
+        if (lua_rawequal(L, -1, index)) {
+            lua_pushvalue(L, -2);
+            lua_rawseti(L, found, ++n);
+        }
+        lua_pop(L, 1);
+    }
+    for (int i = 1; i <= n; ++i) {
+        lua_rawgeti(L, found, i);
+        const int part = lua_gettop(L);
+        lua_pushvalue(L, part);
+        lua_pushnil(L);
+        lua_rawset(L, table);
+        sgLuaModuleForgetParts(L, part, depth + 1);
+        sgLuaModuleForget(L, part);
+        lua_pop(L, 1);
+    }
+    lua_settop(L, table - 1);
 }
 
 // The userdata of a freed object: no collector, out of the one-userdata-per-address table (a new
@@ -144,6 +204,9 @@ int sgLuaModuleGuard(lua_State *L)
         void *object = *static_cast<void **>(lua_touserdata(L, 1));
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
             return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+        sgLuaSettleKept(L);
+        if (object && sgLuaKeptFor(L, object))
+            return sgLuaModuleRaise(L, function, "the object is in use by another object.\n");
     }
     for (int p = 1; p <= arguments && p < 23; ++p) {
         if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
@@ -180,8 +243,28 @@ int sgLuaModuleGuard(lua_State *L)
     }
     if ((flags & SgLuaModuleConstructor) && results >= 1 && lua_isuserdata(L, -results))
         sgLuaModuleSetFree(L, -results, true);
-    if (flags & SgLuaModuleDelete)
+    {
+        const int top = lua_gettop(L);
+        for (int r = top - results + 1; r <= top; ++r)
+            if (lua_isuserdata(L, r))
+                sgLuaWatchResult(L, r);
+    }
+    if ((flags & SgLuaModulePartGetter) && arguments >= 1 && lua_isuserdata(L, 1)) {
+        const int top = lua_gettop(L);
+        for (int r = top - results + 1; r <= top; ++r) {
+            if (!lua_isuserdata(L, r))
+                continue;
+            for (const char *type : sgLuaModulePartTypes)
+                if (tolua_isusertype(L, r, type, 0, &error)) {
+                    sgLuaModuleNotePart(L, 1, r);
+                    break;
+                }
+        }
+    }
+    if (flags & SgLuaModuleDelete) {
+        sgLuaModuleForgetParts(L, 1, 0);
         sgLuaModuleForget(L, 1);
+    }
     return results;
 }
 
@@ -194,6 +277,10 @@ int sgLuaModuleFlagsFor(const char *className, const char *function)
         flags |= SgLuaModuleConstructor;
     if (!std::strcmp(function, "delete"))
         flags |= SgLuaModuleDelete;
+    if (!constructor && !(flags & SgLuaModuleDelete))
+        for (const char *owner : sgLuaModulePartOwners)
+            if (!std::strcmp(owner, className))
+                flags |= SgLuaModulePartGetter;
     for (const SgLuaModuleTransfer &transfer : sgLuaModuleTransfers) {
         if (std::strcmp(transfer.className, className))
             continue;
@@ -286,6 +373,12 @@ void *sgLuaTakeObject(lua_State *L, int index, const char *type)
         return nullptr;
     sgLuaModuleForget(L, index);
     return object;
+}
+
+bool sgLuaIsFree(lua_State *L, int index)
+{
+    index = index < 0 && index > LUA_REGISTRYINDEX ? lua_gettop(L) + index + 1 : index;
+    return lua_isuserdata(L, index) && sgLuaModuleIsFree(L, index);
 }
 
 void sgLuaMarkFree(lua_State *L, int index)

@@ -163,6 +163,12 @@ void SgPainter::beginOnDevice(QPaintDevice *device)
 void SgPainter::begin()
 {
     CALL_STACK_SCOPE("SgPainter::begin");
+    // A new drawing keeps no part of the last one: its pen, brush and font belong to styles that
+    // may be gone by now (an area deleted since, a script's style collected). Every drawing sets
+    // its style after begin; a buffer begun inside a drawing keeps the drawing's parts.
+    m_pen = nullptr;
+    m_brush = nullptr;
+    m_font = nullptr;
     updateDeviceSize();
     if (m_activeBuffer && m_activeBuffer->image()) {
         startPainter(m_activeBuffer->image());

@@ -158,7 +158,7 @@ void SgPieArea::writeChanges(std::ostream &out)
     const int bits = changeBits();
     if (!bits)
         return;
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_RADIUS)
         out << n << ":setRadius(" << luaNumber(m_radius) << ", " << luaNumber(m_innerRadius) << ")\n";
     if (bits & CH_START_ANGLE)

@@ -250,7 +250,7 @@ void SgPieSeries::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgPieSeries::writeChanges");
     SgObject::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_TYPE)
         out << n << ":setType(" << m_type << ")\n";
     if ((bits & CH_COLOR_SEQUENCE) && m_colorSequence)

@@ -219,6 +219,8 @@ void SgPointSeries::draw(SgPainter *painter)
         m_symbolList->setSize(markSize, markUnit);
         m_symbolList->setStyle(m_markStyle);
         for (int i = first;; i += step) {
+            if (src->exhausted())
+                break;
             double x = 0, y = 0, z = 0;
             if (src->values(i, &x, &y) && src->zValue(i, &z)) {
                 if (vertical)
@@ -253,6 +255,8 @@ void SgPointSeries::draw(SgPainter *painter)
     painter->setBrush(brush);
     painter->setFont(nullptr);
     for (int i = first;; i += step) {
+        if (src->exhausted())
+            break;
         double x = 0, y = 0, z = 0;
         if (src->values(i, &x, &y) && (!needZ || src->zValue(i, &z))) {
             if (vertical)
@@ -300,6 +304,8 @@ bool SgPointSeries::hitTest(SgPainter *painter, int x, int y, int tolerance, int
     bool hit = false;
     long best = -1;
     for (int i = first;; i += step) {
+        if (src->exhausted())
+            break;
         double wx = 0, wy = 0, z = 0;
         if (src->values(i, &wx, &wy) && (!needZ || src->zValue(i, &z))
             && (m_zMode != Z_SYMBOL || m_symbolList->hasSymbol(z))) {
@@ -345,7 +351,7 @@ void SgPointSeries::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgPointSeries::writeChanges");
     SgObject::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_Z_MODE)
         out << n << ":setZMode(" << m_zMode << ")\n";
     if (bits & CH_Z_SIZE_RULE)

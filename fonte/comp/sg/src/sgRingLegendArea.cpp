@@ -166,7 +166,7 @@ void SgRingLegendArea::writeChanges(std::ostream &out)
     CALL_STACK_SCOPE("SgRingLegendArea::writeChanges");
     SgArea::writeChanges(out);
     const int bits = changeBits();
-    const std::string &n = name();
+    const std::string n = scriptName();
     if (bits & CH_RADIUS)
         out << n << ":setRadius(" << luaNumber(m_radius) << ", " << luaNumber(m_innerRadius) << ")\n";
     if (bits & CH_ALT_STYLE)

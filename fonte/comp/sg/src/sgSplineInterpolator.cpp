@@ -8,6 +8,9 @@ SgSplineInterpolator::SgSplineInterpolator(const std::string &name, SgPointDataS
     : m_name(name), m_source(source)
 {
     CALL_STACK_SCOPE("SgSplineInterpolator::SgSplineInterpolator");
+    // Every source tells of its end, whether or not it sends data events.
+    if (m_source)
+        observe(m_source, EV_LOG_CHANGED);
     if (m_source && m_source->sendsDataEvents())
         observe(m_source, EV_DATA);
 }
@@ -15,13 +18,13 @@ SgSplineInterpolator::SgSplineInterpolator(const std::string &name, SgPointDataS
 SgSplineInterpolator::~SgSplineInterpolator()
 {
     CALL_STACK_SCOPE("SgSplineInterpolator::~SgSplineInterpolator");
-    if (m_source)
-        stopObserving(m_source, EV_DATA);
 }
 
-void SgSplineInterpolator::observedEvent(SgObserver *, int, void *)
+void SgSplineInterpolator::observedEvent(SgObserver *, int kind, void *)
 {
     CALL_STACK_SCOPE("SgSplineInterpolator::observedEvent");
+    if (kind != EV_DATA)
+        return;
     m_pending = true;
     notifyObservers(EV_DATA, nullptr);
 }
@@ -50,6 +53,8 @@ void SgSplineInterpolator::recompute() const
     int sense = 0; // +1 increasing x, -1 decreasing, 0 not known yet
     bool monotonic = true;
     for (int i = first;; i += dir) {
+        if (m_source->exhausted())
+            break;
         double x = 0, y = 0;
         if (m_source->values(i, &x, &y) && std::isfinite(x) && std::isfinite(y)) {
             if (!X.empty()) {

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -52,8 +53,11 @@ SglLogAxeArea::~SglLogAxeArea()
     if (m_ownsLimitsStyle)
         delete m_limitsStyle;
     delete m_defaultLinePen;
+    // Taken out first: a backup that goes leaves the list through observedDestroyed.
+    const auto backups = std::move(m_backups);
+    m_backups.clear();
     if (m_ownsAxesCopy)
-        for (auto &entry : m_backups)
+        for (auto &entry : backups)
             delete entry.second;
 }
 
@@ -76,6 +80,13 @@ void SglLogAxeArea::observedDestroyed(SgObserver *subject)
     for (auto it = m_fillRows.begin(); it != m_fillRows.end();) {
         if (static_cast<SgObserver *>(it->second) == subject)
             it = m_fillRows.erase(it);
+        else
+            ++it;
+    }
+    // So does a backup axis (a script may delete one it made).
+    for (auto it = m_backups.begin(); it != m_backups.end();) {
+        if (static_cast<SgObserver *>(it->second) == subject)
+            it = m_backups.erase(it);
         else
             ++it;
     }
@@ -495,6 +506,7 @@ bool SglLogAxeArea::addBackupAxe(SgAxe *axe, SgAxe *backup)
     if (!axe || !backup || m_backups.count(axe))
         return false;
     m_backups[axe] = backup;
+    observe(backup, EV_LOG_CHANGED);
     return true;
 }
 
@@ -511,9 +523,10 @@ void SglLogAxeArea::removeBackupAxe(SgAxe *axe)
     const auto it = m_backups.find(axe);
     if (it == m_backups.end())
         return;
-    if (m_ownsAxesCopy)
-        delete it->second;
+    SgAxe *backup = it->second;
     m_backups.erase(it);
+    if (m_ownsAxesCopy)
+        delete backup;
 }
 
 SgStyle *SglLogAxeArea::limitsStyle()

@@ -212,7 +212,7 @@ return {
         g:redraw()
         local style = a:style()
         return style:pen():color():r(), pcall(style.delete, style) ]],
-      results = { 200, false, "error in function 'delete'.\n     the object belongs to another object and is freed with it.\n" } },
+      results = { 200, false, "error in function 'delete'.\n     the object is in use by another object.\n" } },
     { name = "objects of a plot area must be given", needs = "graphic", script = [[
         local g = Graphic
         local p = SgPlotArea:new(g, "p", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline())

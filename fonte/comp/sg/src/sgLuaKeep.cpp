@@ -1,0 +1,360 @@
+// Values that toolkit objects use without owning them, kept for them in Lua's registry.
+#define SG_LUA_BIND_NO_MACROS
+#include "sgLuaBind.h"
+#undef SG_LUA_BIND_NO_MACROS
+
+#include <climits>
+#include <initializer_list>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Registry: lightuserdata(value) -> its userdata, so that Lua keeps the userdata (and with it the
+// way back into Lua's collection) while a keeper uses the value.
+const char kSgLuaKeptKey[] = "zorna.sg.kept";
+// Registry: the userdata that owns the watch of one state.
+const char kSgLuaKeepWatchKey[] = "zorna.sg.keepwatch";
+
+struct SgLuaKeptValue
+{
+    int count = 0;
+    // Lua owned the value, or a script made it for nobody else: it is Lua's again once let go.
+    bool collectable = false;
+    void (*destroy)(void *) = nullptr;
+};
+
+// Observes the keepers of one state. When a keeper goes, its values are let go at the next call
+// into the bindings (the state may be busy). Once the state is closed, the watch outlives it:
+// values let go then are destroyed here, and the watch deletes itself when nothing is kept.
+class SgLuaKeepWatch : public SgObserver
+{
+public:
+    explicit SgLuaKeepWatch(lua_State *L) : m_state(L) {}
+
+    void observedDestroyed(SgObserver *subject) override
+    {
+        for (auto it = m_slots.lower_bound(std::make_pair(subject, INT_MIN));
+             it != m_slots.end() && it->first.first == subject;) {
+            m_gone.push_back(it->second);
+            it = m_slots.erase(it);
+        }
+        // Every class pushed as an SgObject or an SgDataSrc has it as its first base: the
+        // subject's address is the one Lua holds (an address Lua does not hold is not found).
+        if (!m_closed)
+            forget(subject);
+        if (m_closed) {
+            settleClosed();
+            if (m_slots.empty())
+                delete this;
+        }
+    }
+
+    // An object a script reached: when its owner destroys it, its userdata reads as freed.
+    // Registered under the level kind, whose list most objects already have (observe is
+    // idempotent and scans only the object's own short list).
+    void watch(SgObserver *object) { observe(object, EV_LEVEL); }
+
+    // The previous value of the slot (null when none) after setting the new one.
+    const void *set(SgObserver *keeper, int slot, const void *value)
+    {
+        const auto key = std::make_pair(keeper, slot);
+        const auto it = m_slots.find(key);
+        const void *old = it == m_slots.end() ? nullptr : it->second;
+        if (value)
+            m_slots[key] = value;
+        else if (it != m_slots.end())
+            m_slots.erase(it);
+        if (value && !isObserving(keeper, EV_LOG_CHANGED))
+            observe(keeper, EV_LOG_CHANGED);
+        return old;
+    }
+
+    // Counts one more use; false when the value was not kept before.
+    bool addUse(const void *value, bool collectable, void (*destroy)(void *))
+    {
+        SgLuaKeptValue &kept = m_values[value];
+        if (kept.count++ > 0)
+            return true;
+        kept.collectable = collectable;
+        kept.destroy = destroy;
+        return false;
+    }
+
+    // Counts one use less; true with the value's record when that was its last use.
+    bool dropUse(const void *value, SgLuaKeptValue *record)
+    {
+        const auto it = m_values.find(value);
+        if (it == m_values.end() || --it->second.count > 0)
+            return false;
+        *record = it->second;
+        m_values.erase(it);
+        return true;
+    }
+
+    bool kept(const void *value) const { return m_values.count(value) != 0; }
+
+    std::vector<const void *> takeGone()
+    {
+        std::vector<const void *> gone;
+        gone.swap(m_gone);
+        return gone;
+    }
+
+    void close()
+    {
+        m_closed = true;
+        m_state = nullptr;
+        settleClosed();
+    }
+    bool empty() const { return m_slots.empty(); }
+
+private:
+    void settleClosed()
+    {
+        for (const void *value : takeGone()) {
+            SgLuaKeptValue record;
+            if (dropUse(value, &record) && record.collectable && record.destroy)
+                record.destroy(const_cast<void *>(value));
+        }
+    }
+
+    // The userdata of a destroyed object: no address, out of the one-userdata-per-address
+    // table of its root class and of the collector. Only raw table reads and removals (nothing
+    // that allocates or raises): this runs inside destructors, whatever the state is doing.
+    void forget(void *object)
+    {
+        lua_State *L = m_state;
+        if (!L || m_gcRef == LUA_NOREF || !lua_checkstack(L, 4))
+            return;
+        const int top = lua_gettop(L);
+        for (int ubox : m_ubox) {
+            if (ubox == LUA_NOREF)
+                continue;
+            lua_rawgeti(L, LUA_REGISTRYINDEX, ubox);
+            if (lua_istable(L, -1)) {
+                lua_pushlightuserdata(L, object);
+                lua_rawget(L, -2);
+                auto **slot = static_cast<void **>(lua_touserdata(L, -1));
+                if (slot && *slot == object) {
+                    *slot = nullptr;
+                    lua_pushlightuserdata(L, object);
+                    lua_pushnil(L);
+                    lua_rawset(L, -4);
+                }
+            }
+            lua_settop(L, top);
+        }
+        lua_rawgeti(L, LUA_REGISTRYINDEX, m_gcRef);
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, object);
+            lua_pushnil(L);
+            lua_rawset(L, -3);
+        }
+        lua_settop(L, top);
+    }
+
+public:
+    // The one-userdata-per-address tables of the two root classes and tolua++'s collection
+    // table, referenced once per state (taken when the first object is watched).
+    int m_ubox[2] = {LUA_NOREF, LUA_NOREF};
+    // Root class by metatable (see sgLuaWatchResult).
+    std::unordered_map<const void *, int> m_roots;
+    int m_gcRef = LUA_NOREF;
+
+private:
+    lua_State *m_state;
+    std::map<std::pair<SgObserver *, int>, const void *> m_slots;
+    std::map<const void *, SgLuaKeptValue> m_values;
+    std::vector<const void *> m_gone;
+    bool m_closed = false;
+};
+
+// The watch of the state used last (every bound call with object results asks for it).
+lua_State *sgLuaKeepLastState = nullptr;
+SgLuaKeepWatch *sgLuaKeepLastWatch = nullptr;
+
+int sgLuaKeepWatchClose(lua_State *L)
+{
+    auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, 1));
+    if (slot && *slot) {
+        SgLuaKeepWatch *watch = *slot;
+        *slot = nullptr;
+        if (sgLuaKeepLastWatch == watch) {
+            sgLuaKeepLastState = nullptr;
+            sgLuaKeepLastWatch = nullptr;
+        }
+        // Keepers that still live take the watch with them when the last of them goes.
+        watch->close();
+        if (watch->empty())
+            delete watch;
+    }
+    return 0;
+}
+
+SgLuaKeepWatch *sgLuaKeepWatch(lua_State *L, bool make)
+{
+    if (L == sgLuaKeepLastState && sgLuaKeepLastWatch)
+        return sgLuaKeepLastWatch;
+    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
+    auto **slot = static_cast<SgLuaKeepWatch **>(lua_touserdata(L, -1));
+    lua_pop(L, 1);
+    if (slot || !make) {
+        if (slot && *slot) {
+            sgLuaKeepLastState = L;
+            sgLuaKeepLastWatch = *slot;
+        }
+        return slot ? *slot : nullptr;
+    }
+    slot = static_cast<SgLuaKeepWatch **>(lua_newuserdata(L, sizeof(SgLuaKeepWatch *)));
+    *slot = new SgLuaKeepWatch(L);
+    lua_newtable(L);
+    lua_pushcfunction(L, sgLuaKeepWatchClose);
+    lua_setfield(L, -2, "__gc");
+    lua_setmetatable(L, -2);
+    lua_setfield(L, LUA_REGISTRYINDEX, kSgLuaKeepWatchKey);
+    sgLuaKeepLastState = L;
+    sgLuaKeepLastWatch = *slot;
+    return *slot;
+}
+
+
+// The last use of the value is over: back into Lua's collection when it is Lua's.
+void sgLuaLetGo(lua_State *L, SgLuaKeepWatch *watch, const void *value)
+{
+    SgLuaKeptValue record;
+    if (!watch->dropUse(value, &record))
+        return;
+    sgLuaPushRegistryTable(L, kSgLuaKeptKey);
+    lua_pushlightuserdata(L, const_cast<void *>(value));
+    lua_rawget(L, -2);
+    // A value that an owner took meanwhile is the owner's.
+    if (record.collectable && lua_isuserdata(L, -1) && lua_getmetatable(L, -1) && !sgLuaMarkedHeld(L, value)) {
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, const_cast<void *>(value));
+            lua_pushvalue(L, -3);
+            lua_rawset(L, -3);
+        }
+        lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+    lua_pushlightuserdata(L, const_cast<void *>(value));
+    lua_pushnil(L);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
+
+} // namespace
+
+void sgLuaSettleKept(lua_State *L)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch)
+        return;
+    for (const void *value : watch->takeGone())
+        sgLuaLetGo(L, watch, value);
+}
+
+bool sgLuaKeptFor(lua_State *L, const void *value)
+{
+    const SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    return watch && value && watch->kept(value);
+}
+
+void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *))
+{
+    if (!keeper)
+        return;
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
+    sgLuaSettleKept(L);
+    index = index < 0 ? lua_gettop(L) + index + 1 : index;
+    void *value = lua_isuserdata(L, index) ? *static_cast<void **>(lua_touserdata(L, index)) : nullptr;
+    if (value) {
+        bool collectable = false;
+        // Out of Lua's collection while kept.
+        lua_getfield(L, LUA_REGISTRYINDEX, "tolua_gc");
+        if (lua_istable(L, -1)) {
+            lua_pushlightuserdata(L, value);
+            lua_rawget(L, -2);
+            collectable = !lua_isnil(L, -1);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 1);
+        const bool madeForNobody = !collectable && sgLuaIsFree(L, index) && !sgLuaMarkedHeld(L, value);
+        if (!watch->addUse(value, collectable || madeForNobody, destroy)) {
+            sgLuaReleaseOwnership(L, value);
+            sgLuaPushRegistryTable(L, kSgLuaKeptKey);
+            lua_pushlightuserdata(L, value);
+            lua_pushvalue(L, index);
+            lua_rawset(L, -3);
+            lua_pop(L, 1);
+        }
+    }
+    if (const void *old = watch->set(keeper, slot, value))
+        sgLuaLetGo(L, watch, old);
+}
+
+namespace {
+// The root class of the userdata at index (0 SgObject, 1 SgDataSrc, -1 neither), cached per
+// metatable (class metatables live as long as the state).
+int sgLuaWatchRoot(lua_State *L, int index, SgLuaKeepWatch *watch)
+{
+    if (!lua_getmetatable(L, index))
+        return -1;
+    const void *metatable = lua_topointer(L, -1);
+    lua_pop(L, 1);
+    const auto cached = watch->m_roots.find(metatable);
+    if (cached != watch->m_roots.end())
+        return cached->second;
+    tolua_Error error;
+    // Every class pushed as an SgObject or an SgDataSrc has it as its first base.
+    int root = -1;
+    if (tolua_isusertype(L, index, "const SgObject", 0, &error))
+        root = 0;
+    else if (tolua_isusertype(L, index, "const SgDataSrc", 0, &error))
+        root = 1;
+    watch->m_roots.emplace(metatable, root);
+    return root;
+}
+
+// The tolua++ table of the root class's userdata by address, referenced in the registry.
+int sgLuaWatchUboxRef(lua_State *L, const char *root)
+{
+    luaL_getmetatable(L, root);
+    if (lua_istable(L, -1)) {
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, -2);
+        lua_remove(L, -2);
+    }
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        lua_pushliteral(L, "tolua_ubox");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+    }
+    return luaL_ref(L, LUA_REGISTRYINDEX);
+}
+} // namespace
+
+void sgLuaWatchResult(lua_State *L, int index)
+{
+    void **slot = static_cast<void **>(lua_touserdata(L, index));
+    if (!slot || !*slot)
+        return;
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, true);
+    const int root = sgLuaWatchRoot(L, index, watch);
+    if (root < 0)
+        return;
+    SgObserver *object = root == 0 ? static_cast<SgObserver *>(static_cast<SgObject *>(*slot))
+                                   : static_cast<SgObserver *>(static_cast<SgDataSrc *>(*slot));
+    if (watch->m_ubox[root] == LUA_NOREF)
+        watch->m_ubox[root] = sgLuaWatchUboxRef(L, root == 0 ? "SgObject" : "SgDataSrc");
+    if (watch->m_gcRef == LUA_NOREF) {
+        lua_pushliteral(L, "tolua_gc");
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        watch->m_gcRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    watch->watch(object);
+}
