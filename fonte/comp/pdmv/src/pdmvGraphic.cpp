@@ -482,14 +482,18 @@ int PdmvGraphic::displayOwns(lua_State *L)
     lua_settop(L, 1);
     auto *session = static_cast<PdmvDisplaySession *>(PdmvLuaOwnedGlobal::owner(L));
     if (session) {
-        if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle"))
+        if (SgStyle *style = pdmvToolkit<SgStyle>(L, 1, "SgStyle")) {
+            // Areas keep the styles they use for Lua; the session's delete is the only one.
+            sgLuaHostOwns(L, style);
             session->pool()->adopt(style);
-        else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
+        } else if (SgAxe *axe = pdmvToolkit<SgAxe>(L, 1, "SgAxe"))
             session->keepObject(axe);
         else if (auto *fill = pdmvToolkit<SgLineSeriesFillObject>(L, 1, "SgLineSeriesFillObject"))
             session->keepObject(fill);
-        else if (SgDataSrc *source = pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc"))
+        else if (SgDataSrc *source = pdmvToolkit<SgDataSrc>(L, 1, "SgDataSrc")) {
+            sgLuaHostOwns(L, source);
             session->pool()->adopt(source);
+        }
     }
     return 1;
 }

@@ -37,6 +37,10 @@ SG_EXPORT void *sgLuaTakeObject(lua_State *L, int index, const char *type);
 // allowed (for objects that native constructors outside the class tables make).
 SG_EXPORT void sgLuaMarkFree(lua_State *L, int index);
 
+// The host (a display's session) deletes this object: Lua's collector never takes it, not even
+// after the toolkit objects that used it let it go, and a script's `delete` is refused.
+SG_EXPORT void sgLuaHostOwns(lua_State *L, const void *object);
+
 // Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
 // - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
 //   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;

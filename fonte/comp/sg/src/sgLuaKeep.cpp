@@ -2,6 +2,7 @@
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
 #undef SG_LUA_BIND_NO_MACROS
+#include "sgLuaModule.h"
 
 #include <climits>
 #include <initializer_list>
@@ -95,6 +96,14 @@ public:
     }
 
     bool kept(const void *value) const { return m_values.count(value) != 0; }
+
+    // The value has an owner now: letting it go gives it back to nobody.
+    void disown(const void *value)
+    {
+        const auto it = m_values.find(value);
+        if (it != m_values.end())
+            it->second.collectable = false;
+    }
 
     std::vector<const void *> takeGone()
     {
@@ -256,6 +265,15 @@ void sgLuaSettleKept(lua_State *L)
         return;
     for (const void *value : watch->takeGone())
         sgLuaLetGo(L, watch, value);
+}
+
+void sgLuaHostOwns(lua_State *L, const void *object)
+{
+    if (!object)
+        return;
+    sgLuaMarkHeld(L, object);
+    if (SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false))
+        watch->disown(object);
 }
 
 bool sgLuaKeptFor(lua_State *L, const void *value)
