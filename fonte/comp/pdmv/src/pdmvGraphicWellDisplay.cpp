@@ -38,6 +38,9 @@ void pdmvAttachShownIndexes(PdmvWellDisplay *display)
     PdmvStyleManager *styles = display->styleManager();
     if (!styles)
         return;
+    // Each index once, in the order first drawn: attaching one again repeats the same update
+    // of every index binding (each asks the script for the track list several times).
+    QList<PdmSharedIndex> indexes;
     for (const PdmvWellDisplay::SharedTrack &track : display->trackListByTemplate(QString())) {
         auto *log = qobject_cast<PdmvLogTrack *>(track.data());
         if (!log)
@@ -47,11 +50,13 @@ void pdmvAttachShownIndexes(PdmvWellDisplay *display)
                 auto *source = series ? dynamic_cast<PdmvDataSrcInterface *>(series->rawData()) : nullptr;
                 const PdmSharedCurve curve = source ? source->curve() : PdmSharedCurve();
                 const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
-                if (group && group->index())
-                    styles->attachIndex(group->index(), QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues());
+                if (group && group->index() && !indexes.contains(group->index()))
+                    indexes << group->index();
             }
         }
     }
+    for (const PdmSharedIndex &index : qAsConst(indexes))
+        styles->attachIndex(index, QStringLiteral("TRACK_INDEX"), PdmvStyleManager::StyleValues());
 }
 
 PdmvGraphic::WellTaskManagerMaker &pdmvWellTaskManagerMaker()
