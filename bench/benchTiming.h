@@ -3,6 +3,8 @@
 
 #include <QElapsedTimer>
 
+#include <ctime>
+
 // The best of a few rounds in nanoseconds, so that one slow round (page faults, another process)
 // does not decide the figure.
 template <class Body>
@@ -19,5 +21,35 @@ qint64 benchBestOf(int rounds, Body body)
     }
     return best;
 }
+
+// Processor time of the calling thread, in nanoseconds.
+inline qint64 benchThreadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// The best wall and processor times of the rounds taken, for benchmarks that alternate a
+// measure and its floor on a loaded machine.
+struct BenchBestTimes
+{
+    qint64 wallNs = -1;
+    qint64 cpuNs = -1;
+    template <class Body>
+    void take(Body body)
+    {
+        const qint64 cpu = benchThreadCpuNs();
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        const qint64 wall = timer.nsecsElapsed();
+        const qint64 used = benchThreadCpuNs() - cpu;
+        if (wallNs < 0 || wall < wallNs)
+            wallNs = wall;
+        if (cpuNs < 0 || used < cpuNs)
+            cpuNs = used;
+    }
+};
 
 #endif

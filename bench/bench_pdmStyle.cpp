@@ -18,7 +18,6 @@
 #include <QString>
 
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -33,34 +32,6 @@ public:
     {
     }
     int objectChangedReceivers() const { return receivers(SIGNAL(objectChanged())); }
-};
-
-qint64 benchStyleCpuNs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
-}
-
-// The best wall and processor times of the rounds taken.
-struct BenchSpan
-{
-    qint64 wallNs = -1;
-    qint64 cpuNs = -1;
-    template <class Body>
-    void take(Body body)
-    {
-        const qint64 cpu = benchStyleCpuNs();
-        QElapsedTimer timer;
-        timer.start();
-        body();
-        const qint64 wall = timer.nsecsElapsed();
-        const qint64 used = benchStyleCpuNs() - cpu;
-        if (wallNs < 0 || wall < wallNs)
-            wallNs = wall;
-        if (cpuNs < 0 || used < cpuNs)
-            cpuNs = used;
-    }
 };
 
 } // namespace
@@ -151,8 +122,8 @@ int main(int argc, char **argv)
             new PdmNumericCurve(QStringLiteral("GR_%1").arg(extras.size()), PdmId())));
         extras.last()->setSemantic(of);
     };
-    BenchSpan followed;
-    BenchSpan plain;
+    BenchBestTimes followed;
+    BenchBestTimes plain;
     for (int round = 0; round < 5; ++round) {
         followed.take([&] { newCurve(semantic); });
         plain.take([&] { newCurve(unfollowed); });

@@ -5,6 +5,7 @@
 // with sources made in C++ and the graphic laid out on the canvas. Then the first full redraw of the new display on a
 // 1600x1000 canvas (offscreen, 96 dpi). Targets: creation < 0.5 s and within 2x of the floor;
 // first redraw < 150 ms.
+#include "benchCallgrind.h"
 #include "benchTiming.h"
 #include "pdmvSyntheticWell.h"
 #include "zornaTestUnits.h"
@@ -162,6 +163,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Instructions of one round of each, under callgrind (repeatable where the clock is not).
+    const long long floorCount = benchCallgrindCount("floor", [&]() { benchCwDirect(&host, curves, &kept); });
+    const long long plainCount = benchCallgrindCount("plain data", [&]() { create(QString()); });
+    const long long templateCount = benchCallgrindCount("template", [&]() { create(templatePath); });
+
     // The first full redraw of a new display.
     create(QString());
     host.graphic()->painter()->setResolution(96, 96);
@@ -179,6 +185,10 @@ int main(int argc, char **argv)
     std::printf("first creation from plain data (untimed warm-up round): %.1f ms\n", double(first) / 1e6);
     benchCwReport("creation from plain data", plain, floor);
     benchCwReport("creation from a template", fromTemplate, floor);
+    if (floorCount > 0)
+        std::printf("instructions: floor %lld, plain data %lld (ratio %.2f), template %lld (ratio %.2f)\n", floorCount,
+                    plainCount, double(plainCount) / double(floorCount), templateCount,
+                    double(templateCount) / double(floorCount));
     std::printf("first full redraw at 1600x1000: %.1f ms (target < 150 ms: %s)\n", double(firstDraw) / 1e6,
                 firstDraw < 150000000 ? "holds" : "FAILS");
     display.reset();

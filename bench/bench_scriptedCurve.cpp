@@ -1,6 +1,9 @@
 // Speed of a scripted curve: "A*2+B" over a 1,000,000-row group (sandboxed state, the expression
 // compiled once into a loop over blocks of the input values), against the same loop in plain Lua
-// over two Lua tables (the floor of any per-row Lua evaluation).
+// over two Lua tables (the floor of any per-row Lua evaluation). The two alternate, best of five,
+// in wall and in processor time (the floor's own table building makes it noisy on a loaded
+// machine).
+#include "benchTiming.h"
 #include "luaEnv.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -17,23 +20,7 @@
 namespace {
 
 const int benchScriptedCurveRows = 1000000;
-const int benchScriptedCurveRounds = 3;
-
-template <class Body>
-qint64 benchScriptedCurveBest(Body body)
-{
-    qint64 best = -1;
-    for (int round = 0; round < benchScriptedCurveRounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!body())
-            return -1;
-        const qint64 ns = timer.nsecsElapsed();
-        if (best < 0 || ns < best)
-            best = ns;
-    }
-    return best;
-}
+const int benchScriptedCurveRounds = 5;
 
 PdmSharedCurve benchScriptedCurveInput(const QString &name, PdmId id, double scale)
 {
@@ -76,23 +63,6 @@ int main(int argc, char **argv)
     symbols.insert(QStringLiteral("A"), a);
     symbols.insert(QStringLiteral("B"), b);
 
-    double check = 0.0;
-    const qint64 scripted = benchScriptedCurveBest([&]() {
-        const QSharedPointer<PdmScriptedNumericCurve> curve(
-            new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId(31)));
-        curve->setScript(QStringLiteral("A*2+B"));
-        curve->setSymbols(symbols);
-        group->addCurve(curve, group);
-        QString message;
-        const bool ok = curve->loadData(&message) && message.isEmpty()
-                        && curve->size() == benchScriptedCurveRows;
-        if (!ok)
-            std::fprintf(stderr, "scripted curve: %s\n", qPrintable(message));
-        check = curve->value(benchScriptedCurveRows - 1);
-        group->removeCurve(QStringLiteral("S"));
-        return ok;
-    });
-
     LuaEnv plain(LuaEnv::LibAll);
     QString message;
     if (!plain.doString(QStringLiteral("n = %1 A = {} B = {} for i = 1, n do A[i] = 0.5 * (i - 1) "
@@ -102,20 +72,49 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "plain Lua: %s\n", qPrintable(message));
         return 1;
     }
-    const qint64 baseline = benchScriptedCurveBest([&]() {
+
+    double check = 0.0;
+    const auto scriptedRound = [&]() {
+        const QSharedPointer<PdmScriptedNumericCurve> curve(
+            new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId(31)));
+        curve->setScript(QStringLiteral("A*2+B"));
+        curve->setSymbols(symbols);
+        group->addCurve(curve, group);
+        QString failure;
+        const bool ok = curve->loadData(&failure) && failure.isEmpty()
+                        && curve->size() == benchScriptedCurveRows;
+        if (!ok)
+            std::fprintf(stderr, "scripted curve: %s\n", qPrintable(failure));
+        check = curve->value(benchScriptedCurveRows - 1);
+        group->removeCurve(QStringLiteral("S"));
+        return ok;
+    };
+    const auto plainRound = [&]() {
         return plain.doString(QStringLiteral("local out = {} for i = 1, n do out[i] = A[i] * 2 + B[i] "
                                              "end result = out"),
                               QString(), &message);
-    });
+    };
+    BenchBestTimes scripted;
+    BenchBestTimes baseline;
+    for (int round = 0; round < benchScriptedCurveRounds; ++round) {
+        bool ok = false;
+        scripted.take([&]() { ok = scriptedRound(); });
+        if (ok)
+            baseline.take([&]() { ok = plainRound(); });
+        if (!ok) {
+            std::fprintf(stderr, "round %d failed: %s\n", round, qPrintable(message));
+            return 1;
+        }
+    }
 
-    std::printf("scripted curve A*2+B, %d rows: %.1f ms (last value %g)\n", benchScriptedCurveRows,
-                scripted / 1e6, check);
-    std::printf("plain Lua loop over two tables, %d rows: %.1f ms\n", benchScriptedCurveRows,
-                baseline / 1e6);
-    if (scripted > 0 && baseline > 0)
-        std::printf("scripted curve A*2+B over %d rows: %.1f ms; floor (plain Lua loop over two tables) %.1f ms; "
-                    "ratio %.2f\n",
-                    benchScriptedCurveRows, scripted / 1e6, baseline / 1e6, double(scripted) / double(baseline));
+    std::printf("scripted curve A*2+B, %d rows: %.1f ms, cpu %.1f ms (last value %g)\n", benchScriptedCurveRows,
+                scripted.wallNs / 1e6, scripted.cpuNs / 1e6, check);
+    std::printf("plain Lua loop over two tables, %d rows: %.1f ms, cpu %.1f ms\n", benchScriptedCurveRows,
+                baseline.wallNs / 1e6, baseline.cpuNs / 1e6);
+    std::printf("scripted curve A*2+B over %d rows: ratio to the plain Lua loop %.2f wall, %.2f cpu "
+                "(alternating, best of %d)\n",
+                benchScriptedCurveRows, double(scripted.wallNs) / double(qMax<qint64>(1, baseline.wallNs)),
+                double(scripted.cpuNs) / double(qMax<qint64>(1, baseline.cpuNs)), benchScriptedCurveRounds);
     UnitManager::instance().reset();
     return 0;
 }

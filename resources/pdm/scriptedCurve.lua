@@ -95,24 +95,33 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
         return nil
     end
     local code = { "local __zsc_in, __zsc_out, __zsc_tonumber, __zsc_huge, __zsc_slow, __zsc_pcall = ...\n" }
-    local reads, missing = {}, {}
+    local reads, missing, arrays = {}, {}, {}
     for n = 1, #locals do
         code[#code + 1] = "local __zsc_c" .. n .. " = __zsc_in[" .. n .. "]\n"
-        reads[n] = "__zsc_c" .. n .. "[__zsc_j]"
+        arrays[n] = "__zsc_c" .. n
+        reads[n] = "__zsc_a" .. n .. "[__zsc_lj]"
         missing[n] = locals[n] .. " == nil"
     end
     code[#code + 1] = "local __zsc_j, __zsc_n, __zsc_base = 0, 0, 0\n"
-    code[#code + 1] = "local function __zsc_loop()\nwhile __zsc_j < __zsc_n do\n__zsc_j = __zsc_j + 1\n"
+    -- The loop works on locals (registers); only the row reached goes back to its upvalue, for
+    -- the loop to resume after a row that raised.
+    code[#code + 1] = "local function __zsc_loop()\n"
+                      .. "local __zsc_lj, __zsc_ln, __zsc_lb, __zsc_lo, __zsc_lh = "
+                      .. "__zsc_j, __zsc_n, __zsc_base, __zsc_out, __zsc_huge\n"
+    for n = 1, #locals do
+        code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
+    end
+    code[#code + 1] = "while __zsc_lj < __zsc_ln do\n__zsc_lj = __zsc_lj + 1\n__zsc_j = __zsc_lj\n"
     if #locals > 0 then
         code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
-        code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_base + __zsc_j) else\n"
+        code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_lb + __zsc_lj) else\n"
     end
     code[#code + 1] = "local __zsc_v = " .. text .. "\n"
     -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
     -- what tonumber makes nil raises here, which leaves the row missing all the same.
     code[#code + 1] = "if __zsc_v ~= nil then __zsc_v = __zsc_v * 1\n"
-    code[#code + 1] = "if __zsc_v == __zsc_v and __zsc_v ~= __zsc_huge and __zsc_v ~= -__zsc_huge "
-                      .. "then __zsc_out[__zsc_base + __zsc_j] = __zsc_v end end\n"
+    code[#code + 1] = "if __zsc_v == __zsc_v and __zsc_v ~= __zsc_lh and __zsc_v ~= -__zsc_lh "
+                      .. "then __zsc_lo[__zsc_lb + __zsc_lj] = __zsc_v end end\n"
     if #locals > 0 then
         code[#code + 1] = "end\n"
     end

@@ -12,6 +12,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvStyleManager.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvToolkitPool.h"
 #include "pdmvWellDisplay.h"
@@ -97,6 +98,7 @@ private slots:
     void recreation();
     void lentObjectsLiveWithTheDisplay();
     void realScriptBuildsEveryTrack();
+    void realScriptBindsEachShownIndexOnce();
     void hundredCreationsOnOneHost_data();
     void hundredCreationsOnOneHost();
 
@@ -400,6 +402,44 @@ void TstPdmvCreateWellDisplay::realScriptBuildsEveryTrack()
     lua_State *L = env->state();
     lua_getfield(L, -2, "logs");
     QCOMPARE(int(lua_objlen(L, -1)), 3);
+}
+
+void TstPdmvCreateWellDisplay::realScriptBindsEachShownIndexOnce()
+{
+    // Curves of two runs, two of the first: each run's index gets its one binding.
+    QString message;
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    const PdmSharedCurveGroup run1 = m_well.group;
+    const auto index1 = m_well.index;
+    const PdmSharedCurveGroup run2 = pdmvTstShared(&m_well, new PdmCurveGroup(QStringLiteral("RUN2")));
+    run2->setWell(m_well.well);
+    m_well.well->addCurveGroup(PdmCurveGroupHandle(run2), m_well.well);
+    const auto index2 = pdmvTstShared(&m_well, new PdmNumericIndex(QStringLiteral("DEPT"), m_well.dm.get()));
+    index2->loadData();
+    index2->setUnit(Unit(QStringLiteral("m")));
+    index2->setNaValue(true, PdmDefaultNaValue);
+    QVector<double> depths(index1->numValues());
+    for (int row = 0; row < depths.size(); ++row)
+        depths[row] = m_well.depth(row);
+    index2->setData(depths);
+    index2->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    run2->setIndex(index2, run2);
+    // The helper adds to the well's current run.
+    m_well.group = run2;
+    m_well.index = index2;
+    const PdmSharedCurve gr2 = pdmvTstAddNumeric(&m_well, QStringLiteral("GR2"), QStringLiteral("gAPI"),
+                                                 QStringLiteral("gr"), pdmvTstGr);
+    m_well.group = run1;
+    m_well.index = index1;
+
+    const QSharedPointer<PdmvWellDisplay> display = create({m_well.gr, m_well.rhob, gr2}, {}, m_well.well, &message);
+    QVERIFY2(display, qPrintable(message));
+    PdmvStyleManager *styles = display->styleManager();
+    QVERIFY(styles);
+    QCOMPARE(styles->indexStyles().size(), 2);
+    QVERIFY(styles->indexStyle(index1));
+    QVERIFY(styles->indexStyle(index2));
+    QCOMPARE(styles->indexWorkUnit().symbol(), QStringLiteral("m"));
 }
 
 void TstPdmvCreateWellDisplay::hundredCreationsOnOneHost_data()
