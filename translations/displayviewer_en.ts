@@ -547,7 +547,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>
@@ -763,7 +763,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>
@@ -834,7 +834,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>
