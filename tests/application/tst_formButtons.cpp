@@ -84,6 +84,9 @@ void TestFormButtons::formFiles_data()
 void TestFormButtons::formFiles()
 {
     QFETCH(QString, path);
+    // Every form's pictures; the buttons of the application's forms (the components' forms
+    // get some icons in code).
+    const bool checkButtons = path.contains(QLatin1String("/application/forms/"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -127,7 +130,8 @@ void TestFormButtons::formFiles()
                 propertyStack.removeLast();
             } else if (xml.name() == QLatin1String("widget") && !open.isEmpty()) {
                 const FormButton button = open.takeLast();
-                if (button.className.endsWith(QLatin1String("Button")) || button.className == QLatin1String("QCheckBox")) {
+                if (checkButtons
+                    && (button.className.endsWith(QLatin1String("Button")) || button.className == QLatin1String("QCheckBox"))) {
                     const QString fault = formButtonFault(button);
                     if (!fault.isEmpty())
                         faults << fault;

@@ -54,12 +54,19 @@ void TestHelpAbout::closeButton()
 {
     // The frameless box has no title bar: its own button closes it.
     QString seen;
-    QTimer::singleShot(0, [&seen] {
-        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    QTimer::singleShot(100, [&seen] {
+        QDialog *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("aboutBox") && widget->isVisible())
+                box = qobject_cast<QDialog *>(widget);
+        }
         auto *close = box ? box->findChild<QPushButton *>(QStringLiteral("closeBtn")) : nullptr;
         if (!close) {
-            if (box)
-                box->reject();
+            // Never leave the test waiting on a box it could not read.
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
             return;
         }
         seen = close->text();

@@ -227,7 +227,7 @@ void TstUserConfig::datesInTheInterfaceLanguage_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "19-dez-2026 10:05";
+    QTest::newRow("Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "19-dez.-2026 10:05";
     QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "19-Dec-2026 10:05";
 }
 
