@@ -55,9 +55,10 @@ int main(int argc, char **argv)
     if (scene == QLatin1String("labels")) {
         PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
         viewer = std::make_unique<DisplayViewerMultiWellWidget>(
-            f->root, f->dm, f->project->imageManager(), nullptr, nullptr,
-            QStringLiteral(ZORNA_TEST_DATA "/pdmv/fiveWellTemplate.lua"), QList<PdmSharedWell>{f->w1, f->w2},
-            QList<PdmSharedSection>{}, QList<PdmSharedCurve>{}, DisplayViewerMultiWellWidget::WellEntries{},
+            f->root, f->dm, f->project->imageManager(), nullptr, nullptr, QString(),
+            QList<PdmSharedWell>{f->w1, f->w2}, QList<PdmSharedSection>{},
+            QList<PdmSharedCurve>{f->run1->curve(QStringLiteral("GR")), f->w2run1->curve(QStringLiteral("GR"))},
+            DisplayViewerMultiWellWidget::WellEntries{},
             DisplayViewerMultiWellWidget::WellEntries{}, QVariantMap{});
         if (!viewer->multiWellDisplay()) {
             std::fprintf(stderr, "no display\n");
