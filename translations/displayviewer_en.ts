@@ -555,7 +555,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>
@@ -771,7 +771,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>
@@ -842,7 +842,7 @@ Do you want to save the changes?</translation>
         <translation>Insert lithology</translation>
     </message>
     <message>
-        <source>Inserir ihc</source>
+        <source>Inserir IHC</source>
         <translation>Insert HCI</translation>
     </message>
     <message>

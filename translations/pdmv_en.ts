@@ -117,11 +117,11 @@
         <translation>Configure types...</translation>
     </message>
     <message>
-        <source>Inserir a esquerda</source>
+        <source>Inserir à esquerda</source>
         <translation>Insert on the left</translation>
     </message>
     <message>
-        <source>Inserir a direita</source>
+        <source>Inserir à direita</source>
         <translation>Insert on the right</translation>
     </message>
     <message>
@@ -141,8 +141,8 @@
         <translation>Markers</translation>
     </message>
     <message>
-        <source>Ihc</source>
-        <translation>Hci</translation>
+        <source>IHC</source>
+        <translation>HCI</translation>
     </message>
     <message>
         <source>Imagem</source>
@@ -735,6 +735,10 @@ wells?</translation>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

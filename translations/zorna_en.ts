@@ -362,6 +362,10 @@ Are you sure you want to run Zorna in safe mode?</translation>
         <source>Zorna: dados de poços para geociências do petróleo. Distribuído com Qt, Lua, GDAL, UDUNITS-2 e SQLite.</source>
         <translation>Zorna: well data for petroleum geoscience. Distributed with Qt, Lua, GDAL, UDUNITS-2 and SQLite.</translation>
     </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>LithologyManagerDlg</name>
@@ -722,8 +726,8 @@ Error message:
         <translation>About...</translation>
     </message>
     <message>
-        <source>Tutorial..</source>
-        <translation>Tutorial..</translation>
+        <source>Tutorial.</source>
+        <translation>Tutorial.</translation>
     </message>
     <message>
         <source>Zorna</source>

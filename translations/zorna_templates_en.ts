@@ -100,6 +100,10 @@
         <source>Tem certeza que deseja excluir o template &apos;%1&apos;?</source>
         <translation>Are you sure you want to delete the template &apos;%1&apos;?</translation>
     </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>SaveTemplateDialog</name>

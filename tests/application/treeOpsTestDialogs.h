@@ -65,9 +65,11 @@ public:
         }
         return true;
     }
-    bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle) override
+    bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font,
+                   const std::map<std::string, SgPattern *> *patterns, QString *newStyle) override
     {
         styleCalls << QStringLiteral("style|%1|%2%3%4").arg(oldStyle).arg(pen).arg(brush).arg(font);
+        stylePatterns = patterns;
         if (!styleAccept)
             return false;
         *newStyle = styleAnswer.isNull() ? oldStyle : styleAnswer;
@@ -113,6 +115,7 @@ public:
     QString semanticUnit;
     // Editors: what they were opened on; accepted with styleAnswer (null: the old style).
     QStringList styleCalls;
+    const std::map<std::string, SgPattern *> *stylePatterns = nullptr;
     bool styleAccept = true;
     QString styleAnswer;
     QStringList mappingOffers;

@@ -36,7 +36,7 @@ public:
         dialogObjects << QVariant(objects);
         return false;
     }
-    bool selectData(const QString &displayType, QVariantList *selected) override
+    bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override
     {
         dialogs << QStringLiteral("SelectDataDlg:") + displayType;
         if (!acceptSelection)

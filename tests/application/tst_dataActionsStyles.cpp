@@ -167,6 +167,12 @@ void TestDataActionsStyles::editsMapStyle()
     const QStringList before = snapshot();
     m_actions->styleTriggered(actionData(GeoDataItemType, {geo->getGroupRefAt(row)->id()}), false);
     QCOMPARE(m_dialogs->styleCalls, editor.isEmpty() ? QStringList() : QStringList{editor});
+    // The brush page offers the project's lithology patterns.
+    if (editor.contains(QLatin1String("|110"))) {
+        QVERIFY(m_f->project->lithologyManager());
+        QVERIFY(m_dialogs->stylePatterns);
+        QCOMPARE(m_dialogs->stylePatterns, m_f->project->lithologyManager()->patternTable());
+    }
     QCOMPARE(m_dialogs->shown, warning.isEmpty() ? QStringList() : QStringList{warning});
     if (undoText.isEmpty()) {
         QCOMPARE(treeOpsUndoTexts(), QStringList());

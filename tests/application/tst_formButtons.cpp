@@ -7,14 +7,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
 #include <QToolButton>
 #include <QXmlStreamReader>
 
-// No blank buttons: every icon a form names is in the resources, and every button of every
-// form shows an icon or a text (a tool button that shows only its icon needs the icon).
+// No blank buttons and no missing pictures: every icon and pixmap a form names is in the
+// resources, and every button of every form shows an icon or a text (a tool button that shows
+// only its icon needs the icon).
 class TestFormButtons : public QObject
 {
     Q_OBJECT
@@ -59,7 +61,7 @@ QString formButtonFault(const FormButton &button)
 
 QString formButtonsDir()
 {
-    return QStringLiteral(ZORNA_TEST_DATA "/../../fonte/application/forms");
+    return QStringLiteral(ZORNA_TEST_DATA "/../../fonte");
 }
 
 } // namespace
@@ -67,9 +69,14 @@ QString formButtonsDir()
 void TestFormButtons::formFiles_data()
 {
     QTest::addColumn<QString>("path");
+    // The forms of the application and of every component it links.
     const QDir dir(formButtonsDir());
-    const QStringList forms = dir.entryList({QStringLiteral("*.ui")}, QDir::Files, QDir::Name);
-    QVERIFY(forms.size() >= 7);
+    QStringList forms;
+    QDirIterator it(dir.path(), {QStringLiteral("*.ui")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        forms << dir.relativeFilePath(it.next());
+    forms.sort();
+    QVERIFY(forms.size() >= 13);
     for (const QString &form : forms)
         QTest::newRow(qPrintable(form)) << dir.filePath(form);
 }
@@ -77,6 +84,9 @@ void TestFormButtons::formFiles_data()
 void TestFormButtons::formFiles()
 {
     QFETCH(QString, path);
+    // Every form's pictures; the buttons of the application's forms (the components' forms
+    // get some icons in code).
+    const bool checkButtons = path.contains(QLatin1String("/application/forms/"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -92,6 +102,11 @@ void TestFormButtons::formFiles()
                              xml.attributes().value(QLatin1String("name")).toString(), QString(), QString(), QString()});
             } else if (tag == QLatin1String("property")) {
                 propertyStack.append(xml.attributes().value(QLatin1String("name")).toString());
+            } else if (tag == QLatin1String("pixmap")) {
+                // A label's or a window's picture: "<pixmap>:/a.png</pixmap>".
+                const QString resource = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+                if (!resource.isEmpty() && !formButtonIconLoads(resource))
+                    faults << QStringLiteral("pixmap %1 is not in the resources").arg(resource);
             } else if (tag == QLatin1String("normaloff") || tag == QLatin1String("iconset")) {
                 // "<iconset><normaloff>:/a.png</normaloff>:/a.png</iconset>" reads as the path twice.
                 const QString icon = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
@@ -115,7 +130,8 @@ void TestFormButtons::formFiles()
                 propertyStack.removeLast();
             } else if (xml.name() == QLatin1String("widget") && !open.isEmpty()) {
                 const FormButton button = open.takeLast();
-                if (button.className.endsWith(QLatin1String("Button")) || button.className == QLatin1String("QCheckBox")) {
+                if (checkButtons
+                    && (button.className.endsWith(QLatin1String("Button")) || button.className == QLatin1String("QCheckBox"))) {
                     const QString fault = formButtonFault(button);
                     if (!fault.isEmpty())
                         faults << fault;

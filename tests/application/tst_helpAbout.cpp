@@ -2,8 +2,13 @@
 
 #include "pdmfmAppFolders.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class TestHelpAbout : public QObject
 {
@@ -13,6 +18,8 @@ private slots:
     void lines();
     void helpUrl();
     void picture();
+    void closeButton();
+    void manualShipped();
 };
 
 void TestHelpAbout::lines()
@@ -41,6 +48,45 @@ void TestHelpAbout::picture()
         for (int x = 55; x < 400 && !grey; ++x)
             grey = image.pixelColor(x, y) == QColor(128, 128, 128);
     QVERIFY(grey);
+}
+
+void TestHelpAbout::closeButton()
+{
+    // The frameless box has no title bar: its own button closes it.
+    QString seen;
+    QTimer::singleShot(100, [&seen] {
+        QDialog *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("aboutBox") && widget->isVisible())
+                box = qobject_cast<QDialog *>(widget);
+        }
+        auto *close = box ? box->findChild<QPushButton *>(QStringLiteral("closeBtn")) : nullptr;
+        if (!close) {
+            // Never leave the test waiting on a box it could not read.
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
+            return;
+        }
+        seen = close->text();
+        close->click();
+    });
+    showAboutBox();
+    QCOMPARE(seen, QStringLiteral("Fechar"));
+}
+
+void TestHelpAbout::manualShipped()
+{
+    // Ajuda > Manual... opens help/Manual_Zorna.pdf beside the program: the build writes it.
+    PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
+    QFile manual(HelpAbout::helpDocumentUrl(&folders, QStringLiteral("Manual_Zorna.pdf")).toLocalFile());
+    QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
+    const QByteArray bytes = manual.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    // Pages with text, not an empty document.
+    QVERIFY(bytes.contains("/Count "));
+    QVERIFY(bytes.size() > 5000);
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -272,7 +272,7 @@ void TestMainDlg::formAndMenus()
     QCOMPARE(window->form().toolsMenu->actions().size(), 4);
     // Without a master base the entry is hidden.
     QVERIFY(!window->form().projectImportFromMasterBaseAct->isVisible());
-    QCOMPARE(window->form().helpTutorialAct->text(), QStringLiteral("Tutorial.."));
+    QCOMPARE(window->form().helpTutorialAct->text(), QStringLiteral("Tutorial."));
     // Without a project: one page, the about page titled "Zorna".
     QCOMPARE(window->displayTab()->count(), 1);
     QCOMPARE(window->displayTab()->tabText(0), QStringLiteral("Zorna"));

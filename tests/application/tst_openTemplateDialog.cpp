@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -134,6 +135,8 @@ private slots:
     void defaultEntryComesFirstAndChoosesNothing();
     void returnsChosenTemplatePath();
     void emptyTabDisablesOk();
+    void cancelCentredOnWindow_data();
+    void cancelCentredOnWindow();
     void noDeleteButtonOnSystemOrDefault_data();
     void noDeleteButtonOnSystemOrDefault();
     void deleteRemovesFromEveryTab();
@@ -479,6 +482,46 @@ void TstOpenTemplateDialog::brokenThumbnailShowsPlaceholder()
         if (!good)
             QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), placeholder.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TstOpenTemplateDialog::cancelCentredOnWindow_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TstOpenTemplateDialog::cancelCentredOnWindow()
+{
+    // Asked from a page that is not shown yet, the dialog centres on the window the user sees;
+    // Cancelar and Escape tell the caller that nothing was chosen (no display is opened).
+    QFETCH(bool, escape);
+    addTemplate(PdmfmAppFolders::ProjectLocation, QStringLiteral("a.lua"), tplText("Geo", "g"));
+    QWidget window;
+    window.setGeometry(300, 200, 800, 600);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget page(&window);
+    page.hide();
+    QPoint centre;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<OpenTemplateDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        centre = dialog->frameGeometry().center();
+        if (escape)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->cancelBtn->click();
+    });
+    bool accepted = true;
+    const QString path = OpenTemplateDialog::selectDisplayTemplate(m_files, QString::fromLatin1(kKind), 7, &page,
+                                                                   &accepted);
+    QVERIFY(!accepted);
+    QVERIFY(path.isEmpty());
+    QVERIFY2((centre - window.frameGeometry().center()).manhattanLength() <= 40,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 QTEST_MAIN(TstOpenTemplateDialog)

@@ -82,6 +82,9 @@ void TstPdmfmAppFolders::applicationFolderDropsBuildTail_data()
     QTest::newRow("debug") << "/opt/zorna/debug" << "/opt/zorna";
     QTest::newRow("release") << "/opt/zorna/release/" << "/opt/zorna";
     QTest::newRow("only the last part") << "/opt/release/bin" << "/opt/release/bin";
+    // The test is case-sensitive: a folder the user named "Release" stays.
+    QTest::newRow("Release kept") << "/opt/zorna/Release" << "/opt/zorna/Release";
+    QTest::newRow("Debug kept") << "/opt/zorna/Debug" << "/opt/zorna/Debug";
 }
 
 void TstPdmfmAppFolders::applicationFolderDropsBuildTail()
@@ -109,6 +112,12 @@ void TstPdmfmAppFolders::configFolderSearch()
     QVERIFY(!folders.findConfigDir(QStringLiteral("nenhum"), message));
     QCOMPARE(message, QStringLiteral("Diretório não encontrado.\nOpções buscadas:\n%1\n%2")
                           .arg(dir(QStringLiteral("project/nenhum")), dir(QStringLiteral("app/nenhum"))));
+    // An absolute folder (the program's "config" as start-up names it) is the one place looked in.
+    const QString absent = dir(QStringLiteral("app/nenhum"));
+    QVERIFY(!folders.findConfigDir(absent, message));
+    QCOMPARE(message, QStringLiteral("Diretório não encontrado.\nOpções buscadas:\n%1").arg(absent));
+    QVERIFY(folders.findConfigDir(dir(QStringLiteral("app/config")), message));
+    QCOMPARE(folders.configDir(), dir(QStringLiteral("app/config")));
 }
 
 void TstPdmfmAppFolders::expansion_data()
@@ -236,17 +245,25 @@ void TstPdmfmAppFolders::userFolder()
     auto folders = makeFolders(false);
     folders->registerFileType(QStringLiteral("Image"), QStringLiteral("Imagens"), QStringLiteral("images"),
                               QString(), PdmfmAppFolders::ProjectLocation, QString());
+    folders->registerFileType(QStringLiteral("Icon"), QStringLiteral("Ícones"), QStringLiteral("icons"),
+                              QStringLiteral("defaultIconLocation"), PdmfmAppFolders::ProjectLocation, QString());
     QString message;
     QCOMPARE(folders->setupUserDir({QStringLiteral("maps")}, message), ok);
     if (ok) {
         QCOMPARE(folders->userDir(), expected);
         QVERIFY(QFileInfo(expected).isDir());
         QCOMPARE(folders->expand(QStringLiteral("$USER")), expected);
+        // The user folder gets the extra names and the folders of kinds a setting may send
+        // there; a kind without a settings key stays in the projects.
+        QVERIFY(QFileInfo(expected + QStringLiteral("/maps")).isDir());
+        QVERIFY(QFileInfo(expected + QStringLiteral("/icons")).isDir());
+        QVERIFY(!QFileInfo(expected + QStringLiteral("/images")).exists());
     } else {
         QCOMPARE(message, expected);
         QVERIFY(folders->userDir().isEmpty());
     }
-    QCOMPARE(folders->subFolders(), (QStringList{QStringLiteral("images"), QStringLiteral("maps")}));
+    // Projects get every kind's folder, never the user folder's extra names.
+    QCOMPARE(folders->subFolders(), (QStringList{QStringLiteral("icons"), QStringLiteral("images")}));
 }
 
 void TstPdmfmAppFolders::fileTypeLocations_data()
@@ -284,6 +301,9 @@ void TstPdmfmAppFolders::fileTypeLocations()
     QCOMPARE(folders->fileTypes, (QStringList{QStringLiteral("Unknown"), QStringLiteral("Image")}));
     QCOMPARE(folders->fileTypeDescription(QStringLiteral("Image")), QStringLiteral("Imagens"));
     QCOMPARE(folders->fileTypeDescription(QStringLiteral("Unknown")), QStringLiteral("Outros"));
+    // A kind name never registered reads as "Outros", in the project.
+    QCOMPARE(folders->fileTypeDescription(QStringLiteral("Nenhum")), QStringLiteral("Outros"));
+    QCOMPARE(folders->fileTypeLocation(QStringLiteral("Nenhum")), int(PdmfmAppFolders::ProjectLocation));
 }
 
 void TstPdmfmAppFolders::locationDirs_data()
@@ -327,13 +347,18 @@ void TstPdmfmAppFolders::subfolders()
 {
     auto folders = makeFolders(true);
     QString message;
-    folders->setupUserDir({QStringLiteral("maps"), QStringLiteral("templates")}, message);
+    folders->registerFileType(QStringLiteral("GeoData"), QStringLiteral("Mapas"), QStringLiteral("maps"), QString(),
+                              PdmfmAppFolders::ProjectLocation, QString());
+    folders->registerFileType(QStringLiteral("Template"), QStringLiteral("Modelos"), QStringLiteral("templates"),
+                              QString(), PdmfmAppFolders::ProjectLocation, QString());
+    folders->setupUserDir({QStringLiteral("Scripts")}, message);
     QTemporaryDir project;
     QString error;
     QVERIFY(folders->createSubfolders(project.path(), error));
     QVERIFY(error.isEmpty());
     QVERIFY(QFileInfo(project.filePath(QStringLiteral("maps"))).isDir());
     QVERIFY(QFileInfo(project.filePath(QStringLiteral("templates"))).isDir());
+    QVERIFY(!QFileInfo(project.filePath(QStringLiteral("Scripts"))).exists());
     // A folder with a file in it stays, and is reported.
     QFile kept(project.filePath(QStringLiteral("maps/a.shp")));
     QVERIFY(kept.open(QIODevice::WriteOnly));

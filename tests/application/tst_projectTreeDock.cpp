@@ -3,10 +3,12 @@
 
 #include "dataActions.h"
 #include "dataItemListCodec.h"
+#include "displayDataSelector.h"
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "displayOrgPendingKind.h"
 #include "displayOrgPendingTemplate.h"
+#include "modalAnswerer.h"
 #include "pdmdb.h"
 #include "pdmuUndoManager.h"
 #include "projectTree.h"
@@ -22,6 +24,7 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -55,6 +58,8 @@ private slots:
     void sharesParameterActions();
     void routesClipboard();
     void restoresWithoutEvents();
+    void keysRenameAndRemove();
+    void selectDataOpensTheSelector();
 
 private:
     QModelIndex path(const QString &text) const;
@@ -472,6 +477,72 @@ void TestProjectTreeDock::restoresWithoutEvents()
     QVERIFY(PdmDbProcessEventsAllowed());
     m_dock->setProject(nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestProjectTreeDock::keysRenameAndRemove()
+{
+    // A click on a selected item selects, as desktop trees do; F2 renames and Delete asks
+    // before it removes.
+    struct Asking : TreeTestDialogs
+    {
+        bool question(const QString &, const QString &, const QString &text, bool, const QString &) override
+        {
+            asked << text;
+            return false;
+        }
+        QStringList asked;
+    } dialogs;
+    ProjectTree *tree = m_dock->tree();
+    m_dock->show();
+    QApplication::setActiveWindow(m_dock.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_dock.get()));
+    tree->setFocus();
+    select({"Poços/W1"});
+    const QRect rect = tree->visualRect(path("Poços/W1"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    auto editing = [tree] {
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        return editor && tree->isAncestorOf(editor);
+    };
+    QVERIFY(!editing());
+    QTest::keyClick(tree, Qt::Key_Delete);
+    QCOMPARE(dialogs.asked.size(), 1);
+    QVERIFY(path("Poços/W1").isValid());
+    QTest::keyClick(tree, Qt::Key_F2);
+    QTRY_VERIFY(editing());
+}
+
+void TestProjectTreeDock::selectDataOpensTheSelector()
+{
+    // "Selecionar dados..." asks the display selector (the data list dialog) for the project's data.
+    struct Selector : DisplayDataSelector
+    {
+        QVariantList selectDisplayData(Project *p, const QString &type, DisplayOrgManager *o) override
+        {
+            project = p;
+            typeName = type;
+            owner = o;
+            return {type, 0x8, QVariant::fromValue(PdmId(7))};
+        }
+        QVariantList selectTemplateData(Project *, int, DisplayOrgManager *) override { return {}; }
+        Project *project = nullptr;
+        DisplayOrgManager *owner = nullptr;
+        QString typeName;
+    } selector;
+    ModalAnswerer boxes;
+    DisplayDataSelector::setCurrent(&selector);
+    QtActionData data;
+    data.parameters = {QStringLiteral("CurveStatsTableDisplay"), 0x8};
+    m_dock->dataActions()->selectDataTriggered(data, false);
+    DisplayDataSelector::setCurrent(nullptr);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(selector.typeName, QStringLiteral("CurveStatsTableDisplay"));
+    QCOMPARE(selector.project, m_fixture->project.get());
+    QCOMPARE(selector.owner, m_organiser.get());
+    QCOMPARE(data.parameters,
+             (QVariantList{QStringLiteral("CurveStatsTableDisplay"), 0x8, QVariant::fromValue(PdmId(7))}));
 }
 
 QTEST_MAIN(TestProjectTreeDock)

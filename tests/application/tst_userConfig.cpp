@@ -27,6 +27,8 @@ private slots:
     void defaultUserNameFallsBack();
     void smallServices();
     void settingsPlace();
+    void datesInTheInterfaceLanguage_data();
+    void datesInTheInterfaceLanguage();
 
 private:
     void writeFile(const QByteArray &text);
@@ -219,6 +221,25 @@ void TstUserConfig::settingsPlace()
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Xelvo Sistemas"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Zorna"));
     QCOMPARE(QSettings().fileName(), m_sandbox.path() + QStringLiteral("/Xelvo Sistemas/Zorna.conf"));
+}
+
+void TstUserConfig::datesInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "19-dez.-2026 10:05";
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "19-Dec-2026 10:05";
+}
+
+void TstUserConfig::datesInTheInterfaceLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QString shown = displayDateTime(QDateTime(QDate(2026, 12, 19), QTime(10, 5)));
+    QLocale::setDefault(before);
+    QCOMPARE(shown, text);
 }
 
 QTEST_MAIN(TstUserConfig)

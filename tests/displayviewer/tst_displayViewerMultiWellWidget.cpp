@@ -170,7 +170,7 @@ void TstDisplayViewerMultiWellWidget::toolBar()
     QStringList kinds;
     for (QAction *action : v->viewerAction(DisplayViewerMultiWellWidget::InsertAct)->menu()->actions())
         kinds << action->text();
-    QCOMPARE(kinds, (QStringList{"Inserir profundidade", "Inserir perfil", "Inserir litologia", "Inserir ihc",
+    QCOMPARE(kinds, (QStringList{"Inserir profundidade", "Inserir perfil", "Inserir litologia", "Inserir IHC",
                                  "Inserir marcadores", "Inserir imagem", "Inserir bioestratigrafia", "Inserir camadas"}));
     QStringList datum;
     for (QAction *action : v->viewerAction(DisplayViewerMultiWellWidget::DatumAct)->menu()->actions())
@@ -240,11 +240,12 @@ void TstDisplayViewerMultiWellWidget::scaleList_data()
 {
     QTest::addColumn<int>("current");
     QTest::addColumn<QList<int>>("scales");
-    QTest::newRow("none") << 0 << QList<int>{10, 100};
-    QTest::newRow("between") << 50 << QList<int>{10, 50, 100};
-    QTest::newRow("listed") << 100 << QList<int>{10, 100};
-    QTest::newRow("above") << 500 << QList<int>{10, 100, 500};
-    QTest::newRow("below") << 5 << QList<int>{5, 10, 100};
+    // The close-ups and the usual well-log scales.
+    QTest::newRow("none") << 0 << QList<int>{10, 100, 200, 500, 1000, 2000, 5000};
+    QTest::newRow("between") << 50 << QList<int>{10, 50, 100, 200, 500, 1000, 2000, 5000};
+    QTest::newRow("listed") << 1000 << QList<int>{10, 100, 200, 500, 1000, 2000, 5000};
+    QTest::newRow("above") << 10000 << QList<int>{10, 100, 200, 500, 1000, 2000, 5000, 10000};
+    QTest::newRow("below") << 5 << QList<int>{5, 10, 100, 200, 500, 1000, 2000, 5000};
 }
 
 void TstDisplayViewerMultiWellWidget::scaleList()

@@ -385,7 +385,7 @@ void TstDisplayViewerWellActions::toolBarAndMenuOrder()
     for (QAction *action : inserts->actions())
         sub << action->text();
     QCOMPARE(sub, (QStringList{QStringLiteral("Inserir profundidade"), QStringLiteral("Inserir perfil"),
-                               QStringLiteral("Inserir litologia"), QStringLiteral("Inserir ihc"),
+                               QStringLiteral("Inserir litologia"), QStringLiteral("Inserir IHC"),
                                QStringLiteral("Inserir marcadores")}));
     // The standard tools come first, the same in both.
     QVERIFY(!v->toolBar()->actions().first()->isSeparator());

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -101,22 +102,28 @@ private slots:
         QCOMPARE(picked->name(), QStringLiteral("Outro"));
     }
 
-    // The delegate over a table: the popup opens at the cell; what it commits when it hides is
-    // the chosen key, or an invalid value when none was chosen.
+    // The delegate over a table: the popup opens at the cell; what it commits, once, is the
+    // chosen key (a double click, or a click and Enter), an invalid value when none was chosen;
+    // Escape commits nothing. A second commit of a closed editor would warn on the console.
     void delegate_data()
     {
         QTest::addColumn<QString>("cellKey");
         QTest::addColumn<QString>("pick");
+        QTest::addColumn<QString>("finish");
         QTest::addColumn<QString>("written");
-        QTest::newRow("empty, closed") << "" << "" << "<invalid>";
-        QTest::newRow("empty, marker picked") << "" << "M2" << "M2";
-        QTest::newRow("kept, type clicked") << "M1" << "T" << "M1";
+        QTest::newRow("empty, closed") << "" << "" << "hide" << "<invalid>";
+        QTest::newRow("empty, marker picked") << "" << "M2" << "double click" << "M2";
+        QTest::newRow("kept, type clicked") << "M1" << "T" << "double click" << "M1";
+        QTest::newRow("empty, click and Enter") << "" << "M2" << "Enter" << "M2";
+        QTest::newRow("kept, click and Escape") << "M1" << "M2" << "Escape" << "<none>";
     }
     void delegate()
     {
         QFETCH(QString, cellKey);
         QFETCH(QString, pick);
+        QFETCH(QString, finish);
         QFETCH(QString, written);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("commitData")));
         MarkerTestProject p;
         const QString m1 = p.marker("M1", "T", 1.0);
         const QString m2 = p.marker("M2", "T", 2.0);
@@ -134,14 +141,25 @@ private slots:
         view.edit(model.index(0, 0));
         PdmMarkerPickerDialog *picker = nullptr;
         QTRY_VERIFY((picker = visiblePicker()) != nullptr);
-        if (!pick.isEmpty()) {
-            QTreeWidgetItem *item = pickerItem(picker->tree(), pick);
-            QVERIFY(item);
+        QTreeWidgetItem *item = pick.isEmpty() ? nullptr : pickerItem(picker->tree(), pick);
+        QVERIFY(pick.isEmpty() || item);
+        if (finish == QLatin1String("double click")) {
             emit picker->tree()->itemDoubleClicked(item, 0);
+        } else if (item) {
+            // What a click on the row does (the popup's rows are not laid out offscreen).
+            picker->tree()->setCurrentItem(item);
+            QTest::keyClick(picker->tree(), finish == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
         }
-        if (picker->isVisible())
+        // Closed from outside (a click elsewhere hides the popup) when nothing closed it.
+        if (picker->isVisible() && (finish == QLatin1String("hide") || finish == QLatin1String("double click")))
             picker->hide();
-        QTRY_COMPARE(model.written.size(), 1);
+        QTRY_VERIFY(!visiblePicker());
+        QTest::qWait(50);
+        if (written == QLatin1String("<none>")) {
+            QCOMPARE(model.written.size(), 0);
+            return;
+        }
+        QCOMPARE(model.written.size(), 1);
         QCOMPARE(model.roles.first(), int(Qt::EditRole));
         const QVariant value = model.written.first();
         if (written == "<invalid>")

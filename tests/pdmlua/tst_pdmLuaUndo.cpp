@@ -493,8 +493,13 @@ void tst_PdmLuaUndo::findAndWorkUnits_data()
     QTest::newRow("work unit feet")
         << setup + "idx:setUnit('m') local ok = idx:setWorkUnit('ft') "
                    "return ok, string.format('%.5f', idx:at(1)), string.format('%.4f', idx:toWorkUnit(1)), "
-                   "idx:fromWorkUnit(idx:toWorkUnit(1)), idx:find(idx:toWorkUnit(101), 'exact')"
+                   "idx:fromWorkUnit(idx:toWorkUnit(1)), idx:find(101, 'exact')"
         << "true,328.08399,3.2808,1,2";
+    // find and spacing read the index as its data vector shows it, in the vector's work unit.
+    QTest::newRow("find and spacing in the data vector's work unit")
+        << setup + "idx:setUnit('m') idx:setWorkUnit('km') idx:data():setWorkUnit('ft') "
+                   "return idx:find(101 / 0.3048, 'exact'), string.format('%.4f', idx:spacing())"
+        << "2,3.2808";
     QTest::newRow("work unit shared by two views")
         << setup + "idx:setUnit('m') idx:data():setWorkUnit('ft') return string.format('%.3f', idx:data():at(1))"
         << "328.084";
@@ -521,7 +526,7 @@ void tst_PdmLuaUndo::findAndWorkUnits_data()
         << setup + "idx:setUnit('m') idx:setWorkUnit('cm') local t = {} "
                    "for p, v in idx:values() do t[#t + 1] = p .. '=' .. v end "
                    "return table.concat(t, ' '), idx:toWorkUnit(2), idx:fromWorkUnit(250), "
-                   "idx:find(10100, 'exact'), idx:workUnit()"
+                   "idx:find(101, 'exact'), idx:workUnit()"
         << "1=10000 2=10100 3=10200,200,2.5,2,cm";
     QTest::newRow("values gives its iterator and a context")
         << setup + "local f, context = idx:values('valid') return type(f), type(context), select('#', f(context))"
@@ -543,6 +548,9 @@ void tst_PdmLuaUndo::findAndWorkUnits()
     QFETCH(QString, code);
     QFETCH(QString, expected);
     PdmLuaTstModel model;
+    // A regular spacing of 1 m for the rows that read it (no script can set one).
+    if (code.contains(QLatin1String("spacing()")))
+        qobject_cast<PdmNumericIndex *>(model.run1->index().data())->setSpacing(1.0);
     PdmLuaTstEnv t(model, PDML_WRITE_ALL);
     QVERIFY(t.ready);
     QString got = t.eval(code);
@@ -616,11 +624,11 @@ void tst_PdmLuaUndo::deviatedWellFrame_data()
         << setup + "idx:setWorkTvd(true) idx:insert(1, -50)"
         << "ERRO: Profundidade -50 fora da trajetória do poço na chamada a insert()" << untouched;
     // find searches measured depths in the work unit: a converted value goes back through fromWork.
-    QTest::newRow("find in the work frame")
+    // find reads the data vector's values (no work unit on it here), whatever the index's frame.
+    QTest::newRow("find beside a work frame")
         << setup + "idx:setWorkUnit('ft') idx:setWorkDatum('meansealevel') idx:setWorkTvd(true) "
-                   "return idx:find(idx:toWorkUnit(250), 'exact'), "
-                   "idx:find(idx:toWorkUnit(idx:fromWork(idx:at(3))), 'exact'), "
-                   "idx:find(idx:toWorkUnit(idx:fromWork(600)), 'next')"
+                   "return idx:find(250, 'exact'), idx:find(idx:fromWork(idx:at(3)), 'exact'), "
+                   "idx:find(idx:fromWork(600), 'next')"
         << "3,3,3" << untouched;
     QTest::newRow("values while the loop shortens the index")
         << setup + "idx:setWorkTvd(true) local t = {} for p, v in idx:values() do "

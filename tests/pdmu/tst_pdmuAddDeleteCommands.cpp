@@ -182,6 +182,7 @@ private slots:
     void registryBeforeSignalOnRedo_data();
     void registryBeforeSignalOnRedo();
     void bigWell();
+    void removedWellBackInPlace();
     void childrenOrder();
     void withoutOwner_data();
     void withoutOwner();
@@ -439,6 +440,26 @@ void tst_PdmuAddDeleteCommands::registryBeforeSignalOnRedo()
     disconnect(connection);
     QCOMPARE(announced, 1);
     QCOMPARE(missing, 0);
+}
+
+// An undone removal puts the well back where it stood in the project's list, not at the end.
+void tst_PdmuAddDeleteCommands::removedWellBackInPlace()
+{
+    auto ids = [this] {
+        QList<PdmId> out;
+        for (const PdmWellHandle &well : m_project->wells())
+            out << well.id();
+        return out;
+    };
+    const QList<PdmId> before = ids();
+    QCOMPARE(before, (QList<PdmId>{m_w2->id(), m_w1->id()}));
+    m_undo->pushCommand(new PdmuDelWellCommand(m_dm.get(), m_project, m_w2));
+    QCOMPARE(ids(), QList<PdmId>{m_w1->id()});
+    m_undo->undoStack()->undo();
+    QCOMPARE(ids(), before);
+    m_undo->undoStack()->redo();
+    m_undo->undoStack()->undo();
+    QCOMPARE(ids(), before);
 }
 
 // 50 curve groups of the three index kinds, 50 zones, attribute groups, and vertices in two

@@ -184,8 +184,8 @@ void tst_PdmuZoneCommands::addOfHeldZoneChangesNothing()
     QCOMPARE(m.snapshot(), before);
 }
 
-// The zone returns to the same well's list and to the registry as the same object. The well
-// can only append, so a zone removed from the middle comes back last.
+// The zone returns to the same well's list, at the place it had, and to the registry as the same
+// object.
 void tst_PdmuZoneCommands::removedZoneComesBack()
 {
     TstZoneModel m;
@@ -198,7 +198,7 @@ void tst_PdmuZoneCommands::removedZoneComesBack()
     QVERIFY(!m.dm->isRegistered(id));
 
     undo.undoStack()->undo();
-    QCOMPARE(m.zoneIds(), (QList<PdmId>{m.z2->id(), id}));
+    QCOMPARE(m.zoneIds(), (QList<PdmId>{id, m.z2->id()}));
     QCOMPARE(m.dm->object(id), PdmSharedBaseObject(m.z1));
     QCOMPARE(m.z1->well(), m.well);
 

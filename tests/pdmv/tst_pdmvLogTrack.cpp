@@ -142,11 +142,11 @@ void tst_PdmvLogTrack::firstLogTitlesIndexAxis()
     PDMV_STACK_BALANCED(env(), QVERIFY(m_track->addLog(m_well.gr, 0, &error)));
     const QString gr = m_well.gr->id().toString();
     QCOMPARE(log(), QStringList({QStringLiteral("addLog(0, %1, gr)").arg(gr), QStringLiteral("setLogAxeTitle(0, Indice)"),
-                                 QStringLiteral("setLogAxeTitle(1, GR)")}));
+                                 QStringLiteral("setLogAxeTitle(1, GR (gAPI))")}));
     clearLog();
     PDMV_STACK_BALANCED(env(), QVERIFY(m_track->addLog(m_well.nphi, 0, &error)));
     QCOMPARE(log(), QStringList({QStringLiteral("addLog(0, %1, nphi)").arg(m_well.nphi->id().toString()),
-                                 QStringLiteral("setLogAxeTitle(2, NPHI)")}));
+                                 QStringLiteral("setLogAxeTitle(2, NPHI (v/v))")}));
     QCOMPARE(m_track->numYAxes(), 2);
     // The source the script received is the curve's, in the display's index unit.
     auto *source = dynamic_cast<PdmvLogDataSrc *>(m_track->yAxe(1)->series().front()->data());
@@ -163,7 +163,7 @@ void tst_PdmvLogTrack::semanticDigitsFormatTheValueAxis()
     clearLog();
     PDMV_STACK_BALANCED(env(), QVERIFY(m_track->addLog(m_well.nphi, 0, &error)));
     QCOMPARE(log(), QStringList({QStringLiteral("addLog(0, %1, nphi)").arg(m_well.nphi->id().toString()),
-                                 QStringLiteral("setLogAxeTitle(2, NPHI)"), QStringLiteral("setLogAxeFormat(2, %2v)"), QStringLiteral("setLogAxeTipFormat(2, %2v)")}));
+                                 QStringLiteral("setLogAxeTitle(2, NPHI (v/v))"), QStringLiteral("setLogAxeFormat(2, %2v)"), QStringLiteral("setLogAxeTipFormat(2, %2v)")}));
 }
 
 void tst_PdmvLogTrack::addLogsSendsEveryDimension()
@@ -176,9 +176,10 @@ void tst_PdmvLogTrack::addLogsSendsEveryDimension()
     const QString gr = QString::number(m_well.gr->id().value());
     const QString res = QString::number(m_well.res->id().value());
     QCOMPARE(log(), QStringList({QStringLiteral("addLogs(4, 0,0,1,2, gr,res,res,res, %1,%2,%2,%2)").arg(gr, res),
-                                 QStringLiteral("setLogAxeTitle(0, Indice)"), QStringLiteral("setLogAxeTitle(1, GR)"),
-                                 QStringLiteral("setLogAxeTitle(2, RES (RASA))"),
-                                 QStringLiteral("setLogAxeTitle(3, RES (MEDIA))"), QStringLiteral("setLogAxeTitle(4, RES (2))")}));
+                                 QStringLiteral("setLogAxeTitle(0, Indice)"), QStringLiteral("setLogAxeTitle(1, GR (gAPI))"),
+                                 QStringLiteral("setLogAxeTitle(2, RES (RASA) (ohm.m))"),
+                                 QStringLiteral("setLogAxeTitle(3, RES (MEDIA) (ohm.m))"),
+                                 QStringLiteral("setLogAxeTitle(4, RES (2) (ohm.m))")}));
     QCOMPARE(m_track->curveList().size(), 4);
     QCOMPARE(m_track->curveList().at(3), (PdmvCurveDim{m_well.res, 2}));
     // No number formats from the list form, and nothing sent for an empty list.

@@ -135,12 +135,19 @@ PdmSharedCurve tst_PdmvLogTrackScript::curveNamed(const QString &name) const
     return m_well.res;
 }
 
-// The titles of the value axes in the track's order.
+// The titles of the value axes in the track's order, less the unit each one ends with (the
+// fixture's curves are in gAPI, g/cm3, v/v and ohm.m).
 QStringList tst_PdmvLogTrackScript::order() const
 {
     QStringList out;
-    for (int i = 0; i < m_track->numYAxes(); ++i)
-        out << QString::fromStdString(m_track->yAxe(i)->nameExt());
+    for (int i = 0; i < m_track->numYAxes(); ++i) {
+        QString title = QString::fromStdString(m_track->yAxe(i)->nameExt());
+        for (const char *unit : {" (gAPI)", " (g/cm3)", " (v/v)", " (ohm.m)"}) {
+            if (title.endsWith(QLatin1String(unit)))
+                title.chop(int(qstrlen(unit)));
+        }
+        out << title;
+    }
     return out;
 }
 
@@ -193,7 +200,7 @@ void tst_PdmvLogTrackScript::fieldsAndAreas()
     QCOMPARE(source->curve(), PdmSharedCurve(m_well.gr));
     QCOMPARE(m_track->seriesIndex(series), 0);
     QVERIFY(m_track->xAxe()->hasSeries(series));
-    QCOMPARE(QString::fromStdString(value->nameExt()), QStringLiteral("GR"));
+    QCOMPARE(QString::fromStdString(value->nameExt()), QStringLiteral("GR (gAPI)"));
     QCOMPARE(m_track->curveList(), (QList<PdmvCurveDim>{{m_well.gr, 0}}));
     // Line breaks at invalid samples, as a log is drawn.
     QVERIFY(!static_cast<SgLineSeries *>(series)->interpolationMode());

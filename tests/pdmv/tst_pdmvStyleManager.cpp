@@ -671,8 +671,8 @@ void TstPdmvStyleManager::workUnitAndNames()
     SgAxe *axe = nullptr;
     SgLineSeries *series = seriesOf(1, m_well.rhob, 0, &axe);
     QVERIFY(series);
-    // The track titles its new axis with the log's name.
-    QCOMPARE(QString::fromStdString(axe->nameExt()), QStringLiteral("RHOB"));
+    // The track titles its new axis with the log's name and the unit its values are drawn in.
+    QCOMPARE(QString::fromStdString(axe->nameExt()), QStringLiteral("RHOB (g/cm3)"));
     const QString set = QStringLiteral("StyleManagerSetStyle('%1', '") + key(1) + QStringLiteral("', WD.tracks[2].logs[1].axe, %2)");
     QVERIFY(run(set.arg("WORK_UNIT", "'kg/m3'")));
     QCOMPARE(QString::fromStdString(axe->nameExt()), QStringLiteral("RHOB (kg/m3)"));

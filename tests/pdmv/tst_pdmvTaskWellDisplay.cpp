@@ -222,7 +222,7 @@ void TstPdmvTaskWellDisplay::rightClickInsertsThroughTheMenu()
     QCOMPARE(tasks->currentMode(), int(Sg::IM_TIP));
     QSignalSpy inserted(tasks->trackTask(), &PdmvTaskWellDisplay::insertTrack);
     QSignalSpy selected(tasks->trackTask(), &PdmvTaskWellDisplay::trackSelected);
-    tstSeam.choose = QStringList{QStringLiteral("Inserir a direita"), QStringLiteral("Perfil")};
+    tstSeam.choose = QStringList{QStringLiteral("Inserir à direita"), QStringLiteral("Perfil")};
     // A real right click on the canvas, at the second header.
     PdmvCanvas *canvas = m_scene->scroll->canvas();
     const QPoint widget = m_scene->imagePoint(PdmvTestWellScene::centre(header(1)));
@@ -264,11 +264,11 @@ void TstPdmvTaskWellDisplay::menuStates_data()
     QTest::newRow("move right of first") << QStringList{depth, log} << 0 << "Mover para direita" << true;
     QTest::newRow("move right of last") << QStringList{depth, log} << 1 << "Mover para direita" << false;
     QTest::newRow("move left of last") << QStringList{depth, log} << 1 << "Mover para esquerda" << true;
-    QTest::newRow("insert left of first depth") << QStringList{depth, log} << 0 << "Inserir a esquerda" << false;
-    QTest::newRow("insert right of first depth") << QStringList{depth, log} << 0 << "Inserir a direita" << true;
-    QTest::newRow("insert right of last depth") << QStringList{log, depth} << 1 << "Inserir a direita" << false;
-    QTest::newRow("insert left of last depth") << QStringList{log, depth} << 1 << "Inserir a esquerda" << true;
-    QTest::newRow("insert left of a log") << QStringList{log, log} << 0 << "Inserir a esquerda" << true;
+    QTest::newRow("insert left of first depth") << QStringList{depth, log} << 0 << "Inserir à esquerda" << false;
+    QTest::newRow("insert right of first depth") << QStringList{depth, log} << 0 << "Inserir à direita" << true;
+    QTest::newRow("insert right of last depth") << QStringList{log, depth} << 1 << "Inserir à direita" << false;
+    QTest::newRow("insert left of last depth") << QStringList{log, depth} << 1 << "Inserir à esquerda" << true;
+    QTest::newRow("insert left of a log") << QStringList{log, log} << 0 << "Inserir à esquerda" << true;
     QTest::newRow("depth left with a depth track") << QStringList{depth, log} << 1 << "depthLeft" << false;
     QTest::newRow("depth right with a depth track") << QStringList{depth, log} << 1 << "depthRight" << false;
     QTest::newRow("depth left without") << QStringList{log, log} << 1 << "depthLeft" << true;
@@ -315,11 +315,11 @@ void TstPdmvTaskWellDisplay::depthEntriesAtTheEnds()
     PdmvTaskWellDisplay *task = m_scene->tasks->trackTask();
     QSignalSpy inserted(task, &PdmvTaskWellDisplay::insertTrack);
     m_scene->tasks->setInteraction(Sg::IM_TIP);
-    tstSeam.choose = QStringList{QStringLiteral("Inserir a esquerda"), QStringLiteral("Profundidade")};
+    tstSeam.choose = QStringList{QStringLiteral("Inserir à esquerda"), QStringLiteral("Profundidade")};
     click(header(0), 2);
-    tstSeam.choose = QStringList{QStringLiteral("Inserir a direita"), QStringLiteral("Profundidade")};
+    tstSeam.choose = QStringList{QStringLiteral("Inserir à direita"), QStringLiteral("Profundidade")};
     click(header(2), 2);
-    tstSeam.choose = QStringList{QStringLiteral("Inserir a esquerda"), QStringLiteral("Profundidade")};
+    tstSeam.choose = QStringList{QStringLiteral("Inserir à esquerda"), QStringLiteral("Profundidade")};
     click(header(1), 2);
     QCOMPARE(inserted.size(), 3);
     QCOMPARE(inserted.at(0), QList<QVariant>({0, QStringLiteral("LeftDepthTrack"), -1}));
@@ -494,7 +494,7 @@ void TstPdmvTaskWellDisplay::unknownTracksAreSkipped()
     QSignalSpy selected(task, &PdmvTaskWellDisplay::trackSelected);
     QSignalSpy inserted(task, &PdmvTaskWellDisplay::insertTrack);
     m_scene->tasks->setInteraction(Sg::IM_TIP);
-    tstSeam.choose = QStringList{QStringLiteral("Inserir a esquerda"), QStringLiteral("Perfil")};
+    tstSeam.choose = QStringList{QStringLiteral("Inserir à esquerda"), QStringLiteral("Perfil")};
     click(header(2), 2);
     QCOMPARE(selected.last(), QList<QVariant>({2, -1}));
     QCOMPARE(inserted.size(), 1);

@@ -455,8 +455,8 @@ void TstPdmvTemplateWriter::axisSubdivision_data()
     QTest::newRow("10 by 2.5") << 10.0 << 2.5 << false << "%g" << "axeSubdivision = 3,";
     QTest::newRow("no minor step") << 10.0 << 0.0 << false << "%g" << "axeSubdivision = 0,";
     QTest::newRow("logarithmic") << 10.0 << 2.0 << true << "%g" << "axeSubdivision = 0,";
-    // The label rounds the step; the number beside it does not.
-    QTest::newRow("rounding format") << 0.5 << 0.1 << false << "%.0f" << "axeInterval = '0',\naxeStep = 0.5,";
+    // The label of the step carries the step's decimals, whatever the format's.
+    QTest::newRow("rounding format") << 0.5 << 0.1 << false << "%.0f" << "axeInterval = '0.5',\naxeStep = 0.5,";
     QTest::newRow("negative step") << -10.0 << 2.0 << false << "%g" << "axeInterval = '10',\naxeStep = 10,";
 }
 

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,6 +23,8 @@ private slots:
     void reorder_data();
     void reorder();
     void closedWithoutOk();
+    void cancelAndEscape_data();
+    void cancelAndEscape();
 
 private:
     QList<PdmSharedWell> wells(const QStringList &names);
@@ -131,6 +134,37 @@ void TstPdmvWellOrderDlg::closedWithoutOk()
         dialog.reject();
     }
     QCOMPARE(names(list), names(original));
+    QCOMPARE(list, original);
+}
+
+void TstPdmvWellOrderDlg::cancelAndEscape_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancelar") << false;
+    QTest::newRow("Escape") << true;
+}
+
+void TstPdmvWellOrderDlg::cancelAndEscape()
+{
+    // Ok is the default button; Cancelar and Escape reject, so the caller opens no display.
+    QFETCH(bool, escape);
+    QList<PdmSharedWell> list = wells({"North", "East"});
+    const QList<PdmSharedWell> original = list;
+    PdmvWellOrderDlg dialog(&list, nullptr);
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("okBtn"));
+    auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("cancelBtn"));
+    QVERIFY(ok && cancel);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
+    dialog.findChild<QListWidget *>(QStringLiteral("wellListWidget"))->setCurrentRow(1);
+    dialog.findChild<QPushButton *>(QStringLiteral("upBtn"))->click();
+    QTimer::singleShot(0, &dialog, [&] {
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            cancel->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     QCOMPARE(list, original);
 }
 

@@ -254,11 +254,14 @@ void TstSgScale::autoFormat_data()
     QTest::newRow("1M 0.5") << "%1M" << 0.0 << 5.0 << 0.5 << "%.2f" << 0 << 1.5 << "1.50";
     QTest::newRow("3P 9.7") << "%3P" << 0.3 << 9.7 << 1.0 << "%.2f" << 0 << 2.0 << "2.00";
     QTest::newRow("3p 0.3") << "%3p" << 0.3 << 9.7 << 1.0 << "%.3f" << 0 << 2.0 << "2.000";
-    QTest::newRow("v") << "%v" << 0.0 << 1.0 << 0.1 << "%.0f" << 0 << 2.4 << "2";
+    QTest::newRow("v") << "%v" << 0.0 << 10.0 << 1.0 << "%.0f" << 0 << 2.4 << "2";
+    // Fewer decimals than the step has would print neighbouring marks alike: the step's win.
+    QTest::newRow("v, step 0.1") << "%v" << 0.0 << 1.0 << 0.1 << "%.1f" << 0 << 2.4 << "2.4";
     QTest::newRow("2v") << "%2v" << 0.0 << 1.0 << 0.1 << "%.*f" << 2 << 2.4 << "2.40";
     QTest::newRow("with unit") << "%M m" << 0.0 << 1.0 << 0.25 << "%.2f m" << 0 << 0.75 << "0.75 m";
     QTest::newRow("no directive") << "m" << 0.0 << 1.0 << 0.25 << "m" << 0 << 0.75 << "m";
-    QTest::newRow("plain conversion") << "%5.1f" << 0.0 << 1.0 << 0.25 << "%5.1f" << 0 << 0.75 << "  0.8";
+    QTest::newRow("plain conversion") << "%5.1f" << 0.0 << 1.0 << 0.5 << "%5.1f" << 0 << 0.75 << "  0.8";
+    QTest::newRow("plain conversion, step 0.25") << "%5.1f" << 0.0 << 1.0 << 0.25 << "%5.2f" << 0 << 0.75 << " 0.75";
     QTest::newRow("percent pair") << "100%% %M" << 0.0 << 1.0 << 0.25 << "100%% %.2f" << 0 << 0.5 << "100% 0.50";
 }
 
@@ -292,7 +295,8 @@ void TstSgScale::hostileTemplates_data()
     QTest::newRow("%M%M") << "%M%M" << "2.50%M";
     QTest::newRow("%500f") << "%500f" << "%500f";
     QTest::newRow("%*s") << "%*s" << "%*s";
-    QTest::newRow("%.*f without precision") << "%.*f" << "2";
+    // Without a precision the step's decimals (0.25) tell the marks apart.
+    QTest::newRow("%.*f without precision") << "%.*f" << "2.50";
 }
 
 void TstSgScale::hostileTemplates()

@@ -8,6 +8,13 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <map>
+#include <string>
+
+class DisplayOrgManager;
+class Project;
+class SgPattern;
+
 class PdmSemanticManager;
 class PdmfmFileManager;
 class QWidget;
@@ -34,8 +41,10 @@ public:
     // A dialog of another subsystem with the objects it acts on (ids, names); false when it
     // was not shown or was cancelled.
     virtual bool openDialog(const QString &name, const QVariantList &objects);
-    // The data chosen for a display kind; false when cancelled.
-    virtual bool selectData(const QString &displayType, QVariantList *selected);
+    // The data chosen for a display kind among the project's (the display selector's list:
+    // type name, type bits, ids); false when cancelled.
+    virtual bool selectData(const QString &displayType, QVariantList *selected, Project *project,
+                            DisplayOrgManager *owner);
     // A Yes/No question (No the default) whose answer the user may remember under key; true for
     // Yes. Without rememberBox the answer cannot be remembered; rememberText replaces the
     // check box's own text.
@@ -55,8 +64,10 @@ public:
     // every semantic.
     virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
 
-    // The style editor on a style text with the parts it offers; false when cancelled.
-    virtual bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle);
+    // The style editor on a style text with the parts it offers, its brush patterns from the
+    // lithology patterns (may be null); false when cancelled.
+    virtual bool editStyle(const QString &oldStyle, bool pen, bool brush, bool font,
+                           const std::map<std::string, SgPattern *> *patterns, QString *newStyle);
     // The gradient editor of raster map styles; false when cancelled.
     virtual bool editGradient(const QString &oldStyle, QString *newStyle);
     // The choice of a saved lithology mapping; false when cancelled.

@@ -31,8 +31,9 @@ public:
     ~OpenTemplateDialog() override;
 
     // The path of the template chosen; empty when cancelled or when the default entry is chosen.
+    // accepted: false when the user cancelled. The dialog centres on parent's window.
     static QString selectDisplayTemplate(PdmfmFileManager *fileManager, const QString &fileKind,
-                                         int allowedLocations, QWidget *parent);
+                                         int allowedLocations, QWidget *parent, bool *accepted = nullptr);
 
     // The path of the current item of the current tab; empty for the default entry.
     QString currentTemplatePath() const;

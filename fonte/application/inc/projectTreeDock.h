@@ -49,6 +49,8 @@ public:
 
 public slots:
     void showContextMenu(const QPoint &pos);
+    // Triggers the context menu's entry of that code for the selection when it is enabled there.
+    bool triggerSelectionAction(int code);
     void execDefaultAction(const QModelIndex &index);
 
 private:

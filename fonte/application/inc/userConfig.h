@@ -6,6 +6,7 @@
 #include "defaultUserName.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +33,8 @@ public:
 
 // The QDateTime format of dates shown in the project dialogs and the About box.
 ZORNAAPP_EXPORT QString dateTimeDisplayFormat();
+// A date and time in that format, month names in the interface language (the default locale).
+ZORNAAPP_EXPORT QString displayDateTime(const QDateTime &dateTime);
 // Whether the main window restores the project's saved state ("loadProjectState").
 ZORNAAPP_EXPORT bool loadProjectStateSetting();
 

@@ -237,6 +237,9 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     // Qt 6 reads source texts and translations as UTF-8 already.
     const CommandLineOptions options(arguments);
+    // Month names and numbers of the interface language.
+    if (options.language.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // Lua's math.random draws from the C generator.
     std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
     // The folders object serves everything until the process ends.

@@ -1,6 +1,7 @@
 #include "dataActionDialogs.h"
 
 #include "callStack.h"
+#include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
 #include "pdmfmFileManager.h"
@@ -66,11 +67,17 @@ bool DataActionDialogs::openDialog(const QString &name, const QVariantList &)
     return false;
 }
 
-bool DataActionDialogs::selectData(const QString &displayType, QVariantList *)
+bool DataActionDialogs::selectData(const QString &displayType, QVariantList *selected, Project *project,
+                                   DisplayOrgManager *owner)
 {
     CALL_STACK_SCOPE("DataActionDialogs::selectData");
-    QMessageBox::information(nullptr, displayType, notAvailableText(), QMessageBox::Ok);
-    return false;
+    if (!project)
+        return false;
+    const QVariantList chosen = DisplayDataSelector::current()->selectDisplayData(project, displayType, owner);
+    if (chosen.isEmpty())
+        return false;
+    *selected = chosen;
+    return true;
 }
 
 bool DataActionDialogs::question(const QString &key, const QString &title, const QString &text, bool rememberBox,
@@ -125,10 +132,11 @@ bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRo
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool DataActionDialogs::editStyle(const QString &oldStyle, bool pen, bool brush, bool font, QString *newStyle)
+bool DataActionDialogs::editStyle(const QString &oldStyle, bool pen, bool brush, bool font,
+                                  const std::map<std::string, SgPattern *> *patterns, QString *newStyle)
 {
     CALL_STACK_SCOPE("DataActionDialogs::editStyle");
-    SgStyleEditionDlg dialog(oldStyle, false, pen, brush, font, nullptr);
+    SgStyleEditionDlg dialog(oldStyle, false, pen, brush, font, patterns, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *newStyle = dialog.styleText();

@@ -266,7 +266,8 @@ void DataActions::selectDataTriggered(QtActionData &data, bool)
         return;
     QVariantList chosen;
     // Cancelled: the caller's list stays as it was; accepted: it holds only the choice.
-    if (DataActionDialogs::instance()->selectData(data.parameters.first().toString(), &chosen))
+    DisplayOrgManager *owner = m_displayTab ? m_displayTab->manager() : nullptr;
+    if (DataActionDialogs::instance()->selectData(data.parameters.first().toString(), &chosen, m_project, owner))
         data.parameters = chosen;
 }
 

@@ -39,6 +39,9 @@ void DataActions::styleTriggered(const QtActionData &data, bool)
         return;
     PdmDataManager *dm = m_project->dataManager();
     DataActionDialogs *dialogs = DataActionDialogs::instance();
+    // Brushes offer the lithology patterns, as the displays draw them.
+    LithologyManager *lithology = m_project->lithologyManager();
+    const std::map<std::string, SgPattern *> *patterns = lithology ? lithology->patternTable() : nullptr;
     const int mask = maskOf(data);
     if (mask == dataItemTypeBit(SectionItemType)) {
         const PdmSharedSection section = dm->typedObject<PdmSection>(ids.first());
@@ -46,7 +49,7 @@ void DataActions::styleTriggered(const QtActionData &data, bool)
             return;
         const QString oldStyle = section->objectAttribute(QStringLiteral("style")).toString();
         QString newStyle;
-        if (dialogs->editStyle(oldStyle, true, false, false, &newStyle) && newStyle != oldStyle)
+        if (dialogs->editStyle(oldStyle, true, false, false, patterns, &newStyle) && newStyle != oldStyle)
             PdmuUndoManager::instance()->pushCommand(new PdmuUpdSectionPropertiesCommand::SetSectionStyle(section, newStyle));
     } else if (mask == dataItemTypeBit(CurveGroupItemType)) {
         const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(ids.first());
@@ -72,7 +75,7 @@ void DataActions::styleTriggered(const QtActionData &data, bool)
             }
             accepted = dialogs->editGradient(oldStyle, &newStyle);
         } else {
-            accepted = dialogs->editStyle(oldStyle, true, true, false, &newStyle);
+            accepted = dialogs->editStyle(oldStyle, true, true, false, patterns, &newStyle);
         }
         if (!accepted || newStyle == oldStyle)
             return;

@@ -31,13 +31,15 @@ DisplayMultiWellInterface::TemplateChooser &dmwTemplateChooser()
     return chooser;
 }
 
-QString dmwChooseTemplate(PdmfmFileManager *files, QWidget *parent)
+// accepted: false when the user cancelled the choice (no display then).
+QString dmwChooseTemplate(PdmfmFileManager *files, QWidget *parent, bool *accepted)
 {
     CALL_STACK_SCOPE("dmwChooseTemplate");
+    *accepted = true;
     if (dmwTemplateChooser())
         return dmwTemplateChooser()(files, parent);
     return OpenTemplateDialog::selectDisplayTemplate(files, QStringLiteral("WellTemplate"),
-                                                     kMultiWellTemplateLocations, parent);
+                                                     kMultiWellTemplateLocations, parent, accepted);
 }
 } // namespace
 
@@ -112,8 +114,11 @@ QWidget *DisplayMultiWellInterface::createInstance(QWidget *parent, const QStrin
     if (attributes.isEmpty()) {
         const bool registered =
             files && !files->files(kMultiWellTemplateLocations, {QStringLiteral("WellTemplate")}).isEmpty();
+        bool accepted = true;
         if (registered || wells.size() > 1)
-            templatePath = dmwChooseTemplate(files, parent);
+            templatePath = dmwChooseTemplate(files, parent, &accepted);
+        if (!accepted)
+            return nullptr;
     }
     auto *viewer = new DisplayViewerMultiWellWidget(
         open ? open->pdmProject() : PdmSharedProject(), dm, open ? open->imageManager() : nullptr,

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 const char *buildNumber()
@@ -76,6 +78,16 @@ void showAboutBox()
     QVBoxLayout *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
+    // The frameless box has no title bar: a button closes it, as Escape does.
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(6, 6, 6, 6);
+    buttons->addStretch(1);
+    auto *close = new QPushButton(HelpAbout::tr("Fechar"), &dialog);
+    close->setObjectName(QStringLiteral("closeBtn"));
+    close->setDefault(true);
+    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
     dialog.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "qtTemplateListWidget.h"
 #include "templateListModel.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMessageBox>
@@ -69,6 +70,7 @@ OpenTemplateDialog::OpenTemplateDialog(PdmfmFileManager *fileManager, const QStr
 
     descriptionEdit->setReadOnly(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(filterCb, qOverload<int>(&QComboBox::currentIndexChanged), this, &OpenTemplateDialog::comboCurrentChanged);
     selectCurrentTemplate();
     connect(tabWidget, &QTabWidget::currentChanged, this, &OpenTemplateDialog::tabChanged);
@@ -111,13 +113,22 @@ QString OpenTemplateDialog::currentTemplatePath() const
 }
 
 QString OpenTemplateDialog::selectDisplayTemplate(PdmfmFileManager *fileManager, const QString &fileKind,
-                                                  int allowedLocations, QWidget *parent)
+                                                  int allowedLocations, QWidget *parent, bool *accepted)
 {
     CALL_STACK_SCOPE("OpenTemplateDialog::selectDisplayTemplate");
-    OpenTemplateDialog dialog(fileManager, fileKind, allowedLocations, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    return dialog.currentTemplatePath();
+    // A page being made is not shown yet: the dialog centres on the window the user sees.
+    QWidget *window = parent ? parent->window() : nullptr;
+    if (!window || !window->isVisible())
+        window = QApplication::activeWindow();
+    OpenTemplateDialog dialog(fileManager, fileKind, allowedLocations, window);
+    if (window) {
+        dialog.adjustSize();
+        dialog.move(window->frameGeometry().center() - dialog.rect().center());
+    }
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        *accepted = chosen;
+    return chosen ? dialog.currentTemplatePath() : QString();
 }
 
 void OpenTemplateDialog::selectCurrentTemplate()

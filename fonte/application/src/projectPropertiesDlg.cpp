@@ -71,9 +71,9 @@ bool ProjectPropertiesDlg::loadProjectData()
 
     nameLed->setText(m_project->name());
     creationAuthorLed->setText(m_project->creationAuthor());
-    creationDateLed->setText(m_project->creationDate().toString(dateTimeDisplayFormat()));
+    creationDateLed->setText(displayDateTime(m_project->creationDate()));
     changeAuthorLed->setText(m_project->changeAuthor());
-    changeDateLed->setText(m_project->changeDate().toString(dateTimeDisplayFormat()));
+    changeDateLed->setText(displayDateTime(m_project->changeDate()));
     descriptionTed->setPlainText(m_project->description());
     (root && root->defaultHemisphere() ? northRdb : southRdb)->setChecked(true);
     m_projectionEditor = new QPlainTextEdit(projectionGrb);

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
+#include <QShortcut>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -158,7 +159,12 @@ ProjectTreeDock::ProjectTreeDock(DisplayOrgTab *displayTab, QWidget *parent, Qt:
     vertical->addWidget(m_tree);
     setWidget(contents);
 
-    m_tree->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    // Renaming starts with F2 or the menu entry only: a click on a selected item (or Ctrl+click
+    // to deselect it) selects; Delete removes the selection after the menu entry's question.
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    auto *remove = new QShortcut(QKeySequence::Delete, m_tree);
+    remove->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(remove, &QShortcut::activated, this, [this] { triggerSelectionAction(ProjectTreeContextMenus::RemoveCode); });
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setDisplayOrgManager(displayTab ? displayTab->manager() : nullptr);
     viewMode->setEnabled(false);
@@ -308,6 +314,25 @@ void ProjectTreeDock::showContextMenu(const QPoint &pos)
         return;
     if (QMenu *menu = m_contextMenus->getMenuForCurrentSelection(selectedItems()))
         menu->exec(m_tree->viewport()->mapToGlobal(pos));
+}
+
+bool ProjectTreeDock::triggerSelectionAction(int code)
+{
+    CALL_STACK_SCOPE("ProjectTreeDock::triggerSelectionAction");
+    // While a name is edited the line edit keeps its own keys (Delete among them).
+    if (!m_project || !m_contextMenus)
+        return false;
+    // The entry the context menu would offer for the selection, enabled as it would be there.
+    QMenu *menu = m_contextMenus->getMenuForCurrentSelection(selectedItems());
+    if (!menu)
+        return false;
+    for (QAction *action : menu->actions()) {
+        if (action->data().toInt() == code && action->isEnabled() && action->isVisible()) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
 }
 
 void ProjectTreeDock::execDefaultAction(const QModelIndex &index)

@@ -32,9 +32,9 @@ SavedViewsDlg::SavedViewsDlg(const QString &viewName, SavedViewsManager *manager
     setupMode(false);
     const SavedViewsData data = m_manager->savedViews().value(viewName);
     authorLed->setText(data.author);
-    creationDateLed->setText(data.date.toString(dateTimeDisplayFormat()));
+    creationDateLed->setText(displayDateTime(data.date));
     changeAuthorLed->setText(data.changeAuthor);
-    changeDateLed->setText(data.changeDate.toString(dateTimeDisplayFormat()));
+    changeDateLed->setText(displayDateTime(data.changeDate));
     descriptionTed->setPlainText(data.description);
     fillGroupCombo(data.group);
     if (edit) {

@@ -196,7 +196,7 @@ QString SavedViewsDock::propertiesHtml(const SavedViewsData &data) const
     const QMap<QString, QString> values{
         {QStringLiteral("%NAME%"), data.name.toHtmlEscaped()},
         {QStringLiteral("%DESCRIPTION%"), data.description.toHtmlEscaped()},
-        {QStringLiteral("%DATE%"), data.changeDate.toString(dateTimeDisplayFormat()).toHtmlEscaped()},
+        {QStringLiteral("%DATE%"), displayDateTime(data.changeDate).toHtmlEscaped()},
         {QStringLiteral("%AUTHOR%"), data.changeAuthor.toHtmlEscaped()},
         {QStringLiteral("%IMAGE%"), QString::fromLatin1(savedViewsThumbnailUrl)}};
     // One pass: a value that holds a placeholder is not expanded again.

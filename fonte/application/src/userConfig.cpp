@@ -9,6 +9,7 @@
 #include "qtDocumentManager.h"
 #include "qtOptionalMessageBox.h"
 
+#include <QLocale>
 #include <QSettings>
 
 #include <new>
@@ -74,6 +75,13 @@ QString dateTimeDisplayFormat()
 {
     CALL_STACK_SCOPE("dateTimeDisplayFormat");
     return QCoreApplication::translate("UserConfig", "dd-MMM-yyyy hh:mm");
+}
+
+QString displayDateTime(const QDateTime &dateTime)
+{
+    CALL_STACK_SCOPE("displayDateTime");
+    // QDateTime::toString writes English month names whatever the language.
+    return QLocale().toString(dateTime, dateTimeDisplayFormat());
 }
 
 bool loadProjectStateSetting()

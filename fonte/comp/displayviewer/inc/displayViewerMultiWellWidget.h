@@ -84,7 +84,8 @@ public:
 
     static void setMessageSink(const MessageSink &sink);
     static void setDialogRunner(const DialogRunner &runner);
-    // 10, 100 and the current scale (when not 0), ascending, once each.
+    // 10, 100, the usual well-log scales (200 to 5000) and the current scale (when not 0),
+    // ascending, once each.
     static QList<int> scaleList(int current);
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay() const { return m_display; }

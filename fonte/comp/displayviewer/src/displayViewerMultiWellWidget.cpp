@@ -118,7 +118,7 @@ const DvMultiWellActionRow kDvMultiWellActions[] = {
     {3, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir profundidade"), SLOT(addDepthTrack())},
     {5, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir perfil"), SLOT(addLogTrack())},
     {6, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir litologia"), SLOT(addLithoTrack())},
-    {7, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir ihc"), SLOT(addIhcTrack())},
+    {7, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir IHC"), SLOT(addIhcTrack())},
     {8, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir marcadores"), SLOT(addMarkerTrack())},
     {9, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir imagem"), SLOT(addImageTrack())},
     {10, ":/Pdmv/globals/images/add.png", QT_TRANSLATE_NOOP("DisplayViewerMultiWellWidget", "Inserir bioestratigrafia"), SLOT(addBioStratTrack())},
@@ -244,7 +244,8 @@ void DisplayViewerMultiWellWidget::setDialogRunner(const DialogRunner &runner)
 QList<int> DisplayViewerMultiWellWidget::scaleList(int current)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::scaleList");
-    QList<int> scales{10, 100};
+    // The usual well-log scales beside the two close-ups.
+    QList<int> scales{10, 100, 200, 500, 1000, 2000, 5000};
     if (current != 0 && !scales.contains(current))
         scales << current;
     std::sort(scales.begin(), scales.end());
@@ -274,7 +275,9 @@ bool DisplayViewerMultiWellWidget::createDisplay(const QVariantMap &state, const
                                                       &error);
         if (!m_display) {
             toolBar()->setEnabled(false);
-            dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
+            // A question the user cancelled needs no message.
+            if (!m_graphic->creationCancelled())
+                dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
             return false;
         }
     }
@@ -559,7 +562,8 @@ void DisplayViewerMultiWellWidget::reloadDisplay(const QVariantMap &state, const
         wells, sections, curves, markers, layers, state, QStringLiteral("MultiWellDisplay"), m_project,
         m_dataManager, m_markerManager, templatePath, m_imageManager, &stateDatum, &error);
     if (!fresh) {
-        dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
+        if (!m_graphic->creationCancelled())
+            dvMultiWellWarn(this, tr("Erro carregando display..."), dvMultiWellErrorText(error));
         return;
     }
     m_hasStateDatum = state.contains(QStringLiteral("datum"));

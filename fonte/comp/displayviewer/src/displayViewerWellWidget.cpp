@@ -100,7 +100,7 @@ QVector<ViewerActionInfo> wellViewerActionTable()
          SLOT(addLogTrack())},
         {InsertLithoAction, QStringLiteral(":/Pdmv/globals/images/add.png"),
          DisplayViewerWellWidget::tr("Inserir litologia"), SLOT(addLithoTrack())},
-        {InsertIhcAction, QStringLiteral(":/Pdmv/globals/images/add.png"), DisplayViewerWellWidget::tr("Inserir ihc"),
+        {InsertIhcAction, QStringLiteral(":/Pdmv/globals/images/add.png"), DisplayViewerWellWidget::tr("Inserir IHC"),
          SLOT(addIhcTrack())},
         {InsertMarkerAction, QStringLiteral(":/Pdmv/globals/images/add.png"),
          DisplayViewerWellWidget::tr("Inserir marcadores"), SLOT(addMarkerTrack())},

@@ -45,8 +45,9 @@ public:
     QList<PdmSectionHandle> sections() const;
     QList<PdmCurveGroupHandle> curveGroups() const;
 
-    // Adding registers nothing; a handle whose id is listed changes nothing.
-    void addWell(const PdmWellHandle &well);
+    // Adding registers nothing; a handle whose id is listed changes nothing. position: where in
+    // the list (an undone removal puts the well back where it stood); out of range appends.
+    void addWell(const PdmWellHandle &well, int position = -1);
     void addSection(const PdmSectionHandle &section);
     void addCurveGroup(const PdmCurveGroupHandle &group);
     // False when not listed. With a data manager, a loaded object leaves its registry with

@@ -196,7 +196,8 @@ public:
     void addCurveGroup(const PdmCurveGroupHandle &group, const PdmSharedWell &self);
     bool removeCurveGroup(const PdmCurveGroupHandle &group, PdmDataManager *dataManager = nullptr);
     QList<PdmZoneHandle> zones() const;
-    void addZone(const PdmZoneHandle &zone, const PdmSharedWell &self);
+    // position: where in the list; out of range appends.
+    void addZone(const PdmZoneHandle &zone, const PdmSharedWell &self, int position = -1);
     bool removeZone(const PdmZoneHandle &zone, PdmDataManager *dataManager = nullptr);
 
     // Lookups in the curve groups (loaded through their handles; unloadable ones skipped).

@@ -82,12 +82,15 @@ QList<PdmCurveGroupHandle> PdmProject::curveGroups() const
     return m_curveGroups;
 }
 
-void PdmProject::addWell(const PdmWellHandle &well)
+void PdmProject::addWell(const PdmWellHandle &well, int position)
 {
     CALL_STACK_SCOPE("PdmProject::addWell");
     if (pdmHandleIndex(m_wells, well.id()) >= 0)
         return;
-    m_wells.append(well);
+    if (position >= 0 && position < m_wells.size())
+        m_wells.insert(position, well);
+    else
+        m_wells.append(well);
     setChanged(WellsBit);
     emit wellAdded(well);
 }

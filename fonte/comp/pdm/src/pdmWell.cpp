@@ -915,12 +915,15 @@ QList<PdmZoneHandle> PdmWell::zones() const
     return m_zones;
 }
 
-void PdmWell::addZone(const PdmZoneHandle &zone, const PdmSharedWell &self)
+void PdmWell::addZone(const PdmZoneHandle &zone, const PdmSharedWell &self, int position)
 {
     CALL_STACK_SCOPE("PdmWell::addZone");
     if (pdmHandleIndex(m_zones, zone.id()) >= 0)
         return;
-    m_zones.append(zone);
+    if (position >= 0 && position < m_zones.size())
+        m_zones.insert(position, zone);
+    else
+        m_zones.append(zone);
     if (self && zone.isLoaded())
         zone.loadedObject()->setWell(self);
     setChanged(ZonesBit);

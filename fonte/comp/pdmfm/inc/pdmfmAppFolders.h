@@ -34,10 +34,12 @@ public:
     QString fileTypeDescription(const QString &type) const;
     QIcon fileTypeIcon(const QString &type) const;
     QString fileTypeSubFolder(const QString &type) const;
-    // 0 for an unknown type.
+    // A type never registered reads as "Unknown" ("Outros", in the project).
     int fileTypeLocation(const QString &type) const;
 
     bool findConfigDir(const QString &folderName, QString &message);
+    // Finds or creates the user folder and, in it, subFolders and the folders of the kinds that
+    // have a settings key; the kinds' folders become the project sub-folders.
     bool setupUserDir(const QSet<QString> &subFolders, QString &message);
     void registerPaths(const QStringList &keys);
     void registerFiles(const QStringList &keys);

@@ -24,7 +24,8 @@ PdmfmAppFolders::PdmfmAppFolders(const QString &applicationDir)
     }
     dir = QDir::cleanPath(dir);
     for (const QString &tail : {QStringLiteral("/debug"), QStringLiteral("/release")}) {
-        if (dir.endsWith(tail, Qt::CaseInsensitive))
+        // Only the build tools' lower-case names: a folder named "Release" is the user's.
+        if (dir.endsWith(tail, Qt::CaseSensitive))
             dir.chop(tail.size());
     }
     m_applicationDir = dir;
@@ -95,7 +96,10 @@ void PdmfmAppFolders::registerFileType(const QString &name, const QString &descr
 QString PdmfmAppFolders::fileTypeDescription(const QString &type) const
 {
     CALL_STACK_SCOPE("PdmfmAppFolders::fileTypeDescription");
-    const auto it = m_types.constFind(type);
+    // A kind never registered is "Outros", as the registry files it.
+    auto it = m_types.constFind(type);
+    if (it == m_types.cend())
+        it = m_types.constFind(QStringLiteral("Unknown"));
     if (it == m_types.cend())
         return QString();
     return QCoreApplication::translate("Path", it->description.toUtf8().constData());
@@ -104,7 +108,9 @@ QString PdmfmAppFolders::fileTypeDescription(const QString &type) const
 QIcon PdmfmAppFolders::fileTypeIcon(const QString &type) const
 {
     CALL_STACK_SCOPE("PdmfmAppFolders::fileTypeIcon");
-    const auto it = m_types.constFind(type);
+    auto it = m_types.constFind(type);
+    if (it == m_types.cend())
+        it = m_types.constFind(QStringLiteral("Unknown"));
     if (it == m_types.cend())
         return QIcon();
     if (!it->icon.isNull() || it->iconPath.isEmpty())
@@ -122,33 +128,47 @@ int PdmfmAppFolders::fileTypeLocation(const QString &type) const
 {
     CALL_STACK_SCOPE("PdmfmAppFolders::fileTypeLocation");
     const auto it = m_types.constFind(type);
-    return it == m_types.cend() ? 0 : it->location;
+    return it == m_types.cend() ? int(ProjectLocation) : it->location;
 }
 
 bool PdmfmAppFolders::findConfigDir(const QString &folderName, QString &message)
 {
     CALL_STACK_SCOPE("PdmfmAppFolders::findConfigDir");
-    const QString candidates[2] = {QDir::cleanPath(QDir::current().absoluteFilePath(folderName)),
-                                   QDir::cleanPath(m_applicationDir + QLatin1Char('/') + folderName)};
-    for (const QString &candidate : candidates) {
+    // An absolute folder is the only place looked in; a relative one is looked for in the
+    // working folder, then in the program's.
+    QStringList candidates;
+    if (QDir::isAbsolutePath(folderName)) {
+        candidates << QDir::cleanPath(folderName);
+    } else {
+        candidates << QDir::cleanPath(QDir::current().absoluteFilePath(folderName))
+                   << QDir::cleanPath(m_applicationDir + QLatin1Char('/') + folderName);
+    }
+    for (const QString &candidate : std::as_const(candidates)) {
         if (QFileInfo(candidate).isDir()) {
             m_configDir = candidate;
             message.clear();
             return true;
         }
     }
-    message = tr("Diretório não encontrado.\nOpções buscadas:\n") + QDir::toNativeSeparators(candidates[0])
-              + QLatin1Char('\n') + QDir::toNativeSeparators(candidates[1]);
+    QStringList shown;
+    for (const QString &candidate : std::as_const(candidates))
+        shown << QDir::toNativeSeparators(candidate);
+    message = tr("Diretório não encontrado.\nOpções buscadas:\n") + shown.join(QLatin1Char('\n'));
     return false;
 }
 
 bool PdmfmAppFolders::setupUserDir(const QSet<QString> &subFolders, QString &message)
 {
     CALL_STACK_SCOPE("PdmfmAppFolders::setupUserDir");
-    m_subFolders.unite(subFolders);
+    // Every kind's folder goes in each project folder; the user folder gets those of the kinds
+    // a setting may send there, and the extra names.
+    QSet<QString> userSubFolders = subFolders;
     for (const FileType &type : std::as_const(m_types)) {
-        if (!type.subFolder.isEmpty())
-            m_subFolders.insert(type.subFolder);
+        if (type.subFolder.isEmpty())
+            continue;
+        m_subFolders.insert(type.subFolder);
+        if (!type.settingsKey.isEmpty())
+            userSubFolders.insert(type.subFolder);
     }
     const QString folder = userDirSetting();
     if (!QFileInfo(folder).isDir()) {
@@ -164,7 +184,14 @@ bool PdmfmAppFolders::setupUserDir(const QSet<QString> &subFolders, QString &mes
         }
     }
     m_userDir = folder;
-    return true;
+    QStringList names(userSubFolders.cbegin(), userSubFolders.cend());
+    names.sort();
+    message.clear();
+    for (const QString &name : std::as_const(names)) {
+        if (!QFileInfo(folder + QLatin1Char('/') + name).isDir() && !QDir(folder).mkdir(name))
+            message += tr("Erro criando diretório %1\n").arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + name));
+    }
+    return message.isEmpty();
 }
 
 void PdmfmAppFolders::registerPaths(const QStringList &keys)

@@ -13,6 +13,7 @@ class PdmMarkerManager;
 
 // Edits cells holding a marker key (under the key role) with the marker picker popup, opened at
 // the cell; the chosen key is written when the popup hides, an invalid value when none is chosen.
+// A click and Enter choose the current row, as a double click does; Escape leaves the cell.
 class PDMGUI_EXPORT PdmMarkerPickerDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+protected:
+    // The popup is a window of its own: its keys and its hiding end the edit here, once.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 public slots:
     void setType(const QString &type);
 
@@ -33,6 +38,8 @@ private slots:
     void markerSelectedSlot(PdmSharedMarker marker);
 
 private:
+    void finishEdit(QWidget *picker, bool commit);
+
     QPointer<PdmMarkerManager> m_manager;
     int m_keyRole;
     QString m_type;

@@ -28,6 +28,8 @@ public:
 
     void populate(const QString &type);
     void setCurrentMarker(const PdmSharedMarker &marker);
+    // The marker of the current row; null on a type row or with none.
+    PdmSharedMarker currentMarker() const;
     QTreeWidget *tree() const;
 
 signals:

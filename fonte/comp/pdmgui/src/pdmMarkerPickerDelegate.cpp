@@ -5,6 +5,8 @@
 #include "pdmMarkerManager.h"
 #include "pdmMarkerPickerDialog.h"
 
+#include <QKeyEvent>
+
 PdmMarkerPickerDelegate::PdmMarkerPickerDelegate(PdmMarkerManager *manager, int keyRole, QObject *parent)
     : QStyledItemDelegate(parent), m_manager(manager), m_keyRole(keyRole)
 {
@@ -47,6 +49,49 @@ void PdmMarkerPickerDelegate::setModelData(QWidget *, QAbstractItemModel *model,
 {
     CALL_STACK_SCOPE("PdmMarkerPickerDelegate::setModelData");
     model->setData(index, m_marker ? QVariant(m_marker->key()) : QVariant(), Qt::EditRole);
+}
+
+bool PdmMarkerPickerDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *picker = qobject_cast<PdmMarkerPickerDialog *>(object);
+    if (!picker)
+        return QStyledItemDelegate::eventFilter(object, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // A type row chooses nothing and keeps the popup open.
+            if (const PdmSharedMarker marker = picker->currentMarker()) {
+                m_marker = marker;
+                finishEdit(picker, true);
+            }
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            finishEdit(picker, false);
+            return true;
+        }
+        return false;
+    }
+    case QEvent::Hide:
+        finishEdit(picker, true);
+        return false;
+    default:
+        // The base class would commit again on focus changes of the popup's own window.
+        return false;
+    }
+}
+
+void PdmMarkerPickerDelegate::finishEdit(QWidget *picker, bool commit)
+{
+    CALL_STACK_SCOPE("PdmMarkerPickerDelegate::finishEdit");
+    static const char *const kDone = "pdmMarkerPickerDone";
+    if (picker->property(kDone).toBool())
+        return;
+    picker->setProperty(kDone, true);
+    if (commit)
+        emit commitData(picker);
+    emit closeEditor(picker, commit ? QAbstractItemDelegate::NoHint : QAbstractItemDelegate::RevertModelCache);
 }
 
 void PdmMarkerPickerDelegate::setType(const QString &type)

@@ -70,6 +70,12 @@ void PdmMarkerPickerDialog::setCurrentMarker(const PdmSharedMarker &marker)
     m_tree->setCurrentItem(nullptr);
 }
 
+PdmSharedMarker PdmMarkerPickerDialog::currentMarker() const
+{
+    CALL_STACK_SCOPE("PdmMarkerPickerDialog::currentMarker");
+    return m_items.value(m_tree->currentItem());
+}
+
 void PdmMarkerPickerDialog::itemSelected(QTreeWidgetItem *item)
 {
     CALL_STACK_SCOPE("PdmMarkerPickerDialog::itemSelected");

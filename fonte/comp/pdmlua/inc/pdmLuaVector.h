@@ -5,11 +5,16 @@
 
 #include "luaProxy.h"
 #include "pdm.h"
+// ownerId() below reads the owner's id: the complete class, not its forward declaration.
+#include "pdmObject.h"
 #include "unitConverter.h"
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
+
+#include <cstddef>
 
 class PdmLuaCall;
 class PdmLuaRecorder;

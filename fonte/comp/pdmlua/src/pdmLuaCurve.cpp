@@ -9,6 +9,8 @@
 #include "pdmLuaVector.h"
 #include "pdmData.h"
 #include "pdmSemanticManager.h"
+#include "unit.h"
+#include "unitConverter.h"
 
 #include <QObject>
 
@@ -938,17 +940,53 @@ int PdmLuaNumericIndex::unit(PdmLuaCall &c)
     return 1;
 }
 
+namespace {
+
+// The work unit a script gave the index's data vector (its "<identity>:0" entry of _workUnits):
+// find and spacing read values as the vector shows them, not in the index view's work unit.
+// Null converters when there is none or it does not convert.
+void pdmLuaIndexVectorWorkUnit(lua_State *L, const PdmNumericIndex *index, UnitConverter *toWork,
+                               UnitConverter *fromWork)
+{
+    lua_pushliteral(L, "_workUnits");
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    QString text;
+    if (lua_type(L, -1) == LUA_TTABLE) {
+        const QByteArray key = QStringLiteral("%1:0").arg(pdmLuaIdText(index->id())).toUtf8();
+        lua_pushlstring(L, key.constData(), size_t(key.size()));
+        lua_rawget(L, -2);
+        const int type = lua_type(L, -1);
+        if (type == LUA_TSTRING || type == LUA_TNUMBER)
+            text = QString::fromUtf8(lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    if (text.isEmpty())
+        return;
+    const Unit work(text);
+    const Unit stored = index->unit();
+    if (work == stored)
+        return;
+    UnitConverter to(stored, work), from(work, stored);
+    if (to.isValid() && from.isValid()) {
+        *toWork = to;
+        *fromWork = from;
+    }
+}
+
+} // namespace
+
 int PdmLuaNumericIndex::spacing(PdmLuaCall &c)
 {
     CALL_STACK_SCOPE("PdmLuaNumericIndex::spacing");
     if (!pdmLuaCurveLoadIndex(c, m_index))
         return 0;
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work)
-        return 0;
-    const double spacing = static_cast<PdmNumericIndex *>(m_index.data())->spacing();
+    const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
+    const double spacing = index->spacing();
+    UnitConverter toWork, fromWork;
+    pdmLuaIndexVectorWorkUnit(c.L, index, &toWork, &fromWork);
     // A spacing is a difference: only the factor of the work unit applies.
-    lua_pushnumber(c.L, work->toWorkUnit(spacing) - work->toWorkUnit(0.0));
+    lua_pushnumber(c.L, toWork.isValid() ? toWork.convert(spacing) - toWork.convert(0.0) : spacing);
     return 1;
 }
 
@@ -969,14 +1007,13 @@ int PdmLuaNumericIndex::find(PdmLuaCall &c)
         return c.fail(QObject::tr("Modo inválido para chamada a find()"));
     if (!pdmLuaCurveLoadIndex(c, m_index))
         return 0;
-    // The sought value is in the work unit that the script set on the index, as the help says.
-    PdmWorkNumericIndex *work = view(c, false);
-    if (!work)
-        return 0;
+    // The sought value is in the work unit of the index's data vector, as its values read.
     const auto *index = static_cast<PdmNumericIndex *>(m_index.data());
     const PdmNumericVector *vector = index->dataVector();
+    UnitConverter toWork, fromWork;
+    pdmLuaIndexVectorWorkUnit(c.L, index, &toWork, &fromWork);
     const bool na = vector->hasNa() && value == vector->naValue();
-    const int row = index->find(na ? value : work->fromWorkUnit(value), mode, lua_toboolean(c.L, 4));
+    const int row = index->find(na || !fromWork.isValid() ? value : fromWork.convert(value), mode, lua_toboolean(c.L, 4));
     if (row < 0)
         return 0;
     lua_pushinteger(c.L, row + 1);

@@ -125,6 +125,8 @@ private:
     PdmSharedProject m_project;
     PdmSharedWell m_well;
     QMultiMap<PdmId, int> m_sectionVertexPositions;
+    // The well's place in the project's list before the removal.
+    int m_position = -1;
 };
 
 #endif

@@ -55,6 +55,9 @@ private:
     QSharedPointer<PdmZone> m_zone;
     PdmSharedWell m_well;
     bool m_applied = false;
+    // The zone's place in its well's list before the removal.
+    int m_position = -1;
+    void removeRecordingPlace();
 };
 
 // The limits and the unit of a zone, applied while built. Changing the unit keeps the numbers

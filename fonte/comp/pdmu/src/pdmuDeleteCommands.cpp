@@ -356,6 +356,12 @@ void PdmuDelWellCommand::doRedo(bool firstTime)
     m_loadError.clear();
     pdmuLoadSubtree(m_well, &m_loadError);
     recordVertexPositions();
+    m_position = -1;
+    const QList<PdmWellHandle> wells = m_project->wells();
+    for (int i = 0; i < wells.size(); ++i) {
+        if (wells.at(i).id() == m_well->id())
+            m_position = i;
+    }
     m_removed = m_project->removeWell(PdmWellHandle(m_well), m_dataManager);
     if (!m_removed) {
         m_sectionVertexPositions.clear();
@@ -383,7 +389,7 @@ void PdmuDelWellCommand::undo()
     if (!m_dataManager || !m_project || !m_well || !m_removed)
         return;
     m_dataManager->resurrectObject(PdmSharedBaseObject(m_well), false);
-    m_project->addWell(PdmWellHandle(m_well));
+    m_project->addWell(PdmWellHandle(m_well), m_position);
     m_removed = false;
     const PdmWellHandle handle(m_well);
     const QList<PdmId> ids = m_sectionVertexPositions.uniqueKeys();

@@ -81,7 +81,19 @@ PdmuDelZoneCommand::PdmuDelZoneCommand(PdmDataManager *manager,
 {
     CALL_STACK_SCOPE("PdmuDelZoneCommand::PdmuDelZoneCommand");
     if (m_well)
-        m_applied = m_well->removeZone(PdmZoneHandle(m_zone), m_manager);
+        removeRecordingPlace();
+}
+
+void PdmuDelZoneCommand::removeRecordingPlace()
+{
+    CALL_STACK_SCOPE("PdmuDelZoneCommand::removeRecordingPlace");
+    m_position = -1;
+    const QList<PdmZoneHandle> zones = m_well->zones();
+    for (int i = 0; i < zones.size(); ++i) {
+        if (m_zone && zones.at(i).id() == m_zone->id())
+            m_position = i;
+    }
+    m_applied = m_well->removeZone(PdmZoneHandle(m_zone), m_manager);
 }
 
 PdmuDelZoneCommand::~PdmuDelZoneCommand()
@@ -96,7 +108,7 @@ void PdmuDelZoneCommand::undo()
         return;
     if (m_manager)
         m_manager->resurrectObject(PdmSharedBaseObject(m_zone), false);
-    m_well->addZone(PdmZoneHandle(m_zone), PdmSharedWell());
+    m_well->addZone(PdmZoneHandle(m_zone), PdmSharedWell(), m_position);
 }
 
 void PdmuDelZoneCommand::doRedo(bool firstTime)
@@ -104,7 +116,8 @@ void PdmuDelZoneCommand::doRedo(bool firstTime)
     CALL_STACK_SCOPE("PdmuDelZoneCommand::doRedo");
     if (firstTime || !m_applied)
         return;
-    m_well->removeZone(PdmZoneHandle(m_zone), m_manager);
+    removeRecordingPlace();
+    m_applied = true;
 }
 
 // SetLimits

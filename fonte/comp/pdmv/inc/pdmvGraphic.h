@@ -140,7 +140,10 @@ public:
     // tests answer with a fixed order).
     typedef std::function<void(QList<PdmSharedWell> *wells)> WellOrderChooser;
     static void setWellOrderChooser(const WellOrderChooser &chooser);
-    static void chooseWellOrder(QList<PdmSharedWell> *wells);
+    // False when the user cancelled: no display is made then.
+    static bool chooseWellOrder(QList<PdmSharedWell> *wells);
+    // Whether the last createMultiWellDisplay ended because the user cancelled a question.
+    bool creationCancelled() const { return m_creationCancelled; }
     // Drops from own (and from widened) the curves a display cannot show: on a sequential index
     // or one without values, or in a unit that does not convert to the depth unit, which the
     // first curve with a unit sets. The first well datum other than measured data wins.
@@ -277,6 +280,7 @@ private:
     SgGraphic *m_graphic = nullptr;
     LuaEnv *m_luaEnv = nullptr;
     SgVectorDataSrc *m_wellPosDataSrc = nullptr;
+    bool m_creationCancelled = false;
     QString m_templateText;
     QList<QObject *> m_readerObjects;
 };

@@ -31,6 +31,7 @@
 #include "sgVectorDataSrc.h"
 #include "unit.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QHash>
 #include <QSet>
@@ -121,15 +122,15 @@ void PdmvGraphic::setWellOrderChooser(const WellOrderChooser &chooser)
     pdmvMwOrderChooser() = chooser;
 }
 
-void PdmvGraphic::chooseWellOrder(QList<PdmSharedWell> *wells)
+bool PdmvGraphic::chooseWellOrder(QList<PdmSharedWell> *wells)
 {
     CALL_STACK_SCOPE("PdmvGraphic::chooseWellOrder");
     if (pdmvMwOrderChooser()) {
         pdmvMwOrderChooser()(wells);
-        return;
+        return true;
     }
-    PdmvWellOrderDlg dialog(wells, nullptr);
-    dialog.exec();
+    PdmvWellOrderDlg dialog(wells, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void PdmvGraphic::screenWellCurves(QList<PdmSharedCurve> *own, QList<PdmSharedCurve> *widened, Unit *depthUnit,
@@ -304,6 +305,7 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
     const std::shared_ptr<PdmvDisplaySession> previous = m_session;
     PdmvCanvasPreDraw *previousPreDraw = m_canvas ? m_canvas->preDraw() : nullptr;
     SgVectorDataSrc *previousPositions = m_wellPosDataSrc;
+    m_creationCancelled = false;
     auto fail = [&](const QString &message) {
         m_wellPosDataSrc = previousPositions;
         restoreSession(previous, previousPreDraw);
@@ -340,8 +342,10 @@ QSharedPointer<PdmvMultiWellDisplay> PdmvGraphic::createMultiWellDisplay(
         if (well && !byWell[well.data()].contains(curve))
             byWell[well.data()].append(curve);
     }
-    if (sections.isEmpty() && state.isEmpty() && build.wells.size() >= 2)
-        chooseWellOrder(&build.wells);
+    if (sections.isEmpty() && state.isEmpty() && build.wells.size() >= 2 && !chooseWellOrder(&build.wells)) {
+        m_creationCancelled = true;
+        return fail(QString());
+    }
     // The given curves and every curve of the wells' groups, once each.
     QList<PdmSharedCurve> widened;
     for (const PdmSharedCurve &curve : curves) {

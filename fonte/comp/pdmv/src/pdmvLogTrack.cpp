@@ -260,14 +260,20 @@ void PdmvLogTrack::releaseUnused(const QList<PdmvLogDataSrc *> &sources) const
 void PdmvLogTrack::titleValueAxes(int from)
 {
     CALL_STACK_SCOPE("PdmvLogTrack::titleValueAxes");
-    // The value axes the script appended carry the names of their logs ("RES (2)").
+    // The value axes the script appended carry the names of their logs and the unit their
+    // values are drawn in ("RES (2) (ohm.m)"), as the style manager titles them.
     const int n = numYAxes();
     for (int i = std::max(from, 0); i < n; ++i) {
         SgAxe *axe = yAxe(i);
         if (!axe || axe->series().empty())
             continue;
-        if (auto *source = dynamic_cast<PdmvLogDataSrc *>(axe->series().front()->data()))
-            setLogAxeTitle(axe, QString::fromStdString(source->name()));
+        if (auto *source = dynamic_cast<PdmvLogDataSrc *>(axe->series().front()->data())) {
+            QString title = QString::fromStdString(source->name());
+            const QString symbol = static_cast<const PdmvDataSrcInterface *>(source)->unitY().symbol();
+            if (!symbol.isEmpty())
+                title += QStringLiteral(" (%1)").arg(symbol);
+            setLogAxeTitle(axe, title);
+        }
     }
 }
 

@@ -463,8 +463,8 @@ void PdmvTaskWellDisplay::showTrackMenu()
     if (own)
         menu->addSeparator();
 
-    QMenu *left = menu->addMenu(tr("Inserir a esquerda"));
-    QMenu *right = menu->addMenu(tr("Inserir a direita"));
+    QMenu *left = menu->addMenu(tr("Inserir à esquerda"));
+    QMenu *right = menu->addMenu(tr("Inserir à direita"));
     typedef void (PdmvTaskWellDisplay::*Slot)();
     struct Entry
     {
@@ -483,7 +483,7 @@ void PdmvTaskWellDisplay::showTrackMenu()
          &PdmvTaskWellDisplay::insertLithoTrackRight},
         {QT_TR_NOOP("Marcadores"), "marker", &PdmvTaskWellDisplay::insertMarkerTrackLeft,
          &PdmvTaskWellDisplay::insertMarkerTrackRight},
-        {QT_TR_NOOP("Ihc"), "ihc", &PdmvTaskWellDisplay::insertIhcTrackLeft, &PdmvTaskWellDisplay::insertIhcTrackRight},
+        {QT_TR_NOOP("IHC"), "ihc", &PdmvTaskWellDisplay::insertIhcTrackLeft, &PdmvTaskWellDisplay::insertIhcTrackRight},
         {QT_TR_NOOP("Imagem"), "image", &PdmvTaskWellDisplay::insertImageTrackLeft,
          &PdmvTaskWellDisplay::insertImageTrackRight},
         {QT_TR_NOOP("Bioestratigrafia"), "biostrat", &PdmvTaskWellDisplay::insertBiostratTrackLeft,

@@ -4,6 +4,7 @@
 #include "pdmWell.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -42,10 +43,18 @@ PdmvWellOrderDlg::PdmvWellOrderDlg(QList<PdmSharedWell> *wells, QWidget *parent)
     m_down->setObjectName(QStringLiteral("downBtn"));
     grid->addWidget(m_down, 2, 1);
     grid->addItem(new QSpacerItem(20, 162, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
-    grid->addItem(new QSpacerItem(157, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 4, 0);
+    // Ok is the default; Cancelar (or Escape) leaves the order as it was and opens no display.
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
     m_ok = new QPushButton(tr("Ok"), this);
     m_ok->setObjectName(QStringLiteral("okBtn"));
-    grid->addWidget(m_ok, 4, 1);
+    m_ok->setDefault(true);
+    buttons->addWidget(m_ok);
+    auto *cancel = new QPushButton(tr("Cancelar"), this);
+    cancel->setObjectName(QStringLiteral("cancelBtn"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttons->addWidget(cancel);
+    grid->addLayout(buttons, 4, 0, 1, 2);
     if (m_wells) {
         for (int i = 0; i < m_wells->size(); ++i) {
             const PdmSharedWell &well = m_wells->at(i);

@@ -21,4 +21,16 @@ SG_EXPORT int sgSignificantDecimals(double x, int n);
 // Decimals of the template's width plus those needed to write x exactly.
 SG_EXPORT int sgValueDecimals(const std::string &templ, double x);
 
+// Raises the decimals of a fixed conversion to those the step needs, so that neighbouring marks
+// never print alike; other conversions are left as they are.
+SG_EXPORT void sgWidenForStep(std::string &effective, int &precision, double step);
+// Formats value, with as many more decimals (up to 7) as it takes to tell it from neighbour.
+SG_EXPORT void sgFormatDistinct(double value, double neighbour, const std::string &effective,
+                                int precision, std::string &out);
+// Every how many marks of the step a label goes (1, 2, 5, 10, 20...) so that labels of the
+// given extent along the axis do not overlap.
+SG_EXPORT int sgLabelStride(double step, double extent);
+// Whether the mark at value carries a label at that stride; origin is the scale's first mark.
+SG_EXPORT bool sgLabelOnStride(double value, double origin, double step, int stride);
+
 #endif

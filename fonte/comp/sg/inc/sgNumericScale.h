@@ -47,6 +47,8 @@ public:
     virtual void update();
 
     std::string effectiveFormat();
+    // The text of value with the decimals that tell it from the text of neighbour.
+    std::string formatDistinct(double value, double neighbour);
 
 protected:
     virtual void firstMarkAndCount(double step, double *first, int *count) const;

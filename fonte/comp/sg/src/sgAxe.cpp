@@ -7,6 +7,7 @@
 #include "sgPointDataSrc.h"
 #include "sgSeries.h"
 #include "sgFont.h"
+#include "sgLabelFormat.h"
 #include "sgPen.h"
 #include "sgStyle.h"
 #include "sgTextBox.h"
@@ -1060,6 +1061,30 @@ void SgAxe::drawLabels(SgPainter *painter)
     if (wantMax && endIndex > begin && sgAxeNear(m_scale->majorMark(indexes.back()), m_max))
         --endIndex;
 
+    // Labels too close for the fitted font go on round multiples of the step (every 2nd, 5th,
+    // 10th... mark) instead of wherever the previous one happened to leave room.
+    int stride = 1;
+    const double majorStep = isLog ? 0.0 : m_scale->majorStep();
+    if (majorStep != 0 && values.size() >= 2) {
+        double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+        painter->textBounds(min, min, m_scale->maxFormatValue(), &xMin, &xMax, &yMin, &yMax);
+        const double extent = (m_direction == VERTICAL ? std::fabs(yMax - yMin) : std::fabs(xMax - xMin))
+            + 2 * std::fabs(m);
+        stride = sgLabelStride(majorStep, extent);
+    }
+    const double origin = m_scale->majorMark(0);
+    // End labels carry the decimals that tell them from the mark next to them.
+    auto *numeric = dynamic_cast<SgNumericScale *>(m_scale);
+    auto endText = [&](double bound) -> std::string {
+        if (!numeric)
+            return m_scale->formatNumber(bound);
+        double neighbour = bound == m_min ? m_max : m_min;
+        for (double v : values)
+            if (!sgAxeNear(v, bound) && std::fabs(v - bound) < std::fabs(neighbour - bound))
+                neighbour = v;
+        return numeric->formatDistinct(bound, neighbour);
+    };
+
     double end = m_textNoWrap ? min : min - (max - min) / 2;
     double limit = m_textNoWrap ? max : max + (max - min) / 2;
     const int savedAlignment = font ? font->alignment() : 0;
@@ -1084,14 +1109,14 @@ void SgAxe::drawLabels(SgPainter *painter)
             font->setAlignment(endAlignment(true));
             painter->setFont(font);
         }
-        drawLabel(painter, &end, &limit, 1, m, min + g, cEnd, m_scale->formatNumber(m_min), inverted);
+        drawLabel(painter, &end, &limit, 1, m, min + g, cEnd, endText(m_min), inverted);
     }
     if (wantMax) {
         if (font && m_textNoWrap) {
             font->setAlignment(endAlignment(false));
             painter->setFont(font);
         }
-        maxDrawn = drawLabel(painter, &end, &limit, 2, m, max - g, cEnd, m_scale->formatNumber(m_max), inverted);
+        maxDrawn = drawLabel(painter, &end, &limit, 2, m, max - g, cEnd, endText(m_max), inverted);
     }
     if (font) {
         font->setAlignment(savedAlignment);
@@ -1100,7 +1125,8 @@ void SgAxe::drawLabels(SgPainter *painter)
     }
     if (maxDrawn) {
         for (size_t k = begin; k < endIndex; ++k)
-            drawLabel(painter, &end, &limit, 3, m, values[k], c, m_scale->formatValue(indexes[k]), inverted);
+            if (sgLabelOnStride(m_scale->majorMark(indexes[k]), origin, majorStep, stride))
+                drawLabel(painter, &end, &limit, 3, m, values[k], c, m_scale->formatValue(indexes[k]), inverted);
     }
     if (limited)
         painter->popClip();

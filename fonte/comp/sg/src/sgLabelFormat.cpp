@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -152,6 +153,52 @@ int sgLabelClamp(int v)
     return v < 0 ? 0 : (v > kSgLabelMaxWidth ? kSgLabelMaxWidth : v);
 }
 
+// Literal text as a format holds it: every "%" doubled.
+std::string sgLabelEscape(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+// The decimals a fixed conversion prints: -1 when it is no fixed conversion.
+int sgLabelFixedDecimals(const SgLabelFormatParts &p, int precision)
+{
+    if (!p.hasDirective || p.letter != 'f')
+        return -1;
+    if (p.precision == -2)
+        return sgLabelClamp(precision);
+    return p.precision < 0 ? 6 : p.precision;
+}
+
+// The same fixed conversion with other decimals.
+std::string sgLabelWithDecimals(const SgLabelFormatParts &p, int decimals)
+{
+    std::string f = sgLabelEscape(p.before) + "%";
+    for (char c : p.flags)
+        f += c;
+    if (p.width >= 0)
+        f += std::to_string(sgLabelClamp(p.width));
+    f += "." + std::to_string(sgLabelClamp(decimals)) + "f";
+    return f + sgLabelEscape(p.after);
+}
+
+// Decimals that tell neighbouring multiples of a step apart.
+int sgLabelStepDecimals(double step)
+{
+    const double a = std::fabs(step);
+    if (!(a > 0) || !std::isfinite(a))
+        return 0;
+    int j = sgLabelExactDecimals(a);
+    if (j == 7) // no short exact form (a third): one decimal below the step's first digit
+        j = std::max(0, int(std::ceil(-std::log10(a)))) + 1;
+    return std::min(j, 7);
+}
+
 } // namespace
 
 int sgSignificantDecimals(double x, int n)
@@ -190,6 +237,7 @@ void sgAutoFormat(const std::string &templ, double low, double high, double step
         && (p.letter == 'M' || p.letter == 'P' || p.letter == 'p' || p.letter == 'v');
     if (!toolkit) {
         effective = templ;
+        sgWidenForStep(effective, precision, step);
         return;
     }
     std::string conv;
@@ -218,6 +266,7 @@ void sgAutoFormat(const std::string &templ, double low, double high, double step
         break;
     }
     effective = templ.substr(0, p.begin) + conv + templ.substr(p.end);
+    sgWidenForStep(effective, precision, step);
 }
 
 void sgFormatNumber(double value, const std::string &effective, int precision, std::string &out)
@@ -261,4 +310,70 @@ void sgFormatNumber(double value, const std::string &effective, int precision, s
     if (n > 0)
         out.append(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
     out += p.after;
+}
+
+void sgWidenForStep(std::string &effective, int &precision, double step)
+{
+    CALL_STACK_SCOPE("sgWidenForStep");
+    const SgLabelFormatParts p = sgLabelParse(effective);
+    const int have = sgLabelFixedDecimals(p, precision);
+    const int need = sgLabelStepDecimals(step);
+    if (have < 0 || have >= need)
+        return;
+    if (p.precision == -2)
+        precision = need;
+    else
+        effective = sgLabelWithDecimals(p, need);
+}
+
+void sgFormatDistinct(double value, double neighbour, const std::string &effective, int precision,
+                      std::string &out)
+{
+    CALL_STACK_SCOPE("sgFormatDistinct");
+    sgFormatNumber(value, effective, precision, out);
+    if (value == neighbour || !std::isfinite(value) || !std::isfinite(neighbour))
+        return;
+    std::string other;
+    sgFormatNumber(neighbour, effective, precision, other);
+    if (other != out)
+        return;
+    const SgLabelFormatParts p = sgLabelParse(effective);
+    const int have = sgLabelFixedDecimals(p, precision);
+    if (have < 0)
+        return;
+    for (int d = have + 1; d <= std::min(have + 7, kSgLabelMaxWidth); ++d) {
+        const std::string wider = sgLabelWithDecimals(p, d);
+        sgFormatNumber(value, wider, 0, out);
+        sgFormatNumber(neighbour, wider, 0, other);
+        if (other != out)
+            return;
+    }
+}
+
+int sgLabelStride(double step, double extent)
+{
+    CALL_STACK_SCOPE("sgLabelStride");
+    const double a = std::fabs(step);
+    if (!(a > 0) || !std::isfinite(a) || !(extent > a) || !std::isfinite(extent))
+        return 1;
+    // 1, 2, 5, 10, 20, 50...: labelled marks stay on round multiples of the step.
+    static const int kSteps[3] = {1, 2, 5};
+    for (long long decade = 1; decade <= 100000000LL; decade *= 10)
+        for (int k : kSteps)
+            if (double(k * decade) * a >= extent)
+                return int(k * decade);
+    return 1000000000;
+}
+
+bool sgLabelOnStride(double value, double origin, double step, int stride)
+{
+    if (stride <= 1 || step == 0 || !std::isfinite(step))
+        return true;
+    // Marks on multiples of the step are counted from 0, others from the first mark.
+    const double o = origin / step;
+    const double base = std::fabs(o - std::round(o)) < 1e-6 ? 0.0 : origin;
+    const double n = std::round((value - base) / step);
+    if (!(std::fabs(n) < 9e15))
+        return true;
+    return (long long)n % stride == 0;
 }

@@ -171,6 +171,15 @@ std::string SgNumericScale::effectiveFormat()
     return m_effective;
 }
 
+std::string SgNumericScale::formatDistinct(double value, double neighbour)
+{
+    CALL_STACK_SCOPE("SgNumericScale::formatDistinct");
+    update();
+    std::string out;
+    sgFormatDistinct(value, neighbour, m_effective, m_precision, out);
+    return out;
+}
+
 void SgNumericScale::firstMarkAndCount(double step, double *first, int *count) const
 {
     CALL_STACK_SCOPE("SgNumericScale::firstMarkAndCount");

@@ -1,0 +1,206 @@
+#include "sgAxeScenes.h"
+#include "sgLabelFormat.h"
+#include "sgNumericScale.h"
+
+#include <QFontInfo>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QTest>
+
+#include <clocale>
+
+namespace {
+
+// A paint engine that keeps the texts drawn through it, in order, and draws nothing.
+class TstTextEngine : public QPaintEngine
+{
+public:
+    TstTextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    // The base class turns each of these into another: all of them draw nothing here.
+    void drawRects(const QRect *, int) override {}
+    void drawRects(const QRectF *, int) override {}
+    void drawLines(const QLine *, int) override {}
+    void drawLines(const QLineF *, int) override {}
+    void drawEllipse(const QRectF &) override {}
+    void drawEllipse(const QRect &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPoints(const QPointF *, int) override {}
+    void drawPoints(const QPoint *, int) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+    Type type() const override { return QPaintEngine::User; }
+    QStringList texts;
+};
+
+// A 96 dpi device of the scene's size over that engine.
+class TstTextDevice : public QPaintDevice
+{
+public:
+    TstTextDevice(int w, int h) : m_w(w), m_h(h) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_w;
+        case PdmHeight: return m_h;
+        case PdmWidthMM: return int(m_w * 25.4 / 96);
+        case PdmHeightMM: return int(m_h * 25.4 / 96);
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 0x7fffffff;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    int m_w, m_h;
+    mutable TstTextEngine m_engine;
+};
+
+// The labels the axis of a scene draws, in the order it draws them (end labels first).
+QStringList tstAxisLabels(SgAxeScene &s)
+{
+    const QImage img = s.render();
+    TstTextDevice device(img.width(), img.height());
+    SgPainter *painter = s.graphic->painter();
+    painter->beginOnDevice(&device);
+    s.graphic->areas().front()->draw(painter);
+    painter->qPainter()->end();
+    return device.texts();
+}
+
+} // namespace
+
+class TstSgAxeLabels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void labels_data();
+    void labels();
+    void stride_data();
+    void stride();
+    void distinct_data();
+    void distinct();
+};
+
+void TstSgAxeLabels::initTestCase()
+{
+    std::setlocale(LC_NUMERIC, "C");
+    const QFontInfo info(QFont("Arial"));
+    if (!info.family().contains("Liberation") && info.family() != "Arial")
+        QSKIP("Arial has no metric-compatible face here (install fonts-liberation2)");
+}
+
+void TstSgAxeLabels::labels_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<double>("step");      // a manual major step, as a saved display sets it (0: automatic)
+        QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("lengthMm");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QStringList>("expected");
+    // A curve's scale in a header: the end labels tell themselves from the marks 1 and 3.
+    QTest::newRow("0.657-3.382, no decimals") << false << 0.0 << 0.657 << 3.382 << 60.0 << "%0v"
+                                              << QStringList{"0.7", "3.4", "1", "2", "3"};
+    // Marks every 0.5 need one decimal whatever the curve's decimals say.
+    QTest::newRow("0-2 step 0.5") << false << 0.0 << 0.0 << 2.0 << 60.0 << "%0v"
+                                  << QStringList{"0.0", "2.0", "0.5", "1.0", "1.5"};
+    // Manual steps of 100 over 16 km: labels every 1000 m, not wherever room was left.
+    QTest::newRow("depth 0-16000, step 100")
+        << true << 100.0 << 16000.0 << 0.0 << 100.0 << "%M"
+        << QStringList{"16000", "0", "15000", "14000", "13000", "12000", "11000", "10000", "9000", "8000",
+                       "7000", "6000", "5000", "4000", "3000", "2000", "1000"};
+    QTest::newRow("depth 10700-15800, step 100")
+        << true << 100.0 << 15800.0 << 10700.0 << 100.0 << "%M"
+        << QStringList{"15800", "10700", "15500", "15000", "14500", "14000", "13500", "13000", "12500",
+                       "12000", "11500", "11000"};
+    // A short depth axis keeps every mark of 100.
+    QTest::newRow("depth 0.05-300, step 100") << true << 100.0 << 300.0 << 0.05 << 100.0 << "%2v"
+                                              << QStringList{"300.00", "0.05", "200.00", "100.00"};
+}
+
+void TstSgAxeLabels::labels()
+{
+    QFETCH(bool, vertical);
+    QFETCH(double, step);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, lengthMm);
+    QFETCH(QString, format);
+    QFETCH(QStringList, expected);
+    auto *axe = new SgAxe("labels", vertical ? SgAxe::Y_AXE : SgAxe::X_AXE,
+                          vertical ? SgAxe::VERTICAL : SgAxe::HORIZONTAL, false);
+    axe->setLimits(min, max);
+    if (step != 0)
+        axe->setStep(min > max ? -step : step, 0);
+    axe->setFormat(format.toStdString());
+    axe->setTextSize(8, 6);
+    SgAxeScene s = vertical ? sgMakeAxeScene(axe, 30, lengthMm + 20, lengthMm)
+                            : sgMakeAxeScene(axe, lengthMm + 20, 20, lengthMm);
+    QCOMPARE(tstAxisLabels(s), expected);
+}
+
+void TstSgAxeLabels::stride_data()
+{
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("extent");
+    QTest::addColumn<int>("stride");
+    QTest::newRow("room for each") << 100.0 << 60.0 << 1;
+    QTest::newRow("every 2nd") << 100.0 << 150.0 << 2;
+    QTest::newRow("every 5th") << -100.0 << 420.0 << 5;
+    QTest::newRow("every 10th") << 100.0 << 600.0 << 10;
+    QTest::newRow("every 20th") << 0.5 << 7.0 << 20;
+    QTest::newRow("no step") << 0.0 << 7.0 << 1;
+}
+
+void TstSgAxeLabels::stride()
+{
+    QFETCH(double, step);
+    QFETCH(double, extent);
+    QFETCH(int, stride);
+    QCOMPARE(sgLabelStride(step, extent), stride);
+}
+
+void TstSgAxeLabels::distinct_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("neighbour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apart already") << "%.0f" << 0 << 0.4 << 2.0 << "0";
+    QTest::newRow("one more") << "%.0f" << 0 << 0.657 << 1.0 << "0.7";
+    QTest::newRow("two more") << "%.0f" << 0 << 2.96 << 3.0 << "2.96";
+    QTest::newRow("star precision") << "%.*f" << 1 << 3.382 << 3.4 << "3.38";
+    QTest::newRow("literal text kept") << "%.0f m (100%%)" << 0 << 0.657 << 1.0 << "0.7 m (100%)";
+    QTest::newRow("exponent left") << "%.2e" << 0 << 1.0001e6 << 1e6 << "1.00e+06";
+}
+
+void TstSgAxeLabels::distinct()
+{
+    QFETCH(QString, format);
+    QFETCH(int, precision);
+    QFETCH(double, value);
+    QFETCH(double, neighbour);
+    QFETCH(QString, text);
+    std::string out;
+    sgFormatDistinct(value, neighbour, format.toStdString(), precision, out);
+    QCOMPARE(QString::fromStdString(out), text);
+}
+
+QTEST_MAIN(TstSgAxeLabels)
+#include "tst_sgAxeLabels.moc"

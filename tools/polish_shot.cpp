@@ -1,0 +1,97 @@
+// Windows of the shell and the displays as a user meets them, for screenshots under a virtual
+// display, in either language:
+//   polish_shot <labels|wellorder|template|about|tree> [en|pt]
+// labels: a multi-well viewer of two wells (track headers with units and scale labels);
+// wellorder, template: the questions a new correlation display asks; about: the about box;
+// tree: the project tree dock with a well selected.
+#include "applicationBody.h"
+#include "displayDataSelector.h"
+#include "displayMultiWellInterface.h"
+#include "displayOrg.h"
+#include "displayViewerMultiWellWidget.h"
+#include "helpAbout.h"
+#include "openTemplateDialog.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvWellOrderDlg.h"
+#include "projectTree.h"
+#include "projectTreeDock.h"
+#include "projectTreeFixture.h"
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString scene = argc > 1 ? QString::fromLatin1(argv[1]) : QStringLiteral("labels");
+    const bool english = argc > 2 && std::strcmp(argv[2], "en") == 0;
+    PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
+    if (english)
+        setupTranslations(&app, &folders, QStringLiteral("en"));
+    QString message;
+    if (!PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    const std::unique_ptr<ProjectTreeFixture> f = buildProjectTreeFixture(false);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Zorna"));
+    window.resize(900, 700);
+    window.move(0, 0);
+    std::unique_ptr<DisplayViewerMultiWellWidget> viewer;
+    std::unique_ptr<DisplayOrgManager> organiser;
+    std::unique_ptr<DisplayOrgTab> tab;
+    std::unique_ptr<ProjectTreeDock> dock;
+    if (scene == QLatin1String("labels")) {
+        PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+        viewer = std::make_unique<DisplayViewerMultiWellWidget>(
+            f->root, f->dm, f->project->imageManager(), nullptr, nullptr, QString(),
+            QList<PdmSharedWell>{f->w1, f->w2}, QList<PdmSharedSection>{},
+            QList<PdmSharedCurve>{f->run1->curve(QStringLiteral("GR")), f->w2run1->curve(QStringLiteral("GR"))},
+            DisplayViewerMultiWellWidget::WellEntries{},
+            DisplayViewerMultiWellWidget::WellEntries{}, QVariantMap{});
+        if (!viewer->multiWellDisplay()) {
+            std::fprintf(stderr, "no display\n");
+            return 1;
+        }
+        window.setCentralWidget(viewer.get());
+        window.show();
+    } else if (scene == QLatin1String("tree")) {
+        organiser = std::make_unique<DisplayOrgManager>();
+        tab = std::make_unique<DisplayOrgTab>(organiser.get());
+        dock = std::make_unique<ProjectTreeDock>(tab.get());
+        dock->setProject(f->project.get());
+        window.addDockWidget(Qt::LeftDockWidgetArea, dock.get());
+        window.setCentralWidget(tab.get());
+        window.show();
+        dock->tree()->expandToDepth(1);
+        const QModelIndex wells = dock->tree()->model()->index(0, 0);
+        const QModelIndex first = dock->tree()->model()->index(0, 0, wells);
+        dock->tree()->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect);
+    } else {
+        window.show();
+        QTimer::singleShot(300, &window, [&]() {
+            if (scene == QLatin1String("wellorder")) {
+                QList<PdmSharedWell> wells{f->w1, f->w2};
+                PdmvGraphic::chooseWellOrder(&wells);
+            } else if (scene == QLatin1String("template")) {
+                OpenTemplateDialog::selectDisplayTemplate(f->project->fileManager(), QStringLiteral("WellTemplate"),
+                                                          7, &window);
+            } else if (scene == QLatin1String("about")) {
+                showAboutBox();
+            }
+        });
+    }
+    QTimer::singleShot(8000, &app, &QApplication::quit);
+    return app.exec();
+}
