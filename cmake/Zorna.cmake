@@ -35,6 +35,7 @@ function(zorna_component target)
   if(ZC_PCH)
     string(TOLOWER ${ZC_PCH} _pch)
     zorna_use_pch(${target} zornapch_lib_${_pch})
+    set_target_properties(${target} PROPERTIES ZORNA_PCH_PROVIDER zornapch_lib_${_pch})
   endif()
 endfunction()
 
