@@ -60,6 +60,8 @@ private slots:
     void getDataSrc();
     void depthOnlyTrackNeedsALengthIndex();
     void incompatibleIndexUnitRemovesTheGroup();
+    void curvesOfLaterTracksAreFollowed_data();
+    void curvesOfLaterTracksAreFollowed();
     void forwardersOfANegativeWell();
     void hiddenWellNameClearsItsHeaderSelection_data();
     void hiddenWellNameClearsItsHeaderSelection();
@@ -591,6 +593,84 @@ void TstPdmvMultiWellDisplay::incompatibleIndexUnitRemovesTheGroup()
     // A group of a well outside the panel changes nothing.
     display->removeCurveGroup(PdmSharedCurveGroup());
     QCOMPARE(shown(0), QList<PdmSharedCurve>{m_wells[0].gr});
+}
+
+void TstPdmvMultiWellDisplay::curvesOfLaterTracksAreFollowed_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a log the program adds") << QStringLiteral("addLog");
+    QTest::newRow("logs the program adds at once") << QStringLiteral("addLogs");
+    QTest::newRow("a log the script adds") << QStringLiteral("script");
+}
+
+// A track added after the display was built, with the curves of a group that came after it:
+// removing one of them takes it out of the track, and a change of their meaning pairs the tracks
+// anew, as for the tracks the display was built with.
+void TstPdmvMultiWellDisplay::curvesOfLaterTracksAreFollowed()
+{
+    QFETCH(QString, how);
+    const auto display = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(display);
+    // A second run of the second well, registered where the display looks curves up.
+    PdmvTstWell &project = m_wells[0];
+    const PdmvTstWell &w = m_wells[1];
+    const PdmSharedCurveGroup run = pdmvTstShared(&project, new PdmCurveGroup(QStringLiteral("RUN2")));
+    run->setWell(w.well);
+    w.well->addCurveGroup(PdmCurveGroupHandle(run), w.well);
+    const PdmSharedNumericIndex index = pdmvTstShared(&project, new PdmNumericIndex(QStringLiteral("DEPT"), project.dm.get()));
+    index->loadData();
+    index->setUnit(Unit(QStringLiteral("m")));
+    index->setData(w.index->dataVector()->data());
+    index->setSemantic(w.index->semantic());
+    run->setIndex(index, run);
+    QList<PdmSharedCurve> curves;
+    for (const QString &name : {QStringLiteral("DT"), QStringLiteral("SP")}) {
+        const PdmSharedNumericCurve curve = pdmvTstShared(&project, new PdmNumericCurve(name, project.dm.get()));
+        curve->loadData();
+        curve->setData(QVector<double>(index->numValues(), curves.size() + 1.0));
+        run->addCurve(curve, run);
+        curves << curve;
+    }
+    QString message;
+    const int column = display->numTracks(1);
+    QVERIFY(display->addTrack(1, QStringLiteral("LogTrack"), column));
+    const PdmvMultiWellDisplay::SharedTrack added = display->track(1, column);
+    auto *log = qobject_cast<PdmvLogTrack *>(added.data());
+    QVERIFY(log);
+    if (how == QLatin1String("addLog")) {
+        for (const PdmSharedCurve &curve : curves)
+            QVERIFY2(log->addLog(curve, 0, &message), qPrintable(message));
+    } else if (how == QLatin1String("addLogs")) {
+        QCOMPARE(log->addLogs(curves, &message), 2);
+    } else {
+        lua_State *L = m_host->luaEnv()->state();
+        display->displayTable()->push();
+        lua_setglobal(L, "D");
+        const QString chunk = QStringLiteral("local t = D:track(2, %1)\n"
+                                             "for _, id in ipairs({'%2', '%3'}) do\n"
+                                             "  assert(t:addLog(t:dataSrc(id, 0), 0, id, ''))\n"
+                                             "end\n"
+                                             "D = nil return 'on'")
+                                  .arg(column + 1)
+                                  .arg(curves.at(0)->id().toString(), curves.at(1)->id().toString());
+        QCOMPARE(tstRun(m_host.get(), chunk.toUtf8().constData()), QStringLiteral("on"));
+    }
+    auto shown = [&log]() {
+        QList<PdmSharedCurve> out;
+        for (const PdmvCurveDim &entry : log->curveList())
+            out << entry.curve;
+        return out;
+    };
+    QCOMPARE(shown(), curves);
+    // DT and SP come to mean GR: the new track pairs with the first well's GR track (column 1).
+    display->updateTrackCorrespondence();
+    QVERIFY(!display->trackCorrespondence().value({0, 1}).contains({1, column}));
+    for (const PdmSharedCurve &curve : curves)
+        curve->setSemantic(m_wells[0].gr->semantic());
+    QVERIFY(display->trackCorrespondence().value({0, 1}).contains({1, column}));
+    // DT leaves its group: it leaves the track.
+    QVERIFY(run->removeCurveObject(curves.at(0)));
+    QCOMPARE(shown(), curves.mid(1));
 }
 
 void TstPdmvMultiWellDisplay::forwardersOfANegativeWell()

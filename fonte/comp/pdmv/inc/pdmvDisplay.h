@@ -3,6 +3,8 @@
 
 #include "pdmvExport.h"
 
+#include "pdm.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +35,10 @@ public:
 
     // The base accepts any units.
     virtual bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh);
+    // A log data source of the curve was made for this display, whoever asked for it (a track
+    // the user or a script added after the display was built, a log added to a track): a display
+    // that follows its curves' changes follows this one from now on. Nothing in the base.
+    virtual void curveShown(const PdmSharedCurve &curve);
 
     // Each deletes the object it had and owns the new one (which may be null).
     void setChangeStack(PdmvChangeStack *changeStack);

@@ -172,6 +172,9 @@ public:
     bool isFreeForWell(int well, int track, int otherWell) const;
     int matchingTrackIndex(int well, PdmvTrack *track);
 
+    // Follows the curve's meaning (the track pairs) and its removal from its group, once each.
+    void curveShown(const PdmSharedCurve &curve) override;
+
     // Takes every curve of the group out of the tracks of its well (the group's index can no
     // longer be shown on the display's master axis); nothing for a well not in the panel.
     void removeCurveGroup(const PdmSharedCurveGroup &group);

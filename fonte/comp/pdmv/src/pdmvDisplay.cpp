@@ -37,6 +37,11 @@ PdmvDisplay::~PdmvDisplay()
     m_session.reset();
 }
 
+void PdmvDisplay::curveShown(const PdmSharedCurve &)
+{
+    CALL_STACK_SCOPE("PdmvDisplay::curveShown");
+}
+
 bool PdmvDisplay::setWorkUnits(const Unit &, const Unit &, QString *, bool)
 {
     CALL_STACK_SCOPE("PdmvDisplay::setWorkUnits");

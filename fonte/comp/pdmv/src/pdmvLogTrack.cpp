@@ -236,8 +236,11 @@ PdmvLogDataSrc *PdmvLogTrack::makeSource(const PdmSharedCurve &curve, int dimens
         return nullptr;
     }
     const Unit unitX = styles ? styles->indexWorkUnit() : Unit();
-    return PdmvLogDataSrc::create(curve, dimension, display() ? display()->host() : nullptr, unitX, Unit(),
-                                  PdmDepthVisualizationMode(1, false), error);
+    PdmvLogDataSrc *source = PdmvLogDataSrc::create(curve, dimension, display() ? display()->host() : nullptr,
+                                                    unitX, Unit(), PdmDepthVisualizationMode(1, false), error);
+    if (source && display())
+        display()->curveShown(curve);
+    return source;
 }
 
 void PdmvLogTrack::releaseUnused(const QList<PdmvLogDataSrc *> &sources) const

@@ -203,24 +203,11 @@ PdmvMultiWellDisplay::PdmvMultiWellDisplay(PdmvGraphic *host, LuaRef *displayTab
         connect(well.data(), &PdmWell::nameChanged, this, &PdmvMultiWellDisplay::wellNameChanged);
     }
     // The shown curves' semantics decide which tracks pair.
-    QSet<PdmCurve *> followed;
-    QSet<PdmCurveGroup *> groups;
-    for (const PdmSharedWell &well : m_wells) {
-        for (const SharedTrack &track : trackListByType(int(m_wells.indexOf(well)), 1)) {
+    for (int w = 0; w < m_wells.size(); ++w) {
+        for (const SharedTrack &track : trackListByType(w, 1)) {
             auto *log = qobject_cast<PdmvLogTrack *>(track.data());
-            for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>()) {
-                if (dim.curve && !followed.contains(dim.curve.data())) {
-                    followed.insert(dim.curve.data());
-                    connect(dim.curve.data(), &PdmCurve::semanticChanged, this,
-                            &PdmvMultiWellDisplay::curveSemanticChanged);
-                }
-                const PdmSharedCurveGroup group = dim.curve ? dim.curve->group() : PdmSharedCurveGroup();
-                if (group && !groups.contains(group.data())) {
-                    groups.insert(group.data());
-                    connect(group.data(), &PdmCurveGroup::curveRemoved, this,
-                            qOverload<const PdmSharedCurve &>(&PdmvMultiWellDisplay::curveRemoved));
-                }
-            }
+            for (const PdmvCurveDim &dim : log ? log->curveList() : QList<PdmvCurveDim>())
+                curveShown(dim.curve);
         }
     }
 }
@@ -997,6 +984,18 @@ void PdmvMultiWellDisplay::curveRemoved(const PdmSharedCurve &curve)
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveRemoved");
     const PdmSharedCurveGroup group = curve ? curve->group() : PdmSharedCurveGroup();
     curveRemoved(group ? wellIndex(group->well()) : -1, curve);
+}
+
+void PdmvMultiWellDisplay::curveShown(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("PdmvMultiWellDisplay::curveShown");
+    if (!curve)
+        return;
+    connect(curve.data(), &PdmCurve::semanticChanged, this, &PdmvMultiWellDisplay::curveSemanticChanged,
+            Qt::UniqueConnection);
+    if (const PdmSharedCurveGroup group = curve->group())
+        connect(group.data(), &PdmCurveGroup::curveRemoved, this,
+                qOverload<const PdmSharedCurve &>(&PdmvMultiWellDisplay::curveRemoved), Qt::UniqueConnection);
 }
 
 void PdmvMultiWellDisplay::curveGroupRemoved(const PdmCurveGroupHandle &handle)

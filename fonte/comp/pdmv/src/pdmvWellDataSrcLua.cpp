@@ -148,6 +148,7 @@ bool pdmvPushWellDataSrc(lua_State *L, PdmvDisplay *display, const PdmSharedWell
         delete source;
         return false;
     }
+    display->curveShown(curve);
     lua_pushinteger(L, kind);
     return true;
 }
