@@ -369,11 +369,19 @@ function WellDisplay:setDisplayColor(color)
   g:style():brush():setFgColor(SgColor(color:r(), color:g(), color:b()))
 end
 
+-- The well's header: the band with its name above its tracks (what "wellHeader" gives and the
+-- saved displays keep). Each well has a style of its own, changed in place; the band is filled
+-- from then on.
 function WellDisplay:setHeaderColor(color)
-  local c = SgColor(color:r(), color:g(), color:b())
-  for _, t in ipairs(self.tracks) do
-    if t.setHeaderColor then t:setHeaderColor(c) end
-  end
+  local brush = self.header.area:style():brush()
+  brush:setFgColor(SgColor(color:r(), color:g(), color:b()))
+  brush:setFillStyle(FS_SOLID)
+end
+
+-- Whether the well's header band already has that colour.
+function WellDisplay:hasHeaderColor(color)
+  local c = self.header.area:style():brush():fgColor()
+  return c:r() == color:r() and c:g() == color:g() and c:b() == color:b()
 end
 
 -- The kind of a track table: its template name, else what its entries hold.
@@ -524,7 +532,7 @@ local function dressTrack(track, t)
     track:setSubtitle({text = tostring(t.subtitle), color = type(color) == "userdata" and color or nil,
                        font = type(font) == "userdata" and font or nil, vertical = t.subtitleVertical,
                        textSize = tonumber(t.subtitleTextSize), minTextSize = tonumber(t.subtitleMinTextSize),
-                       colspan = tonumber(t.subtitleColspan)})
+                       colspan = tonumber(t.subtitleColspan), height = tonumber(t.subtitleHeight)})
   end
   local header, background = styleValue(t.headerColor), styleValue(t.backgroundColor)
   if type(header) == "userdata" and track.setHeaderColor then track:setHeaderColor(header) end
@@ -759,8 +767,11 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     self.wells[k] = well
     if t.includeDepthTrack then well:addTrack("LeftDepthTrack", nil, {unit = unit}) end
     addTracks(well, w, unit)
-    -- A saved state or a template may have hidden the well's name.
+    -- A saved state or a template may have hidden the well's name or coloured its header band
+    -- (which keeps its own look when the colour is the one it has).
     if w.showWellName == false then well:setShowWellName(false) end
+    local header = styleValue(w.wellHeaderColor)
+    if type(header) == "userdata" and not well:hasHeaderColor(header) then well:setHeaderColor(header) end
   end
   applyIndexAxe(self.xaxe, all)
   self.displays = self.wells

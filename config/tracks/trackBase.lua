@@ -18,6 +18,10 @@ local titleStyle = OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:
 local subtitleStyle = OwnedStyle(SgPen:new(dark_gray, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white),
                                   SgFont:new("Arial", 8, black, TS_PLAIN, CENTER))
 TrackBase.axisStyle = subtitleStyle
+-- The subtitle row's height in mm, and the most it may take: the header band is 25 mm at least
+-- and the title above the row keeps the rest.
+TrackBase.subtitleHeight = 6
+TrackBase.maxSubtitleHeight = 20
 
 -- The header (title and subtitle) and the plot region of a column.
 function TrackBase.init(track, display, column, options)
@@ -26,13 +30,15 @@ function TrackBase.init(track, display, column, options)
   track.name = options.name or ""
   track.templateName = options.templateName or ""
   track.width = {desired = options.width or 25, min = 10, max = 120}
-  track.subtitleGuide = SgFixedGuideline:new(g, BottomHeaderGuide, 6)
+  track.subtitleGuide = SgFixedGuideline:new(g, BottomHeaderGuide, TrackBase.subtitleHeight)
   local title = SgTextArea:new(g, "Header", column.left, column.right, track.subtitleGuide, TitleGuide, track.name)
   title:changeStyle(titleStyle)
   -- A spanning text area: the one kind of subtitle that saved displays and templates keep.
   local subtitle = SgTextAreaColspan:new(g, "Subtitle", column.left, column.right, BottomHeaderGuide,
                                          track.subtitleGuide, "")
   subtitle:changeStyle(subtitleStyle)
+  -- The row's height is the guide above it; the area answers it as its own height.
+  subtitle:setHeight(TrackBase.subtitleHeight)
   track.header = {area = title, subtitle = subtitle, type = options.headerType or "text"}
   track.areas = {title, subtitle}
   return track
@@ -162,12 +168,24 @@ function TrackBase:setHeaderTitleSize(size, minimum) self.header.area:setTextSiz
 function TrackBase:setHeaderColor(color) paint(self.header.area, color) end
 function TrackBase:setBackgroundColor(color) paint(self.plotArea, color) end
 
+-- The subtitle row's height in mm; false (nothing changed) outside 0 < height <= the most.
+function TrackBase:setSubtitleHeight(height)
+  local area = self.header.subtitle
+  if not area or type(height) ~= "number" or not (height > 0 and height <= TrackBase.maxSubtitleHeight) then
+    return false
+  end
+  self.subtitleGuide:setOffset(height)
+  area:setHeight(height)
+  return true
+end
+
 -- The subtitle row: s.text, s.color (the row's colour), s.font, s.vertical (the text at 90
--- degrees), s.textSize and s.minTextSize, s.colspan; what s lacks stays as it is.
+-- degrees), s.textSize and s.minTextSize, s.colspan, s.height (mm); what s lacks stays as it is.
 function TrackBase:setSubtitle(s)
   local area = self.header.subtitle
   if not area then return end
   if type(s.text) == "string" then area:setText(s.text) end
+  if s.height then self:setSubtitleHeight(s.height) end
   paint(area, s.color)
   if s.font or s.vertical ~= nil then
     local angle = nil

@@ -23,7 +23,9 @@
 #include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvStateBlob.h"
 #include "pdmvTrack.h"
+#include "pdmvWellDisplayBase.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColorGradient.h"
@@ -520,6 +522,13 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
         entry.track->setHeaderColor(&header);
         entry.track->setBackgroundColor(&background);
     }
+    // The first two wells' header bands in colours of their own (a template gives every well the
+    // first one's); the core column's subtitle row taller than the others.
+    SgColor firstHeader(200, 220, 255), secondHeader(60, 90, 120);
+    d->base()->setHeaderColor(0, &firstHeader);
+    d->base()->setHeaderColor(1, &secondHeader);
+    if (!pdmvTstTrackScript(lito, QStringLiteral("track:setSubtitle({height = 9.5})"), error))
+        return false;
 
     // GR wraps past 150 gAPI onto a backup scale up to 300, as the curve style's limits ask it;
     // its title stands vertical and the headers start 45 mm high, through the track's script.
@@ -581,6 +590,16 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
             dressed << saved.value(prefix + QStringLiteral("subtitle")).toString();
     }
     QCOMPARE(dressed, QStringList({"Raios gama", "Testemunho", "Topos"}));
+    // The header bands' colours, and every subtitle row's own height (the core column's as set).
+    QCOMPARE(saved.value(QStringLiteral("well1_wellHeaderColor")).toByteArray(), pdmvStateBlob(QColor(200, 220, 255)));
+    QCOMPARE(saved.value(QStringLiteral("well2_wellHeaderColor")).toByteArray(), pdmvStateBlob(QColor(60, 90, 120)));
+    QCOMPARE(saved.value(QStringLiteral("well3_wellHeaderColor")).toByteArray(), pdmvStateBlob(QColor(Qt::white)));
+    for (int t = 1; t <= saved.value(QStringLiteral("well1_nTrack")).toInt(); ++t) {
+        const QString prefix = QStringLiteral("well1_track%1_").arg(t);
+        if (saved.contains(prefix + QStringLiteral("subtitle")))
+            QCOMPARE(saved.value(prefix + QStringLiteral("subtitleHeight")).toDouble(),
+                     saved.value(prefix + QStringLiteral("type")).toInt() == PdmvTrack::LitoType ? 9.5 : 6.0);
+    }
     QVERIFY(saved.value(QStringLiteral("well3_track%1_subtitleVertical").arg(saved.value(QStringLiteral("well3_nTrack")).toInt()))
                 .toBool());
     // The first log track's header, as the script made it: GR's backup axis, its vertical title
@@ -688,7 +707,8 @@ void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
         QCOMPARE(again.value(QStringLiteral("well%1_nTrack").arg(w)).toInt(), tracks);
         for (int t = 1; t <= tracks; ++t) {
             const QString from = QStringLiteral("well1_track%1_").arg(t), to = QStringLiteral("well%1_track%2_").arg(w).arg(t);
-            for (const char *key : {"template", "subtitle", "subtitleColor", "headerColor", "backgroundColor"})
+            for (const char *key :
+                 {"template", "subtitle", "subtitleColor", "subtitleHeight", "headerColor", "backgroundColor"})
                 QVERIFY2(again.value(to + QLatin1String(key)) == saved.value(from + QLatin1String(key)),
                          qPrintable(to + QLatin1String(key)));
             if (w == 1 && !again.value(to + QStringLiteral("subtitle")).toString().isEmpty())
@@ -696,6 +716,8 @@ void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
         }
     }
     QCOMPARE(subtitles, QStringList({"Raios gama", "Testemunho", "Topos"}));
+    for (int w = 1; w <= 3; ++w)
+        QCOMPARE(again.value(QStringLiteral("well%1_wellHeaderColor").arg(w)), saved.value(QStringLiteral("well1_wellHeaderColor")));
     const QImage picture = render();
     QVERIFY(!picture.isNull());
     if (qEnvironmentVariableIsSet("ZORNA_KEEP_RENDERS"))

@@ -103,7 +103,7 @@ local body = {
       height = 25,
       subtitle = '',
       subtitleColor = 'local c = SgColor(255, 255, 255) return c',
-      subtitleHeight = 0,
+      subtitleHeight = 6,
       subtitleVertical = 0,
       subtitleTextSize = 0,
       subtitleMinTextSize = 0,
