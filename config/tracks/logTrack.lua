@@ -359,8 +359,8 @@ function LogTrack:fillSource(given, kind, dim)
   return source
 end
 
--- A colour styler (style mode 3) over a gradient of the list, or a lithology styler (2; 5 has no
--- source of its own to come back with, so it reads the well's lithology too); nil otherwise.
+-- A colour styler (style mode 3) over a gradient of the list, or a lithology styler (2, or 5 over
+-- the other source lent with the fill, else the well's lithology too); nil otherwise.
 function LogTrack:fillStyler(fill)
   local mode = fill.styleMode or 0
   if mode == 3 then

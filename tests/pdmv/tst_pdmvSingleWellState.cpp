@@ -2,6 +2,7 @@
 // and fill writes (a key the table leaves out must stay out), the stored byte forms, and the
 // round trip saveState -> restore -> "SingleDisplay" -> saveState giving back the same map.
 #include "pdmvSyntheticWell.h"
+#include "pdmvTrackHeaderFixture.h"
 #include "zornaTestUnits.h"
 
 #include "luaEnv.h"
@@ -82,6 +83,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void shownDimensionsOnly();
+    void otherLithologySourceNotFound_data();
+    void otherLithologySourceNotFound();
     void fixedCurveLimitsReturn_data();
     void fixedCurveLimitsReturn();
 
@@ -234,6 +237,19 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         pattern.brush->setPatternTag("tstSandstone");
         pattern.brush->setFgColor(SgColor(200, 180, 20));
         nphi->setLogFillStyle(series(nphi, 0), pattern, false);
+    }
+    if (fixture.contains(QLatin1String("other lithology"))) {
+        // The lithology codes read through a curve's own source, not a lithology source.
+        PdmvLogTrack *nphi = logTrack(display, m_well.nphi);
+        QVERIFY(nphi);
+        QString error;
+        QVERIFY2(pdmvTstTrackScript(nphi,
+                                    QStringLiteral("local s = track:dataSrc('%1', 0) assert(s) DisplayOwns(s) "
+                                                   "track:setLogFillStyle(1, {fillMode = FILL_LEFT, styleMode = 5, "
+                                                   "styleDataSrc = s})")
+                                        .arg(m_lithology->id().toString()),
+                                    &error),
+                 qPrintable(error));
     }
     if (fixture.contains(QLatin1String("layout"))) {
         // Sizes come back as whole numbers.
@@ -419,6 +435,7 @@ void TstPdmvSingleWellState::roundTrip_data()
     QTest::newRow("automatic index axis, inverted, minor marks") << "automatic";
     QTest::newRow("colour scale and lithology fills with their filter curves") << "styled";
     QTest::newRow("styled fills, a multiple curve in two of its dimensions") << "styled dims";
+    QTest::newRow("a lithology fill over another source") << "other lithology";
 }
 
 void TstPdmvSingleWellState::roundTrip()
@@ -451,6 +468,12 @@ void TstPdmvSingleWellState::roundTrip()
         const QString nphi = QStringLiteral("track4_curve%1_0_").arg(m_well.nphi->id().toString());
         QCOMPARE(saved.value(nphi + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::PatternStyle));
         QCOMPARE(saved.value(nphi + QStringLiteral("patternTag")).toString(), QStringLiteral("tstSandstone"));
+    }
+    if (fixture.contains(QLatin1String("other lithology"))) {
+        // The styler's source by its curve and dimension, as the curve list keeps them.
+        const QString nphi = QStringLiteral("track4_curve%1_0_").arg(m_well.nphi->id().toString());
+        QCOMPARE(saved.value(nphi + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::OtherLithologyStyle));
+        QCOMPARE(saved.value(nphi + QStringLiteral("styleLitoSrc")).toString(), m_lithology->id().toString() + ":0");
     }
     const QSharedPointer<PdmvWellDisplay> restored = create(saved);
     QVERIFY2(restored, qPrintable(m_message));
@@ -516,6 +539,39 @@ void TstPdmvSingleWellState::shownDimensionsOnly()
     const QSharedPointer<PdmvWellDisplay> old = create(saved);
     QVERIFY2(old, qPrintable(m_message));
     QCOMPARE(logTrack(old, m_well.res)->curveList().size(), 3);
+}
+
+void TstPdmvSingleWellState::otherLithologySourceNotFound_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("a curve the project no longer has") << QStringLiteral("99999:0");
+    QTest::newRow("no dimension") << QStringLiteral("%1");
+    QTest::newRow("a dimension past the curve's") << QStringLiteral("%1:3");
+    QTest::newRow("a negative dimension") << QStringLiteral("%1:-1");
+    QTest::newRow("no number") << QStringLiteral("x:y");
+}
+
+// A lithology fill whose other source cannot be read again comes back over the well's
+// lithology, as one saved without its source does.
+void TstPdmvSingleWellState::otherLithologySourceNotFound()
+{
+    QFETCH(QString, source);
+    const QSharedPointer<PdmvWellDisplay> display = create({});
+    QVERIFY2(display, qPrintable(m_message));
+    edit(display, QStringLiteral("other lithology"));
+    QVariantMap saved;
+    display->saveState(saved);
+    const QString nphi = QStringLiteral("track4_curve%1_0_").arg(m_well.nphi->id().toString());
+    QVERIFY(saved.contains(nphi + QStringLiteral("styleLitoSrc")));
+    saved.insert(nphi + QStringLiteral("styleLitoSrc"), source.contains(QLatin1String("%1"))
+                                                            ? source.arg(m_lithology->id().toString())
+                                                            : source);
+    const QSharedPointer<PdmvWellDisplay> restored = create(saved);
+    QVERIFY2(restored, qPrintable(m_message));
+    QVariantMap again;
+    restored->saveState(again);
+    QCOMPARE(again.value(nphi + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::LithologyStyle));
+    QVERIFY(!again.contains(nphi + QStringLiteral("styleLitoSrc")));
 }
 
 QTEST_MAIN(TstPdmvSingleWellState)

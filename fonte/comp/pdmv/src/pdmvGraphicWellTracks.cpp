@@ -238,6 +238,16 @@ void pdmvWtPushStylerParts(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *poo
                 pdmvWtStylerSource(host, fill("styleCurId").toString(), fill("styleCurDim").toInt(), dataManager))
             pdmvWtToolkit(L, pool, "styleDataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
     } else if (styleMode == PdmvFillInfo::LithologyStyle || styleMode == PdmvFillInfo::OtherLithologyStyle) {
+        // The other source a lithology styler read: its curve and dimension ("id:dim"); one that
+        // cannot be read again gives the well's lithology, as a state without it does.
+        const QString other = fill("styleLitoSrc").toString();
+        const int colon = other.indexOf(QLatin1Char(':'));
+        bool ok = styleMode == PdmvFillInfo::OtherLithologyStyle && colon > 0;
+        const int dimension = ok ? other.mid(colon + 1).toInt(&ok) : 0;
+        if (PdmvLogDataSrc *source = ok ? pdmvWtStylerSource(host, other.left(colon), dimension, dataManager) : nullptr) {
+            pdmvWtToolkit(L, pool, "styleDataSrc", source, static_cast<SgDataSrc *>(source), "SgDataSrc");
+            return;
+        }
         const PdmSharedNumericCurve codes = pdmvWtLithologyCurve(curves, filled, dataManager);
         if (!codes)
             return;

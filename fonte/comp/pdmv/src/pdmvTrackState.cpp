@@ -21,6 +21,7 @@
 #include "sgScale.h"
 #include "sgStyle.h"
 #include "sglLitoArea.h"
+#include "sglLitoLineSeriesFillObjectStyler.h"
 
 #include <QBrush>
 #include <QColor>
@@ -154,6 +155,12 @@ void pdmvTsWriteFill(QVariantMap &state, const QString &key, SgLineSeriesFillObj
     // back plain.
     if (fill.styleMode == PdmvFillInfo::PatternStyle)
         put("patternTag", QString::fromStdString(fill.brush->patternTag()));
+    // A lithology styler over a curve's own source names that curve ("id:dim"): without it the
+    // fill comes back over the well's lithology.
+    auto *lithology = dynamic_cast<SglLitoLineSeriesFillObjectStyler *>(fillObject->stylerObject());
+    if (fill.styleMode == PdmvFillInfo::OtherLithologyStyle && lithology
+        && pdmvTsCurveOf(lithology->data(), &id, &dimension))
+        put("styleLitoSrc", id + QLatin1Char(':') + QString::number(dimension));
 }
 
 void pdmvTsWriteLog(QVariantMap &state, const QString &prefix, PdmvLogTrack *log)
