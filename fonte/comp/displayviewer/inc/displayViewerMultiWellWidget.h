@@ -22,6 +22,7 @@
 #include <vector>
 
 class DisplayViewerMarkerBaseObjectWidget;
+class DisplayViewerMultiWellEventHandler;
 class DisplayViewerMarkerBasePanelTableWidget;
 class LithologyManager;
 class PdmDataManager;
@@ -89,6 +90,8 @@ public:
     static QList<int> scaleList(int current);
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay() const { return m_display; }
+    // Where the events of the page's linked displays go; the viewer's child, kept over rebuilds.
+    DisplayViewerMultiWellEventHandler *eventHandler() const { return m_eventHandler; }
     QWidget *templateViewerWidget() override;
     // Asks for the base well first (none asked for a single well).
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
@@ -146,6 +149,9 @@ public slots:
     void curveGroupDestroyed(const PdmCurveGroupHandle &handle);
     void imageRemoved(const QString &key);
     void enterEventSlot() override;
+    // The display organiser's: passed on unchanged to the event handler.
+    void remoteDisplayEventHandler(const QString &eventName, const QVariantMap &eventData, int sender) override;
+    void remoteDisplayDisconnectedHandler(int sender);
 
     void addTrack();
     void addDepthTrack();
@@ -228,6 +234,7 @@ private:
     PdmvScrollCanvas *m_canvas = nullptr;
     PdmvWellTaskManager *m_taskManager = nullptr;
     PdmvMultiWellActionsController *m_controller = nullptr;
+    DisplayViewerMultiWellEventHandler *m_eventHandler = nullptr;
     QMap<int, QAction *> m_actions;
     int m_selectedColumn = -2;
     int m_selectedWell = -1;

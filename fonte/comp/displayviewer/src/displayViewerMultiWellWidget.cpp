@@ -1,4 +1,5 @@
 #include "displayViewerMultiWellWidget.h"
+#include "displayViewerMultiWellEventHandler.h"
 
 #include "callStack.h"
 #include "displayViewerLayerPanelTableWidget.h"
@@ -166,6 +167,9 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
             &DisplayViewerMultiWellWidget::markerActTriggered);
     connect(m_controller, &PdmvDefaultActionsController::layerActTriggered, this,
             &DisplayViewerMultiWellWidget::layerActTriggered);
+    m_eventHandler = new DisplayViewerMultiWellEventHandler(this);
+    connect(m_eventHandler, &DisplayViewerMultiWellEventHandler::displayChanged, this,
+            &DisplayViewerWidget::displayChanged, Qt::UniqueConnection);
     setToolBar(new QToolBar(tr("Visualizador de múltiplos poços")));
     toolBar()->setObjectName(QStringLiteral("wellViewerDisplayToolBar"));
     menu()->setObjectName(QStringLiteral("wellViewerDisplayMenu"));
@@ -293,9 +297,23 @@ bool DisplayViewerMultiWellWidget::createDisplay(const QVariantMap &state, const
     connect(m_display.data(), &PdmvMultiWellDisplay::actionAdded, m_display.data(),
             &PdmvMultiWellDisplay::resetTemporaryTemplateStr);
     m_display->setTemplateText(m_graphic->templateText());
+    m_eventHandler->setDisplay(m_display);
     if (m_graphic->canvas())
         m_graphic->canvas()->update();
     return true;
+}
+
+void DisplayViewerMultiWellWidget::remoteDisplayEventHandler(const QString &eventName, const QVariantMap &eventData,
+                                                             int sender)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::remoteDisplayEventHandler");
+    m_eventHandler->remoteDisplayEvent(eventName, eventData, sender);
+}
+
+void DisplayViewerMultiWellWidget::remoteDisplayDisconnectedHandler(int sender)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::remoteDisplayDisconnectedHandler");
+    m_eventHandler->remoteDisplayDisconnected(sender);
 }
 
 void DisplayViewerMultiWellWidget::createLayerDrawManager()
