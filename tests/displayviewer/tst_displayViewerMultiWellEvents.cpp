@@ -70,6 +70,8 @@ private slots:
     void onlyTheRoutedNamesTakeAHandler();
 
 private:
+    // The viewer's own event handler (its child, kept over rebuilds).
+    static DisplayViewerMultiWellEventHandler *events(DisplayViewerMultiWellWidget *viewer);
     // The three handlers on the viewer's event handler, answering as told (the log cleared).
     void install(DisplayViewerMultiWellWidget *viewer, const QStringList &answeringTrue);
 
@@ -96,11 +98,16 @@ void TstDisplayViewerMultiWellEvents::cleanup()
     m_f.reset();
 }
 
+DisplayViewerMultiWellEventHandler *TstDisplayViewerMultiWellEvents::events(DisplayViewerMultiWellWidget *viewer)
+{
+    return viewer->findChild<DisplayViewerMultiWellEventHandler *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void TstDisplayViewerMultiWellEvents::install(DisplayViewerMultiWellWidget *viewer, const QStringList &answeringTrue)
 {
-    QVERIFY(viewer->eventHandler());
+    QVERIFY(events(viewer));
     for (const QString &name : DisplayViewerMultiWellEventHandler::eventNames())
-        QVERIFY(viewer->eventHandler()->setSelectionHandler(
+        QVERIFY(events(viewer)->setSelectionHandler(
             name, std::make_unique<TstRecordingHandler>(name, &m_log, answeringTrue.contains(name))));
     m_log.clear();
 }
@@ -174,18 +181,18 @@ void TstDisplayViewerMultiWellEvents::everyDisplayBuiltReachesTheHandlers()
     const auto viewer = multiWellFixtureViewer(m_f.get(), {m_f->w1, m_f->w2});
     const QSharedPointer<PdmvMultiWellDisplay> first = viewer->multiWellDisplay();
     QVERIFY(first);
-    DisplayViewerMultiWellEventHandler *events = viewer->eventHandler();
-    QVERIFY(events);
-    QCOMPARE(events->display(), first);
+    DisplayViewerMultiWellEventHandler *handler = events(viewer.get());
+    QVERIFY(handler);
+    QCOMPARE(handler->display(), first);
     install(viewer.get(), {});
-    auto *depths = static_cast<TstRecordingHandler *>(events->selectionHandler(QStringLiteral("DepthSelected")));
+    auto *depths = static_cast<TstRecordingHandler *>(handler->selectionHandler(QStringLiteral("DepthSelected")));
     QVERIFY(depths);
     QCOMPARE(depths->display(), first);
     QVERIFY(m_f->root->removeWell(PdmWellHandle(m_f->w2)));
     const QSharedPointer<PdmvMultiWellDisplay> rebuilt = viewer->multiWellDisplay();
     QVERIFY(rebuilt && rebuilt != first);
-    QCOMPARE(viewer->eventHandler(), events);
-    QCOMPARE(events->display(), rebuilt);
+    QCOMPARE(events(viewer.get()), handler);
+    QCOMPARE(handler->display(), rebuilt);
     QCOMPARE(depths->display(), rebuilt);
     QCOMPARE(m_log.count(QStringLiteral("DepthSelected display set")), 1);
 }

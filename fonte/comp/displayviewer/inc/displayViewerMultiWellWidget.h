@@ -90,8 +90,6 @@ public:
     static QList<int> scaleList(int current);
 
     QSharedPointer<PdmvMultiWellDisplay> multiWellDisplay() const { return m_display; }
-    // Where the events of the page's linked displays go; the viewer's child, kept over rebuilds.
-    DisplayViewerMultiWellEventHandler *eventHandler() const { return m_eventHandler; }
     QWidget *templateViewerWidget() override;
     // Asks for the base well first (none asked for a single well).
     bool saveTemplate(const QString &name, const QString &path, const QString &description,
@@ -234,6 +232,7 @@ private:
     PdmvScrollCanvas *m_canvas = nullptr;
     PdmvWellTaskManager *m_taskManager = nullptr;
     PdmvMultiWellActionsController *m_controller = nullptr;
+    // Where the events of the page's linked displays go; the viewer's child, kept over rebuilds.
     DisplayViewerMultiWellEventHandler *m_eventHandler = nullptr;
     QMap<int, QAction *> m_actions;
     int m_selectedColumn = -2;
