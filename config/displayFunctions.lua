@@ -454,6 +454,16 @@ local function styleValue(v)
   return v
 end
 
+-- A colour the readers handed on (a state's object or a template's text); nil for anything else
+-- a template's text may give.
+local function colorValue(v)
+  local c = styleValue(v)
+  if type(c) ~= "userdata" then return nil end
+  local ok, r, gr, b = pcall(function() return c:r(), c:g(), c:b() end)
+  if ok and type(r) == "number" and type(gr) == "number" and type(b) == "number" then return c end
+  return nil
+end
+
 local function applyFill(track, log, fill, byId)
   local copy = {}
   for k, v in pairs(fill) do copy[k] = v end
@@ -757,8 +767,8 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
   end
   -- The positions as the program's point data source (x the positions, y 0).
   if GetWellPosDataSrc then self.posDataSrc = GetWellPosDataSrc() end
-  local color = styleValue(t.displayColor)
-  if type(color) == "userdata" then self:setDisplayColor(color) end
+  local color = colorValue(t.displayColor)
+  if color then self:setDisplayColor(color) end
   for k, w in ipairs(tables) do
     -- Each well draws on its own axis, which the program makes follow the master axis (with
     -- the well's datum offset).
@@ -770,8 +780,8 @@ function MultiDisplay(n, t, start, stop, positions, posUnit)
     -- A saved state or a template may have hidden the well's name or coloured its header band
     -- (which keeps its own look when the colour is the one it has).
     if w.showWellName == false then well:setShowWellName(false) end
-    local header = styleValue(w.wellHeaderColor)
-    if type(header) == "userdata" and not well:hasHeaderColor(header) then well:setHeaderColor(header) end
+    local header = colorValue(w.wellHeaderColor)
+    if header and not well:hasHeaderColor(header) then well:setHeaderColor(header) end
   end
   applyIndexAxe(self.xaxe, all)
   self.displays = self.wells

@@ -18,6 +18,9 @@
 #include "luaRef.h"
 #include "unit.h"
 #include "sgAxe.h"
+#include "sgStyle.h"
+#include "sgBrush.h"
+#include "sgArea.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
@@ -66,6 +69,8 @@ private slots:
     void hiddenWellNameClearsItsHeaderSelection_data();
     void hiddenWellNameClearsItsHeaderSelection();
     void hiddenWellNameComesBackFromTheState();
+    void templateHeaderColour_data();
+    void templateHeaderColour();
     void curveKeyDistance_data();
     void curveKeyDistance();
     void tracksPairAcrossWells();
@@ -738,6 +743,41 @@ void TstPdmvMultiWellDisplay::hiddenWellNameComesBackFromTheState()
     QVERIFY2(back, qPrintable(error));
     QVERIFY(back->showWellName(0));
     QVERIFY(!back->showWellName(1));
+}
+
+void TstPdmvMultiWellDisplay::templateHeaderColour_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("band");
+    QTest::newRow("a colour") << QStringLiteral("local c = SgColor(200, 220, 255) return c") << QStringLiteral("200,220,255");
+    QTest::newRow("none") << QString() << QStringLiteral("255,255,255");
+    QTest::newRow("a pen, not a colour") << QStringLiteral("return SgPen:new(black, LS_CONTINUOUS, 1)")
+                                         << QStringLiteral("255,255,255");
+    QTest::newRow("an error") << QStringLiteral("error('no colour')") << QStringLiteral("255,255,255");
+}
+
+// A template's header colour paints every well's header band, its display colour the background;
+// a text that gives no colour leaves them as they are and the display is built all the same.
+void TstPdmvMultiWellDisplay::templateHeaderColour()
+{
+    QFETCH(QString, colour);
+    QFETCH(QString, band);
+    const QString text = QStringLiteral("return {}, {displayColor = [[%1]], wellHeaderColor = [[%1]], "
+                                        "tracks = {[1] = {templateName = 'DepthTrack', trackSize = 15}}}")
+                             .arg(colour);
+    QString message;
+    const QSharedPointer<PdmvMultiWellDisplay> display = m_host->createMultiWellDisplay(
+        {m_wells[0].well, m_wells[1].well}, {}, {}, {}, {}, QVariantMap(), QStringLiteral("MultiWellDisplay"),
+        PdmSharedProject(), m_wells[0].dm.get(), nullptr, text, nullptr, nullptr, &message);
+    QVERIFY2(display, qPrintable(message));
+    for (int w = 0; w < 2; ++w) {
+        SgArea *header = display->wellHeaderArea(w);
+        QVERIFY(header && header->style() && header->style()->brush());
+        const SgColor c = header->style()->brush()->fgColor();
+        QCOMPARE(QStringLiteral("%1,%2,%3").arg(c.r()).arg(c.g()).arg(c.b()), band);
+    }
+    const SgColor background = m_host->graphic()->style()->brush()->fgColor();
+    QCOMPARE(QStringLiteral("%1,%2,%3").arg(background.r()).arg(background.g()).arg(background.b()), band);
 }
 
 void TstPdmvMultiWellDisplay::curveKeyDistance_data()

@@ -22,8 +22,8 @@
 #include <vector>
 
 class DisplayViewerMarkerBaseObjectWidget;
-class DisplayViewerMultiWellEventHandler;
 class DisplayViewerMarkerBasePanelTableWidget;
+class DisplayViewerMultiWellEventHandler;
 class LithologyManager;
 class PdmDataManager;
 class PdmMarkerManager;
