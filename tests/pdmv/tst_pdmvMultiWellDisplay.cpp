@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 class TstPdmvMultiWellDisplay : public QObject
@@ -69,6 +70,8 @@ private slots:
     void hiddenWellNameClearsItsHeaderSelection_data();
     void hiddenWellNameClearsItsHeaderSelection();
     void hiddenWellNameComesBackFromTheState();
+    void storedSubtitleHeight_data();
+    void storedSubtitleHeight();
     void templateHeaderColour_data();
     void templateHeaderColour();
     void curveKeyDistance_data();
@@ -743,6 +746,42 @@ void TstPdmvMultiWellDisplay::hiddenWellNameComesBackFromTheState()
     QVERIFY2(back, qPrintable(error));
     QVERIFY(back->showWellName(0));
     QVERIFY(!back->showWellName(1));
+}
+
+void TstPdmvMultiWellDisplay::storedSubtitleHeight_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<double>("height");
+    QTest::newRow("taller") << QVariant(12.5) << 12.5;
+    QTest::newRow("the most") << QVariant(20.0) << 20.0;
+    QTest::newRow("past the most") << QVariant(20.5) << 6.0;
+    QTest::newRow("zero, as older states keep it") << QVariant(0.0) << 6.0;
+    QTest::newRow("negative") << QVariant(-4.0) << 6.0;
+    QTest::newRow("huge") << QVariant(1e300) << 6.0;
+    QTest::newRow("not a number") << QVariant(std::nan("")) << 6.0;
+    QTest::newRow("a text") << QVariant(QStringLiteral("alto")) << 6.0;
+}
+
+// A subtitle row's stored height comes back when it is one the header band can take; any other
+// leaves the row at its own height.
+void TstPdmvMultiWellDisplay::storedSubtitleHeight()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(double, height);
+    const auto first = create({m_wells[0].well, m_wells[1].well});
+    QVERIFY(first);
+    QVariantMap state;
+    first->saveState(state, {}, -1);
+    const QString key = QStringLiteral("well2_track2_subtitleHeight");
+    QCOMPARE(state.value(key).toDouble(), 6.0);
+    state.insert(key, stored);
+    QString error;
+    const auto back = create({m_wells[0].well, m_wells[1].well}, state, &error);
+    QVERIFY2(back, qPrintable(error));
+    QVariantMap again;
+    back->saveState(again, {}, -1);
+    QCOMPARE(again.value(key).toDouble(), height);
+    QCOMPARE(again.value(QStringLiteral("well1_track2_subtitleHeight")).toDouble(), 6.0);
 }
 
 void TstPdmvMultiWellDisplay::templateHeaderColour_data()
