@@ -63,4 +63,88 @@ Note: this option has no effect on groups with a sequential or interval index.</
         <translation>Mixed lithology</translation>
     </message>
 </context>
+<context>
+    <name>LithologyManagerBase</name>
+    <message>
+        <source>
+ Erro ao abrir diretório de padrões de litologia. Diretório &apos;%1&apos; não existente.
+</source>
+        <translation>
+ Error opening the lithology pattern folder. Folder &apos;%1&apos; does not exist.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de imagem &apos;%1&apos; referente ao padrão litologico &apos;%2&apos; não pôde ser salva.</source>
+        <translation>Image file &apos;%1&apos; of the lithology pattern &apos;%2&apos; could not be saved.</translation>
+    </message>
+    <message>
+        <source>
+Não foi possível gravar a tabela de litologias no arquivo &apos;%1&apos;.
+</source>
+        <translation>
+The lithology table could not be written to the file &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de litologias gerado automaticamente</source>
+        <translation>Lithology file generated automatically</translation>
+    </message>
+    <message>
+        <source>Tabela unitsInfo não encontrada.</source>
+        <translation>Table unitsInfo not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a unidade de &apos;%1&apos;.</source>
+        <translation>The unit of &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
+        <source>Tabela lithologyProperties não encontrada.</source>
+        <translation>Table lithologyProperties not found.</translation>
+    </message>
+    <message>
+        <source>lithologyProperties[%1] não é uma tabela.</source>
+        <translation>lithologyProperties[%1] is not a table.</translation>
+    </message>
+    <message>
+        <source>Não há identificador livre para a litologia &apos;%1&apos;: o limite é %2.</source>
+        <translation>There is no free id for the lithology &apos;%1&apos;: the limit is %2.</translation>
+    </message>
+    <message>
+        <source>Litologia Padrão</source>
+        <translation>Default Lithology</translation>
+    </message>
+    <message>
+        <source>- Falha na importação da litologia &apos;%1&apos; (1): Litologia mãe (&apos;%2&apos;) não encontrada.</source>
+        <translation>- Import of the lithology &apos;%1&apos; failed (1): parent lithology (&apos;%2&apos;) not found.</translation>
+    </message>
+    <message>
+        <source>- Falha na importação da litologia &apos;%1&apos; (2): Nome da litologia inconsistente com o nome da litologia mãe (&apos;%2&apos;).
+</source>
+        <translation>- Import of the lithology &apos;%1&apos; failed (2): the lithology&apos;s name does not agree with the parent lithology&apos;s name (&apos;%2&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de mapeamento gerado automaticamente</source>
+        <translation>Mapping file generated automatically</translation>
+    </message>
+    <message>
+        <source>Tabela lithologyMapping não encontrada.</source>
+        <translation>Table lithologyMapping not found.</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyManagerBaseLocation</name>
+    <message>
+        <source>usuário</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <source>projeto</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>sistema</source>
+        <translation>system</translation>
+    </message>
+</context>
 </TS>
