@@ -4,6 +4,56 @@
 <context>
     <name>LithologyManager</name>
     <message>
+        <source>Erro obtendo diretório de padrões do projeto
+</source>
+        <translation>Error getting the project&apos;s pattern folder
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao ler a tabela de litologias padrão: %1
+</source>
+        <translation>
+ Error reading the default lithology table: %1
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao ler o mapeamento de litologias padrão.
+</source>
+        <translation>
+ Error reading the default lithology mapping.
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao carregar a tabela de litologias.
+</source>
+        <translation>
+ Error loading the lithology table.
+</translation>
+    </message>
+    <message>
+        <source>
+ A tabela de litologias &apos;%1&apos; não tem o objeto &apos;%2&apos;.
+</source>
+        <translation>
+ The lithology table &apos;%1&apos; has no object &apos;%2&apos;.
+</translation>
+    </message>
+    <message>
+        <source>
+ A tabela de litologias &apos;%1&apos; não pôde ser gravada.
+</source>
+        <translation>
+ The lithology table &apos;%1&apos; could not be stored.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de imagem &apos;%1&apos; referente ao padrão litologico &apos;%2&apos; não pôde ser salva.</source>
+        <translation>Image file &apos;%1&apos; of the lithology pattern &apos;%2&apos; could not be saved.</translation>
+    </message>
+    <message>
         <source>Curva &apos;%1&apos; não possui uma semantica de litologia.</source>
         <translation>Curve &apos;%1&apos; has no lithology semantic.</translation>
     </message>

@@ -210,7 +210,7 @@ void TstLithologyRecords::addLithologyRefusals()
     QVERIFY(catalogue.addLithology(Lithology(2, -1, QStringLiteral("Folhelho"), QString()), false));
     const Lithology l(id, -1, name, shortname);
     QVERIFY(!catalogue.addLithology(l, false));
-    QCOMPARE(catalogue.lithologies().size(), 2);
+    QCOMPARE(catalogue.lithologyMap().size(), 2);
     QVERIFY(catalogue.addLithology(l, true));
     QCOMPARE(catalogue.lithology(id).name(), name);
 }
@@ -248,7 +248,7 @@ void TstLithologyRecords::removeTakesDescendantsAndEntries()
     m.insert(20, 8, false);
     catalogue.addMapping(m, false);
     QVERIFY(catalogue.removeLithology(1));
-    QCOMPARE(catalogue.lithologies().keys(), QList<int>{4});
+    QCOMPARE(catalogue.lithologyMap().keys(), QList<int>{4});
     QCOMPARE(catalogue.mapping(QStringLiteral("m")).nameMap, (QMap<QString, int>{{QStringLiteral("y"), 4}}));
     QVERIFY(!catalogue.removeLithology(8));
     QCOMPARE(catalogue.mapping(QStringLiteral("m")).idMap.size(), 0);
@@ -265,7 +265,7 @@ void TstLithologyRecords::removeSurvivesACycle()
     catalogue.setLithologies(damaged);
     QVERIFY(catalogue.removeLithology(1));
     QVERIFY(catalogue.removeLithology(3));
-    QVERIFY(catalogue.lithologies().isEmpty());
+    QVERIFY(catalogue.lithologyMap().isEmpty());
 }
 
 void TstLithologyRecords::unknownKeysLeaveTablesAlone()
@@ -273,7 +273,7 @@ void TstLithologyRecords::unknownKeysLeaveTablesAlone()
     LithologyManagerBase catalogue;
     QCOMPARE(catalogue.lithology(77).id(), -1);
     QCOMPARE(catalogue.lithology(77).color(), QColor(Qt::gray));
-    QVERIFY(catalogue.lithologies().isEmpty());
+    QVERIFY(catalogue.lithologyMap().isEmpty());
     QVERIFY(!catalogue.mapping(QStringLiteral("x")).isValid());
     QVERIFY(catalogue.mappings().isEmpty());
     QVERIFY(!catalogue.pattern(QStringLiteral("x")));

@@ -56,7 +56,7 @@ QStringList tstDump(const LithologyManagerBase &catalogue)
 {
     QStringList lines;
     const QMap<int, QString> names = catalogue.lithologiesId2Name();
-    for (const Lithology &l : catalogue.lithologies()) {
+    for (const Lithology &l : catalogue.lithologyMap()) {
         QString line = QStringLiteral("%1|%2|%3|%4|%5").arg(l.name(), names.value(l.parent()), l.shortname(), l.patternName(),
                                                            l.isDefault(l.id()) ? QStringLiteral("default") : QString());
         for (const LithologyPropertyName &p : lithologyPropertyNames())
@@ -171,7 +171,7 @@ void TstLithologyTableFile::readerFailures()
     QVERIFY(!catalogue.loadTable(tstWrite(dir, QStringLiteral("t.lua"), text), error));
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!error.contains(QStringLiteral("earlier")));
-    QCOMPARE(catalogue.lithologies().size(), lithologies);
+    QCOMPARE(catalogue.lithologyMap().size(), lithologies);
     QCOMPARE(catalogue.propertyUnits().size(), units);
 }
 
@@ -308,7 +308,7 @@ void TstLithologyTableFile::roundTripOfAwkwardNames()
     QCOMPARE(read.propertyUnitGetTitle(2), QStringLiteral("Densidade 'g'"));
     // Values are written to 8 decimals.
     QCOMPARE(read.lithology(read.lithologiesNameAndId().value(parent)).physicalPropertyValue(2), 2650.12345679);
-    for (const Lithology &l : read.lithologies())
+    for (const Lithology &l : read.lithologyMap())
         QCOMPARE(l.color(), read.pattern(l.patternName())->color);
 }
 
@@ -361,7 +361,7 @@ void TstLithologyTableFile::hostileFiles()
     QVERIFY(!error.isEmpty());
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!QFile::exists(out));
-    QVERIFY(catalogue.lithologies().isEmpty());
+    QVERIFY(catalogue.lithologyMap().isEmpty());
     QVERIFY(catalogue.propertyUnits().isEmpty());
 }
 
@@ -474,9 +474,9 @@ void TstLithologyTableFile::shippedConfiguration()
         QVERIFY2(catalogue.propertyUnitGetUnit(property).isKnown(), qPrintable(catalogue.propertyUnitGetTitle(property)));
     QCOMPARE(catalogue.propertyUnitGetUnit(3).convertTo(1.0, Unit(QStringLiteral("W/m/K"))), 1.0);
     QCOMPARE(catalogue.propertyUnitGetUnit(5).convertTo(1.0, Unit(QStringLiteral("W/m3"))), 1e-6);
-    QVERIFY(catalogue.lithologies().size() >= 20);
-    QCOMPARE(catalogue.lithologiesShortnameAndId().size(), catalogue.lithologies().size());
-    for (const Lithology &l : catalogue.lithologies()) {
+    QVERIFY(catalogue.lithologyMap().size() >= 20);
+    QCOMPARE(catalogue.lithologiesShortnameAndId().size(), catalogue.lithologyMap().size());
+    for (const Lithology &l : catalogue.lithologyMap()) {
         QVERIFY2(catalogue.patterns().contains(l.patternName()), qPrintable(l.name() + QLatin1Char(' ') + l.patternName()));
         const int cut = l.name().lastIndexOf(QLatin1Char(':'));
         QCOMPARE(catalogue.lithologiesId2Name().value(l.parent()), cut < 0 ? QString() : l.name().left(cut));

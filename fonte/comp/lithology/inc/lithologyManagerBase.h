@@ -42,7 +42,7 @@ public:
 
     // Lithologies.
     Lithology &lithology(int id);
-    const QMap<int, Lithology> &lithologies() const { return m_lithologies; }
+    const QMap<int, Lithology> &lithologyMap() const { return m_lithologies; }
     // Refused without replace when the id, the name or the short name is taken. Mappings are
     // never re-pointed: codes sent to the default lithology stay there.
     bool addLithology(const Lithology &lithology, bool replace);
