@@ -220,6 +220,7 @@ private slots:
     void versionChecks();
     void modelUpdateConverts();
     void modelUpdateStopsOnDataItCannotConvert();
+    void modelUpdateRenamesLithologyPatterns();
     void oldModelWithCataloguesOpens();
     void saveAsSwitchesOnlyOnSuccess();
     void saveAsFailures_data();
@@ -603,6 +604,33 @@ void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
     QVERIFY(message.contains(QLatin1String("ImageData")));
     QVERIFY(!manager->project());
     QCOMPARE(tstPmHash(dbFile), before);
+}
+
+// The stored lithology table of an older model gets the patterns' English names; a name of
+// the user's own stays.
+void TstProjectManager::modelUpdateRenamesLithologyPatterns()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Rochas.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Rochas")), message), qPrintable(message));
+    LithologyManager *lithology = manager->project()->lithologyManager();
+    const QStringList stored{QStringLiteral("folhelho"), QStringLiteral("calcario.png"), QStringLiteral("meuPadrao")};
+    for (int i = 0; i < stored.size(); ++i)
+        lithology->addLithology(Lithology(i + 1, -1, QStringLiteral("L%1").arg(i), QStringLiteral("l%1").arg(i), stored.at(i)), true);
+    QVERIFY2(lithology->saveTable(QStringLiteral("LithologyTable"), message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Rochas/Rochas.zdb")), {{"MODEL_VERSION", "1.18"}}, {}));
+
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    lithology = manager->project()->lithologyManager();
+    QCOMPARE(lithology->lithology(1).patternName(), QStringLiteral("shale"));
+    QCOMPARE(lithology->lithology(2).patternName(), QStringLiteral("limestone"));
+    QCOMPARE(lithology->lithology(3).patternName(), QStringLiteral("meuPadrao"));
+    manager->closeProject(true);
 }
 
 namespace {
