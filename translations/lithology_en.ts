@@ -197,4 +197,11 @@ The lithology table could not be written to the file &apos;%1&apos;.
         <translation>system</translation>
     </message>
 </context>
+<context>
+    <name>bmiLithology</name>
+    <message>
+        <source>Erro ao carregar grupos do banco de dados</source>
+        <translation>Error loading groups from the database</translation>
+    </message>
+</context>
 </TS>

@@ -70,6 +70,8 @@ public:
     // Writes (but never the installation's) and registers the patterns; every name when the
     // list is empty. False when a file could not be written.
     bool savePatterns(const QStringList &names, QString &error) override;
+    // The base's, then the toolkit patterns anew.
+    void setPatterns(const QMap<QString, LithologyPattern> &patterns) override;
     // The folder code of a location text (unknown locations are the project's).
     static int locationCode(const QString &location);
 
@@ -77,6 +79,16 @@ public:
     bool loadTable(const QString &tableName, QString &error) override;
     bool saveTable(const QString &tableName, QString &error) override;
     QString projectFolder() const override { return m_projectFolder; }
+
+    // The basin models' mixed lithologies and patterns into the catalogue (bringIn) or out of
+    // it again; the basin-modelling library installs it at start-up.
+    typedef std::function<bool(const PdmSharedProject &project, LithologyManagerBase *catalogue, bool bringIn,
+                               QString &error)>
+        ModelLithologiesRoutine;
+    static void setModelLithologiesRoutine(const ModelLithologiesRoutine &routine);
+    // True when error is empty at the end (text there before counts as a failure).
+    bool loadModelLithologies(QString &error) override;
+    bool updateModelLithologies(QString &error) override;
 
     using LithologyManagerBase::lithology;
     using LithologyManagerBase::setLithologies;
@@ -93,8 +105,8 @@ public:
     // updatePatterns: one pattern per lithology into the manager's own palette (the same object
     // across updates), installed as the toolkit's lithology palette; then patternsUpdated.
     LiPatternPalette *patternPalette() const { return m_palette; }
-    // The patterns by tag ("litho" and the code), as a painter takes them; valid until the next
-    // update of the patterns.
+    // The catalogue's patterns by name, as a painter takes them; the map lives as long as the
+    // manager, its entries until the next update of the patterns.
     std::map<std::string, SgPattern *> *patternTable() override;
     // The binding published in place of the manager's own palette, when the displays' library
     // gave one (null otherwise).
@@ -125,6 +137,9 @@ signals:
 public slots:
     void updatePatterns() override;
 
+private slots:
+    void updateSgPatternMap();
+
 private:
     QString patternFolder(const LithologyPattern &pattern) const;
     QString registerPatternFile(const QString &file);
@@ -137,6 +152,8 @@ private:
     QString m_projectFolder;
     LiPatternPalette *m_palette;
     std::unique_ptr<LithologyPatternBinding> m_binding;
+    // Pattern name to toolkit pattern, one per catalogue pattern with an image.
+    std::map<std::string, std::unique_ptr<SgPattern>> m_sgPatterns;
     std::map<std::string, SgPattern *> m_patternTable;
 };
 

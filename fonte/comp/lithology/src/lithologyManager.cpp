@@ -73,6 +73,39 @@ LithologyManager::~LithologyManager()
         sglLithologyPalette = sglDefaultLithologyPalette();
     m_binding.reset();
     delete m_palette;
+    // Every toolkit pattern goes, and with it its cached texture.
+    m_patternTable.clear();
+    m_sgPatterns.clear();
+}
+
+void LithologyManager::setPatterns(const QMap<QString, LithologyPattern> &patterns)
+{
+    LithologyManagerBase::setPatterns(patterns);
+    updateSgPatternMap();
+}
+
+void LithologyManager::updateSgPatternMap()
+{
+    CALL_STACK_SCOPE("LithologyManager::updateSgPatternMap");
+    m_patternTable.clear();
+    m_sgPatterns.clear();
+    for (const LithologyPattern *p : patterns()) {
+        const QImage &image = p->image();
+        if (image.isNull())
+            continue;
+        const int w = image.width(), h = image.height();
+        auto *pixels = new quint32[size_t(w) * size_t(h)];
+        // The toolkit's row 0 is the bottom row.
+        for (int y = 0; y < h; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(h - 1 - y));
+            for (int x = 0; x < w; ++x)
+                pixels[size_t(y) * size_t(w) + size_t(x)] = row[x];
+        }
+        const std::string name = p->name().toStdString();
+        auto pattern = std::make_unique<SgPattern>(name, w, h, pixels, true);
+        m_patternTable[name] = pattern.get();
+        m_sgPatterns[name] = std::move(pattern);
+    }
 }
 
 void LithologyManager::setLithologies(const QVector<Lithology> &lithologies)
@@ -158,10 +191,8 @@ void LithologyManager::updatePatterns()
                                static_cast<unsigned char>(l.background.blue()));
         table[l.code] = std::move(e);
     }
-    m_patternTable.clear();
-    for (const auto &entry : table)
-        m_patternTable["litho" + std::to_string(entry.first)] = entry.second.pattern.get();
     m_palette->setTable(std::move(table));
+    updateSgPatternMap();
     if (m_binding) {
         m_binding->update(*this);
         sglLithologyPalette = m_binding->palette();

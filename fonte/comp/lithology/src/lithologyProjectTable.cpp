@@ -42,7 +42,30 @@ QString liColorText(const QColor &color)
     return color.isValid() ? color.name() : QString();
 }
 
+LithologyManager::ModelLithologiesRoutine &liModelRoutine()
+{
+    static LithologyManager::ModelLithologiesRoutine routine;
+    return routine;
+}
+
 } // namespace
+
+void LithologyManager::setModelLithologiesRoutine(const ModelLithologiesRoutine &routine)
+{
+    liModelRoutine() = routine;
+}
+
+bool LithologyManager::loadModelLithologies(QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManager::loadModelLithologies");
+    return liModelRoutine() ? liModelRoutine()(m_project, this, true, error) : error.isEmpty();
+}
+
+bool LithologyManager::updateModelLithologies(QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManager::updateModelLithologies");
+    return liModelRoutine() ? liModelRoutine()(m_project, this, false, error) : error.isEmpty();
+}
 
 bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFileManager *files,
                                       PdmfmAppFolders *folders, const QString &projectFolder, bool newProject,
