@@ -204,4 +204,61 @@ The lithology table could not be written to the file &apos;%1&apos;.
         <translation>Error loading groups from the database</translation>
     </message>
 </context>
+<context>
+    <name>LithologyTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abreviatura</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Nomes reconhecidos</source>
+        <translation>Recognised names</translation>
+    </message>
+    <message>
+        <source>Id Externo</source>
+        <translation>External Id</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyTreeProxyModel</name>
+    <message>
+        <source>Não é possível apagar nomes de litologias.</source>
+        <translation>Lithology names cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o nome de uma litologia para &quot;%1&quot;, porque já existe uma litologia com o mesmo nome e pai.</source>
+        <translation>A lithology could not be renamed to &quot;%1&quot;, because a lithology with the same name and parent exists already.</translation>
+    </message>
+    <message>
+        <source>A tabela não suporta nenhum dos tipos de dados da área de transferência.</source>
+        <translation>The table supports none of the clipboard&apos;s data types.</translation>
+    </message>
+    <message>
+        <source>Nova Litologia</source>
+        <translation>New Lithology</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Litologia misturada</source>
+        <translation>Mixed lithology</translation>
+    </message>
+    <message>
+        <source>Litologias</source>
+        <translation>Lithologies</translation>
+    </message>
+</context>
 </TS>

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class LithologyTreeModel;
 class SgPattern;
 
 // The lithology catalogue: lithologies by id, mappings by name, owned fill patterns by name and
@@ -39,6 +40,9 @@ public:
 
     LithologyManagerBase();
     ~LithologyManagerBase() override;
+
+    // The tree of this catalogue's lithologies, owned by the catalogue.
+    LithologyTreeModel *treeModel() const { return m_treeModel; }
 
     // Lithologies.
     Lithology &lithology(int id);
@@ -119,6 +123,7 @@ private:
     void removeLithologyTree(int id, QList<int> *visited, bool *removed);
     void destroyPatterns();
 
+    LithologyTreeModel *m_treeModel = nullptr;
     QMap<int, Lithology> m_lithologies;
     QMap<QString, LithologyMapping> m_mappings;
     QMap<QString, LithologyPattern *> m_patterns;

@@ -1,6 +1,7 @@
 #include "lithologyManagerBase.h"
 
 #include "callStack.h"
+#include "lithologyTreeModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,13 +17,15 @@ QString LithologyManagerBase::locationText(const char *location)
     return QCoreApplication::translate("LithologyManagerBaseLocation", location);
 }
 
-LithologyManagerBase::LithologyManagerBase() : QObject(nullptr)
+LithologyManagerBase::LithologyManagerBase() : QObject(nullptr), m_treeModel(new LithologyTreeModel(this))
 {
 }
 
 LithologyManagerBase::~LithologyManagerBase()
 {
     CALL_STACK_SCOPE("LithologyManagerBase::~LithologyManagerBase");
+    delete m_treeModel;
+    m_treeModel = nullptr;
     destroyPatterns();
 }
 

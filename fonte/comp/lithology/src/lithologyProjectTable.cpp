@@ -3,6 +3,7 @@
 #include "lithologyManager.h"
 
 #include "callStack.h"
+#include "lithologyTreeModel.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -93,6 +94,7 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
         error += own;
     }
     updatePatterns();
+    treeModel()->rebuild();
     return true;
 }
 
