@@ -68,7 +68,7 @@ TILES = {
     "default": ("ffffff", "a0a0a0", dots(8)),
     "defaultPattern": ("e6e6e6", "9a9a9a", lambda x, y: (x + y) % 8 == 0),
     "sandstone": ("f7e26b", "5a4a00", dots(4)),
-    "fineSandstone": ("fbef9c", "6b5a10", dots(2)),
+    "fineSandstone": ("fbef9c", "6b5a10", dots(3)),
     "coarseSandstone": ("f0c93c", "4a3800", circles),
     "siltstone": ("d8c7a0", "4d4030", lambda x, y: hlines(8, 8)(x, y) or (y % 8 == 4 and x % 4 == 1)),
     "shale": ("9fb39b", "2f3d2c", hlines(4, 8)),
