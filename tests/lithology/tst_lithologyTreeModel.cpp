@@ -2,6 +2,7 @@
 // cells, the name filter, copying ids and the rows a paste adds.
 #include "lithologyManagerBase.h"
 #include "lithologyTreeModel.h"
+#include "qtClipboardValues.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -335,8 +336,10 @@ void TstLithologyTreeModel::copyGivesIds()
         QCOMPARE(mime, QStringLiteral("application/x-qt-windows-mime;value=\"lithologyId\""));
         values << value.toString();
     }
-    // As the copy joins them: the first "@" dropped.
-    QCOMPARE(values.join(QString()).mid(1), QStringLiteral("1@4"));
+    // As the copy joins them: the first "@" dropped; the tables that take ids read them back.
+    const QString joined = values.join(QString()).mid(1);
+    QCOMPARE(joined, QStringLiteral("1@4"));
+    QCOMPARE(QtClipboardValues::split(joined.toUtf8()), (QStringList{"1", "4"}));
     QVERIFY(proxy.internalDataType(tstFind(&proxy, 0), mime, value));
     QCOMPARE(value.toString(), QStringLiteral("@0"));
     QVERIFY(!proxy.internalDataType(proxy.index(0, 0), mime, value));

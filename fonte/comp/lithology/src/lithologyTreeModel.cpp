@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "lithologyManagerBase.h"
+#include "qtClipboardValues.h"
 #include "qtColorComboBox.h"
 
 #include <QClipboard>
@@ -662,7 +663,7 @@ bool LithologyTreeProxyModel::internalDataType(const QModelIndex &index, QString
     const int id = index.data(LithologyTreeModel::IdRole).toInt(&ok);
     if (!ok || !Lithology::isValid(id) || Lithology::isReserved(id))
         return false;
-    value = QStringLiteral("@%1").arg(id);
+    value = QtClipboardValues::internalValue(QString::number(id));
     mimeType = LithologyTreeModel::lithologyIdMimeType();
     return true;
 }
