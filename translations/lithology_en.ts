@@ -234,6 +234,10 @@ The lithology table could not be written to the file &apos;%1&apos;.
 <context>
     <name>LithologyTreeProxyModel</name>
     <message>
+        <source>Não há identificador livre para novas litologias: o limite é %1.</source>
+        <translation>There is no free id for new lithologies: the limit is %1.</translation>
+    </message>
+    <message>
         <source>Não é possível apagar nomes de litologias.</source>
         <translation>Lithology names cannot be deleted.</translation>
     </message>

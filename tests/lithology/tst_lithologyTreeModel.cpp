@@ -366,6 +366,14 @@ void TstLithologyTreeModel::pastedRowsCarryTheParentsName()
     // A rename of a pasted row keeps the rule: the parent's name stays in front.
     QVERIFY(c.treeModel()->setData(tstFind(c.treeModel(), 41), QStringLiteral("Médio")));
     QCOMPARE(c.lithology(41).name(), QStringLiteral("Arenito:Médio"));
+    // The last ordinary id is given; the one after it is refused with a message.
+    Lithology::nextId(9998);
+    count = 2;
+    QVERIFY(!proxy.canAddRows(nullptr, tstFind(&proxy, 2), count, error));
+    // "Nova Litologia" itself is free again: the first pasted row was renamed.
+    QCOMPARE(c.lithology(9999).name(), QStringLiteral("Arenito:Nova Litologia"));
+    QVERIFY(!c.lithologyMap().contains(10000));
+    QCOMPARE(error, QStringLiteral("Não há identificador livre para novas litologias: o limite é 9999."));
 }
 
 void TstLithologyTreeModel::pasteMessages()

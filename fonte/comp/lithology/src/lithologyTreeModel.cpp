@@ -686,7 +686,7 @@ bool LithologyTreeProxyModel::setDataBaseModel(const QModelIndex &index, const Q
     return false;
 }
 
-bool LithologyTreeProxyModel::canAddRows(QWidget *, const QModelIndex &index, int &count, QString &)
+bool LithologyTreeProxyModel::canAddRows(QWidget *, const QModelIndex &index, int &count, QString &error)
 {
     if (!m_source)
         return false;
@@ -701,9 +701,17 @@ bool LithologyTreeProxyModel::canAddRows(QWidget *, const QModelIndex &index, in
         parentIndex.isValid() && Lithology::isValid(parentId) ? m_source->catalogue()->lithology(parentId).name() : QString();
     const QString prefix = tr("Nova Litologia");
     for (int i = 0; i < count; ++i) {
+        const int id = Lithology::nextId(-1);
+        // Past 9999 lie the computed lithologies' ids: never given to an ordinary one.
+        if (id > Lithology::kMaxOrdinaryId) {
+            Lithology::nextId(Lithology::kMaxOrdinaryId);
+            error = tr("Não há identificador livre para novas litologias: o limite é %1.").arg(Lithology::kMaxOrdinaryId);
+            sort(0, Qt::AscendingOrder);
+            return false;
+        }
         const QString leaf = liUniqueName(prefix, &taken);
         const QString name = parentName.isEmpty() ? leaf : parentName + QLatin1Char(':') + leaf;
-        addLithology(Lithology(Lithology::nextId(-1), parentIndex.isValid() ? parentId : -1, name, leaf, QString(), Qt::gray));
+        addLithology(Lithology(id, parentIndex.isValid() ? parentId : -1, name, leaf, QString(), Qt::gray));
     }
     sort(0, Qt::AscendingOrder);
     return true;
