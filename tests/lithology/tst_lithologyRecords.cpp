@@ -51,6 +51,7 @@ private slots:
     void loadPatternsFromFolder();
     void savePatternsRefusesNamesAndReportsFailures_data();
     void savePatternsRefusesNamesAndReportsFailures();
+    void savePatternsFollowsNoLink();
     void propertyTitles();
 };
 
@@ -367,6 +368,23 @@ void TstLithologyRecords::savePatternsRefusesNamesAndReportsFailures()
         QVERIFY(error.contains(QStringLiteral("não pôde ser salva")));
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), saved ? 1 : 0);
     QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
+}
+
+void TstLithologyRecords::savePatternsFollowsNoLink()
+{
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("Patterns"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString outside = root.filePath(QStringLiteral("outside.png"));
+    tstSavePng(outside, 0xFF123456u);
+    QVERIFY(QFile::link(outside, folder + QStringLiteral("/link.png")));
+    auto *p = new LithologyPattern(QStringLiteral("link"), false);
+    p->setPath(folder);
+    LithologyManagerBase catalogue;
+    QVERIFY(catalogue.addPattern(p, false));
+    QString error;
+    QVERIFY(!catalogue.savePatterns(QStringList(), error));
+    QCOMPARE(QImage(outside).pixel(0, 0), 0xFF123456u);
 }
 
 void TstLithologyRecords::propertyTitles()

@@ -269,6 +269,11 @@ bool LithologyManagerBase::patternFilePath(const QString &folder, const QString 
     const QString target = QDir::cleanPath(root + QLatin1Char('/') + name + QLatin1String(".png"));
     if (QFileInfo(target).absolutePath() != root)
         return false;
+    // A link in the folder would carry the write elsewhere.
+    const QFileInfo existing(target);
+    if (existing.isSymLink()
+        || (existing.exists() && QFileInfo(existing.canonicalFilePath()).absolutePath() != QFileInfo(root).canonicalFilePath()))
+        return false;
     if (path)
         *path = target;
     return true;
