@@ -4,6 +4,56 @@
 <context>
     <name>LithologyManager</name>
     <message>
+        <source>Erro obtendo diretório de padrões do projeto
+</source>
+        <translation>Error getting the project&apos;s pattern folder
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao ler a tabela de litologias padrão: %1
+</source>
+        <translation>
+ Error reading the default lithology table: %1
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao ler o mapeamento de litologias padrão.
+</source>
+        <translation>
+ Error reading the default lithology mapping.
+</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao carregar a tabela de litologias.
+</source>
+        <translation>
+ Error loading the lithology table.
+</translation>
+    </message>
+    <message>
+        <source>
+ A tabela de litologias &apos;%1&apos; não tem o objeto &apos;%2&apos;.
+</source>
+        <translation>
+ The lithology table &apos;%1&apos; has no object &apos;%2&apos;.
+</translation>
+    </message>
+    <message>
+        <source>
+ A tabela de litologias &apos;%1&apos; não pôde ser gravada.
+</source>
+        <translation>
+ The lithology table &apos;%1&apos; could not be stored.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de imagem &apos;%1&apos; referente ao padrão litologico &apos;%2&apos; não pôde ser salva.</source>
+        <translation>Image file &apos;%1&apos; of the lithology pattern &apos;%2&apos; could not be saved.</translation>
+    </message>
+    <message>
         <source>Curva &apos;%1&apos; não possui uma semantica de litologia.</source>
         <translation>Curve &apos;%1&apos; has no lithology semantic.</translation>
     </message>
@@ -61,6 +111,158 @@ Note: this option has no effect on groups with a sequential or interval index.</
     <message>
         <source>Litologia misturada</source>
         <translation>Mixed lithology</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyManagerBase</name>
+    <message>
+        <source>
+ Erro ao abrir diretório de padrões de litologia. Diretório &apos;%1&apos; não existente.
+</source>
+        <translation>
+ Error opening the lithology pattern folder. Folder &apos;%1&apos; does not exist.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de imagem &apos;%1&apos; referente ao padrão litologico &apos;%2&apos; não pôde ser salva.</source>
+        <translation>Image file &apos;%1&apos; of the lithology pattern &apos;%2&apos; could not be saved.</translation>
+    </message>
+    <message>
+        <source>
+Não foi possível gravar a tabela de litologias no arquivo &apos;%1&apos;.
+</source>
+        <translation>
+The lithology table could not be written to the file &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de litologias gerado automaticamente</source>
+        <translation>Lithology file generated automatically</translation>
+    </message>
+    <message>
+        <source>Tabela unitsInfo não encontrada.</source>
+        <translation>Table unitsInfo not found.</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler a unidade de &apos;%1&apos;.</source>
+        <translation>The unit of &apos;%1&apos; could not be read.</translation>
+    </message>
+    <message>
+        <source>Tabela lithologyProperties não encontrada.</source>
+        <translation>Table lithologyProperties not found.</translation>
+    </message>
+    <message>
+        <source>lithologyProperties[%1] não é uma tabela.</source>
+        <translation>lithologyProperties[%1] is not a table.</translation>
+    </message>
+    <message>
+        <source>Não há identificador livre para a litologia &apos;%1&apos;: o limite é %2.</source>
+        <translation>There is no free id for the lithology &apos;%1&apos;: the limit is %2.</translation>
+    </message>
+    <message>
+        <source>Litologia Padrão</source>
+        <translation>Default Lithology</translation>
+    </message>
+    <message>
+        <source>- Falha na importação da litologia &apos;%1&apos; (1): Litologia mãe (&apos;%2&apos;) não encontrada.</source>
+        <translation>- Import of the lithology &apos;%1&apos; failed (1): parent lithology (&apos;%2&apos;) not found.</translation>
+    </message>
+    <message>
+        <source>- Falha na importação da litologia &apos;%1&apos; (2): Nome da litologia inconsistente com o nome da litologia mãe (&apos;%2&apos;).
+</source>
+        <translation>- Import of the lithology &apos;%1&apos; failed (2): the lithology&apos;s name does not agree with the parent lithology&apos;s name (&apos;%2&apos;).
+</translation>
+    </message>
+    <message>
+        <source>Arquivo de mapeamento gerado automaticamente</source>
+        <translation>Mapping file generated automatically</translation>
+    </message>
+    <message>
+        <source>Tabela lithologyMapping não encontrada.</source>
+        <translation>Table lithologyMapping not found.</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyManagerBaseLocation</name>
+    <message>
+        <source>usuário</source>
+        <translation>user</translation>
+    </message>
+    <message>
+        <source>projeto</source>
+        <translation>project</translation>
+    </message>
+    <message>
+        <source>sistema</source>
+        <translation>system</translation>
+    </message>
+</context>
+<context>
+    <name>bmiLithology</name>
+    <message>
+        <source>Erro ao carregar grupos do banco de dados</source>
+        <translation>Error loading groups from the database</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abreviatura</source>
+        <translation>Abbreviation</translation>
+    </message>
+    <message>
+        <source>Padrão</source>
+        <translation>Pattern</translation>
+    </message>
+    <message>
+        <source>Cor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Nomes reconhecidos</source>
+        <translation>Recognised names</translation>
+    </message>
+    <message>
+        <source>Id Externo</source>
+        <translation>External Id</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyTreeProxyModel</name>
+    <message>
+        <source>Não há identificador livre para novas litologias: o limite é %1.</source>
+        <translation>There is no free id for new lithologies: the limit is %1.</translation>
+    </message>
+    <message>
+        <source>Não é possível apagar nomes de litologias.</source>
+        <translation>Lithology names cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Não foi possível alterar o nome de uma litologia para &quot;%1&quot;, porque já existe uma litologia com o mesmo nome e pai.</source>
+        <translation>A lithology could not be renamed to &quot;%1&quot;, because a lithology with the same name and parent exists already.</translation>
+    </message>
+    <message>
+        <source>A tabela não suporta nenhum dos tipos de dados da área de transferência.</source>
+        <translation>The table supports none of the clipboard&apos;s data types.</translation>
+    </message>
+    <message>
+        <source>Nova Litologia</source>
+        <translation>New Lithology</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Litologia misturada</source>
+        <translation>Mixed lithology</translation>
+    </message>
+    <message>
+        <source>Litologias</source>
+        <translation>Lithologies</translation>
     </message>
 </context>
 </TS>

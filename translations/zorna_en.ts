@@ -3443,6 +3443,10 @@ Only valid files currently located outside the project folder can be copied.</tr
 <context>
     <name>ProjectManager</name>
     <message>
+        <source>Erro configurando litologias.</source>
+        <translation>Error setting up lithologies.</translation>
+    </message>
+    <message>
         <source>Erro carregando arquivo de projeto:
 %1</source>
         <translation>Error loading the project file:

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "modalAnswerer.h"
+#include "zornaTestUnits.h"
 #include "settingsSandbox.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -220,6 +221,8 @@ private slots:
     void versionChecks();
     void modelUpdateConverts();
     void modelUpdateStopsOnDataItCannotConvert();
+    void modelUpdateRenamesLithologyPatterns();
+    void newProjectGetsTheShippedLithologies();
     void oldModelWithCataloguesOpens();
     void saveAsSwitchesOnlyOnSuccess();
     void saveAsFailures_data();
@@ -603,6 +606,75 @@ void TstProjectManager::modelUpdateStopsOnDataItCannotConvert()
     QVERIFY(message.contains(QLatin1String("ImageData")));
     QVERIFY(!manager->project());
     QCOMPARE(tstPmHash(dbFile), before);
+}
+
+// The stored lithology table of an older model gets the patterns' English names; a name of
+// the user's own stays.
+void TstProjectManager::modelUpdateRenamesLithologyPatterns()
+{
+    auto manager = makeManager();
+    const QString file = m_dir->filePath(QStringLiteral("Rochas.zrn"));
+    QString message;
+    QVERIFY2(manager->newProject(file, tstPmParameters(QStringLiteral("Rochas")), message), qPrintable(message));
+    LithologyManager *lithology = manager->project()->lithologyManager();
+    const QStringList stored{QStringLiteral("folhelho"), QStringLiteral("calcario.png"), QStringLiteral("meuPadrao")};
+    for (int i = 0; i < stored.size(); ++i)
+        lithology->addLithology(Lithology(i + 1, -1, QStringLiteral("L%1").arg(i), QStringLiteral("l%1").arg(i), stored.at(i)), true);
+    QVERIFY2(lithology->saveTable(QStringLiteral("LithologyTable"), message), qPrintable(message));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY(tstPmSetVersions(m_dir->filePath(QStringLiteral("Rochas/Rochas.zdb")), {{"MODEL_VERSION", "1.18"}}, {}));
+
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    boxes.push(QMessageBox::Yes);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    lithology = manager->project()->lithologyManager();
+    QCOMPARE(lithology->lithology(1).patternName(), QStringLiteral("shale"));
+    QCOMPARE(lithology->lithology(2).patternName(), QStringLiteral("limestone"));
+    QCOMPARE(lithology->lithology(3).patternName(), QStringLiteral("meuPadrao"));
+    manager->closeProject(true);
+}
+
+// With the installation's configuration, a new project starts with the shipped lithology
+// catalogue, stored: saved, closed and opened again it is the same, without a message.
+void TstProjectManager::newProjectGetsTheShippedLithologies()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
+    ApplicationBody::registerFileKinds(&folders);
+    QVERIFY2(folders.findConfigDir(QStringLiteral(ZORNA_BIN_DIR "/config"), message), qPrintable(message));
+    ProjectManager manager(&folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    ModalAnswerer boxes(ModalAnswerer::LeaveDialogs);
+    const QString file = m_dir->filePath(QStringLiteral("Catalogo.zrn"));
+    QVERIFY2(manager.newProject(file, tstPmParameters(QStringLiteral("Catalogo")), message), qPrintable(message));
+    const auto dump = [&]() {
+        QStringList lines;
+        const LithologyManager *l = manager.project()->lithologyManager();
+        for (const Lithology &lithology : l->lithologyMap())
+            lines << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(lithology.id()).arg(lithology.parent()).arg(lithology.name(),
+                                                                                                    lithology.shortname(),
+                                                                                                    lithology.patternName(),
+                                                                                                    lithology.color().name());
+        for (const LithologyPropertyName &p : lithologyPropertyNames())
+            lines << l->propertyUnitGetTitle(p.id) + QLatin1Char(' ') + l->propertyUnitGetUnit(p.id).symbol();
+        return lines;
+    };
+    LithologyManager *lithology = manager.project()->lithologyManager();
+    QVERIFY(lithology->lithologyMap().size() >= 20);
+    QCOMPARE(lithology->lithology(0).name(), QStringLiteral("Litologia Padrão"));
+    QCOMPARE(lithology->pattern(QStringLiteral("sandstone"))->location(), QStringLiteral("sistema"));
+    QVERIFY(lithology->propertyUnitGetUnit(2).isKnown());
+    const QStringList before = dump();
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    manager.closeProject(true);
+    QVERIFY2(manager.openProject(file, message), qPrintable(message));
+    QCOMPARE(dump(), before);
+    QCOMPARE(Lithology::nextId(-1), manager.project()->lithologyManager()->lithologyMap().lastKey() + 1);
+    manager.closeProject(true);
+    for (const ModalAnswerer::Seen &seen : boxes.seen())
+        QFAIL(qPrintable(seen.title + QLatin1Char('\n') + seen.text));
 }
 
 namespace {

@@ -119,7 +119,7 @@ void TstLithologyPatterns::brushesOutliveAnUpdate()
     manager.updatePatterns();
     SgBrush kept;
     QVERIFY(manager.patternPalette()->prepareBrush(5, &kept, false));
-    manager.setLithologies({});
+    manager.setLithologies(QVector<LithologyManager::Lithology>());
     manager.updatePatterns();
     // The kept brush still reads its own pixels (ASan catches a freed pattern here).
     QCOMPARE(kept.pattern()->pixels()[1 * 4 + 1], quint32(QColor(Qt::blue).rgba()));

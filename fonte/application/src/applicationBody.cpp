@@ -1,5 +1,7 @@
 #include "applicationBody.h"
 
+#include "bmiLithology.h"
+
 #include "callStack.h"
 #include "commandLineOptions.h"
 #include "crashLog.h"
@@ -217,6 +219,7 @@ bool setupLibraries(PdmfmAppFolders *folders, const CommandLineOptions &options)
     QString displayDir = folders->libraryPath(QStringLiteral("PdmvLib"));
     if (displayDir.isEmpty())
         displayDir = folders->expand(QSettings().value(QStringLiteral("lib_paths/PdmvLib")).toString());
+    bmiInstallLithologyRoutines();
     if (!PdmvInit(displayDir, &message)) {
         QMessageBox::critical(nullptr, ApplicationBody::tr("%1: Erro").arg(zorna), message, QMessageBox::Ok);
         return false;

@@ -474,6 +474,16 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
                                           tr("Erro carregando semânticas"), error, QMessageBox::Ok);
         }
     }
+    if (LithologyManager *lithology = project->lithologyManager()) {
+        QString error;
+        lithology->setupComponent(project->pdmProject(), project->fileManager(), project->appFolders(), dao->dataDir(),
+                                  newProject, error);
+        if (!error.isEmpty()) {
+            ArrowCursorGuard arrow;
+            QtOptionalMessageBox::warning(nullptr, QStringLiteral("setupPrjComp_lithology"),
+                                          tr("Erro configurando litologias."), error, QMessageBox::Ok);
+        }
+    }
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;

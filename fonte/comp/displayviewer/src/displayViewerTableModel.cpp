@@ -1,5 +1,7 @@
 #include "displayViewerTableModel.h"
 
+#include "lithologyTreeModel.h"
+
 #include "callStack.h"
 #include "displayViewerCellText.h"
 #include "displayViewerNumberText.h"
@@ -103,7 +105,7 @@ displayViewerTableModel::~displayViewerTableModel()
 QString displayViewerTableModel::lithologyFormat()
 {
     CALL_STACK_SCOPE("displayViewerTableModel::lithologyFormat");
-    return QStringLiteral("application/x-qt-windows-mime;value=\"lithologyId\"");
+    return LithologyTreeModel::lithologyIdMimeType();
 }
 
 int displayViewerTableModel::rowCount(const QModelIndex &parent) const

@@ -2,6 +2,7 @@
 #define LITHOLOGYMANAGER_H
 
 #include "lithologyExport.h"
+#include "lithologyManagerBase.h"
 #include "pdm.h"
 
 #include <QColor>
@@ -21,17 +22,20 @@ class LiPatternPalette;
 class LithologyPatternBinding;
 class SgPattern;
 class PdmDataManager;
+class PdmfmAppFolders;
+class PdmfmFileManager;
 class PdmuUndoCommand;
 
-// The project's lithology mappings: each named mapping turns the values of an external
-// lithology curve (codes of another catalogue, read as texts) into the project's codes.
-class LITHOLOGY_EXPORT LithologyManager : public QObject
+// The lithology catalogue of the open project: its lithologies live in the project curve group
+// "LithologyTable", its patterns in the pattern folders; it feeds the displays' palettes.
+class LITHOLOGY_EXPORT LithologyManager : public LithologyManagerBase
 {
     Q_OBJECT
 
 public:
+    // Outside texts (codes written as decimal integers, or names) to lithology ids.
     typedef QMap<QString, int> Mapping;
-    // One lithology of the project's catalogue as its pattern shows it.
+    // One lithology as the displays draw it: its id, full name, pattern image and colour.
     struct Lithology
     {
         int code = 0;
@@ -50,23 +54,60 @@ public:
     // with a freed one.
     ~LithologyManager() override;
 
+    static const char *const kTableName;
+
+    // Once per created or opened project: a new project gets the configuration's catalogue
+    // (stored at once), an opened one its stored catalogue. Always true; problems are
+    // appended to error.
+    bool setupComponent(const PdmSharedProject &project, PdmfmFileManager *files, PdmfmAppFolders *folders,
+                        const QString &projectFolder, bool newProject, QString &error);
+    // The configuration's table, mapping and patterns, stored in the project.
+    bool initDefaults(QString &error);
+    // The patterns of the user, project and application folders, the first name winning.
+    bool loadProjectPatterns(QString &error);
+    // Every pattern in use gets the registry tag of its file.
+    bool loadRegisteredPatterns(QString &error);
+    // Writes (but never the installation's) and registers the patterns; every name when the
+    // list is empty. False when a file could not be written.
+    bool savePatterns(const QStringList &names, QString &error) override;
+    // The base's, then the toolkit patterns anew.
+    void setPatterns(const QMap<QString, LithologyPattern> &patterns) override;
+    // The folder code of a location text (unknown locations are the project's).
+    static int locationCode(const QString &location);
+
+    // The stored table of that name (the program always gives kTableName).
+    bool loadTable(const QString &tableName, QString &error) override;
+    bool saveTable(const QString &tableName, QString &error) override;
+    QString projectFolder() const override { return m_projectFolder; }
+
+    // The basin models' mixed lithologies and patterns into the catalogue (bringIn) or out of
+    // it again; the basin-modelling library installs it at start-up.
+    typedef std::function<bool(const PdmSharedProject &project, LithologyManagerBase *catalogue, bool bringIn,
+                               QString &error)>
+        ModelLithologiesRoutine;
+    static void setModelLithologiesRoutine(const ModelLithologiesRoutine &routine);
+    // True when error is empty at the end (text there before counts as a failure).
+    bool loadModelLithologies(QString &error) override;
+    bool updateModelLithologies(QString &error) override;
+
+    using LithologyManagerBase::lithology;
+    using LithologyManagerBase::setLithologies;
+    // Replaces the catalogue by these lithologies, each drawn with its own picture.
     void setLithologies(const QVector<Lithology> &lithologies);
-    QVector<Lithology> lithologies() const { return m_lithologies; }
-    // Code to name; a name may have parts separated by ":".
-    QMap<int, QString> lithologiesId2Name() const;
+    // Every lithology as the displays draw it, in id order.
+    QVector<Lithology> lithologies() const;
     // The part of a name after its last ":".
     static QString shortName(const QString &name);
     // The short name of a code's lithology; empty for an unknown code.
     QString lithologyShortName(int code) const;
     // The lithology of a code; false when the catalogue has none.
     bool lithology(int code, Lithology *out) const;
-    // One pattern per lithology into the manager's own palette (the same object across updates),
-    // installed as the toolkit's lithology palette; then patternsUpdated.
-    void updatePatterns();
+    // updatePatterns: one pattern per lithology into the manager's own palette (the same object
+    // across updates), installed as the toolkit's lithology palette; then patternsUpdated.
     LiPatternPalette *patternPalette() const { return m_palette; }
-    // The patterns by tag ("litho" and the code), as a painter takes them; valid until the next
-    // update of the patterns.
-    virtual std::map<std::string, SgPattern *> *patternTable();
+    // The catalogue's patterns by name, as a painter takes them; the map lives as long as the
+    // manager, its entries until the next update of the patterns.
+    std::map<std::string, SgPattern *> *patternTable() override;
     // The binding published in place of the manager's own palette, when the displays' library
     // gave one (null otherwise).
     LithologyPatternBinding *binding() const { return m_binding.get(); }
@@ -75,10 +116,8 @@ public:
     static void setBindingFactory(const BindingFactory &factory);
 
     QStringList mappingNames() const;
-    bool hasMapping(const QString &name) const;
-    Mapping mapping(const QString &name) const;
+    // Stores the mapping: texts holding a whole number become codes, the others names.
     void setMapping(const QString &name, const Mapping &mapping);
-    void removeMapping(const QString &name);
 
     // Whether the curve's semantic is a lithology semantic of the kind ("external" or
     // "internal"), itself or below it in the catalogue; message tells why not.
@@ -92,14 +131,29 @@ public:
                                   bool noQuestion);
 
 signals:
-    void patternsUpdated();
+    void patternsSaved();
+    void lithologiesSaved();
+
+public slots:
+    void updatePatterns() override;
+
+private slots:
+    void updateSgPatternMap();
 
 private:
+    QString patternFolder(const LithologyPattern &pattern) const;
+    QString registerPatternFile(const QString &file);
+
+    PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
-    QMap<QString, Mapping> m_mappings;
-    QVector<Lithology> m_lithologies;
+    PdmfmFileManager *m_files = nullptr;
+    PdmfmAppFolders *m_folders = nullptr;
+    PdmSharedCurveGroup m_tableGroup;
+    QString m_projectFolder;
     LiPatternPalette *m_palette;
     std::unique_ptr<LithologyPatternBinding> m_binding;
+    // Pattern name to toolkit pattern, one per catalogue pattern with an image.
+    std::map<std::string, std::unique_ptr<SgPattern>> m_sgPatterns;
     std::map<std::string, SgPattern *> m_patternTable;
 };
 

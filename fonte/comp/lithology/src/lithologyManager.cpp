@@ -18,6 +18,8 @@
 
 #include <QVector>
 
+#include <cmath>
+
 namespace {
 LithologyManager::BindingFactory &lithologyBindingFactory()
 {
@@ -26,12 +28,17 @@ LithologyManager::BindingFactory &lithologyBindingFactory()
 }
 } // namespace
 
+const char *const LithologyManager::kTableName = "LithologyTable";
+
 LithologyManager::LithologyManager(PdmDataManager *dataManager, QObject *parent)
-    : QObject(parent), m_dataManager(dataManager), m_palette(new LiPatternPalette)
+    : m_dataManager(dataManager), m_palette(new LiPatternPalette)
 {
     CALL_STACK_SCOPE("LithologyManager::LithologyManager");
+    setParent(parent);
     if (lithologyBindingFactory())
         m_binding.reset(lithologyBindingFactory()());
+    connect(this, &LithologyManager::patternsSaved, this, &LithologyManager::updatePatterns);
+    connect(this, &LithologyManager::lithologiesSaved, this, &LithologyManager::updatePatterns);
 }
 
 void LithologyManager::setBindingFactory(const BindingFactory &factory)
@@ -43,7 +50,7 @@ void LithologyManager::setBindingFactory(const BindingFactory &factory)
 QString LithologyManager::shortName(const QString &name)
 {
     CALL_STACK_SCOPE("LithologyManager::shortName");
-    return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    return ::Lithology::leafName(name);
 }
 
 QString LithologyManager::lithologyShortName(int code) const
@@ -66,34 +73,81 @@ LithologyManager::~LithologyManager()
         sglLithologyPalette = sglDefaultLithologyPalette();
     m_binding.reset();
     delete m_palette;
+    // Every toolkit pattern goes, and with it its cached texture.
+    m_patternTable.clear();
+    m_sgPatterns.clear();
+}
+
+void LithologyManager::setPatterns(const QMap<QString, LithologyPattern> &patterns)
+{
+    LithologyManagerBase::setPatterns(patterns);
+    updateSgPatternMap();
+}
+
+void LithologyManager::updateSgPatternMap()
+{
+    CALL_STACK_SCOPE("LithologyManager::updateSgPatternMap");
+    m_patternTable.clear();
+    m_sgPatterns.clear();
+    for (const LithologyPattern *p : patterns()) {
+        const QImage &image = p->image();
+        if (image.isNull())
+            continue;
+        const int w = image.width(), h = image.height();
+        auto *pixels = new quint32[size_t(w) * size_t(h)];
+        // The toolkit's row 0 is the bottom row.
+        for (int y = 0; y < h; ++y) {
+            const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(h - 1 - y));
+            for (int x = 0; x < w; ++x)
+                pixels[size_t(y) * size_t(w) + size_t(x)] = row[x];
+        }
+        const std::string name = p->name().toStdString();
+        auto pattern = std::make_unique<SgPattern>(name, w, h, pixels, true);
+        m_patternTable[name] = pattern.get();
+        m_sgPatterns[name] = std::move(pattern);
+    }
 }
 
 void LithologyManager::setLithologies(const QVector<Lithology> &lithologies)
 {
     CALL_STACK_SCOPE("LithologyManager::setLithologies");
-    m_lithologies = lithologies;
+    QMap<int, ::Lithology> table;
+    QMap<QString, LithologyPattern> patterns;
+    for (const Lithology &l : lithologies) {
+        QString patternName;
+        if (!l.picture.isNull()) {
+            patternName = QStringLiteral("litho%1").arg(l.code);
+            LithologyPattern p(patternName, false);
+            p.setImage(l.picture);
+            patterns.insert(patternName, p);
+        }
+        table.insert(l.code, ::Lithology(l.code, -1, l.name, QString(), patternName, l.background));
+    }
+    LithologyManagerBase::setLithologies(table);
+    setPatterns(patterns);
 }
 
-QMap<int, QString> LithologyManager::lithologiesId2Name() const
+QVector<LithologyManager::Lithology> LithologyManager::lithologies() const
 {
-    CALL_STACK_SCOPE("LithologyManager::lithologiesId2Name");
-    QMap<int, QString> names;
-    for (const Lithology &l : m_lithologies)
-        names.insert(l.code, l.name);
-    return names;
+    QVector<Lithology> out;
+    for (const ::Lithology &l : lithologyMap()) {
+        const LithologyPattern *p = l.patternName().isEmpty() ? nullptr : pattern(l.patternName());
+        out.append({l.id(), l.name(), p ? p->image() : QImage(), l.color()});
+    }
+    return out;
 }
 
 bool LithologyManager::lithology(int code, Lithology *out) const
 {
     CALL_STACK_SCOPE("LithologyManager::lithology");
-    for (const Lithology &l : m_lithologies) {
-        if (l.code == code) {
-            if (out)
-                *out = l;
-            return true;
-        }
+    const auto found = lithologyMap().constFind(code);
+    if (found == lithologyMap().cend())
+        return false;
+    if (out) {
+        const LithologyPattern *p = found->patternName().isEmpty() ? nullptr : pattern(found->patternName());
+        *out = {found->id(), found->name(), p ? p->image() : QImage(), found->color()};
     }
-    return false;
+    return true;
 }
 
 namespace {
@@ -127,7 +181,7 @@ void LithologyManager::updatePatterns()
 {
     CALL_STACK_SCOPE("LithologyManager::updatePatterns");
     std::map<int, LiPatternPalette::Entry> table;
-    for (const Lithology &l : m_lithologies) {
+    for (const Lithology &l : lithologies()) {
         LiPatternPalette::Entry e;
         e.name = l.name.toStdString();
         const std::string tag = "litho" + std::to_string(l.code);
@@ -137,10 +191,8 @@ void LithologyManager::updatePatterns()
                                static_cast<unsigned char>(l.background.blue()));
         table[l.code] = std::move(e);
     }
-    m_patternTable.clear();
-    for (const auto &entry : table)
-        m_patternTable["litho" + std::to_string(entry.first)] = entry.second.pattern.get();
     m_palette->setTable(std::move(table));
+    updateSgPatternMap();
     if (m_binding) {
         m_binding->update(*this);
         sglLithologyPalette = m_binding->palette();
@@ -153,31 +205,22 @@ void LithologyManager::updatePatterns()
 QStringList LithologyManager::mappingNames() const
 {
     CALL_STACK_SCOPE("LithologyManager::mappingNames");
-    return m_mappings.keys();
-}
-
-bool LithologyManager::hasMapping(const QString &name) const
-{
-    CALL_STACK_SCOPE("LithologyManager::hasMapping");
-    return m_mappings.contains(name);
-}
-
-LithologyManager::Mapping LithologyManager::mapping(const QString &name) const
-{
-    CALL_STACK_SCOPE("LithologyManager::mapping");
-    return m_mappings.value(name);
+    return mappings().keys();
 }
 
 void LithologyManager::setMapping(const QString &name, const Mapping &mapping)
 {
     CALL_STACK_SCOPE("LithologyManager::setMapping");
-    m_mappings.insert(name, mapping);
-}
-
-void LithologyManager::removeMapping(const QString &name)
-{
-    CALL_STACK_SCOPE("LithologyManager::removeMapping");
-    m_mappings.remove(name);
+    LithologyMapping m(name);
+    for (auto it = mapping.cbegin(); it != mapping.cend(); ++it) {
+        bool isCode = false;
+        const int code = it.key().trimmed().toInt(&isCode);
+        if (isCode)
+            m.insert(code, it.value(), true);
+        else
+            m.insert(it.key().trimmed(), it.value(), true);
+    }
+    addMapping(m, true);
 }
 
 bool LithologyManager::checkIfLithologyCurve(const PdmSharedCurve &curve, const QString &kind,
@@ -213,7 +256,7 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
             *error = message;
         return false;
     }
-    if (!m_mappings.contains(mappingName)) {
+    if (!hasMapping(mappingName)) {
         if (error)
             *error = tr("\n Mapeamento '%1' inválido.\n").arg(mappingName);
         return false;
@@ -235,21 +278,27 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
             *error = tr("Tipo de índice da litologia não aceitável.");
         return false;
     }
-    const Mapping table = m_mappings.value(mappingName);
+    const LithologyMapping table = mapping(mappingName);
     QVector<double> codes;
     QVector<bool> valid;
     if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data())) {
         for (qsizetype row = 0; row < numeric->size(); ++row) {
-            const auto found = table.constFind(QString::number(numeric->value(row), 'g', 15));
-            const bool ok = numeric->isValid(row) && found != table.constEnd();
+            // Non-finite or out-of-range values are no code, never a cast.
+            const double v = numeric->value(row);
+            const bool whole = std::isfinite(v) && std::fabs(v) < 2147483647.0;
+            const auto found = whole ? table.idMap.constFind(int(v)) : table.idMap.constEnd();
+            const bool ok = numeric->isValid(row) && found != table.idMap.constEnd();
             codes << (ok ? double(found.value()) : PdmDefaultNaValue);
             valid << ok;
         }
     } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
         for (qsizetype row = 0; row < text->size(); ++row) {
-            const auto found = table.constFind(text->value(row).trimmed());
-            const bool ok = text->isValid(row) && found != table.constEnd();
-            codes << (ok ? double(found.value()) : PdmDefaultNaValue);
+            const QString value = text->value(row).trimmed();
+            bool isCode = false;
+            const int code = value.toInt(&isCode);
+            const int id = isCode && table.idMap.contains(code) ? table.idMap.value(code) : table.nameMap.value(value, -1);
+            const bool ok = text->isValid(row) && id >= 0;
+            codes << (ok ? double(id) : PdmDefaultNaValue);
             valid << ok;
         }
     }

@@ -1,0 +1,160 @@
+#ifndef LITHOLOGYTREEMODEL_H
+#define LITHOLOGYTREEMODEL_H
+
+#include "lithology.h"
+#include "lithologyExport.h"
+#include "qtBaseModel.h"
+
+#include <QAbstractItemModel>
+#include <QList>
+#include <QModelIndex>
+#include <QSortFilterProxyModel>
+#include <QString>
+
+class LithologyManagerBase;
+
+// What views change of the tree's structure, on the model or on any proxy of it.
+class LITHOLOGY_EXPORT LithologyTreeModelInterface
+{
+public:
+    virtual ~LithologyTreeModelInterface();
+    virtual void removeLithologies(const QList<QModelIndex> &rows) = 0;
+    virtual void moveLithologies(const QList<QModelIndex> &rows, const QModelIndex &target) = 0;
+    virtual void addLithology(const Lithology &lithology) = 0;
+    virtual QModelIndex topLevelIndex(int row) = 0;
+};
+
+// One node of the tree: a lithology id or a structural id (-2 root, -1 "Litologias",
+// 0 the default lithology, 10000 the mixed lithologies).
+struct LITHOLOGY_EXPORT LithologyTreeItem
+{
+    LithologyTreeItem(LithologyManagerBase *catalogue, LithologyTreeItem *parent, int id);
+    ~LithologyTreeItem();
+    LithologyTreeItem(const LithologyTreeItem &) = delete;
+    LithologyTreeItem &operator=(const LithologyTreeItem &) = delete;
+
+    int row() const;
+    // The node's name becomes newName; each descendant keeps its own last components.
+    void rename(const QString &newName, int depth);
+    bool isStructural() const { return id == -2 || id == -1 || id == 10000; }
+
+    LithologyManagerBase *catalogue;
+    LithologyTreeItem *parent;
+    QList<LithologyTreeItem *> children;
+    int id;
+};
+
+// The catalogue's lithologies as a tree of 16 columns: name, short name, pattern, colour, the
+// current mapping's names and ids, and the ten physical properties. Edits change the
+// catalogue's records in place.
+class LITHOLOGY_EXPORT LithologyTreeModel : public QAbstractItemModel, public LithologyTreeModelInterface
+{
+    Q_OBJECT
+
+public:
+    enum Role { IdRole = Qt::UserRole, ColorNameRole = Qt::UserRole + 1, SwatchRole = Qt::UserRole + 2 };
+    static constexpr int kColumns = 16;
+    static constexpr int kMixedId = 10000;
+    // The MIME type of copied lithology ids ("5@12").
+    static QString lithologyIdMimeType();
+
+    explicit LithologyTreeModel(LithologyManagerBase *catalogue);
+    ~LithologyTreeModel() override;
+
+    void rebuild();
+    void setMappingName(const QString &name);
+    QString mappingName() const { return m_mappingName; }
+    LithologyManagerBase *catalogue() const { return m_catalogue; }
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    void removeLithologies(const QList<QModelIndex> &rows) override;
+    void moveLithologies(const QList<QModelIndex> &rows, const QModelIndex &target) override;
+    void addLithology(const Lithology &lithology) override;
+    QModelIndex topLevelIndex(int row) override;
+
+    // A typed name part: not empty, no ":", no blanks at either end.
+    static bool isValidLeafName(const QString &text);
+    // The property text: fixed point, trailing zeros and "." dropped.
+    static QString propertyText(double value, int decimals);
+
+private:
+    LithologyTreeItem *item(const QModelIndex &index) const;
+    QModelIndex indexOf(LithologyTreeItem *item, int column = 0) const;
+    bool isUnderLithologies(const LithologyTreeItem *item) const;
+    void addChildren(LithologyTreeItem *node, const QMap<int, QList<int>> &byParent, QList<int> *seen);
+    LithologyTreeItem *find(LithologyTreeItem *from, int id) const;
+    QString mappingText(int id, int column) const;
+    bool setMappingCell(const QModelIndex &index, const QString &text);
+
+    LithologyManagerBase *m_catalogue;
+    LithologyTreeItem *m_root = nullptr;
+    QString m_mappingName;
+};
+
+// A view's own window on the tree: its columns, a name filter that keeps ancestors, the two
+// optional fixed rows, sorting by name and the pattern swatch in front of each name.
+class LITHOLOGY_EXPORT LithologyTreeProxyModel : public QSortFilterProxyModel,
+                                                 public LithologyTreeModelInterface,
+                                                 public QtBaseModel
+{
+    Q_OBJECT
+
+public:
+    enum FilterAcceptsColumnsMode {
+        NameColumnOnly = 0,
+        NameAndStyleColumns = 1,
+        NameAndPropertyColumns = 2,
+        NameAndMappingColumns = 3,
+        AllColumns = 4
+    };
+
+    explicit LithologyTreeProxyModel(FilterAcceptsColumnsMode mode, QObject *parent = nullptr);
+
+    void setSourceModel(QAbstractItemModel *model) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    void setPatternDecoration(bool on);
+    void setShowDefaultLithology(bool on);
+    void setShowMixedLithology(bool on);
+
+    void removeLithologies(const QList<QModelIndex> &rows) override;
+    void moveLithologies(const QList<QModelIndex> &rows, const QModelIndex &target) override;
+    void addLithology(const Lithology &lithology) override;
+    QModelIndex topLevelIndex(int row) override;
+
+    bool canAddRows(QWidget *parent, const QModelIndex &index, int &count, QString &error) override;
+    bool internalDataType(const QModelIndex &index, QString &mimeType, QVariant &value) override;
+    bool setDataBaseModel(const QModelIndex &index, const QString &value, const QMap<QString, QByteArray> &internalData,
+                          QString &error) override;
+    bool supportDataType(const QClipboard *clipboard, QString &error) override;
+
+public slots:
+    void setColumnFilter(FilterAcceptsColumnsMode filter);
+    void setRowFilter(const QString &filter);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+
+private:
+    bool matches(const QModelIndex &sourceIndex) const;
+
+    LithologyTreeModel *m_source = nullptr;
+    FilterAcceptsColumnsMode m_mode;
+    QString m_rowFilter;
+    bool m_patternDecoration = true;
+    bool m_showDefault = false;
+    bool m_showMixed = false;
+};
+
+#endif

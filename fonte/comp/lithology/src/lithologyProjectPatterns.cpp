@@ -1,0 +1,98 @@
+// The project's pattern files: where each location keeps them, their registration in the
+// project's file registry, and their writing.
+#include "lithologyManager.h"
+
+#include "callStack.h"
+#include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const char *const kLiPatternKind = "LitoPattern";
+} // namespace
+
+int LithologyManager::locationCode(const QString &location)
+{
+    if (location == locationText(userLocation))
+        return PdmfmAppFolders::UserLocation;
+    if (location == locationText(systemLocation))
+        return PdmfmAppFolders::SystemLocation;
+    // Patterns of no known location (taken from an image file) belong to the project.
+    return PdmfmAppFolders::ProjectLocation;
+}
+
+QString LithologyManager::patternFolder(const LithologyPattern &pattern) const
+{
+    if (!m_folders)
+        return QString();
+    return m_folders->locationDir(QString::fromLatin1(kLiPatternKind), locationCode(pattern.location()), m_projectFolder,
+                                  false);
+}
+
+QString LithologyManager::registerPatternFile(const QString &file)
+{
+    if (!m_files)
+        return QString();
+    QString ignored;
+    const QString tag = m_files->registerFile(file, QString::fromLatin1(kLiPatternKind), &ignored);
+    if (!tag.isEmpty())
+        return tag;
+    // Registered already: the entry of exactly this file, never one whose path merely holds the name.
+    const QString wanted = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+    QString found;
+    for (const QString &candidate : m_files->files(0, QStringList{QString::fromLatin1(kLiPatternKind)})) {
+        if (QDir::cleanPath(QFileInfo(m_files->filePath(candidate)).absoluteFilePath()) == wanted)
+            found = candidate;
+    }
+    return found;
+}
+
+bool LithologyManager::loadRegisteredPatterns(QString &)
+{
+    CALL_STACK_SCOPE("LithologyManager::loadRegisteredPatterns");
+    QStringList handled;
+    for (const ::Lithology &l : lithologyMap()) {
+        if (l.isReserved() || handled.contains(l.patternName()))
+            continue;
+        handled << l.patternName();
+        LithologyPattern *p = pattern(l.patternName());
+        QString file;
+        if (p && patternFilePath(patternFolder(*p), p->name(), &file))
+            p->setTag(registerPatternFile(file));
+    }
+    return true;
+}
+
+bool LithologyManager::savePatterns(const QStringList &names, QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManager::savePatterns");
+    const QStringList wanted = names.isEmpty() ? QStringList(patterns().keys()) : names;
+    bool ok = true;
+    for (const QString &name : wanted) {
+        LithologyPattern *p = pattern(name);
+        if (!p || p->isReserved())
+            continue;
+        const QString folder = patternFolder(*p);
+        QString file;
+        if (!patternFilePath(folder, p->name(), &file)) {
+            error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
+                         .arg(QDir::toNativeSeparators(folder + QLatin1Char('/') + p->name() + QLatin1String(".png")), p->name());
+            ok = false;
+            continue;
+        }
+        // The installation's own patterns are never written.
+        if (locationCode(p->location()) != PdmfmAppFolders::SystemLocation) {
+            if (!QDir().mkpath(folder) || !p->image().save(file, "PNG")) {
+                error += tr("Arquivo de imagem '%1' referente ao padrão litologico '%2' não pôde ser salva.")
+                             .arg(QDir::toNativeSeparators(file), p->name());
+                ok = false;
+                continue;
+            }
+        }
+        p->setTag(registerPatternFile(file));
+    }
+    emit patternsSaved();
+    return ok;
+}

@@ -1,0 +1,75 @@
+---------------------------------------------
+-- Arquivo de litologias gerado automaticamente
+---------------------------------------------
+
+unitsInfo = {
+  phi0 = { title = 'Porosidade', unit = 'v/v' },
+  rho = { title = 'Densidade', unit = 'kg/m3' },
+  cond = { title = 'Condutividade', unit = 'W/m/K' },
+}
+
+lithologyProperties = {
+  {
+    name = 'Litologia Padrão',
+    shortName = 'P',
+    patternName = 'defaultPattern',
+    default = true,
+    phi0 = -999999.99999900,
+    phic = -999999.99999900,
+    rho = -999999.99999900,
+    cond = -999999.99999900,
+    specHeat = -999999.99999900,
+    radHeat = -999999.99999900,
+    t_s_f = -999999.99999900,
+    u = -999999.99999900,
+    th = -999999.99999900,
+    k = -999999.99999900,
+  },
+  {
+    name = 'Arenito',
+    shortName = 'Ar',
+    patternName = 'pontos',
+    phi0 = 0.49000000,
+    phic = -999999.99999900,
+    rho = -999999.99999900,
+    cond = -999999.99999900,
+    specHeat = -999999.99999900,
+    radHeat = -999999.99999900,
+    t_s_f = -999999.99999900,
+    u = -999999.99999900,
+    th = -999999.99999900,
+    k = -999999.99999900,
+  },
+  {
+    name = 'Arenito:Fino',
+    parent = 'Arenito',
+    shortName = 'ArF',
+    patternName = 'pontos',
+    phi0 = 0.12345679,
+    phic = -999999.99999900,
+    rho = 2650.00000000,
+    cond = -999999.99999900,
+    specHeat = -999999.99999900,
+    radHeat = -999999.99999900,
+    t_s_f = -999999.99999900,
+    u = -999999.99999900,
+    th = -999999.99999900,
+    k = -999999.99999900,
+  },
+  {
+    name = 'Marga',
+    shortName = 'Mg',
+    patternName = 'tijolos',
+    phi0 = -999999.99999900,
+    phic = -999999.99999900,
+    rho = -999999.99999900,
+    cond = -999999.99999900,
+    specHeat = -999999.99999900,
+    radHeat = -999999.99999900,
+    t_s_f = -999999.99999900,
+    u = -999999.99999900,
+    th = -999999.99999900,
+    k = -999999.99999900,
+  },
+}
+

@@ -1,0 +1,236 @@
+// The project's pattern files: the three folders and their precedence, writing and
+// registration, and the toolkit patterns the displays paint with.
+#include "lithologyManager.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmfmAppFolders.h"
+#include "pdmfmFileManager.h"
+#include "settingsSandbox.h"
+#include "sgPattern.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPixmapCache>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void tstPng(const QString &path, QRgb colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.fill(colour);
+    image.save(path, "PNG");
+}
+
+QByteArray tstBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstLithologyProjectPatterns : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void folderPrecedence();
+    void uncreatableProjectFolder();
+    void savingWritesAndRegisters();
+    void tagsOfExactlyTheFile();
+    void toolkitPatterns();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    LithologyManager *makeManager(bool withFiles = false);
+
+    TestSettingsSandbox m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<PdmfmAppFolders> m_folders;
+    std::unique_ptr<PdmDataManager> m_dm;
+    PdmSharedProject m_project;
+    std::unique_ptr<PdmfmFileManager> m_files;
+    std::unique_ptr<LithologyManager> m_manager;
+};
+
+void TstLithologyProjectPatterns::initTestCase()
+{
+    QVERIFY(m_sandbox.holdsStore());
+}
+
+void TstLithologyProjectPatterns::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(path(QStringLiteral("app/config")));
+    QDir().mkpath(path(QStringLiteral("user")));
+    QDir().mkpath(path(QStringLiteral("prj")));
+    QSettings().setValue(QStringLiteral("userPath"), path(QStringLiteral("user")));
+    m_folders = std::make_unique<PdmfmAppFolders>(path(QStringLiteral("app")));
+    m_folders->registerFileType(QStringLiteral("LitoPattern"), QStringLiteral("Padrão litológico"), QStringLiteral("Patterns"),
+                                QString(), PdmfmAppFolders::ProjectLocation, QString());
+    QString message;
+    QVERIFY2(m_folders->findConfigDir(path(QStringLiteral("app/config")), message), qPrintable(message));
+    QVERIFY2(m_folders->setupUserDir(QSet<QString>(), message), qPrintable(message));
+    m_dm = std::make_unique<PdmDataManager>();
+    m_project = m_dm->createShared(new PdmProject());
+}
+
+void TstLithologyProjectPatterns::cleanup()
+{
+    m_manager.reset();
+    m_files.reset();
+    m_project.reset();
+    m_dm.reset();
+    m_folders.reset();
+    m_dir.reset();
+}
+
+LithologyManager *TstLithologyProjectPatterns::makeManager(bool withFiles)
+{
+    if (withFiles) {
+        m_files = std::make_unique<PdmfmFileManager>(m_project, m_dm.get(), m_folders.get());
+        QString message;
+        if (!m_files->setupComponent(true, path(QStringLiteral("prj")), message))
+            qWarning("%s", qPrintable(message));
+    }
+    m_manager = std::make_unique<LithologyManager>(m_dm.get());
+    QString error;
+    // No configuration files: the defaults give an empty catalogue and the folders' patterns.
+    m_manager->setupComponent(m_project, m_files.get(), m_folders.get(), path(QStringLiteral("prj")), true, error);
+    return m_manager.get();
+}
+
+void TstLithologyProjectPatterns::folderPrecedence()
+{
+    tstPng(path(QStringLiteral("user/Patterns/a.png")), 0xFFFF0000u);
+    tstPng(path(QStringLiteral("prj/Patterns/a.png")), 0xFF00FF00u);
+    tstPng(path(QStringLiteral("prj/Patterns/b.png")), 0xFF00FF00u);
+    tstPng(path(QStringLiteral("app/Patterns/a.png")), 0xFF0000FFu);
+    tstPng(path(QStringLiteral("app/Patterns/b.png")), 0xFF0000FFu);
+    tstPng(path(QStringLiteral("app/Patterns/c.png")), 0xFF0000FFu);
+    LithologyManager *manager = makeManager();
+    QCOMPARE(manager->patterns().keys(), (QStringList{"a", "b", "c"}));
+    QCOMPARE(manager->pattern(QStringLiteral("a"))->location(), QStringLiteral("usuário"));
+    QCOMPARE(manager->pattern(QStringLiteral("a"))->color, QColor(Qt::red));
+    QCOMPARE(manager->pattern(QStringLiteral("b"))->location(), QStringLiteral("projeto"));
+    QCOMPARE(manager->pattern(QStringLiteral("c"))->location(), QStringLiteral("sistema"));
+}
+
+void TstLithologyProjectPatterns::uncreatableProjectFolder()
+{
+    tstPng(path(QStringLiteral("user/Patterns/a.png")), 0xFFFF0000u);
+    QFile blocker(path(QStringLiteral("blocked")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    LithologyManager manager(m_dm.get());
+    QString error;
+    manager.setupComponent(m_project, nullptr, m_folders.get(), path(QStringLiteral("blocked")), false, error);
+    QVERIFY2(error.contains(QStringLiteral("Erro obtendo diretório de padrões do projeto\n")), qPrintable(error));
+    QVERIFY(manager.patterns().isEmpty());
+}
+
+void TstLithologyProjectPatterns::savingWritesAndRegisters()
+{
+    tstPng(path(QStringLiteral("app/Patterns/sys.png")), 0xFF0000FFu);
+    const QByteArray systemBytes = tstBytes(path(QStringLiteral("app/Patterns/sys.png")));
+    LithologyManager *manager = makeManager(true);
+    manager->pattern(QStringLiteral("sys"))->image().fill(Qt::yellow);
+    auto *own = new LithologyPattern(QStringLiteral("meu"), false);
+    own->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    own->image().fill(Qt::green);
+    manager->addPattern(own, false);
+    auto *mine = new LithologyPattern(QStringLiteral("pessoal"), false);
+    mine->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::userLocation));
+    manager->addPattern(mine, false);
+    manager->addPattern(new LithologyPattern(QStringLiteral("misturado"), true), false);
+    QSignalSpy saved(manager, &LithologyManager::patternsSaved);
+    QSignalSpy updated(manager, &LithologyManagerBase::patternsUpdated);
+    QString error;
+    QVERIFY2(manager->savePatterns(QStringList(), error), qPrintable(error));
+    QCOMPARE(saved.count(), 1);
+    QCOMPARE(updated.count(), 1);
+    QVERIFY(QFile::exists(path(QStringLiteral("prj/Patterns/meu.png"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("user/Patterns/pessoal.png"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("prj/Patterns/misturado.png"))));
+    QCOMPARE(tstBytes(path(QStringLiteral("app/Patterns/sys.png"))), systemBytes);
+    // Registered, the installation's too; the reserved one is not.
+    QVERIFY(!manager->pattern(QStringLiteral("meu"))->tag().isEmpty());
+    QVERIFY(!manager->pattern(QStringLiteral("sys"))->tag().isEmpty());
+    QVERIFY(manager->patterns().value(QStringLiteral("misturado"))->tag().isEmpty());
+    // The toolkit patterns follow without another call.
+    QCOMPARE(int(manager->patternTable()->size()), 4);
+    QCOMPARE(manager->patternTable()->at("meu")->pixels()[0], 0xFF00FF00u);
+
+    // A name that would leave the folder is refused and fails the save.
+    auto *escape = new LithologyPattern(QStringLiteral("../fora"), false);
+    escape->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+    manager->addPattern(escape, false);
+    error.clear();
+    QVERIFY(!manager->savePatterns(QStringList{QStringLiteral("../fora")}, error));
+    QVERIFY(error.contains(QStringLiteral("../fora")));
+    QVERIFY(!QFile::exists(path(QStringLiteral("prj/fora.png"))));
+}
+
+void TstLithologyProjectPatterns::tagsOfExactlyTheFile()
+{
+    LithologyManager *manager = makeManager(true);
+    for (const char *name : {"sand", "sandstone"}) {
+        auto *p = new LithologyPattern(QString::fromLatin1(name), false);
+        p->setLocation(LithologyManagerBase::locationText(LithologyManagerBase::projectLocation));
+        manager->addPattern(p, false);
+    }
+    QString error;
+    QVERIFY(manager->savePatterns(QStringList(), error));
+    const QString sand = manager->pattern(QStringLiteral("sand"))->tag();
+    const QString sandstone = manager->pattern(QStringLiteral("sandstone"))->tag();
+    QVERIFY(!sand.isEmpty() && !sandstone.isEmpty() && sand != sandstone);
+    // Saved again, both files are registered already: each keeps the tag of its own file.
+    QVERIFY(manager->savePatterns(QStringList(), error));
+    QCOMPARE(manager->pattern(QStringLiteral("sand"))->tag(), sand);
+    QCOMPARE(manager->pattern(QStringLiteral("sandstone"))->tag(), sandstone);
+    manager->addLithology(Lithology(1, -1, QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("sand")), true);
+    manager->addLithology(Lithology(2, -1, QStringLiteral("B"), QStringLiteral("b"), QStringLiteral("sand")), true);
+    manager->pattern(QStringLiteral("sand"))->setTag(QString());
+    QVERIFY(manager->loadRegisteredPatterns(error));
+    QCOMPARE(manager->pattern(QStringLiteral("sand"))->tag(), sand);
+    QCOMPARE(m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).size(), 2);
+}
+
+void TstLithologyProjectPatterns::toolkitPatterns()
+{
+    LithologyManager *manager = makeManager();
+    QImage image(2, 2, QImage::Format_ARGB32);
+    image.setPixel(0, 0, 0xFF112233u); // top left
+    image.setPixel(1, 0, 0xFF445566u);
+    image.setPixel(0, 1, 0xFF778899u); // bottom left
+    image.setPixel(1, 1, 0xFFAABBCCu);
+    QMap<QString, LithologyPattern> patterns;
+    LithologyPattern tile(QStringLiteral("tile"), false);
+    tile.setImage(image);
+    patterns.insert(tile.name(), tile);
+    LithologyPattern empty;
+    patterns.insert(QStringLiteral("empty"), empty);
+    manager->setPatterns(patterns);
+    std::map<std::string, SgPattern *> *table = manager->patternTable();
+    QCOMPARE(int(table->size()), 1);
+    const SgPattern *sg = table->at("tile");
+    QCOMPARE(sg->width(), 2);
+    QCOMPARE(sg->pixels()[0], 0xFF778899u); // bottom row first
+    QCOMPARE(sg->pixels()[3], 0xFF445566u);
+    const QString key = sg->cacheKey();
+    QPixmap cached(2, 2);
+    QVERIFY(QPixmapCache::insert(key, cached));
+    m_manager.reset();
+    QPixmap found;
+    QVERIFY(!QPixmapCache::find(key, &found));
+}
+
+QTEST_MAIN(TstLithologyProjectPatterns)
+#include "tst_lithologyProjectPatterns.moc"

@@ -1,0 +1,401 @@
+// The lithology tree and its proxies: shape, roles, flags, renames, moves, removals, mapping
+// cells, the name filter, copying ids and the rows a paste adds.
+#include "lithologyManagerBase.h"
+#include "lithologyTreeModel.h"
+#include "qtClipboardValues.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+
+namespace {
+
+// Arenito (1) > Fino (2) > Micaceo (3); Folhelho (4) > Fino (5); orphan (6) under 99;
+// the default (0) and a mixture (10003).
+void tstFill(LithologyManagerBase *c)
+{
+    c->addLithology(Lithology(0, -1, QStringLiteral("Padrão"), QStringLiteral("P")), true);
+    c->addLithology(Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QStringLiteral("p"), Qt::yellow), true);
+    c->addLithology(Lithology(2, 1, QStringLiteral("Arenito:Fino"), QStringLiteral("ArF")), true);
+    c->addLithology(Lithology(3, 2, QStringLiteral("Arenito:Fino:Micaceo"), QStringLiteral("ArFM")), true);
+    c->addLithology(Lithology(4, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo")), true);
+    c->addLithology(Lithology(5, 4, QStringLiteral("Folhelho:Fino"), QStringLiteral("FoF")), true);
+    c->addLithology(Lithology(6, 99, QStringLiteral("Z:Orfã"), QStringLiteral("O")), true);
+    c->addLithology(Lithology(10003, -1, QStringLiteral("Mistura"), QStringLiteral("M")), true);
+    c->treeModel()->rebuild();
+}
+
+QModelIndex tstFind(const QAbstractItemModel *model, int id, const QModelIndex &parent = QModelIndex(), int column = 0)
+{
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        const QVariant found = i.data(LithologyTreeModel::IdRole);
+        if (found.isValid() && found.toInt() == id)
+            return i.sibling(r, column);
+        const QModelIndex below = tstFind(model, id, i, column);
+        if (below.isValid())
+            return below;
+    }
+    return QModelIndex();
+}
+
+QStringList tstNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex(), const QString &indent = QString())
+{
+    QStringList out;
+    for (int r = 0; r < model->rowCount(parent); ++r) {
+        const QModelIndex i = model->index(r, 0, parent);
+        out << indent + i.data().toString();
+        out << tstNames(model, i, indent + QStringLiteral("  "));
+    }
+    return out;
+}
+
+} // namespace
+
+class TstLithologyTreeModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void shape();
+    void testerOnModelAndProxies_data();
+    void testerOnModelAndProxies();
+    void rolesAndFlags();
+    void propertyCells_data();
+    void propertyCells();
+    void renames_data();
+    void renames();
+    void moves();
+    void removals();
+    void mappingCells();
+    void filterKeepsAncestors();
+    void copyGivesIds();
+    void pastedRowsCarryTheParentsName();
+    void pasteMessages();
+};
+
+void TstLithologyTreeModel::init()
+{
+    Lithology::nextId(0);
+    Lithology::nextCalcId(10000);
+}
+
+void TstLithologyTreeModel::shape()
+{
+    LithologyManagerBase c;
+    LithologyTreeModel *m = c.treeModel();
+    QCOMPARE(m->rowCount(), 0);
+    c.addLithology(Lithology(0, -1, QStringLiteral("Padrão")), true);
+    m->rebuild();
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Litologia misturada"));
+    QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Litologias"));
+    QCOMPARE(m->index(2, 0).data(LithologyTreeModel::IdRole).toInt(), 0);
+    QCOMPARE(m->rowCount(m->index(1, 0)), 0);
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setSourceModel(m);
+    QCOMPARE(tstNames(&proxy), QStringList{QStringLiteral("Litologias")});
+
+    tstFill(&c);
+    QCOMPARE(tstNames(m), (QStringList{"Litologia misturada", "Litologias", "  Arenito", "    Fino", "      Micaceo",
+                                       "  Folhelho", "    Fino", "Padrão"}));
+}
+
+void TstLithologyTreeModel::testerOnModelAndProxies_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("model") << -1;
+    for (int mode = 0; mode <= 4; ++mode)
+        QTest::newRow(qPrintable(QStringLiteral("proxy %1").arg(mode))) << mode;
+}
+
+void TstLithologyTreeModel::testerOnModelAndProxies()
+{
+    QFETCH(int, mode);
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::FilterAcceptsColumnsMode(qMax(0, mode)));
+    proxy.setShowDefaultLithology(true);
+    proxy.setShowMixedLithology(true);
+    proxy.setSourceModel(m);
+    QAbstractItemModel *tested = mode < 0 ? static_cast<QAbstractItemModel *>(m) : &proxy;
+    QAbstractItemModelTester tester(tested, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    static const int columns[5] = {1, 4, 11, 3, 16};
+    QCOMPARE(tested->columnCount(), mode < 0 ? 16 : columns[mode]);
+    // Every structural change runs under the tester.
+    LithologyTreeModelInterface *tree = mode < 0 ? static_cast<LithologyTreeModelInterface *>(m) : &proxy;
+    tree->addLithology(Lithology(7, 1, QStringLiteral("Arenito:Grosso"), QStringLiteral("ArG")));
+    tree->moveLithologies({tstFind(tested, 7)}, tstFind(tested, 4));
+    QVERIFY(tested->setData(tstFind(tested, 4), QStringLiteral("Argilito")));
+    proxy.setRowFilter(QStringLiteral("fin"));
+    tree->removeLithologies({tstFind(tested, 2)});
+    m->setMappingName(QStringLiteral("x"));
+    m->rebuild();
+    proxy.setRowFilter(QString());
+    QVERIFY(!c.lithologyMap().contains(3));
+    QCOMPARE(c.lithology(7).name(), QStringLiteral("Argilito:Grosso"));
+}
+
+void TstLithologyTreeModel::rolesAndFlags()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    const QModelIndex mixed = m->index(0, 0), lithologies = m->index(1, 0), padrao = m->index(2, 0);
+    const QModelIndex arenito = tstFind(m, 1), fino = tstFind(m, 2);
+    QCOMPARE(int(m->flags(mixed)), 33);
+    QCOMPARE(int(m->flags(mixed.sibling(0, 3))), 33);
+    QCOMPARE(int(m->flags(lithologies)), 40);
+    QCOMPARE(int(m->flags(lithologies.sibling(1, 2))), 32);
+    QCOMPARE(int(m->flags(padrao)), 33);
+    QCOMPARE(int(m->flags(padrao.sibling(2, 1))), 35);
+    QCOMPARE(int(m->flags(arenito)), 47);
+    QCOMPARE(int(m->flags(arenito.sibling(arenito.row(), 1))), 35);
+    // Without a mapping of the current name, the mapping cells are not editable.
+    QCOMPARE(int(m->flags(arenito.sibling(arenito.row(), 4))), 33);
+    QCOMPARE(m->supportedDropActions(), Qt::MoveAction);
+    QCOMPARE(arenito.data(Qt::TextAlignmentRole).toInt(), 129);
+    QCOMPARE(arenito.sibling(arenito.row(), 5).data(Qt::TextAlignmentRole).toInt(), 130);
+    QCOMPARE(padrao.data(Qt::BackgroundRole).value<QColor>(), QColor(120, 255, 140, 255));
+    QVERIFY(!arenito.data(Qt::BackgroundRole).isValid());
+    QCOMPARE(fino.data(Qt::DisplayRole).toString(), QStringLiteral("Fino"));
+    QCOMPARE(fino.data(LithologyTreeModel::IdRole).toInt(), 2);
+    QCOMPARE(arenito.sibling(arenito.row(), 3).data(LithologyTreeModel::ColorNameRole).toString(), QStringLiteral("#ffff00"));
+    QCOMPARE(arenito.sibling(arenito.row(), 3).data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(5, 5),
+             QColor(Qt::yellow));
+    QCOMPARE(arenito.data(LithologyTreeModel::SwatchRole).value<QPixmap>().size(), QSize(20, 15));
+    QCOMPARE(arenito.sibling(arenito.row(), 2).data(Qt::DecorationRole).value<QPixmap>().size(), QSize(40, 30));
+    QCOMPARE(mixed.sibling(0, 5).data(LithologyTreeModel::IdRole).toInt(), 10000);
+    QVERIFY(!lithologies.data(LithologyTreeModel::IdRole).isValid());
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    QCOMPARE(m->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Id Externo"));
+    QCOMPARE(m->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 4);
+    QVERIFY(!m->headerData(0, Qt::Vertical).isValid());
+    // The proxy's name column carries the swatch; the picker's mode is read-only.
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setSourceModel(m);
+    const QModelIndex shown = tstFind(&proxy, 1);
+    QCOMPARE(shown.data(Qt::DecorationRole).value<QPixmap>().size(), QSize(20, 15));
+    QVERIFY(!(proxy.flags(shown) & Qt::ItemIsEditable));
+}
+
+void TstLithologyTreeModel::propertyCells_data()
+{
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QVariant>("shown");
+    QTest::addColumn<QVariant>("edited");
+    QTest::newRow("2.5") << "2.5" << QVariant(QStringLiteral("2.5")) << QVariant(QStringLiteral("2.5"));
+    QTest::newRow("many decimals") << "1234.56789" << QVariant(QStringLiteral("1234.5679")) << QVariant(QStringLiteral("1234.56789"));
+    QTest::newRow("whole") << "100" << QVariant(QStringLiteral("100")) << QVariant(QStringLiteral("100"));
+    QTest::newRow("empty stores the marker") << "" << QVariant() << QVariant();
+}
+
+void TstLithologyTreeModel::propertyCells()
+{
+    QFETCH(QString, entered);
+    QFETCH(QVariant, shown);
+    QFETCH(QVariant, edited);
+    LithologyManagerBase c;
+    tstFill(&c);
+    const QModelIndex cell = tstFind(c.treeModel(), 1, QModelIndex(), 8);
+    QVERIFY(c.treeModel()->setData(cell, QStringLiteral("7")));
+    QVERIFY(c.treeModel()->setData(cell, entered));
+    QCOMPARE(cell.data(Qt::DisplayRole), shown);
+    QCOMPARE(cell.data(Qt::EditRole), edited);
+    QVERIFY(!c.treeModel()->setData(cell, QStringLiteral("x")));
+    QCOMPARE(cell.data(Qt::DisplayRole), shown);
+}
+
+void TstLithologyTreeModel::renames_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("subtree follows") << 2 << "Grosso" << true << "Arenito:Grosso";
+    QTest::newRow("sibling's name") << 1 << "Folhelho" << false << "Arenito";
+    QTest::newRow("own name") << 2 << "Fino" << false << "Arenito:Fino";
+    QTest::newRow("empty is a no-op") << 2 << "" << true << "Arenito:Fino";
+    QTest::newRow("colon") << 2 << "a:b" << false << "Arenito:Fino";
+    QTest::newRow("leading blank") << 2 << " Fino2" << false << "Arenito:Fino";
+    QTest::newRow("trailing blank") << 2 << "Fino2 " << false << "Arenito:Fino";
+    QTest::newRow("top level") << 1 << "Arenito2" << true << "Arenito2";
+}
+
+void TstLithologyTreeModel::renames()
+{
+    QFETCH(int, id);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, name);
+    LithologyManagerBase c;
+    tstFill(&c);
+    QCOMPARE(c.treeModel()->setData(tstFind(c.treeModel(), id), text), accepted);
+    QCOMPARE(c.lithology(id).name(), name);
+    if (id == 2)
+        QCOMPARE(c.lithology(3).name(), name + QStringLiteral(":Micaceo"));
+}
+
+void TstLithologyTreeModel::moves()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    // Onto "Litologias": the leaf name and no parent.
+    m->moveLithologies({tstFind(m, 2)}, m->index(1, 0));
+    QCOMPARE(c.lithology(2).name(), QStringLiteral("Fino"));
+    QCOMPARE(c.lithology(2).parent(), -1);
+    QCOMPARE(c.lithology(3).name(), QStringLiteral("Fino:Micaceo"));
+    // Onto Folhelho, which has a Fino already: stays.
+    m->moveLithologies({tstFind(m, 2)}, tstFind(m, 4));
+    QCOMPARE(c.lithology(2).parent(), -1);
+    // Onto its own descendant: nothing.
+    m->moveLithologies({tstFind(m, 2)}, tstFind(m, 3));
+    QCOMPARE(c.lithology(2).parent(), -1);
+    QCOMPARE(c.lithology(3).parent(), 2);
+    // A row with its parent moves once, with the parent.
+    m->moveLithologies({tstFind(m, 3), tstFind(m, 2)}, tstFind(m, 1));
+    QCOMPARE(c.lithology(2).name(), QStringLiteral("Arenito:Fino"));
+    QCOMPARE(c.lithology(3).name(), QStringLiteral("Arenito:Fino:Micaceo"));
+    QCOMPARE(c.lithology(3).parent(), 2);
+    // Structural targets do nothing.
+    m->moveLithologies({tstFind(m, 4)}, m->index(2, 0));
+    m->moveLithologies({tstFind(m, 4)}, QModelIndex());
+    QCOMPARE(c.lithology(4).parent(), -1);
+}
+
+void TstLithologyTreeModel::removals()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    m->removeLithologies({tstFind(m, 3), tstFind(m, 2), m->index(2, 0), m->index(1, 0), m->index(0, 0)});
+    QCOMPARE(c.lithologyMap().keys(), (QList<int>{0, 1, 4, 5, 6, 10003}));
+    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->rowCount(tstFind(m, 1)), 0);
+}
+
+void TstLithologyTreeModel::mappingCells()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyMapping mapping(QStringLiteral("campo"));
+    mapping.insert(QStringLiteral("a"), 1, false);
+    mapping.insert(QStringLiteral("b"), 1, false);
+    mapping.insert(QStringLiteral("c"), 4, false);
+    mapping.insert(10, 1, false);
+    c.addMapping(mapping, false);
+    LithologyTreeModel *m = c.treeModel();
+    m->setMappingName(QStringLiteral("campo"));
+    const QModelIndex names = tstFind(m, 1, QModelIndex(), 4), ids = tstFind(m, 1, QModelIndex(), 5);
+    QVERIFY(m->flags(names) & Qt::ItemIsEditable);
+    QCOMPARE(names.data().toString(), QStringLiteral("a;b"));
+    QVERIFY(!m->setData(names, QStringLiteral("b;a")));
+    QVERIFY(!m->setData(names, QStringLiteral("a;c")));
+    QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap.value(QStringLiteral("c")), 4);
+    QVERIFY(m->setData(names, QStringLiteral("a;d")));
+    QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap,
+             (QMap<QString, int>{{QStringLiteral("a"), 1}, {QStringLiteral("c"), 4}, {QStringLiteral("d"), 1}}));
+    QVERIFY(!m->setData(ids, QStringLiteral("12;x")));
+    QCOMPARE(ids.data().toString(), QStringLiteral("10"));
+    QVERIFY(m->setData(ids, QStringLiteral("11;12")));
+    QCOMPARE(c.mapping(QStringLiteral("campo")).idMap, (QMap<int, int>{{11, 1}, {12, 1}}));
+}
+
+void TstLithologyTreeModel::filterKeepsAncestors()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    c.addLithology(Lithology(8, 2, QStringLiteral("Arenito:Fino:Aren"), QStringLiteral("x")), true);
+    c.treeModel()->rebuild();
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
+    proxy.setShowDefaultLithology(true);
+    proxy.setSourceModel(c.treeModel());
+    proxy.setRowFilter(QStringLiteral("aren"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Arenito", "    Fino", "      Aren", "Padrão"}));
+    proxy.setRowFilter(QStringLiteral("FOLH"));
+    QCOMPARE(tstNames(&proxy), (QStringList{"Litologias", "  Folhelho", "Padrão"}));
+}
+
+void TstLithologyTreeModel::copyGivesIds()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameAndMappingColumns);
+    proxy.setShowDefaultLithology(true);
+    proxy.setShowMixedLithology(true);
+    proxy.setSourceModel(c.treeModel());
+    QString mime;
+    QVariant value;
+    QStringList values;
+    for (int id : {1, 4}) {
+        QVERIFY(proxy.internalDataType(tstFind(&proxy, id), mime, value));
+        QCOMPARE(mime, QStringLiteral("application/x-qt-windows-mime;value=\"lithologyId\""));
+        values << value.toString();
+    }
+    // As the copy joins them: the first "@" dropped; the tables that take ids read them back.
+    const QString joined = values.join(QString()).mid(1);
+    QCOMPARE(joined, QStringLiteral("1@4"));
+    QCOMPARE(QtClipboardValues::split(joined.toUtf8()), (QStringList{"1", "4"}));
+    QVERIFY(proxy.internalDataType(tstFind(&proxy, 0), mime, value));
+    QCOMPARE(value.toString(), QStringLiteral("@0"));
+    QVERIFY(!proxy.internalDataType(proxy.index(0, 0), mime, value));
+    QVERIFY(!proxy.internalDataType(tstFind(&proxy, -1), mime, value));
+    QCOMPARE(LithologyTreeModel::lithologyIdMimeType(), mime);
+}
+
+void TstLithologyTreeModel::pastedRowsCarryTheParentsName()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    Lithology::nextId(40);
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameAndStyleColumns);
+    proxy.setSourceModel(c.treeModel());
+    int count = 2;
+    QString error;
+    QVERIFY(proxy.canAddRows(nullptr, tstFind(&proxy, 2), count, error));
+    QCOMPARE(c.lithology(41).name(), QStringLiteral("Arenito:Nova Litologia"));
+    QCOMPARE(c.lithology(42).name(), QStringLiteral("Arenito:Nova Litologia_2"));
+    QCOMPARE(c.lithology(42).parent(), 1);
+    QCOMPARE(c.lithology(42).color(), QColor(Qt::gray));
+    QVERIFY(c.lithology(42).patternName().isEmpty());
+    QCOMPARE(c.treeModel()->rowCount(tstFind(c.treeModel(), 1)), 3);
+    // A rename of a pasted row keeps the rule: the parent's name stays in front.
+    QVERIFY(c.treeModel()->setData(tstFind(c.treeModel(), 41), QStringLiteral("Médio")));
+    QCOMPARE(c.lithology(41).name(), QStringLiteral("Arenito:Médio"));
+    // The last ordinary id is given; the one after it is refused with a message.
+    Lithology::nextId(9998);
+    count = 2;
+    QVERIFY(!proxy.canAddRows(nullptr, tstFind(&proxy, 2), count, error));
+    // "Nova Litologia" itself is free again: the first pasted row was renamed.
+    QCOMPARE(c.lithology(9999).name(), QStringLiteral("Arenito:Nova Litologia"));
+    QVERIFY(!c.lithologyMap().contains(10000));
+    QCOMPARE(error, QStringLiteral("Não há identificador livre para novas litologias: o limite é 9999."));
+}
+
+void TstLithologyTreeModel::pasteMessages()
+{
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameAndStyleColumns);
+    proxy.setSourceModel(c.treeModel());
+    QString error;
+    QVERIFY(!proxy.setDataBaseModel(tstFind(&proxy, 2), QString(), {}, error));
+    QCOMPARE(error, QStringLiteral("Não é possível apagar nomes de litologias."));
+    QVERIFY(!proxy.setDataBaseModel(tstFind(&proxy, 1), QStringLiteral("Folhelho"), {}, error));
+    QCOMPARE(error, QStringLiteral("Não foi possível alterar o nome de uma litologia para \"Folhelho\", porque já existe uma "
+                                   "litologia com o mesmo nome e pai."));
+    QVERIFY(proxy.setDataBaseModel(tstFind(&proxy, 1, QModelIndex(), 1), QStringLiteral("AR"), {}, error));
+    QCOMPARE(c.lithology(1).shortname(), QStringLiteral("AR"));
+    QApplication::clipboard()->clear();
+    QVERIFY(!proxy.supportDataType(QApplication::clipboard(), error));
+    QCOMPARE(error, QStringLiteral("A tabela não suporta nenhum dos tipos de dados da área de transferência."));
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QVERIFY(proxy.supportDataType(QApplication::clipboard(), error));
+}
+
+QTEST_MAIN(TstLithologyTreeModel)
+#include "tst_lithologyTreeModel.moc"
