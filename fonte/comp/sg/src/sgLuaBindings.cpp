@@ -202,9 +202,9 @@ void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradie
     self->setGradient(const_cast<SgColorGradient *>(&gradient), owns);
     // A borrowed gradient stays alive while the scale uses it; an owned one ends the borrowing.
     if (!owns && sgLuaMayOwnGradient(&gradient))
-        sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient);
+        sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient, sgLuaDropGradient);
     else
-        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
 }
 
 void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)

@@ -205,8 +205,13 @@ int sgLuaModuleGuard(lua_State *L)
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
             return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
         sgLuaSettleKept(L);
-        if (object && sgLuaKeptFor(L, object))
-            return sgLuaModuleRaise(L, function, "the object is in use by another object.\n");
+        if (object && sgLuaKeptFor(L, object)) {
+            // The host's objects are freed by the host alone.
+            if (sgLuaMarkedHeld(L, object))
+                return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+            // What the script made goes: its keepers draw without it.
+            sgLuaDropKept(L, object);
+        }
     }
     for (int p = 1; p <= arguments && p < 23; ++p) {
         if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))
