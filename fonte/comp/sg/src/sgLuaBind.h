@@ -58,6 +58,10 @@
 // is refused.
 // Takes the object out of tolua++'s table of Lua-owned objects.
 void sgLuaReleaseOwnership(lua_State *L, const void *object);
+// Removes the light-userdata key from the table at index when it is there. Setting nil for an
+// absent key would add it to the table and, table after table, make Lua rehash them; a present
+// key's removal allocates nothing (safe in destructors).
+void sgLuaRawClear(lua_State *L, int table, const void *key);
 void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);
@@ -86,8 +90,10 @@ void sgLuaWatchResult(lua_State *L, int index);
 void sgLuaSettleKept(lua_State *L);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
 bool sgLuaIsFree(lua_State *L, int index);
-// Pushes the registry table under key, made on first use.
+// Pushes the registry table under key (the address of key's text), made on first use.
 void sgLuaPushRegistryTable(lua_State *L, const char *key);
+// Pushes it, or nil when it was never made.
+void sgLuaGetRegistryTable(lua_State *L, const char *key);
 // Raises "error in function '<name>'.\n     <text>\n" (never returns).
 int sgLuaRaise(lua_State *L, const char *function, const char *text);
 // An index argument as an int; false for a value that is not finite or does not fit.

@@ -180,16 +180,16 @@ private:
                     lua_pushlightuserdata(L, object);
                     lua_pushnil(L);
                     lua_rawset(L, -4);
+                    // One root class holds the object.
+                    lua_settop(L, top);
+                    break;
                 }
             }
             lua_settop(L, top);
         }
         lua_rawgeti(L, LUA_REGISTRYINDEX, m_gcRef);
-        if (lua_istable(L, -1)) {
-            lua_pushlightuserdata(L, object);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
+        if (lua_istable(L, -1))
+            sgLuaRawClear(L, -1, object);
         lua_settop(L, top);
     }
 
@@ -292,6 +292,11 @@ void sgLuaSettleKept(lua_State *L)
         return;
     for (const void *value : watch->takeGone())
         sgLuaLetGo(L, watch, value);
+}
+
+void sgLuaFreshObject(lua_State *L, const void *object)
+{
+    sgLuaClearHeld(L, object);
 }
 
 void sgLuaHostOwns(lua_State *L, const void *object)
