@@ -76,6 +76,8 @@ private slots:
     void sameFrameName();
     void logLayout();
     void frameFailures();
+    void unreadableFramesMakeNothing_data();
+    void unreadableFramesMakeNothing();
     void readErrorsTold();
     void nothingToImport();
     void undoRedo();
@@ -347,11 +349,12 @@ void TestDlisImportRunner::frameFailures()
         const auto file = open(dlisBytes({lf}), fake);
         DlisImportRunner runner(m_dm.get(), m_project, nullptr);
         std::unique_ptr<PdmuUndoCommand> macro(run(file.get(), &runner));
-        // Both frames fail and are reported; the well made is still one command.
+        // Both frames fail and are reported; no frame gave a group, so no well is made.
         QCOMPARE(lineTexts(runner.log()).count(QStringLiteral("3: - Falha ao carregar dados de curvas.")), 2);
         QCOMPARE(runner.problemCount(), 2);
         QVERIFY(!runner.outOfMemory());
-        QVERIFY(macro);
+        QVERIFY(!macro);
+        QVERIFY(m_project->wells().isEmpty());
     }
     {
         DlisLibrary fake = DlisLibrary::real();
@@ -367,6 +370,61 @@ void TestDlisImportRunner::frameFailures()
         QVERIFY(lines.contains(QStringLiteral("3:\n\nImportação interrompida. Não há mais memória disponível.")));
         QVERIFY(!lines.contains(QStringLiteral("0:\n      Frame 1:0:'B'")));
     }
+}
+
+void TestDlisImportRunner::unreadableFramesMakeNothing_data()
+{
+    QTest::addColumn<bool>("unreadable");
+    QTest::addColumn<bool>("readableFile");
+    QTest::addColumn<QString>("group"); // empty: no well is made
+    QTest::newRow("every frame unreadable") << true << false << QString();
+    QTest::newRow("a later logical file readable") << true << true << QStringLiteral("1:0:'C'");
+    QTest::newRow("no frame at all: the well alone") << false << false << QString("-");
+}
+
+// Frame-data records numbered 0 are refused one by one: such frames give no samples. Alone they
+// make nothing at all; with a readable frame after them the well comes in once, with that
+// frame's group only. A well with no frame to read still comes in alone.
+void TestDlisImportRunner::unreadableFramesMakeNothing()
+{
+    QFETCH(bool, unreadable);
+    QFETCH(bool, readableFile);
+    QFETCH(QString, group);
+    LogicalFile bad;
+    bad.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
+    const std::vector<Row> zeroNumbered = {{0, cat({wd::fdoubl(1), wd::fsingl(5)})},
+                                           {0, cat({wd::fdoubl(2), wd::fsingl(6)})}};
+    if (unreadable)
+        bad.frames = {{frame("A", {"DEPT", "GR"}), zeroNumbered}, {frame("B", {"DEPT", "GR"}), zeroNumbered}};
+    std::vector<LogicalFile> files = {bad};
+    if (readableFile) {
+        LogicalFile good;
+        good.fileId = "RUN2";
+        good.channels = bad.channels;
+        good.frames = {{frame("C", {"DEPT", "GR"}), depthRows({1, 2}, {5, 6})}};
+        files.push_back(good);
+    }
+    const auto file = open(dlisBytes(files));
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    DlisImportRunner runner(m_dm.get(), m_project, nullptr);
+    PdmuUndoCommand *macro = run(file.get(), &runner);
+    const QStringList lines = lineTexts(runner.log());
+    QCOMPARE(lines.count(QStringLiteral("3: - Falha ao carregar dados de curvas.")), unreadable ? 2 : 0);
+    if (group.isEmpty()) {
+        QVERIFY2(!macro, qPrintable(lines.join('|')));
+        QVERIFY(m_project->wells().isEmpty());
+        QCOMPARE(undo->undoStack()->count(), before);
+        return;
+    }
+    QVERIFY(macro);
+    undo->pushCommand(macro);
+    QCOMPARE(m_project->wells().size(), 1);
+    if (group != QLatin1String("-"))
+        QVERIFY(this->group(QStringLiteral("WELL-A"), group));
+    QVERIFY(!this->group(QStringLiteral("WELL-A"), QStringLiteral("1:0:'A'")));
+    undo->undoStack()->undo();
+    QVERIFY(m_project->wells().isEmpty());
 }
 
 void TestDlisImportRunner::readErrorsTold()

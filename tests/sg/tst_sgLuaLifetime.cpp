@@ -8,6 +8,7 @@
 #include <sgLuaEnv.h>
 #include <sgLuaModule.h>
 #include <sgPainter.h>
+#include <sgStyle.h>
 
 #include <lua.hpp>
 #include <tolua++.h>
@@ -22,6 +23,7 @@
 #include <clocale>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +96,19 @@ struct SgLifetimeRun
         static_cast<SgLifetimeRun *>(lua_touserdata(L, lua_upvalueindex(1)))->draw();
         return 0;
     }
+    // hostOwns(style): the host deletes the style after the graphic, as a display session does.
+    static int luaHostOwns(lua_State *L)
+    {
+        auto *self = static_cast<SgLifetimeRun *>(lua_touserdata(L, lua_upvalueindex(1)));
+        tolua_Error error;
+        if (tolua_isusertype(L, 1, "SgStyle", 0, &error)) {
+            auto *style = static_cast<SgStyle *>(tolua_tousertype(L, 1, nullptr));
+            sgLuaHostOwns(L, style);
+            self->hostStyles.emplace_back(style);
+        }
+        lua_settop(L, 1);
+        return 1;
+    }
     static void recordError(void *run, const std::string *text)
     {
         static_cast<SgLifetimeRun *>(run)->errors += *text;
@@ -110,6 +125,9 @@ struct SgLifetimeRun
         lua_pushlightuserdata(L, self);
         lua_pushcclosure(L, &SgLifetimeRun::luaDraw, 1);
         lua_setglobal(L, "draw");
+        lua_pushlightuserdata(L, self);
+        lua_pushcclosure(L, &SgLifetimeRun::luaHostOwns, 1);
+        lua_setglobal(L, "hostOwns");
         // Display scripts have the well-log classes as well.
         openSglLuaModule(L);
         tolua_pushusertype(L, self->graphic->painter(), "SgPainter");
@@ -118,6 +136,8 @@ struct SgLifetimeRun
 
     QTemporaryDir folder;
     QWidget canvas;
+    // Declared before the graphic: freed after it.
+    std::vector<std::unique_ptr<SgStyle>> hostStyles;
     std::unique_ptr<SgGraphic> graphic;
     std::string errors;
     qint64 instructionLimit = 20000000;
@@ -186,9 +206,10 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
         << QByteArray("cs = SgColorScale:new(SgColorGradient('a')) cs:setGradient(SgColorGradient('b')) collect()\n"
                       "local c = cs:color(0.5)")
         << "graphic";
-    QTest::newRow("colour scale: held gradient cannot be deleted")
-        << QByteArray("local gr = SgColorGradient:new('g') cs = SgColorScale:new(gr)\n"
-                      "assert(not pcall(function() gr:delete() end)) cs:color(0.5)")
+    QTest::newRow("colour scale: kept gradient deleted, the default drawn")
+        << QByteArray("local gr = SgColorGradient:new('g') gr:addColor(1, 2, 3) cs = SgColorScale:new(gr)\n"
+                      "gr:delete() assert(rawequal(cs:gradient(), SgColorScale:new():gradient()))\n"
+                      "collect() cs:color(0.5)")
         << "graphic";
     QTest::newRow("colour scale: collected before its gradient")
         << QByteArray("local gr = SgColorGradient('g') do local cs = SgColorScale(gr) end collect()\n"
@@ -239,8 +260,8 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
         << "graphic";
     QTest::newRow("text box: style deleted")
         << QByteArray("local st = SgStyle:new(SgPen:new(black), nil, SgFont:new('Arial', 10, black, TS_PLAIN, CENTER))\n"
-                      "tb = SgTextBox:new('x', 30, 10, st) local ok = pcall(function() st:delete() end)\n"
-                      "tb:draw(PAINTER, 50, 50)")
+                      "tb = SgTextBox:new('x', 30, 10, st) st:delete() assert(tb:style() == nil)\n"
+                      "tb:draw(PAINTER, 50, 50) collect() tb:draw(PAINTER, 50, 50)")
         << "graphic";
     QTest::newRow("text box: style replaced, first collected")
         << "tb = SgTextBox:new('x', 30, 10, SgStyle(SgPen(black), nil, " + font + "))\n"
@@ -281,6 +302,61 @@ void TstSgLuaLifetime::hostileScriptsLeaveTheProgramHealthy_data()
     QTest::newRow("area style: call form collected")
         << QByteArray("plot:changeStyle(SgStyle(SgPen(black), SgBrush(FS_SOLID, white), nil)) collect() draw()")
         << "rerun";
+    // A script deletes what it made while others keep it: each keeper drops it and draws with its
+    // default; keepers that went first have let it go.
+    const QByteArray made = "function made(r) return SgStyle:new(SgPen:new(SgColor(r, 0, 0)), SgBrush:new(FS_SOLID, white),"
+                            " SgFont:new('Arial', 10, black, TS_PLAIN, CENTER)) end\n";
+    QTest::newRow("area style deleted, then drawn")
+        << made + "st = made(200) plot:changeStyle(st) draw() st:delete() assert(plot:style():pen():color():r() == 0)\n"
+                  "collect() draw()"
+        << "graphic";
+    QTest::newRow("area style: call form deleted, then collected")
+        << QByteArray("local st = SgStyle(SgPen(red), nil, nil) plot:changeStyle(st) collect() draw() st:delete() st = nil\n"
+                      "collect() draw()")
+        << "rerun";
+    QTest::newRow("area style: area freed first, then the style deleted")
+        << made + "st = made(200) plot:changeStyle(st) draw() CurrentGraphic:removeArea(plot) plot:delete() collect()\n"
+                  "st:delete() collect() draw()"
+        << "rerun";
+    QTest::newRow("area style kept by two areas, deleted")
+        << made + "ta = SgTextArea:new(CurrentGraphic, 'ta', l, r, b, hb, 'T') ta:changeStyle(made(1)) st = made(200)\n"
+                  "ta:changeStyle(st) plot:changeStyle(st) draw() st:delete() collect() draw()\n"
+                  "assert(ta:style():pen():color():r() == 0)"
+        << "graphic";
+    QTest::newRow("title style deleted")
+        << made + "h = SglLogAxeArea:new(CurrentGraphic, 'h', l, r, SgFixedGuideline:new(CurrentGraphic, t, -20), hb, xa)\n"
+                  "st = made(200) h:changeTitleStyle(st) draw() st:delete() collect() draw()\n"
+                  "assert(h:titleStyle():pen():color():r() == 0)"
+        << "graphic";
+    QTest::newRow("series style and marker style deleted")
+        << made + "s = series('s') st = made(200) ms = SgMarkStyle:new(1, 2, 1, SgPen:new(red), nil, nil)\n"
+                  "s:changeStyle(st) s:changeMarkerStyle(ms) draw() ms:delete() st:delete() collect() draw()\n"
+                  "assert(s:markerStyle():type() == 0 and s:style():pen():color():r() == 0)"
+        << "graphic";
+    QTest::newRow("series style: series freed first, then the style deleted")
+        << made + "s = series('s') st = made(200) s:changeStyle(st) draw() plot:removeSeries(s, ya) collect()\n"
+                  "st:delete() draw()"
+        << "graphic";
+    const QByteArray shown = "gr = SgColorGradient:new('g') gr:addColor(1, 2, 3) gr:addColor(200, 100, 50)\n"
+                             "cs = SgColorScale:new(gr) leg = SgColorLegendArea:new(CurrentGraphic, 'leg', l,"
+                             " SgFixedGuideline:new(CurrentGraphic, l, 30), b, SgFixedGuideline:new(CurrentGraphic, b, 40),"
+                             " VERTICAL, 5, cs, false) draw()\n";
+    // Scales have no delete: a shown scale goes by collection once its legend has gone.
+    QTest::newRow("shown scale: gradient deleted, then the legend freed and the scale collected")
+        << shown + "gr:delete() collect() draw() CurrentGraphic:removeArea(leg) leg:delete() cs = nil collect() draw()"
+        << "graphic";
+    QTest::newRow("shown scale: dropped, legend freed and the scale collected, then the gradient deleted")
+        << shown + "cs = nil collect() draw() CurrentGraphic:removeArea(leg) leg:delete() collect() gr:delete()\n"
+                   "collect() draw()"
+        << "rerun";
+    QTest::newRow("shown scale: dropped and collected while shown, then the gradient deleted")
+        << shown + "cs = nil collect() gr:delete() collect() draw()" << "rerun";
+    // The host's objects are freed by the host alone.
+    QTest::newRow("host's style: the script's delete refused")
+        << made + "st = hostOwns(made(200)) plot:changeStyle(st) assert(not pcall(function() st:delete() end))\n"
+                  "collect() draw() assert(plot:style():pen():color():r() == 200)"
+        << "rerun";
+
     QTest::newRow("area style: replaced, first collected, area removed")
         << QByteArray("plot:changeStyle(SgStyle(SgPen(black), nil, nil)) plot:changeStyle(SgStyle(SgPen(red), nil, nil))\n"
                       "collect() draw() CurrentGraphic:removeArea(plot) plot:delete() collect() draw()")

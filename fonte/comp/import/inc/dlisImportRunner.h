@@ -21,8 +21,10 @@ class PdmuUndoCommand;
 
 // The finish of a DLIS import without a dialog: decoded and structured files in, one parent
 // command "Importação de arquivo DLIS" out (null when nothing was made) and the lines of the
-// result log. Each DLIS well goes to the project well of its user name (found or created), its
-// attributes to the well's attribute group, each frame left in to a new curve group with its
+// result log. Each DLIS well goes to the project well of its user name (found or created) once
+// one of its frames has its samples, or alone when it has no frame to read (none, or every one
+// left out); a well whose frames all fail makes nothing. Its attributes go to the well's
+// attribute group, each frame left in to a new curve group with its
 // index, numeric and multi-dimensional curves, attributes and origin. One frame's samples are
 // held at a time. Only running out of memory stops the import; what was made stays.
 class IMPORT_EXPORT DlisImportRunner
@@ -61,6 +63,9 @@ public:
     static bool isIndexMonotonic(const QVector<double> &values, int *direction);
 
 private:
+    // Reads the frame's samples; false (told in the log) when they cannot be read.
+    bool loadFrame(DlisFile *file, int well, int logicalFile, int frame);
+    // The frame's samples read: its curve group in the target well.
     void importFrame(DlisFile *file, int well, int logicalFile, int frame,
                      const PdmSharedWell &target, QSet<QString> *groupNames,
                      const ImportOptions &options, PdmuUndoCommand *macro,

@@ -138,28 +138,39 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
                 }
                 const QString destination = well.userWellName().trimmed();
                 QSet<QString> groupNames;
-                const PdmSharedWell target = ImportUtils::findOrCreateWell(
-                    file->fileName(), ImportUtils::DlisFile, destination, m_dataManager,
-                    m_project, &groupNames, macro);
-                if (!target) {
-                    append(Error, tr(" - Falha ao carregar poço de destino (%1) dos dados importados.")
-                                      .arg(destination));
-                    continue;
-                }
-                bool created = false;
-                const PdmSharedAttributeGroup wellGroup =
-                    ImportUtils::wellGlobalAttrGroup(target, &created, m_dataManager, macro);
                 QList<PdmSharedAttributeGroup> fileGroups;
-                if (wellGroup) {
-                    ImportUtils::mergeAttributes(wellGroup, well.getWellAttrList(), mode,
-                                                 m_dataManager, created ? nullptr : macro);
-                    ImportUtils::associatePropertiesSemantics(wellGroup, catalogue, macro);
-                    fileGroups << wellGroup;
-                }
-                ImportUtils::setWellPositionFromAttributes(target, m_project, macro);
+                PdmSharedWell target;
+                bool targetFailed = false;
+                bool frameRead = false;
+                // The project's well is found or made once a frame has its samples, so that a
+                // well whose frames all fail makes nothing.
+                const auto ensureTarget = [&]() {
+                    if (target || targetFailed)
+                        return bool(target);
+                    target = ImportUtils::findOrCreateWell(file->fileName(), ImportUtils::DlisFile,
+                                                           destination, m_dataManager, m_project,
+                                                           &groupNames, macro);
+                    if (!target) {
+                        append(Error, tr(" - Falha ao carregar poço de destino (%1) dos dados importados.")
+                                          .arg(destination));
+                        targetFailed = true;
+                        return false;
+                    }
+                    bool created = false;
+                    const PdmSharedAttributeGroup wellGroup =
+                        ImportUtils::wellGlobalAttrGroup(target, &created, m_dataManager, macro);
+                    if (wellGroup) {
+                        ImportUtils::mergeAttributes(wellGroup, well.getWellAttrList(), mode,
+                                                     m_dataManager, created ? nullptr : macro);
+                        ImportUtils::associatePropertiesSemantics(wellGroup, catalogue, macro);
+                        fileGroups << wellGroup;
+                    }
+                    ImportUtils::setWellPositionFromAttributes(target, m_project, macro);
+                    return true;
+                };
                 QList<PdmSharedCurveGroup> imported;
                 const int fileCount = int(well.logicalFiles().size());
-                for (int f = 0; f < fileCount && !m_outOfMemory; ++f) {
+                for (int f = 0; f < fileCount && !m_outOfMemory && !targetFailed; ++f) {
                     const DlisStdFile &logical = well.logicalFiles()[size_t(f)];
                     append(Plain, tr("\n    File %1").arg(logical.name().trimmed()));
                     if (logical.discarded()) {
@@ -167,7 +178,7 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
                         continue;
                     }
                     const int frameCount = int(logical.frames().size());
-                    for (int r = 0; r < frameCount && !m_outOfMemory; ++r) {
+                    for (int r = 0; r < frameCount && !m_outOfMemory && !targetFailed; ++r) {
                         const DlisFrame &frame = logical.frames()[size_t(r)];
                         append(Plain, tr("\n      Frame %1").arg(frame.name().trimmed()));
                         if (frame.discarded()) {
@@ -178,10 +189,22 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
                             m_status(status.arg(files.size()).arg(fi + 1).arg(wells.size())
                                          .arg(fileCount).arg(frameCount).arg(w + 1).arg(f + 1)
                                          .arg(r + 1));
+                        frameRead = true;
+                        if (!loadFrame(file, w, f, r))
+                            continue;
+                        if (!ensureTarget()) {
+                            file->clearFrameData(w, f, r);
+                            break;
+                        }
                         importFrame(file, w, f, r, target, &groupNames, options, macro,
                                     &fileGroups, &imported);
                     }
                 }
+                // A well with no frame to read (none, or every one left out) comes in alone.
+                if (!frameRead && !ensureTarget())
+                    continue;
+                if (!target)
+                    continue;
                 ImportUtils::setWellElevationsFromAttributes(m_dataManager, target,
                                                              options.overwriteAttributes, macro);
                 ImportUtils::setVerticalDepthSemantic(m_dataManager, fileGroups, imported, macro);
@@ -196,6 +219,33 @@ PdmuUndoCommand *DlisImportRunner::run(const QList<DlisFile *> &files, const Imp
     return macro;
 }
 
+bool DlisImportRunner::loadFrame(DlisFile *file, int well, int logicalFile, int frameIndex)
+{
+    CALL_STACK_SCOPE("DlisImportRunner::loadFrame");
+    const int code = file->loadChannels(well, logicalFile, frameIndex, m_hasNull ? &m_null : nullptr);
+    if (code != 0) {
+        append(Error, tr(" - Falha ao carregar dados de curvas."));
+        if (code == outOfMemoryCode) {
+            append(Error, tr("\n\nImportação interrompida. Não há mais memória disponível."));
+            m_outOfMemory = true;
+        }
+        return false;
+    }
+    if (file->loadErrors() > 0) {
+        append(Warning, QStringLiteral(" - ")
+                            + importReadErrorWarning(file->loadErrors(), file->loadFirstError(), QString()));
+        // Every record of the frame refused: nothing to import.
+        const DlisFrame &frame =
+            file->wells()[size_t(well)].logicalFiles()[size_t(logicalFile)].frames()[size_t(frameIndex)];
+        if (frame.sampleCount() == 0) {
+            append(Error, tr(" - Falha ao carregar dados de curvas."));
+            file->clearFrameData(well, logicalFile, frameIndex);
+            return false;
+        }
+    }
+    return true;
+}
+
 void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, int frameIndex,
                                    const PdmSharedWell &target, QSet<QString> *groupNames,
                                    const ImportOptions &options, PdmuUndoCommand *macro,
@@ -204,18 +254,6 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
 {
     CALL_STACK_SCOPE("DlisImportRunner::importFrame");
     PdmDataManager *dm = m_dataManager;
-    const int code = file->loadChannels(well, logicalFile, frameIndex, m_hasNull ? &m_null : nullptr);
-    if (code != 0) {
-        append(Error, tr(" - Falha ao carregar dados de curvas."));
-        if (code == outOfMemoryCode) {
-            append(Error, tr("\n\nImportação interrompida. Não há mais memória disponível."));
-            m_outOfMemory = true;
-        }
-        return;
-    }
-    if (file->loadErrors() > 0)
-        append(Warning, QStringLiteral(" - ")
-                            + importReadErrorWarning(file->loadErrors(), file->loadFirstError(), QString()));
     DlisFrame &frame = file->wells()[size_t(well)].logicalFiles()[size_t(logicalFile)]
                            .frames()[size_t(frameIndex)];
     const QString name = importMakeUniqueName(frame.name(), groupNames);

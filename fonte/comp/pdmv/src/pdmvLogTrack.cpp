@@ -21,6 +21,7 @@
 #include "sgGrid.h"
 #include "sgLineSeries.h"
 #include "sgLineSeriesFillObject.h"
+#include "sgLuaModule.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgPolygon.h"
@@ -41,13 +42,7 @@ namespace {
 void pdmvLogTrackPushSource(lua_State *L, PdmvLogDataSrc *source)
 {
     SgDataSrc *data = source;
-    lua_getfield(L, LUA_REGISTRYINDEX, "zorna.sg.held");
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, data);
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
+    sgLuaFreshObject(L, data);
     pdmvPushToolkit(L, data, "SgDataSrc");
 }
 

@@ -47,7 +47,8 @@ public:
     void setClipBorder(bool on) { m_clipBorder = on; }
     SgGraphic *graphic() const { return m_graphic; }
     void setGraphic(SgGraphic *graphic) { m_graphic = graphic; }
-    // Deletes an owned style, takes the given one and owns none.
+    // Deletes an owned style, takes the given one and owns none; null restores the area's own
+    // default style (a style it used was deleted).
     virtual void changeStyle(SgStyle *style);
     int desiredTextSize() const { return m_desiredTextSize; }
     int minimumTextSize() const { return m_minimumTextSize; }

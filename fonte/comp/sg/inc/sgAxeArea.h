@@ -60,7 +60,7 @@ public:
     void setShowAxes(bool on);
     // Made on first use.
     SgStyle *titleStyle();
-    // Deletes an owned title style and takes the given one, not owned.
+    // Deletes an owned title style and takes the given one, not owned (null: the default again).
     void changeTitleStyle(SgStyle *style);
     double titleSize() const { return m_titleSize; }
     void setTitleSize(double share) { m_titleSize = share; }

@@ -36,7 +36,8 @@ public:
                  std::vector<int> *indices, bool *onMark, bool forceMarks) override;
 
     SgMarkStyle *markerStyle() const override;
-    // Deletes the owned style and takes the given one, not owned.
+    // Deletes the owned style and takes the given one, not owned; null restores the series' own
+    // default style (a style it used was deleted).
     virtual void changeStyle(SgStyle *style);
     virtual void changeMarkerStyle(SgMarkStyle *style);
     virtual void setType(int type);

@@ -41,6 +41,10 @@ SG_EXPORT void sgLuaMarkFree(lua_State *L, int index);
 // after the toolkit objects that used it let it go, and a script's `delete` is refused.
 SG_EXPORT void sgLuaHostOwns(lua_State *L, const void *object);
 
+// A fresh object the host made, at an address whose earlier object an owner may have freed out
+// of the module's sight: the address carries no mark of that earlier object.
+SG_EXPORT void sgLuaFreshObject(lua_State *L, const void *object);
+
 // Openers of the sandbox profiles (registered with SandboxedLuaEnv when sg is loaded):
 // - style: the module with `new` making objects that Lua owns (a part handed to a style leaves
 //   Lua's ownership, so whatever a text drops is collected), no `delete`, no `tolua`;

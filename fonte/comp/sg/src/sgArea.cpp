@@ -12,12 +12,19 @@
 #include "sgStyle.h"
 #include "sgTransformation.h"
 
+namespace {
+SgStyle *sgAreaDefaultStyle()
+{
+    return new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                       new SgFont("Arial", 12, SgColor::black, TS_PLAIN, CENTER, 0));
+}
+} // namespace
+
 SgArea::SgArea(SgGraphic *graphic, const std::string &name, SgGuideline *left, SgGuideline *right,
                SgGuideline *bottom, SgGuideline *top)
     : SgObject(name, true, 0), m_left(left), m_right(right), m_bottom(bottom), m_top(top),
       m_transformation(new SgTransformation()),
-      m_style(new SgStyle(new SgPen(SgColor::black, LS_NOLINE, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
-                          new SgFont("Arial", 12, SgColor::black, TS_PLAIN, CENTER, 0))),
+      m_style(sgAreaDefaultStyle()),
       m_graphic(graphic)
 {
     CALL_STACK_SCOPE("SgArea::SgArea");
@@ -109,8 +116,8 @@ void SgArea::changeStyle(SgStyle *style)
     CALL_STACK_SCOPE("SgArea::changeStyle");
     if (m_ownsStyle && style != m_style)
         delete m_style;
-    m_style = style;
-    m_ownsStyle = false;
+    m_ownsStyle = !style;
+    m_style = style ? style : sgAreaDefaultStyle();
 }
 
 void SgArea::writeChanges(std::ostream &out)

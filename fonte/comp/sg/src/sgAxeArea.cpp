@@ -160,7 +160,7 @@ void SgAxeArea::changeTitleStyle(SgStyle *style)
     m_titleStyle = style;
     m_ownsTitleStyle = false;
     if (m_titleBox)
-        m_titleBox->setStyle(style);
+        m_titleBox->setStyle(titleStyle());
 }
 
 void SgAxeArea::createTitleBox()

@@ -156,13 +156,24 @@ bool greaterThanBeyond(double a, double b, double tolerance)
     return a > b && !(a > b - tolerance && a < b + tolerance);
 }
 
+namespace {
+SgStyle *sgLineSeriesDefaultStyle()
+{
+    return new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
+                       nullptr);
+}
+
+SgMarkStyle *sgLineSeriesDefaultMarkStyle()
+{
+    return new SgMarkStyle(0, 2, MM, new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM),
+                           new SgBrush(FS_SOLID, SgColor::white),
+                           new SgFont("Arial", 12, SgColor::black, TS_NOTEXT, CENTER));
+}
+} // namespace
+
 SgLineSeries::SgLineSeries(const std::string &name, SgPointDataSrc *source, bool ownsSource)
     : SgSeries(name, source, ownsSource),
-      m_style(new SgStyle(new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM), new SgBrush(FS_NOFILL, SgColor::white),
-                          nullptr)),
-      m_markStyle(new SgMarkStyle(0, 2, MM, new SgPen(SgColor::black, LS_CONTINUOUS, 0.1, MM),
-                                  new SgBrush(FS_SOLID, SgColor::white),
-                                  new SgFont("Arial", 12, SgColor::black, TS_NOTEXT, CENTER)))
+      m_style(sgLineSeriesDefaultStyle()), m_markStyle(sgLineSeriesDefaultMarkStyle())
 {
     CALL_STACK_SCOPE("SgLineSeries::SgLineSeries");
 }
@@ -217,8 +228,8 @@ void SgLineSeries::changeStyle(SgStyle *style)
         return;
     if (m_ownsStyle)
         delete m_style;
-    m_style = style;
-    m_ownsStyle = false;
+    m_ownsStyle = !style;
+    m_style = style ? style : sgLineSeriesDefaultStyle();
 }
 
 void SgLineSeries::changeMarkerStyle(SgMarkStyle *style)
@@ -228,8 +239,8 @@ void SgLineSeries::changeMarkerStyle(SgMarkStyle *style)
         return;
     if (m_ownsMarkStyle)
         delete m_markStyle;
-    m_markStyle = style;
-    m_ownsMarkStyle = false;
+    m_ownsMarkStyle = !style;
+    m_markStyle = style ? style : sgLineSeriesDefaultMarkStyle();
 }
 
 void SgLineSeries::setType(int type)

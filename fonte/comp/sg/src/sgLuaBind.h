@@ -58,22 +58,31 @@
 // is refused.
 // Takes the object out of tolua++'s table of Lua-owned objects.
 void sgLuaReleaseOwnership(lua_State *L, const void *object);
+// Removes the light-userdata key from the table at index when it is there. Setting nil for an
+// absent key would add it to the table and, table after table, make Lua rehash them; a present
+// key's removal allocates nothing (safe in destructors).
+void sgLuaRawClear(lua_State *L, int table, const void *key);
 void sgLuaMarkHeld(lua_State *L, const void *object);
 // Forgets the mark (a fresh object at an address, or an object handed back to the script).
 void sgLuaClearHeld(lua_State *L, const void *object);
 bool sgLuaMarkedHeld(lua_State *L, const void *object);
 // Values that a toolkit object uses without owning them (a style, a gradient) are kept for it in
-// Lua's registry (sgLuaKeep.cpp): while kept, a value is out of Lua's collection and its `delete`
-// is refused. The keeper is observed; when it goes, or keeps another value in the slot, the value
-// is let go, and Lua collects it again when Lua owned it or a script made it for nobody else.
+// Lua's registry (sgLuaKeep.cpp): while kept, a value is out of Lua's collection. The keeper is
+// observed; when it goes, or keeps another value in the slot, the value is let go, and Lua
+// collects it again when Lua owned it or a script made it for nobody else. A script's `delete`
+// of a value it made first has every keeper drop it (drop: the keeper back to its default; null
+// when the keeper observes the value itself).
 // The value is the Lua value at index (nil, or no object, only lets the slot's value go).
 enum SgLuaKeepSlot { SgLuaKeepStyle, SgLuaKeepTitleStyle, SgLuaKeepMarkerStyle, SgLuaKeepGradient, SgLuaKeepScale };
-void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *));
-template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot, int index, const T *)
+using SgLuaDrop = void (*)(SgObserver *keeper);
+void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *), SgLuaDrop drop);
+template<class T> void sgLuaKeepValue(lua_State *L, SgObserver *keeper, int slot, int index, const T *, SgLuaDrop drop)
 {
-    sgLuaKeepFor(L, keeper, slot, index, [](void *value) { delete static_cast<T *>(value); });
+    sgLuaKeepFor(L, keeper, slot, index, [](void *value) { delete static_cast<T *>(value); }, drop);
 }
 bool sgLuaKeptFor(lua_State *L, const void *value);
+// Every keeper of the value drops it (the value is about to be deleted).
+void sgLuaDropKept(lua_State *L, const void *value);
 // Watches the toolkit object of the userdata at index (an SgObject or a data source): when its
 // owner destroys it, the userdata reads as a freed object ("invalid 'self'").
 void sgLuaWatchResult(lua_State *L, int index);
@@ -81,8 +90,10 @@ void sgLuaWatchResult(lua_State *L, int index);
 void sgLuaSettleKept(lua_State *L);
 // True when the value at index was made by a script and nobody holds it (sgLuaModule.cpp).
 bool sgLuaIsFree(lua_State *L, int index);
-// Pushes the registry table under key, made on first use.
+// Pushes the registry table under key (the address of key's text), made on first use.
 void sgLuaPushRegistryTable(lua_State *L, const char *key);
+// Pushes it, or nil when it was never made.
+void sgLuaGetRegistryTable(lua_State *L, const char *key);
 // Raises "error in function '<name>'.\n     <text>\n" (never returns).
 int sgLuaRaise(lua_State *L, const char *function, const char *text);
 // An index argument as an int; false for a value that is not finite or does not fit.
@@ -102,6 +113,15 @@ inline bool sgLuaHeldByToolkit(const SgArea *a) { return a->graphic() != nullptr
 template<class T> bool sgLuaHeld(lua_State *L, const T *object)
 {
     return object && (sgLuaHeldByToolkit(object) || sgLuaMarkedHeld(L, object) || sgLuaKeptFor(L, object));
+}
+
+// How keepers drop a deleted value: back to their own default.
+inline void sgLuaDropStyle(SgObserver *area) { static_cast<SgArea *>(area)->changeStyle(nullptr); }
+inline void sgLuaDropTitleStyle(SgObserver *area) { static_cast<SgAxeArea *>(area)->changeTitleStyle(nullptr); }
+inline void sgLuaDropBoxStyle(SgObserver *box) { static_cast<SgTextBox *>(box)->setStyle(nullptr); }
+inline void sgLuaDropGradient(SgObserver *scale)
+{
+    static_cast<SgColorScale *>(scale)->setGradient(SgColorGradient::defaultGradient());
 }
 
 // A gradient of the toolkit's own (the default gradient and sequence) is never owned.
@@ -293,7 +313,7 @@ template<> struct SgLuaMake<SgColorScale>
         sgLuaClearHeld(L, scale);
         // A borrowed gradient stays alive while the scale uses it.
         if (!owns && sgLuaMayOwnGradient(gradient))
-            sgLuaKeepValue(L, scale, SgLuaKeepGradient, 2, gradient);
+            sgLuaKeepValue(L, scale, SgLuaKeepGradient, 2, gradient, sgLuaDropGradient);
         return scale;
     }
     lua_State *L;
@@ -306,7 +326,7 @@ template<> struct SgLuaMake<SgTextBox>
     {
         SgTextBox *box = SgLuaNew<SgTextBox>::make(text, width, height, style);
         // The box draws with the style without owning it.
-        sgLuaKeepValue(L, box, SgLuaKeepStyle, 5, style);
+        sgLuaKeepValue(L, box, SgLuaKeepStyle, 5, style, sgLuaDropBoxStyle);
         return box;
     }
     lua_State *L;
@@ -409,7 +429,7 @@ inline void setTop(SgArea *self, const SgGuideline *g) { self->setTop(const_cast
 inline void changeStyle(SgArea *self, lua_State *L, SgStyle &style)
 {
     self->changeStyle(&style);
-    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style, sgLuaDropStyle);
 }
 inline bool clip(const SgArea *self) { return const_cast<SgArea *>(self)->transformation()->clip(); }
 inline void setClip(SgArea *self, bool on) { self->transformation()->setClip(on); }
@@ -423,13 +443,13 @@ void addRegularAxes(SgPlotArea *self, lua_State *L, SgAxe &xAxe, SgAxe &yAxe, bo
 inline void changeTitleStyle(SgAxeArea *self, lua_State *L, SgStyle &style)
 {
     self->changeTitleStyle(&style);
-    sgLuaKeepValue(L, self, SgLuaKeepTitleStyle, 2, &style);
+    sgLuaKeepValue(L, self, SgLuaKeepTitleStyle, 2, &style, sgLuaDropTitleStyle);
 }
 // Text boxes.
 inline void setStyle(SgTextBox *self, lua_State *L, SgStyle *style)
 {
     self->setStyle(style);
-    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, style, sgLuaDropBoxStyle);
 }
 inline void setColspanGuide(SgTextAreaColspan *self, const SgGuideline *g)
 {

@@ -82,13 +82,15 @@ void setFillObject(SgLineSeries *self, lua_State *L, SgLineSeriesFillObject *fil
 void changeStyle(SgLineSeries *self, lua_State *L, SgStyle &style)
 {
     self->changeStyle(&style);
-    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style);
+    sgLuaKeepValue(L, self, SgLuaKeepStyle, 2, &style,
+                   [](SgObserver *series) { static_cast<SgLineSeries *>(series)->changeStyle(nullptr); });
 }
 
 void changeMarkerStyle(SgLineSeries *self, lua_State *L, SgMarkStyle &style)
 {
     self->changeMarkerStyle(&style);
-    sgLuaKeepValue(L, self, SgLuaKeepMarkerStyle, 2, &style);
+    sgLuaKeepValue(L, self, SgLuaKeepMarkerStyle, 2, &style,
+                   [](SgObserver *series) { static_cast<SgLineSeries *>(series)->changeMarkerStyle(nullptr); });
 }
 
 void setZColorTable(SgPointSeries *self, lua_State *L, const SgColorGradient &gradient, bool own)

@@ -147,8 +147,9 @@ template<> struct SgLuaMake<SgColorLegendArea>
         auto *area = new SgColorLegendArea(graphic, name, sgLuaArg(left), sgLuaArg(right), sgLuaArg(bottom),
                                            sgLuaArg(top), direction, count, &scale, continuous);
         sgLuaClearHeld(L, area);
-        // The legend observes the scale (an owner may delete it); Lua keeps it while it is shown.
-        sgLuaKeepValue(L, area, SgLuaKeepScale, 10, &scale);
+        // The legend observes the scale (an owner or the script may delete it); Lua keeps it while
+        // it is shown.
+        sgLuaKeepValue(L, area, SgLuaKeepScale, 10, &scale, nullptr);
         return area;
     }
     lua_State *L;

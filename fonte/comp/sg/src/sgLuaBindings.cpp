@@ -33,26 +33,44 @@ void sgLuaCheckMark(lua_State *L, const char *function, const SgScale *scale, do
 }
 } // namespace
 
+// Keyed by the key's address: no string to hash at each of the many calls.
+void sgLuaGetRegistryTable(lua_State *L, const char *key)
+{
+    lua_pushlightuserdata(L, const_cast<char *>(key));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+}
+
 void sgLuaPushRegistryTable(lua_State *L, const char *key)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, key);
+    sgLuaGetRegistryTable(L, key);
     if (lua_istable(L, -1))
         return;
     lua_pop(L, 1);
     lua_newtable(L);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, key);
+    lua_pushlightuserdata(L, const_cast<char *>(key));
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+void sgLuaRawClear(lua_State *L, int table, const void *key)
+{
+    lua_pushlightuserdata(L, const_cast<void *>(key));
+    lua_rawget(L, table < 0 && table > LUA_REGISTRYINDEX ? table - 1 : table);
+    const bool present = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (!present)
+        return;
+    lua_pushlightuserdata(L, const_cast<void *>(key));
+    lua_pushnil(L);
+    lua_rawset(L, table < 0 && table > LUA_REGISTRYINDEX ? table - 2 : table);
 }
 
 void sgLuaReleaseOwnership(lua_State *L, const void *object)
 {
     lua_pushstring(L, "tolua_gc");
     lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, const_cast<void *>(object));
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
+    if (lua_istable(L, -1))
+        sgLuaRawClear(L, -1, object);
     lua_pop(L, 1);
 }
 
@@ -70,18 +88,15 @@ void sgLuaMarkHeld(lua_State *L, const void *object)
 
 void sgLuaClearHeld(lua_State *L, const void *object)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
-    if (lua_istable(L, -1)) {
-        lua_pushlightuserdata(L, const_cast<void *>(object));
-        lua_pushnil(L);
-        lua_rawset(L, -3);
-    }
+    sgLuaGetRegistryTable(L, kSgLuaHeldKey);
+    if (lua_istable(L, -1))
+        sgLuaRawClear(L, -1, object);
     lua_pop(L, 1);
 }
 
 bool sgLuaMarkedHeld(lua_State *L, const void *object)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, kSgLuaHeldKey);
+    sgLuaGetRegistryTable(L, kSgLuaHeldKey);
     bool held = false;
     if (lua_istable(L, -1)) {
         lua_pushlightuserdata(L, const_cast<void *>(object));
@@ -202,9 +217,9 @@ void setGradient(SgColorScale *self, lua_State *L, const SgColorGradient &gradie
     self->setGradient(const_cast<SgColorGradient *>(&gradient), owns);
     // A borrowed gradient stays alive while the scale uses it; an owned one ends the borrowing.
     if (!owns && sgLuaMayOwnGradient(&gradient))
-        sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient);
+        sgLuaKeepValue(L, self, SgLuaKeepGradient, 2, &gradient, sgLuaDropGradient);
     else
-        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr);
+        sgLuaKeepFor(L, self, SgLuaKeepGradient, 0, nullptr, nullptr);
 }
 
 void addAxe(SgPlotArea *self, lua_State *L, SgAxe *axe)

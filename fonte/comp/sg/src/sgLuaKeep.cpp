@@ -19,6 +19,12 @@ const char kSgLuaKeptKey[] = "zorna.sg.kept";
 // Registry: the userdata that owns the watch of one state.
 const char kSgLuaKeepWatchKey[] = "zorna.sg.keepwatch";
 
+struct SgLuaKeptSlot
+{
+    const void *value;
+    SgLuaDrop drop;
+};
+
 struct SgLuaKeptValue
 {
     int count = 0;
@@ -39,18 +45,15 @@ public:
     {
         for (auto it = m_slots.lower_bound(std::make_pair(subject, INT_MIN));
              it != m_slots.end() && it->first.first == subject;) {
-            m_gone.push_back(it->second);
+            m_gone.push_back(it->second.value);
             it = m_slots.erase(it);
         }
         // Every class pushed as an SgObject or an SgDataSrc has it as its first base: the
         // subject's address is the one Lua holds (an address Lua does not hold is not found).
         if (!m_closed)
             forget(subject);
-        if (m_closed) {
+        else
             settleClosed();
-            if (m_slots.empty())
-                delete this;
-        }
     }
 
     // An object a script reached: when its owner destroys it, its userdata reads as freed.
@@ -59,13 +62,13 @@ public:
     void watch(SgObserver *object) { observe(object, EV_LEVEL); }
 
     // The previous value of the slot (null when none) after setting the new one.
-    const void *set(SgObserver *keeper, int slot, const void *value)
+    const void *set(SgObserver *keeper, int slot, const void *value, SgLuaDrop drop)
     {
         const auto key = std::make_pair(keeper, slot);
         const auto it = m_slots.find(key);
-        const void *old = it == m_slots.end() ? nullptr : it->second;
+        const void *old = it == m_slots.end() ? nullptr : it->second.value;
         if (value)
-            m_slots[key] = value;
+            m_slots[key] = SgLuaKeptSlot{value, drop};
         else if (it != m_slots.end())
             m_slots.erase(it);
         if (value && !isObserving(keeper, EV_LOG_CHANGED))
@@ -97,6 +100,21 @@ public:
 
     bool kept(const void *value) const { return m_values.count(value) != 0; }
 
+    // Takes the value out of every slot that holds it; the keepers and their ways to drop it.
+    std::vector<std::pair<SgObserver *, SgLuaDrop>> takeKeepers(const void *value)
+    {
+        std::vector<std::pair<SgObserver *, SgLuaDrop>> keepers;
+        for (auto it = m_slots.begin(); it != m_slots.end();) {
+            if (it->second.value == value) {
+                keepers.emplace_back(it->first.first, it->second.drop);
+                it = m_slots.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return keepers;
+    }
+
     // The value has an owner now: letting it go gives it back to nobody.
     void disown(const void *value)
     {
@@ -112,22 +130,32 @@ public:
         return gone;
     }
 
+    // Deletes the watch when nothing is kept: it must not be used after.
     void close()
     {
         m_closed = true;
         m_state = nullptr;
         settleClosed();
     }
-    bool empty() const { return m_slots.empty(); }
 
 private:
+    // A destroyed value may be a keeper itself (a colour scale and its gradient): what its end
+    // lets go is settled by the outermost call, which alone may delete the watch.
     void settleClosed()
     {
-        for (const void *value : takeGone()) {
-            SgLuaKeptValue record;
-            if (dropUse(value, &record) && record.collectable && record.destroy)
-                record.destroy(const_cast<void *>(value));
+        if (m_settling)
+            return;
+        m_settling = true;
+        while (!m_gone.empty()) {
+            for (const void *value : takeGone()) {
+                SgLuaKeptValue record;
+                if (dropUse(value, &record) && record.collectable && record.destroy)
+                    record.destroy(const_cast<void *>(value));
+            }
         }
+        m_settling = false;
+        if (m_slots.empty())
+            delete this;
     }
 
     // The userdata of a destroyed object: no address, out of the one-userdata-per-address
@@ -152,16 +180,16 @@ private:
                     lua_pushlightuserdata(L, object);
                     lua_pushnil(L);
                     lua_rawset(L, -4);
+                    // One root class holds the object.
+                    lua_settop(L, top);
+                    break;
                 }
             }
             lua_settop(L, top);
         }
         lua_rawgeti(L, LUA_REGISTRYINDEX, m_gcRef);
-        if (lua_istable(L, -1)) {
-            lua_pushlightuserdata(L, object);
-            lua_pushnil(L);
-            lua_rawset(L, -3);
-        }
+        if (lua_istable(L, -1))
+            sgLuaRawClear(L, -1, object);
         lua_settop(L, top);
     }
 
@@ -175,10 +203,11 @@ public:
 
 private:
     lua_State *m_state;
-    std::map<std::pair<SgObserver *, int>, const void *> m_slots;
+    std::map<std::pair<SgObserver *, int>, SgLuaKeptSlot> m_slots;
     std::map<const void *, SgLuaKeptValue> m_values;
     std::vector<const void *> m_gone;
     bool m_closed = false;
+    bool m_settling = false;
 };
 
 // The watch of the state used last (every bound call with object results asks for it).
@@ -197,8 +226,6 @@ int sgLuaKeepWatchClose(lua_State *L)
         }
         // Keepers that still live take the watch with them when the last of them goes.
         watch->close();
-        if (watch->empty())
-            delete watch;
     }
     return 0;
 }
@@ -267,6 +294,11 @@ void sgLuaSettleKept(lua_State *L)
         sgLuaLetGo(L, watch, value);
 }
 
+void sgLuaFreshObject(lua_State *L, const void *object)
+{
+    sgLuaClearHeld(L, object);
+}
+
 void sgLuaHostOwns(lua_State *L, const void *object)
 {
     if (!object)
@@ -282,7 +314,19 @@ bool sgLuaKeptFor(lua_State *L, const void *value)
     return watch && value && watch->kept(value);
 }
 
-void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *))
+void sgLuaDropKept(lua_State *L, const void *value)
+{
+    SgLuaKeepWatch *watch = sgLuaKeepWatch(L, false);
+    if (!watch || !value)
+        return;
+    for (const auto &keeper : watch->takeKeepers(value)) {
+        if (keeper.second)
+            keeper.second(keeper.first);
+        sgLuaLetGo(L, watch, value);
+    }
+}
+
+void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*destroy)(void *), SgLuaDrop drop)
 {
     if (!keeper)
         return;
@@ -311,7 +355,7 @@ void sgLuaKeepFor(lua_State *L, SgObserver *keeper, int slot, int index, void (*
             lua_pop(L, 1);
         }
     }
-    if (const void *old = watch->set(keeper, slot, value))
+    if (const void *old = watch->set(keeper, slot, value, drop))
         sgLuaLetGo(L, watch, old);
 }
 

@@ -59,17 +59,15 @@ int sgLuaModuleGuard(lua_State *L);
 // Pushes the registry table under key, made on first use with the given weak mode.
 void sgLuaModulePushWeak(lua_State *L, const char *key, const char *mode)
 {
-    lua_getfield(L, LUA_REGISTRYINDEX, key);
+    sgLuaGetRegistryTable(L, key);
     if (lua_istable(L, -1))
         return;
     lua_pop(L, 1);
-    lua_newtable(L);
+    sgLuaPushRegistryTable(L, key);
     lua_newtable(L);
     lua_pushstring(L, mode);
     lua_setfield(L, -2, "__mode");
     lua_setmetatable(L, -2);
-    lua_pushvalue(L, -1);
-    lua_setfield(L, LUA_REGISTRYINDEX, key);
 }
 
 void sgLuaModulePushFreeSet(lua_State *L)
@@ -82,6 +80,17 @@ void sgLuaModuleSetFree(lua_State *L, int index, bool free)
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     sgLuaModulePushFreeSet(L);
     lua_pushvalue(L, index);
+    if (!free) {
+        // An absent key is not added (see sgLuaRawClear).
+        lua_rawget(L, -2);
+        const bool present = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+        if (!present) {
+            lua_pop(L, 1);
+            return;
+        }
+        lua_pushvalue(L, index);
+    }
     if (free)
         lua_pushboolean(L, 1);
     else
@@ -205,8 +214,13 @@ int sgLuaModuleGuard(lua_State *L)
         if (object && !sgLuaModuleIsFree(L, 1) && !sgLuaModuleIsLuaOwned(L, object))
             return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
         sgLuaSettleKept(L);
-        if (object && sgLuaKeptFor(L, object))
-            return sgLuaModuleRaise(L, function, "the object is in use by another object.\n");
+        if (object && sgLuaKeptFor(L, object)) {
+            // The host's objects are freed by the host alone.
+            if (sgLuaMarkedHeld(L, object))
+                return sgLuaModuleRaise(L, function, "the object belongs to another object and is freed with it.\n");
+            // What the script made goes: its keepers draw without it.
+            sgLuaDropKept(L, object);
+        }
     }
     for (int p = 1; p <= arguments && p < 23; ++p) {
         if (!(flags & (1 << (SgLuaModuleTransferShift + p))) || !lua_isuserdata(L, p))

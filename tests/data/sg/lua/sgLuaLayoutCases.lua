@@ -202,7 +202,7 @@ return {
         local a = SgTextArea:new(g, "t", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline(), "T")
         a:changeStyle(nil) ]],
       error = "error in function 'changeStyle'.\n     argument #2 is 'nil'; 'value' expected.\n" },
-    { name = "a style of Lua given to an area stays with the area", needs = "graphic", script = [[
+    { name = "a style of Lua given to an area stays with the area until the script deletes it", needs = "graphic", script = [[
         local g = Graphic
         local a = SgTextArea:new(g, "t", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline(), "T")
         a:changeStyle(SgStyle(SgPen(SgColor(200, 10, 10)), SgBrush(SgColor(1, 2, 3)), SgFont("Arial", 10, black)))
@@ -211,8 +211,12 @@ return {
         g:resize()
         g:redraw()
         local style = a:style()
-        return style:pen():color():r(), pcall(style.delete, style) ]],
-      results = { 200, false, "error in function 'delete'.\n     the object is in use by another object.\n" } },
+        local red = style:pen():color():r()
+        style:delete()
+        g:resize()
+        g:redraw()
+        return red, a:style():pen():color():r(), rawequal(a:style(), style) ]],
+      results = { 200, 0, false } },
     { name = "objects of a plot area must be given", needs = "graphic", script = [[
         local g = Graphic
         local p = SgPlotArea:new(g, "p", g:leftGuideline(), g:rightGuideline(), g:bottomGuideline(), g:topGuideline())
