@@ -43,6 +43,7 @@ private slots:
     void rubberBandEscapeAndPrevious();
     void zoomedDepthAxisKeepsItsMarks_data();
     void zoomedDepthAxisKeepsItsMarks();
+    void headersStayWhileZoomedTracksScroll();
 
 private:
     bool build(int height, double top = 1000, double bottom = 2000, const QString &unit = QStringLiteral("m"));
@@ -341,6 +342,46 @@ void TstPdmvWellTaskZoom::zoomedDepthAxisKeepsItsMarks()
     QString error;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error),
              qPrintable(error));
+}
+
+void TstPdmvWellTaskZoom::headersStayWhileZoomedTracksScroll()
+{
+    // The track headers and their subtitle row stay at the top of the view at every offset of a
+    // zoomed display; the tracks scroll under them.
+    QVERIFY(build(500));
+    m_scene->display->setFixedHeader(true);
+    QVERIFY(m_scene->display->fixedHeader());
+    QVERIFY(m_scene->zoom()->zoomToScale(500));
+    const QImage top = m_scene->image();
+    // The rows of the header block in the image (the well's title above it scrolls away), and
+    // the columns of the tracks.
+    int first = top.height(), lowest = 0, left = top.width(), right = 0;
+    for (SgArea *area : m_scene->graphic()->areas()) {
+        if (area->name() != "Subtitle" && area->name() != "Header")
+            continue;
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        first = qMin(first, m_scene->imagePoint(QPoint(x1, y2)).y());
+        lowest = qMax(lowest, m_scene->imagePoint(QPoint(x1, y1)).y());
+        left = qMin(left, x1);
+        right = qMax(right, x2);
+    }
+    const auto strip = [&](const QImage &image, int from, int rows) { return image.copy(left, from, right - left + 1, rows); };
+    QVERIFY(first > 20 && lowest > first + 40 && lowest < 250);
+    QScrollBar *bar = m_scene->scroll->verticalScrollBar();
+    for (int value : {bar->maximum() / 3, bar->maximum()}) {
+        bar->setValue(value);
+        const QImage scrolled = m_scene->image();
+        QVERIFY2(strip(scrolled, first, lowest - first) == strip(top, first, lowest - first), qPrintable(QString::number(value)));
+        QVERIFY(strip(scrolled, lowest + 2, 100) != strip(top, lowest + 2, 100));
+    }
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellZoomFixedHeader.png"), &error),
+             qPrintable(error));
+    // Unfixed, the headers scroll away again.
+    m_scene->display->setFixedHeader(false);
+    QVERIFY(!m_scene->display->fixedHeader());
+    QVERIFY(strip(m_scene->image(), first, lowest - first) != strip(top, first, lowest - first));
 }
 
 QTEST_MAIN(TstPdmvWellTaskZoom)

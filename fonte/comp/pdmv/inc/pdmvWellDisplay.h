@@ -2,6 +2,7 @@
 #define PDMVWELLDISPLAY_H
 
 #include "pdmvDisplay.h"
+#include "pdmvFixedHeader.h"
 #include "pdmvWellDisplayBase.h"
 
 #include "pdm.h"
@@ -50,6 +51,10 @@ public:
                     const QList<PdmSharedCurve> &curves, PdmProject *project, PdmDataManager *dataManager);
     ~PdmvWellDisplay() override;
 
+    // The track headers stay at the top of the scroll canvas while a zoomed display scrolls
+    // (PdmvFixedHeader); tracks added, removed or moved meanwhile are fixed again. Redraws.
+    void setFixedHeader(bool on);
+    bool fixedHeader() const { return m_fixedHeader && m_fixedHeader->isFixed(); }
     bool addTrack(const QString &kind, int pos);
     void removeTrack(int i);
     bool moveTrack(int from, int to);
@@ -113,6 +118,9 @@ private:
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
     std::unique_ptr<PdmvWellDisplayBase> m_base;
+    std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
+    // Runs a change of the tracks with the header unfixed, fixing it again after.
+    template <typename Change> auto withHeaderRefixed(Change change);
     SgAxe *m_masterAxe = nullptr;
     SgAxe *m_extendedMasterAxe = nullptr;
     SgAxe *m_extendedHMasterAxe = nullptr;

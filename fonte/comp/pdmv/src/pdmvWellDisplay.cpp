@@ -124,22 +124,54 @@ void PdmvWellDisplay::saveState(QVariantMap &state)
         styleManager()->storeStyles();
 }
 
+template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
+{
+    const bool fixed = fixedHeader();
+    if (fixed)
+        m_fixedHeader->unfix();
+    auto result = change();
+    if (fixed) {
+        m_fixedHeader->fix();
+        if (host())
+            host()->relayout();
+    }
+    return result;
+}
+
+void PdmvWellDisplay::setFixedHeader(bool on)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setFixedHeader");
+    if (fixedHeader() == on || !host())
+        return;
+    if (!m_fixedHeader)
+        m_fixedHeader = std::make_unique<PdmvFixedHeader>(host());
+    if (on)
+        m_fixedHeader->fix();
+    else
+        m_fixedHeader->unfix();
+    // The raster guides take their place in a new layout.
+    host()->relayout();
+}
+
 bool PdmvWellDisplay::addTrack(const QString &kind, int pos)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::addTrack");
-    return m_base->addTrack(PdmvWellDisplayBase::kSingleWell, kind, pos);
+    return withHeaderRefixed([&] { return m_base->addTrack(PdmvWellDisplayBase::kSingleWell, kind, pos); });
 }
 
 void PdmvWellDisplay::removeTrack(int i)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::removeTrack");
-    m_base->removeTrack(PdmvWellDisplayBase::kSingleWell, i);
+    withHeaderRefixed([&] {
+        m_base->removeTrack(PdmvWellDisplayBase::kSingleWell, i);
+        return true;
+    });
 }
 
 bool PdmvWellDisplay::moveTrack(int from, int to)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::moveTrack");
-    return m_base->moveTrack(PdmvWellDisplayBase::kSingleWell, from, to);
+    return withHeaderRefixed([&] { return m_base->moveTrack(PdmvWellDisplayBase::kSingleWell, from, to); });
 }
 
 int PdmvWellDisplay::numTracks()
