@@ -1,6 +1,7 @@
 #ifndef PDMVWELLDISPLAY_H
 #define PDMVWELLDISPLAY_H
 
+#include "pdmvCurveDim.h"
 #include "pdmvDisplay.h"
 #include "pdmvFixedHeader.h"
 #include "pdmvWellDisplayBase.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
@@ -108,6 +110,8 @@ public:
 public slots:
     void curveRemoved(PdmSharedCurve curve);
     void wellRemoved(const PdmWellHandle &handle);
+    // The display's own well back in the project (an undone removal): its logs come back.
+    void wellAdded(const PdmWellHandle &handle);
     void wellNameChanged();
     void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
@@ -119,6 +123,8 @@ private:
     QList<PdmSharedCurve> m_curves;
     std::unique_ptr<PdmvWellDisplayBase> m_base;
     std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
+    // The logs of each log track when the well was removed, by track position.
+    QList<QPair<int, PdmvCurveDim>> m_removedLogs;
     // Runs a change of the tracks with the header unfixed, fixing it again after.
     template <typename Change> auto withHeaderRefixed(Change change);
     SgAxe *m_masterAxe = nullptr;

@@ -1,5 +1,7 @@
 #include "pdmvWellDisplay.h"
 
+#include <utility>
+
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -89,7 +91,10 @@ PdmvWellDisplay::PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const P
         connect(m_well.data(), &PdmWell::curveGroupRemoved, this, &PdmvWellDisplay::curveGroupRemoved);
         connect(m_well.data(), &PdmWell::nameChanged, this, &PdmvWellDisplay::wellNameChanged);
         if (m_project)
+        {
             connect(m_project, &PdmProject::wellRemoved, this, &PdmvWellDisplay::wellRemoved);
+            connect(m_project, &PdmProject::wellAdded, this, &PdmvWellDisplay::wellAdded);
+        }
     }
 }
 
@@ -339,10 +344,36 @@ void PdmvWellDisplay::wellRemoved(const PdmWellHandle &handle)
     CALL_STACK_SCOPE("PdmvWellDisplay::wellRemoved");
     if (!m_well || handle.id() != m_well->id())
         return;
+    m_removedLogs.clear();
+    const QList<SharedTrack> tracks = trackListByTemplate(QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        if (auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(i).data())) {
+            for (const PdmvCurveDim &shown : log->curveList())
+                m_removedLogs.append(qMakePair(i, shown));
+        }
+    }
     const QList<PdmCurveGroupHandle> groups = m_well->curveGroups();
     for (const PdmCurveGroupHandle &group : groups)
         curveGroupRemoved(group);
     setShownTitle(tr("Vazio"));
+}
+
+void PdmvWellDisplay::wellAdded(const PdmWellHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::wellAdded");
+    if (!m_well || handle.id() != m_well->id())
+        return;
+    const QList<QPair<int, PdmvCurveDim>> logs = std::exchange(m_removedLogs, {});
+    const QList<SharedTrack> tracks = trackListByTemplate(QString());
+    for (const QPair<int, PdmvCurveDim> &entry : logs) {
+        // A log that cannot come back (its track went meanwhile) stays away.
+        QString ignored;
+        if (auto *log = qobject_cast<PdmvLogTrack *>(tracks.value(entry.first).data()))
+            log->addLog(entry.second.curve, entry.second.dimension, &ignored);
+    }
+    setShownTitle(m_well->name());
+    if (host())
+        host()->relayout();
 }
 
 void PdmvWellDisplay::wellNameChanged()
