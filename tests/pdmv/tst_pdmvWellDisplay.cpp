@@ -118,7 +118,6 @@ private slots:
     void removedCurvesLeaveTheirTracks();
     void curveLeavesEveryLogTrack();
     void removedGroupAndWell();
-    void undoneWellRemovalBringsTheLogsBack();
     void wellNames();
     void displayGroups();
     void saveTemplate_data();
@@ -569,6 +568,7 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     QString error;
     QVERIFY2(logTrack->addLog(m_well.gr, 0, &error), qPrintable(error));
     QVERIFY2(logTrack->addLog(m_well.nphi, 0, &error), qPrintable(error));
+    const QList<PdmvCurveDim> shown = logTrack->curveList();
 
     // Another well's removal changes nothing.
     PdmvTstWell other = pdmvTstMakeWell(PdmvTstWellOptions{5, 0.0, 1.0, false, false});
@@ -585,6 +585,21 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     QCOMPARE(logOf({"removeLog"}).size(), 2);
     QVERIFY(logTrack->curveList().isEmpty());
 
+    // The well back in the project (as an undo puts it) gives the display its logs and its name
+    // back, once; another well coming in changes nothing.
+    m_project->addWell(PdmWellHandle(other.well));
+    QVERIFY(logTrack->curveList().isEmpty());
+    pdmvClearCallLog(m_env);
+    m_project->addWell(PdmWellHandle(m_well.well));
+    QCOMPARE(logTrack->curveList(), shown);
+    QCOMPARE(logOf({"setTitle"}), QStringList({QStringLiteral("setTitle(%1)").arg(m_well.well->name())}));
+    QVERIFY(m_project->removeWell(PdmWellHandle(other.well)));
+    m_project->addWell(PdmWellHandle(other.well));
+    QCOMPARE(logTrack->curveList(), shown);
+    // The recording script keeps its tracks for the next display.
+    for (const PdmvCurveDim &log : shown)
+        QVERIFY(logTrack->removeLog(log.curve, log.dimension));
+
     // A removed group of the well: each of its curves.
     display.reset();
     std::unique_ptr<PdmvWellDisplay> again = makeDisplay(m_well.well, {m_well.rhob});
@@ -598,33 +613,6 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     QCOMPARE(lua_gettop(m_env->state()), top);
     QCOMPARE(logOf({"removeLog", "setTitle"}), QStringList({"removeLog(perfis, 1)"}));
     QVERIFY(logTrack->curveList().isEmpty());
-}
-
-void TstPdmvWellDisplay::undoneWellRemovalBringsTheLogsBack()
-{
-    // The well back in the project (as an undo puts it) gives the display its logs and its name.
-    std::unique_ptr<PdmvWellDisplay> display = makeDisplay(m_well.well, {m_well.gr});
-    PdmvWellDisplay::SharedTrack track = display->track(0);
-    auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data());
-    QVERIFY(logTrack);
-    QString error;
-    QVERIFY2(logTrack->addLog(m_well.gr, 0, &error), qPrintable(error));
-    QVERIFY2(logTrack->addLog(m_well.nphi, 0, &error), qPrintable(error));
-    const QList<PdmvCurveDim> shown = logTrack->curveList();
-    QVERIFY(m_project->removeWell(PdmWellHandle(m_well.well)));
-    QVERIFY(logTrack->curveList().isEmpty());
-    // Another well coming in changes nothing.
-    PdmvTstWell other = pdmvTstMakeWell(PdmvTstWellOptions{5, 0.0, 1.0, false, false});
-    m_project->addWell(PdmWellHandle(other.well));
-    QVERIFY(logTrack->curveList().isEmpty());
-    pdmvClearCallLog(m_env);
-    m_project->addWell(PdmWellHandle(m_well.well));
-    QCOMPARE(logTrack->curveList(), shown);
-    QCOMPARE(logOf({"setTitle"}).filter(QStringLiteral("setTitle")).value(0), QStringLiteral("setTitle(%1)").arg(m_well.well->name()));
-    // Once only: a second arrival adds nothing.
-    m_project->removeWell(PdmWellHandle(other.well));
-    m_project->addWell(PdmWellHandle(other.well));
-    QCOMPARE(logTrack->curveList(), shown);
 }
 
 void TstPdmvWellDisplay::wellNames()
