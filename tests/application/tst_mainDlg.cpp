@@ -25,6 +25,7 @@
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "projectStateFile.h"
 #include "qtBusyProgressBar.h"
 #include "pdmuUndoManager.h"
 
@@ -527,10 +528,12 @@ void TestMainDlg::savedState_data()
     QTest::addColumn<bool>("clearFlag"); // "-clearSavedState" or a confirmed safe mode
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("restored");
-    QTest::newRow("off by default: nothing written") << false << true << false << false << false;
-    QTest::newRow("on: pages and window come back") << true << true << false << true << true;
-    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false;
-    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false;
+    QTest::addColumn<bool>("treeLost"); // the saved tree state no longer fits the tree
+    QTest::newRow("off by default: nothing written") << false << true << false << false << false << false;
+    QTest::newRow("on: pages and window come back") << true << true << false << true << true << false;
+    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false << false;
+    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false << false;
+    QTest::newRow("tree state lost: pages back, one map, a warning") << true << true << false << true << true << true;
 }
 
 void TestMainDlg::savedState()
@@ -540,6 +543,7 @@ void TestMainDlg::savedState()
     QFETCH(bool, clearFlag);
     QFETCH(bool, written);
     QFETCH(bool, restored);
+    QFETCH(bool, treeLost);
 
     QSettings().setValue(QStringLiteral("loadProjectState"), setting);
     QTemporaryDir dir;
@@ -560,6 +564,13 @@ void TestMainDlg::savedState()
         QVERIFY(!m_projectManager->project());
     }
     QCOMPARE(QFileInfo::exists(stateFile), written);
+    if (treeLost) {
+        QVariantMap layout, windowState;
+        QString error;
+        QVERIFY2(ProjectStateFile::read(stateFile, &layout, &windowState, &error), qPrintable(error));
+        windowState.insert(QStringLiteral("Tree"), QString(40, QLatin1Char('1')));
+        QVERIFY2(ProjectStateFile::write(stateFile, layout, windowState, &error), qPrintable(error));
+    }
 
     std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, loadFlag, clearFlag));
     window->show();
@@ -580,7 +591,10 @@ void TestMainDlg::savedState()
     }
     if (clearFlag)
         QVERIFY(!QFileInfo::exists(stateFile));
-    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    if (treeLost)
+        QCOMPARE(answerer.titles, QStringList({QStringLiteral("Erro ao recuperar estado do projeto.")}));
+    else
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }

@@ -470,7 +470,10 @@ void MainDlg::projectOpened(Project *prj)
     if (!m_savedViewsManager->restoreProjectState(error)) {
         if (!error.isEmpty())
             QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
-        m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
+        // Pages that came back without the window's state stay as they are, with their own map:
+        // the default map page is for a project that got none.
+        if (m_displayTab->count() == 0)
+            m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
     } else if (!error.isEmpty()) {
         // Restored, but some pages or displays did not come back as they were saved.
         QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
