@@ -88,6 +88,7 @@ private slots:
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
+    void maximizedWindowStaysMaximized();
     void displayOrganiser();
     void pageDefaultNames_data();
     void pageDefaultNames();
@@ -982,6 +983,35 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QTest::qWait(1500);
     QVERIFY(!QFileInfo::exists(stateFile));
     answerer.answers << QMessageBox::No;
+    window->form().projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// A project opened while the window is maximized keeps the window maximized and its contents
+// laid out over it: the saved geometry does not shrink it.
+void TestMainDlg::maximizedWindowStaysMaximized()
+{
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Max.zrn");
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
+    QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Max"), answerer));
+    window->resize(600, 500);
+    window->form().projectCloseAct->trigger();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    // The platform gives the maximized size a moment after the state.
+    QTest::qWait(300);
+    const QRect maximized = window->geometry();
+    QString error;
+    QVERIFY2(m_projectManager->openProject(file, error), qPrintable(error));
+    QApplication::processEvents();
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->geometry(), maximized);
+    QTRY_VERIFY(window->centralWidget()->geometry().right() > maximized.width() - 20);
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }

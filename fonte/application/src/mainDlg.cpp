@@ -74,9 +74,12 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
     m_savedViewsManager->setWindowState([this]() { return saveWindowState(); },
                                         [this](const QVariantMap &state) {
-                                            // Both are tried, whatever the first gives.
+                                            // Both are tried, whatever the first gives. A window
+                                            // the user maximized keeps its place: the saved
+                                            // geometry would shrink it under its frame.
                                             const bool geometry =
-                                                restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                                isMaximized() || isFullScreen()
+                                                || restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
                                             const bool tree = restoreTreeState(state.value(QStringLiteral("Tree")).toString());
                                             return geometry && tree;
                                         });
