@@ -645,21 +645,48 @@ end
 MultiWellDisplay = {wellGap = 12}
 MultiWellDisplay.__index = MultiWellDisplay
 
+-- The fraction of the way from the left to the right limit where a well is centred.
+function MultiWellDisplay:wellFraction(i)
+  local left, right = self.leftPos or 0, self.rightPos or 100
+  local pos = (self.displayPos or {})[i]
+  if type(pos) == "number" and right ~= left then return (pos - left) / (right - left) end
+  return 0.5
+end
+
+-- The least band between the margins (mm) that holds every well whole where it stands: a well
+-- centred at its fraction needs room for its far half, and pushes the wells after it.
+function MultiWellDisplay:leastBand()
+  local band = 0
+  for _ = 1, 200 do
+    local edge = 0
+    for i, w in ipairs(self.wells) do
+      local half = w:width() / 2
+      -- A well at or past the right limit can never stand whole inside: it is counted short of it.
+      local fraction = math.max(0, math.min(self:wellFraction(i), 0.95))
+      local centre = math.max(fraction * band, edge + (i > 1 and self.wellGap or 0) + half)
+      edge = centre + half
+    end
+    if edge <= band + 1e-6 then break end
+    band = edge
+  end
+  return band
+end
+
 -- Each well centred at its position's fraction of the way from the left to the right limit.
 function MultiWellDisplay:layout()
-  local left, right = self.leftPos or 0, self.rightPos or 100
   for i, w in ipairs(self.wells) do
-    local pos = (self.displayPos or {})[i]
-    local fraction = 0.5
-    if type(pos) == "number" and right ~= left then fraction = (pos - left) / (right - left) end
     local half = w:width() / 2
-    w.regular:setOffset(fraction)
+    w.regular:setOffset(self:wellFraction(i))
     w.packed:setOffset((i > 1 and self.wellGap or 0) + half)
     w.base:setOffset(-half)
     w:placeFrom(0)
   end
-  -- The least width follows the wells' widths (offsets alone do not tell the graphic).
+  -- The least width follows the wells' widths (offsets alone do not tell the graphic), and is
+  -- wide enough for the wells at their places, so that the scroll reaches the last one whole.
   g:setMinimumSize(-1, -1)
+  local least = g:getMinimumSizeMM(0, 0)
+  local needed = self:leastBand() + 11
+  if type(least) == "number" and needed > least then g:setMinimumSize(needed, -1) end
 end
 
 function MultiWellDisplay:numWells()

@@ -25,6 +25,7 @@
 #include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
+#include "projectStateFile.h"
 #include "qtBusyProgressBar.h"
 #include "pdmuUndoManager.h"
 
@@ -87,6 +88,7 @@ private slots:
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
+    void maximizedWindowStaysMaximized();
     void displayOrganiser();
     void pageDefaultNames_data();
     void pageDefaultNames();
@@ -527,10 +529,12 @@ void TestMainDlg::savedState_data()
     QTest::addColumn<bool>("clearFlag"); // "-clearSavedState" or a confirmed safe mode
     QTest::addColumn<bool>("written");
     QTest::addColumn<bool>("restored");
-    QTest::newRow("off by default: nothing written") << false << true << false << false << false;
-    QTest::newRow("on: pages and window come back") << true << true << false << true << true;
-    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false;
-    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false;
+    QTest::addColumn<bool>("treeLost"); // the saved tree state no longer fits the tree
+    QTest::newRow("off by default: nothing written") << false << true << false << false << false << false;
+    QTest::newRow("on: pages and window come back") << true << true << false << true << true << false;
+    QTest::newRow("-noSavedState: written, not restored") << true << false << false << true << false << false;
+    QTest::newRow("-clearSavedState: deleted, map page") << true << true << true << true << false << false;
+    QTest::newRow("tree state lost: pages back, one map, a warning") << true << true << false << true << true << true;
 }
 
 void TestMainDlg::savedState()
@@ -540,6 +544,7 @@ void TestMainDlg::savedState()
     QFETCH(bool, clearFlag);
     QFETCH(bool, written);
     QFETCH(bool, restored);
+    QFETCH(bool, treeLost);
 
     QSettings().setValue(QStringLiteral("loadProjectState"), setting);
     QTemporaryDir dir;
@@ -560,6 +565,13 @@ void TestMainDlg::savedState()
         QVERIFY(!m_projectManager->project());
     }
     QCOMPARE(QFileInfo::exists(stateFile), written);
+    if (treeLost) {
+        QVariantMap layout, windowState;
+        QString error;
+        QVERIFY2(ProjectStateFile::read(stateFile, &layout, &windowState, &error), qPrintable(error));
+        windowState.insert(QStringLiteral("Tree"), QString(40, QLatin1Char('1')));
+        QVERIFY2(ProjectStateFile::write(stateFile, layout, windowState, &error), qPrintable(error));
+    }
 
     std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, loadFlag, clearFlag));
     window->show();
@@ -580,7 +592,10 @@ void TestMainDlg::savedState()
     }
     if (clearFlag)
         QVERIFY(!QFileInfo::exists(stateFile));
-    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
+    if (treeLost)
+        QCOMPARE(answerer.titles, QStringList({QStringLiteral("Erro ao recuperar estado do projeto.")}));
+    else
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }
@@ -968,6 +983,35 @@ void TestMainDlg::windowStateWrittenWhenItChanges()
     QTest::qWait(1500);
     QVERIFY(!QFileInfo::exists(stateFile));
     answerer.answers << QMessageBox::No;
+    window->form().projectCloseAct->trigger();
+    QSettings().remove(QStringLiteral("loadProjectState"));
+}
+
+// A project opened while the window is maximized keeps the window maximized and its contents
+// laid out over it: the saved geometry does not shrink it.
+void TestMainDlg::maximizedWindowStaysMaximized()
+{
+    QSettings().setValue(QStringLiteral("loadProjectState"), true);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Max.zrn");
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, QString(), true, true, false));
+    window->show();
+    QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Max"), answerer));
+    window->resize(600, 500);
+    window->form().projectCloseAct->trigger();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    // The platform gives the maximized size a moment after the state.
+    QTest::qWait(300);
+    const QRect maximized = window->geometry();
+    QString error;
+    QVERIFY2(m_projectManager->openProject(file, error), qPrintable(error));
+    QApplication::processEvents();
+    QVERIFY(window->isMaximized());
+    QCOMPARE(window->geometry(), maximized);
+    QTRY_VERIFY(window->centralWidget()->geometry().right() > maximized.width() - 20);
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join(QLatin1Char('\n'))));
     window->form().projectCloseAct->trigger();
     QSettings().remove(QStringLiteral("loadProjectState"));
 }

@@ -45,6 +45,24 @@ typedef QMap<QString, QString> TstPmMap;
 
 namespace {
 
+// The SQLite storage of a save as, which once its database is complete puts a folder where the
+// project file goes: the project file's final rename then fails.
+class TstPmBlockedRenameDAO : public SQLiteProjectDAO
+{
+public:
+    TstPmBlockedRenameDAO(Project *project, QString blocked) : SQLiteProjectDAO(project), m_blocked(std::move(blocked)) {}
+    bool createAndSave(ProjectDAO *current, QString *error) override
+    {
+        if (!SQLiteProjectDAO::createAndSave(current, error))
+            return false;
+        QDir().mkpath(m_blocked);
+        return true;
+    }
+
+private:
+    QString m_blocked;
+};
+
 QByteArray tstPmHash(const QString &path)
 {
     QFile file(path);
@@ -231,6 +249,7 @@ private slots:
     void saveAsWritesTheModel_data();
     void saveAsWritesTheModel();
     void saveAsFailingMidwayLeavesBothProjects();
+    void saveAsWhoseProjectFileCannotBePutInPlace();
     void fileRegistryTravelsWithTheProject();
     void saveAsTakesTheFilesAlong_data();
     void saveAsTakesTheFilesAlong();
@@ -1020,6 +1039,44 @@ void TstProjectManager::saveAsFailingMidwayLeavesBothProjects()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     // The change is still marked: once the file takes it, a plain save writes it.
     QVERIFY(tstPmSetVersions(dbFile, {}, {}, {QStringLiteral("DROP TRIGGER tstPmRefuse")}));
+    QVERIFY2(manager->saveProject(message), qPrintable(message));
+    manager->closeProject(true);
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    QCOMPARE(manager->project()->pdmProject()->wells().size(), 2);
+    manager->closeProject(true);
+}
+
+// The new database is complete but the project file cannot take its place: the open project
+// stays on its own files with its change unsaved, and nothing of the copy is left.
+void TstProjectManager::saveAsWhoseProjectFileCannotBePutInPlace()
+{
+    const QString file = makeProject(QStringLiteral("Bacia"));
+    QVERIFY(!file.isEmpty());
+    const QString dbFile = m_dir->filePath(QStringLiteral("Bacia/Bacia.zdb"));
+    const QByteArray before = tstPmHash(dbFile);
+    const QByteArray projectBefore = tstPmHash(file);
+    const QString target = m_dir->filePath(QStringLiteral("Copia.zrn"));
+    auto manager = makeManager();
+    manager->registerDAOFactory(QStringLiteral("SQLite"),
+                                [target](Project *project) { return new TstPmBlockedRenameDAO(project, target); });
+    QString message;
+    QVERIFY2(manager->openProject(file, message), qPrintable(message));
+    Project *project = manager->project();
+    project->pdmProject()->addWell(
+        PdmWellHandle(project->dataManager()->createShared(new PdmWell(QStringLiteral("9-NEW-2")))));
+    int savedSignals = 0;
+    connect(manager.get(), &ProjectManager::projectSaved, this, [&] { ++savedSignals; });
+    QVERIFY(!manager->saveProjectAs(target, tstPmParameters(QStringLiteral("Copia")), message));
+    QVERIFY2(message.startsWith(QLatin1String("Erro criando arquivo")), qPrintable(message));
+    QCOMPARE(savedSignals, 0);
+    QCOMPARE(manager->projectFile(), file);
+    QCOMPARE(tstPmHash(dbFile), before);
+    QCOMPARE(tstPmHash(file), projectBefore);
+    // Only the blocking folder is there: no new database, no data folder, no temporary file.
+    QVERIFY(QDir(m_dir->path()).rmdir(QStringLiteral("Copia.zrn")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList({QStringLiteral("Bacia"), QStringLiteral("Bacia.zrn")}));
+    // The change is still the project's: a plain save writes it into its own file.
     QVERIFY2(manager->saveProject(message), qPrintable(message));
     manager->closeProject(true);
     QVERIFY2(manager->openProject(file, message), qPrintable(message));

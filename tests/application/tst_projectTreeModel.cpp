@@ -216,6 +216,10 @@ void TestProjectTreeModel::followsTheModelUnderTester()
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços/W4"))).size(), 4);
     m_fixture->root->removeWell(PdmWellHandle(w3), dm);
     QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços"))), (QStringList{"W1", "W2"}));
+    // A well put back at its place (an undone removal) shows at that place.
+    QVERIFY(m_fixture->root->removeWell(PdmWellHandle(m_fixture->w1)));
+    m_fixture->root->addWell(PdmWellHandle(m_fixture->w1), 0);
+    QCOMPARE(childTexts(&model, pathIndex(&model, QStringLiteral("Poços"))), (QStringList{"W1", "W2"}));
     QVERIFY(dialogs.shown.isEmpty());
 }
 

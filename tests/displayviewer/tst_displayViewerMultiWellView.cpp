@@ -117,9 +117,12 @@ private slots:
     void zoomStateUndoRedo();
     void rubberBandUnderTheFixedHeader_data();
     void rubberBandUnderTheFixedHeader();
+    void wholePageReachable_data();
+    void wholePageReachable();
 
 private:
     void showViewer(int wells, int width = 900, int height = 520, bool columns = false);
+    void showViewer(const QList<PdmSharedWell> &shown, int width, int height, bool columns);
     PdmvMultiWellDisplay *display() const { return m_viewer->multiWellDisplay().data(); }
     SgGraphic *graphic() const { return m_viewer->graphic()->graphic(); }
     PdmvScrollCanvas *scroll() const { return m_viewer->graphic()->scrollCanvas(); }
@@ -170,9 +173,13 @@ void TstDisplayViewerMultiWellView::cleanup()
 
 void TstDisplayViewerMultiWellView::showViewer(int wells, int width, int height, bool columns)
 {
+    showViewer(QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells), width, height, columns);
+}
+
+void TstDisplayViewerMultiWellView::showViewer(const QList<PdmSharedWell> &shown, int width, int height, bool columns)
+{
     // With columns nothing is chosen in the wells, which so get their marker and layer columns;
     // otherwise their curves are chosen, and they get none.
-    const QList<PdmSharedWell> shown = QList<PdmSharedWell>{m_f->w1, m_f->w2, m_w3}.mid(0, wells);
     m_viewer = multiWellFixtureViewer(m_f.get(), shown, QVariantMap(),
                                       columns ? QList<PdmSharedCurve>() : multiWellFixtureAllCurves(shown));
     QVERIFY(display());
@@ -935,6 +942,58 @@ void TstDisplayViewerMultiWellView::rubberBandUnderTheFixedHeader()
     // Within a few hundredths of the band: the header rows alone are about a fifth of the view.
     QVERIFY2(std::fabs(shown - first) < 0.04 * (last - first),
              qPrintable(QStringLiteral("first %1 last %2 shown %3 row %4").arg(first).arg(last).arg(shown).arg(firstRow)));
+}
+
+void TstDisplayViewerMultiWellView::wholePageReachable_data()
+{
+    // Wells by their fixture names; the widest one (W1) last leaves its far half past the right
+    // edge of a view a little wider than the packed wells.
+    QTest::addColumn<QStringList>("wells");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("columns");
+    const QStringList three = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3")};
+    const QStringList widestLast = {QStringLiteral("W2"), QStringLiteral("W1")};
+    QTest::newRow("narrow view, logs") << three << 600 << false;
+    QTest::newRow("narrow view, marker and layer columns") << three << 600 << true;
+    QTest::newRow("wide view, logs") << three << 1400 << false;
+    QTest::newRow("wide view, marker and layer columns") << three << 1400 << true;
+    QTest::newRow("widest well last, logs") << widestLast << 1000 << false;
+    QTest::newRow("widest well last, marker and layer columns") << widestLast << 1100 << true;
+}
+
+void TstDisplayViewerMultiWellView::wholePageReachable()
+{
+    // The view opens on the first well, and the scroll reaches the last column of the last well.
+    QFETCH(QStringList, wells);
+    QFETCH(int, width);
+    QFETCH(bool, columns);
+    const QMap<QString, PdmSharedWell> byName = {{QStringLiteral("W1"), m_f->w1}, {QStringLiteral("W2"), m_f->w2},
+                                                 {QStringLiteral("W3"), m_w3}};
+    QList<PdmSharedWell> shown;
+    for (const QString &name : wells)
+        shown << byName.value(name);
+    showViewer(shown, width, 520, columns);
+    const int view = scroll()->viewport()->width();
+    const auto span = [this](int *left, int *right) {
+        *left = 1 << 30;
+        *right = -(1 << 30);
+        for (SgArea *area : graphic()->areas()) {
+            if (area->name() != "Header" && area->name() != "Subtitle")
+                continue;
+            int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+            area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+            *left = qMin(*left, x1);
+            *right = qMax(*right, x2);
+        }
+    };
+    int left = 0, right = 0;
+    span(&left, &right);
+    QVERIFY2(left >= 0 && left < view / 4, qPrintable(QStringLiteral("%1 of %2").arg(left).arg(view)));
+    QScrollBar *bar = scroll()->horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    screen();
+    span(&left, &right);
+    QVERIFY2(right < view, qPrintable(QStringLiteral("%1 of %2").arg(right).arg(view)));
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellView)

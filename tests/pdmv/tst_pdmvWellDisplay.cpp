@@ -568,6 +568,7 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     QString error;
     QVERIFY2(logTrack->addLog(m_well.gr, 0, &error), qPrintable(error));
     QVERIFY2(logTrack->addLog(m_well.nphi, 0, &error), qPrintable(error));
+    const QList<PdmvCurveDim> shown = logTrack->curveList();
 
     // Another well's removal changes nothing.
     PdmvTstWell other = pdmvTstMakeWell(PdmvTstWellOptions{5, 0.0, 1.0, false, false});
@@ -583,6 +584,21 @@ void TstPdmvWellDisplay::removedGroupAndWell()
     QCOMPARE(logOf({"removeLog", "setTitle"}).filter(QStringLiteral("setTitle")), QStringList({"setTitle(Vazio)"}));
     QCOMPARE(logOf({"removeLog"}).size(), 2);
     QVERIFY(logTrack->curveList().isEmpty());
+
+    // The well back in the project (as an undo puts it) gives the display its logs and its name
+    // back, once; another well coming in changes nothing.
+    m_project->addWell(PdmWellHandle(other.well));
+    QVERIFY(logTrack->curveList().isEmpty());
+    pdmvClearCallLog(m_env);
+    m_project->addWell(PdmWellHandle(m_well.well));
+    QCOMPARE(logTrack->curveList(), shown);
+    QCOMPARE(logOf({"setTitle"}), QStringList({QStringLiteral("setTitle(%1)").arg(m_well.well->name())}));
+    QVERIFY(m_project->removeWell(PdmWellHandle(other.well)));
+    m_project->addWell(PdmWellHandle(other.well));
+    QCOMPARE(logTrack->curveList(), shown);
+    // The recording script keeps its tracks for the next display.
+    for (const PdmvCurveDim &log : shown)
+        QVERIFY(logTrack->removeLog(log.curve, log.dimension));
 
     // A removed group of the well: each of its curves.
     display.reset();

@@ -10,6 +10,7 @@
 #include "sgAxe.h"
 #include "sgPlotArea.h"
 #include "sgPolygon.h"
+#include "sgScale.h"
 #include "sgSeries.h"
 #include "sgtDefaultZoomStack.h"
 
@@ -40,6 +41,9 @@ private slots:
     void fullExtentWithoutHistory();
     void wheel();
     void rubberBandEscapeAndPrevious();
+    void zoomedDepthAxisKeepsItsMarks_data();
+    void zoomedDepthAxisKeepsItsMarks();
+    void headersStayWhileZoomedTracksScroll();
 
 private:
     bool build(int height, double top = 1000, double bottom = 2000, const QString &unit = QStringLiteral("m"));
@@ -158,8 +162,10 @@ void TstPdmvWellTaskZoom::scaleAtNinetySixDpi()
     const double d0 = depthAtRow(first);
     const double d1 = depthAtRow(first + 756);
     QVERIFY2(std::fabs((d1 - d0) - 100.0 * 756 / 755.9) < 0.2, qPrintable(QString::number(d1 - d0)));
-    // The depth track's ticks, one every 50 m, drawn 377.95 pixels apart: probed on a column
-    // of the tick marks, left of the track's right border.
+    // The depth track's ticks, one every major step, drawn step * 7.559 pixels apart: probed on a
+    // column of the tick marks, left of the track's right border.
+    const double step = std::fabs(static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea())->xAxe()->scale()->majorStep());
+    QCOMPARE(step, 10.0);
     int tx1 = 0, tx2 = 0, ty1 = 0, ty2 = 0;
     m_scene->display->track(0)->plotArea()->transformation()->deviceRect(&tx1, &tx2, &ty1, &ty2);
     const int column = tx2 - 5;
@@ -168,8 +174,10 @@ void TstPdmvWellTaskZoom::scaleAtNinetySixDpi()
         if (qGray(image.pixel(column, row)) < 128 && (ticks.isEmpty() || row > ticks.last() + 2))
             ticks << row;
     }
-    QVERIFY2(ticks.size() == 2, qPrintable(QString::number(ticks.size())));
-    QVERIFY2(std::fabs(2.0 * (ticks.at(1) - ticks.at(0)) - 755.9) <= 2.0, qPrintable(QString::number(ticks.at(1) - ticks.at(0))));
+    QVERIFY2(ticks.size() >= 4, qPrintable(QString::number(ticks.size())));
+    for (int i = 1; i < ticks.size(); ++i)
+        QVERIFY2(std::fabs(100.0 / step * (ticks.at(i) - ticks.at(i - 1)) - 755.9) <= 100.0 / step,
+                 qPrintable(QString::number(ticks.at(i) - ticks.at(i - 1))));
     QString message;
     QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellScale500.png"), &message,
                                           24, 0.01),
@@ -303,6 +311,77 @@ void TstPdmvWellTaskZoom::rubberBandEscapeAndPrevious()
     tasks->setInteraction(Sg::IM_ZOOM_NEXT);
     QCOMPARE(scroll->verticalScrollBar()->value(), zoomedValue);
     QCOMPARE(tasks->currentMode(), int(Sg::IM_TIP));
+}
+
+void TstPdmvWellTaskZoom::zoomedDepthAxisKeepsItsMarks_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("1:2000") << 2000 << QStringLiteral("wellZoom2000.png");
+    QTest::newRow("1:500") << 500 << QStringLiteral("wellZoom500.png");
+    QTest::newRow("1:100") << 100 << QStringLiteral("wellZoom100.png");
+}
+
+void TstPdmvWellTaskZoom::zoomedDepthAxisKeepsItsMarks()
+{
+    // The steps the depth axis took from its limits would leave a zoomed view with one label or
+    // none and no depth grid line: the page in the middle of the well shows several of both.
+    QFETCH(int, scale);
+    QFETCH(QString, golden);
+    QVERIFY(build(500));
+    QVERIFY(m_scene->zoom()->zoomToScale(scale));
+    QScrollBar *bar = m_scene->scroll->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const QImage image = m_scene->image();
+    SgAxe *depth = static_cast<SgPlotArea *>(m_scene->display->track(1)->plotArea())->xAxe();
+    QVERIFY(depth);
+    // A 500-pixel page (about 132 mm) holds at least four major steps.
+    const double step = std::fabs(depth->scale()->majorStep());
+    const double pageMetres = 132.0 * scale / 1000.0;
+    QVERIFY2(step > 0 && step <= pageMetres / 4, qPrintable(QString::number(step)));
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(image, QStringLiteral(ZORNA_TEST_DATA "/pdmv/") + golden, &error),
+             qPrintable(error));
+}
+
+void TstPdmvWellTaskZoom::headersStayWhileZoomedTracksScroll()
+{
+    // The track headers and their subtitle row stay at the top of the view at every offset of a
+    // zoomed display; the tracks scroll under them.
+    QVERIFY(build(500));
+    m_scene->display->setFixedHeader(true);
+    QVERIFY(m_scene->display->fixedHeader());
+    QVERIFY(m_scene->zoom()->zoomToScale(500));
+    const QImage top = m_scene->image();
+    // The rows of the header block in the image (the well's title above it scrolls away), and
+    // the columns of the tracks.
+    int first = top.height(), lowest = 0, left = top.width(), right = 0;
+    for (SgArea *area : m_scene->graphic()->areas()) {
+        if (area->name() != "Subtitle" && area->name() != "Header")
+            continue;
+        int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        area->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+        first = qMin(first, m_scene->imagePoint(QPoint(x1, y2)).y());
+        lowest = qMax(lowest, m_scene->imagePoint(QPoint(x1, y1)).y());
+        left = qMin(left, x1);
+        right = qMax(right, x2);
+    }
+    const auto strip = [&](const QImage &image, int from, int rows) { return image.copy(left, from, right - left + 1, rows); };
+    QVERIFY(first > 20 && lowest > first + 40 && lowest < 250);
+    QScrollBar *bar = m_scene->scroll->verticalScrollBar();
+    for (int value : {bar->maximum() / 3, bar->maximum()}) {
+        bar->setValue(value);
+        const QImage scrolled = m_scene->image();
+        QVERIFY2(strip(scrolled, first, lowest - first) == strip(top, first, lowest - first), qPrintable(QString::number(value)));
+        QVERIFY(strip(scrolled, lowest + 2, 100) != strip(top, lowest + 2, 100));
+    }
+    QString error;
+    QVERIFY2(ZornaTest::compareWithGolden(m_scene->image(), QStringLiteral(ZORNA_TEST_DATA "/pdmv/wellZoomFixedHeader.png"), &error),
+             qPrintable(error));
+    // Unfixed, the headers scroll away again.
+    m_scene->display->setFixedHeader(false);
+    QVERIFY(!m_scene->display->fixedHeader());
+    QVERIFY(strip(m_scene->image(), first, lowest - first) != strip(top, first, lowest - first));
 }
 
 QTEST_MAIN(TstPdmvWellTaskZoom)

@@ -52,6 +52,9 @@ public:
     virtual void copyPersistenceState(ProjectDAO *other) = 0;
     // Deletes what a successful create or createAndSave made (a failed one cleans up itself).
     virtual bool removeCreatedStorage(QString *error);
+    // Takes back a successful createAndSave from current: current serves the model again and
+    // this storage goes.
+    virtual bool undoCreateAndSave(ProjectDAO *current, QString *error);
 
     virtual void setProgressBar(QtBusyProgressBar *bar);
     virtual void fillVersionAttributesMap(bool creation, QMap<QString, QString> *map);

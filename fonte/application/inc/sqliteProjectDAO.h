@@ -48,6 +48,7 @@ public:
     void copyPersistenceState(ProjectDAO *other) override;
     void setProgressBar(QtBusyProgressBar *bar) override;
     bool removeCreatedStorage(QString *error) override;
+    bool undoCreateAndSave(ProjectDAO *current, QString *error) override;
 
     // Deletes what create made: the database and, with removeFolder, the storage folder.
     bool removeNew(bool removeFolder, QString *error);

@@ -74,9 +74,12 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     m_savedViewsManager = new SavedViewsManager(m_displayOrgManager, loadSavedState, clearSavedState, this);
     m_savedViewsManager->setWindowState([this]() { return saveWindowState(); },
                                         [this](const QVariantMap &state) {
-                                            // Both are tried, whatever the first gives.
+                                            // Both are tried, whatever the first gives. A window
+                                            // the user maximized keeps its place: the saved
+                                            // geometry would shrink it under its frame.
                                             const bool geometry =
-                                                restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
+                                                isMaximized() || isFullScreen()
+                                                || restoreGeometry(state.value(QStringLiteral("Geo")).toByteArray());
                                             const bool tree = restoreTreeState(state.value(QStringLiteral("Tree")).toString());
                                             return geometry && tree;
                                         });
@@ -470,7 +473,10 @@ void MainDlg::projectOpened(Project *prj)
     if (!m_savedViewsManager->restoreProjectState(error)) {
         if (!error.isEmpty())
             QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);
-        m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
+        // Pages that came back without the window's state stay as they are, with their own map:
+        // the default map page is for a project that got none.
+        if (m_displayTab->count() == 0)
+            m_displayTab->addDisplayTab(QStringLiteral("GeoDisplay"), QVariantList(), QString(), false);
     } else if (!error.isEmpty()) {
         // Restored, but some pages or displays did not come back as they were saved.
         QMessageBox::warning(this, tr("Erro ao recuperar estado do projeto."), error, QMessageBox::Ok);

@@ -92,6 +92,13 @@ bool ProjectDAO::removeCreatedStorage(QString *error)
     return true;
 }
 
+bool ProjectDAO::undoCreateAndSave(ProjectDAO *current, QString *error)
+{
+    CALL_STACK_SCOPE("ProjectDAO::undoCreateAndSave");
+    Q_UNUSED(current)
+    return removeCreatedStorage(error);
+}
+
 QStringList ProjectDAO::warnings() const
 {
     CALL_STACK_SCOPE("ProjectDAO::warnings");

@@ -414,18 +414,28 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
         QtBusyProgressGuard busy(m_progressBar, tr("Salvando arquivos:"));
         saved = dao->createAndSave(m_projectDAO, &error);
     }
-    if (!saved) {
-        message = error;
+    // A failure from here on leaves the project on its own files, as before the save.
+    const auto takeBack = [&]() {
         removeFiles(newDir, copied, folderCreated, message);
         if (files)
             files->undoSaveAs(moved);
         m_projectDAO->setProgressBar(m_progressBar);
         delete dao;
         return false;
+    };
+    if (!saved) {
+        message = error;
+        return takeBack();
     }
-    // The model now lives in the new database: the project follows it even when the project
-    // file cannot be put in place, and the message says where the data is.
-    const bool fileWritten = projectOut.commit();
+    // A project file that cannot be put in place takes the copy back: the project stays on its
+    // own files, modified, and no new database is left without its project file.
+    if (!projectOut.commit()) {
+        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
+        QString removeError;
+        if (!dao->undoCreateAndSave(m_projectDAO, &removeError))
+            message += QLatin1Char('\n') + removeError;
+        return takeBack();
+    }
     delete m_projectDAO;
     m_projectDAO = dao;
     m_projectFile = projectFile;
@@ -434,10 +444,6 @@ bool ProjectManager::saveProjectAs(const QString &projectFile, const QMap<QStrin
     if (files)
         files->commitSave(true, newDir);
     emit projectSaved(m_project);
-    if (!fileWritten) {
-        message = tr("Erro criando arquivo %1").arg(projectManagerNative(projectFile));
-        return false;
-    }
     return true;
 }
 

@@ -49,6 +49,20 @@ void ProjectTreeWellRootItem::wellAdded(const PdmWellHandle &handle)
     addHandle(handle, int(m_pdmProject->wells().size()), [this](const PdmSharedWell &well) {
         return new ProjectTreeWellItem(m_project, well, m_model, this);
     });
+    // The well shows where the project keeps it (an undone removal puts it back at its place),
+    // so the tree's order, and the expansion state saved from it, follow the project's.
+    const int from = rowOfObject(handle.id());
+    if (from < 0)
+        return;
+    const QList<PdmWellHandle> &wells = m_pdmProject->wells();
+    const qsizetype place = pdmHandleIndex(wells, handle.id());
+    int to = 0;
+    for (ProjectTreeItem *child : children()) {
+        const QSharedPointer<PdmBaseObject> object = child->pdmObject();
+        if (object && object->id() != handle.id() && pdmHandleIndex(wells, object->id()) < place)
+            ++to;
+    }
+    moveChild(from, to);
 }
 
 void ProjectTreeWellRootItem::wellRemoved(const PdmWellHandle &handle)

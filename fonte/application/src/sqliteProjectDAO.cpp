@@ -328,6 +328,20 @@ bool SQLiteProjectDAO::removeCreatedStorage(QString *error)
     return removeNew(createdDir, error);
 }
 
+bool SQLiteProjectDAO::undoCreateAndSave(ProjectDAO *current, QString *error)
+{
+    CALL_STACK_SCOPE("SQLiteProjectDAO::undoCreateAndSave");
+    auto *source = qobject_cast<SQLiteProjectDAO *>(current);
+    if (source && source->db && db && source->db != db) {
+        // The handles' bridges and the model's services go back to the current file.
+        source->db->updateBridges(*db);
+        source->db->installPersistenceServices();
+        // The copy's save took the change marks: the current file gets the whole model next.
+        source->m_fullSaveNeeded = true;
+    }
+    return removeNew(createdDir, error);
+}
+
 bool SQLiteProjectDAO::backupBeforeUpdate(QString *error)
 {
     CALL_STACK_SCOPE("SQLiteProjectDAO::backupBeforeUpdate");

@@ -169,6 +169,8 @@ DisplayViewerWellWidget::DisplayViewerWellWidget(const PdmSharedProject &project
         return;
     }
     connectDisplaySignals();
+    // A zoomed display scrolls its tracks under their headers.
+    m_display->setFixedHeader(true);
     if (PdmvCanvas *canvas = m_canvas->canvas()) {
         canvas->applyPaletteColors(QPalette::Active, false);
         canvas->repaint();

@@ -2,6 +2,7 @@
 #define PDMVMULTIWELLDISPLAY_H
 
 #include "pdmvDisplay.h"
+#include "pdmvFixedHeader.h"
 
 #include "pdm.h"
 #include "pdmHandle.h"
@@ -192,9 +193,9 @@ public:
     void setFixedHeader(bool on, SgArea *selectionArea = nullptr);
     void fixHeader(SgArea *selectionArea = nullptr);
     void unfixHeader();
-    bool fixedHeader() const { return m_fixedHeaderGuide != nullptr; }
+    bool fixedHeader() const { return m_fixedHeader && m_fixedHeader->isFixed(); }
     // The topmost guide of the fixed rows; null while the header is not fixed.
-    SgGuideline *fixedHeaderGuide() const { return m_fixedHeaderGuide; }
+    SgGuideline *fixedHeaderGuide() const { return m_fixedHeader ? m_fixedHeader->guide() : nullptr; }
     // Canvas keys of a saved view: virtual size, scroll offsets, the zoom task's scale and scale
     // series. Restoring sets only what the map has; restoreViewState also fixes the header and
     // sets the master axis format when the map says so.
@@ -338,14 +339,10 @@ private:
     Correspondence m_correspondence;
     WarningSink m_warningSink;
     std::vector<std::unique_ptr<PdmvLuaOwnedGlobal>> m_globals;
-    // Fixed header: the topmost raster guide, and the guides each raster guide replaced.
-    SgGuideline *m_fixedHeaderGuide = nullptr;
-    SgGuideline *m_lowestHeaderGuide = nullptr;
-    QList<SgGuideline *> m_rasterGuides;
+    std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
     QMap<QString, SgPolygon *> m_imageScaleSeries;
     ImageChooser m_imageChooser;
     PdmfmImageManager *m_imageManager = nullptr;
-    void wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level);
     void trackAddedWhileFixed(int well, int column);
     PdmvTaskWellDisplay *trackSelectionTask() const;
     int m_selectedTrack = -1;

@@ -1,7 +1,9 @@
 #ifndef PDMVWELLDISPLAY_H
 #define PDMVWELLDISPLAY_H
 
+#include "pdmvCurveDim.h"
 #include "pdmvDisplay.h"
+#include "pdmvFixedHeader.h"
 #include "pdmvWellDisplayBase.h"
 
 #include "pdm.h"
@@ -10,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QVariantMap>
 
@@ -50,6 +53,10 @@ public:
                     const QList<PdmSharedCurve> &curves, PdmProject *project, PdmDataManager *dataManager);
     ~PdmvWellDisplay() override;
 
+    // The track headers stay at the top of the scroll canvas while a zoomed display scrolls
+    // (PdmvFixedHeader); tracks added, removed or moved meanwhile are fixed again. Redraws.
+    void setFixedHeader(bool on);
+    bool fixedHeader() const { return m_fixedHeader && m_fixedHeader->isFixed(); }
     bool addTrack(const QString &kind, int pos);
     void removeTrack(int i);
     bool moveTrack(int from, int to);
@@ -103,6 +110,8 @@ public:
 public slots:
     void curveRemoved(PdmSharedCurve curve);
     void wellRemoved(const PdmWellHandle &handle);
+    // The display's own well back in the project (an undone removal): its logs come back.
+    void wellAdded(const PdmWellHandle &handle);
     void wellNameChanged();
     void curveGroupRemoved(const PdmCurveGroupHandle &handle);
 
@@ -113,6 +122,11 @@ private:
     PdmSharedWell m_well;
     QList<PdmSharedCurve> m_curves;
     std::unique_ptr<PdmvWellDisplayBase> m_base;
+    std::unique_ptr<PdmvFixedHeader> m_fixedHeader;
+    // The logs of each log track when the well was removed, by track position.
+    QList<QPair<int, PdmvCurveDim>> m_removedLogs;
+    // Runs a change of the tracks with the header unfixed, fixing it again after.
+    template <typename Change> auto withHeaderRefixed(Change change);
     SgAxe *m_masterAxe = nullptr;
     SgAxe *m_extendedMasterAxe = nullptr;
     SgAxe *m_extendedHMasterAxe = nullptr;

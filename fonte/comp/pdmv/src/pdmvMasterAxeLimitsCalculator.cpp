@@ -44,10 +44,20 @@ void PdmvMasterAxeLimitsCalculator::preDraw(SgGraphic *graphic)
     SgPainter *painter = graphic->painter();
     if (!painter)
         return;
+    // The guides' positions are fractions of the graphic's whole height, which a zoom makes
+    // larger than the view: the axis is that long, not the view's height.
     int w = 0, h = 0;
-    painter->deviceSize(&w, &h);
     double wMm = 0.0, hMm = 0.0;
-    painter->deviceSizeMm(&wMm, &hMm);
+    // A graphic not laid out yet has no transformation: the device is its size.
+    if (graphic->laidOut()) {
+        painter->pushTransformation(graphic->transformation());
+        painter->transformationSize(&w, &h);
+        painter->transformationSizeMm(&wMm, &hMm);
+        painter->popTransformation();
+    } else {
+        painter->deviceSize(&w, &h);
+        painter->deviceSizeMm(&wMm, &hMm);
+    }
     const double span = m_g4->pos() - m_g3->pos();
     m_master->setWidth(int(span * h), span * hMm);
 }

@@ -37,11 +37,6 @@
 
 namespace {
 
-bool pdmvMwvIsHeaderRow(const SgArea *area)
-{
-    return area->name() == "Header" || area->name() == "Subtitle";
-}
-
 PdmvWellTaskZoom *pdmvMwvZoomTask(PdmvGraphic *host)
 {
     SgGraphic *graphic = host ? host->graphic() : nullptr;
@@ -92,108 +87,34 @@ void PdmvMultiWellDisplay::setFixedHeader(bool on, SgArea *selectionArea)
         host()->relayout();
 }
 
-void PdmvMultiWellDisplay::wrapHeaderGuides(SgArea *area, SgArea *selectionArea, int level)
-{
-    CALL_STACK_SCOPE("PdmvMultiWellDisplay::wrapHeaderGuides");
-    SgGraphic *graphic = host()->graphic();
-    PdmvScrollCanvas *scroll = host()->scrollCanvas();
-    SgGuideline *oldBottom = area->bottom();
-    auto *top = new PdmvRasterGuideLine(scroll, graphic, area->top());
-    auto *bottom = new PdmvRasterGuideLine(scroll, graphic, oldBottom);
-    if (level > 0) {
-        top->setLevel(level);
-        bottom->setLevel(level);
-    }
-    m_rasterGuides << top << bottom;
-    area->setTop(top);
-    area->setBottom(bottom);
-    if (selectionArea && selectionArea->bottom() == oldBottom) {
-        selectionArea->setTop(top);
-        selectionArea->setBottom(bottom);
-    }
-    // Guide positions grow upwards: the topmost guide has the largest position. The rows of a
-    // track added later (level 0) are not laid out yet and keep the block's bounds.
-    if (level == 0)
-        return;
-    if (!m_fixedHeaderGuide || top->pos() > m_fixedHeaderGuide->pos())
-        m_fixedHeaderGuide = top;
-    if (!m_lowestHeaderGuide || bottom->pos() < m_lowestHeaderGuide->pos())
-        m_lowestHeaderGuide = bottom;
-}
-
 void PdmvMultiWellDisplay::fixHeader(SgArea *selectionArea)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::fixHeader");
-    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
-    if (!graphic || !host()->scrollCanvas() || m_fixedHeaderGuide)
+    if (!host())
         return;
-    // The list of areas is copied: a new guide may reorder it.
-    const std::list<SgArea *> areas = graphic->areas();
-    for (SgArea *area : areas) {
-        if (pdmvMwvIsHeaderRow(area))
-            wrapHeaderGuides(area, selectionArea, 99999);
-    }
-    if (!m_fixedHeaderGuide)
-        return;
-    // The rows clip at the top of the fixed block; everything else at its bottom, so that
-    // nothing scrolled under the block shows through it.
-    for (SgArea *area : graphic->areas()) {
-        if (area->name() == "Subtitle")
-            area->setLimitGuideline(m_fixedHeaderGuide);
-        else if (area->name() != "Header")
-            area->setLimitGuideline(m_lowestHeaderGuide);
-    }
-    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
-        zoom->setGuideLines(m_lowestHeaderGuide, m_fixedHeaderGuide);
+    if (!m_fixedHeader)
+        m_fixedHeader = std::make_unique<PdmvFixedHeader>(host());
+    m_fixedHeader->fix(selectionArea);
 }
 
 void PdmvMultiWellDisplay::unfixHeader()
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::unfixHeader");
-    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
-    if (!graphic || !host()->scrollCanvas())
-        return;
-    m_fixedHeaderGuide = nullptr;
-    m_lowestHeaderGuide = nullptr;
-    // Every area that took a raster guide (the header rows, and the selection mask that followed
-    // them) gets the wrapped guide back, so that no area keeps a deleted guide.
-    auto unwrap = [](SgGuideline *g) -> SgGuideline * {
-        return g && g->inherits("PdmvRasterGuideLine") ? static_cast<PdmvRasterGuideLine *>(g)->master() : g;
-    };
-    const QSet<SgGuideline *> raster(m_rasterGuides.cbegin(), m_rasterGuides.cend());
-    for (SgArea *area : graphic->areas()) {
-        if (raster.contains(area->top()))
-            area->setTop(unwrap(area->top()));
-        if (raster.contains(area->bottom()))
-            area->setBottom(unwrap(area->bottom()));
-        if (area->name() != "Header")
-            area->setLimitGuideline(nullptr);
-    }
-    for (SgGuideline *g : std::as_const(m_rasterGuides)) {
-        graphic->removeGuideline(g);
-        delete g;
-    }
-    m_rasterGuides.clear();
-    if (PdmvWellTaskZoom *zoom = pdmvMwvZoomTask(host()))
-        zoom->setGuideLines(nullptr, nullptr);
+    if (m_fixedHeader)
+        m_fixedHeader->unfix();
 }
 
 void PdmvMultiWellDisplay::trackAddedWhileFixed(int well, int column)
 {
     CALL_STACK_SCOPE("PdmvMultiWellDisplay::trackAddedWhileFixed");
-    if (!m_fixedHeaderGuide || !host() || !host()->graphic() || !host()->scrollCanvas())
+    if (!fixedHeader())
         return;
     const SharedTrack added = track(well, column);
     SgArea *header = nullptr;
     if (!added || !added->plotArea() || !added->subtitleArea())
         return;
     added->headerType(&header);
-    if (!header)
-        return;
-    // No level of their own: the new rows come after the fixed ones.
-    wrapHeaderGuides(header, nullptr, 0);
-    wrapHeaderGuides(added->subtitleArea(), nullptr, 0);
-    added->plotArea()->setLimitGuideline(m_lowestHeaderGuide);
+    m_fixedHeader->addTrackRows(header, added->subtitleArea(), added->plotArea());
 }
 
 void PdmvMultiWellDisplay::saveCanvasState(QVariantMap &state) const

@@ -1,5 +1,7 @@
 #include "pdmvWellDisplay.h"
 
+#include <utility>
+
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -89,7 +91,10 @@ PdmvWellDisplay::PdmvWellDisplay(PdmvGraphic *host, LuaRef *wellDisplay, const P
         connect(m_well.data(), &PdmWell::curveGroupRemoved, this, &PdmvWellDisplay::curveGroupRemoved);
         connect(m_well.data(), &PdmWell::nameChanged, this, &PdmvWellDisplay::wellNameChanged);
         if (m_project)
+        {
             connect(m_project, &PdmProject::wellRemoved, this, &PdmvWellDisplay::wellRemoved);
+            connect(m_project, &PdmProject::wellAdded, this, &PdmvWellDisplay::wellAdded);
+        }
     }
 }
 
@@ -124,22 +129,54 @@ void PdmvWellDisplay::saveState(QVariantMap &state)
         styleManager()->storeStyles();
 }
 
+template <typename Change> auto PdmvWellDisplay::withHeaderRefixed(Change change)
+{
+    const bool fixed = fixedHeader();
+    if (fixed)
+        m_fixedHeader->unfix();
+    auto result = change();
+    if (fixed) {
+        m_fixedHeader->fix();
+        if (host())
+            host()->relayout();
+    }
+    return result;
+}
+
+void PdmvWellDisplay::setFixedHeader(bool on)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::setFixedHeader");
+    if (fixedHeader() == on || !host())
+        return;
+    if (!m_fixedHeader)
+        m_fixedHeader = std::make_unique<PdmvFixedHeader>(host());
+    if (on)
+        m_fixedHeader->fix();
+    else
+        m_fixedHeader->unfix();
+    // The raster guides take their place in a new layout.
+    host()->relayout();
+}
+
 bool PdmvWellDisplay::addTrack(const QString &kind, int pos)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::addTrack");
-    return m_base->addTrack(PdmvWellDisplayBase::kSingleWell, kind, pos);
+    return withHeaderRefixed([&] { return m_base->addTrack(PdmvWellDisplayBase::kSingleWell, kind, pos); });
 }
 
 void PdmvWellDisplay::removeTrack(int i)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::removeTrack");
-    m_base->removeTrack(PdmvWellDisplayBase::kSingleWell, i);
+    withHeaderRefixed([&] {
+        m_base->removeTrack(PdmvWellDisplayBase::kSingleWell, i);
+        return true;
+    });
 }
 
 bool PdmvWellDisplay::moveTrack(int from, int to)
 {
     CALL_STACK_SCOPE("PdmvWellDisplay::moveTrack");
-    return m_base->moveTrack(PdmvWellDisplayBase::kSingleWell, from, to);
+    return withHeaderRefixed([&] { return m_base->moveTrack(PdmvWellDisplayBase::kSingleWell, from, to); });
 }
 
 int PdmvWellDisplay::numTracks()
@@ -307,10 +344,36 @@ void PdmvWellDisplay::wellRemoved(const PdmWellHandle &handle)
     CALL_STACK_SCOPE("PdmvWellDisplay::wellRemoved");
     if (!m_well || handle.id() != m_well->id())
         return;
+    m_removedLogs.clear();
+    const QList<SharedTrack> tracks = trackListByTemplate(QString());
+    for (int i = 0; i < tracks.size(); ++i) {
+        if (auto *log = qobject_cast<PdmvLogTrack *>(tracks.at(i).data())) {
+            for (const PdmvCurveDim &shown : log->curveList())
+                m_removedLogs.append(qMakePair(i, shown));
+        }
+    }
     const QList<PdmCurveGroupHandle> groups = m_well->curveGroups();
     for (const PdmCurveGroupHandle &group : groups)
         curveGroupRemoved(group);
     setShownTitle(tr("Vazio"));
+}
+
+void PdmvWellDisplay::wellAdded(const PdmWellHandle &handle)
+{
+    CALL_STACK_SCOPE("PdmvWellDisplay::wellAdded");
+    if (!m_well || handle.id() != m_well->id())
+        return;
+    const QList<QPair<int, PdmvCurveDim>> logs = std::exchange(m_removedLogs, {});
+    const QList<SharedTrack> tracks = trackListByTemplate(QString());
+    for (const QPair<int, PdmvCurveDim> &entry : logs) {
+        // A log that cannot come back (its track went meanwhile) stays away.
+        QString ignored;
+        if (auto *log = qobject_cast<PdmvLogTrack *>(tracks.value(entry.first).data()))
+            log->addLog(entry.second.curve, entry.second.dimension, &ignored);
+    }
+    setShownTitle(m_well->name());
+    if (host())
+        host()->relayout();
 }
 
 void PdmvWellDisplay::wellNameChanged()

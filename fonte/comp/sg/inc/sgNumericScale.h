@@ -81,6 +81,9 @@ protected:
     std::string m_label;
     std::string m_widest;
     bool m_firstLimits = true;
+    // The manual steps are the ones the first limits suggested, not given by anyone: a longer
+    // axis (a zoomed display) may take the automatic steps, which are finer there.
+    bool m_suggestedSteps = false;
 };
 
 #endif

@@ -59,6 +59,7 @@ bool SgNumericScale::setLimits(double min, double max, bool keepSteps)
         m_manualMajor = major;
         m_manualMinor = major / 5;
         m_firstLimits = false;
+        m_suggestedSteps = true;
     }
     return true;
 }
@@ -121,6 +122,7 @@ void SgNumericScale::setStep(double major, double minor, bool fromMinimum)
     if (major == m_manualMajor && minor == m_manualMinor && fromMinimum == m_fromMinimum && !m_autoMode)
         return;
     m_autoMode = false;
+    m_suggestedSteps = false;
     m_manualMajor = major;
     m_manualMinor = minor;
     m_fromMinimum = fromMinimum;
@@ -306,6 +308,15 @@ void SgNumericScale::update()
         } else {
             m_majorStep = m_manualMajor;
             m_minorStep = m_manualMinor;
+            if (m_suggestedSteps && m_widthMm > 0) {
+                // Suggested steps a zoom spread beyond the automatic ones would leave the view
+                // without a mark: the finer automatic steps take their place.
+                computeAutoSteps();
+                if (!(std::fabs(m_majorStep) < std::fabs(m_manualMajor))) {
+                    m_majorStep = m_manualMajor;
+                    m_minorStep = m_manualMinor;
+                }
+            }
         }
         firstMarkAndCount(m_majorStep, &m_firstMajor, &m_numMajor);
         firstMarkAndCount(m_minorStep, &m_firstMinor, &m_numMinor);
