@@ -1,13 +1,15 @@
 // Windows of the shell and the displays as a user meets them, for screenshots under a virtual
 // display, in either language:
-//   polish_shot <labels|wellorder|template|about|tree> [en|pt]
+//   polish_shot <labels|wellorder|template|about|tree|types> [en|pt]
 // labels: a multi-well viewer of two wells (track headers with units and scale labels);
 // wellorder, template: the questions a new correlation display asks; about: the about box;
-// tree: the project tree dock with a well selected.
+// tree: the project tree dock with a well selected; types: the display types dock with its icons.
 #include "applicationBody.h"
 #include "displayDataSelector.h"
 #include "displayMultiWellInterface.h"
 #include "displayOrg.h"
+#include "displayOrgPendingKind.h"
+#include "displayOrgTypesDock.h"
 #include "displayViewerMultiWellWidget.h"
 #include "helpAbout.h"
 #include "openTemplateDialog.h"
@@ -65,6 +67,24 @@ int main(int argc, char **argv)
             return 1;
         }
         window.setCentralWidget(viewer.get());
+        window.show();
+    } else if (scene == QLatin1String("types")) {
+        organiser = std::make_unique<DisplayOrgManager>();
+        static DisplayOrgPendingKind pending(organiser->registry());
+        for (const QString &name : DisplayOrgPendingKind::classNames())
+            organiser->registerType(name, &pending);
+        for (const QString &name : DisplayOrgPendingKind::templateClassNames())
+            organiser->registerTemplateInterface(name, nullptr);
+        QString error;
+        if (!organiser->loadTemplates({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua"),
+                                       QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesBm.lua"),
+                                       QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplatesPA.lua")},
+                                      error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        auto *types = new DisplayOrgTypesDock(organiser.get(), &window);
+        window.addDockWidget(Qt::LeftDockWidgetArea, types);
         window.show();
     } else if (scene == QLatin1String("tree")) {
         organiser = std::make_unique<DisplayOrgManager>();
