@@ -1,9 +1,10 @@
 // Windows of the shell and the displays as a user meets them, for screenshots under a virtual
 // display, in either language:
-//   polish_shot <labels|wellorder|template|about|tree|types> [en|pt]
+//   polish_shot <labels|wellorder|template|about|tree|types|semantics> [en|pt]
 // labels: a multi-well viewer of two wells (track headers with units and scale labels);
 // wellorder, template: the questions a new correlation display asks; about: the about box;
-// tree: the project tree dock with a well selected; types: the display types dock with its icons.
+// tree: the project tree dock with a well selected; types: the display types dock with its icons;
+// semantics: the configuration's semantic catalogue as the import wizards show it.
 #include "applicationBody.h"
 #include "displayDataSelector.h"
 #include "displayMultiWellInterface.h"
@@ -13,7 +14,10 @@
 #include "displayViewerMultiWellWidget.h"
 #include "helpAbout.h"
 #include "openTemplateDialog.h"
+#include "pdmDataManager.h"
+#include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "semanticTreeModel.h"
 #include "pdmfmAppFolders.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
@@ -23,9 +27,11 @@
 #include "projectTreeFixture.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QTimer>
+#include <QTreeView>
 
 #include <clocale>
 #include <cstdio>
@@ -86,6 +92,21 @@ int main(int argc, char **argv)
         auto *types = new DisplayOrgTypesDock(organiser.get(), &window);
         window.addDockWidget(Qt::LeftDockWidgetArea, types);
         window.show();
+    } else if (scene == QLatin1String("semantics")) {
+        static PdmDataManager catalogueData;
+        PdmSemanticManager *catalogue = catalogueData.semanticManager();
+        QString messages;
+        if (!catalogue->loadConfigFile(QStringLiteral(ZORNA_CONFIG_DIR "/pdmSemantics.lua"), catalogue->context(), true,
+                                       &messages)) {
+            std::fprintf(stderr, "%s\n", qPrintable(messages));
+            return 1;
+        }
+        auto *view = new QTreeView(&window);
+        view->setModel(new SemanticTreeModel(catalogue, view));
+        view->header()->resizeSection(0, 420);
+        window.setCentralWidget(view);
+        window.show();
+        view->expandToDepth(1);
     } else if (scene == QLatin1String("tree")) {
         organiser = std::make_unique<DisplayOrgManager>();
         tab = std::make_unique<DisplayOrgTab>(organiser.get());
