@@ -270,6 +270,20 @@ void sgAutoFormat(const std::string &templ, double low, double high, double step
     sgWidenForStep(effective, precision, step);
 }
 
+namespace {
+thread_local bool sgLabelPointNumbers = false;
+}
+
+SgPointNumbersScope::SgPointNumbersScope() : m_old(sgLabelPointNumbers)
+{
+    sgLabelPointNumbers = true;
+}
+
+SgPointNumbersScope::~SgPointNumbersScope()
+{
+    sgLabelPointNumbers = m_old;
+}
+
 void sgFormatNumber(double value, const std::string &effective, int precision, std::string &out)
 {
     CALL_STACK_SCOPE("sgFormatNumber");
@@ -311,7 +325,8 @@ void sgFormatNumber(double value, const std::string &effective, int precision, s
     if (n > 0) {
         // Only the number takes the interface's separator, never the template's own text.
         std::string number(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
-        makeShownNumber(number);
+        if (!sgLabelPointNumbers)
+            makeShownNumber(number);
         out += number;
     }
     out += p.after;
