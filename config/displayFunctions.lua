@@ -478,8 +478,12 @@ local function fillLogTrack(track, t)
   eachEntry(t, function(e)
     if e.dataSrc and track:addLog(e.dataSrc, e.dim or 0, e.id, e.semantic, true) then
       local pos = #track.logs
-      -- The header names the curve, not its identity.
-      if e.dataSrc.name then track:setLogAxeTitle(pos, e.dataSrc:name()) end
+      -- The header names the curve, not its identity, and the unit its values are drawn in.
+      if e.dataSrc.name then
+        local title, unit = e.dataSrc:name(), e.dataSrc.unitY and e.dataSrc:unitY() or ""
+        if unit ~= "" then title = title .. " (" .. unit .. ")" end
+        track:setLogAxeTitle(pos, title)
+      end
       byId[tostring(e.id) .. ":" .. tostring(e.dim or 0)] = pos
       if type(e.fillInfo) == "table" then fills[#fills + 1] = {pos, e.fillInfo} end
     end

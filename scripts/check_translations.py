@@ -3,12 +3,17 @@
 
 Usage: check_translations.py <source tree> [language]
 
-The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms). A text counts
-as translated when any translations/*_<language>.ts translates it in the same context (each
-component may keep its own file). Run by ctest as "check_translations".
+The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() texts
+of the configuration's Lua scripts (context "luaContext") and the titles and descriptions of the
+display types (context "DisplayOrgTypes"). A text counts as translated when any
+translations/*_<language>.ts translates it in the same context (each component may keep its own
+file). It also fails on a title, a viewer name or a message box built from a class or kind name
+("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text. Run by ctest as
+"check_translations".
 """
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -43,6 +48,43 @@ def messages(ts_path):
             yield name, source, translated, where
 
 
+def config_texts(top):
+    """(context, source, where) of the user texts of the configuration folder."""
+    for path in sorted(glob.glob(os.path.join(top, "config", "**", "*.lua"), recursive=True)):
+        text = open(path, encoding="utf-8").read()
+        rel = os.path.relpath(path, top)
+        for m in re.finditer(r"""\btr\(\s*(?:'([^'\\]*)'|"([^"\\]*)")\s*\)""", text):
+            yield "luaContext", m.group(1) if m.group(1) is not None else m.group(2), \
+                "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
+        if os.path.basename(path).startswith("displayTemplates"):
+            for m in re.finditer(r'\b(?:shortTitle|title|description)\s*=\s*"([^"]+)"', text):
+                yield "DisplayOrgTypes", m.group(1), "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
+
+
+# A literal that reads as a class or kind name: no blank, a capital after the first letter.
+CLASS_LITERAL = r'(?:QStringLiteral|QLatin1String|QString::fromLatin1)?\(?\s*"[A-Z][a-z0-9]+[A-Z]\w*"'
+KIND_VARIABLE = r'(?:\w*[cC]lassName\w*|\w*typeName\w*|metaObject\(\)[^;]*|name|type|kind)'
+NAME_RULES = [
+    # Window and box titles, and the names a viewer gives its frame and tab.
+    re.compile(r'(?:setWindowTitle|setTitle)\(\s*(?:%s|%s\s*\))' % (CLASS_LITERAL, KIND_VARIABLE)),
+    re.compile(r'setProperty\(\s*"(?:solo|shared|tip)"\s*,\s*(?:%s|[^;]*\b(?:typeName|className)\b)' % CLASS_LITERAL),
+    re.compile(r'QMessageBox::(?:information|warning|critical|question)\(\s*[^,;]+,\s*(?:%s|%s\s*,)'
+               % (CLASS_LITERAL, KIND_VARIABLE)),
+    # A label that shows a kind or class name.
+    re.compile(r'QLabel\([^;]*\.arg\(\s*(?:typeName|className)\b'),
+]
+
+
+def names_from_classes(top):
+    """(where, line) of user texts built from class or kind names in fonte/."""
+    for path in sorted(glob.glob(os.path.join(top, "fonte", "**", "*.cpp"), recursive=True)):
+        text = open(path, encoding="utf-8", errors="replace").read()
+        for rule in NAME_RULES:
+            for m in rule.finditer(text):
+                line = text.count("\n", 0, m.start()) + 1
+                yield "%s:%d" % (os.path.relpath(path, top), line), text.splitlines()[line - 1].strip()
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -66,10 +108,17 @@ def main():
         # lupdate names files relative to the .ts file.
         missing = [(c, s, os.path.relpath(os.path.normpath(os.path.join(tmp, w)), top) if w else "?")
                    for c, s, _, w in messages(extracted) if (c, s) not in known]
+    missing += [(c, s, w) for c, s, w in config_texts(top) if (c, s) not in known]
+    built = sorted(set(names_from_classes(top)))
+    for where, line in built:
+        print("%s: a user text built from a class or kind name: %s" % (where, line))
     for context, source, where in missing:
         print("%s: [%s] %r has no translation" % (where, context, source))
     if missing:
         print("check_translations: %d of the program's texts have no '%s' translation" % (len(missing), language))
+    if built:
+        print("check_translations: %d titles or names are class or kind names, not user texts" % len(built))
+    if missing or built:
         return 1
     print("check_translations: every text has a '%s' translation" % language)
     return 0

@@ -291,6 +291,10 @@ do you really want to close it?</translation>
       <source>Entre com o novo nome da ficha:</source>
       <translation>Enter the new name of the tab:</translation>
     </message>
+    <message>
+      <source>Visualizador</source>
+      <translation>Display</translation>
+    </message>
   </context>
   <context>
     <name>QObject</name>

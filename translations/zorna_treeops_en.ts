@@ -7,6 +7,10 @@
         <source>Mapeamento de litologia</source>
         <translation>Lithology mapping</translation>
     </message>
+    <message>
+      <source>Zorna</source>
+      <translation>Zorna</translation>
+    </message>
 </context>
 <context>
     <name>DataActions</name>

@@ -449,7 +449,8 @@ function LogTrack:loadData() end
 
 return function(display, column, options)
   local track = setmetatable({type = "log", logs = {}, yaxe = {}, data = {}, nextLog = 1}, LogTrack)
-  options.name = options.name or "Perfis"
+  -- The default title is a user text: in the interface's language where the script can translate.
+  options.name = options.name or (type(tr) == "function" and tr("Perfis") or "Perfis")
   options.width = options.width or 40
   Base.init(track, display, column, options)
   track.column = column

@@ -1,4 +1,5 @@
 #include "applicationBody.h"
+#include "platformUtils.h"
 #include "pdmfmAppFolders.h"
 
 #include "modalAnswerer.h"
@@ -8,6 +9,7 @@
 #include <QSettings>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 #include <QTranslator>
 
@@ -26,6 +28,8 @@ private slots:
     void chosenLanguageEverywhere_data();
     void chosenLanguageEverywhere();
     void iconSizes();
+    void interfaceLocale_data();
+    void interfaceLocale();
 
 private:
     QTemporaryDir m_settings;
@@ -175,6 +179,28 @@ void TestApplicationBody::chosenLanguageEverywhere()
     PdmfmAppFolders folders(QStringLiteral(ZORNA_BIN_DIR));
     setupTranslations(QCoreApplication::instance(), &folders, language);
     QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), source.toUtf8().constData()), expected);
+}
+
+void TestApplicationBody::interfaceLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English") << "en" << "1.5";
+    QTest::newRow("English, region") << "en_US" << "1.5";
+    QTest::newRow("Portuguese") << "pt_br" << "1,5";
+    QTest::newRow("none") << "" << "1,5";
+}
+
+// Every number shown follows the language chosen at start-up, from the one locale installed.
+void TestApplicationBody::interfaceLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    setupInterfaceLocale(language);
+    QCOMPARE(shownNumber(QStringLiteral("1.5")), shown);
+    QCOMPARE(QLocale().toString(1.5), shown);
+    QCOMPARE(QString::asprintf("%.1f", 1.5), QStringLiteral("1.5"));
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestApplicationBody::iconSizes()

@@ -107,6 +107,7 @@ private slots:
     void extendsSequentialTarget();
     void asksAboutDatumAndOtherWells();
     void remembersAnswersPerSituation();
+    void listsFailedCopies_data();
     void listsFailedCopies();
     void relinksScriptedCopies();
     void movesImagesOnly();
@@ -433,22 +434,43 @@ void TestProjectTreeDrop::remembersAnswersPerSituation()
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
 }
 
+void TestProjectTreeDrop::listsFailedCopies_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("failed");
+    // Curves of no group dropped on a group with rows.
+    QTest::newRow("loose curves") << QString("W1::RUN1") << QString("GR,RHOB");
+    // A curve of a longer group: the target's index would have been lengthened for it.
+    QTest::newRow("index lengthened") << QString("W1::SEQ100") << QString("V120");
+}
+
+// Every copy failed: the message names them, and nothing is done or pushed for undo.
 void TestProjectTreeDrop::listsFailedCopies()
 {
+    QFETCH(QString, target);
+    QFETCH(QString, failed);
     DropTestFailingBridge bridge(m_f->dm);
     QList<PdmId> dragged;
     QList<PdmSharedCurve> keep;
-    for (const char *name : {"GR", "RHOB"}) {
-        auto *raw = new PdmNumericCurve(QString::fromLatin1(name), PdmId());
-        raw->setData(PdmNumericDataHandle(PdmId(quint32(900000 + dragged.size())), &bridge));
-        const PdmSharedCurve shared = m_f->dm->createShared<PdmCurve>(raw);
-        keep << shared;
-        dragged << shared->id();
+    if (failed == QLatin1String("V120")) {
+        m_dialogs->extendAnswer = true;
+        auto *numeric = qobject_cast<PdmNumericCurve *>(curve(QStringLiteral("W1::SEQ120::V120")).data());
+        QVERIFY(numeric);
+        numeric->setData(PdmNumericDataHandle(PdmId(quint32(900100)), &bridge));
+        dragged << numeric->id();
+    } else {
+        for (const QString &name : failed.split(QLatin1Char(','))) {
+            auto *raw = new PdmNumericCurve(name, PdmId());
+            raw->setData(PdmNumericDataHandle(PdmId(quint32(900000 + dragged.size())), &bridge));
+            const PdmSharedCurve shared = m_f->dm->createShared<PdmCurve>(raw);
+            keep << shared;
+            dragged << shared->id();
+        }
     }
     const QStringList before = snapshot();
-    QVERIFY(m_tree->dropCurves(dragged, m_f->run1, false));
+    QVERIFY(m_tree->dropCurves(dragged, group(target), false));
     QCOMPARE(m_dialogs->shown, QStringList{QStringLiteral("Erro|Não foi possível mover/copiar esta(s) curva(s): "
-                                                          "GR,RHOB.\nFalha ao carregar seus dados.")});
+                                                          "%1.\nFalha ao carregar seus dados.").arg(failed)});
     QCOMPARE(snapshot(), before);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
 }

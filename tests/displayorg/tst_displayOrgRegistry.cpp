@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QTranslator>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 // The classes the program registers before it reads the configuration.
@@ -20,6 +24,26 @@ void registerProgramClasses(DisplayOrgRegistry &registry, DisplayOrgTypeInterfac
     for (const QString &className : DisplayOrgPendingKind::templateClassNames())
         registry.registerTemplateInterface(className, nullptr);
 }
+
+// English for the few texts of the display types that the test reads, as the program's file gives.
+class TstTypesTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "DisplayOrgTypes") != 0 && qstrcmp(context, "DisplayOrgTab") != 0)
+            return QString();
+        const QString text = QString::fromUtf8(source);
+        if (text == QStringLiteral("Mapa"))
+            return QStringLiteral("Map");
+        if (text == QStringLiteral("Perfil de poço"))
+            return QStringLiteral("Well log");
+        if (text == QStringLiteral("Visualizador"))
+            return QStringLiteral("Display");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
 {
@@ -61,6 +85,7 @@ private slots:
     void savedTemplateReaderRunsNothing();
     void sandboxRefusesBytecode();
     void shippedConfiguration();
+    void titlesAreUserTexts();
     void defaultContract();
 };
 
@@ -364,6 +389,29 @@ void TestDisplayOrgRegistry::sandboxRefusesBytecode()
 }
 
 // The shipped files load with no warning, and every class they name is one the program registers.
+// The configuration's titles follow the interface language; a viewer of a type without an entry
+// is named by a user text, never by its kind name.
+void TestDisplayOrgRegistry::titlesAreUserTexts()
+{
+    TstTypesTranslator english;
+    QCoreApplication::installTranslator(&english);
+    DisplayOrgRegistry registry;
+    TestFakeKind kind;
+    registerProgramClasses(registry, &kind);
+    QString error;
+    const bool loaded = registry.loadTemplateFiles({QStringLiteral(ZORNA_CONFIG_DIR "/displayTemplates.lua")}, &error);
+    DisplayOrgPendingKind pending(&registry);
+    std::unique_ptr<QWidget> viewer(pending.createInstance(nullptr, QStringLiteral("NoSuchDisplay"), {}, {}, {}));
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(loaded, qPrintable(error));
+    QCOMPARE(registry.displayType(QStringLiteral("GeoDisplay"))->shortTitle, QStringLiteral("Map"));
+    QCOMPARE(registry.displayType(QStringLiteral("WellDisplay"))->title, QStringLiteral("Well log"));
+    QVERIFY(viewer);
+    for (const char *name : {"solo", "shared", "tip"})
+        QCOMPARE(viewer->property(name).toString(), QStringLiteral("Display"));
+    QVERIFY(!qobject_cast<QLabel *>(viewer.get())->text().contains(QStringLiteral("NoSuchDisplay")));
+}
+
 void TestDisplayOrgRegistry::shippedConfiguration()
 {
     DisplayOrgRegistry registry;

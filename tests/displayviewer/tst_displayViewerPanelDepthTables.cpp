@@ -16,6 +16,7 @@
 #include "pdmuUpdMarker.h"
 
 #include <QAbstractItemModelTester>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUndoCommand>
@@ -54,6 +55,8 @@ private slots:
 
     void modelsPassTheTester();
     void shapeAndTexts();
+    void languageDepths_data();
+    void languageDepths();
     void typedDepth_data();
     void typedDepth();
     void deleteIsOneStep();
@@ -93,6 +96,7 @@ void TstDisplayViewerPanelDepthTables::cleanup()
     PdmuUndoManager::destroyInstance();
     m_p.reset();
     PdmStyleTextEvaluator::install(nullptr);
+    QLocale::setDefault(QLocale::c());
 }
 
 void TstDisplayViewerPanelDepthTables::modelsPassTheTester()
@@ -150,6 +154,34 @@ void TstDisplayViewerPanelDepthTables::shapeAndTexts()
         QCOMPARE(markers.index(0, 1).data().toString(), QStringLiteral("1620,2500"));
         QCOMPARE(markers.index(0, 1).data(Qt::EditRole).toString(), QStringLiteral("1620,25"));
     }
+}
+
+void TstDisplayViewerPanelDepthTables::languageDepths_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("edited");
+
+    QTest::newRow("pt") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("1500,5000")
+                        << QStringLiteral("1500,5");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1500.5000")
+                        << QStringLiteral("1500.5");
+}
+
+// The depths take the interface language's separator, and its text typed back is the same depth.
+void TstDisplayViewerPanelDepthTables::languageDepths()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, edited);
+    QLocale::setDefault(locale);
+    DisplayViewerMarkerPanelTableModel model(m_p->markers.get(), wells(), Unit(QStringLiteral("m")), kSeaLevel, false,
+                                             PdmSharedSemantic());
+    model.setObject(m_p->markers->object(m_marker));
+    QCOMPARE(model.index(0, 0).data().toString(), shown);
+    QCOMPARE(model.index(0, 0).data(Qt::EditRole).toString(), edited);
+    QVERIFY(!model.setData(model.index(0, 0), edited, Qt::EditRole));
+    QCOMPARE(panelTableStack()->count(), 0);
 }
 
 void TstDisplayViewerPanelDepthTables::typedDepth_data()

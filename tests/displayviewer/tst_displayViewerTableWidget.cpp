@@ -63,6 +63,8 @@ private slots:
     void emptyIndexRows_data();
     void layerFilter();
     void emptyIndexRows();
+    void unitValueTexts_data();
+    void unitValueTexts();
 
 private:
     void makeWidget(TableIndexKind kind, int rows);
@@ -106,6 +108,39 @@ void tst_DisplayViewerTableWidget::press(int key)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(h.widget.get(), &event);
+}
+
+void tst_DisplayViewerTableWidget::unitValueTexts_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("text");
+
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("pt converted") << pt << QVariant(0.015) << "m" << "cm" << "1,5";
+    QTest::newRow("pt same unit") << pt << QVariant(2.25) << "m" << "m" << "2,25";
+    QTest::newRow("pt without unit") << pt << QVariant(2.25) << "" << "" << "2,25";
+    QTest::newRow("en converted") << en << QVariant(0.015) << "m" << "cm" << "1.5";
+    QTest::newRow("en without unit") << en << QVariant(2.25) << "" << "" << "2.25";
+    QTest::newRow("pt undefined") << pt << QVariant() << "m" << "cm" << "indefinido";
+}
+
+// The validation limits of the status line show numbers as the table's cells do.
+void tst_DisplayViewerTableWidget::unitValueTexts()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QVariant, value);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, text);
+    makeWidget(TableNumeric, 2);
+    QLocale::setDefault(locale);
+    const QString shown = h.widget->unitValueText(value, Unit(from), Unit(to), nullptr);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(shown, text);
 }
 
 void tst_DisplayViewerTableWidget::toolBarAndMenus()

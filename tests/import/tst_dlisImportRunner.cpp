@@ -73,6 +73,7 @@ private slots:
     void indexOrder_data();
     void indexOrder();
     void arrays();
+    void sameFrameName_data();
     void sameFrameName();
     void logLayout();
     void frameFailures();
@@ -302,11 +303,20 @@ void TestDlisImportRunner::arrays()
     QCOMPARE(runner.problemCount(), 1);
 }
 
+void TestDlisImportRunner::sameFrameName_data()
+{
+    QTest::addColumn<QString>("identifier");
+    QTest::newRow("plain") << QString("MAIN");
+    // The blanks that pad an identifier are not part of the group's name.
+    QTest::newRow("padded") << QString("  MAIN   ");
+}
+
 void TestDlisImportRunner::sameFrameName()
 {
+    QFETCH(QString, identifier);
     LogicalFile a;
     a.channels = {{"DEPT", wd::FDOUBL}, {"GR", wd::FSINGL}};
-    a.frames = {{frame("MAIN", {"DEPT", "GR"}), depthRows({1, 2}, {1, 2})}};
+    a.frames = {{frame(identifier.toStdString(), {"DEPT", "GR"}), depthRows({1, 2}, {1, 2})}};
     LogicalFile b = a;
     b.fileId = "RUN2";
     const auto file = open(dlisBytes({a, b}));

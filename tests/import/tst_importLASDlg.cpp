@@ -99,6 +99,8 @@ private slots:
     void chooseFiles();
     void onePage();
     void severalFiles();
+    void enterGoesOn_data();
+    void enterGoesOn();
     void unreadable();
     void blankWell();
     void finishOne();
@@ -240,6 +242,46 @@ void TestImportLASDlg::severalFiles()
     QCOMPARE(dialog.importFilePageStack->currentIndex(), 2);
     QCOMPARE(dialog.getFilesCount(), 0);
     shot(&dialog, "las-page2.png");
+}
+
+void TestImportLASDlg::enterGoesOn_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("page");
+    // Enter in the first page's file field reads the file and shows its curves.
+    QTest::newRow("first page") << 1 << 0;
+    // On the curves of one file and on the options of several, Enter finishes.
+    QTest::newRow("curves") << 1 << 1;
+    QTest::newRow("options") << 2 << 2;
+}
+
+// Enter goes on ("Próximo >", else "Concluir"): it never cancels.
+void TestImportLASDlg::enterGoesOn()
+{
+    QFETCH(int, files);
+    QFETCH(int, page);
+    ImportLASDlg dialog(m_project.get());
+    QStringList paths;
+    for (int i = 0; i < files; ++i)
+        paths << write(QStringLiteral("f%1.las").arg(i), tstLasText);
+    dialog.setChosenPaths(paths);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (page > 0)
+        dialog.nextPageRequested();
+    QCOMPARE(dialog.importFilePageStack->currentIndex(), page);
+    QWidget *field = page == 0 ? static_cast<QWidget *>(dialog.firstPage()->fileLineEdit())
+                     : page == 1 ? static_cast<QWidget *>(dialog.overwriteAttrsChk)
+                                 : static_cast<QWidget *>(dialog.multAssociateSemanticChk);
+    field->setFocus();
+    QVERIFY(!dialog.cancelBtn->isDefault());
+    QTest::keyClick(field, Qt::Key_Return);
+    if (page == 0) {
+        QCOMPARE(dialog.importFilePageStack->currentIndex(), 1);
+        QVERIFY(dialog.isVisible());
+    } else {
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
 }
 
 void TestImportLASDlg::unreadable()

@@ -43,6 +43,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void oneFile();
+    void namingAndUndo_data();
     void namingAndUndo();
     void unreadable();
     void severalFiles();
@@ -147,15 +148,26 @@ void TestImportLISDlg::oneFile()
     QCOMPARE(group->index()->numValues(), 5);
 }
 
+void TestImportLISDlg::namingAndUndo_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("plain") << QString("MAIN") << QString("MAIN");
+    // The blanks that pad the name field before the file number are left out.
+    QTest::newRow("padded") << QString("LIS1  .001") << QString("LIS1.001");
+}
+
 void TestImportLISDlg::namingAndUndo()
 {
-    const QString path = write(wl::sampleFile("MAIN", 4), "w.lis");
+    QFETCH(QString, file);
+    QFETCH(QString, group);
+    const QString path = write(wl::sampleFile(file.toStdString(), 4), "w.lis");
     const QStringList empty = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
     importOnce(path);
     const QStringList first = pdmuSnapshot(m_project->dataManager(), m_project->pdmProject(), false);
     importOnce(path);
     importOnce(path);
-    QCOMPARE(groupNames("w"), (QStringList{"MAIN", "MAIN(1)", "MAIN(2)"}));
+    QCOMPARE(groupNames("w"), (QStringList{group, group + "(1)", group + "(2)"}));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     stack->undo();
     stack->undo();

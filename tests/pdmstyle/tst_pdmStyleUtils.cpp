@@ -8,6 +8,7 @@
 #include "pdmStyleFormatScope.h"
 #include "pdmStyleUtils.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <stdexcept>
@@ -50,6 +51,8 @@ private slots:
     void multipleCurveDimensions();
     void semanticOutOfCatalogue();
     void applyDecimalSeparator();
+    void interfaceSeparator_data();
+    void interfaceSeparator();
     void formatScopeRestores();
     void formattingMakesNoConnection();
     void levelStyleSheet_data();
@@ -66,6 +69,7 @@ void tst_PdmStyleUtils::cleanup()
 {
     PdmStyleUtils::setFullPrecision(false);
     PdmStyleUtils::setDecimalSeparator(0);
+    QLocale::setDefault(QLocale::c());
 }
 
 void tst_PdmStyleUtils::format_data()
@@ -188,6 +192,35 @@ void tst_PdmStyleUtils::applyDecimalSeparator()
     QCOMPARE(PdmStyleUtils::decimalSeparator(), ',');
     QCOMPARE(PdmStyleUtils::applyDecimalSeparator(QStringLiteral("1.2.3")), QStringLiteral("1,2,3"));
     QCOMPARE(PdmStyleUtils::applyDecimalSeparator(QString()), QString());
+}
+
+void tst_PdmStyleUtils::interfaceSeparator_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<QString>("text");
+
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("pt fixed") << pt << char(0) << false << QStringLiteral("1,5000");
+    QTest::newRow("pt full") << pt << char(0) << true << QStringLiteral("1,5");
+    QTest::newRow("en fixed") << en << char(0) << false << QStringLiteral("1.5000");
+    QTest::newRow("en full") << en << char(0) << true << QStringLiteral("1.5");
+    // An export that asks for the point gets it in every language.
+    QTest::newRow("pt point asked") << pt << '.' << false << QStringLiteral("1.5000");
+    QTest::newRow("en comma asked") << en << ',' << false << QStringLiteral("1,5000");
+}
+
+void tst_PdmStyleUtils::interfaceSeparator()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(char, separator);
+    QFETCH(bool, fullPrecision);
+    QFETCH(QString, text);
+    QLocale::setDefault(locale);
+    PdmStyleUtils::FormatScope scope(fullPrecision, separator);
+    QCOMPARE(PdmStyleUtils::formatValue(1.5, Unit(), PdmSharedSemantic()), text);
 }
 
 void tst_PdmStyleUtils::formatScopeRestores()

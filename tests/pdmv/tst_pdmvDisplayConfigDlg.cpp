@@ -123,6 +123,8 @@ private slots:
     void okWithoutEditChangesNothing();
     void appliesOnlyWhatChanged_data();
     void appliesOnlyWhatChanged();
+    void limitsInLanguage_data();
+    void limitsInLanguage();
     void displayKeepsNewFontAndPenObjects();
     void axisPageWarnings_data();
     void axisPageWarnings();
@@ -289,6 +291,55 @@ void TstPdmvDisplayConfigDlg::appliesOnlyWhatChanged()
     t.dialog->applyPressed();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(TstConfig::redraws(), 1);
+}
+
+void TstPdmvDisplayConfigDlg::limitsInLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("step");
+
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("pt, comma") << pt << "10,5" << "90,5" << "2,5";
+    QTest::newRow("pt, point") << pt << "10.5" << "90.5" << "2.5";
+    QTest::newRow("en, point") << en << "10.5" << "90.5" << "2.5";
+}
+
+// The page opens with the numbers as the interface shows them and reads either separator back.
+void TstPdmvDisplayConfigDlg::limitsInLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, step);
+    QLocale::setDefault(locale);
+    {
+        TstConfig t;
+        QString error;
+        QVERIFY2(t.build(&error), qPrintable(error));
+        PdmvDisplayConfigWgt *w = t.page;
+        w->_axesLimitsManualRdb->setChecked(true);
+        w->_axesLimitsFirstLed->setText(first);
+        w->_axesLimitsLastLed->setText(last);
+        w->_scaleManualRdb->setChecked(true);
+        w->_axesScaleMajorLed->setText(step);
+        ModalAnswerer answerer;
+        t.dialog->applyButton()->click();
+        QCOMPARE(answerer.texts, QStringList());
+        double low = 0, high = 0;
+        t.chart.x->limits(&low, &high);
+        QCOMPARE(low, 10.5);
+        QCOMPARE(high, 90.5);
+        QCOMPARE(t.chart.x->scale()->majorStep(), 2.5);
+        // Opened again, the page shows the limits in the interface's way.
+        PdmvDisplayConfigDlg again;
+        again.setup({t.chart.newSet(true, true)}, {}, {}, false, false, true, true);
+        const QString point = locale.decimalPoint();
+        QCOMPARE(again.configWidget()->_axesLimitsFirstLed->text(), QStringLiteral("10") + point + QStringLiteral("5"));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 void TstPdmvDisplayConfigDlg::displayKeepsNewFontAndPenObjects()

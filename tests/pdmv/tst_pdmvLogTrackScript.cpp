@@ -34,10 +34,28 @@
 #include "sglLogAxeArea.h"
 
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+namespace {
+
+// The English of the default track title, as the configuration's translations give it.
+class TstLogTrackEnglish : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "luaContext") == 0 && qstrcmp(source, "Perfis") == 0)
+            return QStringLiteral("Logs");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
 
 class tst_PdmvLogTrackScript : public QObject
 {
@@ -48,6 +66,7 @@ private slots:
     void init();
     void cleanup();
     void fieldsAndAreas();
+    void defaultTitleInEnglish();
     void logsFollowedByHeader_data();
     void logsFollowedByHeader();
     void headerHeightFollowsCurves();
@@ -70,6 +89,7 @@ private:
     std::unique_ptr<PdmvDisplay> m_display;
     std::unique_ptr<PdmvLogTrack> m_track;
     PdmvTstWell m_well;
+    std::unique_ptr<TstLogTrackEnglish> m_english;
 };
 
 void tst_PdmvLogTrackScript::initTestCase()
@@ -81,6 +101,10 @@ void tst_PdmvLogTrackScript::initTestCase()
 
 void tst_PdmvLogTrackScript::init()
 {
+    if (qstrcmp(QTest::currentTestFunction(), "defaultTitleInEnglish") == 0) {
+        m_english = std::make_unique<TstLogTrackEnglish>();
+        QCoreApplication::installTranslator(m_english.get());
+    }
     m_canvas = std::make_unique<PdmvCanvas>();
     m_canvas->resize(300, 500);
     m_host = std::make_unique<PdmvGraphic>(m_canvas.get());
@@ -122,6 +146,7 @@ void tst_PdmvLogTrackScript::cleanup()
     m_host.reset();
     m_canvas.reset();
     m_well = PdmvTstWell();
+    m_english.reset();
 }
 
 PdmSharedCurve tst_PdmvLogTrackScript::curveNamed(const QString &name) const
@@ -164,6 +189,12 @@ QImage tst_PdmvLogTrackScript::render()
     m_host->relayout();
     m_canvas->repaint();
     return m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+}
+
+// The title of a track built without one is a user text: in the interface's language.
+void tst_PdmvLogTrackScript::defaultTitleInEnglish()
+{
+    QCOMPARE(m_track->name(), QStringLiteral("Logs"));
 }
 
 void tst_PdmvLogTrackScript::fieldsAndAreas()

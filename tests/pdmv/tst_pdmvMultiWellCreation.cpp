@@ -8,10 +8,12 @@
 #include "pdmvCanvas.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLogTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvToolkitLua.h"
 #include "pdmvTrack.h"
 #include "pdmSection.h"
+#include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgVectorDataSrc.h"
 
@@ -168,6 +170,7 @@ private slots:
     void wellLeftOutKeepsTheNext();
     void positionsAndTheirSource();
     void templateColourAndAxisFormat();
+    void trackHeadersShowTheUnit();
     void finishing();
     void failuresKeepTheShownDisplay_data();
     void failuresKeepTheShownDisplay();
@@ -453,6 +456,27 @@ void TstPdmvMultiWellCreation::templateColourAndAxisFormat()
     QCOMPARE(call.masterAxeFormat, QStringLiteral("%.1f m"));
     QCOMPARE(call.includeDepthTrack, QVariant());
     QCOMPARE(display->masterAxeFormat(), QStringLiteral("%.1f m"));
+}
+
+// Each value axis of a log track is titled with its curve's name and unit, as a single well's.
+void TstPdmvMultiWellCreation::trackHeadersShowTheUnit()
+{
+    QString error;
+    const auto display = create({m_wells[0].well}, {m_wells[0].gr, m_wells[0].res}, {}, {}, QString(), &error);
+    QVERIFY2(display, qPrintable(error));
+    QStringList titles;
+    for (const PdmvMultiWellDisplay::SharedTrack &track : display->trackListByType(0, 1)) {
+        auto *log = qobject_cast<PdmvLogTrack *>(track.data());
+        QVERIFY(log);
+        for (int i = 0; i < log->numYAxes(); ++i) {
+            if (!log->yAxe(i)->series().empty())
+                titles << QString::fromStdString(log->yAxe(i)->nameExt());
+        }
+    }
+    titles.sort();
+    // The resistivity's dimensions by their names, the last one unnamed.
+    QCOMPARE(titles, QStringList({QStringLiteral("GR (gAPI)"), QStringLiteral("RES (2) (ohm.m)"),
+                                  QStringLiteral("RES (MEDIA) (ohm.m)"), QStringLiteral("RES (RASA) (ohm.m)")}));
 }
 
 void TstPdmvMultiWellCreation::finishing()

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -11,6 +12,60 @@ class TestPlatformUtils : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void shownNumbers_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("pointText");
+        QTest::addColumn<QString>("shown");
+
+        const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("pt decimals") << pt << QStringLiteral("30.50") << QStringLiteral("30,50");
+        QTest::newRow("pt exponent") << pt << QStringLiteral("-1.5e+03") << QStringLiteral("-1,5e+03");
+        QTest::newRow("pt integer") << pt << QStringLiteral("4500") << QStringLiteral("4500");
+        QTest::newRow("en decimals") << en << QStringLiteral("30.50") << QStringLiteral("30.50");
+        QTest::newRow("C decimals") << QLocale::c() << QStringLiteral("0.657") << QStringLiteral("0.657");
+    }
+
+    void shownNumbers()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, pointText);
+        QFETCH(QString, shown);
+        QLocale::setDefault(locale);
+        QCOMPARE(::shownNumber(pointText), shown);
+        std::string text = pointText.toStdString();
+        makeShownNumber(text);
+        QCOMPARE(QString::fromStdString(text), shown);
+        bool ok = false;
+        QCOMPARE(readShownNumber(shown, &ok), pointText.toDouble());
+        QVERIFY(ok);
+        QCOMPARE(readShownNumber(pointText, &ok), pointText.toDouble());
+        QVERIFY(ok);
+    }
+
+    void readShownNumberRefuses_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("pt grouped") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("1.234,5");
+        QTest::newRow("en comma") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral("1,5");
+        QTest::newRow("text") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("abc");
+    }
+
+    void readShownNumberRefuses()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(locale);
+        bool ok = true;
+        QCOMPARE(readShownNumber(text, &ok), 0.0);
+        QVERIFY(!ok);
+    }
+
     void joinStrings_data()
     {
         QTest::addColumn<QStringList>("list");

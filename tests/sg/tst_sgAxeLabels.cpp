@@ -3,6 +3,7 @@
 #include "sgNumericScale.h"
 
 #include <QFontInfo>
+#include <QLocale>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTest>
@@ -81,6 +82,22 @@ QStringList tstAxisLabels(SgAxeScene &s)
     return device.texts();
 }
 
+// The labels an axis of the limits, manual step (0: automatic), length and format draws.
+QStringList tstDrawnLabels(bool vertical, double step, double min, double max, double lengthMm,
+                           const QString &format)
+{
+    auto *axe = new SgAxe("labels", vertical ? SgAxe::Y_AXE : SgAxe::X_AXE,
+                          vertical ? SgAxe::VERTICAL : SgAxe::HORIZONTAL, false);
+    axe->setLimits(min, max);
+    if (step != 0)
+        axe->setStep(min > max ? -step : step, 0);
+    axe->setFormat(format.toStdString());
+    axe->setTextSize(8, 6);
+    SgAxeScene s = vertical ? sgMakeAxeScene(axe, 30, lengthMm + 20, lengthMm)
+                            : sgMakeAxeScene(axe, lengthMm + 20, 20, lengthMm);
+    return tstAxisLabels(s);
+}
+
 } // namespace
 
 class TstSgAxeLabels : public QObject
@@ -90,6 +107,9 @@ private slots:
     void initTestCase();
     void labels_data();
     void labels();
+    void languageLabels_data();
+    void languageLabels();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void stride_data();
     void stride();
     void distinct_data();
@@ -142,16 +162,42 @@ void TstSgAxeLabels::labels()
     QFETCH(double, lengthMm);
     QFETCH(QString, format);
     QFETCH(QStringList, expected);
-    auto *axe = new SgAxe("labels", vertical ? SgAxe::Y_AXE : SgAxe::X_AXE,
-                          vertical ? SgAxe::VERTICAL : SgAxe::HORIZONTAL, false);
-    axe->setLimits(min, max);
-    if (step != 0)
-        axe->setStep(min > max ? -step : step, 0);
-    axe->setFormat(format.toStdString());
-    axe->setTextSize(8, 6);
-    SgAxeScene s = vertical ? sgMakeAxeScene(axe, 30, lengthMm + 20, lengthMm)
-                            : sgMakeAxeScene(axe, lengthMm + 20, 20, lengthMm);
-    QCOMPARE(tstAxisLabels(s), expected);
+    QCOMPARE(tstDrawnLabels(vertical, step, min, max, lengthMm, format), expected);
+}
+
+void TstSgAxeLabels::languageLabels_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("drawn"); // a horizontal axis 0-2, automatic steps
+
+    const QLocale pt(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale en(QLocale::English, QLocale::UnitedStates);
+    const QStringList ptAxis{"0,0", "2,0", "0,5", "1,0", "1,5"};
+    const QStringList enAxis{"0.0", "2.0", "0.5", "1.0", "1.5"};
+    QTest::newRow("pt fixed") << pt << "%.2f" << 30.0 << "30,00" << ptAxis;
+    QTest::newRow("pt template text keeps its point") << pt << "Prof. %.1f m" << 55.5 << "Prof. 55,5 m" << ptAxis;
+    QTest::newRow("pt exponent") << pt << "%.2e" << 1e6 << "1,00e+06" << ptAxis;
+    QTest::newRow("pt integer") << pt << "%.0f" << 4500.0 << "4500" << ptAxis;
+    QTest::newRow("en fixed") << en << "%.2f" << 30.0 << "30.00" << enAxis;
+    QTest::newRow("en exponent") << en << "%.2e" << 1e6 << "1.00e+06" << enAxis;
+}
+
+// Labels and tips take the interface language's decimal separator, the template's text does not.
+void TstSgAxeLabels::languageLabels()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QFETCH(QStringList, drawn);
+    QLocale::setDefault(locale);
+    std::string out;
+    sgFormatNumber(value, format.toStdString(), 0, out);
+    QCOMPARE(QString::fromStdString(out), text);
+    QCOMPARE(tstDrawnLabels(false, 0.0, 0.0, 2.0, 60.0, "%0v"), drawn);
 }
 
 void TstSgAxeLabels::stride_data()

@@ -24,6 +24,8 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QWidget>
 #include <QtTest>
 
@@ -248,6 +250,11 @@ void TstSgLuaCases::cases()
         tolua_pushusertype(L, &pattern, "SgPattern");
         lua_setglobal(L, "pattern");
     }
+    // The interface language of the case (shown numbers take its separator).
+    const QLocale shownBefore;
+    QLocale::setDefault(needs == QLatin1String("portuguese") ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                                             : shownBefore);
+    const auto restoreLocale = qScopeGuard([&shownBefore]() { QLocale::setDefault(shownBefore); });
 
     QVERIFY2(luaL_loadbuffer(L, script.constData(), size_t(script.size()), "case") == 0, lua_tostring(L, -1));
     const int failed = lua_pcall(L, 0, LUA_MULTRET, 0);

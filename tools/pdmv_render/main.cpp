@@ -9,6 +9,9 @@
 #include "pdmvSaveImage.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTranslator>
 #include <QFile>
 #include <QStringList>
 
@@ -61,6 +64,16 @@ int main(int argc, char **argv)
                 }
                 options.tracks << track.mid(4).split(QLatin1Char('+'), Qt::SkipEmptyParts);
             }
+        } else if (a == QLatin1String("--language")) {
+            // The interface language: its translations beside the program, and its numbers.
+            const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/translations"));
+            for (const QString &name : folder.entryList({QStringLiteral("*_%1.qm").arg(next)}, QDir::Files)) {
+                auto *translator = new QTranslator(&app);
+                if (translator->load(folder.filePath(name)))
+                    QCoreApplication::installTranslator(translator);
+            }
+            QLocale::setDefault(next.startsWith(QLatin1String("en")) ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                                     : QLocale(QLocale::Portuguese, QLocale::Brazil));
         } else if (a == QLatin1String("--save-image")) {
             saveImage = next;
         } else if (a == QLatin1String("--mm")) {
@@ -111,7 +124,7 @@ int main(int argc, char **argv)
     if (out.isEmpty() || options.size.isEmpty()) {
         std::fprintf(stderr, "usage: pdmv_render --out FILE.png [--fixture synthetic-well] [--tracks depth,log:GR,..]"
                              " [--size WxH] [--work-unit m|ft] [--datum N] [--top A --bottom B]"
-                             " [--remove-curve NAME] [--rename-well NAME]\n"
+                             " [--remove-curve NAME] [--rename-well NAME] [--language en|pt_br]\n"
                              "       pdmv_render --save-image FILE --mm WxH --dpi N [display options]"
                              " (the display saved as the save-image dialog saves it)\n"
                              "       pdmv_render --menu SECONDS (a window with the track menu open)\n");

@@ -40,6 +40,9 @@ public:
 
 ZORNAAPP_EXPORT int applicationBody(int argc, char **argv);
 ZORNAAPP_EXPORT void setCrashLogVersion(const QByteArray &version);
+// The default QLocale of the interface language ("en..." English, else Brazilian Portuguese):
+// month names and the decimal separator of every number shown.
+ZORNAAPP_EXPORT void setupInterfaceLocale(const QString &language);
 ZORNAAPP_EXPORT void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language);
 ZORNAAPP_EXPORT bool setupUserConfiguration(PdmfmAppFolders *folders, const CommandLineOptions &options);
 ZORNAAPP_EXPORT void setupDatabaseTypes(ProjectManager *projectManager);

@@ -99,6 +99,17 @@ void ApplicationBody::registerFileKinds(PdmfmAppFolders *folders)
                                   PdmfmAppFolders::ProjectLocation, QString::fromLatin1(kind.icon), QIcon());
 }
 
+void setupInterfaceLocale(const QString &language)
+{
+    CALL_STACK_SCOPE("setupInterfaceLocale");
+    if (language.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    else
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // Printf formats and Lua's numbers keep the point whatever the language.
+    std::setlocale(LC_NUMERIC, "C");
+}
+
 void setupTranslations(QCoreApplication *application, PdmfmAppFolders *folders, const QString &language)
 {
     CALL_STACK_SCOPE("setupTranslations");
@@ -233,16 +244,12 @@ int ApplicationBody::run(const QStringList &arguments, const QString &applicatio
 {
     CALL_STACK_SCOPE("ApplicationBody::run");
     std::setlocale(LC_NUMERIC, "C");
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(tr("Xelvo Sistemas"));
     QCoreApplication::setApplicationName(QStringLiteral("Zorna"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.1.3"));
     // Qt 6 reads source texts and translations as UTF-8 already.
     const CommandLineOptions options(arguments);
-    // Month names and numbers of the interface language.
-    if (options.language.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    setupInterfaceLocale(options.language);
     // Lua's math.random draws from the C generator.
     std::srand(static_cast<unsigned>(QDateTime::currentSecsSinceEpoch()));
     // The folders object serves everything until the process ends.

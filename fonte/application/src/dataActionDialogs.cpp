@@ -60,10 +60,11 @@ bool DataActionDialogs::getText(const QString &title, const QString &label, cons
     return ok;
 }
 
-bool DataActionDialogs::openDialog(const QString &name, const QVariantList &)
+bool DataActionDialogs::openDialog(const QString &, const QVariantList &)
 {
     CALL_STACK_SCOPE("DataActionDialogs::openDialog");
-    QMessageBox::information(nullptr, name, notAvailableText(), QMessageBox::Ok);
+    // The name is the dialog's class: the box is titled with the program's name instead.
+    QMessageBox::information(nullptr, tr("Zorna"), notAvailableText(), QMessageBox::Ok);
     return false;
 }
 

@@ -308,7 +308,11 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     if (!failed.isEmpty())
         dialogs->warning(tr("Erro"), tr("Não foi possível mover/copiar esta(s) curva(s): %1.\nFalha ao carregar seus dados.")
                                          .arg(failed.join(QLatin1Char(','))));
-    if (macro->childCount() > 0)
+    // Commands apply as they are built: with every copy failed, the index changes made for the
+    // copies are taken back and nothing is pushed.
+    if (macro->childCount() > 0 && failed.size() == curves.size())
+        macro->undo();
+    else if (macro->childCount() > 0)
         PdmuUndoManager::instance()->pushCommand(macro.release());
     return true;
 }

@@ -56,17 +56,19 @@ QWidget *DisplayOrgPendingKind::createInstance(QWidget *parent, const QString &t
                                                const QVariantList &, const QVariantMap &)
 {
     CALL_STACK_SCOPE("DisplayOrgPendingKind::createInstance");
-    auto *label = new QLabel(QCoreApplication::translate("DisplayOrgTab", "Visualizador \"%1\": ainda não disponível.").arg(typeName),
+    // The user sees the type's titles, never its kind name.
+    const DisplayTypeEntry *entry = m_registry ? m_registry->displayType(typeName) : nullptr;
+    const QString title = entry ? entry->shortTitle : QCoreApplication::translate("DisplayOrgTab", "Visualizador");
+    const QString longTitle = entry ? entry->title : title;
+    auto *label = new QLabel(QCoreApplication::translate("DisplayOrgTab", "Visualizador \"%1\": ainda não disponível.").arg(longTitle),
                              parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(96, 96, 96);"));
-    const DisplayTypeEntry *entry = m_registry ? m_registry->displayType(typeName) : nullptr;
-    const QString title = entry ? entry->shortTitle : typeName;
     label->setProperty("className", typeName);
     label->setProperty("solo", title);
     label->setProperty("shared", title);
-    label->setProperty("tip", entry ? entry->title : typeName);
+    label->setProperty("tip", longTitle);
     return label;
 }
 

@@ -8,6 +8,7 @@
 #include "luaQuote.h"
 #include "luaSandbox.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QObject>
 #include <QWidget>
@@ -193,6 +194,9 @@ bool DisplayOrgRegistry::readEntry(int index, const QString &tableName, const Di
         || !displayOrgRegistryReadField(tableName, index, table, QStringLiteral("description"), true, entry.description, error)
         || !displayOrgRegistryReadField(tableName, index, table, QStringLiteral("image"), true, entry.image, error))
         return false;
+    // The configuration's titles are user texts, in Portuguese: shown in the interface's language.
+    for (QString *text : {&entry.shortTitle, &entry.title, &entry.description})
+        *text = QCoreApplication::translate("DisplayOrgTypes", text->toUtf8().constData());
     displayOrgRegistryReadField(tableName, index, table, QStringLiteral("class"), false, entry.className, error);
     QString selectable;
     if (displayOrgRegistryReadField(tableName, index, table, QStringLiteral("userSelectable"), false, selectable, error))

@@ -455,9 +455,9 @@ bool DisplayViewerTableExport::exportTable(QAbstractItemView *view, bool toFile,
     QByteArray bytes;
     {
         // Put back afterwards, whatever happens while the text is built.
+        // The separator asked for, the point included, whatever the interface shows.
         PdmStyleUtils::FormatScope format(keepFormat ? PdmStyleUtils::fullPrecision() : true,
-                                          decimalSeparator != '.' ? decimalSeparator
-                                                                  : PdmStyleUtils::decimalSeparator());
+                                          decimalSeparator ? decimalSeparator : '.');
         if (toFile)
             bytes = buildExportBytes(view, selectedOnly, columnTitles, rowTitles, fieldSeparator, excluded);
         else

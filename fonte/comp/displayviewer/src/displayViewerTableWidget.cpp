@@ -1,6 +1,7 @@
 #include "displayViewerTableWidget.h"
 
 #include "callStack.h"
+#include "platformUtils.h"
 #include "displayDelegate.h"
 #include "displayViewerExportTableAction.h"
 #include "displayViewerResizeDlg.h"
@@ -1215,8 +1216,12 @@ QString DisplayViewerTableWidget::unitValueText(const QVariant &value, const Uni
         const double v = from.convertTo(value.toDouble(), to, &ok);
         if (converted)
             *converted = ok;
-        return QString::number(v, 'g', 6);
+        return shownNumber(QString::number(v, 'g', 6));
     }
+    // A number of a value without units is shown as the cells show numbers.
+    const int type = value.typeId();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        return shownNumber(value.toString());
     return value.toString();
 }
 

@@ -130,6 +130,8 @@ private:
     void buildForm();
     QWidget *buildCurvesPage();
     QWidget *buildOptionsPage();
+    // Enter goes on: "Concluir" where it is shown, else "Próximo >"; never "Cancelar".
+    void defaultToGoingOn();
 
     Project *m_project;
     ImportTextFileFirstPage *m_firstPage;

@@ -34,6 +34,17 @@ PdmNumericDataHandle dlisRunnerData(PdmDataManager *dm, QVector<double> &values,
     return PdmNumericDataHandle(dm->createShared(new PdmNumericData(taken, hasNa, importInvalidValue)));
 }
 
+// The curve group's name: the frame's full name with the blanks that pad its identifier
+// removed ("1:0:'MAIN  '" gives "1:0:'MAIN'"); the full name itself stays the frame's key.
+QString dlisRunnerGroupName(const QString &fullName)
+{
+    const int open = int(fullName.indexOf(QLatin1Char('\'')));
+    if (open < 0 || !fullName.endsWith(QLatin1Char('\'')) || fullName.size() - open < 2)
+        return fullName.trimmed();
+    return fullName.left(open + 1) + fullName.mid(open + 1, fullName.size() - open - 2).trimmed()
+           + QLatin1Char('\'');
+}
+
 } // namespace
 
 DlisImportRunner::DlisImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
@@ -256,7 +267,7 @@ void DlisImportRunner::importFrame(DlisFile *file, int well, int logicalFile, in
     PdmDataManager *dm = m_dataManager;
     DlisFrame &frame = file->wells()[size_t(well)].logicalFiles()[size_t(logicalFile)]
                            .frames()[size_t(frameIndex)];
-    const QString name = importMakeUniqueName(frame.name(), groupNames);
+    const QString name = importMakeUniqueName(dlisRunnerGroupName(frame.name()), groupNames);
     const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
     const PdmuOriginControl::AttributeList entries = {
         qMakePair(PdmuOriginControl::srcTypeImportedFile(), QVariant(file->fileName())),

@@ -69,6 +69,7 @@ ImportBaseDlg::ImportBaseDlg(const QString &title, Project *project, QWidget *pa
     finishBtn->hide();
     previousBtn->setEnabled(false);
     nextBtn->setEnabled(false);
+    defaultToGoingOn();
     multCurveNameFilterLed->setEnabled(false);
 
     m_firstPage = new ImportTextFileFirstPage(project, false, false, this);
@@ -377,6 +378,7 @@ void ImportBaseDlg::showFirstPage()
     previousBtn->setEnabled(false);
     nextBtn->setEnabled(true);
     importFilePageStack->setCurrentIndex(0);
+    defaultToGoingOn();
 }
 
 void ImportBaseDlg::showNextPage(int index)
@@ -386,6 +388,15 @@ void ImportBaseDlg::showNextPage(int index)
     previousBtn->setEnabled(true);
     nextBtn->setEnabled(false);
     importFilePageStack->setCurrentIndex(index);
+    defaultToGoingOn();
+}
+
+void ImportBaseDlg::defaultToGoingOn()
+{
+    CALL_STACK_SCOPE("ImportBaseDlg::defaultToGoingOn");
+    // Without a default of its own the dialog would take the first button after the focus,
+    // "Cancelar" on the option pages.
+    (finishBtn->isVisibleTo(this) ? finishBtn : nextBtn)->setDefault(true);
 }
 
 QIcon ImportBaseDlg::curveGroupIcon(bool discarded)

@@ -16,6 +16,19 @@
 #include "pdmuUndoCommand.h"
 #include "unit.h"
 
+namespace {
+// The curve group's name: the logical file's name without the blanks that pad its name field
+// before the file number ("LIS1  .001" gives "LIS1.001").
+QString lisRunnerGroupName(const QString &fileName)
+{
+    const int dot = int(fileName.lastIndexOf(QLatin1Char('.')));
+    if (dot < 0)
+        return fileName.trimmed();
+    const QString name = fileName.left(dot).trimmed() + QLatin1Char('.') + fileName.mid(dot + 1).trimmed();
+    return name == QLatin1String(".") ? fileName : name;
+}
+} // namespace
+
 LisImportRunner::LisImportRunner(PdmDataManager *dataManager, const PdmSharedProject &project,
                                  LithologyManager *lithology, const QString &configFolder)
     : m_dataManager(dataManager), m_project(project), m_lithology(lithology),
@@ -98,7 +111,7 @@ void LisImportRunner::importGroup(const LisFile &file, const QString &groupName,
 {
     CALL_STACK_SCOPE("LisImportRunner::importGroup");
     PdmDataManager *dm = m_dataManager;
-    QString name = groupName;
+    QString name = lisRunnerGroupName(groupName);
     while (groupNames->contains(name))
         name = ImportUtils::incrementNameSuffix(name);
     groupNames->insert(name);

@@ -3,6 +3,7 @@
 
 #include "pdmguiExport.h"
 
+#include "pdm.h"
 #include "qtTreeModel.h"
 
 #include <QMap>

@@ -19,10 +19,10 @@ constexpr int FullPrecisionDigits = 14;
 
 PDMSTYLE_EXPORT void setFullPrecision(bool fullPrecision);
 PDMSTYLE_EXPORT bool fullPrecision();
-// 0 for none (the point stays).
+// 0 for none: the interface language's separator, as every number shown to the user.
 PDMSTYLE_EXPORT void setDecimalSeparator(char separator);
 PDMSTYLE_EXPORT char decimalSeparator();
-// The text with every "." replaced by the separator; unchanged when none is set.
+// The text with every "." replaced by the separator (the interface's when none is set).
 PDMSTYLE_EXPORT QString applyDecimalSeparator(const QString &text);
 
 // The text of a value: 14 significant digits with full precision, else fixed with the

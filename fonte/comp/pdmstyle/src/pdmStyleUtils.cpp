@@ -5,6 +5,7 @@
 #include "pdmIndex.h"
 #include "pdmSemantic.h"
 #include "pdmStyleObject.h"
+#include "platformUtils.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ QString PdmStyleUtils::applyDecimalSeparator(const QString &text)
 {
     CALL_STACK_SCOPE("PdmStyleUtils::applyDecimalSeparator");
     if (pdmStyleUtilsSeparator == 0)
+        return shownNumber(text);
+    if (pdmStyleUtilsSeparator == '.')
         return text;
     QString result = text;
     result.replace(QLatin1Char('.'), QLatin1Char(pdmStyleUtilsSeparator));

@@ -27,7 +27,7 @@ public:
 
     // Follows the task manager (null to follow none); the one already followed changes nothing.
     void setTaskManager(PdmvTaskManagerBase *taskManager);
-    PdmvTaskManagerBase *taskManager() const { return m_taskManager; }
+    PdmvTaskManagerBase *taskManager() const;
     PdmvGraphic *host() const { return m_host; }
     QActionGroup *actionGroup() const { return m_group; }
 

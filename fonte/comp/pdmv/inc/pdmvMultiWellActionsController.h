@@ -18,7 +18,7 @@ public:
     ~PdmvMultiWellActionsController() override;
 
     void setDisplay(PdmvMultiWellDisplay *display);
-    PdmvMultiWellDisplay *display() const { return m_display; }
+    PdmvMultiWellDisplay *display() const;
 
 public slots:
     // The save-image tool: a fixed header is taken off while the picture is drawn, so that it

@@ -1,6 +1,7 @@
 #include "pdmvAxisPageCheck.h"
 
 #include "callStack.h"
+#include "platformUtils.h"
 
 #include <QCoreApplication>
 
@@ -30,12 +31,12 @@ bool pdmvCheckAxisPage(const PdmvAxisPage &page, QString *message)
                                                     "Campo \"Limites: Direita / Base\" não preenchido."),
                                   message);
         bool ok = false;
-        const double first = firstText.toDouble(&ok);
+        const double first = readShownNumber(firstText, &ok);
         if (!ok)
             return axisPageRefuse(QT_TRANSLATE_NOOP("PdmvDisplayConfigWgt",
                                                     "Campo \"Limites: Esquerda / Topo\" inválido."),
                                   message);
-        const double last = lastText.toDouble(&ok);
+        const double last = readShownNumber(lastText, &ok);
         if (!ok)
             return axisPageRefuse(QT_TRANSLATE_NOOP("PdmvDisplayConfigWgt",
                                                     "Campo \"Limites: Direita / Base\" inválido."),
@@ -71,7 +72,7 @@ bool pdmvCheckAxisPage(const PdmvAxisPage &page, QString *message)
     }
     if (!page.autoStep && !page.logarithmic) {
         bool ok = false;
-        const double step = page.majorStep.trimmed().toDouble(&ok);
+        const double step = readShownNumber(page.majorStep, &ok);
         if (!ok || !(step > 0.0))
             return axisPageRefuse(QT_TRANSLATE_NOOP("PdmvDisplayConfigWgt",
                                                     "Campo \"Intervalo\" não preenchido."),

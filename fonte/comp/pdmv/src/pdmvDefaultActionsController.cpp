@@ -29,6 +29,11 @@ PdmvDefaultActionsController::~PdmvDefaultActionsController()
     CALL_STACK_SCOPE("PdmvDefaultActionsController::~PdmvDefaultActionsController");
 }
 
+PdmvTaskManagerBase *PdmvDefaultActionsController::taskManager() const
+{
+    return m_taskManager;
+}
+
 void PdmvDefaultActionsController::setTaskManager(PdmvTaskManagerBase *taskManager)
 {
     CALL_STACK_SCOPE("PdmvDefaultActionsController::setTaskManager");

@@ -1,6 +1,7 @@
 #include "pdmvDisplayConfigWgt.h"
 
 #include "callStack.h"
+#include "platformUtils.h"
 #include "pdmvAxisPageCheck.h"
 #include "pdmvFontConfigDlg.h"
 #include "pdmvGraphic.h"
@@ -30,7 +31,7 @@ namespace {
 
 QString configWgtNumber(SgScale *scale, double value)
 {
-    return scale ? QString::fromStdString(scale->formatNumber(value)) : QString::number(value, 'g', 15);
+    return scale ? QString::fromStdString(scale->formatNumber(value)) : shownNumber(QString::number(value, 'g', 15));
 }
 
 int configWgtSubdivisions(SgScale *scale, bool logarithmic)
@@ -590,13 +591,13 @@ void PdmvDisplayConfigWgt::applyAxes()
             r.controller->setAutoMode(r.autoLimits);
             if (r.autoLimits)
                 a->setInv(r.inverted);
-            r.controller->setLimits(r.firstLimit.toDouble(), r.lastLimit.toDouble());
+            r.controller->setLimits(readShownNumber(r.firstLimit, nullptr), readShownNumber(r.lastLimit, nullptr));
             emit axeLimitsChanged(a);
         } else if (!r.autoLimits) {
             double first = 0, last = 0;
             r.controller->limits(&first, &last);
             if (r.firstLimit != configWgtNumber(scale, first) || r.lastLimit != configWgtNumber(scale, last)) {
-                r.controller->setLimits(r.firstLimit.toDouble(), r.lastLimit.toDouble());
+                r.controller->setLimits(readShownNumber(r.firstLimit, nullptr), readShownNumber(r.lastLimit, nullptr));
                 emit axeLimitsChanged(a);
             }
         } else if (r.inverted != a->inv()) {
@@ -613,8 +614,8 @@ void PdmvDisplayConfigWgt::applyAxes()
         }
 
         const auto setStepsFromRecord = [&r, a]() {
-            double major = std::fabs(r.majorStep.toDouble());
-            if (r.firstLimit.toDouble() > r.lastLimit.toDouble())
+            double major = std::fabs(readShownNumber(r.majorStep, nullptr));
+            if (readShownNumber(r.firstLimit, nullptr) > readShownNumber(r.lastLimit, nullptr))
                 major = -major;
             const double minor = r.minorSubdivisions != 0 ? major / (r.minorSubdivisions + 1) : 0.0;
             a->setStep(major, minor);

@@ -21,6 +21,11 @@ PdmvMultiWellActionsController::~PdmvMultiWellActionsController()
     CALL_STACK_SCOPE("PdmvMultiWellActionsController::~PdmvMultiWellActionsController");
 }
 
+PdmvMultiWellDisplay *PdmvMultiWellActionsController::display() const
+{
+    return m_display;
+}
+
 void PdmvMultiWellActionsController::setDisplay(PdmvMultiWellDisplay *display)
 {
     CALL_STACK_SCOPE("PdmvMultiWellActionsController::setDisplay");

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 // The name of the user logged on to the system (at most 256 characters); empty when unknown.
 PLATFORM_EXPORT QString currentUserName();
 // An XDG base folder: the variable's value when it is an absolute path (a relative one is
@@ -22,5 +24,13 @@ PLATFORM_EXPORT QString userDataFolder(const QString &organisation, const QStrin
 // The elements separated by one character; an empty list gives an empty text.
 PLATFORM_EXPORT QString joinStrings(const QStringList &list, QChar separator);
 PLATFORM_EXPORT QString joinNumbers(const QList<int> &list, QChar separator);
+
+// Numbers shown to the user take the decimal separator of the interface language, the default
+// QLocale the application installs at start-up; numbers stored, written or handed to Lua keep the
+// point. The text of a number written with a point, as it is shown:
+PLATFORM_EXPORT QString shownNumber(const QString &pointText);
+PLATFORM_EXPORT void makeShownNumber(std::string &pointText);
+// A shown number typed back: with a point, else in the interface's way (no group separators).
+PLATFORM_EXPORT double readShownNumber(const QString &text, bool *ok);
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QLocale>
 #include <QVarLengthArray>
 #include <QtGlobal>
 
@@ -80,4 +81,46 @@ QString joinNumbers(const QList<int> &list, QChar separator)
         text += QString::number(list.at(i));
     }
     return text;
+}
+
+namespace {
+// The interface's decimal separator when it is one character other than the point, else 0.
+QChar platformShownSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point.at(0) != QLatin1Char('.') ? point.at(0) : QChar();
+}
+} // namespace
+
+QString shownNumber(const QString &pointText)
+{
+    const QChar separator = platformShownSeparator();
+    if (separator.isNull())
+        return pointText;
+    QString text = pointText;
+    return text.replace(QLatin1Char('.'), separator);
+}
+
+void makeShownNumber(std::string &pointText)
+{
+    const QChar separator = platformShownSeparator();
+    if (separator.isNull() || separator.unicode() > 0x7f)
+        return;
+    for (char &c : pointText)
+        if (c == '.')
+            c = char(separator.unicode());
+}
+
+double readShownNumber(const QString &text, bool *ok)
+{
+    bool read = false;
+    double value = QLocale::c().toDouble(text.trimmed(), &read);
+    if (!read) {
+        QLocale shown;
+        shown.setNumberOptions(QLocale::RejectGroupSeparator);
+        value = shown.toDouble(text.trimmed(), &read);
+    }
+    if (ok)
+        *ok = read;
+    return read ? value : 0.0;
 }

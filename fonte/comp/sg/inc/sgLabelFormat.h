@@ -16,6 +16,20 @@ SG_EXPORT void sgAutoFormat(const std::string &templ, double low, double high, d
 // Formats one value with an effective format (any template is accepted and parsed again).
 SG_EXPORT void sgFormatNumber(double value, const std::string &effective, int precision,
                               std::string &out);
+// Numbers take the interface language's decimal separator; while one of these lives (texts handed
+// to Lua) they keep the point.
+class SG_EXPORT SgPointNumbersScope
+{
+public:
+    SgPointNumbersScope();
+    ~SgPointNumbersScope();
+    SgPointNumbersScope(const SgPointNumbersScope &) = delete;
+    SgPointNumbersScope &operator=(const SgPointNumbersScope &) = delete;
+
+private:
+    bool m_old;
+};
+
 // Decimals that give n significant digits of x.
 SG_EXPORT int sgSignificantDecimals(double x, int n);
 // Decimals of the template's width plus those needed to write x exactly.

@@ -1,6 +1,7 @@
 #include "sgLabelFormat.h"
 
 #include "callStack.h"
+#include "platformUtils.h"
 
 #include <algorithm>
 #include <cctype>
@@ -269,6 +270,20 @@ void sgAutoFormat(const std::string &templ, double low, double high, double step
     sgWidenForStep(effective, precision, step);
 }
 
+namespace {
+thread_local bool sgLabelPointNumbers = false;
+}
+
+SgPointNumbersScope::SgPointNumbersScope() : m_old(sgLabelPointNumbers)
+{
+    sgLabelPointNumbers = true;
+}
+
+SgPointNumbersScope::~SgPointNumbersScope()
+{
+    sgLabelPointNumbers = m_old;
+}
+
 void sgFormatNumber(double value, const std::string &effective, int precision, std::string &out)
 {
     CALL_STACK_SCOPE("sgFormatNumber");
@@ -307,8 +322,13 @@ void sgFormatNumber(double value, const std::string &effective, int precision, s
     char buf[200];
     // The format holds one conversion built here from parsed numbers.
     const int n = std::snprintf(buf, sizeof buf, fmt.c_str(), value);
-    if (n > 0)
-        out.append(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
+    if (n > 0) {
+        // Only the number takes the interface's separator, never the template's own text.
+        std::string number(buf, size_t(n) < sizeof buf ? size_t(n) : sizeof buf - 1);
+        if (!sgLabelPointNumbers)
+            makeShownNumber(number);
+        out += number;
+    }
     out += p.after;
 }
 

@@ -1,6 +1,7 @@
 // The helpers only: the macros of the generated binding stay out of this unity batch.
 #define SG_LUA_BIND_NO_MACROS
 #include "sgLuaBind.h"
+#include "sgLabelFormat.h"
 #undef SG_LUA_BIND_NO_MACROS
 
 #include <cmath>
@@ -206,6 +207,8 @@ std::string formatValue(SgScale *self, lua_State *L, double index)
 {
     int i = 0;
     sgLuaCheckMark(L, "formatValue", self, index, &i);
+    // Scripts read the label as Lua writes numbers, with the point.
+    const SgPointNumbersScope point;
     return self->formatValue(i);
 }
 

@@ -1,6 +1,7 @@
 #include "sgPieSeriesLegendItem.h"
 
 #include "callStack.h"
+#include "platformUtils.h"
 #include "sgBrush.h"
 #include "sgItemDataSrc.h"
 #include "sgPainter.h"
@@ -109,8 +110,11 @@ std::string SgPieSeriesLegendItem::formatLabel(const std::string &format, const 
         }
         char buffer[160];
         const int written = std::snprintf(buffer, sizeof buffer, spec.c_str(), value);
-        if (written > 0)
-            out.append(buffer, std::min(size_t(written), sizeof buffer - 1));
+        if (written > 0) {
+            std::string number(buffer, std::min(size_t(written), sizeof buffer - 1));
+            makeShownNumber(number);
+            out += number;
+        }
         converted = true;
         i = j + 1;
     }

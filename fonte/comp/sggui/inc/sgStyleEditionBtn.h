@@ -23,7 +23,7 @@ public:
                       bool automaticColour, const SgPatternTable *patterns, QWidget *parent = nullptr);
     ~SgStyleEditionBtn() override;
 
-    SgStyleEditionDlg *dialog() const { return m_dialog; }
+    SgStyleEditionDlg *dialog() const;
 
 signals:
     void styleChanged();

@@ -25,6 +25,11 @@ SgStyleEditionBtn::~SgStyleEditionBtn()
     CALL_STACK_SCOPE("SgStyleEditionBtn::~SgStyleEditionBtn");
 }
 
+SgStyleEditionDlg *SgStyleEditionBtn::dialog() const
+{
+    return m_dialog;
+}
+
 void SgStyleEditionBtn::updateIcon(SgStyle *sgStyle)
 {
     CALL_STACK_SCOPE("SgStyleEditionBtn::updateIcon");

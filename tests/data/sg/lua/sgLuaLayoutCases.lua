@@ -371,6 +371,15 @@ return {
         s:setAutoStepSizes(2, 5)
         return s:numMajorMarks() <= 100000, type(s:formatValue(0)), s:majorMark(1000) ]],
       results = { true, "string", 1000 } },
+    { name = "labels read by a script keep the point in Portuguese", needs = "portuguese", script = [[
+        local s = SgNumericScale()
+        s:setLimits(0, 2)
+        s:setFormat("%.1f")
+        s:setAutoMode(false)
+        s:setStep(0.5, 0)
+        local marks = s:numMajorMarks()
+        return marks, s:formatValue(1), tonumber(s:formatValue(1)) ]],
+      results = { 5, "0.5", 0.5 } },
     { name = "regular scale", script = [[
         local s = SgRegularScale(4.8)
         s:setLimits(0, 10)
