@@ -107,6 +107,7 @@ private slots:
     void globalsAndFunctions();
     void callFunctions();
     void stackBalance();
+    void stackGuardUnwinds();
 
     void bytecodeRefused();
     void protectedCallsInScripts_data();
@@ -563,6 +564,34 @@ void TstLuaEnv::stackBalance()
     }
     for (int i = 0; i < 1000; ++i)
         QVERIFY(!env.doString(QStringLiteral("error('x')"), QString(), &error));
+    QCOMPARE(env.top(), top);
+}
+
+// Guards put the top back in reverse order of creation, an exception leaving the block too.
+void TstLuaEnv::stackGuardUnwinds()
+{
+    LuaEnv env(0x1);
+    lua_State *L = env.state();
+    const int top = env.top();
+    {
+        LuaStackGuard outer(&env);
+        lua_pushnumber(L, 1);
+        {
+            LuaStackGuard inner(&env);
+            QCOMPARE(inner.savedTop(), top + 1);
+            lua_pushnumber(L, 2);
+            lua_pushnumber(L, 3);
+            lua_pushnumber(L, 4);
+        }
+        QCOMPARE(env.top(), top + 1);
+    }
+    QCOMPARE(env.top(), top);
+    try {
+        LuaStackGuard guard(&env);
+        lua_pushnumber(L, 5);
+        throw std::runtime_error("left by an exception");
+    } catch (const std::runtime_error &) {
+    }
     QCOMPARE(env.top(), top);
 }
 

@@ -2,8 +2,9 @@
 
 #include "callStack.h"
 
-UniqueNameGenerator::UniqueNameGenerator(const QString &suffixPattern, const QSet<QString> &usedNames)
-    : m_suffixPattern(suffixPattern), m_usedNames(usedNames)
+UniqueNameGenerator::UniqueNameGenerator(const QString &suffixPattern, const QSet<QString> &usedNames,
+                                         int firstNumber)
+    : m_suffixPattern(suffixPattern), m_usedNames(usedNames), m_firstNumber(firstNumber)
 {
     CALL_STACK_SCOPE("UniqueNameGenerator::UniqueNameGenerator");
 }
@@ -16,14 +17,38 @@ UniqueNameGenerator::~UniqueNameGenerator()
 QString UniqueNameGenerator::nextName(const QString &base)
 {
     CALL_STACK_SCOPE("UniqueNameGenerator::nextName");
+    return takeName(m_usedNames, m_counters, m_suffixPattern, m_firstNumber, base);
+}
+
+UniqueNameGenerator UniqueNameGenerator::numbered(const QSet<QString> &usedNames)
+{
+    CALL_STACK_SCOPE("UniqueNameGenerator::numbered");
+    return UniqueNameGenerator(QStringLiteral("_%1"), usedNames, 2);
+}
+
+QString UniqueNameGenerator::takeName(QSet<QString> &usedNames, QHash<QString, int> &counters,
+                                      const QString &suffixPattern, int firstNumber, const QString &base)
+{
+    CALL_STACK_SCOPE("UniqueNameGenerator::takeName");
     QString candidate = base;
-    while (m_usedNames.contains(candidate)) {
-        const int number = ++m_counters[base];
-        // Only the suffix is a pattern: a "%1" in the name itself stays as typed.
-        candidate = base + m_suffixPattern.arg(number);
+    if (usedNames.contains(candidate)) {
+        auto counter = counters.find(base);
+        if (counter == counters.end())
+            counter = counters.insert(base, firstNumber - 1);
+        do {
+            // Only the suffix is a pattern: a "%1" in the name itself stays as typed.
+            candidate = base + suffixPattern.arg(++*counter);
+        } while (usedNames.contains(candidate));
     }
-    m_usedNames.insert(candidate);
+    usedNames.insert(candidate);
     return candidate;
+}
+
+QString makeUniqueName(QSet<QString> &usedNames, const QString &base)
+{
+    CALL_STACK_SCOPE("makeUniqueName");
+    QHash<QString, int> counters;
+    return UniqueNameGenerator::takeName(usedNames, counters, QStringLiteral("_%1"), 2, base);
 }
 
 QString nameCounterSuffix()
