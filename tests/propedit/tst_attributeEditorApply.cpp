@@ -116,12 +116,16 @@ QString commandKinds(const PdmuUndoCommand *parent)
     return kinds.join(QLatin1Char(' '));
 }
 
+// A null text leaves the field alone.
 AttributeEditorEdit tstEdit(const QString &name, const QString &value = QString(), const QString &unit = QString())
 {
     AttributeEditorEdit edit;
-    edit.name = name;
-    edit.value = value;
-    edit.unit = unit;
+    if (!name.isNull())
+        edit.name = name;
+    if (!value.isNull())
+        edit.value = value;
+    if (!unit.isNull())
+        edit.unit = unit;
     return edit;
 }
 
@@ -168,7 +172,11 @@ void tstRunScenario(TstScenario scenario, AttributeEditorRows &rows)
         rows.editRows({rows.findRow(QStringLiteral("A"))}, tstEdit(QStringLiteral("B")));
         break;
     case EqualUnitAndValue:
-        rows.editRows({rows.findRow(QStringLiteral("A"))}, tstEdit(QString(), QStringLiteral("alpha"), QString("")));
+    {
+        AttributeEditorEdit edit = tstEdit(QString(), QStringLiteral("alpha"));
+        edit.unit = QString();
+        rows.editRows({rows.findRow(QStringLiteral("A"))}, edit);
+    }
         break;
     case TypedNumberStaysNumber:
         rows.editRows({rows.findRow(QStringLiteral("depth"))}, tstEdit(QString(), QStringLiteral("10.0"),

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 class PdmDataManager;
 class PdmuUndoCommand;
 
@@ -40,13 +42,13 @@ struct PROPEDIT_EXPORT AttributeEditorRow
     bool replicate = false;
 };
 
-// What an edit of rows changes: a null text leaves that field alone.
+// What an edit of rows changes: an absent field is left alone.
 struct PROPEDIT_EXPORT AttributeEditorEdit
 {
-    QString name;
-    QString description;
-    QString value;
-    QString unit;
+    std::optional<QString> name;
+    std::optional<QString> description;
+    std::optional<QString> value;
+    std::optional<QString> unit;
 };
 
 // The rows of the attribute editor over one or several attribute groups, merged by name, and

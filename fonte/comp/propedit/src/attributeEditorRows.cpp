@@ -165,25 +165,25 @@ void AttributeEditorRows::removeRows(const QList<int> &rows)
 bool AttributeEditorRows::editRows(const QList<int> &rows, const AttributeEditorEdit &edit)
 {
     CALL_STACK_SCOPE("AttributeEditorRows::editRows");
-    const bool any = !edit.name.isNull() || !edit.description.isNull() || !edit.value.isNull() || !edit.unit.isNull();
+    const bool any = edit.name || edit.description || edit.value || edit.unit;
     if (!any)
         return false;
     for (int r : rows) {
         if (r < 0 || r >= m_rows.size())
             continue;
         AttributeEditorRow &row = m_rows[r];
-        if (!edit.name.isNull())
-            row.name = edit.name;
-        if (!edit.description.isNull())
-            std::fill(row.descriptions.begin(), row.descriptions.end(), edit.description);
-        if (!edit.value.isNull())
-            std::fill(row.values.begin(), row.values.end(), QVariant(edit.value));
-        if (!edit.unit.isNull())
-            std::fill(row.units.begin(), row.units.end(), edit.unit);
+        if (edit.name)
+            row.name = *edit.name;
+        if (edit.description)
+            std::fill(row.descriptions.begin(), row.descriptions.end(), *edit.description);
+        if (edit.value)
+            std::fill(row.values.begin(), row.values.end(), QVariant(*edit.value));
+        if (edit.unit)
+            std::fill(row.units.begin(), row.units.end(), *edit.unit);
         for (PdmId id : row.ids)
             m_changedIds.insert(id);
     }
-    if (!edit.name.isNull())
+    if (edit.name)
         reindexNames();
     return true;
 }
