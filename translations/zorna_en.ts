@@ -2026,6 +2026,10 @@ Version read: %2
 <context>
     <name>PdmLuaEditorDlg</name>
     <message>
+        <source>memória insuficiente.</source>
+        <translation>not enough memory.</translation>
+    </message>
+    <message>
         <source> Console: </source>
         <translation> Console: </translation>
     </message>
@@ -3519,6 +3523,10 @@ Do you want to make a copy of this project anyway?</translation>
 </context>
 <context>
     <name>ProjectPropertiesDlg</name>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
     <message>
         <source>  Criado por
 </source>
