@@ -35,9 +35,17 @@ QString UniqueNameGenerator::takeName(QSet<QString> &usedNames, QHash<QString, i
         auto counter = counters.find(base);
         if (counter == counters.end())
             counter = counters.insert(base, firstNumber - 1);
+        // Only the suffix is a pattern: a "%1" in the name itself stays as typed. A pattern
+        // without "%1" takes the number at its end, so that the loop always ends.
+        const qsizetype at = suffixPattern.indexOf(QLatin1String("%1"));
+        const QStringView pattern(suffixPattern);
+        const QStringView before = at < 0 ? pattern : pattern.left(at);
+        const QStringView after = at < 0 ? QStringView() : pattern.mid(at + 2);
         do {
-            // Only the suffix is a pattern: a "%1" in the name itself stays as typed.
-            candidate = base + suffixPattern.arg(++*counter);
+            const QString number = QString::number(++*counter);
+            candidate.clear();
+            candidate.reserve(base.size() + before.size() + number.size() + after.size());
+            candidate.append(base).append(before).append(number).append(after);
         } while (usedNames.contains(candidate));
     }
     usedNames.insert(candidate);

@@ -68,7 +68,7 @@ public:
     const QList<PdmSharedAttributeGroup> &groups() const { return m_groups; }
     const QSet<QString> &reservedNames() const { return m_reservedNames; }
     const QMap<PdmId, QString> &groupLabels() const { return m_groupLabels; }
-    const QMap<PdmId, PdmId> &groupOfAttribute() const { return m_groupOfAttribute; }
+    const QHash<PdmId, PdmId> &groupOfAttribute() const { return m_groupOfAttribute; }
     const QSet<PdmId> &removedIds() const { return m_removedIds; }
     const QSet<PdmId> &changedIds() const { return m_changedIds; }
     PdmDataManager *dataManager() const { return m_dataManager; }
@@ -102,6 +102,8 @@ public:
     // The value as apply stores it: a typed text on an attribute that holds a number (or whose
     // semantic is numeric) becomes that number, a date the same way; other values stay.
     static QVariant storedValue(const QVariant &typed, const PdmSharedAttribute &attribute);
+    // The value is held as a number (of any width).
+    static bool isNumber(const QVariant &value);
 
     // Creates the removals, changes and additions as children of parent, group by group.
     void apply(PdmuUndoCommand *parent) const;
@@ -119,7 +121,7 @@ private:
     QSet<PdmId> m_removedIds;
     QSet<PdmId> m_changedIds;
     QMap<PdmId, QString> m_groupLabels;
-    QMap<PdmId, PdmId> m_groupOfAttribute;
+    QHash<PdmId, PdmId> m_groupOfAttribute;
 };
 
 #endif

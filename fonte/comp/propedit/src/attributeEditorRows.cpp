@@ -24,21 +24,6 @@ QString semanticTagOf(const PdmSharedAttribute &attribute)
     return semantic ? semantic->tag() : QString();
 }
 
-bool isNumberType(int typeId)
-{
-    switch (typeId) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isDateType(int typeId)
 {
     return typeId == QMetaType::QDateTime || typeId == QMetaType::QDate;
@@ -63,24 +48,28 @@ AttributeEditorRows::AttributeEditorRows(PdmDataManager *dataManager, const QLis
     if (!m_enabled)
         return;
     const bool useLabels = labels.size() == m_groups.size();
+    m_rows.reserve(m_groups.first()->attributeCount());
+    m_rowOfName.reserve(m_groups.first()->attributeCount());
     for (int i = 0; i < m_groups.size(); ++i) {
         const PdmSharedAttributeGroup &group = m_groups.at(i);
         m_groupLabels.insert(group->id(), useLabels ? labels.at(i) : group->name());
         for (const PdmSharedAttribute &attribute : group->attributes()) {
             if (!attribute || m_reservedNames.contains(attribute->name()))
                 continue;
-            m_groupOfAttribute.insert(attribute->id(), group->id());
-            const int existing = findRow(attribute->name());
+            const PdmId id = attribute->id();
+            m_groupOfAttribute.insert(id, group->id());
+            const QString name = attribute->name();
+            const int existing = findRow(name);
             if (existing < 0) {
-                addRow(attribute->name(), attribute->description(), attribute->value(), attribute->unit().symbol(),
-                       semanticTagOf(attribute), attribute->id());
+                addRow(name, attribute->description(), attribute->value(), attribute->unit().symbol(),
+                       semanticTagOf(attribute), id);
                 continue;
             }
             AttributeEditorRow &row = m_rows[existing];
             // An attribute without identity neither merges nor takes others in.
-            if (attribute->id().isNull() || row.ids.isEmpty())
+            if (id.isNull() || row.ids.isEmpty())
                 continue;
-            row.ids.append(attribute->id());
+            row.ids.append(id);
             row.descriptions.append(attribute->description());
             row.values.append(attribute->value());
             row.units.append(attribute->unit().symbol());
@@ -220,15 +209,34 @@ QStringList AttributeEditorRows::columnTexts(int row, int column) const
 
 bool AttributeEditorRows::hasDifferentValues(int row, int column) const
 {
-    CALL_STACK_SCOPE("AttributeEditorRows::hasDifferentValues");
     if (column <= AttributeNameColumn || column >= AttributeColumnCount || row < 0 || row >= m_rows.size())
         return false;
-    const QStringList texts = columnTexts(row, column);
-    for (const QString &text : texts) {
-        if (text != texts.first())
-            return true;
+    const AttributeEditorRow &r = m_rows.at(row);
+    auto anyDiffers = [](const QStringList &texts) {
+        for (const QString &text : texts) {
+            if (text != texts.first())
+                return true;
+        }
+        return false;
+    };
+    switch (column) {
+    case AttributeValueColumn:
+        // Equal values of one type give one text; others are compared as texts (1 and "1").
+        for (const QVariant &value : r.values) {
+            const QVariant &first = r.values.first();
+            if (value.typeId() == first.typeId() && value == first)
+                continue;
+            if (value.toString() != first.toString())
+                return true;
+        }
+        return false;
+    case AttributeUnitColumn:
+        return anyDiffers(r.units);
+    case AttributeSemanticColumn:
+        return anyDiffers(r.semanticTags);
+    default:
+        return anyDiffers(r.descriptions);
     }
-    return false;
 }
 
 int AttributeEditorRows::firstDifferentColumn(int row) const
@@ -265,7 +273,7 @@ QVariant AttributeEditorRows::storedValue(const QVariant &typed, const PdmShared
     const int stored = attribute->value().typeId();
     const PdmSharedSemantic semantic = attribute->semantic();
     const int semanticType = semantic ? semantic->dataType() : int(PdmSemantic::Undefined);
-    if (isNumberType(stored) || semanticType == PdmSemantic::Number) {
+    if (isNumber(attribute->value()) || semanticType == PdmSemantic::Number) {
         bool ok = false;
         const double number = QLocale::c().toDouble(text, &ok);
         if (ok)
@@ -276,6 +284,21 @@ QVariant AttributeEditorRows::storedValue(const QVariant &typed, const PdmShared
             return QVariant(date);
     }
     return typed;
+}
+
+bool AttributeEditorRows::isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void AttributeEditorRows::apply(PdmuUndoCommand *parent) const

@@ -73,6 +73,7 @@ private:
     void buildForm();
     void showRow(int row);
     void paintRow(int row);
+    void paintItems(int row, QTableWidgetItem *const *items, QTableWidgetItem *header);
     QList<int> selectedRows() const;
     void setSelectedReplication(bool replicate);
     bool defineRowReplication(bool replicate, int row);

@@ -265,44 +265,43 @@ void AttributeEditorWidget::buildForm()
     layout->addLayout(buttons);
 }
 
+// A row built from groups keeps the stored values until an edit puts texts in; then the
+// attribute itself tells.
 bool AttributeEditorWidget::storedAsNumber(int row) const
 {
     const AttributeEditorRow &r = m_rows.row(row);
+    if (!r.values.isEmpty() && AttributeEditorRows::isNumber(r.values.first()))
+        return true;
     PdmDataManager *dm = m_rows.dataManager();
-    if (!r.ids.isEmpty() && dm) {
-        const PdmSharedAttribute attribute = dm->typedObject<PdmAttribute>(r.ids.first());
-        if (attribute) {
-            const int type = attribute->value().typeId();
-            return type == QMetaType::Double || type == QMetaType::Float || type == QMetaType::Int
-                   || type == QMetaType::LongLong || type == QMetaType::UInt || type == QMetaType::ULongLong;
-        }
-    }
-    const int type = r.values.isEmpty() ? QMetaType::UnknownType : r.values.first().typeId();
-    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong;
+    if (r.ids.isEmpty() || !dm)
+        return false;
+    const PdmSharedAttribute attribute = dm->typedObject<PdmAttribute>(r.ids.first());
+    return attribute && AttributeEditorRows::isNumber(attribute->value());
 }
 
 // Makes or refreshes the cells of a row from its data: first elements, or the different-values
-// text; the type icon and the replicate mark in the vertical header.
+// text; the type icon and the replicate mark in the vertical header. New items are filled before
+// they join the table, so that each costs the table one insertion.
 void AttributeEditorWidget::showRow(int row)
 {
     const AttributeEditorRow &r = m_rows.row(row);
     PdmDataManager *dm = m_rows.dataManager();
     PdmSemanticManager *semantics = dm ? dm->semanticManager() : nullptr;
-    auto cell = [this, row](int column) {
-        QTableWidgetItem *item = m_table->item(row, column);
-        if (!item) {
-            item = new QTableWidgetItem;
-            m_table->setItem(row, column, item);
-        }
-        return item;
-    };
-    cell(AttributeNameColumn)->setText(r.name);
+    QTableWidgetItem *items[AttributeColumnCount];
+    bool fresh[AttributeColumnCount];
+    for (int column = 0; column < AttributeColumnCount; ++column) {
+        items[column] = m_table->item(row, column);
+        fresh[column] = !items[column];
+        if (fresh[column])
+            items[column] = new QTableWidgetItem;
+    }
+    items[AttributeNameColumn]->setText(r.name);
     const PdmSharedSemantic firstSemantic =
         semantics && !r.semanticTags.isEmpty() && !r.semanticTags.first().isEmpty()
             ? semantics->semanticByTag(r.semanticTags.first())
             : PdmSharedSemantic();
     for (int column : {AttributeDescriptionColumn, AttributeValueColumn, AttributeUnitColumn, AttributeSemanticColumn}) {
-        QTableWidgetItem *item = cell(column);
+        QTableWidgetItem *item = items[column];
         if (m_rows.hasDifferentValues(row, column)) {
             item->setText(PdmuDifferentValuesText());
             item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -337,37 +336,52 @@ void AttributeEditorWidget::showRow(int row)
         only = semantic;
     }
     QTableWidgetItem *header = m_table->verticalHeaderItem(row);
-    if (!header) {
+    const bool freshHeader = !header;
+    if (freshHeader)
         header = new QTableWidgetItem;
-        m_table->setVerticalHeaderItem(row, header);
-    }
-    header->setText(QString());
-    header->setIcon(QIcon());
+    QString headerText;
+    QIcon headerIcon;
     if (!types.isEmpty()) {
         const QString path = typeIconPath(*types.cbegin(), types.size() > 1);
         if (path.isEmpty())
-            header->setText(QStringLiteral("    "));
+            headerText = QStringLiteral("    ");
         else
-            header->setIcon(cachedIcon(path));
+            headerIcon = cachedIcon(path);
     }
-    cell(AttributeSemanticColumn)
-        ->setData(Qt::DecorationRole, distinct.size() == 1 && only ? semanticIcon(m_semanticIconFolder, only) : QIcon());
-    paintRow(row);
+    header->setText(headerText);
+    header->setIcon(headerIcon);
+    const QIcon decoration = distinct.size() == 1 && only ? semanticIcon(m_semanticIconFolder, only) : QIcon();
+    if (!decoration.isNull() || !fresh[AttributeSemanticColumn])
+        items[AttributeSemanticColumn]->setData(Qt::DecorationRole, decoration);
+    paintItems(row, items, header);
+    if (freshHeader)
+        m_table->setVerticalHeaderItem(row, header);
+    for (int column = 0; column < AttributeColumnCount; ++column) {
+        if (fresh[column])
+            m_table->setItem(row, column, items[column]);
+    }
 }
 
-void AttributeEditorWidget::paintRow(int row)
+void AttributeEditorWidget::paintItems(int row, QTableWidgetItem *const *items, QTableWidgetItem *header)
 {
     const AttributeEditorRow &r = m_rows.row(row);
-    QTableWidgetItem *header = m_table->verticalHeaderItem(row);
     if (header)
         header->setData(Qt::UserRole, r.replicate);
     if (!m_rows.isPartial(row))
         return;
     const QBrush brush(r.replicate ? QColor(255, 255, 255) : attributePartialRowColor());
     for (int column = 0; column < AttributeColumnCount; ++column) {
-        if (QTableWidgetItem *item = m_table->item(row, column))
-            item->setBackground(brush);
+        if (items[column])
+            items[column]->setBackground(brush);
     }
+}
+
+void AttributeEditorWidget::paintRow(int row)
+{
+    QTableWidgetItem *items[AttributeColumnCount];
+    for (int column = 0; column < AttributeColumnCount; ++column)
+        items[column] = m_table->item(row, column);
+    paintItems(row, items, m_table->verticalHeaderItem(row));
 }
 
 void AttributeEditorWidget::apply()
