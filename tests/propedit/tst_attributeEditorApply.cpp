@@ -213,6 +213,7 @@ private slots:
     void mergeOfGroups();
     void disabledWithANullGroup();
     void newRowsGetDistinctIds();
+    void clashingNameMovedAside();
 };
 
 void TstAttributeEditorApply::initTestCase()
@@ -390,6 +391,21 @@ void TstAttributeEditorApply::newRowsGetDistinctIds()
     for (const PdmSharedAttributeGroup &group : m.groups)
         again.insert(group->attribute(QStringLiteral("Bacia"))->id());
     QCOMPARE(again, ids);
+}
+
+// A from B while the group still holds B: B first takes the name made unique from its own.
+void TstAttributeEditorApply::clashingNameMovedAside()
+{
+    TstApplyModel m;
+    const PdmSharedAttribute b = m.groups.at(0)->attribute(QStringLiteral("B"));
+    AttributeEditorRows rows(m.dm.get(), m.groups.mid(0, 1), QStringList(), QSet<QString>());
+    rows.editRows({rows.findRow(QStringLiteral("B"))}, tstEdit(QStringLiteral("C")));
+    rows.editRows({rows.findRow(QStringLiteral("A"))}, tstEdit(QStringLiteral("B")));
+    QStringList names;
+    connect(b.data(), &PdmAttribute::nameChanged, this, [&names, b](const QString &) { names.append(b->name()); });
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("x"));
+    rows.apply(parent.get());
+    QCOMPARE(names, (QStringList{"B_2", "C"}));
 }
 
 QTEST_MAIN(TstAttributeEditorApply)
