@@ -381,6 +381,10 @@ Are you sure you want to run Zorna in safe mode?</translation>
 <context>
     <name>LuaEnv</name>
     <message>
+        <source>Memória insuficiente para o ambiente Lua.</source>
+        <translation>Not enough memory for the Lua environment.</translation>
+    </message>
+    <message>
         <source>Ambiente Lua fechado.</source>
         <translation>Lua environment closed.</translation>
     </message>
@@ -2025,10 +2029,6 @@ Version read: %2
 </context>
 <context>
     <name>PdmLuaEditorDlg</name>
-    <message>
-        <source>memória insuficiente.</source>
-        <translation>not enough memory.</translation>
-    </message>
     <message>
         <source> Console: </source>
         <translation> Console: </translation>

@@ -310,7 +310,7 @@ void PdmLuaEditorDlg::execScript()
     // through the event loop.
     LuaEnv env;
     if (!env.newState(0x13f)) {
-        writeConsole(tr("Erro preparando ambiente Lua:\n%1\n").arg(tr("memória insuficiente.")), Qt::darkRed);
+        writeConsole(tr("Erro preparando ambiente Lua:\n%1\n").arg(LuaEnv::outOfMemoryText()), Qt::darkRed);
         QApplication::restoreOverrideCursor();
         return;
     }
