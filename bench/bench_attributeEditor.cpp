@@ -64,32 +64,41 @@ int main(int argc, char **argv)
         return 1;
     }
     const int rounds = 5;
-    {
+    // One part by name ("editor", "apply", "dialog", "names"), e.g. under callgrind; all without.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    auto runs = [&only](const char *part) { return only.isEmpty() || only == QLatin1String(part); };
+    if (runs("editor")) {
         PdmDataManager dm;
         const QList<PdmSharedAttributeGroup> groups = makeGroups(dm);
-        const qint64 editor = benchBestOf(rounds, [&]() {
-            AttributeEditorWidget widget(&dm, nullptr, QString(), nullptr, groups, QStringList(), QSet<QString>());
-        });
-        const qint64 plain = benchBestOf(rounds, [&]() {
-            QTableWidget table(0, 5);
-            table.setRowCount(kAttributes);
-            for (int r = 0; r < kAttributes; ++r) {
-                table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("attr%1").arg(r, 5, 10, QLatin1Char('0'))));
-                table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("(valores diferentes)")));
-                table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("m")));
-                table.setItem(r, 3, new QTableWidgetItem(QString()));
-                table.setItem(r, 4, new QTableWidgetItem(QStringLiteral("descrição %1").arg(r)));
-                table.setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
-            }
-        });
-        const qint64 rowsOnly = benchBestOf(rounds, [&]() {
-            AttributeEditorRows rows(&dm, groups, QStringList(), QSet<QString>());
-        });
-        std::printf("editor over %d groups x %d attributes: %.1f ms (of which the merged rows %.1f ms); plain table of "
-                    "the same cells: %.1f ms; ratio %.2f\n",
-                    kGroups, kAttributes, ms(editor), ms(rowsOnly), ms(plain), double(editor) / double(plain));
+        // The measure and its floors alternate, so that a loaded moment weighs on all of them.
+        BenchBestTimes editor;
+        BenchBestTimes plain;
+        BenchBestTimes rowsOnly;
+        for (int round = 0; round < rounds; ++round) {
+            editor.take([&]() {
+                AttributeEditorWidget widget(&dm, nullptr, QString(), nullptr, groups, QStringList(), QSet<QString>());
+            });
+            plain.take([&]() {
+                QTableWidget table(0, 5);
+                table.setRowCount(kAttributes);
+                for (int r = 0; r < kAttributes; ++r) {
+                    table.setItem(r, 0, new QTableWidgetItem(QStringLiteral("attr%1").arg(r, 5, 10, QLatin1Char('0'))));
+                    table.setItem(r, 1, new QTableWidgetItem(QStringLiteral("(valores diferentes)")));
+                    table.setItem(r, 2, new QTableWidgetItem(QStringLiteral("m")));
+                    table.setItem(r, 3, new QTableWidgetItem(QString()));
+                    table.setItem(r, 4, new QTableWidgetItem(QStringLiteral("descrição %1").arg(r)));
+                    table.setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+                }
+            });
+            rowsOnly.take([&]() { AttributeEditorRows rows(&dm, groups, QStringList(), QSet<QString>()); });
+        }
+        std::printf("editor over %d groups x %d attributes: %.1f ms wall / %.1f ms cpu (of which the merged rows "
+                    "%.1f / %.1f ms); plain table of the same cells: %.1f / %.1f ms; ratio %.2f wall, %.2f cpu\n",
+                    kGroups, kAttributes, ms(editor.wallNs), ms(editor.cpuNs), ms(rowsOnly.wallNs), ms(rowsOnly.cpuNs),
+                    ms(plain.wallNs), ms(plain.cpuNs), double(editor.wallNs) / double(plain.wallNs),
+                    double(editor.cpuNs) / double(plain.cpuNs));
     }
-    {
+    if (runs("apply")) {
         qint64 applyNs = -1;
         qint64 undoNs = -1;
         qint64 redoNs = -1;
@@ -128,7 +137,7 @@ int main(int argc, char **argv)
         std::printf("%d unit edits applied and pushed (%d commands): %.1f ms; undo %.1f ms; redo %.1f ms\n", kAttributes,
                     commands, ms(applyNs), ms(undoNs), ms(redoNs));
     }
-    {
+    if (runs("dialog")) {
         PdmfmAppFolders folders;
         Project project(&folders, nullptr);
         PdmSharedProject root = project.dataManager()->createShared(new PdmProject);
@@ -149,24 +158,30 @@ int main(int argc, char **argv)
         });
         std::printf("project properties over %d global attributes opened: %.1f ms\n", kAttributes, ms(open));
     }
-    {
+    if (runs("names")) {
         const int names = 10000;
         QStringList precomputed;
         precomputed.append(QStringLiteral("GR"));
         for (int i = 2; i <= names; ++i)
             precomputed.append(QStringLiteral("GR_%1").arg(i));
-        const qint64 unique = benchBestOf(rounds, [&]() {
-            UniqueNameGenerator generator = UniqueNameGenerator::numbered(QSet<QString>());
-            for (int i = 0; i < names; ++i)
-                generator.nextName(QStringLiteral("GR"));
-        });
-        const qint64 inserts = benchBestOf(rounds, [&]() {
-            QSet<QString> set;
-            for (const QString &name : precomputed)
-                set.insert(name);
-        });
-        std::printf("unique names for %d like names: %.2f ms; %d set inserts of precomputed names: %.2f ms; ratio %.2f\n",
-                    names, ms(unique), names, ms(inserts), double(unique) / double(inserts));
+        BenchBestTimes unique;
+        BenchBestTimes inserts;
+        for (int round = 0; round < 3 * rounds; ++round) {
+            unique.take([&]() {
+                UniqueNameGenerator generator = UniqueNameGenerator::numbered(QSet<QString>());
+                for (int i = 0; i < names; ++i)
+                    generator.nextName(QStringLiteral("GR"));
+            });
+            inserts.take([&]() {
+                QSet<QString> set;
+                for (const QString &name : precomputed)
+                    set.insert(name);
+            });
+        }
+        std::printf("unique names for %d like names: %.2f ms wall / %.2f ms cpu; %d set inserts of precomputed names: "
+                    "%.2f / %.2f ms; ratio %.2f wall, %.2f cpu\n",
+                    names, ms(unique.wallNs), ms(unique.cpuNs), names, ms(inserts.wallNs), ms(inserts.cpuNs),
+                    double(unique.wallNs) / double(inserts.wallNs), double(unique.cpuNs) / double(inserts.cpuNs));
     }
     return 0;
 }

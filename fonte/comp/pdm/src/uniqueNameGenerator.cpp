@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 
+#include <charconv>
+
 UniqueNameGenerator::UniqueNameGenerator(const QString &suffixPattern, const QSet<QString> &usedNames,
                                          int firstNumber)
     : m_suffixPattern(suffixPattern), m_usedNames(usedNames), m_firstNumber(firstNumber)
@@ -30,25 +32,33 @@ QString UniqueNameGenerator::takeName(QSet<QString> &usedNames, QHash<QString, i
                                       const QString &suffixPattern, int firstNumber, const QString &base)
 {
     CALL_STACK_SCOPE("UniqueNameGenerator::takeName");
-    QString candidate = base;
-    if (usedNames.contains(candidate)) {
-        auto counter = counters.find(base);
-        if (counter == counters.end())
-            counter = counters.insert(base, firstNumber - 1);
-        // Only the suffix is a pattern: a "%1" in the name itself stays as typed. A pattern
-        // without "%1" takes the number at its end, so that the loop always ends.
-        const qsizetype at = suffixPattern.indexOf(QLatin1String("%1"));
-        const QStringView pattern(suffixPattern);
-        const QStringView before = at < 0 ? pattern : pattern.left(at);
-        const QStringView after = at < 0 ? QStringView() : pattern.mid(at + 2);
-        do {
-            const QString number = QString::number(++*counter);
-            candidate.clear();
-            candidate.reserve(base.size() + before.size() + number.size() + after.size());
-            candidate.append(base).append(before).append(number).append(after);
-        } while (usedNames.contains(candidate));
-    }
-    usedNames.insert(candidate);
+    // One hash lookup per candidate: the set grows exactly when the candidate was free.
+    qsizetype used = usedNames.size();
+    usedNames.insert(base);
+    if (usedNames.size() != used)
+        return base;
+    auto counter = counters.find(base);
+    if (counter == counters.end())
+        counter = counters.insert(base, firstNumber - 1);
+    // Only the suffix is a pattern: a "%1" in the name itself stays as typed. A pattern
+    // without "%1" takes the number at its end, so that the loop always ends.
+    const qsizetype at = suffixPattern.indexOf(QLatin1String("%1"));
+    const QStringView pattern(suffixPattern);
+    const QStringView before = at < 0 ? pattern : pattern.left(at);
+    const QStringView after = at < 0 ? QStringView() : pattern.mid(at + 2);
+    char digits[16];
+    QString candidate;
+    candidate.reserve(base.size() + before.size() + qsizetype(sizeof digits) + after.size());
+    candidate.append(base).append(before);
+    const qsizetype stem = candidate.size();
+    do {
+        // The number is written into the candidate's own buffer: no text made per number.
+        const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, ++*counter);
+        candidate.resize(stem);
+        candidate.append(QLatin1StringView(digits, written.ptr - digits)).append(after);
+        used = usedNames.size();
+        usedNames.insert(candidate);
+    } while (usedNames.size() == used);
     return candidate;
 }
 

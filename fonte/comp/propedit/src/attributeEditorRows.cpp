@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,6 +51,10 @@ AttributeEditorRows::AttributeEditorRows(PdmDataManager *dataManager, const QLis
     const bool useLabels = labels.size() == m_groups.size();
     m_rows.reserve(m_groups.first()->attributeCount());
     m_rowOfName.reserve(m_groups.first()->attributeCount());
+    qsizetype attributes = 0;
+    for (const PdmSharedAttributeGroup &group : m_groups)
+        attributes += group->attributeCount();
+    m_groupOfAttribute.reserve(attributes);
     for (int i = 0; i < m_groups.size(); ++i) {
         const PdmSharedAttributeGroup &group = m_groups.at(i);
         m_groupLabels.insert(group->id(), useLabels ? labels.at(i) : group->name());
@@ -111,6 +116,13 @@ bool AttributeEditorRows::addRow(const QString &name, const QString &description
         return false;
     AttributeEditorRow row;
     row.name = name;
+    // Room for one element per edited group: merging the others in allocates nothing more.
+    const qsizetype capacity = std::max<qsizetype>(1, m_groups.size());
+    row.ids.reserve(capacity);
+    row.values.reserve(capacity);
+    row.units.reserve(capacity);
+    row.semanticTags.reserve(capacity);
+    row.descriptions.reserve(capacity);
     if (!id.isNull())
         row.ids.append(id);
     row.values.append(value);
@@ -118,7 +130,7 @@ bool AttributeEditorRows::addRow(const QString &name, const QString &description
     row.semanticTags.append(semanticTag);
     row.descriptions.append(description);
     row.replicate = id.isNull();
-    m_rows.append(row);
+    m_rows.append(std::move(row));
     if (!name.isEmpty())
         m_rowOfName.insert(name, int(m_rows.size()) - 1);
     return true;
@@ -224,8 +236,14 @@ bool AttributeEditorRows::hasDifferentValues(int row, int column) const
         // Equal values of one type give one text; others are compared as texts (1 and "1").
         for (const QVariant &value : r.values) {
             const QVariant &first = r.values.first();
-            if (value.typeId() == first.typeId() && value == first)
-                continue;
+            if (value.typeId() == first.typeId()) {
+                if (value == first)
+                    continue;
+                // Two unequal doubles (NaN aside) never print alike: no texts needed.
+                if (value.typeId() == QMetaType::Double && !std::isnan(value.toDouble())
+                    && !std::isnan(first.toDouble()))
+                    return true;
+            }
             if (value.toString() != first.toString())
                 return true;
         }

@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemModel>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QImageReader>
 #include <QLabel>
 #include <QLocale>
@@ -146,9 +148,19 @@ AttributeEditorWidget::AttributeEditorWidget(PdmDataManager *dataManager, PdmfmA
         return;
     }
     m_table->setUpdatesEnabled(false);
-    m_table->setRowCount(m_rows.rowCount());
-    for (int r = 0; r < m_rows.rowCount(); ++r)
-        showRow(r);
+    const int rowCount = m_rows.rowCount();
+    m_table->setRowCount(rowCount);
+    QAbstractItemModel *model = m_table->model();
+    {
+        // The views hear of the whole fill once, not of every cell and header on its own.
+        const QSignalBlocker blocker(model);
+        for (int r = 0; r < rowCount; ++r)
+            showRow(r);
+    }
+    if (rowCount > 0) {
+        emit model->headerDataChanged(Qt::Vertical, 0, rowCount - 1);
+        emit model->dataChanged(model->index(0, 0), model->index(rowCount - 1, AttributeColumnCount - 1));
+    }
     m_table->setUpdatesEnabled(true);
     if (m_rows.groupCount() < 2) {
         for (QAbstractButton *button : {m_replicateBtn, m_dontReplicateBtn, m_showValuesBtn})
@@ -325,14 +337,25 @@ void AttributeEditorWidget::showRow(int row)
     }
 
     // Type icon from the distinct semantics of the row (a tag that does not resolve counts as none).
-    QSet<PdmSemantic *> distinct;
-    QSet<int> types;
+    // A row has a few tags (one per group): compared in place, no sets made per row.
+    bool anySemantic = false;
+    bool severalSemantics = false;
+    bool severalTypes = false;
+    int firstType = 0;
     PdmSharedSemantic only;
-    for (const QString &tag : r.semanticTags) {
+    for (qsizetype i = 0; i < r.semanticTags.size(); ++i) {
+        const QString &tag = r.semanticTags.at(i);
         const PdmSharedSemantic semantic =
             semantics && !tag.isEmpty() ? semantics->semanticByTag(tag) : PdmSharedSemantic();
-        distinct.insert(semantic.data());
-        types.insert(semantic ? semantic->dataType() : 0);
+        const int type = semantic ? semantic->dataType() : 0;
+        if (!anySemantic) {
+            firstType = type;
+            only = semantic;
+            anySemantic = true;
+            continue;
+        }
+        severalTypes = severalTypes || type != firstType;
+        severalSemantics = severalSemantics || semantic.data() != only.data();
         only = semantic;
     }
     QTableWidgetItem *header = m_table->verticalHeaderItem(row);
@@ -341,8 +364,8 @@ void AttributeEditorWidget::showRow(int row)
         header = new QTableWidgetItem;
     QString headerText;
     QIcon headerIcon;
-    if (!types.isEmpty()) {
-        const QString path = typeIconPath(*types.cbegin(), types.size() > 1);
+    if (anySemantic) {
+        const QString path = typeIconPath(firstType, severalTypes);
         if (path.isEmpty())
             headerText = QStringLiteral("    ");
         else
@@ -350,7 +373,7 @@ void AttributeEditorWidget::showRow(int row)
     }
     header->setText(headerText);
     header->setIcon(headerIcon);
-    const QIcon decoration = distinct.size() == 1 && only ? semanticIcon(m_semanticIconFolder, only) : QIcon();
+    const QIcon decoration = anySemantic && !severalSemantics && only ? semanticIcon(m_semanticIconFolder, only) : QIcon();
     if (!decoration.isNull() || !fresh[AttributeSemanticColumn])
         items[AttributeSemanticColumn]->setData(Qt::DecorationRole, decoration);
     paintItems(row, items, header);
