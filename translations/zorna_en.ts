@@ -381,6 +381,10 @@ Are you sure you want to run Zorna in safe mode?</translation>
 <context>
     <name>LuaEnv</name>
     <message>
+        <source>Memória insuficiente para o ambiente Lua.</source>
+        <translation>Not enough memory for the Lua environment.</translation>
+    </message>
+    <message>
         <source>Ambiente Lua fechado.</source>
         <translation>Lua environment closed.</translation>
     </message>
@@ -3523,6 +3527,10 @@ Do you want to make a copy of this project anyway?</translation>
 </context>
 <context>
     <name>ProjectPropertiesDlg</name>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
     <message>
         <source>  Criado por
 </source>

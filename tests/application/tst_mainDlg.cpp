@@ -1,6 +1,12 @@
 #include "mainDlg.h"
 #include "saveAsOptionsDlg.h"
 
+#include "attributeDlg.h"
+#include "attributeEditorWidget.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "projectPropertiesDlg.h"
+
 #include "applicationBody.h"
 #include "commandLineOptions.h"
 #include "displayOrg.h"
@@ -51,6 +57,11 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QRadioButton>
 
 #include <memory>
@@ -67,6 +78,7 @@ private slots:
     void init();
     void formAndMenus();
     void savedViewEndToEnd();
+    void projectAttributesRoundTrip();
     void actionsFollowProject();
     void newProjectThroughDialog();
     void cancelledNewProject();
@@ -245,6 +257,108 @@ void TestMainDlg::savedViewEndToEnd()
     QCOMPARE(files, QStringList({"state1_1.png", "state1_2.png", "state1_3.png"}));
     window->form().projectSaveAct->trigger();
     QCOMPARE(QDir(thumbnails).entryList(QDir::Files), QStringList(QStringLiteral("state1_3.png")));
+    QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+    window->form().projectCloseAct->trigger();
+}
+
+// "Projeto > Propriedades...": the "Atributos" tab adds "Bacia" = "Santos" and renames
+// "Campo" in one undo step; undo and redo keep the identities, and so do save and reopen.
+void TestMainDlg::projectAttributesRoundTrip()
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Atributos.zrn");
+    PdmId campoId;
+    PdmId baciaId;
+    {
+        ModalAnswerer answerer;
+        std::unique_ptr<MainDlg> window(makeWindow());
+        QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Atributos"), answerer));
+        Project *project = m_projectManager->project();
+        QString error;
+        QVERIFY(project->checkAttributeGroup(error));
+        const PdmSharedAttributeGroup globals = project->pdmProject()->attributeGroup().data();
+        QVERIFY(globals);
+        const PdmSharedAttribute campo = project->dataManager()->createShared(
+            new PdmAttribute(QStringLiteral("Campo"), QStringLiteral("Búzios"), Unit()));
+        QVERIFY(globals->addAttribute(campo));
+        campoId = campo->id();
+        window->form().projectSaveAct->trigger();
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        const int steps = stack->count();
+
+        int attributeDialogs = 0;
+        int propertiesSeen = 0;
+        QStringList tabs;
+        answerer.dialogHandler = [&](QDialog *dialog) {
+            if (auto *attribute = qobject_cast<AttributeDlg *>(dialog)) {
+                auto *name = attribute->findChild<QLineEdit *>(QStringLiteral("nameLed"));
+                if (attributeDialogs++ == 0) {
+                    name->setText(QStringLiteral("Bacia"));
+                    attribute->findChild<QLineEdit *>(QStringLiteral("valueLed"))->setText(QStringLiteral("Santos"));
+                } else {
+                    name->setText(QStringLiteral("Área"));
+                }
+                attribute->okRequested();
+                return;
+            }
+            auto *properties = qobject_cast<ProjectPropertiesDlg *>(dialog);
+            if (!properties) {
+                dialog->reject();
+                return;
+            }
+            if (propertiesSeen++)
+                return;
+            auto *tab = properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"));
+            for (int i = 0; i < tab->count(); ++i)
+                tabs << tab->tabText(i);
+            // Outside the answerer's poll, so that it answers the attribute dialogs these open.
+            QTimer::singleShot(0, properties, [properties]() {
+                AttributeEditorWidget *page = properties->attributeEditor();
+                page->addAttribute();
+                page->table()->selectRow(page->rows().findRow(QStringLiteral("Campo")));
+                page->updateAttributes();
+                properties->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+            });
+        };
+        window->form().projectPropertiesAct->trigger();
+        QCOMPARE(tabs.value(0), QStringLiteral("Gerais"));
+        QCOMPARE(tabs.value(1), QStringLiteral("Atributos"));
+        QCOMPARE(tabs.value(2), QStringLiteral("Armazenamento"));
+        QCOMPARE(attributeDialogs, 2);
+        QCOMPARE(stack->count(), steps + 1);
+        QCOMPARE(stack->undoText(), QStringLiteral("- Alteração de propriedades do projeto"));
+        QCOMPARE(globals->attributeNames(), (QStringList{"Bacia", "Área"}));
+        const PdmSharedAttribute bacia = globals->attribute(QStringLiteral("Bacia"));
+        QCOMPARE(bacia->value(), QVariant(QStringLiteral("Santos")));
+        baciaId = bacia->id();
+        QCOMPARE(globals->attribute(QStringLiteral("Área"))->id(), campoId);
+
+        stack->undo();
+        QCOMPARE(globals->attributeNames(), QStringList{"Campo"});
+        QCOMPARE(globals->attribute(QStringLiteral("Campo"))->id(), campoId);
+        stack->redo();
+        QCOMPARE(globals->attributeNames(), (QStringList{"Bacia", "Área"}));
+        QCOMPARE(globals->attribute(QStringLiteral("Bacia"))->id(), baciaId);
+        QCOMPARE(globals->attribute(QStringLiteral("Área"))->id(), campoId);
+
+        window->form().projectSaveAct->trigger();
+        window->form().projectCloseAct->trigger();
+        QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
+    }
+    ModalAnswerer answerer;
+    std::unique_ptr<MainDlg> window(new MainDlg(m_projectManager, m_folders, file, true, false, false));
+    window->show();
+    Project *project = m_projectManager->project();
+    QVERIFY(project);
+    QString error;
+    QVERIFY(project->checkAttributeGroup(error));
+    const PdmSharedAttributeGroup globals = project->pdmProject()->attributeGroup().data();
+    QVERIFY(globals);
+    QCOMPARE(globals->attributeNames(), (QStringList{"Bacia", "Área"}));
+    QCOMPARE(globals->attribute(QStringLiteral("Bacia"))->id(), baciaId);
+    QCOMPARE(globals->attribute(QStringLiteral("Bacia"))->value().toString(), QStringLiteral("Santos"));
+    QCOMPARE(globals->attribute(QStringLiteral("Área"))->id(), campoId);
+    QCOMPARE(globals->attribute(QStringLiteral("Área"))->value().toString(), QStringLiteral("Búzios"));
     QVERIFY2(answerer.titles.isEmpty(), qPrintable(answerer.texts.join('|')));
     window->form().projectCloseAct->trigger();
 }

@@ -24,6 +24,7 @@
 #include "project.h"
 #include "projectPassword.h"
 #include "projectPropertiesDlg.h"
+#include "commandUpdProjectProperties.h"
 
 class TstProjectProperties : public QObject
 {
@@ -33,6 +34,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void commandsApplyWhenPushed_data();
+    void commandsApplyWhenPushed();
     void changeIsOneUndoableCommand_data();
     void changeIsOneUndoableCommand();
     void okWithoutChangePushesNothing_data();
@@ -140,6 +143,84 @@ QStringList TstProjectProperties::modelOf(Project *project)
     for (QString &line : lines)
         line.remove(mark);
     return lines;
+}
+
+// Each project command reads the old value when built and changes nothing then; the push
+// applies the new value; undo puts back the value read when built, even after a later change.
+void TstProjectProperties::commandsApplyWhenPushed_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("name and description") << 0;
+    QTest::newRow("creation author") << 1;
+    QTest::newRow("change author") << 2;
+    QTest::newRow("protection") << 3;
+    QTest::newRow("projection") << 4;
+    QTest::newRow("hemisphere") << 5;
+}
+
+void TstProjectProperties::commandsApplyWhenPushed()
+{
+    QFETCH(int, kind);
+    using namespace CommandUpdProjectProperties;
+    auto project = makeProject(true);
+    Project *p = project.get();
+    const QDateTime created = p->creationDate();
+    auto state = [p]() {
+        const PdmSharedProject root = p->pdmProject();
+        return QStringList{p->name(), p->description(), p->creationAuthor(), p->changeAuthor(),
+                           QString::fromLatin1(p->accessibility().toHex()), QString::number(p->readOnlyWithoutPassword()),
+                           root->projection(), QString::number(root->defaultHemisphere())};
+    };
+    const QStringList before = state();
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Alteração de propriedades do projeto"));
+    switch (kind) {
+    case 0:
+        new SetGlobalParameters(p, QStringLiteral("Outra"), QStringLiteral("Nova"), parent);
+        break;
+    case 1:
+        new SetCreationAuthor(p, QStringLiteral("Outro"), parent);
+        break;
+    case 2:
+        new SetChangeAuthor(p, QStringLiteral("Revisor"), parent);
+        break;
+    case 3:
+        new SetSecurity(p, QByteArray("\x01\x02"), true, parent);
+        break;
+    case 4:
+        new SetProjection(p, QStringLiteral("GEOGCS[\"WGS 84\"]"), parent);
+        break;
+    default:
+        new SetDefaultHemisphere(p, false, parent);
+        break;
+    }
+    QCOMPARE(state(), before);
+    PdmuUndoManager::instance()->pushCommand(parent);
+    const QStringList after = state();
+    QVERIFY(after != before);
+    QCOMPARE(after.size(), before.size());
+    int changed = 0;
+    for (int i = 0; i < after.size(); ++i)
+        changed += after.at(i) != before.at(i);
+    QCOMPARE(changed, kind == 0 || kind == 3 ? 2 : 1);
+    // Another change of the same property in between: undo restores the value read when built.
+    switch (kind) {
+    case 0:
+        p->setGlobalParameters(QStringLiteral("Terceira"), QString());
+        break;
+    case 2:
+        p->setChangeParameters(QStringLiteral("Alguém"), p->changeDate());
+        break;
+    case 5:
+        p->pdmProject()->setDefaultHemisphere(true);
+        break;
+    default:
+        break;
+    }
+    stack()->undo();
+    QCOMPARE(state(), before);
+    QCOMPARE(p->creationDate(), created);
+    stack()->redo();
+    QCOMPARE(state(), after);
 }
 
 void TstProjectProperties::changeIsOneUndoableCommand_data()

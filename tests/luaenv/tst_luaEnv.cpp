@@ -7,6 +7,9 @@
 #include <QTimer>
 
 #include "luaEnv.h"
+#include "luaSandbox.h"
+
+#include <new>
 
 namespace {
 
@@ -71,6 +74,37 @@ int upvalueReader(lua_State *L)
     return 1;
 }
 
+lua_State *noState(lua_Alloc, void *)
+{
+    return nullptr;
+}
+
+// A state whose allocations pass through the environment's allocator until refused.
+lua_Alloc forwardedAllocator = nullptr;
+bool refuseGrowth = false;
+void *refusingAllocate(void *ud, void *ptr, size_t osize, size_t nsize)
+{
+    if (refuseGrowth && nsize > osize)
+        return nullptr;
+    return forwardedAllocator(ud, ptr, osize, nsize);
+}
+lua_State *refusingState(lua_Alloc allocator, void *userData)
+{
+    forwardedAllocator = allocator;
+    return lua_newstate(refusingAllocate, userData);
+}
+
+// Puts lua_newstate back whatever way a test ends.
+struct StateFactoryScope
+{
+    explicit StateFactoryScope(LuaEnv::StateFactory factory) { LuaEnv::setStateFactory(factory); }
+    ~StateFactoryScope()
+    {
+        LuaEnv::setStateFactory(nullptr);
+        refuseGrowth = false;
+    }
+};
+
 } // namespace
 
 class TstLuaEnv : public QObject
@@ -81,6 +115,10 @@ private slots:
     void libraryMasks_data();
     void libraryMasks();
     void twoStepCreation();
+    void stateCreationFails_data();
+    void stateCreationFails();
+    void runOutOfMemoryReported_data();
+    void runOutOfMemoryReported();
 
     void doStringErrors_data();
     void doStringErrors();
@@ -107,6 +145,7 @@ private slots:
     void globalsAndFunctions();
     void callFunctions();
     void stackBalance();
+    void stackGuardUnwinds();
 
     void bytecodeRefused();
     void protectedCallsInScripts_data();
@@ -566,6 +605,34 @@ void TstLuaEnv::stackBalance()
     QCOMPARE(env.top(), top);
 }
 
+// Guards put the top back in reverse order of creation, an exception leaving the block too.
+void TstLuaEnv::stackGuardUnwinds()
+{
+    LuaEnv env(0x1);
+    lua_State *L = env.state();
+    const int top = env.top();
+    {
+        LuaStackGuard outer(&env);
+        lua_pushnumber(L, 1);
+        {
+            LuaStackGuard inner(&env);
+            QCOMPARE(inner.savedTop(), top + 1);
+            lua_pushnumber(L, 2);
+            lua_pushnumber(L, 3);
+            lua_pushnumber(L, 4);
+        }
+        QCOMPARE(env.top(), top + 1);
+    }
+    QCOMPARE(env.top(), top);
+    try {
+        LuaStackGuard guard(&env);
+        lua_pushnumber(L, 5);
+        throw std::runtime_error("left by an exception");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(env.top(), top);
+}
+
 void TstLuaEnv::bytecodeRefused()
 {
     LuaEnv full(4095);
@@ -728,6 +795,85 @@ void TstLuaEnv::eventProcessing()
     QVERIFY(env.doString(loop, QString(), &error));
     QVERIFY(fired > 1);
     timer.stop();
+}
+
+void TstLuaEnv::stateCreationFails_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("libraries");
+    QTest::newRow("plain, base") << 0 << int(LuaEnv::LibBase);
+    QTest::newRow("plain, every library") << 0 << int(LuaEnv::LibAll);
+    QTest::newRow("sandbox mode 0") << 1 << 0;
+    QTest::newRow("sandbox mode 1") << 1 << 1;
+    QTest::newRow("content profile") << 2 << int(LuaSandboxProfile::Content);
+    QTest::newRow("template profile") << 2 << int(LuaSandboxProfile::Template);
+}
+
+// newState reports a state it cannot create; the constructor with libraries throws.
+void TstLuaEnv::stateCreationFails()
+{
+    QFETCH(int, kind);
+    QFETCH(int, libraries);
+    StateFactoryScope scope(noState);
+    SandboxedLuaEnv env;
+    bool made = true;
+    try {
+        made = kind == 0   ? env.LuaEnv::newState(libraries)
+               : kind == 1 ? env.newState(libraries)
+                           : env.newState(LuaSandboxProfile(libraries));
+    } catch (...) {
+        QFAIL("newState threw");
+    }
+    QVERIFY(!made);
+    QVERIFY(!env.isOpen());
+    QVERIFY(!env.state());
+    bool thrown = false;
+    try {
+        if (kind == 2)
+            SandboxedLuaEnv failing{LuaSandboxProfile(libraries)};
+        else
+            SandboxedLuaEnv failing(libraries);
+    } catch (const std::bad_alloc &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    // Once the factory is back, the same object makes a state.
+    LuaEnv::setStateFactory(nullptr);
+    QVERIFY(env.LuaEnv::newState(LuaEnv::LibBase));
+    QVERIFY(env.isOpen());
+}
+
+void TstLuaEnv::runOutOfMemoryReported_data()
+{
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("loading a chunk") << true;
+    QTest::newRow("running a function") << false;
+}
+
+// Memory that the system allocator refuses ends the load or the run with the program's text,
+// not Lua's English.
+void TstLuaEnv::runOutOfMemoryReported()
+{
+    QFETCH(bool, whileLoading);
+    StateFactoryScope scope(refusingState);
+    LuaEnv env;
+    QVERIFY(env.newState(LuaEnv::LibBase | LuaEnv::LibString));
+    const QString grow = QStringLiteral("local t = {} for i = 1, 100000 do t[i] = string.rep('x', i) end");
+    QString error;
+    if (whileLoading) {
+        refuseGrowth = true;
+        QVERIFY(!env.doString(grow, QStringLiteral("test"), &error));
+    } else {
+        QVERIFY(env.doString(QStringLiteral("function grow() ") + grow + QStringLiteral(" end"),
+                             QStringLiteral("test"), &error));
+        refuseGrowth = true;
+        QVERIFY(!env.callFunction0(QStringLiteral("grow"), 0, &error));
+    }
+    refuseGrowth = false;
+    QCOMPARE(error, LuaEnv::outOfMemoryText());
+    QVERIFY(!LuaEnv::outOfMemoryText().isEmpty());
+    // The state still runs once memory is there again.
+    QCOMPARE(evaluate(env, QStringLiteral("return 1 + 1")).toInt(), 2);
 }
 
 void TstLuaEnv::closedEnvironment()

@@ -752,25 +752,47 @@ void tst_PdmVector::isAlmostEqualTable_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
+    QTest::addColumn<double>("relative");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("same") << 1.5 << 1.5 << true;
-    QTest::newRow("absolute tolerance") << 0.0 << 9e-13 << true;
-    QTest::newRow("just outside absolute") << 0.0 << 2e-12 << false;
-    QTest::newRow("relative tolerance") << 1000000.0 << 999999.999 << true;
-    QTest::newRow("outside relative") << 1000000.0 << 999999.98 << false;
-    QTest::newRow("signs") << -1.0 << 1.0 << false;
-    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::numeric_limits<double>::infinity() << true;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << std::numeric_limits<double>::quiet_NaN() << false;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double defaultRelative = 1e-8;
+    QTest::newRow("same") << 1.5 << 1.5 << defaultRelative << true;
+    QTest::newRow("absolute tolerance") << 0.0 << 9e-13 << defaultRelative << true;
+    QTest::newRow("0 and 1e-13") << 0.0 << 1e-13 << defaultRelative << true;
+    QTest::newRow("0 and 1e-12: not below the absolute tolerance") << 0.0 << 1e-12 << defaultRelative << false;
+    QTest::newRow("just outside absolute") << 0.0 << 2e-12 << defaultRelative << false;
+    QTest::newRow("relative tolerance") << 1000000.0 << 999999.999 << defaultRelative << true;
+    QTest::newRow("outside relative") << 1000000.0 << 999999.98 << defaultRelative << false;
+    QTest::newRow("1e9 and 1e9+1") << 1e9 << 1e9 + 1 << defaultRelative << true;
+    QTest::newRow("1 and 1.00000002") << 1.0 << 1.00000002 << defaultRelative << false;
+    QTest::newRow("null value -999") << -999.0 << -999.0000000001 << defaultRelative << true;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << std::numeric_limits<double>::max()
+                                    << defaultRelative << true;
+    QTest::newRow("signs") << -1.0 << 1.0 << defaultRelative << false;
+    QTest::newRow("infinity") << inf << inf << defaultRelative << true;
+    QTest::newRow("infinities of both signs") << inf << -inf << defaultRelative << false;
+    QTest::newRow("infinity and a number") << inf << 5.0 << defaultRelative << false;
+    QTest::newRow("NaN") << nan << nan << defaultRelative << false;
+    QTest::newRow("NaN and 1") << nan << 1.0 << defaultRelative << false;
+    QTest::newRow("coarse relative tolerance") << 100.0 << 100.9 << 0.01 << true;
+    QTest::newRow("outside coarse relative tolerance") << 100.0 << 102.0 << 0.01 << false;
 }
 
 void tst_PdmVector::isAlmostEqualTable()
 {
     QFETCH(double, a);
     QFETCH(double, b);
+    QFETCH(double, relative);
     QFETCH(bool, equal);
-    QCOMPARE(isAlmostEqual(a, b), equal);
-    QCOMPARE(isAlmostEqual(b, a), equal);
+    QCOMPARE(isAlmostEqual(a, b, relative), equal);
+    QCOMPARE(isAlmostEqual(b, a, relative), equal);
+    QCOMPARE(isNotAlmostEqual(a, b, relative), !equal);
+    if (relative == 1e-8) {
+        QCOMPARE(isAlmostEqual(a, b), equal);
+        QCOMPARE(isNotAlmostEqual(b, a), !equal);
+    }
 }
 
 void tst_PdmVector::isSorted_data()

@@ -20,6 +20,8 @@ private slots:
     void trimmedSymbol_data();
     void trimmedSymbol();
     void equality();
+    void equalityTable_data();
+    void equalityTable();
     void plainSymbol_data();
     void plainSymbol();
     void conversions_data();
@@ -145,6 +147,32 @@ void TestUnit::equality()
     QCOMPARE(copy.symbol(), ft.symbol());
     QCOMPARE(copy.category(), ft.category());
     QVERIFY(copy.isKnown());
+}
+
+void TestUnit::equalityTable_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("two names of one unit") << "m" << "meter" << true;
+    QTest::newRow("blanks around a symbol") << " m " << "m" << true;
+    QTest::newRow("unknown units written alike") << "xyz" << "xyz" << true;
+    QTest::newRow("unknown units differ in case") << "xyz" << "XYZ" << false;
+    QTest::newRow("two empty units") << "" << "" << true;
+    QTest::newRow("known and unknown") << "m" << "xyz" << false;
+    QTest::newRow("two known units") << "m" << "ft" << false;
+}
+
+void TestUnit::equalityTable()
+{
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(bool, equal);
+    const Unit a(left, false);
+    const Unit b(right, false);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QCOMPARE(a != b, !equal);
 }
 
 void TestUnit::plainSymbol_data()

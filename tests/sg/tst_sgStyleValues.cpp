@@ -39,6 +39,7 @@ class TstSgStyleValues : public QObject
 private slots:
     void namedColors();
     void defaults();
+    void brushFromFillStyle();
     void setterRule_data();
     void setterRule();
     void sameValueChangesNothing();
@@ -216,6 +217,32 @@ void TstSgStyleValues::ignoreChanges()
     style.brush()->setAlpha(3);
     style.font()->setSize(3);
     QVERIFY(!style.hasChanges());
+}
+
+// A brush from a fill style and a colour: that colour in front, black behind, transparent,
+// opaque, no pattern; it counts as changed with no change bits. Ignoring changes keeps the
+// changed flag but records no bit.
+void TstSgStyleValues::brushFromFillStyle()
+{
+    SgBrush brush(FS_NOFILL, SgColor::red);
+    QCOMPARE(brush.fgColor(), SgColor::red);
+    QCOMPARE(brush.bgColor(), SgColor::black);
+    QVERIFY(brush.transparent());
+    QCOMPARE(brush.fillStyle(), int(FS_NOFILL));
+    QCOMPARE(int(brush.alpha()), 255);
+    QVERIFY(!brush.pattern());
+    QVERIFY(!brush.ownsPattern());
+    QVERIFY(brush.patternTag().empty());
+    QVERIFY(brush.modified());
+    QCOMPARE(brush.changeBits(), 0u);
+
+    brush.setIgnoreChanges(true);
+    brush.setAlpha(10);
+    QCOMPARE(brush.changeBits(), 0u);
+    QVERIFY(brush.modified());
+    brush.setIgnoreChanges(false);
+    brush.setAlpha(20);
+    QCOMPARE(brush.changeBits(), unsigned(SgBrush::AlphaBit));
 }
 
 void TstSgStyleValues::widthUnitAlone()

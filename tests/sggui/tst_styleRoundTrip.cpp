@@ -45,6 +45,7 @@ private slots:
     void okAfterChangeWritesIt();
     void markDialogKeepsExactSize();
     void buttonShowsReadStyle();
+    void buttonStyleLuaTextRoundTrip();
 };
 
 void TestStyleRoundTrip::unreadable_data()
@@ -257,6 +258,17 @@ void TestStyleRoundTrip::buttonShowsReadStyle()
     button.click();
     QCOMPARE(spy.count(), 1);
     QVERIFY(button.dialog()->unchanged());
+}
+
+// The button's Lua text is the dialog's, and reading it back gives the edited style.
+void TestStyleRoundTrip::buttonStyleLuaTextRoundTrip()
+{
+    SgStyleEditionBtn button(dashedRedHatched(), true, true, false, false, false, nullptr, nullptr);
+    const QString text = button.styleLuaText();
+    QCOMPARE(text, sgStyleToLua(button.dialog()->editor()->style(), 255));
+    std::unique_ptr<SgStyle> read(sgStyleFromLua(text));
+    QVERIFY(read);
+    QVERIFY(read->equals(*button.dialog()->editor()->style()));
 }
 
 QTEST_MAIN(TestStyleRoundTrip)

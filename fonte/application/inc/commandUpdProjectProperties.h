@@ -12,9 +12,10 @@
 
 class Project;
 
-// The changes of the project properties dialog, each a child of the dialog's one command. Like
-// every model command each applies its change when built; undo puts the old values back, and
-// a root attribute that was absent before is absent again.
+// The changes of the project properties dialog, each a child of the dialog's one command. Each
+// reads the old values when built and changes nothing then; every redo (the push's first one
+// included) applies the new values; undo puts the old values back, and a root attribute that
+// was absent before is absent again.
 namespace CommandUpdProjectProperties {
 
 class ZORNAAPP_EXPORT SetGlobalParameters : public PdmuUndoCommand

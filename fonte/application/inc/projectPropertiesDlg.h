@@ -10,6 +10,7 @@
 
 #include "ui_projectPropertiesDlg.h"
 
+class AttributeEditorWidget;
 class PdmuUndoCommand;
 class Project;
 class ProjectFileViewer;
@@ -27,7 +28,7 @@ struct ZORNAAPP_EXPORT ProjectStorageInfo
 };
 
 // "Propriedades": reads and changes the open project's identification, default hemisphere,
-// projection and password protection, shows its storage and its files. Every change confirmed
+// projection, password protection and global attributes, shows its storage and its files. Every change confirmed
 // with "Ok" is a child of one undoable command; nothing is pushed when nothing changed.
 class ZORNAAPP_EXPORT ProjectPropertiesDlg : public QDialog, protected Ui::ProjectPropertiesDlg
 {
@@ -42,6 +43,8 @@ public:
     bool loadProjectData();
 
     static QString protectionText(const QByteArray &digest, bool readOnlyWithoutPassword);
+    // The "Atributos" page; null until the data are loaded.
+    AttributeEditorWidget *attributeEditor() const { return m_attributeEditor; }
 
 private slots:
     void okRequested();
@@ -58,6 +61,7 @@ private:
     SecurityDefinerDlg *m_protectionDlg;
     QButtonGroup *m_hemisphereGroup;
     ProjectFileViewer *m_fileViewer = nullptr;
+    AttributeEditorWidget *m_attributeEditor = nullptr;
     QByteArray m_pendingDigest;
     bool m_pendingReadOnly = false;
 };

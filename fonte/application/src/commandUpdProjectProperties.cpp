@@ -53,7 +53,6 @@ SetGlobalParameters::SetGlobalParameters(Project *project, const QString &name,
     CALL_STACK_SCOPE("SetGlobalParameters::SetGlobalParameters");
     m_oldName = m_project->name();
     m_oldDescription = m_project->description();
-    m_project->setGlobalParameters(m_newName, m_newDescription);
 }
 
 SetGlobalParameters::~SetGlobalParameters()
@@ -70,8 +69,8 @@ void SetGlobalParameters::undo()
 void SetGlobalParameters::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetGlobalParameters::doRedo");
-    if (!firstTime)
-        m_project->setGlobalParameters(m_newName, m_newDescription);
+    Q_UNUSED(firstTime);
+    m_project->setGlobalParameters(m_newName, m_newDescription);
 }
 
 SetCreationAuthor::SetCreationAuthor(Project *project, const QString &author, PdmuUndoCommand *parent)
@@ -79,7 +78,6 @@ SetCreationAuthor::SetCreationAuthor(Project *project, const QString &author, Pd
 {
     CALL_STACK_SCOPE("SetCreationAuthor::SetCreationAuthor");
     m_oldAuthor = m_project->creationAuthor();
-    commandUpdSetCreationAuthor(m_project, m_newAuthor);
 }
 
 SetCreationAuthor::~SetCreationAuthor()
@@ -96,8 +94,8 @@ void SetCreationAuthor::undo()
 void SetCreationAuthor::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetCreationAuthor::doRedo");
-    if (!firstTime)
-        commandUpdSetCreationAuthor(m_project, m_newAuthor);
+    Q_UNUSED(firstTime);
+    commandUpdSetCreationAuthor(m_project, m_newAuthor);
 }
 
 SetChangeAuthor::SetChangeAuthor(Project *project, const QString &author, PdmuUndoCommand *parent)
@@ -105,7 +103,6 @@ SetChangeAuthor::SetChangeAuthor(Project *project, const QString &author, PdmuUn
 {
     CALL_STACK_SCOPE("SetChangeAuthor::SetChangeAuthor");
     m_oldAuthor = m_project->changeAuthor();
-    m_project->setChangeParameters(m_newAuthor, m_project->changeDate());
 }
 
 SetChangeAuthor::~SetChangeAuthor()
@@ -122,8 +119,8 @@ void SetChangeAuthor::undo()
 void SetChangeAuthor::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetChangeAuthor::doRedo");
-    if (!firstTime)
-        m_project->setChangeParameters(m_newAuthor, m_project->changeDate());
+    Q_UNUSED(firstTime);
+    m_project->setChangeParameters(m_newAuthor, m_project->changeDate());
 }
 
 SetSecurity::SetSecurity(Project *project, const QByteArray &digest, bool readOnlyWithoutPassword,
@@ -134,7 +131,6 @@ SetSecurity::SetSecurity(Project *project, const QByteArray &digest, bool readOn
     CALL_STACK_SCOPE("SetSecurity::SetSecurity");
     m_oldDigest = commandUpdReadRoot(m_project, accessibilityKey());
     m_oldReadOnly = commandUpdReadRoot(m_project, readOnlyKey());
-    doRedo(false);
 }
 
 SetSecurity::~SetSecurity()
@@ -152,8 +148,7 @@ void SetSecurity::undo()
 void SetSecurity::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetSecurity::doRedo");
-    if (firstTime)
-        return;
+    Q_UNUSED(firstTime);
     m_project->setAccessibility(m_newDigest);
     m_project->setReadOnlyWithoutPassword(m_newReadOnly);
 }
@@ -163,7 +158,6 @@ SetProjection::SetProjection(Project *project, const QString &wkt, PdmuUndoComma
 {
     CALL_STACK_SCOPE("SetProjection::SetProjection");
     m_old = commandUpdReadRoot(m_project, PdmProjectProjectionKey());
-    doRedo(false);
 }
 
 SetProjection::~SetProjection()
@@ -186,7 +180,8 @@ void SetProjection::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetProjection::doRedo");
     const PdmSharedProject root = m_project->pdmProject();
-    if (firstTime || !root)
+    Q_UNUSED(firstTime);
+    if (!root)
         return;
     root->setProjection(m_newWkt);
     if (!root->hasObjectAttribute(PdmProjectProjectionKey()))
@@ -198,7 +193,6 @@ SetDefaultHemisphere::SetDefaultHemisphere(Project *project, bool north, PdmuUnd
 {
     CALL_STACK_SCOPE("SetDefaultHemisphere::SetDefaultHemisphere");
     m_old = commandUpdReadRoot(m_project, PdmProjectDefaultHemisphereKey());
-    doRedo(false);
 }
 
 SetDefaultHemisphere::~SetDefaultHemisphere()
@@ -216,7 +210,8 @@ void SetDefaultHemisphere::doRedo(bool firstTime)
 {
     CALL_STACK_SCOPE("SetDefaultHemisphere::doRedo");
     const PdmSharedProject root = m_project->pdmProject();
-    if (!firstTime && root)
+    Q_UNUSED(firstTime);
+    if (root)
         root->setDefaultHemisphere(m_newNorth);
 }
 

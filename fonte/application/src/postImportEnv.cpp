@@ -80,7 +80,7 @@ bool PostImportEnv::runPostImportScript(const QString &scriptFile, PdmuUndoComma
                                    QStringLiteral("POSTIMPORTENV_RUNPOSTIMPORTSCRIPT"), record);
         return ok;
     } catch (const std::bad_alloc &) {
-        *error = QStringLiteral("not enough memory");
+        *error = LuaEnv::outOfMemoryText();
         return false;
     }
 }

@@ -314,7 +314,7 @@ bool ProjectDAO::fillUpdateScriptList(bool model, const QString &fromVersion, QS
         }
         return true;
     } catch (const std::bad_alloc &) {
-        *error = tr("Erro carregando configurações de atualização:\n%1").arg(QStringLiteral("not enough memory"));
+        *error = tr("Erro carregando configurações de atualização:\n%1").arg(LuaEnv::outOfMemoryText());
         return false;
     }
 }
@@ -379,7 +379,7 @@ bool ProjectDAO::updateProjectModel(QMap<QString, QString> *map, PdmSharedProjec
                 return false;
             }
         } catch (const std::bad_alloc &) {
-            *error = tr("Erro executando script %1:\n%2").arg(script, QStringLiteral("not enough memory"));
+            *error = tr("Erro executando script %1:\n%2").arg(script, LuaEnv::outOfMemoryText());
             return false;
         }
     }

@@ -179,7 +179,7 @@ bool ProjectManager::loadProjectFile(const QString &file, QMap<QString, QString>
             return true;
         });
     } catch (const std::bad_alloc &) {
-        message = tr("Erro carregando arquivo de projeto:\n%1").arg(QStringLiteral("not enough memory"));
+        message = tr("Erro carregando arquivo de projeto:\n%1").arg(LuaEnv::outOfMemoryText());
         return false;
     }
     return true;

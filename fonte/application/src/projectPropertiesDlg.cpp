@@ -1,5 +1,6 @@
 #include "projectPropertiesDlg.h"
 
+#include "attributeEditorWidget.h"
 #include "callStack.h"
 #include "commandUpdProjectProperties.h"
 #include "pdmProject.h"
@@ -95,6 +96,13 @@ bool ProjectPropertiesDlg::loadProjectData()
     connect(projectInfoBtn, &QToolButton::clicked, this, &ProjectPropertiesDlg::projectInfoRequested);
     connect(projectProtectBtn, &QToolButton::clicked, this, &ProjectPropertiesDlg::redefineProtection);
 
+    // The project's global attributes, as tab 1 between "Gerais" and "Armazenamento".
+    const PdmSharedAttributeGroup globals = root ? root->attributeGroup().data() : PdmSharedAttributeGroup();
+    m_attributeEditor = new AttributeEditorWidget(m_project->dataManager(), folders, m_storage.dataDir, m_changeCommand,
+                                                  {globals}, {m_project->name()}, QSet<QString>(), propertiesTab);
+    m_attributeEditor->setObjectName(QStringLiteral("attributesPage"));
+    propertiesTab->insertTab(1, m_attributeEditor, tr("Atributos"));
+
     if (m_project->fileManager())
         m_fileViewer = new ProjectFileViewer(m_project->fileManager(), m_project->dataManager(), m_storage.dataDir,
                                              fileTable, filterBtn, filterLbl, copyLinkedBtn, adjustLinksBtn, this);
@@ -158,6 +166,7 @@ void ProjectPropertiesDlg::okRequested()
         new SetProjection(m_project, wkt, m_changeCommand);
     if (root && northRdb->isChecked() != root->defaultHemisphere())
         new SetDefaultHemisphere(m_project, northRdb->isChecked(), m_changeCommand);
+    m_attributeEditor->apply();
 
     if (m_changeCommand->childCount() > 0) {
         m_ownsChangeCommand = false;

@@ -65,7 +65,7 @@ bool UserConfig::setupConfiguration(PdmfmAppFolders *appFolders, bool clear, QSt
         }
         luaVariantToRef(parameters).forEachPair(&UserConfig::applyDefault);
     } catch (const std::bad_alloc &) {
-        message = tr("Erro carregando arquivo de configuração:\n%1").arg(QStringLiteral("not enough memory"));
+        message = tr("Erro carregando arquivo de configuração:\n%1").arg(LuaEnv::outOfMemoryText());
         return false;
     }
     return true;

@@ -120,7 +120,12 @@ bool DisplayOrgRegistry::loadTemplateText(const QByteArray &text, const QString 
     DisplayOrgLiteral typeList;
     DisplayOrgLiteral templateList;
     {
-        SandboxedLuaEnv env(LuaSandboxProfile::Template);
+        SandboxedLuaEnv env;
+        if (!env.newState(LuaSandboxProfile::Template)) {
+            if (error)
+                *error = LuaEnv::outOfMemoryText();
+            return false;
+        }
         env.setGlobalFunction("TemplateListSize", displayOrgRegistryTemplateListSize, this);
         QString luaError;
         if (!env.doBuffer(text, QString(), chunkName, &luaError)) {

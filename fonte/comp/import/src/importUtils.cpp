@@ -310,7 +310,11 @@ QSet<QString> getTypicalWellAttrSet(const QString &configFolder, bool reload)
     const QString pattern =
         QCoreApplication::translate("ImportUtils", "Erro carregando arquivo de configuração usado na importação de atributos:\n\n%1");
     // Configuration that may come with a copied folder: content sandbox, budget and memory cap.
-    SandboxedLuaEnv env(LuaSandboxProfile::Content);
+    SandboxedLuaEnv env;
+    if (!env.newState(LuaSandboxProfile::Content)) {
+        importWarn(title, pattern.arg(LuaEnv::outOfMemoryText()));
+        return set;
+    }
     env.setInstructionLimit(SandboxedLuaEnv::kFileInstructionLimit);
     env.setMemoryLimit(SandboxedLuaEnv::kFileMemoryLimit);
     QString error;

@@ -59,7 +59,11 @@ public:
     // asks millions of them must end in about a second.
     static constexpr int kSpanCallCost = 1000;
 
-    // Throws std::bad_alloc when no state can be created.
+    // Makes the Lua state of newState (lua_newstate unless replaced).
+    typedef lua_State *(*StateFactory)(lua_Alloc allocator, void *userData);
+
+    // Throws std::bad_alloc when no state can be created: callers that report errors use the
+    // default constructor and newState instead.
     explicit LuaEnv(int libraries);
     // No state yet: call newState.
     LuaEnv();
@@ -67,7 +71,12 @@ public:
     LuaEnv(const LuaEnv &) = delete;
     LuaEnv &operator=(const LuaEnv &) = delete;
 
+    // False, with no state, when the state cannot be created; never throws.
     bool newState(int libraries);
+    // The program's text for a state that cannot be created or a run out of memory.
+    static QString outOfMemoryText();
+    // Replaces the maker of new states (tests make creation fail); null restores lua_newstate.
+    static void setStateFactory(StateFactory factory);
     void openLibs(unsigned libraries);
     void openTrFunctions();
     void close();

@@ -42,6 +42,8 @@ public:
     static constexpr qint64 kStyleInstructionLimit = 1000000;
     static constexpr size_t kStyleMemoryLimit = size_t(64) * 1024 * 1024;
 
+    // No state yet: call newState (false when the state cannot be created).
+    SandboxedLuaEnv() = default;
     // Throws std::bad_alloc when no state can be created.
     explicit SandboxedLuaEnv(int mode);
     explicit SandboxedLuaEnv(LuaSandboxProfile profile);

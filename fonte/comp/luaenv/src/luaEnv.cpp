@@ -33,6 +33,9 @@ const LuaEnvLibrary luaEnvLibraries[] = {
     {LuaEnv::LibPackage, luaopen_package, LUA_LOADLIBNAME},
 };
 
+// Maker of new states; null: lua_newstate.
+LuaEnv::StateFactory luaEnvStateFactory = nullptr;
+
 // Room left above the memory cap once it has been hit, so that error messages can still be made.
 const size_t luaEnvMemoryReserve = 1024 * 1024;
 
@@ -258,17 +261,38 @@ bool LuaEnv::newState(int libraries)
     CALL_STACK_SCOPE("LuaEnv::newState");
     close();
     m_memoryUsed = 0;
-    lua_State *L = lua_newstate(&LuaEnv::allocate, this);
-    if (!L)
+    try {
+        m_life = std::make_shared<LuaEnvLife>();
+        lua_State *L = luaEnvStateFactory ? luaEnvStateFactory(&LuaEnv::allocate, this)
+                                          : lua_newstate(&LuaEnv::allocate, this);
+        if (!L) {
+            m_life.reset();
+            return false;
+        }
+        lua_atpanic(L, luaEnvPanic);
+        m_state = L;
+        m_life->env = this;
+        m_life->state = L;
+        lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, kHookInterval);
+        openLibs(unsigned(libraries));
+    } catch (const std::bad_alloc &) {
+        // Never thrown on: callers report the false result in their own words.
+        close();
         return false;
-    lua_atpanic(L, luaEnvPanic);
-    m_state = L;
-    m_life = std::make_shared<LuaEnvLife>();
-    m_life->env = this;
-    m_life->state = L;
-    lua_sethook(L, &LuaEnv::countHook, LUA_MASKCOUNT, kHookInterval);
-    openLibs(unsigned(libraries));
+    }
     return true;
+}
+
+QString LuaEnv::outOfMemoryText()
+{
+    CALL_STACK_SCOPE("LuaEnv::outOfMemoryText");
+    return QCoreApplication::translate("LuaEnv", "Memória insuficiente para o ambiente Lua.");
+}
+
+void LuaEnv::setStateFactory(StateFactory factory)
+{
+    CALL_STACK_SCOPE("LuaEnv::setStateFactory");
+    luaEnvStateFactory = factory;
 }
 
 void LuaEnv::openLibs(unsigned libraries)
@@ -404,6 +428,8 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         const QString abort = abortMessage();
         if (!abort.isEmpty())
             message = abort;
+        else if (status == LUA_ERRMEM)
+            message = outOfMemoryText();
         if (errorText)
             *errorText = message;
     }
@@ -436,7 +462,7 @@ bool LuaEnv::loadChecked(const QByteArray &code, const QByteArray &chunkName, QS
         if (errorText) {
             size_t len = 0;
             const char *s = lua_tolstring(m_state, -1, &len);
-            *errorText = s ? QString::fromUtf8(s, int(len)) : QString();
+            *errorText = status == LUA_ERRMEM ? outOfMemoryText() : s ? QString::fromUtf8(s, int(len)) : QString();
         }
         lua_pop(m_state, 1);
         return false;

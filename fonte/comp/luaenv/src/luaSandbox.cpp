@@ -76,7 +76,12 @@ bool SandboxedLuaEnv::newState(int mode)
         return LuaEnv::newState(mode);
     if (!LuaEnv::newState(LibBase | LibOs | LibString | LibTr))
         return false;
-    clearNames(clearedNames(mode));
+    try {
+        clearNames(clearedNames(mode));
+    } catch (const std::bad_alloc &) {
+        close(); // a state with its dangerous names left must not run
+        return false;
+    }
     // The update tables read their scripts from the script folders only.
     if (mode == 1)
         installResourceDofile();
@@ -90,7 +95,12 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
     CALL_STACK_SCOPE("SandboxedLuaEnv::newState");
     if (!LuaEnv::newState(LibBase | LibTable | LibString | LibMath | LibTr))
         return false;
-    clearNames(clearedNames(profile));
+    try {
+        clearNames(clearedNames(profile));
+    } catch (const std::bad_alloc &) {
+        close(); // a state with its dangerous names left must not run
+        return false;
+    }
     if (LuaSandboxOpener opener = luaSandboxOpeners[int(profile)]) {
         const int top = lua_gettop(state());
         opener(state());

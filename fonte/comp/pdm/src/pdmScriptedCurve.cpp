@@ -579,13 +579,8 @@ bool PdmScriptedNumericCurve::loadData(QString *error)
     if (!curveGroup || !curveGroup->index())
         return true;
 
-    std::unique_ptr<SandboxedLuaEnv> env;
-    try {
-        env.reset(new SandboxedLuaEnv(LuaSandboxProfile::Content));
-    } catch (const std::bad_alloc &) {
-        env.reset();
-    }
-    if (!env || !env->isOpen()) {
+    auto env = std::make_unique<SandboxedLuaEnv>();
+    if (!env->newState(LuaSandboxProfile::Content)) {
         if (error)
             *error = tr("Ambiente Lua nao pode ser carregado.");
         return false;

@@ -291,12 +291,16 @@ bool PdmSemanticManager::loadConfigFile(const QString &fileName, Context *contex
     bool ok = false;
     {
         // The file is outside input: no loaders, io, os or debug, no bytecode, and limits.
-        SandboxedLuaEnv env(LuaSandboxProfile::Content);
-        env.setInstructionLimit(kCatalogInstructionLimit);
-        env.setMemoryLimit(size_t(kCatalogMemoryLimit));
-        env.setGlobalFunction("Semantic", &PdmSemanticManagerAux::addSemantic, &aux);
-        ok = env.doString(QStringLiteral("function re(str) return 're{'..str..'}' end"), QString(),
-                          &luaError);
+        SandboxedLuaEnv env;
+        if (env.newState(LuaSandboxProfile::Content)) {
+            env.setInstructionLimit(kCatalogInstructionLimit);
+            env.setMemoryLimit(size_t(kCatalogMemoryLimit));
+            env.setGlobalFunction("Semantic", &PdmSemanticManagerAux::addSemantic, &aux);
+            ok = env.doString(QStringLiteral("function re(str) return 're{'..str..'}' end"), QString(),
+                              &luaError);
+        } else {
+            luaError = LuaEnv::outOfMemoryText();
+        }
         if (ok) {
             if (envSetupHook)
                 envSetupHook->setup(env.state());

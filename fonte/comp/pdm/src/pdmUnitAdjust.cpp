@@ -37,7 +37,9 @@ void *pdmUnitAdjustRegistry(lua_State *L, const void *key)
 QSharedPointer<LuaEnv> pdmUnitAdjustNewEnv()
 {
     // Unit scripts come with catalogue files and projects received from others.
-    QSharedPointer<LuaEnv> env(new SandboxedLuaEnv(LuaSandboxProfile::Content));
+    QSharedPointer<SandboxedLuaEnv> env(new SandboxedLuaEnv);
+    if (!env->newState(LuaSandboxProfile::Content))
+        return QSharedPointer<LuaEnv>();
     env->setInstructionLimit(PdmSemanticManager::kUnitScriptInstructionLimit);
     env->setMemoryLimit(size_t(PdmSemanticManager::kUnitScriptMemoryLimit));
     env->setGlobalFunction("compatible", &PdmSemanticManager::compatibleUnits);
@@ -65,6 +67,11 @@ QString PdmSemanticManager::adjustUnit(PdmSharedSemantic semantic, QString mnemo
         if (!m_context->unitScriptEnv)
             m_context->unitScriptEnv = pdmUnitAdjustNewEnv();
         env = m_context->unitScriptEnv;
+    }
+    if (!env) {
+        if (error)
+            *error = LuaEnv::outOfMemoryText();
+        return unit;
     }
     const int top = env->top();
 

@@ -236,7 +236,11 @@ void UnitManager::addProgramUnits()
 bool UnitManager::initCategories(const QString &configDir, const QString &fileName, QString *errorMessage)
 {
     CALL_STACK_SCOPE("UnitManager::initCategories");
-    LuaEnv env(LuaEnv::LibBase | LuaEnv::LibTr);
+    LuaEnv env;
+    if (!env.newState(LuaEnv::LibBase | LuaEnv::LibTr)) {
+        unitManagerSetError(errorMessage, unitManagerConfigError(LuaEnv::outOfMemoryText()));
+        return false;
+    }
     // A configuration file is source text; precompiled chunks are not verified by Lua 5.1.
     env.setBytecodeAllowed(false);
 

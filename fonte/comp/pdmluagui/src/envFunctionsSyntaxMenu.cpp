@@ -17,7 +17,9 @@ QMenu *EnvFunctionsSyntaxMenu::buildMenu(const PdmSharedProject &project, PdmDat
     QStringList labels{QStringLiteral("help()"), QStringLiteral("---")};
     QList<QVariant> payloads{QVariant(QStringLiteral("help()")), QVariant(QString())};
     // Base, table, string, math and the translation functions: enough to read the help tables.
-    auto env = std::make_unique<LuaEnv>(0x133);
+    auto env = std::make_unique<LuaEnv>();
+    if (!env->newState(0x133))
+        return nullptr;
     const int top = env->top();
     QString error;
     if (!PdmLuaSetupEnvironment(env.get(), project, dataManager, PDML_WRITE_ALL, envScript, PDML_NO_UNDO, &error) ||

@@ -306,7 +306,14 @@ void PdmLuaEditorDlg::execScript()
     if (script.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LuaEnv env(0x13f);
+    // Made in two steps: a state that cannot be created is reported here, never thrown
+    // through the event loop.
+    LuaEnv env;
+    if (!env.newState(0x13f)) {
+        writeConsole(tr("Erro preparando ambiente Lua:\n%1\n").arg(LuaEnv::outOfMemoryText()), Qt::darkRed);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     env.clearNames({QStringLiteral("os.execute"), QStringLiteral("os.exit"), QStringLiteral("os.remove"),
                     QStringLiteral("os.rename"), QStringLiteral("io.popen")});
     QString error;

@@ -27,6 +27,7 @@
 #include "sgLuaModule.h"
 #include "sgPainter.h"
 
+#include <memory>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -183,12 +184,14 @@ bool PdmvGraphic::loadDisplayScript(const QString &scriptName, QString *errorTex
     // The template profile gets the toolkit modules from sg's opener.
     if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
         SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
-    try {
-        m_session->setLuaEnv(new SandboxedLuaEnv(LuaSandboxProfile::Template));
-    } catch (const std::bad_alloc &) {
+    auto env = std::make_unique<SandboxedLuaEnv>();
+    if (!env->newState(LuaSandboxProfile::Template)) {
         releaseScript();
+        if (errorText)
+            *errorText = LuaEnv::outOfMemoryText();
         return false;
     }
+    m_session->setLuaEnv(env.release());
     m_luaEnv = m_session->luaEnv();
     m_luaEnv->setInstructionLimit(kInstructionLimit);
     m_luaEnv->setMemoryLimit(kMemoryLimit);

@@ -25,6 +25,7 @@
 #include "wellMapPointSeriesMultiWellPosition.h"
 #include "wellMapTipTask.h"
 
+#include <memory>
 #include <QCoreApplication>
 #include <QDoubleValidator>
 
@@ -326,11 +327,9 @@ bool PdmvMultiWellPositionDlg::loadScript(PdmvCanvas *canvas, const QString &scr
     }
     if (!SandboxedLuaEnv::profileOpener(LuaSandboxProfile::Template))
         SandboxedLuaEnv::setProfileOpener(LuaSandboxProfile::Template, sgLuaOpenTemplateProfile);
-    std::unique_ptr<LuaEnv> lua;
-    try {
-        lua.reset(new SandboxedLuaEnv(LuaSandboxProfile::Template));
-    } catch (const std::bad_alloc &) {
-        *errorText = tr("Script '%1' não encontrado!").arg(scriptName);
+    auto lua = std::make_unique<SandboxedLuaEnv>();
+    if (!lua->newState(LuaSandboxProfile::Template)) {
+        *errorText = LuaEnv::outOfMemoryText();
         return false;
     }
     lua->setInstructionLimit(kPdmvMwpInstructionLimit);

@@ -27,9 +27,13 @@ const char sgLuaStyleReaderTemplateKey[] = "sg.lua.styleenvironment";
 
 } // namespace
 
-SgLuaStyleReader::SgLuaStyleReader() : m_env(new SandboxedLuaEnv(LuaSandboxProfile::Style))
+SgLuaStyleReader::SgLuaStyleReader() : m_env(new SandboxedLuaEnv)
 {
     CALL_STACK_SCOPE("SgLuaStyleReader::SgLuaStyleReader");
+    if (!m_env->newState(LuaSandboxProfile::Style)) {
+        m_env.reset();
+        return;
+    }
     lua_State *L = m_env->state();
     // A state made before sg registered its opener has no module yet.
     lua_getglobal(L, "SgStyle");
@@ -63,11 +67,16 @@ SgLuaStyleReader::~SgLuaStyleReader()
     CALL_STACK_SCOPE("SgLuaStyleReader::~SgLuaStyleReader");
 }
 
-SgLuaStyleReader &SgLuaStyleReader::instance()
+SgLuaStyleReader *SgLuaStyleReader::instance()
 {
     CALL_STACK_SCOPE("SgLuaStyleReader::instance");
-    static SgLuaStyleReader reader;
-    return reader;
+    static std::unique_ptr<SgLuaStyleReader> reader;
+    if (!reader) {
+        auto made = std::make_unique<SgLuaStyleReader>();
+        if (made->m_env)
+            reader = std::move(made);
+    }
+    return reader.get();
 }
 
 void SgLuaStyleReader::pushEnvironment(lua_State *L)
@@ -194,11 +203,25 @@ SgColorGradient *SgLuaStyleReader::readGradient(const QString &text, QString *me
 SgStyle *sgReadStyleText(const QString &text, QString *message)
 {
     CALL_STACK_SCOPE("sgReadStyleText");
-    return SgLuaStyleReader::instance().readStyle(text, message);
+    SgLuaStyleReader *reader = SgLuaStyleReader::instance();
+    if (!reader) {
+        if (message)
+            *message = LuaEnv::outOfMemoryText();
+        return nullptr;
+    }
+    return reader->readStyle(text, message);
 }
 
 SgColorGradient *sgReadGradientText(const QString &text, QString *message, int *alpha)
 {
     CALL_STACK_SCOPE("sgReadGradientText");
-    return SgLuaStyleReader::instance().readGradient(text, message, alpha);
+    SgLuaStyleReader *reader = SgLuaStyleReader::instance();
+    if (!reader) {
+        if (message)
+            *message = LuaEnv::outOfMemoryText();
+        if (alpha)
+            *alpha = 255;
+        return nullptr;
+    }
+    return reader->readGradient(text, message, alpha);
 }

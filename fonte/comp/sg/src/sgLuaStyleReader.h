@@ -24,8 +24,9 @@ public:
     SgStyle *readStyle(const QString &text, QString *message);
     SgColorGradient *readGradient(const QString &text, QString *message, int *alpha = nullptr);
 
-    // The reader of the program (made on first use, GUI thread).
-    static SgLuaStyleReader &instance();
+    // The reader of the program (made on first use, GUI thread); null while no state can be
+    // created (tried again on the next use).
+    static SgLuaStyleReader *instance();
 
 private:
     // Runs the text in a fresh environment left at stack index 1; its results follow.
@@ -33,6 +34,7 @@ private:
     void pushEnvironment(lua_State *L);
     void finish(lua_State *L);
 
+    // Null when the state could not be created.
     std::unique_ptr<SandboxedLuaEnv> m_env;
 };
 

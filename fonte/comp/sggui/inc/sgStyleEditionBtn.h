@@ -13,7 +13,7 @@ class SgStyle;
 class SgStyleEditionDlg;
 
 // A push button showing the preview of its style; a click edits the style in its own dialog.
-// Users read the result from the dialog's editor.
+// Users read the result as Lua text (styleLuaText) or from the dialog's editor.
 class SGGUI_EXPORT SgStyleEditionBtn : public QPushButton
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
     ~SgStyleEditionBtn() override;
 
     SgStyleEditionDlg *dialog() const;
+    // The Lua constructor text of the style shown on the button, with all its parts.
+    QString styleLuaText() const;
 
 signals:
     void styleChanged();

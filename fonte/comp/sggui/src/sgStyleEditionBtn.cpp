@@ -58,3 +58,9 @@ void SgStyleEditionBtn::openDialog()
         emit styleChanged();
     }
 }
+
+QString SgStyleEditionBtn::styleLuaText() const
+{
+    CALL_STACK_SCOPE("SgStyleEditionBtn::styleLuaText");
+    return m_dialog ? m_dialog->styleText() : QString();
+}

@@ -1,0 +1,130 @@
+// A new project made through "Novo projeto", given three global attributes; then the menu
+// "Projeto" is opened, "Propriedades..." chosen and the "Atributos" tab brought to the front.
+// The dialog stays open for --seconds (a screenshot can be taken from outside); --grab saves
+// the whole screen before it closes.
+#include "applicationBody.h"
+#include "attributeEditorWidget.h"
+#include "commandLineOptions.h"
+#include "mainDlg.h"
+#include "newProjectDlg.h"
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectManager.h"
+#include "projectPropertiesDlg.h"
+#include "settingsSandbox.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = app.arguments();
+    int seconds = 1;
+    QString grab;
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--seconds"))
+            seconds = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--grab"))
+            grab = args.at(i + 1);
+    }
+    TestSettingsSandbox settings;
+    QTemporaryDir dir;
+    PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
+    ApplicationBody::registerFileKinds(&folders);
+    const CommandLineOptions options({QStringLiteral("zorna")});
+    setupUserConfiguration(&folders, options);
+    ProjectManager manager(&folders);
+    setupDatabaseTypes(&manager);
+    if (!setupLibraries(&folders, options)) {
+        std::fprintf(stderr, "the libraries did not start\n");
+        return 1;
+    }
+    MainDlg window(&manager, &folders, QString(), true, false, false);
+    window.setGeometry(0, 0, 1100, 720);
+    window.show();
+
+    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        if (auto *newProject = qobject_cast<NewProjectDlg *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            newProject->nameLed->setText(QStringLiteral("Campo de Búzios"));
+            newProject->authorLed->setText(QStringLiteral("Geóloga Ana"));
+            newProject->descriptionTed->setPlainText(QStringLiteral("Poços do campo"));
+            newProject->southRdb->setChecked(true);
+            newProject->projectFileChosen(file);
+            newProject->okBtn->click();
+        }
+    });
+    answer.start();
+    window.form().projectNewAct->trigger();
+    answer.stop();
+    Project *project = manager.project();
+    QString error;
+    if (!project || !project->checkAttributeGroup(error)) {
+        std::fprintf(stderr, "no project: %s\n", qPrintable(error));
+        return 1;
+    }
+    const PdmSharedAttributeGroup globals = project->pdmProject()->attributeGroup().data();
+    const struct {
+        const char *name;
+        QVariant value;
+        const char *unit;
+        const char *description;
+    } attributes[] = {{"Bacia", QStringLiteral("Santos"), "", "Bacia sedimentar"},
+                      {"Lâmina d'água média", 2010.5, "m", "Média dos poços"},
+                      {"Operadora", QStringLiteral("Petro"), "", ""}};
+    for (const auto &a : attributes) {
+        PdmSharedAttribute attribute = project->dataManager()->createShared(
+            new PdmAttribute(QString::fromUtf8(a.name), a.value, Unit(QString::fromLatin1(a.unit))));
+        attribute->setDescription(QString::fromUtf8(a.description));
+        globals->addAttribute(attribute);
+    }
+
+    // The menu as the user opens it, then its command.
+    QMenu *menu = window.form().projectMenu;
+    QTimer::singleShot(300, [&]() {
+        menu->popup(window.mapToGlobal(QPoint(10, 30)));
+        QTimer::singleShot(500, [&]() {
+            menu->hide();
+            window.form().projectPropertiesAct->trigger();
+        });
+    });
+    QTimer poll;
+    poll.setInterval(100);
+    bool shown = false;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto *properties = qobject_cast<ProjectPropertiesDlg *>(QApplication::activeModalWidget());
+        if (!properties || shown)
+            return;
+        shown = true;
+        properties->move(60, 60);
+        properties->resize(720, 520);
+        properties->findChild<QTabWidget *>(QStringLiteral("propertiesTab"))->setCurrentIndex(1);
+        properties->attributeEditor()->showLegend();
+        QTimer::singleShot(seconds * 1000, [&, properties]() {
+            if (!grab.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(grab);
+            properties->reject();
+        });
+    });
+    poll.start();
+    QTimer::singleShot(1000 + seconds * 1000 + 3000, &app, &QApplication::quit);
+    app.exec();
+    poll.stop();
+    return shown ? 0 : 1;
+}
