@@ -221,7 +221,14 @@ void SglLogAxeArea::prepareTitle(SgAxe *axe)
         style->font()->setAlignment(SOUTH);
         style->setIgnoreChanges(false);
     }
-    titleBox()->setText(axe->nameExt().empty() ? axe->name() : axe->nameExt());
+    const std::string &title = axe->nameExt().empty() ? axe->name() : axe->nameExt();
+    titleBox()->setText(title);
+    // A title too wide for its row gives up its unit "(...)" before the row gives up its scale.
+    std::string shorter;
+    const std::size_t open = title.rfind(" (");
+    if (title.size() > 1 && title.back() == ')' && open != std::string::npos && open > 0)
+        shorter = title.substr(0, open);
+    titleBox()->setAltText(shorter);
 }
 
 void SglLogAxeArea::drawSampleLine(SgPainter *painter, SgAxe *axe, double x1, double y1, double x2, double y2)
