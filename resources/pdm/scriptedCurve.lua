@@ -1,5 +1,5 @@
 -- Computes the values of a scripted curve: the expression in inputFunction, once per row.
--- The host sets inputFunction, inputCurves, inputAttributes, size and the native
+-- The host sets inputFunction, inputCurves, inputAttributes, size, outputRows and the native
 -- getCurveValue before it calls main(), then reads outputCurve.
 
 -- The functions the expression must not reach, handed over by the host and kept here.
@@ -56,8 +56,7 @@ local function runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
     end
 end
 
-local function run(f, curveNames, attributes, rows, readCurve)
-    local output = {}
+local function run(f, curveNames, attributes, rows, readCurve, output)
     local rowMeta = { __index = G }
     for i = 1, rows do
         runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
@@ -77,7 +76,7 @@ end
 -- row where a symbol has no value runs the per-row way, so that reading it fails as it does there.
 local blockRows = 8192
 
-local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
+local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, output)
     local text = inputFunction
     if not readBlock or not text:find("%S") or text:find("[^%w%s_%+%-%*/%^%%%(%)%.,<>=~:#]")
         or text:find("%-%-") or text:find("%.%.%.") or text:find("function") or text:find("fenv")
@@ -106,22 +105,20 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
     -- The loop works on locals (registers); only the row reached goes back to its upvalue, for
     -- the loop to resume after a row that raised.
     code[#code + 1] = "local function __zsc_loop()\n"
-                      .. "local __zsc_lj, __zsc_ln, __zsc_lb, __zsc_lo, __zsc_lh = "
-                      .. "__zsc_j, __zsc_n, __zsc_base, __zsc_out, __zsc_huge\n"
+                      .. "local __zsc_lb, __zsc_lo = __zsc_base, __zsc_out\n"
     for n = 1, #locals do
         code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
     end
-    code[#code + 1] = "while __zsc_lj < __zsc_ln do\n__zsc_lj = __zsc_lj + 1\n__zsc_j = __zsc_lj\n"
+    code[#code + 1] = "for __zsc_lj = __zsc_j + 1, __zsc_n do\n__zsc_j = __zsc_lj\n"
     if #locals > 0 then
         code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
         code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_lb + __zsc_lj) else\n"
     end
-    code[#code + 1] = "local __zsc_v = " .. text .. "\n"
     -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
-    -- what tonumber makes nil raises here, which leaves the row missing all the same.
-    code[#code + 1] = "if __zsc_v ~= nil then __zsc_v = __zsc_v * 1\n"
-    code[#code + 1] = "if __zsc_v == __zsc_v and __zsc_v ~= __zsc_lh and __zsc_v ~= -__zsc_lh "
-                      .. "then __zsc_lo[__zsc_lb + __zsc_lj] = __zsc_v end end\n"
+    -- what tonumber makes nil (nil included) raises here, which leaves the row missing all the same.
+    code[#code + 1] = "local __zsc_v = (" .. text .. ") * 1\n"
+    -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
+    code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[__zsc_lb + __zsc_lj] = __zsc_v end\n"
     if #locals > 0 then
         code[#code + 1] = "end\n"
     end
@@ -140,7 +137,6 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
     local rowMeta = { __index = G }
     setmetatable(env, rowMeta)
     setfenv(chunk, env)
-    local output = {}
     local inputs = {}
     for n = 1, #locals do
         inputs[n] = {}
@@ -179,11 +175,14 @@ function main()
     -- The block reader is the host's and stays out of the expression's reach.
     local readBlock = G.getCurveBlock
     G.getCurveBlock = nil
+    -- The host's output table, sized for every row at once (no regrowth while it fills).
+    local output = G.outputRows or {}
+    G.outputRows = nil
     local f, message = setup()
     if not f then
         error(message, 0)
     end
-    outputCurve = fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
-                  or run(f, curveNames, attributes, rows, readCurve)
+    outputCurve = fastRun(f, curveNames, attributes, rows, readCurve, readBlock, output)
+                  or run(f, curveNames, attributes, rows, readCurve, output)
     return outputCurve
 end

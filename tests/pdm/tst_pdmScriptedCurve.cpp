@@ -537,6 +537,8 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("rows");
+    // Without invalid samples B is read straight from its array.
+    QTest::addColumn<bool>("allValid");
     const QStringList scripts = {QStringLiteral("A*2+B"), QStringLiteral("A-A"), QStringLiteral("B"),
                                  QStringLiteral("A > 1 and A or -1"), QStringLiteral("math.floor(A)"),
                                  QStringLiteral("A*K"), QStringLiteral("A/B"), QStringLiteral("K"),
@@ -550,15 +552,19 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
                                  QStringLiteral("B .. B"), QStringLiteral("A > 1"), QStringLiteral("true"),
                                  QStringLiteral("-0.0 * A")};
     for (const QString &script : scripts) {
-        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10;
-        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10 << false;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000 << false;
     }
+    for (const char *script : {"A*2+B", "B .. B", "A/B", "nil", "B > 4 and B"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, all valid").arg(QLatin1String(script))))
+            << QString::fromLatin1(script) << 20000 << true;
 }
 
 void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
 {
     QFETCH(QString, script);
     QFETCH(int, rows);
+    QFETCH(bool, allValid);
     const double pattern[][2] = {{1.5, 0.25},
                                  {PdmDefaultNaValue, 1.0},
                                  {qQNaN(), 2.0},
@@ -584,8 +590,8 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     made.group->setIndex(sharedIndex, made.group);
     made.a = tstNumeric(QStringLiteral("A"), PdmId(11), a, QString());
     made.b = tstNumeric(QStringLiteral("B"), PdmId(12), b, QString());
-    // B of the rows of kind 5 is invalid.
-    for (int i = 5; i < rows; i += kinds)
+    // B of the rows of kind 5 is invalid, unless all are valid.
+    for (int i = 5; i < rows && !allValid; i += kinds)
         tstVector(made.b)->setValid(i, false);
     made.group->addCurve(made.a, made.group);
     made.group->addCurve(made.b, made.group);

@@ -124,6 +124,23 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             continue;
         const PdmNumericVector *vector = input->vector;
         const lua_Integer size = vector ? lua_Integer(vector->size()) : 0;
+        // Rows inside the values of a vector without invalid samples or conversion: read
+        // straight from its array.
+        if (vector && !input->converter && vector->invalidCount() == 0 && first >= 1 && count >= 0
+            && first + count - 1 <= size) {
+            const double *values = vector->data().constData() + (first - 1);
+            const bool hasNa = vector->hasNa();
+            const double na = vector->naValue();
+            for (lua_Integer j = 1; j <= count; ++j) {
+                const double value = values[j - 1];
+                if (hasNa && value == na)
+                    lua_pushnil(L);
+                else
+                    lua_pushnumber(L, value);
+                lua_rawseti(L, 1, int(j));
+            }
+            return 0;
+        }
         for (lua_Integer j = 1; j <= count; ++j) {
             const lua_Integer row = first + j - 1;
             const qsizetype at = qsizetype(row - 1);
@@ -480,6 +497,9 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     const int rows = curveGroup->index()->numValues();
     lua_pushinteger(L, lua_Integer(rows));
     lua_setfield(L, LUA_GLOBALSINDEX, "size");
+    // The output with room for every row: filled without the table regrowing.
+    lua_createtable(L, qMax(rows, 0), 0);
+    lua_setfield(L, LUA_GLOBALSINDEX, "outputRows");
     m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
@@ -545,14 +565,31 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
         lua_rawget(L, LUA_GLOBALSINDEX);
         if (lua_istable(L, -1)) {
             double *out = values.data();
-            for (int i = 0; i < rows; ++i) {
-                lua_rawgeti(L, -1, i + 1);
-                if (lua_type(L, -1) == LUA_TNUMBER) {
-                    const double value = lua_tonumber(L, -1);
-                    if (std::isfinite(value))
-                        out[i] = value;
+            const int table = lua_gettop(L);
+            // In blocks on the stack: one stack reset per block, not per row.
+            const int block = 256;
+            if (!lua_checkstack(L, block)) {
+                for (int i = 0; i < rows; ++i) {
+                    lua_rawgeti(L, table, i + 1);
+                    if (lua_type(L, -1) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, -1)))
+                        out[i] = lua_tonumber(L, -1);
+                    lua_pop(L, 1);
                 }
-                lua_pop(L, 1);
+            } else {
+                for (int i = 0; i < rows; i += block) {
+                    const int n = qMin(block, rows - i);
+                    for (int k = 0; k < n; ++k)
+                        lua_rawgeti(L, table, i + k + 1);
+                    for (int k = 0; k < n; ++k) {
+                        const int at = table + 1 + k;
+                        if (lua_type(L, at) == LUA_TNUMBER) {
+                            const double value = lua_tonumber(L, at);
+                            if (std::isfinite(value))
+                                out[i + k] = value;
+                        }
+                    }
+                    lua_settop(L, table);
+                }
             }
         }
         lua_pop(L, 1);
