@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -154,6 +155,15 @@ int pdmScriptedCurveGetBlock(lua_State *L)
         }
         return 0;
     }
+    return 0;
+}
+
+// Under lua_cpcall: the output table of the rows given as the light userdata.
+int pdmScriptedCurveMakeOutput(lua_State *L)
+{
+    const int rows = int(reinterpret_cast<intptr_t>(lua_touserdata(L, 1)));
+    lua_createtable(L, rows, 0);
+    lua_setfield(L, LUA_GLOBALSINDEX, "outputRows");
     return 0;
 }
 
@@ -497,9 +507,13 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     const int rows = curveGroup->index()->numValues();
     lua_pushinteger(L, lua_Integer(rows));
     lua_setfield(L, LUA_GLOBALSINDEX, "size");
-    // The output with room for every row: filled without the table regrowing.
-    lua_createtable(L, qMax(rows, 0), 0);
-    lua_setfield(L, LUA_GLOBALSINDEX, "outputRows");
+    // The output with room for every row, filled without the table regrowing; made in a
+    // protected call, and only well inside the memory limit (which the host's own allocations
+    // pass by): otherwise the script grows its own table, as it always could.
+    const size_t limit = m_luaEnv->memoryLimit();
+    if (rows > 0 && (limit == 0 || size_t(rows) * 16 <= limit / 4)
+        && lua_cpcall(L, &pdmScriptedCurveMakeOutput, reinterpret_cast<void *>(intptr_t(rows))) != 0)
+        lua_pop(L, 1);
     m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
