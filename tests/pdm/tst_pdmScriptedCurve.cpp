@@ -548,7 +548,8 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
                                  QStringLiteral("(A)"), QStringLiteral("A + C"), QStringLiteral("A or 7"),
                                  QStringLiteral("math.huge * 0 + A"), QStringLiteral("B < 1e308 and A or B"),
                                  QStringLiteral("getCurveValue('A', 1)"), QStringLiteral("size"),
-                                 QStringLiteral("_G.K"), QStringLiteral("getCurveBlock"), QStringLiteral("A .. 1"),
+                                 QStringLiteral("_G.K"), QStringLiteral("getCurveBlock"), QStringLiteral("putCurveBlock"),
+                                 QStringLiteral("A .. 1"),
                                  QStringLiteral("B .. B"), QStringLiteral("A > 1"), QStringLiteral("true"),
                                  QStringLiteral("-0.0 * A")};
     for (const QString &script : scripts) {

@@ -158,12 +158,62 @@ int pdmScriptedCurveGetBlock(lua_State *L)
     return 0;
 }
 
-// Under lua_cpcall: the output table of the rows given as the light userdata.
+// The results of every row as the block writer leaves them, kept in the registry under the
+// address of this key; the values follow the header.
+char pdmScriptedCurveOutputKey;
+struct PdmScriptedCurveBlockOutput
+{
+    qint64 rows;
+    qint64 written;
+    double na;
+    double *values() { return reinterpret_cast<double *>(this + 1); }
+};
+
+// putCurveBlock(table, first, count): table[1..count] as the values of rows first ..
+// first + count - 1 (a finite number, otherwise missing). Once per block; a Lua error leaves by
+// longjmp, so nothing with a destructor here.
+int pdmScriptedCurvePutBlock(lua_State *L)
+{
+    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, lua_upvalueindex(1)));
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const lua_Integer first = luaL_checkinteger(L, 2);
+    const lua_Integer count = luaL_checkinteger(L, 3);
+    if (!output || first < 1 || count < 0 || first - 1 > output->rows - count)
+        return luaL_error(L, "rows out of range");
+    lua_settop(L, 1);
+    double *out = output->values() + (first - 1);
+    const double na = output->na;
+    // In runs on the stack: one stack reset per run, not per row.
+    const int run = 256;
+    if (!lua_checkstack(L, run))
+        return luaL_error(L, "stack overflow");
+    for (lua_Integer i = 0; i < count; i += run) {
+        const int n = int(qMin<lua_Integer>(run, count - i));
+        for (int k = 0; k < n; ++k)
+            lua_rawgeti(L, 1, int(i + k + 1));
+        for (int k = 0; k < n; ++k) {
+            // Only numbers are written: a zero is checked for a number, anything else is one.
+            const double value = lua_tonumber(L, 2 + k);
+            out[i + k] = (value != 0.0 || lua_type(L, 2 + k) == LUA_TNUMBER) && std::isfinite(value) ? value : na;
+        }
+        lua_settop(L, 1);
+    }
+    output->written += count;
+    return 0;
+}
+
+// Under lua_cpcall, given the header as the light userdata: the results' room and its writer.
 int pdmScriptedCurveMakeOutput(lua_State *L)
 {
-    const int rows = int(reinterpret_cast<intptr_t>(lua_touserdata(L, 1)));
-    lua_createtable(L, rows, 0);
-    lua_setfield(L, LUA_GLOBALSINDEX, "outputRows");
+    const auto *header = static_cast<const PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
+    lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
+    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(
+        lua_newuserdata(L, sizeof(PdmScriptedCurveBlockOutput) + size_t(header->rows) * sizeof(double)));
+    *output = *header;
+    lua_pushvalue(L, -1);
+    lua_pushcclosure(L, &pdmScriptedCurvePutBlock, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, "putCurveBlock");
+    lua_rawset(L, LUA_REGISTRYINDEX);
     return 0;
 }
 
@@ -507,13 +557,15 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     const int rows = curveGroup->index()->numValues();
     lua_pushinteger(L, lua_Integer(rows));
     lua_setfield(L, LUA_GLOBALSINDEX, "size");
-    // The output with room for every row, filled without the table regrowing; made in a
-    // protected call, and only well inside the memory limit (which the host's own allocations
-    // pass by): otherwise the script grows its own table, as it always could.
+    // The results of the block loop, handed over block by block instead of through a table of
+    // every row; only well inside the memory limit (which the host's own allocations pass by):
+    // otherwise the script fills its own table, as it always could.
     const size_t limit = m_luaEnv->memoryLimit();
-    if (rows > 0 && (limit == 0 || size_t(rows) * 16 <= limit / 4)
-        && lua_cpcall(L, &pdmScriptedCurveMakeOutput, reinterpret_cast<void *>(intptr_t(rows))) != 0)
-        lua_pop(L, 1);
+    if (rows > 0 && (limit == 0 || size_t(rows) * sizeof(double) <= limit / 4)) {
+        PdmScriptedCurveBlockOutput header{rows, 0, m_naValue};
+        if (lua_cpcall(L, &pdmScriptedCurveMakeOutput, &header) != 0)
+            lua_pop(L, 1);
+    }
     m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
@@ -575,9 +627,15 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
     if (fromLua && m_luaEnv) {
         lua_State *L = m_luaEnv->state();
         // Raw reads: the global table's metatable raises on missing names.
+        lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        auto *blocks = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, -1));
+        lua_pop(L, 1);
         lua_pushliteral(L, "outputCurve");
         lua_rawget(L, LUA_GLOBALSINDEX);
-        if (lua_istable(L, -1)) {
+        if (blocks && blocks->rows == rows && blocks->written == rows) {
+            std::memcpy(values.data(), blocks->values(), size_t(rows) * sizeof(double));
+        } else if (lua_istable(L, -1)) {
             double *out = values.data();
             const int table = lua_gettop(L);
             // In blocks on the stack: one stack reset per block, not per row.
