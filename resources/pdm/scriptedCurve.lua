@@ -103,32 +103,43 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
         missing[n] = locals[n] .. " == nil"
     end
     code[#code + 1] = "local __zsc_j, __zsc_n, __zsc_base, __zsc_inBase = 0, 0, 0, 0\n"
+    -- With the host's block writer the output is a block's table, indexed from 1.
+    local at = writeBlock and "__zsc_lj" or "__zsc_lb + __zsc_lj"
     -- The loop works on locals (registers); only the row reached goes back to its upvalue, for
-    -- the loop to resume after a row that raised.
-    code[#code + 1] = "local function __zsc_loop()\n"
-                      .. "local __zsc_lb, __zsc_ib, __zsc_lo = __zsc_base, __zsc_inBase, __zsc_out\n"
-    for n = 1, #locals do
-        code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
+    -- the loop to resume after a row that raised. A block where every symbol has a value
+    -- runs a copy without the test for missing values.
+    local function loop(name, checked)
+        code[#code + 1] = "local function " .. name .. "()\n"
+                          .. "local __zsc_lb, __zsc_ib, __zsc_lo = __zsc_base, __zsc_inBase, __zsc_out\n"
+        for n = 1, #locals do
+            code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
+        end
+        code[#code + 1] = "for __zsc_lj = __zsc_j + 1, __zsc_n do\n__zsc_j = __zsc_lj\n"
+        if #locals > 0 then
+            code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
+        end
+        if checked then
+            code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_ib + __zsc_lj, "
+                              .. at .. ") else\n"
+        end
+        -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
+        -- what tonumber makes nil (nil included) raises here, which leaves the row missing all the same.
+        code[#code + 1] = "local __zsc_v = (" .. text .. ") * 1\n"
+        -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
+        -- Every row of a block is written: the block's output table is used again for the next one.
+        code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[" .. at .. "] = __zsc_v "
+                          .. "else __zsc_lo[" .. at .. "] = nil end\n"
+        if checked then
+            code[#code + 1] = "end\n"
+        end
+        code[#code + 1] = "end\nend\n"
     end
-    code[#code + 1] = "for __zsc_lj = __zsc_j + 1, __zsc_n do\n__zsc_j = __zsc_lj\n"
-    if #locals > 0 then
-        code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
-        code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_ib + __zsc_lj, __zsc_lb + __zsc_lj) else\n"
-    end
-    -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
-    -- what tonumber makes nil (nil included) raises here, which leaves the row missing all the same.
-    code[#code + 1] = "local __zsc_v = (" .. text .. ") * 1\n"
-    -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
-    -- Every row of a block is written: the block's output table is used again for the next one.
-    code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[__zsc_lb + __zsc_lj] = __zsc_v "
-                      .. "else __zsc_lo[__zsc_lb + __zsc_lj] = nil end\n"
-    if #locals > 0 then
-        code[#code + 1] = "end\n"
-    end
-    code[#code + 1] = "end\nend\n"
+    loop("__zsc_loop", #locals > 0)
+    loop("__zsc_full", false)
     -- An error ends the protected call at its row (left missing); the loop goes on after it.
-    code[#code + 1] = "return function(n, base, inBase) __zsc_j, __zsc_n, __zsc_base, __zsc_inBase = 0, n, base, inBase "
-                      .. "while __zsc_j < __zsc_n do if not __zsc_pcall(__zsc_loop) then "
+    code[#code + 1] = "return function(n, base, inBase, full) __zsc_j, __zsc_n, __zsc_base, __zsc_inBase = 0, n, base, inBase "
+                      .. "local loop = full and __zsc_full or __zsc_loop "
+                      .. "while __zsc_j < __zsc_n do if not __zsc_pcall(loop) then "
                       .. "__zsc_out[__zsc_base + __zsc_j] = nil end end end\n"
     local chunk = loadstring(table.concat(code), "=expression")
     if not chunk then
@@ -162,14 +173,18 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, wr
         if count > blockRows then
             count = blockRows
         end
+        -- The reader tells whether every row of the block has a value.
+        local full = true
         for n = 1, #locals do
-            readBlock(inputs[n], locals[n], base + 1, count)
+            if not readBlock(inputs[n], locals[n], base + 1, count) then
+                full = false
+            end
         end
         if writeBlock then
-            runner(count, 0, base)
+            runner(count, 0, base, full)
             writeBlock(target, base + 1, count)
         else
-            runner(count, base, base)
+            runner(count, base, base, full)
         end
         base = base + count
     end

@@ -110,8 +110,8 @@ struct PdmScriptedCurveBlockInput
 };
 
 // getCurveBlock(table, name, first, count): what getCurveValue gives for rows first ..
-// first + count - 1, into table[1..count]. Once per block and symbol; a Lua error leaves by
-// longjmp, so nothing with a destructor here.
+// first + count - 1, into table[1..count]; returns true when every one of them is a number. Once
+// per block and symbol; a Lua error leaves by longjmp, so nothing with a destructor here.
 int pdmScriptedCurveGetBlock(lua_State *L)
 {
     const auto *inputs = static_cast<const PdmScriptedCurveBlockInput *>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -132,15 +132,19 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             const double *values = vector->data().constData() + (first - 1);
             const bool hasNa = vector->hasNa();
             const double na = vector->naValue();
+            bool full = true;
             for (lua_Integer j = 1; j <= count; ++j) {
                 const double value = values[j - 1];
-                if (hasNa && value == na)
+                if (hasNa && value == na) {
                     lua_pushnil(L);
-                else
+                    full = false;
+                } else {
                     lua_pushnumber(L, value);
+                }
                 lua_rawseti(L, 1, int(j));
             }
-            return 0;
+            lua_pushboolean(L, full);
+            return 1;
         }
         for (lua_Integer j = 1; j <= count; ++j) {
             const lua_Integer row = first + j - 1;
@@ -153,7 +157,8 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             }
             lua_rawseti(L, 1, int(j));
         }
-        return 0;
+        lua_pushboolean(L, 0);
+        return 1;
     }
     return 0;
 }
