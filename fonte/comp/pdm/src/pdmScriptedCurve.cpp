@@ -211,14 +211,16 @@ int pdmScriptedCurvePutBlock(lua_State *L)
 int pdmScriptedCurveMakeOutput(lua_State *L)
 {
     const auto *header = static_cast<const PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
-    lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
     auto *output = static_cast<PdmScriptedCurveBlockOutput *>(
         lua_newuserdata(L, sizeof(PdmScriptedCurveBlockOutput) + size_t(header->rows) * sizeof(double)));
     *output = *header;
-    lua_pushvalue(L, -1);
+    // Kept for the host before the writer is handed over: a writer whose results the host
+    // could not find would lose them.
+    lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
     lua_pushcclosure(L, &pdmScriptedCurvePutBlock, 1);
     lua_setfield(L, LUA_GLOBALSINDEX, "putCurveBlock");
-    lua_rawset(L, LUA_REGISTRYINDEX);
     return 0;
 }
 
