@@ -1,6 +1,7 @@
 -- Computes the values of a scripted curve: the expression in inputFunction, once per row.
--- The host sets inputFunction, inputCurves, inputAttributes, size and the native
--- getCurveValue before it calls main(), then reads outputCurve.
+-- The host sets inputFunction, inputCurves, inputAttributes, size and the native getCurveValue
+-- (and its block reader and writer) before it calls main(), then reads outputCurve or the
+-- blocks written.
 
 -- The functions the expression must not reach, handed over by the host and kept here.
 local private = __scriptedCurvePrivate
@@ -56,8 +57,7 @@ local function runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
     end
 end
 
-local function run(f, curveNames, attributes, rows, readCurve)
-    local output = {}
+local function run(f, curveNames, attributes, rows, readCurve, output)
     local rowMeta = { __index = G }
     for i = 1, rows do
         runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
@@ -77,7 +77,7 @@ end
 -- row where a symbol has no value runs the per-row way, so that reading it fails as it does there.
 local blockRows = 8192
 
-local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
+local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock, writeBlock, output)
     local text = inputFunction
     if not readBlock or not text:find("%S") or text:find("[^%w%s_%+%-%*/%^%%%(%)%.,<>=~:#]")
         or text:find("%-%-") or text:find("%.%.%.") or text:find("function") or text:find("fenv")
@@ -102,33 +102,45 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
         reads[n] = "__zsc_a" .. n .. "[__zsc_lj]"
         missing[n] = locals[n] .. " == nil"
     end
-    code[#code + 1] = "local __zsc_j, __zsc_n, __zsc_base = 0, 0, 0\n"
+    code[#code + 1] = "local __zsc_j, __zsc_n, __zsc_base, __zsc_inBase = 0, 0, 0, 0\n"
+    -- With the host's block writer the output is a block's table, indexed from 1.
+    local at = writeBlock and "__zsc_lj" or "__zsc_lb + __zsc_lj"
     -- The loop works on locals (registers); only the row reached goes back to its upvalue, for
-    -- the loop to resume after a row that raised.
-    code[#code + 1] = "local function __zsc_loop()\n"
-                      .. "local __zsc_lj, __zsc_ln, __zsc_lb, __zsc_lo, __zsc_lh = "
-                      .. "__zsc_j, __zsc_n, __zsc_base, __zsc_out, __zsc_huge\n"
-    for n = 1, #locals do
-        code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
+    -- the loop to resume after a row that raised. A block where every symbol has a value
+    -- runs a copy without the test for missing values.
+    local function loop(name, checked)
+        code[#code + 1] = "local function " .. name .. "()\n"
+                          .. "local __zsc_lb, __zsc_ib, __zsc_lo = __zsc_base, __zsc_inBase, __zsc_out\n"
+        for n = 1, #locals do
+            code[#code + 1] = "local __zsc_a" .. n .. " = " .. arrays[n] .. "\n"
+        end
+        code[#code + 1] = "for __zsc_lj = __zsc_j + 1, __zsc_n do\n__zsc_j = __zsc_lj\n"
+        if #locals > 0 then
+            code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
+        end
+        if checked then
+            code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_ib + __zsc_lj, "
+                              .. at .. ") else\n"
+        end
+        -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
+        -- what tonumber makes nil (nil included) raises here, which leaves the row missing all the same.
+        code[#code + 1] = "local __zsc_v = (" .. text .. ") * 1\n"
+        -- A number minus itself is 0 exactly when it is finite (NaN and infinities give NaN).
+        -- Every row of a block is written: the block's output table is used again for the next one.
+        code[#code + 1] = "if __zsc_v - __zsc_v == 0 then __zsc_lo[" .. at .. "] = __zsc_v "
+                          .. "else __zsc_lo[" .. at .. "] = nil end\n"
+        if checked then
+            code[#code + 1] = "end\n"
+        end
+        code[#code + 1] = "end\nend\n"
     end
-    code[#code + 1] = "while __zsc_lj < __zsc_ln do\n__zsc_lj = __zsc_lj + 1\n__zsc_j = __zsc_lj\n"
-    if #locals > 0 then
-        code[#code + 1] = "local " .. table.concat(locals, ", ") .. " = " .. table.concat(reads, ", ") .. "\n"
-        code[#code + 1] = "if " .. table.concat(missing, " or ") .. " then __zsc_slow(__zsc_lb + __zsc_lj) else\n"
-    end
-    code[#code + 1] = "local __zsc_v = " .. text .. "\n"
-    -- v * 1 converts as tonumber does (a number stays bit for bit, a numeric text converts);
-    -- what tonumber makes nil raises here, which leaves the row missing all the same.
-    code[#code + 1] = "if __zsc_v ~= nil then __zsc_v = __zsc_v * 1\n"
-    code[#code + 1] = "if __zsc_v == __zsc_v and __zsc_v ~= __zsc_lh and __zsc_v ~= -__zsc_lh "
-                      .. "then __zsc_lo[__zsc_lb + __zsc_lj] = __zsc_v end end\n"
-    if #locals > 0 then
-        code[#code + 1] = "end\n"
-    end
-    code[#code + 1] = "end\nend\n"
+    loop("__zsc_loop", #locals > 0)
+    loop("__zsc_full", false)
     -- An error ends the protected call at its row (left missing); the loop goes on after it.
-    code[#code + 1] = "return function(n, base) __zsc_j, __zsc_n, __zsc_base = 0, n, base "
-                      .. "while __zsc_j < __zsc_n do __zsc_pcall(__zsc_loop) end end\n"
+    code[#code + 1] = "return function(n, base, inBase, full) __zsc_j, __zsc_n, __zsc_base, __zsc_inBase = 0, n, base, inBase "
+                      .. "local loop = full and __zsc_full or __zsc_loop "
+                      .. "while __zsc_j < __zsc_n do if not __zsc_pcall(loop) then "
+                      .. "__zsc_out[__zsc_base + __zsc_j] = nil end end end\n"
     local chunk = loadstring(table.concat(code), "=expression")
     if not chunk then
         return nil
@@ -140,25 +152,40 @@ local function fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
     local rowMeta = { __index = G }
     setmetatable(env, rowMeta)
     setfenv(chunk, env)
-    local output = {}
     local inputs = {}
     for n = 1, #locals do
         inputs[n] = {}
     end
-    local function slow(i)
-        runRow(f, curveNames, attributes, rowMeta, readCurve, output, i)
+    -- With the host's block writer the results go through one block-sized table, handed over
+    -- after each block; otherwise straight into the output of every row.
+    local target = writeBlock and {} or output
+    local row = {}
+    local function slow(i, o)
+        row[i] = nil
+        runRow(f, curveNames, attributes, rowMeta, readCurve, row, i)
+        target[o] = row[i]
+        row[i] = nil
     end
-    local runner = chunk(inputs, output, tonumber, huge, slow, pcall)
+    local runner = chunk(inputs, target, tonumber, huge, slow, pcall)
     local base = 0
     while base < rows do
         local count = rows - base
         if count > blockRows then
             count = blockRows
         end
+        -- The reader tells whether every row of the block has a value.
+        local full = true
         for n = 1, #locals do
-            readBlock(inputs[n], locals[n], base + 1, count)
+            if not readBlock(inputs[n], locals[n], base + 1, count) then
+                full = false
+            end
         end
-        runner(count, base)
+        if writeBlock then
+            runner(count, 0, base, full)
+            writeBlock(target, base + 1, count)
+        else
+            runner(count, base, base, full)
+        end
         base = base + count
     end
     return output
@@ -179,11 +206,14 @@ function main()
     -- The block reader is the host's and stays out of the expression's reach.
     local readBlock = G.getCurveBlock
     G.getCurveBlock = nil
+    local writeBlock = G.putCurveBlock
+    G.putCurveBlock = nil
+    local output = {}
     local f, message = setup()
     if not f then
         error(message, 0)
     end
-    outputCurve = fastRun(f, curveNames, attributes, rows, readCurve, readBlock)
-                  or run(f, curveNames, attributes, rows, readCurve)
+    outputCurve = fastRun(f, curveNames, attributes, rows, readCurve, readBlock, writeBlock, output)
+                  or run(f, curveNames, attributes, rows, readCurve, output)
     return outputCurve
 end

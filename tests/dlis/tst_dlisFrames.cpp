@@ -18,6 +18,7 @@ private slots:
     void hostileFrameNumbers_data();
     void hostileFrameNumbers();
     void wideFrame();
+    void interleavedFrames();
     void indexLoadedWithData();
     void loadTwice();
     void wellsAndLogicalFiles();
@@ -228,6 +229,48 @@ void TstDlisFrames::wideFrame()
     QVERIFY(fd);
     QCOMPARE(fd->LoadedCount, 701);
     QCOMPARE(fd->Values[700][0], 699.0);
+}
+
+void TstDlisFrames::interleavedFrames()
+{
+    // Records of two frames taking turns, one channel of each not loaded: each record goes
+    // to its own frame's arrays and layout.
+    Frame main;
+    main.channels = {"DEPT", "GR", "SKIP1"};
+    Frame fast;
+    fast.name = "FAST";
+    fast.channels = {"TIME", "SKIP2", "A", "B"};
+    DlisFixture f(buildFile([&](Writer &w) {
+        head(w);
+        w.record(true, 3,
+                 channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}, {"SKIP1", FSINGL}, {"TIME", FDOUBL, "s"},
+                           {"SKIP2", FDOUBL}, {"A", FSINGL}, {"B", FSINGL}}));
+        w.record(true, 4, frame(main));
+        w.record(true, 4, frame(fast));
+        for (uint32_t r = 1; r <= 3; ++r) {
+            w.record(false, 0, fdata("MAIN", r, cat({fdoubl(10 + r), fsingl(float(r)), fsingl(-1)})));
+            w.record(false, 0,
+                     fdata("FAST", r, cat({fdoubl(0.5 * r), fdoubl(-2), fsingl(100.f + r), fsingl(200.f + r)})));
+        }
+    }));
+    QCOMPARE(f.load({"DEPT", "GR", "TIME", "A", "B"}), 0);
+    DlisObjNode *first = f.first(DLIS_FRAME, 0);
+    QVERIFY(first && first->Next);
+    DlisFrameData *a = first->Record->FrameData;
+    DlisFrameData *b = first->Next->Record->FrameData;
+    QVERIFY(a && b);
+    QCOMPARE(int(a->RowsUsed), 3);
+    QCOMPARE(int(b->RowsUsed), 3);
+    QVERIFY(a->Values[2].empty());
+    QVERIFY(b->Values[1].empty());
+    for (size_t r = 0; r < 3; ++r) {
+        QCOMPARE(a->Values[0][r], 11.0 + double(r));
+        QCOMPARE(a->Values[1][r], 1.0 + double(r));
+        QCOMPARE(b->Values[0][r], 0.5 * double(r + 1));
+        QCOMPARE(b->Values[2][r], 101.0 + double(r));
+        QCOMPARE(b->Values[3][r], 201.0 + double(r));
+    }
+    QCOMPARE(DlisErrorCount(f.handle), 0);
 }
 
 void TstDlisFrames::indexLoadedWithData()

@@ -537,6 +537,10 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("rows");
+    // Without invalid samples B is read straight from its array.
+    QTest::addColumn<bool>("allValid");
+    // The first rows without a missing or odd value: whole blocks where every symbol has one.
+    QTest::addColumn<int>("plainRows");
     const QStringList scripts = {QStringLiteral("A*2+B"), QStringLiteral("A-A"), QStringLiteral("B"),
                                  QStringLiteral("A > 1 and A or -1"), QStringLiteral("math.floor(A)"),
                                  QStringLiteral("A*K"), QStringLiteral("A/B"), QStringLiteral("K"),
@@ -546,12 +550,22 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow_data()
                                  QStringLiteral("(A)"), QStringLiteral("A + C"), QStringLiteral("A or 7"),
                                  QStringLiteral("math.huge * 0 + A"), QStringLiteral("B < 1e308 and A or B"),
                                  QStringLiteral("getCurveValue('A', 1)"), QStringLiteral("size"),
-                                 QStringLiteral("_G.K"), QStringLiteral("getCurveBlock"), QStringLiteral("A .. 1"),
+                                 QStringLiteral("_G.K"), QStringLiteral("getCurveBlock"), QStringLiteral("putCurveBlock"),
+                                 QStringLiteral("A .. 1"),
                                  QStringLiteral("B .. B"), QStringLiteral("A > 1"), QStringLiteral("true"),
                                  QStringLiteral("-0.0 * A")};
     for (const QString &script : scripts) {
-        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10;
-        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 10 rows"))) << script << 10 << false << 0;
+        QTest::newRow(qPrintable(script + QStringLiteral(", 20000 rows"))) << script << 20000 << false << 0;
+    }
+    for (const char *script : {"A*2+B", "B .. B", "A/B", "nil", "B > 4 and B"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, all valid").arg(QLatin1String(script))))
+            << QString::fromLatin1(script) << 20000 << true << 0;
+    for (const char *script : {"A*2+B", "A/B", "B .. B", "nil", "A > 9000 and A or -1", "A:x()", "A + C", "(A - 5000) / (B - 5000)"}) {
+        for (const bool allValid : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, 20000 rows, 17000 plain%2")
+                                         .arg(QLatin1String(script), allValid ? QStringLiteral(", all valid") : QString())))
+                << QString::fromLatin1(script) << 20000 << allValid << 17000;
     }
 }
 
@@ -559,6 +573,8 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
 {
     QFETCH(QString, script);
     QFETCH(int, rows);
+    QFETCH(bool, allValid);
+    QFETCH(int, plainRows);
     const double pattern[][2] = {{1.5, 0.25},
                                  {PdmDefaultNaValue, 1.0},
                                  {qQNaN(), 2.0},
@@ -573,6 +589,11 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     QVector<double> a;
     QVector<double> b;
     for (int i = 0; i < rows; ++i) {
+        if (i < plainRows) {
+            a << 0.5 * i;
+            b << i - 3.0;
+            continue;
+        }
         a << pattern[i % kinds][0] * (i < kinds ? 1.0 : 1.0 + i / kinds);
         b << pattern[i % kinds][1];
     }
@@ -584,8 +605,8 @@ void tst_PdmScriptedCurve::wholeArraysAsRowByRow()
     made.group->setIndex(sharedIndex, made.group);
     made.a = tstNumeric(QStringLiteral("A"), PdmId(11), a, QString());
     made.b = tstNumeric(QStringLiteral("B"), PdmId(12), b, QString());
-    // B of the rows of kind 5 is invalid.
-    for (int i = 5; i < rows; i += kinds)
+    // B of the rows of kind 5 is invalid, unless all are valid.
+    for (int i = plainRows + 5; i < rows && !allValid; i += kinds)
         tstVector(made.b)->setValid(i, false);
     made.group->addCurve(made.a, made.group);
     made.group->addCurve(made.b, made.group);

@@ -142,6 +142,7 @@ static int structurePass(DlisHandle *h)
         return DLIS_CANCELLED;
     int counters[DLIS_NUM_SET_TYPES] = {0};
     DlisLR lr;
+    std::vector<uint8_t> ddrBytes;
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
@@ -164,7 +165,7 @@ static int structurePass(DlisHandle *h)
                 rc = storeSetOfPass(h, lr, counters, n);
             }
         } else if (h->Store->ActiveFile >= 0) {
-            rc = dlisReadDdr(lr);
+            rc = dlisReadDdrKnown(lr, ddrBytes);
             if (!rc)
                 rc = dlisCountFData(h, lr);
         }
@@ -190,10 +191,12 @@ static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
         return DLIS_CANCELLED;
     EflrHandle *s = h->Store;
     h->LastFrame = nullptr;
+    h->Plan = DlisFramePlan();
     const std::vector<uint64_t> &starts = h->LfRecordIndex;
     size_t nextStart = 0;
     int lf = -1;
     DlisLR lr;
+    std::vector<uint8_t> ddrBytes;
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
@@ -210,7 +213,7 @@ static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
         }
         if (lr.Encrypted || lr.Structure || lf != s->ActiveFile)
             continue;
-        rc = dlisReadDdr(lr);
+        rc = dlisReadDdrKnown(lr, ddrBytes);
         if (!rc)
             rc = dlisReadIflr(h, lr);
         if (rc == DLIS_ERR_IFLR_MEMORY)

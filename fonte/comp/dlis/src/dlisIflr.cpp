@@ -290,6 +290,102 @@ static int skipValues(const uint8_t *p, size_t left, int code, uint32_t count, s
     return 0;
 }
 
+// The plan of the frame's records at its current arrays; Bytes stays 0 when a channel's size
+// depends on its values.
+static const DlisFramePlan &framePlan(DlisHandle *h, DlisFrameData *fd)
+{
+    DlisFramePlan &plan = h->Plan;
+    if (plan.Data == fd && plan.Rows == fd->RowsAllocated)
+        return plan;
+    plan.Data = fd;
+    plan.Rows = fd->RowsAllocated;
+    plan.Bytes = 0;
+    plan.ScalarsOnly = false;
+    plan.Singles.clear();
+    plan.Doubles.clear();
+    plan.Steps.assign(size_t(fd->ChannelCount), DlisFrameStep());
+    size_t bytes = 0;
+    bool scalarsOnly = true;
+    for (size_t i = 0; i < size_t(fd->ChannelCount); ++i) {
+        DlisFrameStep &s = plan.Steps[i];
+        s.Code = fd->Codes[i];
+        s.Count = fd->ValuesRead[i];
+        const int fixed = dlisFixedSize(s.Code);
+        if (!fixed) {
+            plan.Steps.clear();
+            return plan;
+        }
+        s.Bytes = uint32_t(fixed) * s.Count;
+        const size_t offset = bytes;
+        bytes += s.Bytes;
+        if (!fd->Loaded[i]) {
+            s.Kind = DLIS_STEP_SKIP;
+            continue;
+        }
+        s.Per = size_t(fd->ValuesStored[i]) * (dlisIsComplexCode(s.Code) ? 2 : 1);
+        s.Dst = fd->Values[i].data();
+        if (s.Count == 1 && s.Per == 1 && s.Code == RC_FSINGL) {
+            s.Kind = DLIS_STEP_FSINGL;
+            plan.Singles.push_back(DlisFrameScalar{uint32_t(offset), s.Dst});
+        } else if (s.Count == 1 && s.Per == 1 && s.Code == RC_FDOUBL) {
+            s.Kind = DLIS_STEP_FDOUBL;
+            plan.Doubles.push_back(DlisFrameScalar{uint32_t(offset), s.Dst});
+        } else {
+            s.Kind = DLIS_STEP_OTHER;
+            scalarsOnly = false;
+        }
+    }
+    // A record's bytes fit 32-bit offsets (a record of more is refused before).
+    plan.Bytes = bytes;
+    plan.ScalarsOnly = scalarsOnly && bytes <= UINT32_MAX;
+    return plan;
+}
+
+// A record of exactly the plan's size: no channel can run short or leave bytes over.
+static int decodePlanned(const DlisFramePlan &plan, const uint8_t *p, uint32_t row)
+{
+    if (plan.ScalarsOnly) {
+        for (const DlisFrameScalar &s : plan.Singles) {
+            uint32_t u = iflrBe32(p + s.Offset);
+            float x;
+            std::memcpy(&x, &u, 4);
+            s.Dst[row] = x;
+        }
+        for (const DlisFrameScalar &s : plan.Doubles) {
+            uint64_t u = (uint64_t(iflrBe32(p + s.Offset)) << 32) | iflrBe32(p + s.Offset + 4);
+            std::memcpy(&s.Dst[row], &u, 8);
+        }
+        return 0;
+    }
+    for (const DlisFrameStep &s : plan.Steps) {
+        switch (s.Kind) {
+        case DLIS_STEP_FSINGL: {
+            uint32_t u = iflrBe32(p);
+            float x;
+            std::memcpy(&x, &u, 4);
+            s.Dst[row] = x;
+            break;
+        }
+        case DLIS_STEP_FDOUBL: {
+            uint64_t u = (uint64_t(iflrBe32(p)) << 32) | iflrBe32(p + 4);
+            std::memcpy(&s.Dst[row], &u, 8);
+            break;
+        }
+        case DLIS_STEP_OTHER: {
+            size_t used = 0;
+            int rc = decodeInto(p, s.Bytes, s.Code, s.Count, s.Dst + size_t(row) * s.Per, &used);
+            if (rc)
+                return rc;
+            break;
+        }
+        default:
+            break;
+        }
+        p += s.Bytes;
+    }
+    return 0;
+}
+
 static int readFData(DlisHandle *h, DlisLR &lr)
 {
     DlisObjNode *node = findFrame(h, lr.Ddr);
@@ -326,6 +422,16 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     }
     if (row + 1 > fd->RowsUsed)
         fd->RowsUsed = row + 1;
+    const DlisFramePlan &plan = framePlan(h, fd);
+    if (plan.Bytes && lr.left() == plan.Bytes) {
+        int rc = decodePlanned(plan, lr.at(), row);
+        if (rc)
+            return rc;
+        lr.Cursor += plan.Bytes;
+        if (row % ROW_STEP == 0)
+            dlisMsg(DLIS_LOG_FRAMEPROG, ".");
+        return 0;
+    }
     for (int i = 0; i < fd->ChannelCount; ++i) {
         size_t used = 0;
         int code = fd->Codes[size_t(i)];

@@ -91,6 +91,32 @@ void dlisDumpList(uint32_t level, const char *name, const std::vector<std::strin
 struct EflrHandle;
 struct DlisReader;
 
+// How one frame's records are laid out once every channel has a fixed size: each channel's
+// bytes and where its value goes, so that a record of exactly that size is decoded in one sweep.
+struct DlisFrameStep {
+    uint8_t Kind = 0; // DlisStepKind
+    uint32_t Bytes = 0;
+    double *Dst = nullptr; // the channel's samples (row 0)
+    size_t Per = 0;        // doubles per row
+    int Code = 0;
+    uint32_t Count = 0;
+};
+enum DlisStepKind { DLIS_STEP_SKIP, DLIS_STEP_FSINGL, DLIS_STEP_FDOUBL, DLIS_STEP_OTHER };
+// A scalar FSINGL or FDOUBL channel: where its bytes start in the record, where its samples go.
+struct DlisFrameScalar {
+    uint32_t Offset = 0;
+    double *Dst = nullptr;
+};
+struct DlisFramePlan {
+    const DlisFrameData *Data = nullptr; // the frame data it was made for, at RowsAllocated rows
+    uint32_t Rows = 0;
+    size_t Bytes = 0; // 0: some channel has no fixed size
+    std::vector<DlisFrameStep> Steps;
+    // Without other steps no channel can fail: the scalars are decoded by kind, in two sweeps.
+    bool ScalarsOnly = false;
+    std::vector<DlisFrameScalar> Singles, Doubles;
+};
+
 struct DlisHandle {
     DlisReader *Reader = nullptr;
     DlisLog *Log = nullptr;
@@ -99,6 +125,7 @@ struct DlisHandle {
     DlisProgressFunc Progress = nullptr;
     void *User = nullptr;
     std::vector<uint64_t> LfRecordIndex; // ordinal of the record that began each logical file
+    DlisFramePlan Plan; // of the last frame read; made again when the frame or its arrays change
 };
 
 DlisHandle *dlisCurrent();
@@ -189,6 +216,9 @@ int dlisSkipLR(DlisReader *r);
 int dlisPeekSetType(DlisReader *r, int *setType);
 int dlisReadSetComponent(DlisLR &lr);
 int dlisReadDdr(DlisLR &lr);
+// dlisReadDdr for records read in turn with the same DlisLR: known holds the raw bytes of the
+// name lr.Ddr holds now (emptied when a name does not decode); equal bytes are not decoded again.
+int dlisReadDdrKnown(DlisLR &lr, std::vector<uint8_t> &known);
 
 struct DlisAttribute {
     std::string Label;

@@ -226,6 +226,23 @@ int dlisReadDdr(DlisLR &lr)
     return 0;
 }
 
+int dlisReadDdrKnown(DlisLR &lr, std::vector<uint8_t> &known)
+{
+    // The same bytes decode to the same name (each part says its own length).
+    const size_t n = known.size();
+    if (n && lr.left() >= n && std::memcmp(lr.at(), known.data(), n) == 0) {
+        lr.Cursor += n;
+        return 0;
+    }
+    const size_t before = lr.Cursor;
+    int rc = dlisReadDdr(lr);
+    if (rc)
+        known.clear();
+    else
+        known.assign(lr.Data + before, lr.at());
+    return rc;
+}
+
 enum { ROLE_ABSATR = 0, ROLE_ATTRIB = 1, ROLE_INVATR = 2, ROLE_OBJECT = 3 };
 enum { COMPONENT_END = -1 };
 // Empty value cells a template may ask for without giving values.

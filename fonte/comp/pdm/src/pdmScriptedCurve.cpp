@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -109,8 +110,8 @@ struct PdmScriptedCurveBlockInput
 };
 
 // getCurveBlock(table, name, first, count): what getCurveValue gives for rows first ..
-// first + count - 1, into table[1..count]. Once per block and symbol; a Lua error leaves by
-// longjmp, so nothing with a destructor here.
+// first + count - 1, into table[1..count]; returns true when every one of them is a number. Once
+// per block and symbol; a Lua error leaves by longjmp, so nothing with a destructor here.
 int pdmScriptedCurveGetBlock(lua_State *L)
 {
     const auto *inputs = static_cast<const PdmScriptedCurveBlockInput *>(lua_touserdata(L, lua_upvalueindex(1)));
@@ -124,6 +125,27 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             continue;
         const PdmNumericVector *vector = input->vector;
         const lua_Integer size = vector ? lua_Integer(vector->size()) : 0;
+        // Rows inside the values of a vector without invalid samples or conversion: read
+        // straight from its array.
+        if (vector && !input->converter && vector->invalidCount() == 0 && first >= 1 && count >= 0
+            && first + count - 1 <= size) {
+            const double *values = vector->data().constData() + (first - 1);
+            const bool hasNa = vector->hasNa();
+            const double na = vector->naValue();
+            bool full = true;
+            for (lua_Integer j = 1; j <= count; ++j) {
+                const double value = values[j - 1];
+                if (hasNa && value == na) {
+                    lua_pushnil(L);
+                    full = false;
+                } else {
+                    lua_pushnumber(L, value);
+                }
+                lua_rawseti(L, 1, int(j));
+            }
+            lua_pushboolean(L, full);
+            return 1;
+        }
         for (lua_Integer j = 1; j <= count; ++j) {
             const lua_Integer row = first + j - 1;
             const qsizetype at = qsizetype(row - 1);
@@ -135,8 +157,70 @@ int pdmScriptedCurveGetBlock(lua_State *L)
             }
             lua_rawseti(L, 1, int(j));
         }
-        return 0;
+        lua_pushboolean(L, 0);
+        return 1;
     }
+    return 0;
+}
+
+// The results of every row as the block writer leaves them, kept in the registry under the
+// address of this key; the values follow the header.
+char pdmScriptedCurveOutputKey;
+struct PdmScriptedCurveBlockOutput
+{
+    qint64 rows;
+    qint64 written;
+    double na;
+    double *values() { return reinterpret_cast<double *>(this + 1); }
+};
+
+// putCurveBlock(table, first, count): table[1..count] as the values of rows first ..
+// first + count - 1 (a finite number, otherwise missing). Once per block; a Lua error leaves by
+// longjmp, so nothing with a destructor here.
+int pdmScriptedCurvePutBlock(lua_State *L)
+{
+    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, lua_upvalueindex(1)));
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const lua_Integer first = luaL_checkinteger(L, 2);
+    const lua_Integer count = luaL_checkinteger(L, 3);
+    if (!output || first < 1 || count < 0 || first - 1 > output->rows - count)
+        return luaL_error(L, "rows out of range");
+    lua_settop(L, 1);
+    double *out = output->values() + (first - 1);
+    const double na = output->na;
+    // In runs on the stack: one stack reset per run, not per row.
+    const int run = 256;
+    if (!lua_checkstack(L, run))
+        return luaL_error(L, "stack overflow");
+    for (lua_Integer i = 0; i < count; i += run) {
+        const int n = int(qMin<lua_Integer>(run, count - i));
+        for (int k = 0; k < n; ++k)
+            lua_rawgeti(L, 1, int(i + k + 1));
+        for (int k = 0; k < n; ++k) {
+            // Only numbers are written: a zero is checked for a number, anything else is one.
+            const double value = lua_tonumber(L, 2 + k);
+            out[i + k] = (value != 0.0 || lua_type(L, 2 + k) == LUA_TNUMBER) && std::isfinite(value) ? value : na;
+        }
+        lua_settop(L, 1);
+    }
+    output->written += count;
+    return 0;
+}
+
+// Under lua_cpcall, given the header as the light userdata: the results' room and its writer.
+int pdmScriptedCurveMakeOutput(lua_State *L)
+{
+    const auto *header = static_cast<const PdmScriptedCurveBlockOutput *>(lua_touserdata(L, 1));
+    auto *output = static_cast<PdmScriptedCurveBlockOutput *>(
+        lua_newuserdata(L, sizeof(PdmScriptedCurveBlockOutput) + size_t(header->rows) * sizeof(double)));
+    *output = *header;
+    // Kept for the host before the writer is handed over: a writer whose results the host
+    // could not find would lose them.
+    lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
+    lua_pushvalue(L, -2);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    lua_pushcclosure(L, &pdmScriptedCurvePutBlock, 1);
+    lua_setfield(L, LUA_GLOBALSINDEX, "putCurveBlock");
     return 0;
 }
 
@@ -480,6 +564,15 @@ bool PdmScriptedNumericCurve::setupInputs(QString *error)
     const int rows = curveGroup->index()->numValues();
     lua_pushinteger(L, lua_Integer(rows));
     lua_setfield(L, LUA_GLOBALSINDEX, "size");
+    // The results of the block loop, handed over block by block instead of through a table of
+    // every row; only well inside the memory limit (which the host's own allocations pass by):
+    // otherwise the script fills its own table, as it always could.
+    const size_t limit = m_luaEnv->memoryLimit();
+    if (rows > 0 && (limit == 0 || size_t(rows) * sizeof(double) <= limit / 4)) {
+        PdmScriptedCurveBlockOutput header{rows, 0, m_naValue};
+        if (lua_cpcall(L, &pdmScriptedCurveMakeOutput, &header) != 0)
+            lua_pop(L, 1);
+    }
     m_luaEnv->setInstructionLimit(pdmScriptedCurveBaseInstructions
                                   + qint64(rows) * pdmScriptedCurveRowInstructions);
     m_luaEnv->setGlobalFunction("getCurveValue", &PdmScriptedNumericCurve::getCurveValue, this);
@@ -541,18 +634,41 @@ void PdmScriptedNumericCurve::applyResult(bool fromLua)
     if (fromLua && m_luaEnv) {
         lua_State *L = m_luaEnv->state();
         // Raw reads: the global table's metatable raises on missing names.
+        lua_pushlightuserdata(L, &pdmScriptedCurveOutputKey);
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        auto *blocks = static_cast<PdmScriptedCurveBlockOutput *>(lua_touserdata(L, -1));
+        lua_pop(L, 1);
         lua_pushliteral(L, "outputCurve");
         lua_rawget(L, LUA_GLOBALSINDEX);
-        if (lua_istable(L, -1)) {
+        if (blocks && blocks->rows == rows && blocks->written == rows) {
+            std::memcpy(values.data(), blocks->values(), size_t(rows) * sizeof(double));
+        } else if (lua_istable(L, -1)) {
             double *out = values.data();
-            for (int i = 0; i < rows; ++i) {
-                lua_rawgeti(L, -1, i + 1);
-                if (lua_type(L, -1) == LUA_TNUMBER) {
-                    const double value = lua_tonumber(L, -1);
-                    if (std::isfinite(value))
-                        out[i] = value;
+            const int table = lua_gettop(L);
+            // In blocks on the stack: one stack reset per block, not per row.
+            const int block = 256;
+            if (!lua_checkstack(L, block)) {
+                for (int i = 0; i < rows; ++i) {
+                    lua_rawgeti(L, table, i + 1);
+                    if (lua_type(L, -1) == LUA_TNUMBER && std::isfinite(lua_tonumber(L, -1)))
+                        out[i] = lua_tonumber(L, -1);
+                    lua_pop(L, 1);
                 }
-                lua_pop(L, 1);
+            } else {
+                for (int i = 0; i < rows; i += block) {
+                    const int n = qMin(block, rows - i);
+                    for (int k = 0; k < n; ++k)
+                        lua_rawgeti(L, table, i + k + 1);
+                    for (int k = 0; k < n; ++k) {
+                        const int at = table + 1 + k;
+                        if (lua_type(L, at) == LUA_TNUMBER) {
+                            const double value = lua_tonumber(L, at);
+                            if (std::isfinite(value))
+                                out[i + k] = value;
+                        }
+                    }
+                    lua_settop(L, table);
+                }
             }
         }
         lua_pop(L, 1);

@@ -35,6 +35,10 @@ public:
 
     // The log track whose id is the binding key; null when there is none.
     SharedTrack track();
+    // The log tracks by id as last read from the script; a table given here is read again
+    // only when it lacks the binding key.
+    const QMap<QString, SharedTrack> &knownTracks() const { return m_tracks; }
+    void setKnownTracks(const QMap<QString, SharedTrack> &tracks) { m_tracks = tracks; }
     // The series of the dimension on the track's value axes; null (axe index -1) when none.
     SgSeries *series(int dimension, const SharedTrack &track = SharedTrack(), int *axeIndex = nullptr);
     // The script's pen becomes the display default of the line pen; the values are stored at

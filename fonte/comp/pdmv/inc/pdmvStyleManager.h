@@ -64,6 +64,9 @@ public:
                 const QString &indexKey, const StyleValues &curveValues, const StyleValues &indexValues);
     void attachCurve(const PdmSharedCurve &curve, const QString &key, const StyleValues &values);
     void attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values);
+    // While the tracks stay as they are (a display being bound), the curve styles made take the
+    // log tracks the first of them read instead of asking the script each.
+    void setTracksFixed(bool fixed);
     QString displayKey() const;
 
     PdmvStyleCurveStyle *curveStyle(const PdmSharedCurve &curve, const SharedTrack &track) const;
@@ -136,6 +139,8 @@ private:
     PdmvImageLimitsSource *m_imageLimits = nullptr;
     QMap<BindingKey, PdmvStyleCurveStyle *> m_curveStyles;
     QMap<BindingKey, PdmvStyleIndexStyle *> m_indexStyles;
+    bool m_tracksFixed = false;
+    QMap<QString, SharedTrack> m_fixedTracks;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_attachGlobal;
     std::unique_ptr<PdmvLuaOwnedGlobal> m_setStyleGlobal;
 };

@@ -178,6 +178,8 @@ void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &k
     if (!style) {
         style = new PdmvStyleCurveStyle(this, curve, displayKey(), key, dimensions);
         m_curveStyles.insert(bindingKey, style);
+        if (m_tracksFixed)
+            style->setKnownTracks(m_fixedTracks);
         for (int d = 0; d < dimensions; ++d)
             style->applyInitialStyle(d, values);
     }
@@ -185,6 +187,15 @@ void PdmvStyleManager::attachCurve(const PdmSharedCurve &curve, const QString &k
         for (int d = 0; d < dimensions; ++d)
             style->updateStyle(PdmStyle::Style(a), d);
     }
+    if (m_tracksFixed && m_fixedTracks.isEmpty())
+        m_fixedTracks = style->knownTracks();
+}
+
+void PdmvStyleManager::setTracksFixed(bool fixed)
+{
+    CALL_STACK_SCOPE("PdmvStyleManager::setTracksFixed");
+    m_tracksFixed = fixed;
+    m_fixedTracks.clear();
 }
 
 void PdmvStyleManager::attachIndex(const PdmSharedIndex &index, const QString &key, const StyleValues &values)

@@ -142,6 +142,18 @@ void sgLineSeriesSortedRange(const SgPointDataSrc *source, int lo, int hi, doubl
         std::swap(*start, *end);
 }
 
+// A point in device pixels, the series' direction asked once by the caller; false for NaN.
+inline bool sgLineDevicePoint(SgPainter *painter, bool vertical, double x, double y, int *dx, int *dy)
+{
+    if (x != x || y != y)
+        return false;
+    if (vertical)
+        painter->toPixels(y, x, dx, dy);
+    else
+        painter->toPixels(x, y, dx, dy);
+    return true;
+}
+
 } // namespace
 
 bool lessThanBeyond(double a, double b, double tolerance)
@@ -366,13 +378,7 @@ bool SgLineSeries::visibleSamples(SgPainter *painter, SgPointDataSrc *source, bo
 
 bool SgLineSeries::devicePoint(SgPainter *painter, double x, double y, int *dx, int *dy) const
 {
-    if (x != x || y != y)
-        return false;
-    if (direction() == 1)
-        painter->toPixels(y, x, dx, dy);
-    else
-        painter->toPixels(x, y, dx, dy);
-    return true;
+    return sgLineDevicePoint(painter, direction() == 1, x, y, dx, dy);
 }
 
 double SgLineSeries::baseValue(SgPainter *painter) const
@@ -478,19 +484,19 @@ void SgLineSeries::drawLine(SgPainter *painter, int first, int last, int step, i
             break;
         double x = 0, y = 0;
         int dx = 0, dy = 0;
-        if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
+        if (source->values(i, &x, &y) && sgLineDevicePoint(painter, vertical, x, y, &dx, &dy)) {
             if (!open) {
                 painter->beginPolygon(kind);
                 reducer = SgLineRunReducer(painter, vertical);
                 if (fill) {
-                    devicePoint(painter, x, base, &baseX, &baseY);
+                    sgLineDevicePoint(painter, vertical, x, base, &baseX, &baseY);
                     painter->addDevicePoint(baseX, baseY);
                 }
                 open = true;
             }
             reducer.add(dx, dy);
             if (fill)
-                devicePoint(painter, x, base, &lastBaseX, &lastBaseY);
+                sgLineDevicePoint(painter, vertical, x, base, &lastBaseX, &lastBaseY);
         } else if (open && !m_interpolationMode) {
             close();
         }
@@ -509,6 +515,7 @@ void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, 
     if (!source || step == 0 || !passDrawn(kind))
         return;
     painter->setStyle(m_style);
+    const bool vertical = direction() == 1;
     bool open = false;
     int prevY = 0, lastBaseX = 0, lastBaseY = 0;
     auto close = [&]() {
@@ -522,12 +529,12 @@ void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, 
             break;
         double x = 0, y = 0;
         int dx = 0, dy = 0;
-        if (source->values(i, &x, &y) && devicePoint(painter, x, y, &dx, &dy)) {
+        if (source->values(i, &x, &y) && sgLineDevicePoint(painter, vertical, x, y, &dx, &dy)) {
             if (!open) {
                 painter->beginPolygon(kind);
                 if (fill) {
                     int bx = 0, by = 0;
-                    devicePoint(painter, x, base, &bx, &by);
+                    sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
                     painter->addDevicePoint(bx, by);
                 }
                 open = true;
@@ -539,7 +546,7 @@ void SgLineSeries::drawSteps(SgPainter *painter, int first, int last, int step, 
             if (fill) {
                 // The closing base point lies under the last point added.
                 int bx = 0, by = 0;
-                devicePoint(painter, x, base, &bx, &by);
+                sgLineDevicePoint(painter, vertical, x, base, &bx, &by);
                 lastBaseX = bx;
                 lastBaseY = by;
             }
