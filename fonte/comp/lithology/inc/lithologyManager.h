@@ -119,29 +119,67 @@ public:
     // Stores the mapping: texts holding a whole number become codes, the others names.
     void setMapping(const QString &name, const Mapping &mapping);
 
-    // Whether the curve's semantic is a lithology semantic of the kind ("external" or
-    // "internal"), itself or below it in the catalogue; message tells why not.
+    // Whether the curve's semantic carries the lithology tag of the kind ("external",
+    // "internal", "any" or empty; case-insensitive; any other kind accepts every tagged
+    // semantic). The reason it is not is appended to errors.
     static bool checkIfLithologyCurve(const PdmSharedCurve &curve, const QString &kind,
-                                      QString *message);
-    // Maps the lithology curve through the named mapping into a new curve of the project's
-    // codes ("Litologia_%1_mapeada") of the same group, built under parent. Values the mapping
-    // lacks become no value. False with error when it cannot.
+                                      QString *errors);
+    // Maps an outside lithology curve through the named mapping into a curve of catalogue
+    // ids: a new interval group for a numeric index, a new curve of the group for an interval
+    // index, or an earlier result the user picks. Everything is one child of parentCommand,
+    // attached only on success (a failure undoes what was built). Messages go to errors.
     bool associateLithologyCurves(const PdmSharedCurve &curve, const QString &mappingName,
-                                  int option, QString *error, PdmuUndoCommand *parent,
-                                  bool noQuestion);
+                                  bool valuesAreBases, QString *errors,
+                                  PdmuUndoCommand *parentCommand, bool noPrompt);
+    // The destination choice: items, first current; false when cancelled. Tests replace it.
+    typedef std::function<bool(const QString &title, const QString &label, const QStringList &items,
+                               QString *chosen)>
+        ChoicePrompt;
+    static void setChoicePrompt(const ChoicePrompt &prompt);
+    // The lithology id of an outside code: truncated when finite and within range, else none
+    // (-1); a code the table lacks gives 0.
+    static int mappedCode(const LithologyMapping &mapping, double value);
+    // The id of an outside name: the mapping's names trimmed and without regard to case, then
+    // the catalogue's full names, leaf names and short names in that order; 0 when none.
+    int mappedName(const LithologyMapping &mapping, const QString &value) const;
+
+    // The project group "LithologyControl" lists the lithology curves the manager made
+    // ("CurvePdmId" under the sequential index "Cnt") and the saved mappings' names.
+    PdmSharedCurveGroup controlGroup() const { return m_controlGroup; }
+    // The saved mappings are project groups "<name>.map" listed in "saved_mappings": one row
+    // per code (no name) and per name (no code, NA) under "Internal Id".
+    void loadMappingTables(QString &error);
+    // Stores every mapping of the catalogue and deletes the groups of mappings it no longer has.
+    void saveMappingTables(QString &error);
+    void updateMapsOnControlGroup();
+    // Not empty, no blank edges, no ",": the list of stored names is joined with ",".
+    static bool isStorableMappingName(const QString &name);
+    // Watches the listed curves; a list whose length disagrees with its index is emptied.
+    void connectToLithologyCurves(QString *errors);
+    // Lists an internal lithology curve once; false with a message when it cannot.
+    bool addCurveToControl(const PdmSharedCurve &curve, QString *errors);
+    // Drops every row of a curve that left the group of its source curve.
+    bool removeCurveFromControl(const PdmSharedCurve &curve, QString *errors);
 
 signals:
     void patternsSaved();
     void lithologiesSaved();
+    void mappingsSaved();
 
 public slots:
     void updatePatterns() override;
 
 private slots:
     void updateSgPatternMap();
+    void createControlGroup();
+    void mappedCurveRemoved(PdmSharedCurve mappedCurve);
 
 private:
     QString patternFolder(const LithologyPattern &pattern) const;
+    PdmSharedCurve findProjectCurve(PdmId id, QString *errors) const;
+    PdmSharedCurveGroup findMappingGroup(const QString &name, QString *errors) const;
+    LithologyMapping loadStoredMapping(const QString &name, QString &error);
+    bool saveStoredMapping(const QString &name, QString &error);
     QString registerPatternFile(const QString &file);
 
     PdmSharedProject m_project;
@@ -149,6 +187,9 @@ private:
     PdmfmFileManager *m_files = nullptr;
     PdmfmAppFolders *m_folders = nullptr;
     PdmSharedCurveGroup m_tableGroup;
+    PdmSharedCurveGroup m_controlGroup;
+    // Mapping name to its stored group, for every group read or written since the set-up.
+    QMap<QString, PdmSharedCurveGroup> m_mappingGroups;
     QString m_projectFolder;
     LiPatternPalette *m_palette;
     std::unique_ptr<LithologyPatternBinding> m_binding;
