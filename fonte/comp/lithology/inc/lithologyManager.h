@@ -152,6 +152,12 @@ public:
     // Stores every mapping of the catalogue and deletes the groups of mappings it no longer has.
     void saveMappingTables(QString &error);
     void updateMapsOnControlGroup();
+    // The properties of a mixture by the basin-modelling rules (layered or homogeneous): weights
+    // one per id adding up to 1, ids of the catalogue. Each call runs the embedded scripts in
+    // a read-only environment of its own. False with the scripts' message otherwise; result
+    // gains one entry per property every component has.
+    bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
+                        QMap<QString, double> &result, QString &error);
     // Not empty, no blank edges, no ",": the list of stored names is joined with ",".
     static bool isStorableMappingName(const QString &name);
     // Watches the listed curves; a list whose length disagrees with its index is emptied.
