@@ -74,6 +74,10 @@
         <translation>The lithology has no index.</translation>
     </message>
     <message>
+        <source>Limpeza de litologias removidas</source>
+        <translation>Clearing of removed lithologies</translation>
+    </message>
+    <message>
         <source>
  Erro ao carregar tabela de mapeamento de litologias: 
  &apos;%1&apos;.

@@ -15,6 +15,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -44,6 +45,8 @@ private slots:
     void earlierResultIsOffered();
     void undoRestoresTheWell();
     void controlGroupFollowsCurves();
+    void cleanupOfLeftLithologies_data();
+    void cleanupOfLeftLithologies();
 
 private:
     // A curve of the well in a new group with a numeric index of the depths (or an interval
@@ -450,6 +453,62 @@ void TestLithologyMapping::controlGroupFollowsCurves()
     QCOMPARE(ids->size(), 1);
     QCOMPARE(ids->value(0), second->id().toString());
     QCOMPARE(control->index()->numValues(), 1);
+}
+
+void TestLithologyMapping::cleanupOfLeftLithologies_data()
+{
+    QTest::addColumn<int>("catalogue");
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<int>("valueCount");
+    QTest::addColumn<QVector<double>>("after");
+    // Mapped values 10 20 10 and a hand-made 10.7; lithology 20 leaves the catalogue.
+    QTest::newRow("stored catalogue") << 0 << 1 << 1 << QVector<double>{10.7, -99999.0, 10};
+    QTest::newRow("catalogue that did not load") << 1 << 0 << 0 << QVector<double>{10.7, 20, 10};
+    QTest::newRow("no ordinary lithology left") << 2 << 0 << 0 << QVector<double>{10.7, 20, 10};
+}
+
+void TestLithologyMapping::cleanupOfLeftLithologies()
+{
+    QFETCH(int, catalogue);
+    QFETCH(int, curves);
+    QFETCH(int, valueCount);
+    QFETCH(QVector<double>, after);
+    QString error;
+    m_manager->saveMappingTables(error);
+    QVERIFY(m_manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error));
+    if (catalogue == 1) {
+        // The stored table is gone: the set-up keeps the lithologies it has but never cleans.
+        for (const PdmCurveGroupHandle &g : m_project->curveGroups()) {
+            if (g.data()->name() == QLatin1String(LithologyManager::kTableName))
+                m_project->removeCurveGroup(g, m_dm.get());
+        }
+    }
+    m_manager->setupComponent(m_project, nullptr, nullptr, QString(), false, error);
+    QVERIFY(m_manager->hasMapping("campo"));
+    const PdmSharedCurve source = addSource({0, 1, 2, 3}, {3, 5, 3, 0});
+    QVERIFY(map(source, false));
+    const PdmSharedCurve mapped = groupNamed("Litologia_LIT_mapeada")->curve("LIT::MappedCurve::campo");
+    qobject_cast<PdmNumericCurve *>(mapped.data())->replace(0, 10.7);
+    QMap<int, Lithology> table;
+    table.insert(0, Lithology(0, -1, QStringLiteral("Padrão")));
+    if (catalogue != 2)
+        table.insert(10, Lithology(10, -1, QStringLiteral("Arenito")));
+    m_manager->LithologyManagerBase::setLithologies(table);
+    const LithologyManager::Cleanup count = m_manager->lithologyCleanup();
+    QCOMPARE(count.curves, curves);
+    QCOMPARE(count.values, valueCount);
+    const QStringList before = pdmuSnapshot(m_dm.get(), m_well);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int entries = stack->count();
+    QSignalSpy changes(mapped.data(), &PdmCurve::curveDataChanged);
+    emit m_manager->lithologiesSaved();
+    QCOMPARE(values(mapped), after);
+    QCOMPARE(stack->count(), entries + (curves > 0 ? 1 : 0));
+    if (curves == 0)
+        return;
+    QCOMPARE(changes.count(), 1);
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(m_dm.get(), m_well), before);
 }
 
 QTEST_MAIN(TestLithologyMapping)

@@ -158,6 +158,18 @@ public:
     // gains one entry per property every component has.
     bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
                         QMap<QString, double> &result, QString &error);
+    // What clearing the values of lithologies that left the catalogue would change: the
+    // lithology-code curves and values involved. Nothing when the catalogue did not load or
+    // holds no ordinary lithology, so that a broken catalogue never wipes curves.
+    struct Cleanup
+    {
+        int curves = 0;
+        int values = 0;
+    };
+    Cleanup lithologyCleanup() const;
+    // Clears those values (NA) as one undo entry, pushed on the undo manager; false when
+    // nothing was to change.
+    bool updateLithologyCurves();
     // Not empty, no blank edges, no ",": the list of stored names is joined with ",".
     static bool isStorableMappingName(const QString &name);
     // Watches the listed curves; a list whose length disagrees with its index is emptied.
@@ -183,6 +195,8 @@ private slots:
 private:
     QString patternFolder(const LithologyPattern &pattern) const;
     PdmSharedCurve findProjectCurve(PdmId id, QString *errors) const;
+    QList<PdmSharedCurve> lithologyCodeCurves() const;
+    bool cleanupAllowed() const;
     PdmSharedCurveGroup findMappingGroup(const QString &name, QString *errors) const;
     LithologyMapping loadStoredMapping(const QString &name, QString &error);
     bool saveStoredMapping(const QString &name, QString &error);
@@ -194,6 +208,8 @@ private:
     PdmfmAppFolders *m_folders = nullptr;
     PdmSharedCurveGroup m_tableGroup;
     PdmSharedCurveGroup m_controlGroup;
+    // The stored catalogue was read (or the defaults made) at the set-up.
+    bool m_catalogueLoaded = false;
     // Mapping name to its stored group, for every group read or written since the set-up.
     QMap<QString, PdmSharedCurveGroup> m_mappingGroups;
     QString m_projectFolder;

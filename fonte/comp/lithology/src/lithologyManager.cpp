@@ -19,6 +19,7 @@
 #include "pdmuObjectAttributeCommands.h"
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
 #include "sgPattern.h"
 #include "sglInit.h"
 
@@ -49,6 +50,8 @@ LithologyManager::LithologyManager(PdmDataManager *dataManager, QObject *parent)
         m_binding.reset(lithologyBindingFactory()());
     connect(this, &LithologyManager::patternsSaved, this, &LithologyManager::updatePatterns);
     connect(this, &LithologyManager::lithologiesSaved, this, &LithologyManager::updatePatterns);
+    // Values of lithologies that left the catalogue are cleared after every save (undoable).
+    connect(this, &LithologyManager::lithologiesSaved, this, [this]() { updateLithologyCurves(); });
 }
 
 void LithologyManager::setBindingFactory(const BindingFactory &factory)
@@ -727,4 +730,100 @@ void LithologyManager::mappedCurveRemoved(PdmSharedCurve mappedCurve)
     QString errors;
     if (checkIfLithologyCurve(mappedCurve, QStringLiteral("internal"), &errors))
         removeCurveFromControl(mappedCurve, &errors);
+}
+
+QList<PdmSharedCurve> LithologyManager::lithologyCodeCurves() const
+{
+    QList<PdmSharedCurve> curves;
+    PdmSemanticManager *catalogue = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic = catalogue ? catalogue->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
+    if (!semantic || !m_project)
+        return curves;
+    m_project->findCurvesBySemantic(semantic, &curves, false);
+    for (const PdmWellHandle &handle : m_project->wells()) {
+        const PdmSharedWell well = handle.data();
+        for (const PdmCurveGroupHandle &g : well ? well->curveGroups() : QList<PdmCurveGroupHandle>()) {
+            if (g.data())
+                g.data()->findCurvesBySemantic(semantic, &curves, false);
+        }
+    }
+    return curves;
+}
+
+bool LithologyManager::cleanupAllowed() const
+{
+    if (!m_catalogueLoaded)
+        return false;
+    for (auto it = lithologyMap().cbegin(); it != lithologyMap().cend(); ++it) {
+        if (it.key() >= 1 && it.key() <= 9999)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+// A value whose truncated id names no lithology of the catalogue.
+bool liLeftCatalogue(const QMap<int, ::Lithology> &table, const PdmNumericVector &values, qsizetype row)
+{
+    if (values.isNa(row) || !values.isValid(row))
+        return false;
+    const double v = values.value(row);
+    if (!std::isfinite(v) || std::fabs(v) >= 2147483648.0)
+        return true;
+    return !table.contains(int(std::trunc(v)));
+}
+} // namespace
+
+LithologyManager::Cleanup LithologyManager::lithologyCleanup() const
+{
+    CALL_STACK_SCOPE("LithologyManager::lithologyCleanup");
+    Cleanup out;
+    if (!cleanupAllowed())
+        return out;
+    for (const PdmSharedCurve &curve : lithologyCodeCurves()) {
+        auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+        if (!numeric || !curve->loadData(nullptr) || !numeric->dataHandle().data())
+            continue;
+        const PdmNumericVector &values = *numeric->dataHandle().data()->vector();
+        int count = 0;
+        for (qsizetype row = 0; row < values.size(); ++row)
+            count += liLeftCatalogue(lithologyMap(), values, row) ? 1 : 0;
+        if (count > 0) {
+            ++out.curves;
+            out.values += count;
+        }
+    }
+    return out;
+}
+
+bool LithologyManager::updateLithologyCurves()
+{
+    CALL_STACK_SCOPE("LithologyManager::updateLithologyCurves");
+    if (!cleanupAllowed())
+        return false;
+    auto macro = std::make_unique<PdmuUndoCommand>(tr("Limpeza de litologias removidas"));
+    for (const PdmSharedCurve &curve : lithologyCodeCurves()) {
+        auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+        if (!numeric || !curve->loadData(nullptr) || !numeric->dataHandle().data())
+            continue;
+        const PdmNumericVector &values = *numeric->dataHandle().data()->vector();
+        PdmNumericVector cleaned(values);
+        bool changed = false;
+        for (qsizetype row = 0; row < values.size(); ++row) {
+            if (liLeftCatalogue(lithologyMap(), values, row)) {
+                cleaned.replace(row, numeric->naValue());
+                changed = true;
+            }
+        }
+        // One replacement of the whole vector: one notification per curve.
+        if (changed)
+            new PdmuUpdNumDataCommand(numeric->dataHandle().data(), cleaned, macro.get());
+    }
+    if (macro->childCount() == 0)
+        return false;
+    if (PdmuUndoManager *undo = PdmuUndoManager::instance())
+        undo->pushCommand(macro.release());
+    else
+        macro->redo();
+    return true;
 }

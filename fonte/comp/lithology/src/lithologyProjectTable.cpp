@@ -81,9 +81,10 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
     ::Lithology::nextCalcId(10000);
     m_controlGroup.reset();
     m_mappingGroups.clear();
+    m_catalogueLoaded = false;
     if (newProject) {
         createControlGroup();
-        initDefaults(error);
+        m_catalogueLoaded = initDefaults(error);
         saveMappingTables(error);
     } else {
         for (const PdmCurveGroupHandle &handle : project ? project->curveGroups() : QList<PdmCurveGroupHandle>()) {
@@ -96,7 +97,7 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
         if (m_controlGroup)
             connectToLithologyCurves(&error);
         QString own;
-        loadTable(QString::fromLatin1(kTableName), own);
+        m_catalogueLoaded = loadTable(QString::fromLatin1(kTableName), own);
         error += own;
         own.clear();
         loadMappingTables(own);
