@@ -503,28 +503,27 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
     if (!destIntervals)
         return false;
     if (destIndex != index) {
-        PdmNumericVector tops(false, 0.0), bases(false, 0.0);
+        QVector<double> tops, bases;
+        tops.reserve(rows);
+        bases.reserve(rows);
         if (interval) {
             auto *src = static_cast<PdmIntervalIndex *>(index.data());
-            for (int k = 0; k < n; ++k) {
-                tops.append(src->topVector()->value(k));
-                bases.append(src->baseVector()->value(k));
-            }
+            tops = src->topVector()->data();
+            bases = src->baseVector()->data();
         } else {
-            auto *src = static_cast<PdmNumericIndex *>(index.data());
+            const QVector<double> &depths = static_cast<PdmNumericIndex *>(index.data())->dataVector()->data();
             for (int k = 1; k < n; ++k) {
-                tops.append(src->dataVector()->value(k - 1));
-                bases.append(src->dataVector()->value(k));
+                tops.append(depths.at(k - 1));
+                bases.append(depths.at(k));
             }
         }
         if (newGroup) {
             PdmIndexChangeGuard block(destIndex);
-            for (int k = 0; k < tops.size(); ++k) {
-                destIntervals->topVector()->append(tops.value(k));
-                destIntervals->baseVector()->append(bases.value(k));
-            }
+            destIntervals->topVector()->setData(tops);
+            destIntervals->baseVector()->setData(bases);
         } else {
-            new PdmuUpdIntIndexDataCommand(qSharedPointerCast<PdmIntervalIndex>(destIndex), tops, bases,
+            new PdmuUpdIntIndexDataCommand(qSharedPointerCast<PdmIntervalIndex>(destIndex),
+                                           PdmNumericVector(tops, false, 0.0), PdmNumericVector(bases, false, 0.0),
                                            destGroup->lineIds(), macro);
         }
     }
@@ -563,20 +562,21 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
     auto *target = qobject_cast<PdmNumericCurve *>(destination.data());
     if (!target || !destination->loadData(&err))
         return false;
-    PdmNumericVector values(target->hasNa(), target->naValue());
     const double na = target->naValue();
+    QVector<double> ids;
+    ids.reserve(rows);
     if (auto *text = qobject_cast<PdmTextVectorInterface *>(curve.data())) {
         for (int r = firstRow; r < firstRow + rows && r < text->size(); ++r)
-            values.append(text->isNa(r) ? na : double(mappedName(table, text->value(r))));
+            ids.append(text->isNa(r) ? na : double(mappedName(table, text->value(r))));
     } else if (auto *numeric = qobject_cast<PdmNumericVectorInterface *>(curve.data())) {
         for (int r = firstRow; r < firstRow + rows && r < numeric->size(); ++r) {
             const int id = numeric->isNa(r) ? -1 : mappedCode(table, numeric->value(r));
-            values.append(id < 0 ? na : double(id));
+            ids.append(id < 0 ? na : double(id));
         }
     }
-    while (values.size() < rows)
-        values.append(na);
-    new PdmuUpdNumDataCommand(target->dataHandle().data(), values, macro);
+    while (ids.size() < rows)
+        ids.append(na);
+    new PdmuUpdNumDataCommand(target->dataHandle().data(), PdmNumericVector(ids, target->hasNa(), na), macro);
 
     QStringList done;
     for (const QString &name : curve->objectAttribute(QStringLiteral("mappings_done")).toStringList()) {
@@ -807,17 +807,25 @@ bool LithologyManager::updateLithologyCurves()
         if (!numeric || !curve->loadData(nullptr) || !numeric->dataHandle().data())
             continue;
         const PdmNumericVector &values = *numeric->dataHandle().data()->vector();
-        PdmNumericVector cleaned(values);
+        QVector<double> raw;
         bool changed = false;
         for (qsizetype row = 0; row < values.size(); ++row) {
             if (liLeftCatalogue(lithologyMap(), values, row)) {
-                cleaned.replace(row, numeric->naValue());
+                if (!changed)
+                    raw = values.data();
+                raw[row] = numeric->naValue();
                 changed = true;
             }
         }
+        if (!changed)
+            continue;
         // One replacement of the whole vector: one notification per curve.
-        if (changed)
-            new PdmuUpdNumDataCommand(numeric->dataHandle().data(), cleaned, macro.get());
+        PdmNumericVector cleaned(raw, values.hasNa(), values.naValue());
+        for (qsizetype row = 0; row < values.size(); ++row) {
+            if (!values.isValid(row))
+                cleaned.setValid(row, false);
+        }
+        new PdmuUpdNumDataCommand(numeric->dataHandle().data(), cleaned, macro.get());
     }
     if (macro->childCount() == 0)
         return false;
