@@ -74,6 +74,118 @@
         <translation>The lithology has no index.</translation>
     </message>
     <message>
+        <source>Limpeza de litologias removidas</source>
+        <translation>Clearing of removed lithologies</translation>
+    </message>
+    <message>
+        <source>
+ Erro ao carregar tabela de mapeamento de litologias: 
+ &apos;%1&apos;.
+</source>
+        <translation>
+ Error loading the lithology mapping table: 
+ &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>
+ tabela de mapeamento de litologias &apos;%1&apos; desconhecida.
+</source>
+        <translation>
+ Unknown lithology mapping table &apos;%1&apos;.
+</translation>
+    </message>
+    <message>
+        <source>
+ Nome de mapeamento &apos;%1&apos; inválido: sem vírgulas nem espaços nas pontas.
+</source>
+        <translation>
+ Invalid mapping name &apos;%1&apos;: no commas and no blanks at its ends.
+</translation>
+    </message>
+    <message>
+        <source>
+ Curva dada (Litologia) está vazia.
+</source>
+        <translation>
+ The given (lithology) curve is empty.
+</translation>
+    </message>
+    <message>
+        <source>
+ Curva dada (Id:%1) sem semântica associada.
+</source>
+        <translation>
+ The given curve (Id:%1) has no semantic.
+</translation>
+    </message>
+    <message>
+        <source>
+ Semântica da curva dada (Id:%1) não compatível com semântica de litologias externa/usuario.
+</source>
+        <translation>
+ The semantic of the given curve (Id:%1) is not the external/user lithology semantic.
+</translation>
+    </message>
+    <message>
+        <source>
+ Semântica da curva dada (Id:%1) não compatível com semântica de litologias interna/sistema.
+</source>
+        <translation>
+ The semantic of the given curve (Id:%1) is not the internal/system lithology semantic.
+</translation>
+    </message>
+    <message>
+        <source>
+ Semântica da curva dada não compatível com semânticas de litologia cadastradas.
+</source>
+        <translation>
+ The semantic of the given curve is none of the lithology semantics.
+</translation>
+    </message>
+    <message>
+        <source>O índice da litologia precisa de ao menos duas profundidades.</source>
+        <translation>The lithology index needs at least two depths.</translation>
+    </message>
+    <message>
+        <source>Criar uma nova curva</source>
+        <translation>Create a new curve</translation>
+    </message>
+    <message>
+        <source>Destino da curva mapeada</source>
+        <translation>Destination of the mapped curve</translation>
+    </message>
+    <message>
+        <source>Escolher a curva de destino para receber a litologia mapeada</source>
+        <translation>Choose the destination curve of the mapped lithology</translation>
+    </message>
+    <message>
+        <source>Mapeamento de litologia</source>
+        <translation>Lithology mapping</translation>
+    </message>
+    <message>
+        <source>Erro carregando grupo de curvas de litologia:
+%1</source>
+        <translation>Error loading the lithology curve group:
+%1</translation>
+    </message>
+    <message>
+        <source>
+ Erro carregando curvas do grupo de controle:
+%1</source>
+        <translation>
+ Error loading the curves of the control group:
+%1</translation>
+    </message>
+    <message>
+        <source>
+ Curva de litologia inválida.
+</source>
+        <translation>
+ Invalid lithology curve.
+</translation>
+    </message>
+    <message>
         <source>Tipo de índice da litologia não aceitável.</source>
         <translation>The index type of the lithology is not acceptable.</translation>
     </message>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>LithologyMappingsListDlg</name>
+    <message>
+        <source>Mapeamentos de Litologias</source>
+        <translation>Lithology Mappings</translation>
+    </message>
+    <message>
+        <source>Mapeamentos disponíveis:</source>
+        <translation>Available mappings:</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTableInterface</name>
     <message>
         <source>Atenção...</source>

@@ -233,12 +233,15 @@ void TestDataActionsStyles::mapsLithology_data()
     QTest::addColumn<QString>("made");
     QTest::addColumn<QString>("warning");
 
-    QTest::newRow("depth index, tops") << "RUN1" << "LITH" << "Campo" << 0 << true << "Litologia_LITH_mapeada" << "";
-    QTest::newRow("depth index, bases") << "RUN1" << "LITH" << "Campo" << -1 << true << "Litologia_LITH_mapeada" << "";
-    QTest::newRow("interval index") << "INT" << "FACIES" << "Campo" << -1 << false << "Litologia_FACIES_mapeada" << "";
+    QTest::newRow("depth index, tops") << "RUN1" << "LITH" << "Campo" << 0 << true << "Litologia_LITH_mapeada/LITH::MappedCurve::Campo" << "";
+    QTest::newRow("depth index, bases") << "RUN1" << "LITH" << "Campo" << -1 << true
+                                        << "Litologia_LITH_mapeada/LITH::MappedCurve::Campo" << "";
+    // An interval index: the mapped curve joins the source's own group.
+    QTest::newRow("interval index") << "INT" << "FACIES" << "Campo" << -1 << false << "/FACIES::MappedCurve::Campo" << "";
     QTest::newRow("chooser cancelled") << "RUN1" << "LITH" << "" << -1 << false << "" << "";
     QTest::newRow("not a lithology curve") << "RUN1" << "GR" << "Campo" << -1 << true << ""
-                                           << "Aviso|Curva 'GR' não possui uma semantica de litologia.";
+                                           << "Aviso|Semântica da curva dada (Id:%1) não compatível com semântica de "
+                                              "litologias externa/usuario.\nCurva 'GR' não possui uma semantica de litologia.";
 }
 
 void TestDataActionsStyles::mapsLithology()
@@ -267,16 +270,24 @@ void TestDataActionsStyles::mapsLithology()
     } else {
         QCOMPARE(m_dialogs->choices, QStringList());
     }
-    QCOMPARE(m_dialogs->shown, warning.isEmpty() ? QStringList() : QStringList{warning});
+    QCOMPARE(m_dialogs->shown, warning.isEmpty() ? QStringList() : QStringList{warning.arg(target->curve(curve)->id().toString())});
     if (made.isEmpty()) {
         QCOMPARE(treeOpsUndoTexts(), QStringList());
         QCOMPARE(snapshot(), before);
         return;
     }
     QCOMPARE(treeOpsUndoTexts(), QStringList{QStringLiteral("- Mapeamento de litologia")});
-    QVERIFY(target->curve(made));
+    const QString groupName = made.section('/', 0, 0), curveName = made.section('/', 1);
+    PdmSharedCurveGroup madeGroup = groupName.isEmpty() ? target : PdmSharedCurveGroup();
+    for (const PdmCurveGroupHandle &g : target->well()->curveGroups()) {
+        if (!madeGroup && g.data()->name() == groupName)
+            madeGroup = g.data();
+    }
+    QVERIFY(madeGroup);
+    QVERIFY(madeGroup->curve(curveName));
     PdmuUndoManager::instance()->undoStack()->undo();
-    QVERIFY(!target->curve(made));
+    QVERIFY(!target->curve(curveName));
+    QCOMPARE(snapshot(), before);
 }
 
 void TestDataActionsStyles::opensImports_data()

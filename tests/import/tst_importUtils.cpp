@@ -687,12 +687,20 @@ void TestImportUtils::lithoMapping()
     ImportUtils::doLithoMapping(&manager, "map", run, parent, 0);
     QCOMPARE(parent->childCount(), 2);
     m_undo->pushCommand(parent);
-    const auto *mapped = qobject_cast<PdmNumericCurve *>(run->curve("Litologia_LITA_mapeada").data());
+    // A numeric index of 3 tops: a new group of 2 intervals per curve, the last row ignored.
+    PdmSharedCurveGroup mappedGroup;
+    for (const PdmCurveGroupHandle &g : well->curveGroups()) {
+        if (g.data()->name() == "Litologia_LITA_mapeada")
+            mappedGroup = g.data();
+    }
+    QVERIFY(mappedGroup);
+    QCOMPARE(mappedGroup->index()->kind(), qint32(PdmIndex::IntervalKind));
+    const auto *mapped = qobject_cast<PdmNumericCurve *>(mappedGroup->curve("LITA::MappedCurve::map").data());
     QVERIFY(mapped);
+    QCOMPARE(mapped->size(), 2);
     QCOMPARE(mapped->value(0), 10.0);
     QCOMPARE(mapped->value(1), 20.0);
-    QVERIFY(!mapped->isValid(2));
-    QVERIFY(run->curve("Litologia_LITB_mapeada"));
+    QCOMPARE(well->curveGroups().size(), 3);
 
     QComboBox combo;
     combo.addItems({QString(), "map"});

@@ -1,4 +1,5 @@
 #include "dataActionDialogs.h"
+#include "lithologyMappingsListDlg.h"
 
 #include "callStack.h"
 #include "displayDataSelector.h"
@@ -157,10 +158,9 @@ bool DataActionDialogs::editGradient(const QString &oldStyle, QString *newStyle)
 bool DataActionDialogs::selectLithologyMapping(const QStringList &mappingNames, QString *mappingName)
 {
     CALL_STACK_SCOPE("DataActionDialogs::selectLithologyMapping");
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(nullptr, tr("Mapeamento de litologia"), QString(), mappingNames, 0,
-                                                 false, &ok);
-    if (!ok || chosen.isEmpty())
+    QString chosen;
+    LithologyMappingsListDlg dialog(&chosen, mappingNames);
+    if (dialog.exec() != QDialog::Accepted || chosen.isEmpty())
         return false;
     *mappingName = chosen;
     return true;

@@ -111,7 +111,7 @@ void DataActions::mapLithologyTriggered(const QtActionData &data, bool)
                                 buttons, 1) != 0;
     }
     QString error;
-    lithology->associateLithologyCurves(curve, mapping, bases ? 1 : 0, &error, command.get(), true);
+    lithology->associateLithologyCurves(curve, mapping, bases, &error, command.get(), false);
     if (command->childCount() > 0) {
         PdmuUndoManager::instance()->pushCommand(command.release());
         return;

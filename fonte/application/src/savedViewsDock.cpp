@@ -3,6 +3,7 @@
 #include "callStack.h"
 #include "qtCheckListDlg.h"
 #include "qtOptionalMessageBox.h"
+#include "project.h"
 #include "savedViewsDlg.h"
 #include "savedViewsGroupDlg.h"
 #include "savedViewsManager.h"

@@ -119,29 +119,87 @@ public:
     // Stores the mapping: texts holding a whole number become codes, the others names.
     void setMapping(const QString &name, const Mapping &mapping);
 
-    // Whether the curve's semantic is a lithology semantic of the kind ("external" or
-    // "internal"), itself or below it in the catalogue; message tells why not.
+    // Whether the curve's semantic carries the lithology tag of the kind ("external",
+    // "internal", "any" or empty; case-insensitive; any other kind accepts every tagged
+    // semantic). The reason it is not is appended to errors.
     static bool checkIfLithologyCurve(const PdmSharedCurve &curve, const QString &kind,
-                                      QString *message);
-    // Maps the lithology curve through the named mapping into a new curve of the project's
-    // codes ("Litologia_%1_mapeada") of the same group, built under parent. Values the mapping
-    // lacks become no value. False with error when it cannot.
+                                      QString *errors);
+    // Maps an outside lithology curve through the named mapping into a curve of catalogue
+    // ids: a new interval group for a numeric index, a new curve of the group for an interval
+    // index, or an earlier result the user picks. Everything is one child of parentCommand,
+    // attached only on success (a failure undoes what was built). Messages go to errors.
     bool associateLithologyCurves(const PdmSharedCurve &curve, const QString &mappingName,
-                                  int option, QString *error, PdmuUndoCommand *parent,
-                                  bool noQuestion);
+                                  bool valuesAreBases, QString *errors,
+                                  PdmuUndoCommand *parentCommand, bool noPrompt);
+    // The destination choice: items, first current; false when cancelled. Tests replace it.
+    typedef std::function<bool(const QString &title, const QString &label, const QStringList &items,
+                               QString *chosen)>
+        ChoicePrompt;
+    static void setChoicePrompt(const ChoicePrompt &prompt);
+    // The lithology id of an outside code: truncated when finite and within range, else none
+    // (-1); a code the table lacks gives 0.
+    static int mappedCode(const LithologyMapping &mapping, double value);
+    // The id of an outside name: the mapping's names trimmed and without regard to case, then
+    // the catalogue's full names, leaf names and short names in that order; 0 when none.
+    int mappedName(const LithologyMapping &mapping, const QString &value) const;
+
+    // The project group "LithologyControl" lists the lithology curves the manager made
+    // ("CurvePdmId" under the sequential index "Cnt") and the saved mappings' names.
+    PdmSharedCurveGroup controlGroup() const { return m_controlGroup; }
+    // The saved mappings are project groups "<name>.map" listed in "saved_mappings": one row
+    // per code (no name) and per name (no code, NA) under "Internal Id".
+    void loadMappingTables(QString &error);
+    // Stores every mapping of the catalogue and deletes the groups of mappings it no longer has.
+    void saveMappingTables(QString &error);
+    void updateMapsOnControlGroup();
+    // The properties of a mixture by the basin-modelling rules (layered or homogeneous): weights
+    // one per id adding up to 1, ids of the catalogue. Each call runs the embedded scripts in
+    // a read-only environment of its own. False with the scripts' message otherwise; result
+    // gains one entry per property every component has.
+    bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
+                        QMap<QString, double> &result, QString &error);
+    // What clearing the values of lithologies that left the catalogue would change: the
+    // lithology-code curves and values involved. Nothing when the catalogue did not load or
+    // holds no ordinary lithology, so that a broken catalogue never wipes curves.
+    struct Cleanup
+    {
+        int curves = 0;
+        int values = 0;
+    };
+    Cleanup lithologyCleanup() const;
+    // Clears those values (NA) as one undo entry, pushed on the undo manager; false when
+    // nothing was to change.
+    bool updateLithologyCurves();
+    // Not empty, no blank edges, no ",": the list of stored names is joined with ",".
+    static bool isStorableMappingName(const QString &name);
+    // Watches the listed curves; a list whose length disagrees with its index is emptied.
+    void connectToLithologyCurves(QString *errors);
+    // Lists an internal lithology curve once; false with a message when it cannot.
+    bool addCurveToControl(const PdmSharedCurve &curve, QString *errors);
+    // Drops every row of a curve that left the group of its source curve.
+    bool removeCurveFromControl(const PdmSharedCurve &curve, QString *errors);
 
 signals:
     void patternsSaved();
     void lithologiesSaved();
+    void mappingsSaved();
 
 public slots:
     void updatePatterns() override;
 
 private slots:
     void updateSgPatternMap();
+    void createControlGroup();
+    void mappedCurveRemoved(PdmSharedCurve mappedCurve);
 
 private:
     QString patternFolder(const LithologyPattern &pattern) const;
+    PdmSharedCurve findProjectCurve(PdmId id, QString *errors) const;
+    QList<PdmSharedCurve> lithologyCodeCurves() const;
+    bool cleanupAllowed() const;
+    PdmSharedCurveGroup findMappingGroup(const QString &name, QString *errors) const;
+    LithologyMapping loadStoredMapping(const QString &name, QString &error);
+    bool saveStoredMapping(const QString &name, QString &error);
     QString registerPatternFile(const QString &file);
 
     PdmSharedProject m_project;
@@ -149,6 +207,11 @@ private:
     PdmfmFileManager *m_files = nullptr;
     PdmfmAppFolders *m_folders = nullptr;
     PdmSharedCurveGroup m_tableGroup;
+    PdmSharedCurveGroup m_controlGroup;
+    // The stored catalogue was read (or the defaults made) at the set-up.
+    bool m_catalogueLoaded = false;
+    // Mapping name to its stored group, for every group read or written since the set-up.
+    QMap<QString, PdmSharedCurveGroup> m_mappingGroups;
     QString m_projectFolder;
     LiPatternPalette *m_palette;
     std::unique_ptr<LithologyPatternBinding> m_binding;

@@ -79,11 +79,28 @@ bool LithologyManager::setupComponent(const PdmSharedProject &project, PdmfmFile
     m_projectFolder = projectFolder;
     // 10000 names the mixed lithologies' row: the first computed id is 10001.
     ::Lithology::nextCalcId(10000);
+    m_controlGroup.reset();
+    m_mappingGroups.clear();
+    m_catalogueLoaded = false;
     if (newProject) {
-        initDefaults(error);
+        createControlGroup();
+        m_catalogueLoaded = initDefaults(error);
+        saveMappingTables(error);
     } else {
+        for (const PdmCurveGroupHandle &handle : project ? project->curveGroups() : QList<PdmCurveGroupHandle>()) {
+            const PdmSharedCurveGroup g = handle.data();
+            if (g && g->name() == QLatin1String("LithologyControl")) {
+                m_controlGroup = g;
+                break;
+            }
+        }
+        if (m_controlGroup)
+            connectToLithologyCurves(&error);
         QString own;
-        loadTable(QString::fromLatin1(kTableName), own);
+        m_catalogueLoaded = loadTable(QString::fromLatin1(kTableName), own);
+        error += own;
+        own.clear();
+        loadMappingTables(own);
         error += own;
         own.clear();
         loadProjectPatterns(own);

@@ -1,0 +1,172 @@
+// The lithology curves' costs: the mapping of a 100,000-row code curve into catalogue ids against
+// a plain loop doing the same lookups in the same run (in memory: no database time), the
+// clean-up of 200 wells x 50,000 lithology ids after a catalogue save with its notifications
+// counted, and 1,000 mixing calls through the embedded scripts.
+#include "benchTiming.h"
+#include "lithologyManager.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuAddCommands.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct BenchModel
+{
+    PdmDataManager dm;
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    std::unique_ptr<LithologyManager> manager = std::make_unique<LithologyManager>(&dm);
+
+    BenchModel()
+    {
+        QString error;
+        dm.semanticManager()->loadDefaultDatabase(false, &error);
+        manager->setupComponent(project, nullptr, nullptr, QString(), true, error);
+    }
+
+    PdmSharedCurve addCurve(const PdmSharedWell &well, int rows, const QString &tag, int modulo)
+    {
+        const PdmSharedCurveGroup group = dm.createShared(new PdmCurveGroup(QStringLiteral("run")));
+        auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
+        const PdmSharedIndex shared = dm.createShared<PdmIndex>(index);
+        shared->loadData(nullptr);
+        QVector<double> depths(rows), codes(rows);
+        for (int k = 0; k < rows; ++k) {
+            depths[k] = 1000.0 + 0.1 * k;
+            codes[k] = double((k / 7) % modulo);
+        }
+        index->setData(depths);
+        group->setIndex(shared, group);
+        auto *curve = new PdmNumericCurve(QStringLiteral("LIT"), &dm);
+        const PdmSharedCurve sharedCurve = dm.createShared<PdmCurve>(curve);
+        sharedCurve->loadData(nullptr);
+        curve->setNaValue(true, -999.25);
+        curve->setData(codes);
+        sharedCurve->setSemantic(dm.semanticManager()->semanticByTag(tag));
+        group->addCurve(sharedCurve, group);
+        auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+        new PdmuAddCurveGroupCommand(&dm, well, group, setup);
+        PdmuUndoManager::instance()->pushCommand(setup);
+        return sharedCurve;
+    }
+
+    PdmSharedWell addWell(int n)
+    {
+        const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W%1").arg(n)));
+        auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+        new PdmuAddWellCommand(&dm, project, well, setup);
+        PdmuUndoManager::instance()->pushCommand(setup);
+        return well;
+    }
+};
+
+void benchAssociation()
+{
+    BenchModel model;
+    LithologyMapping mapping(QStringLiteral("campo"));
+    for (int code = 0; code < 40; ++code)
+        mapping.insert(code, 1 + code % 25, true);
+    model.manager->addMapping(mapping, true);
+    const PdmSharedCurve source = model.addCurve(model.addWell(0), 100000, lithologyExternalDataTag(), 50);
+    const auto *numeric = qobject_cast<PdmNumericCurve *>(source.data());
+    BenchBestTimes mapped, plain;
+    double sink = 0;
+    for (int round = 0; round < 7; ++round) {
+        auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("Mapeamento de litologia"));
+        mapped.take([&]() {
+            QString error;
+            model.manager->associateLithologyCurves(source, QStringLiteral("campo"), false, &error, parent.get(), true);
+        });
+        // The next round starts from the same well.
+        parent->undo();
+        plain.take([&]() {
+            const LithologyMapping table = model.manager->mapping(QStringLiteral("campo"));
+            QVector<double> out;
+            out.reserve(numeric->size());
+            for (int k = 0; k < numeric->size() - 1; ++k) {
+                const int id = numeric->isNa(k) ? -1 : LithologyManager::mappedCode(table, numeric->value(k));
+                out.append(id < 0 ? -99999.0 : double(id));
+            }
+            sink += out.value(0);
+        });
+    }
+    std::printf("association of 100,000 rows: %.2f ms (cpu %.2f) against the plain lookups %.2f ms (cpu %.2f): "
+                "ratio %.2f (cpu %.2f)%s\n",
+                mapped.wallNs / 1e6, mapped.cpuNs / 1e6, plain.wallNs / 1e6, plain.cpuNs / 1e6,
+                double(mapped.wallNs) / double(plain.wallNs), double(mapped.cpuNs) / double(plain.cpuNs),
+                sink < -1 ? "!" : "");
+}
+
+void benchCleanup()
+{
+    BenchModel model;
+    QMap<int, Lithology> table;
+    for (int id = 0; id <= 20; ++id)
+        table.insert(id, Lithology(id, -1, QStringLiteral("L%1").arg(id)));
+    QList<PdmSharedCurve> curves;
+    for (int w = 0; w < 200; ++w)
+        curves << model.addCurve(model.addWell(w), 50000, lithologyInternalCodeTag(), 30);
+    QString error;
+    model.manager->setLithologies(QVector<LithologyManager::Lithology>{{1, QStringLiteral("L1")}});
+    model.manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error);
+    model.manager->setupComponent(model.project, nullptr, nullptr, QString(), false, error);
+    model.manager->LithologyManagerBase::setLithologies(table);
+    int notices = 0;
+    for (const PdmSharedCurve &c : curves)
+        QObject::connect(c.data(), &PdmCurve::curveDataChanged, [&notices]() { ++notices; });
+    BenchBestTimes count, clean;
+    count.take([&]() { model.manager->lithologyCleanup(); });
+    clean.take([&]() { model.manager->updateLithologyCurves(); });
+    std::printf("clean-up of 200 wells x 50,000 ids: count %.1f ms, clean %.1f ms (cpu %.1f), %d notifications "
+                "for %d curves\n",
+                count.wallNs / 1e6, clean.wallNs / 1e6, clean.cpuNs / 1e6, notices, int(curves.size()));
+}
+
+void benchMixing()
+{
+    BenchModel model;
+    for (int id = 1; id <= 3; ++id) {
+        Lithology l(id, -1, QStringLiteral("L%1").arg(id));
+        for (int p = 0; p < 10; ++p)
+            l.setPhysicalPropertyValue(p, 1.0 + id + p);
+        model.manager->addLithology(l, true);
+    }
+    QMap<QString, double> result;
+    QString error;
+    BenchBestTimes times;
+    times.take([&]() {
+        for (int k = 0; k < 1000; ++k)
+            model.manager->mixLithologies({1, 2, 3}, {0.2, 0.3, 0.5}, k % 2 == 0, result, error);
+    });
+    std::printf("1,000 mixing calls: %.1f ms, %.1f us per call (cpu %.1f us)%s\n", times.wallNs / 1e6,
+                times.wallNs / 1e6, times.cpuNs / 1e6, error.isEmpty() ? "" : qPrintable(error));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QString message;
+    if (!PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
+    }
+    benchAssociation();
+    benchMixing();
+    benchCleanup();
+    return 0;
+}

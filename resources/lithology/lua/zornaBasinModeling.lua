@@ -1,0 +1,2 @@
+-- The basin-modelling script set.
+dofile("basinModeling/mixing.lua")
