@@ -1,5 +1,6 @@
 #include "dlisInternal.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -116,6 +117,38 @@ void dlisFreeFrameDataOf(DlisRecord *frame)
     }
 }
 
+// A loaded channel whose record values fill every slot of its row.
+static bool rowWritten(const DlisFrameData *fd, int i)
+{
+    return fd->Loaded[size_t(i)] && fd->ValuesRead[size_t(i)] == fd->ValuesStored[size_t(i)];
+}
+
+// Rows [from, to) of the channels that write their whole row get the missing value.
+static void fillMissingRows(DlisFrameData *fd, uint32_t from, uint32_t to)
+{
+    if (from >= to)
+        return;
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        if (!rowWritten(fd, i))
+            continue;
+        size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(fd->Codes[size_t(i)]) ? 2 : 1);
+        double *v = fd->Values[size_t(i)].data();
+        std::fill(v + size_t(from) * per, v + size_t(to) * per, double(DLIS_MISSING_SAMPLE));
+    }
+}
+
+void dlisCompleteFrameData(EflrHandle *s)
+{
+    for (DlisLogicalFile *lf : s->Files)
+        for (DlisObjNode *n = lf->Lists[DLIS_FRAME].Head; n; n = n->Next) {
+            DlisFrameData *fd = n->Record ? n->Record->FrameData : nullptr;
+            if (!fd)
+                continue;
+            fillMissingRows(fd, fd->RowsFilled, fd->RowsAllocated);
+            fd->RowsFilled = fd->RowsAllocated;
+        }
+}
+
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
     for (int i = 0; i < fd->ChannelCount; ++i) {
@@ -128,7 +161,11 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
         if (n > (uint64_t(1) << 34))
             return DLIS_ERR_IFLR_MEMORY;
         try {
-            fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
+            // A channel that writes its whole row is filled row by row as the pass goes.
+            if (rowWritten(fd, i))
+                fd->Values[size_t(i)].resize(size_t(n));
+            else
+                fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
         } catch (...) {
             return DLIS_ERR_IFLR_MEMORY;
         }
@@ -423,7 +460,13 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     if (row + 1 > fd->RowsUsed)
         fd->RowsUsed = row + 1;
     const DlisFramePlan &plan = framePlan(h, fd);
-    if (plan.Bytes && lr.left() == plan.Bytes) {
+    const bool planned = plan.Bytes && lr.left() == plan.Bytes;
+    if (row >= fd->RowsFilled) {
+        // Rows skipped by the frame numbers, and this row unless every channel surely writes it.
+        fillMissingRows(fd, fd->RowsFilled, planned && plan.ScalarsOnly ? row : row + 1);
+        fd->RowsFilled = row + 1;
+    }
+    if (planned) {
         int rc = decodePlanned(plan, lr.at(), row);
         if (rc)
             return rc;
