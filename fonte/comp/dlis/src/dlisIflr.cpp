@@ -1,6 +1,8 @@
 #include "dlisInternal.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -10,23 +12,47 @@ enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
 
+// Each block keeps the address it came from just before the samples. Large blocks start at a
+// different cache line past their 2 MB boundary each: the arrays of one frame are written row by
+// row together, and at one same offset in the page their stores would all fall in one cache set.
+enum { SAMPLE_HEAD = 64, SAMPLE_STAGGERS = 64, SAMPLE_LINE = 64 };
+
 void *DlisAllocSamples(size_t bytes)
 {
     const size_t huge = size_t(1) << 21;
-    if (bytes < 2 * huge)
-        return std::malloc(bytes ? bytes : 1);
+    if (bytes < 2 * huge) {
+        if (bytes > SIZE_MAX - 16)
+            return nullptr;
+        char *b = static_cast<char *>(std::malloc(bytes + 16));
+        if (!b)
+            return nullptr;
+        char *q = b + 16;
+        std::memcpy(q - sizeof(void *), &b, sizeof(void *));
+        return q;
+    }
+    static std::atomic<unsigned> next{0};
+    const size_t stagger = size_t(next++ % SAMPLE_STAGGERS) * SAMPLE_LINE;
+    const size_t extra = SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE;
+    if (bytes > SIZE_MAX - extra)
+        return nullptr;
     void *p = nullptr;
-    if (posix_memalign(&p, huge, bytes) != 0)
+    if (posix_memalign(&p, huge, bytes + extra) != 0)
         return nullptr;
 #ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
+    madvise(p, bytes + extra, MADV_HUGEPAGE);
 #endif
-    return p;
+    char *q = static_cast<char *>(p) + SAMPLE_HEAD + stagger;
+    std::memcpy(q - sizeof(void *), &p, sizeof(void *));
+    return q;
 }
 
 void DlisFreeSamples(void *p)
 {
-    std::free(p);
+    if (!p)
+        return;
+    void *b;
+    std::memcpy(&b, static_cast<char *>(p) - sizeof(void *), sizeof(void *));
+    std::free(b);
 }
 
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
