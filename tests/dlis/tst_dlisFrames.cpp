@@ -101,6 +101,10 @@ void TstDlisFrames::rows()
     QCOMPARE(int(fd->RowsUsed), rowsUsed);
     for (int i = 0; i < gr.size(); ++i)
         QCOMPARE(fd->Values[1][size_t(i)], gr[i]);
+    // Rows of the arrays that no record wrote hold the missing value as well.
+    QVERIFY(fd->Values[1].size() >= size_t(gr.size()));
+    for (size_t i = size_t(gr.size()); i < fd->Values[1].size(); ++i)
+        QCOMPARE(fd->Values[1][i], -9999.0);
     if (!logged.isEmpty())
         QVERIFY2(f.log().contains(logged), f.log().constData());
     QCOMPARE(DlisErrorCount(f.handle), errors);

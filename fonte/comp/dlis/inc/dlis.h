@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum { DLIS_NUM_SET_TYPES = 35 };
@@ -114,6 +115,18 @@ struct DlisSampleAllocator {
         return static_cast<T *>(p);
     }
     void deallocate(T *p, size_t) { DlisFreeSamples(p); }
+    // Growth without a value leaves the new samples unwritten: the frame-data pass writes every
+    // row once, as a sample or as the missing value, so a fill beforehand would be a second pass.
+    template <class U>
+    void construct(U *p) noexcept
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <class U, class... A>
+    void construct(U *p, A &&...a)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<A>(a)...);
+    }
     bool operator==(const DlisSampleAllocator &) const { return true; }
     bool operator!=(const DlisSampleAllocator &) const { return false; }
 };
@@ -182,6 +195,7 @@ struct DlisFrameData {
     int Closed = 0;
     int LoadedCount = 0;
     uint64_t MaxFrameNumber = 0; // frame numbers above it are refused (a cap from the file's size)
+    uint32_t RowsFilled = 0;     // rows below it hold a sample or the missing value (during the pass)
 };
 
 enum { DLIS_MISSING_SAMPLE = -9999 };

@@ -182,13 +182,8 @@ static int structurePass(DlisHandle *h)
     return 0;
 }
 
-static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
+static int frameRecords(DlisHandle *h)
 {
-    int rc = dlisIoReset(h->Reader->IO);
-    if (rc)
-        return rc;
-    if (!progressCall(h, 0.0))
-        return DLIS_CANCELLED;
     EflrHandle *s = h->Store;
     h->LastFrame = nullptr;
     h->Plan = DlisFramePlan();
@@ -200,7 +195,7 @@ static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
-        rc = dlisReadLR(h->Reader, lr);
+        int rc = dlisReadLR(h->Reader, lr);
         if (rc == DLIS_ERR_EOF)
             break;
         while (nextStart < starts.size() && starts[nextStart] <= n) {
@@ -221,6 +216,22 @@ static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
         if (rc)
             logRecordError(rc);
     }
+    return 0;
+}
+
+static int frameDataPass(DlisHandle *h, DlisFrameDoneFunc done, void *user)
+{
+    int rc = dlisIoReset(h->Reader->IO);
+    if (rc)
+        return rc;
+    if (!progressCall(h, 0.0))
+        return DLIS_CANCELLED;
+    EflrHandle *s = h->Store;
+    rc = frameRecords(h);
+    // Whatever ended the pass, no array keeps rows that were never written.
+    dlisCompleteFrameData(s);
+    if (rc)
+        return rc;
     if (!progressCall(h, 1.0))
         return DLIS_CANCELLED;
     dlisMsg(DLIS_LOG_FRAMEDUMP, "\n\n -- FRAME DATA -- \n\n");

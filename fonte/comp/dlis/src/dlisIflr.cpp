@@ -1,5 +1,8 @@
 #include "dlisInternal.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
@@ -9,23 +12,47 @@ enum { ROW_STEP = 500 };
 // Values stored per sample of one channel; more is taken for a damaged ELEMENT-LIMIT.
 enum { DLIS_MAX_VALUES_PER_SAMPLE = 1 << 20 };
 
+// Each block keeps the address it came from just before the samples. Large blocks start at a
+// different cache line past their 2 MB boundary each: the arrays of one frame are written row by
+// row together, and at one same offset in the page their stores would all fall in one cache set.
+enum { SAMPLE_HEAD = 64, SAMPLE_STAGGERS = 64, SAMPLE_LINE = 64 };
+
 void *DlisAllocSamples(size_t bytes)
 {
     const size_t huge = size_t(1) << 21;
-    if (bytes < 2 * huge)
-        return std::malloc(bytes ? bytes : 1);
+    if (bytes < 2 * huge) {
+        if (bytes > SIZE_MAX - 16)
+            return nullptr;
+        char *b = static_cast<char *>(std::malloc(bytes + 16));
+        if (!b)
+            return nullptr;
+        char *q = b + 16;
+        std::memcpy(q - sizeof(void *), &b, sizeof(void *));
+        return q;
+    }
+    static std::atomic<unsigned> next{0};
+    const size_t stagger = size_t(next++ % SAMPLE_STAGGERS) * SAMPLE_LINE;
+    const size_t extra = SAMPLE_HEAD + size_t(SAMPLE_STAGGERS) * SAMPLE_LINE;
+    if (bytes > SIZE_MAX - extra)
+        return nullptr;
     void *p = nullptr;
-    if (posix_memalign(&p, huge, bytes) != 0)
+    if (posix_memalign(&p, huge, bytes + extra) != 0)
         return nullptr;
 #ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
+    madvise(p, bytes + extra, MADV_HUGEPAGE);
 #endif
-    return p;
+    char *q = static_cast<char *>(p) + SAMPLE_HEAD + stagger;
+    std::memcpy(q - sizeof(void *), &p, sizeof(void *));
+    return q;
 }
 
 void DlisFreeSamples(void *p)
 {
-    std::free(p);
+    if (!p)
+        return;
+    void *b;
+    std::memcpy(&b, static_cast<char *>(p) - sizeof(void *), sizeof(void *));
+    std::free(b);
 }
 
 static DlisObjNode *findFrame(DlisHandle *h, const DlisObName &ddr)
@@ -116,6 +143,38 @@ void dlisFreeFrameDataOf(DlisRecord *frame)
     }
 }
 
+// A loaded channel whose record values fill every slot of its row.
+static bool rowWritten(const DlisFrameData *fd, int i)
+{
+    return fd->Loaded[size_t(i)] && fd->ValuesRead[size_t(i)] == fd->ValuesStored[size_t(i)];
+}
+
+// Rows [from, to) of the channels that write their whole row get the missing value.
+static void fillMissingRows(DlisFrameData *fd, uint32_t from, uint32_t to)
+{
+    if (from >= to)
+        return;
+    for (int i = 0; i < fd->ChannelCount; ++i) {
+        if (!rowWritten(fd, i))
+            continue;
+        size_t per = size_t(fd->ValuesStored[size_t(i)]) * (dlisIsComplexCode(fd->Codes[size_t(i)]) ? 2 : 1);
+        double *v = fd->Values[size_t(i)].data();
+        std::fill(v + size_t(from) * per, v + size_t(to) * per, double(DLIS_MISSING_SAMPLE));
+    }
+}
+
+void dlisCompleteFrameData(EflrHandle *s)
+{
+    for (DlisLogicalFile *lf : s->Files)
+        for (DlisObjNode *n = lf->Lists[DLIS_FRAME].Head; n; n = n->Next) {
+            DlisFrameData *fd = n->Record ? n->Record->FrameData : nullptr;
+            if (!fd)
+                continue;
+            fillMissingRows(fd, fd->RowsFilled, fd->RowsAllocated);
+            fd->RowsFilled = fd->RowsAllocated;
+        }
+}
+
 static int growRows(DlisFrameData *fd, uint64_t rows)
 {
     for (int i = 0; i < fd->ChannelCount; ++i) {
@@ -128,7 +187,11 @@ static int growRows(DlisFrameData *fd, uint64_t rows)
         if (n > (uint64_t(1) << 34))
             return DLIS_ERR_IFLR_MEMORY;
         try {
-            fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
+            // A channel that writes its whole row is filled row by row as the pass goes.
+            if (rowWritten(fd, i))
+                fd->Values[size_t(i)].resize(size_t(n));
+            else
+                fd->Values[size_t(i)].resize(size_t(n), double(DLIS_MISSING_SAMPLE));
         } catch (...) {
             return DLIS_ERR_IFLR_MEMORY;
         }
@@ -423,7 +486,13 @@ static int readFData(DlisHandle *h, DlisLR &lr)
     if (row + 1 > fd->RowsUsed)
         fd->RowsUsed = row + 1;
     const DlisFramePlan &plan = framePlan(h, fd);
-    if (plan.Bytes && lr.left() == plan.Bytes) {
+    const bool planned = plan.Bytes && lr.left() == plan.Bytes;
+    if (row >= fd->RowsFilled) {
+        // Rows skipped by the frame numbers, and this row unless every channel surely writes it.
+        fillMissingRows(fd, fd->RowsFilled, planned && plan.ScalarsOnly ? row : row + 1);
+        fd->RowsFilled = row + 1;
+    }
+    if (planned) {
         int rc = decodePlanned(plan, lr.at(), row);
         if (rc)
             return rc;

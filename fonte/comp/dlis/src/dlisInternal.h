@@ -294,6 +294,8 @@ DlisObjectRef dlisMakeRef(int setType, const DlisObName &name, int logicalFile);
 int dlisCountFData(DlisHandle *h, DlisLR &lr);
 int dlisReadIflr(DlisHandle *h, DlisLR &lr);
 void dlisComputeIndexRanges(EflrHandle *s);
+// Rows of the sample arrays that no record wrote get the missing value (the end of each pass).
+void dlisCompleteFrameData(EflrHandle *s);
 void dlisFreeFrameDataOf(DlisRecord *frame);
 int dlisDumpFrameData(DlisRecord *frame, void *user);
 
