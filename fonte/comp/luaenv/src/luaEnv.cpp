@@ -1,3 +1,4 @@
+#include <atomic>
 #include "luaEnv.h"
 
 #include "callStack.h"
@@ -253,6 +254,15 @@ QString LuaEnv::abortMessage() const
     return QString();
 }
 
+namespace {
+std::atomic<int> luaEnvLiveStates{0};
+} // namespace
+
+int LuaEnv::liveStates()
+{
+    return luaEnvLiveStates.load();
+}
+
 bool LuaEnv::newState(int libraries)
 {
     CALL_STACK_SCOPE("LuaEnv::newState");
@@ -261,6 +271,7 @@ bool LuaEnv::newState(int libraries)
     lua_State *L = lua_newstate(&LuaEnv::allocate, this);
     if (!L)
         return false;
+    ++luaEnvLiveStates;
     lua_atpanic(L, luaEnvPanic);
     m_state = L;
     m_life = std::make_shared<LuaEnvLife>();
@@ -330,6 +341,7 @@ void LuaEnv::close()
         lua_State *L = m_state;
         m_state = nullptr;
         lua_close(L);
+        --luaEnvLiveStates;
     }
     m_runDepth = 0;
 }
