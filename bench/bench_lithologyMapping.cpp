@@ -165,8 +165,13 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(message));
         return 1;
     }
-    benchAssociation();
-    benchMixing();
-    benchCleanup();
+    // One part alone by name (for callgrind), all of them otherwise.
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (only.isEmpty() || only == QLatin1String("association"))
+        benchAssociation();
+    if (only.isEmpty() || only == QLatin1String("mixing"))
+        benchMixing();
+    if (only.isEmpty() || only == QLatin1String("cleanup"))
+        benchCleanup();
     return 0;
 }

@@ -4,12 +4,13 @@
 Usage: check_translations.py <source tree> [language]
 
 The texts are what lupdate finds in fonte/ (tr(), translate(), QT_TR_NOOP, forms), the tr() texts
-of the configuration's Lua scripts (context "luaContext") and the titles and descriptions of the
-display types (context "DisplayOrgTypes"). A text counts as translated when any
-translations/*_<language>.ts translates it in the same context (each component may keep its own
-file). It also fails on a title, a viewer name or a message box built from a class or kind name
-("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text. Run by ctest as
-"check_translations".
+of the configuration's Lua scripts (context "luaContext"), the tr() and tr_dummy() texts of the
+embedded Lua scripts under LUA_FOLDERS (context "luaContext", the one the Lua tr() translates in) and
+the titles and descriptions of the display types (context "DisplayOrgTypes"). A text counts as
+translated when any translations/*_<language>.ts translates it in the same context (each component
+may keep its own file). It also fails on a title, a viewer name or a message box built from a class
+or kind name ("GeoDisplay", "PdmStyleDlg", a type name variable) instead of a user text. Run by ctest
+as "check_translations".
 """
 import glob
 import os
@@ -19,6 +20,26 @@ import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
+
+
+# Script folders whose Lua texts are checked; the other embedded scripts' texts have no English yet.
+LUA_FOLDERS = ["resources/lithology/lua"]
+LUA_CONTEXT = "luaContext"
+LUA_TR = re.compile(r"""\btr(?:_dummy)?\(\s*(?:"((?:[^"\\\n]|\\.)*)"|'((?:[^'\\\n]|\\.)*)')\s*\)""")
+LUA_ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
+
+
+def lua_texts(top):
+    """(context, source, location) for every literal tr() text of the checked Lua scripts."""
+    for folder in LUA_FOLDERS:
+        for path in sorted(glob.glob(os.path.join(top, folder, "**", "*.lua"), recursive=True)):
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            for match in LUA_TR.finditer(text):
+                literal = match.group(1) if match.group(1) is not None else match.group(2)
+                source = re.sub(r"\\(.)", lambda m: LUA_ESCAPES.get(m.group(1), m.group(1)), literal)
+                line = text.count("\n", 0, match.start()) + 1
+                yield LUA_CONTEXT, source, "%s:%d" % (os.path.relpath(path, top), line)
 
 
 def find_lupdate():
@@ -109,6 +130,7 @@ def main():
         missing = [(c, s, os.path.relpath(os.path.normpath(os.path.join(tmp, w)), top) if w else "?")
                    for c, s, _, w in messages(extracted) if (c, s) not in known]
     missing += [(c, s, w) for c, s, w in config_texts(top) if (c, s) not in known]
+    missing += [(c, s, w) for c, s, w in lua_texts(top) if (c, s) not in known]
     built = sorted(set(names_from_classes(top)))
     for where, line in built:
         print("%s: a user text built from a class or kind name: %s" % (where, line))

@@ -377,4 +377,31 @@ The lithology table could not be written to the file &apos;%1&apos;.
         <translation>Lithologies</translation>
     </message>
 </context>
+<context>
+    <name>luaContext</name>
+    <message>
+        <source>Ambiente de mistura de litologias não iniciado</source>
+        <translation>Lithology mixing environment not initialised</translation>
+    </message>
+    <message>
+        <source>Listas de litologias e de frações de tamanhos diferentes ao misturar litologias</source>
+        <translation>Lists of lithologies and of fractions of different sizes when mixing lithologies</translation>
+    </message>
+    <message>
+        <source>As frações das litologias não somam 1 ao misturar litologias</source>
+        <translation>The lithology fractions do not add up to 1 when mixing lithologies</translation>
+    </message>
+    <message>
+        <source>Id de litologia desconhecido ao misturar litologias</source>
+        <translation>Unknown lithology id when mixing lithologies</translation>
+    </message>
+    <message>
+        <source>Retorna o grupo de curvas TopFormationTable do projeto.</source>
+        <translation>Returns the project&apos;s TopFormationTable curve group.</translation>
+    </message>
+    <message>
+        <source>Retorna o grupo de curvas LithologyTable do projeto.</source>
+        <translation>Returns the project&apos;s LithologyTable curve group.</translation>
+    </message>
+</context>
 </TS>

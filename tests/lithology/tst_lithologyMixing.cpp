@@ -1,5 +1,6 @@
 // Mixed lithologies by the embedded basin-modelling rules.
 #include "lithologyManager.h"
+#include "luaEnv.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 
@@ -98,7 +99,11 @@ void TstLithologyMixing::mix()
     QFETCH(QString, message);
     TstMix result{{"kept", 1.0}};
     QString error;
-    QVERIFY2(m_manager->mixLithologies(ids, weights, layered, result, error) == message.isEmpty(), qPrintable(error));
+    const int statesBefore = LuaEnv::liveStates();
+    const bool mixed = m_manager->mixLithologies(ids, weights, layered, result, error);
+    // Each call's own state is closed, whatever the outcome.
+    QCOMPARE(LuaEnv::liveStates(), statesBefore);
+    QVERIFY2(mixed == message.isEmpty(), qPrintable(error));
     if (!message.isEmpty()) {
         QVERIFY2(error.contains(message), qPrintable(error));
         QCOMPARE(result, (TstMix{{"kept", 1.0}}));

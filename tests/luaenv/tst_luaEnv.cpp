@@ -199,16 +199,29 @@ void TstLuaEnv::libraryMasks()
 
 void TstLuaEnv::twoStepCreation()
 {
-    LuaEnv env;
-    QVERIFY(!env.isOpen());
-    QString error;
-    QVERIFY(!env.doString(QStringLiteral("return 1"), QString(), &error));
-    QVERIFY(!error.isEmpty());
-    QVERIFY(env.newState(1));
-    QVERIFY(env.doString(QStringLiteral("x = 1"), QString(), &error));
-    env.close();
-    QVERIFY(!env.isOpen());
-    QCOMPARE(env.top(), 0);
+    const int live = LuaEnv::liveStates();
+    {
+        LuaEnv env;
+        QVERIFY(!env.isOpen());
+        QCOMPARE(LuaEnv::liveStates(), live);
+        QString error;
+        QVERIFY(!env.doString(QStringLiteral("return 1"), QString(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(env.newState(1));
+        QCOMPARE(LuaEnv::liveStates(), live + 1);
+        // A new state replaces the open one.
+        QVERIFY(env.newState(1));
+        QCOMPARE(LuaEnv::liveStates(), live + 1);
+        QVERIFY(env.doString(QStringLiteral("x = 1"), QString(), &error));
+        env.close();
+        QVERIFY(!env.isOpen());
+        QCOMPARE(env.top(), 0);
+        env.close();
+        QCOMPARE(LuaEnv::liveStates(), live);
+        QVERIFY(env.newState(1));
+    }
+    // The destructor closes what is still open.
+    QCOMPARE(LuaEnv::liveStates(), live);
 }
 
 void TstLuaEnv::doStringErrors_data()

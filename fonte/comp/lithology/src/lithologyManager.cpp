@@ -504,18 +504,15 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
         return false;
     if (destIndex != index) {
         QVector<double> tops, bases;
-        tops.reserve(rows);
-        bases.reserve(rows);
         if (interval) {
             auto *src = static_cast<PdmIntervalIndex *>(index.data());
             tops = src->topVector()->data();
             bases = src->baseVector()->data();
         } else {
+            // Whole copies: a per-depth append costs more than the lookups themselves.
             const QVector<double> &depths = static_cast<PdmNumericIndex *>(index.data())->dataVector()->data();
-            for (int k = 1; k < n; ++k) {
-                tops.append(depths.at(k - 1));
-                bases.append(depths.at(k));
-            }
+            tops = depths.mid(0, n - 1);
+            bases = depths.mid(1, n - 1);
         }
         if (newGroup) {
             PdmIndexChangeGuard block(destIndex);
@@ -563,19 +560,18 @@ bool LithologyManager::associateLithologyCurves(const PdmSharedCurve &curve,
     if (!target || !destination->loadData(&err))
         return false;
     const double na = target->naValue();
-    QVector<double> ids;
-    ids.reserve(rows);
+    // Rows the source lacks stay no value.
+    QVector<double> ids(rows, na);
+    double *out = ids.data();
     if (auto *text = qobject_cast<PdmTextVectorInterface *>(curve.data())) {
         for (int r = firstRow; r < firstRow + rows && r < text->size(); ++r)
-            ids.append(text->isNa(r) ? na : double(mappedName(table, text->value(r))));
+            out[r - firstRow] = text->isNa(r) ? na : double(mappedName(table, text->value(r)));
     } else if (auto *numeric = qobject_cast<PdmNumericVectorInterface *>(curve.data())) {
         for (int r = firstRow; r < firstRow + rows && r < numeric->size(); ++r) {
             const int id = numeric->isNa(r) ? -1 : mappedCode(table, numeric->value(r));
-            ids.append(id < 0 ? na : double(id));
+            out[r - firstRow] = id < 0 ? na : double(id);
         }
     }
-    while (ids.size() < rows)
-        ids.append(na);
     new PdmuUpdNumDataCommand(target->dataHandle().data(), PdmNumericVector(ids, target->hasNa(), na), macro);
 
     QStringList done;

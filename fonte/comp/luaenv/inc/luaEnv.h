@@ -84,6 +84,8 @@ public:
     bool isOpen() const;
     // The environment that owns a state (works from coroutines too); null for a foreign state.
     static LuaEnv *fromState(lua_State *L);
+    // States made by newState and not yet closed, over every environment (lets tests see a leak).
+    static int liveStates();
 
     // Running chunks. Each returns false with the message in *errorText (which it first empties);
     // on a failure nothing is left on the stack, on success the chunk's results are.

@@ -1,3 +1,4 @@
+#include <atomic>
 #include "luaEnv.h"
 
 #include "callStack.h"
@@ -256,6 +257,15 @@ QString LuaEnv::abortMessage() const
     return QString();
 }
 
+namespace {
+std::atomic<int> luaEnvLiveStates{0};
+} // namespace
+
+int LuaEnv::liveStates()
+{
+    return luaEnvLiveStates.load();
+}
+
 bool LuaEnv::newState(int libraries)
 {
     CALL_STACK_SCOPE("LuaEnv::newState");
@@ -269,6 +279,7 @@ bool LuaEnv::newState(int libraries)
             m_life.reset();
             return false;
         }
+        ++luaEnvLiveStates;
         lua_atpanic(L, luaEnvPanic);
         m_state = L;
         m_life->env = this;
@@ -354,6 +365,7 @@ void LuaEnv::close()
         lua_State *L = m_state;
         m_state = nullptr;
         lua_close(L);
+        --luaEnvLiveStates;
     }
     m_runDepth = 0;
 }
