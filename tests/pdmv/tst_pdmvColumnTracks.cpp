@@ -104,6 +104,7 @@ private slots:
     void ihcFindsItsGroup_data();
     void ihcFindsItsGroup();
     void removeCurve();
+    void displayFollowsRemovedGroup();
     void scriptContract();
     void tipText_data();
     void tipText();
@@ -419,6 +420,36 @@ void TstPdmvColumnTracks::removeCurve()
     QVERIFY(!ihc->ihcArea()->data());
     QVERIFY(!lito->removeCurve(bioCurve));
     QVERIFY(bio->removeCurve(bioCurve));
+    QVERIFY(!bio->classArea()->data());
+}
+
+void TstPdmvColumnTracks::displayFollowsRemovedGroup()
+{
+    // A group leaving the well (a removal, or the undo of the mapping that made it) empties the columns it fed.
+    PdmvColumnWell w;
+    pdmvColumnSynthetic(w);
+    QString error;
+    QVERIFY2(m_d.build(w, {"IhcTrack", "BioStratTrack", "LitoTrack"}, 100, 400, QSize(300, 300), &error),
+             qPrintable(error));
+    const PdmvWellDisplay::SharedTrack held0 = m_d.display->track(0);
+    auto *ihc = qobject_cast<PdmvIhcTrack *>(held0.data());
+    const PdmvWellDisplay::SharedTrack held1 = m_d.display->track(1);
+    auto *bio = qobject_cast<PdmvBioStratTrack *>(held1.data());
+    const PdmvWellDisplay::SharedTrack held2 = m_d.display->track(2);
+    auto *lito = qobject_cast<PdmvLitoTrack *>(held2.data());
+    QVERIFY(ihc && bio && lito);
+    auto *litoSource = dynamic_cast<PdmvLitoDataSrc *>(lito->litoArea()->data());
+    auto *bioSource = dynamic_cast<PdmvColumnDataSrc *>(bio->classArea()->data());
+    auto *ihcSource = dynamic_cast<PdmvIhcDataSrc *>(ihc->ihcArea()->data());
+    QVERIFY(litoSource && litoSource->litoCurve() && bioSource && bioSource->curve() && ihcSource);
+    const PdmSharedCurveGroup litoGroup = litoSource->litoCurve()->group();
+    const PdmSharedCurveGroup bioGroup = bioSource->curve()->group();
+    QVERIFY(litoGroup && bioGroup);
+    m_d.display->removeCurveGroupCurves(litoGroup);
+    QVERIFY(!lito->litoArea()->data());
+    if (bioGroup != litoGroup)
+        QVERIFY(bio->classArea()->data());
+    m_d.display->removeCurveGroupCurves(bioGroup);
     QVERIFY(!bio->classArea()->data());
 }
 
