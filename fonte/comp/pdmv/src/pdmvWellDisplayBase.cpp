@@ -387,23 +387,25 @@ void PdmvWellDisplayBase::curveRemoved(int well, const PdmSharedCurve &curve)
     if (!curve)
         return;
     const int kind = curve->type();
-    const bool numeric = kind == PdmCurve::NumericCurveType || kind == PdmCurve::ScriptedNumericCurveType
-                         || kind == PdmCurve::MultipleNumericCurveType;
-    int dimensions = 1;
-    if (kind == PdmCurve::MultipleNumericCurveType)
-        dimensions = qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
-    const QList<SharedTrack> tracks = trackListByTemplate(well, QString());
-    for (const SharedTrack &track : tracks) {
-        // The column tracks show one curve each: a removed one must not stay on screen.
-        if (auto *lito = qobject_cast<PdmvLitoTrack *>(track.data()))
-            lito->removeCurve(curve);
-        else if (auto *ihc = qobject_cast<PdmvIhcTrack *>(track.data()))
-            ihc->removeCurve(curve);
-        else if (auto *bio = qobject_cast<PdmvBioStratTrack *>(track.data()))
-            bio->removeCurve(curve);
-        else if (auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data()); logTrack && numeric) {
-            for (int d = 0; d < dimensions; ++d)
-                logTrack->removeLog(curve, d);
+    // Text curves are for the kinds that show them; lithology codes are numeric.
+    if (kind == PdmCurve::NumericCurveType || kind == PdmCurve::ScriptedNumericCurveType
+        || kind == PdmCurve::MultipleNumericCurveType) {
+        int dimensions = 1;
+        if (kind == PdmCurve::MultipleNumericCurveType)
+            dimensions = qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
+        const QList<SharedTrack> tracks = trackListByTemplate(well, QString());
+        for (const SharedTrack &track : tracks) {
+            // A column track shows one curve: a removed one must not stay on screen.
+            if (auto *lito = qobject_cast<PdmvLitoTrack *>(track.data()))
+                lito->removeCurve(curve);
+            else if (auto *ihc = qobject_cast<PdmvIhcTrack *>(track.data()))
+                ihc->removeCurve(curve);
+            else if (auto *bio = qobject_cast<PdmvBioStratTrack *>(track.data()))
+                bio->removeCurve(curve);
+            else if (auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data())) {
+                for (int d = 0; d < dimensions; ++d)
+                    logTrack->removeLog(curve, d);
+            }
         }
     }
     if (m_display && m_display->host())
