@@ -104,6 +104,7 @@ private slots:
     void ihcFindsItsGroup_data();
     void ihcFindsItsGroup();
     void removeCurve();
+    void displayFollowsRemovedGroup();
     void scriptContract();
     void tipText_data();
     void tipText();
@@ -112,6 +113,15 @@ private slots:
 
 private:
     PdmvColumnDisplay m_d;
+    // Each call of track() makes a new wrapper: held keeps them while the pointers are used.
+    struct ThreeColumns
+    {
+        QList<PdmvWellDisplay::SharedTrack> held;
+        PdmvIhcTrack *ihc = nullptr;
+        PdmvBioStratTrack *bio = nullptr;
+        PdmvLitoTrack *lito = nullptr;
+    };
+    ThreeColumns buildThreeColumns(PdmvColumnWell &w);
 };
 
 void TstPdmvColumnTracks::initTestCase()
@@ -391,20 +401,34 @@ void TstPdmvColumnTracks::ihcFindsItsGroup()
     QCOMPARE(track->ihcArea()->data() != nullptr, shown);
 }
 
+TstPdmvColumnTracks::ThreeColumns TstPdmvColumnTracks::buildThreeColumns(PdmvColumnWell &w)
+{
+    ThreeColumns c;
+    pdmvColumnSynthetic(w);
+    QString error;
+    if (!m_d.build(w, {"IhcTrack", "BioStratTrack", "LitoTrack"}, 100, 400, QSize(300, 300), &error)) {
+        QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+        return c;
+    }
+    for (int i = 0; i < 3; ++i)
+        c.held << m_d.display->track(i);
+    c.ihc = qobject_cast<PdmvIhcTrack *>(c.held.at(0).data());
+    c.bio = qobject_cast<PdmvBioStratTrack *>(c.held.at(1).data());
+    c.lito = qobject_cast<PdmvLitoTrack *>(c.held.at(2).data());
+    if (!c.ihc || !c.bio || !c.lito)
+        QTest::qFail("the three column tracks", __FILE__, __LINE__);
+    return c;
+}
+
 void TstPdmvColumnTracks::removeCurve()
 {
     PdmvColumnWell w;
-    pdmvColumnSynthetic(w);
-    QString error;
-    QVERIFY2(m_d.build(w, {"IhcTrack", "BioStratTrack", "LitoTrack"}, 100, 400, QSize(300, 300), &error),
-             qPrintable(error));
-    const PdmvWellDisplay::SharedTrack held0 = m_d.display->track(0);
-    auto *ihc = qobject_cast<PdmvIhcTrack *>(held0.data());
-    const PdmvWellDisplay::SharedTrack held1 = m_d.display->track(1);
-    auto *bio = qobject_cast<PdmvBioStratTrack *>(held1.data());
-    const PdmvWellDisplay::SharedTrack held2 = m_d.display->track(2);
-    auto *lito = qobject_cast<PdmvLitoTrack *>(held2.data());
-    QVERIFY(ihc && bio && lito);
+    const ThreeColumns c = buildThreeColumns(w);
+    if (QTest::currentTestFailed())
+        return;
+    PdmvIhcTrack *ihc = c.ihc;
+    PdmvBioStratTrack *bio = c.bio;
+    PdmvLitoTrack *lito = c.lito;
     auto *source = dynamic_cast<PdmvIhcDataSrc *>(ihc->ihcArea()->data());
     QVERIFY(source);
     const PdmSharedCurve sample = source->sampleCurve();
@@ -420,6 +444,24 @@ void TstPdmvColumnTracks::removeCurve()
     QVERIFY(!lito->removeCurve(bioCurve));
     QVERIFY(bio->removeCurve(bioCurve));
     QVERIFY(!bio->classArea()->data());
+}
+
+void TstPdmvColumnTracks::displayFollowsRemovedGroup()
+{
+    // A group leaving the well (a removal, or the undo of the mapping that made it) empties the lithology column.
+    PdmvColumnWell w;
+    const ThreeColumns c = buildThreeColumns(w);
+    if (QTest::currentTestFailed())
+        return;
+    auto *litoSource = dynamic_cast<PdmvLitoDataSrc *>(c.lito->litoArea()->data());
+    QVERIFY(litoSource && litoSource->litoCurve() && c.bio->classArea()->data() && c.ihc->ihcArea()->data());
+    const PdmSharedCurveGroup litoGroup = litoSource->litoCurve()->group();
+    QVERIFY(litoGroup);
+    m_d.display->removeCurveGroupCurves(litoGroup);
+    QVERIFY(!c.lito->litoArea()->data());
+    // The other columns, fed by other groups, stay.
+    QVERIFY(c.bio->classArea()->data());
+    QVERIFY(c.ihc->ihcArea()->data());
 }
 
 void TstPdmvColumnTracks::scriptContract()

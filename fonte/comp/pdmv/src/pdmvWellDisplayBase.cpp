@@ -10,6 +10,9 @@
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
+#include "pdmvBioStratTrack.h"
+#include "pdmvIhcTrack.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvLogTrack.h"
 #include "pdmvLuaOwnedGlobal.h"
 #include "pdmvToolkitLua.h"
@@ -384,6 +387,7 @@ void PdmvWellDisplayBase::curveRemoved(int well, const PdmSharedCurve &curve)
     if (!curve)
         return;
     const int kind = curve->type();
+    // Text curves are for the kinds that show them; lithology codes are numeric.
     if (kind == PdmCurve::NumericCurveType || kind == PdmCurve::ScriptedNumericCurveType
         || kind == PdmCurve::MultipleNumericCurveType) {
         int dimensions = 1;
@@ -391,11 +395,17 @@ void PdmvWellDisplayBase::curveRemoved(int well, const PdmSharedCurve &curve)
             dimensions = qMax(1, curve.staticCast<PdmMultipleNumericCurve>()->dimensions());
         const QList<SharedTrack> tracks = trackListByTemplate(well, QString());
         for (const SharedTrack &track : tracks) {
-            auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data());
-            if (!logTrack)
-                continue;
-            for (int d = 0; d < dimensions; ++d)
-                logTrack->removeLog(curve, d);
+            // A column track shows one curve: a removed one must not stay on screen.
+            if (auto *lito = qobject_cast<PdmvLitoTrack *>(track.data()))
+                lito->removeCurve(curve);
+            else if (auto *ihc = qobject_cast<PdmvIhcTrack *>(track.data()))
+                ihc->removeCurve(curve);
+            else if (auto *bio = qobject_cast<PdmvBioStratTrack *>(track.data()))
+                bio->removeCurve(curve);
+            else if (auto *logTrack = qobject_cast<PdmvLogTrack *>(track.data())) {
+                for (int d = 0; d < dimensions; ++d)
+                    logTrack->removeLog(curve, d);
+            }
         }
     }
     if (m_display && m_display->host())
