@@ -4,6 +4,10 @@
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
+#include "pdmCurve.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmStyleDlg.h"
 #include "pdmfmFileManager.h"
 #include "pdmxuGradientEditionDlg.h"
 #include "qtOptionalMessageBox.h"
@@ -60,9 +64,25 @@ bool DataActionDialogs::getText(const QString &title, const QString &label, cons
     return ok;
 }
 
-bool DataActionDialogs::openDialog(const QString &name, const QVariantList &)
+bool DataActionDialogs::openDialog(const QString &name, const QVariantList &objects)
 {
     CALL_STACK_SCOPE("DataActionDialogs::openDialog");
+    // The style dialog gets the object's identity and the data manager that holds it.
+    if (name == QLatin1String("PdmStyleDlg") && objects.size() == 2) {
+        auto *dm = qobject_cast<PdmDataManager *>(objects.at(1).value<QObject *>());
+        const PdmId id = objects.at(0).value<PdmId>();
+        if (!dm)
+            return false;
+        if (const PdmSharedCurve curve = dm->typedObject<PdmCurve>(id)) {
+            PdmStyleDlg dialog(curve);
+            return dialog.exec() == QDialog::Accepted;
+        }
+        if (const PdmSharedIndex index = dm->typedObject<PdmIndex>(id)) {
+            PdmStyleDlg dialog(index);
+            return dialog.exec() == QDialog::Accepted;
+        }
+        return false;
+    }
     QMessageBox::information(nullptr, name, notAvailableText(), QMessageBox::Ok);
     return false;
 }

@@ -1,0 +1,27 @@
+#ifndef PDMSTYLEGUIPROMPTS_H
+#define PDMSTYLEGUIPROMPTS_H
+
+#include "pdmstyleguiExport.h"
+
+#include <QString>
+
+class QWidget;
+
+// Where the style dialogs tell and ask the user: message boxes in the program, a recorder in
+// tests, so that no modal loop runs there.
+class PDMSTYLEGUI_EXPORT PdmStyleGuiPrompts
+{
+public:
+    virtual ~PdmStyleGuiPrompts();
+
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
+    // A Yes/No question (No the default) whose answer the user may remember under key.
+    virtual bool question(const QString &key, const QString &title, const QString &text);
+
+    // The installed instance; the message boxes when none is installed.
+    static PdmStyleGuiPrompts *instance();
+    // Not owned; null puts the message boxes back.
+    static void setInstance(PdmStyleGuiPrompts *prompts);
+};
+
+#endif

@@ -1,0 +1,32 @@
+#include "pdmStyleGuiPrompts.h"
+
+#include "qtOptionalMessageBox.h"
+
+#include <QMessageBox>
+
+namespace {
+PdmStyleGuiPrompts *installedPrompts = nullptr;
+}
+
+PdmStyleGuiPrompts::~PdmStyleGuiPrompts() = default;
+
+void PdmStyleGuiPrompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
+bool PdmStyleGuiPrompts::question(const QString &key, const QString &title, const QString &text)
+{
+    return QtOptionalMessageBox::question(nullptr, key, title, text) == QMessageBox::Yes;
+}
+
+PdmStyleGuiPrompts *PdmStyleGuiPrompts::instance()
+{
+    static PdmStyleGuiPrompts boxes;
+    return installedPrompts ? installedPrompts : &boxes;
+}
+
+void PdmStyleGuiPrompts::setInstance(PdmStyleGuiPrompts *prompts)
+{
+    installedPrompts = prompts;
+}

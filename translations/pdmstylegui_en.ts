@@ -1,0 +1,302 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>PdmStyleBaseDrawWidget</name>
+    <message>
+        <source>Gráfico de linhas</source>
+        <translation>Line chart</translation>
+    </message>
+    <message>
+        <source>Gráfico em "escada"</source>
+        <translation>Step chart</translation>
+    </message>
+    <message>
+        <source>Gráfico com curvas suavizadas</source>
+        <translation>Smoothed curve chart</translation>
+    </message>
+    <message>
+        <source>Gráfico com barras de linhas</source>
+        <translation>Line bar chart</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Espessura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Marcador</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>Tamanho:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Cor da borda:</source>
+        <translation>Border colour:</translation>
+    </message>
+    <message>
+        <source>Cor de fundo:</source>
+        <translation>Fill colour:</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Fonte:</source>
+        <translation>Font:</translation>
+    </message>
+</context>
+<context>
+    <name>PdmStyleCurveLimitsWidget</name>
+    <message>
+        <source>Unidade de Visualização</source>
+        <translation>View Unit</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Unidade padrão para visualização de dados.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Default unit for viewing data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Casas Decimais</source>
+        <translation>Decimal Places</translation>
+    </message>
+    <message>
+        <source># Dígitos após a vírgula:</source>
+        <translation># Digits after the decimal point:</translation>
+    </message>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No modo automático, os limites são calculados de acordo com os dados do poço.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In automatic mode the limits are computed from the well's data.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Eixo invertido</source>
+        <translation>Inverted axis</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Escala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Logarítmica</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Configuração Avançada...</source>
+        <translation>Advanced Settings...</translation>
+    </message>
+    <message>
+        <source>Amostras</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Estes limites permitem invalidar automaticamente amostras de uma curva. Estão definidos com base na Unidade de Visualização.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;These limits invalidate samples of a curve automatically. They are given in the View Unit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Limites de validação:</source>
+        <translation>Validation limits:</translation>
+    </message>
+    <message>
+        <source>Mínimo:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Máximo:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Topo:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>A unidade de visualização padrão "%1" é incompatível com a unidade da curva.</source>
+        <translation>The default view unit "%1" does not fit the unit of the curve.</translation>
+    </message>
+    <message>
+        <source>A unidade de visualização padrão "%1" é incompatível com a unidade do índice.</source>
+        <translation>The default view unit "%1" does not fit the unit of the index.</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Esquerda" não preenchido.</source>
+        <translation>Field "Limits: Left" is empty.</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Topo" não preenchido.</source>
+        <translation>Field "Limits: Top" is empty.</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Direita" não preenchido.</source>
+        <translation>Field "Limits: Right" is empty.</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Base" não preenchido.</source>
+        <translation>Field "Limits: Base" is empty.</translation>
+    </message>
+    <message>
+        <source>Para incluir um backup, ambos os limites devem estar preenchidos.</source>
+        <translation>To include a backup, both limits must be filled in.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmStyleDlg</name>
+    <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Dimensão</source>
+        <translation>Dimension</translation>
+    </message>
+    <message>
+        <source>Esta cor é usada para identificar atributos de estilo que não estão definidos no objeto. Desta forma, estes atributos recebem os valores definidos na semântica associada ao objeto (se existir) ou um valor padão.</source>
+        <translation>This colour marks style attributes that are not defined on the object. They take the values of the object's semantic (if any) or a default value.</translation>
+    </message>
+    <message>
+        <source>Mostrar/ocultar legenda</source>
+        <translation>Show/hide legend</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apagar estilo definido especificamente para este objeto&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the style defined for this object only&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro validando dados.</source>
+        <translation>Error validating data.</translation>
+    </message>
+    <message>
+        <source>Erro validando dados da aba "Limites".</source>
+        <translation>Error validating the data of the "Limites" tab.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Deseja realmente apagar todo o estilo definido especificamente para este objeto?
+O novo estilo deste objeto será definido pela semântica associada (se existir) ou pelo estilo padrão.</source>
+        <translation>Do you really want to delete the whole style defined for this object only?
+The object's new style will come from its semantic (if any) or from the default style.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmStyleScaleConfigDlg</name>
+    <message>
+        <source>Configuração da Escala no Cabeçalho</source>
+        <translation>Header Scale Settings</translation>
+    </message>
+    <message>
+        <source>Eixo Principal</source>
+        <translation>Main Axis</translation>
+    </message>
+    <message>
+        <source>Eixo Backup</source>
+        <translation>Backup Axis</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> Escala: </source>
+        <translation> Scale: </translation>
+    </message>
+    <message>
+        <source>Mostrar subdivisões</source>
+        <translation>Show subdivisions</translation>
+    </message>
+    <message>
+        <source>Logarítmica</source>
+        <translation>Logarithmic</translation>
+    </message>
+    <message>
+        <source>Modo:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Intervalo entre marcas principais da escala: </source>
+        <translation>Interval between the main scale marks: </translation>
+    </message>
+    <message>
+        <source>Número de subdivisões: </source>
+        <translation>Number of subdivisions: </translation>
+    </message>
+    <message>
+        <source>Margem mínima entre os textos:</source>
+        <translation>Minimum margin between the texts:</translation>
+    </message>
+</context>
+</TS>
