@@ -241,6 +241,209 @@ The object's new style will come from its semantic (if any) or from the default 
     </message>
 </context>
 <context>
+    <name>PdmStyleMnemonicsDlg</name>
+    <message>
+        <source>function()</source>
+        <translation>function()</translation>
+    </message>
+    <message>
+        <source>function(sem, mnem, mnemUnit, unitIsCompatible)
+
+end
+</source>
+        <translation>function(sem, mnem, mnemUnit, unitIsCompatible)
+
+end
+</translation>
+    </message>
+    <message>
+        <source>Comandos</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>compatible()</source>
+        <translation>compatible()</translation>
+    </message>
+    <message>
+        <source>compatible(sem, _nova_unidade_)</source>
+        <translation>compatible(sem, _new_unit_)</translation>
+    </message>
+    <message>
+        <source>Funções</source>
+        <translation>Functions</translation>
+    </message>
+    <message>
+        <source>Mnemônicos</source>
+        <translation>Mnemonics</translation>
+    </message>
+    <message>
+        <source> Mnemônicos associados à semântica: </source>
+        <translation> Mnemonics of the semantic: </translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Expressão Regular</source>
+        <translation>Regular Expression</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Lista de mnemônicos, clique duplo para iniciar edição</source>
+        <translation>List of mnemonics; double-click to edit</translation>
+    </message>
+    <message>
+        <source>Adicionar mnemônico</source>
+        <translation>Add mnemonic</translation>
+    </message>
+    <message>
+        <source>Adiciona um novo mnemônico à lista</source>
+        <translation>Adds a new mnemonic to the list</translation>
+    </message>
+    <message>
+        <source>Remover mnemônico</source>
+        <translation>Remove mnemonic</translation>
+    </message>
+    <message>
+        <source>Remove o mnemônico selecionado da lista</source>
+        <translation>Removes the selected mnemonic from the list</translation>
+    </message>
+    <message>
+        <source>Validar mnemônicos</source>
+        <translation>Validate mnemonics</translation>
+    </message>
+    <message>
+        <source>Valida os mnemônicos da lista</source>
+        <translation>Validates the mnemonics of the list</translation>
+    </message>
+    <message>
+        <source> Script para ajuste de unidades durante a importação de dados: </source>
+        <translation> Script adjusting units while data is imported: </translation>
+    </message>
+    <message>
+        <source>Comandos Lua</source>
+        <translation>Lua commands</translation>
+    </message>
+    <message>
+        <source>Funções disponíveis</source>
+        <translation>Available functions</translation>
+    </message>
+    <message>
+        <source>Aumentar identação do texto selecionado</source>
+        <translation>Indent the selected text</translation>
+    </message>
+    <message>
+        <source>Diminuir identação do texto selecionado</source>
+        <translation>Unindent the selected text</translation>
+    </message>
+    <message>
+        <source>Parâmetros de teste para o script -  Mnemônico:</source>
+        <translation>Test parameters of the script -  Mnemonic:</translation>
+    </message>
+    <message>
+        <source>Unidade: </source>
+        <translation>Unit: </translation>
+    </message>
+    <message>
+        <source>Testar script</source>
+        <translation>Test script</translation>
+    </message>
+    <message>
+        <source>Resultado retornado pela execução do teste:</source>
+        <translation>Result returned by the test run:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Linhas da tabela de mnemônicos parcialmente preenchidas,
+com mnemônico em branco, serão ignoradas.</source>
+        <translation>Partly filled rows of the mnemonic table,
+with an empty mnemonic, will be ignored.</translation>
+    </message>
+    <message>
+        <source>Erro:</source>
+        <translation>Error:</translation>
+    </message>
+    <message>
+        <source>A tabela de mnemônicos não deve possuir entradas repetidas.
+Mnemônicos duplicados:
+%1</source>
+        <translation>The mnemonic table must not hold repeated entries.
+Duplicated mnemonics:
+%1</translation>
+    </message>
+    <message>
+        <source>Foram encontrados conflitos entre os mnemônicos da tabela
+e mnemônicos associados com outras semânticas.
+Conflitos:
+%1</source>
+        <translation>Conflicts were found between the mnemonics of the table
+and mnemonics of other semantics.
+Conflicts:
+%1</translation>
+    </message>
+    <message>
+        <source>'%1' -&gt; conflito com '%2' pertencente à semântica '%3'
+</source>
+        <translation>'%1' -&gt; conflicts with '%2' of the semantic '%3'
+</translation>
+    </message>
+    <message>
+        <source>Validação de mnemônicos</source>
+        <translation>Mnemonic validation</translation>
+    </message>
+    <message>
+        <source>A lista de mnemônicos foi validada com sucesso!</source>
+        <translation>The mnemonic list was validated successfully!</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro de sintaxe ao validar o script:
+%1</source>
+        <translation>Syntax error validating the script:
+%1</translation>
+    </message>
+    <message>
+        <source>Erro ao validar o script:
+Script deve conter apenas a definição de uma função anônima.</source>
+        <translation>Error validating the script:
+The script must hold only the definition of one anonymous function.</translation>
+    </message>
+    <message>
+        <source>Erro executando o script:
+%1</source>
+        <translation>Error running the script:
+%1</translation>
+    </message>
+    <message>
+        <source>A sintaxe do script foi verificada com sucesso.
+
+Por favor forneça nos campos 'Mnemônico' e 'Unidade' os
+valores a serem utilizados para teste de execução do script</source>
+        <translation>The syntax of the script was checked successfully.
+
+Please give in the fields 'Mnemonic' and 'Unit' the
+values to test the script with</translation>
+    </message>
+</context>
+<context>
     <name>PdmStyleScaleConfigDlg</name>
     <message>
         <source>Configuração da Escala no Cabeçalho</source>

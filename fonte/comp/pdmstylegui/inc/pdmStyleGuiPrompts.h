@@ -15,6 +15,12 @@ public:
     virtual ~PdmStyleGuiPrompts();
 
     virtual void information(QWidget *parent, const QString &title, const QString &text);
+    virtual void warning(QWidget *parent, const QString &title, const QString &text);
+    virtual void critical(QWidget *parent, const QString &title, const QString &text);
+    // Boxes the user may silence under key.
+    virtual void optionalWarning(QWidget *parent, const QString &key, const QString &title, const QString &text);
+    virtual void optionalInformation(QWidget *parent, const QString &key, const QString &title,
+                                     const QString &text);
     // A Yes/No question (No the default) whose answer the user may remember under key.
     virtual bool question(const QString &key, const QString &title, const QString &text);
 

@@ -15,6 +15,28 @@ void PdmStyleGuiPrompts::information(QWidget *parent, const QString &title, cons
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
+void PdmStyleGuiPrompts::warning(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+void PdmStyleGuiPrompts::critical(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+void PdmStyleGuiPrompts::optionalWarning(QWidget *parent, const QString &key, const QString &title,
+                                         const QString &text)
+{
+    QtOptionalMessageBox::warning(parent, key, title, text, QMessageBox::Ok);
+}
+
+void PdmStyleGuiPrompts::optionalInformation(QWidget *parent, const QString &key, const QString &title,
+                                             const QString &text)
+{
+    QtOptionalMessageBox::information(parent, key, title, text, QMessageBox::Ok);
+}
+
 bool PdmStyleGuiPrompts::question(const QString &key, const QString &title, const QString &text)
 {
     return QtOptionalMessageBox::question(nullptr, key, title, text) == QMessageBox::Yes;
