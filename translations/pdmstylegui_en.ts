@@ -502,4 +502,207 @@ values to test the script with</translation>
         <translation>Minimum margin between the texts:</translation>
     </message>
 </context>
+<context>
+    <name>PdmStyleSemanticManagerDlg</name>
+    <message>
+        <source>Indefinida</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Gerenciador de Semântica</source>
+        <translation>Semantic Manager</translation>
+    </message>
+    <message>
+        <source>Adicionar Semântica</source>
+        <translation>Add Semantic</translation>
+    </message>
+    <message>
+        <source>Remover Semântica</source>
+        <translation>Remove Semantic</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tag:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <source>Indefinido</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tipo de Dados:</source>
+        <translation>Data Type:</translation>
+    </message>
+    <message>
+        <source>Grandeza:</source>
+        <translation>Dimension:</translation>
+    </message>
+    <message>
+        <source>Unidade padrão:</source>
+        <translation>Default unit:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Mnemônicos...</source>
+        <translation>Mnemonics...</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Semânticas específicas de atributos</source>
+        <translation>Semantics of attributes</translation>
+    </message>
+    <message>
+        <source>Semânticas específicas de curvas</source>
+        <translation>Semantics of curves</translation>
+    </message>
+    <message>
+        <source>Falha ao validar dados da aba Características.
+</source>
+        <translation>Failed to validate the data of the Characteristics tab.
+</translation>
+    </message>
+    <message>
+        <source>A Grandeza deve estar Indefinida para o Tipo de Dados escolhido.</source>
+        <translation>The Dimension must be Undefined for the chosen Data Type.</translation>
+    </message>
+    <message>
+        <source>A Unidade padrão dos dados associados a esta semântica deve estar vazia para o Tipo de Dados escolhido.</source>
+        <translation>The default unit of the data of this semantic must be empty for the chosen Data Type.</translation>
+    </message>
+    <message>
+        <source>A Unidade padrão dos dados associados a esta semântica deve estar vazia quando a Grandeza é Indefinida.</source>
+        <translation>The default unit of the data of this semantic must be empty when the Dimension is Undefined.</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a Grandeza definida.</source>
+        <translation>The unit "%1" does not fit the Dimension.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>O Nome deve ser definido.</source>
+        <translation>The Name must be defined.</translation>
+    </message>
+    <message>
+        <source>Semânticas que possuem o mesmo pai não podem ter nomes iguais.</source>
+        <translation>Semantics with the same father cannot have equal names.</translation>
+    </message>
+    <message>
+        <source>A Tag deve ser definida.</source>
+        <translation>The Tag must be defined.</translation>
+    </message>
+    <message>
+        <source>A Tag "%1" é inválida pois já está atribuída à semântica "%2".</source>
+        <translation>The Tag "%1" is invalid: it already belongs to the semantic "%2".</translation>
+    </message>
+    <message>
+        <source>Nova Semântica</source>
+        <translation>New Semantic</translation>
+    </message>
+    <message>
+        <source>novo_tag</source>
+        <translation>new_tag</translation>
+    </message>
+    <message>
+        <source>Semânticas de uso exclusivo do sistema não podem ser removidas.</source>
+        <translation>Semantics for system use only cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Semânticas que já estão associadas a algum objeto não podem ser removidas.</source>
+        <translation>Semantics already associated with some object cannot be removed.</translation>
+    </message>
+    <message>
+        <source>Deseja realmente remover uma semântica criada pelo sistema?</source>
+        <translation>Do you really want to remove a semantic created by the system?</translation>
+    </message>
+    <message>
+        <source>Impossível salvar alterações. Falha ao validar árvore de semânticas.
+</source>
+        <translation>Cannot save the changes. The semantic tree failed validation.
+</translation>
+    </message>
+    <message>
+        <source>Duas semânticas que estão no topo da hierarquia da árvore de semânticas não podem ter o mesmo Nome. Atualize alguma das semânticas: "%1"</source>
+        <translation>Two semantics at the top of the semantic tree cannot have the same Name. Change one of the semantics: "%1"</translation>
+    </message>
+    <message>
+        <source>Semânticas não podem ter Nome vazio.</source>
+        <translation>Semantics cannot have an empty Name.</translation>
+    </message>
+    <message>
+        <source>Semânticas não podem ter Tag vazio. Defina a Tag da semântica "%1"</source>
+        <translation>Semantics cannot have an empty Tag. Define the Tag of the semantic "%1"</translation>
+    </message>
+    <message>
+        <source>A Tag de uma semântica não pode conter espaços. Defina a Tag da semântica "%1"</source>
+        <translation>The Tag of a semantic cannot contain blanks. Define the Tag of the semantic "%1"</translation>
+    </message>
+    <message>
+        <source>O Tipo de Dados da semântica "%1" exige que a grandeza e as unidades estejam indefinidas.</source>
+        <translation>The Data Type of the semantic "%1" requires the dimension and the units to be undefined.</translation>
+    </message>
+    <message>
+        <source>A Grandeza da semântica "%1" está Indefinida. Não é possível definir unidades (dos dados e de visualização).</source>
+        <translation>The Dimension of the semantic "%1" is Undefined. Units (of the data and of display) cannot be defined.</translation>
+    </message>
+    <message>
+        <source>A semântica "%1" possui unidade padrão (dos dados) incompatível com a Grandeza definida.</source>
+        <translation>The semantic "%1" has a default unit (of the data) that does not fit its Dimension.</translation>
+    </message>
+    <message>
+        <source>A semântica "%1" possui unidade padrão (de visualização) incompatível com a Grandeza definida.</source>
+        <translation>The semantic "%1" has a default unit (of display) that does not fit its Dimension.</translation>
+    </message>
+    <message>
+        <source>Duas semânticas que possuem o mesmo pai ("%1") não podem ter o mesmo Nome. Atualize alguma das semânticas: "%2"</source>
+        <translation>Two semantics with the same father ("%1") cannot have the same Name. Change one of the semantics: "%2"</translation>
+    </message>
+    <message>
+        <source>Foram encontrados conflitos entre os mnemônicos da semântica "%1" e mnemônicos associados com outras semânticas.
+Conflitos:
+%2</source>
+        <translation>Conflicts were found between the mnemonics of the semantic "%1" and mnemonics of other semantics.
+Conflicts:
+%2</translation>
+    </message>
+    <message>
+        <source>Edição no gerenciador de semânticas</source>
+        <translation>Semantic manager edit</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+</context>
 </TS>

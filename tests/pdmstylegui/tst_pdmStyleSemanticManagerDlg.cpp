@@ -1,0 +1,360 @@
+#include "modalAnswerer.h"
+#include "pdmDataManager.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmStyleGuiPrompts.h"
+#include "pdmStyleMnemonicsDlg.h"
+#include "pdmStyleSemanticManagerDlg.h"
+#include "pdmStyleText.h"
+#include "pdmuUndoManager.h"
+#include "zornaTestUnits.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTextStream>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace SemanticEditorTest {
+
+struct RecordingPrompts : PdmStyleGuiPrompts
+{
+    QStringList shown;
+    bool answer = true;
+    void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    bool question(const QString &key, const QString &, const QString &) override
+    {
+        shown << key;
+        return answer;
+    }
+};
+
+// The catalogue as the semantic tree file writes it: equal texts, equal catalogues.
+QString catalogueText(PdmDataManager *dm)
+{
+    QString text;
+    QTextStream stream(&text);
+    PdmStyleUtils::StyleTextGen generator;
+    dm->semanticManager()->exportSemantics(&stream, &generator);
+    stream.flush();
+    return text;
+}
+
+} // namespace SemanticEditorTest
+using namespace SemanticEditorTest;
+
+class TestPdmStyleSemanticManagerDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void opensOnFirstChildOfLogdata();
+    void newSemanticsAreNumbered();
+    void tagIsNormalised_data();
+    void tagIsNormalised();
+    void cancelLeavesProject();
+    void unchangedOkPushesNothing();
+    void validationTexts_data();
+    void validationTexts();
+    void removingKeepsChildren();
+    void scenarioIsOneUndoStep();
+    void iconsStayInTheirFolder();
+
+private:
+    PdmStyleSemanticManagerDlg *openEditor();
+
+    RecordingPrompts m_prompts;
+    QTemporaryDir m_dir;
+    std::unique_ptr<PdmDataManager> m_project;
+    std::unique_ptr<PdmStyleSemanticManagerDlg> m_editor;
+};
+
+void TestPdmStyleSemanticManagerDlg::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void TestPdmStyleSemanticManagerDlg::init()
+{
+    m_prompts = RecordingPrompts();
+    PdmStyleGuiPrompts::setInstance(&m_prompts);
+    PdmuUndoManager::instance()->clear();
+    m_project.reset(new PdmDataManager);
+    // "Densidade" (curves), "logdata" with the children "Raios gama" and "Sônico", and an
+    // attribute semantic "Poço".
+    const auto add = [this](const QString &name, const QString &tag, int type, const PdmSharedSemantic &father) {
+        const PdmSharedSemantic s =
+            m_project->addSemantic(new PdmSemantic(name, 2, tag, false, false, type, PdmId()));
+        if (father)
+            s->setFather(father, s);
+        return s;
+    };
+    const PdmSharedSemantic density = add(QStringLiteral("Densidade"), QStringLiteral("rhob"), 1, {});
+    density->setMnemOptions({QStringLiteral("RHOB")});
+    const PdmSharedSemantic logdata = add(QStringLiteral("Perfis"), QStringLiteral("logdata"), 1, {});
+    add(QStringLiteral("Raios gama"), QStringLiteral("gr"), 1, logdata)->setMnemOptions({QStringLiteral("GR")});
+    add(QStringLiteral("Sônico"), QStringLiteral("dt"), 1, logdata);
+    add(QStringLiteral("Poço"), QStringLiteral("poco"), 0, {});
+}
+
+void TestPdmStyleSemanticManagerDlg::cleanup()
+{
+    m_editor.reset();
+    PdmuUndoManager::instance()->clear();
+    m_project.reset();
+    PdmStyleGuiPrompts::setInstance(nullptr);
+}
+
+PdmStyleSemanticManagerDlg *TestPdmStyleSemanticManagerDlg::openEditor()
+{
+    m_editor.reset(new PdmStyleSemanticManagerDlg(m_project.get(), m_dir.path()));
+    return m_editor.get();
+}
+
+void TestPdmStyleSemanticManagerDlg::opensOnFirstChildOfLogdata()
+{
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Gerenciador de Semântica"));
+    QVERIFY(editor->selectedSemantic());
+    // The tree is sorted by name: "Raios gama" comes before "Sônico".
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("gr"));
+    QCOMPARE(editor->characteristicsNameLed->text(), QStringLiteral("Raios gama"));
+    QVERIFY(editor->characteristicsTab->isEnabled());
+    // A copied semantic keeps its tag fixed; the working catalogue is not the project's.
+    QVERIFY(!editor->characteristicsTagLed->isEnabled());
+    QVERIFY(editor->selectedSemantic() != m_project->semanticManager()->semanticByTag(QStringLiteral("gr")));
+    QCOMPARE(catalogueText(editor->workingDataManager()), catalogueText(m_project.get()));
+    // A group item shows no semantic.
+    editor->semanticTree->setCurrentItem(editor->attributeGroupItem);
+    QVERIFY(!editor->characteristicsTab->isEnabled());
+    QCOMPARE(editor->characteristicsNameLed->text(), QString());
+}
+
+void TestPdmStyleSemanticManagerDlg::newSemanticsAreNumbered()
+{
+    m_project->addSemantic(new PdmSemantic(QStringLiteral("Nova Semântica07"), 0, QStringLiteral("x7"), false, true,
+                                           1, PdmId()));
+    m_project->addSemantic(new PdmSemantic(QStringLiteral("Nova Semântica1a"), 0, QStringLiteral("novo_tag1a"), false,
+                                           true, 1, PdmId()));
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticTree->setCurrentItem(editor->attributeGroupItem);
+    editor->semanticAddBtn->click();
+    const PdmSharedSemantic first = editor->selectedSemantic();
+    QVERIFY(first);
+    QCOMPARE(first->name(), QStringLiteral("Nova Semântica08"));
+    QCOMPARE(first->tag(), QStringLiteral("novo_tag01"));
+    QCOMPARE(first->associationType(), 0);
+    QVERIFY(editor->characteristicsTagLed->isEnabled());
+    // Under a semantic: its child, of its association type.
+    editor->semanticAddBtn->click();
+    const PdmSharedSemantic second = editor->selectedSemantic();
+    QCOMPARE(second->name(), QStringLiteral("Nova Semântica09"));
+    QCOMPARE(second->tag(), QStringLiteral("novo_tag02"));
+    QCOMPARE(second->father(), first);
+}
+
+void TestPdmStyleSemanticManagerDlg::tagIsNormalised_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("blanks inside") << "  Raio Gama " << "raio_gama" << QString();
+    QTest::newRow("blanks only") << "   " << "novo_tag01" << "Atenção|A Tag deve ser definida.";
+    QTest::newRow("taken") << "RHOB" << "novo_tag01"
+                           << "Atenção|A Tag \"rhob\" é inválida pois já está atribuída à semântica \"Densidade\".";
+}
+
+void TestPdmStyleSemanticManagerDlg::tagIsNormalised()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, tag);
+    QFETCH(QString, shown);
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticTree->setCurrentItem(editor->curveGroupItem);
+    editor->semanticAddBtn->click();
+    editor->characteristicsTagLed->setText(typed);
+    emit editor->characteristicsTagLed->editingFinished();
+    QCOMPARE(editor->selectedSemantic()->tag(), tag);
+    QCOMPARE(editor->characteristicsTagLed->text(), tag);
+    QCOMPARE(m_prompts.shown, shown.isEmpty() ? QStringList() : QStringList{shown});
+}
+
+void TestPdmStyleSemanticManagerDlg::cancelLeavesProject()
+{
+    const QString before = catalogueText(m_project.get());
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->characteristicsNameLed->setText(QStringLiteral("Gama"));
+    emit editor->characteristicsNameLed->editingFinished();
+    editor->semanticAddBtn->click();
+    editor->semanticCancelBtn->click();
+    QCOMPARE(editor->result(), int(QDialog::Rejected));
+    QCOMPARE(catalogueText(m_project.get()), before);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+void TestPdmStyleSemanticManagerDlg::unchangedOkPushesNothing()
+{
+    const QString before = catalogueText(m_project.get());
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticOKBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QCOMPARE(catalogueText(m_project.get()), before);
+}
+
+void TestPdmStyleSemanticManagerDlg::validationTexts_data()
+{
+    const QString prefix =
+        QStringLiteral("Atenção|Impossível salvar alterações. Falha ao validar árvore de semânticas.\n");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("top-level twins") << "top" << prefix + "Duas semânticas que estão no topo da hierarquia da árvore "
+                                                          "de semânticas não podem ter o mesmo Nome. Atualize alguma "
+                                                          "das semânticas: \"Densidade\"";
+    QTest::newRow("empty name") << "name" << prefix + "Semânticas não podem ter Nome vazio.";
+    QTest::newRow("text with a work unit")
+        << "text" << prefix + "O Tipo de Dados da semântica \"Sônico\" exige que a grandeza e as unidades estejam "
+                              "indefinidas.";
+    QTest::newRow("unit without dimension")
+        << "unit" << prefix + "A Grandeza da semântica \"Sônico\" está Indefinida. Não é possível definir unidades "
+                              "(dos dados e de visualização).";
+    QTest::newRow("sibling twins") << "siblings" << prefix + "Duas semânticas que possuem o mesmo pai (\"Perfis\") não "
+                                                             "podem ter o mesmo Nome. Atualize alguma das semânticas: "
+                                                             "\"Raios gama\"";
+    QTest::newRow("mnemonic conflict")
+        << "mnemonic" << prefix + "Foram encontrados conflitos entre os mnemônicos da semântica \"Sônico\" e "
+                                  "mnemônicos associados com outras semânticas.\nConflitos:\n'rhob' -> conflito com "
+                                  "'rhob' pertencente à semântica 'Densidade'\n";
+}
+
+void TestPdmStyleSemanticManagerDlg::validationTexts()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, shown);
+    const QString before = catalogueText(m_project.get());
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticTree->setCurrentItem(editor->curveGroupItem);
+    PdmSemanticManager *working = editor->workingDataManager()->semanticManager();
+    const PdmSharedSemantic dt = working->semanticByTag(QStringLiteral("dt"));
+    if (fault == QLatin1String("top"))
+        working->semanticByTag(QStringLiteral("logdata"))->setName(QStringLiteral("Densidade"));
+    else if (fault == QLatin1String("name"))
+        dt->setName(QString());
+    else if (fault == QLatin1String("text")) {
+        dt->setDataType(1);
+        dt->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("m"));
+    } else if (fault == QLatin1String("unit"))
+        dt->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("m"));
+    else if (fault == QLatin1String("siblings"))
+        dt->setName(QStringLiteral("Raios gama"));
+    else if (fault == QLatin1String("mnemonic"))
+        dt->setMnemOptions({QStringLiteral("RHOB")});
+    editor->semanticOKBtn->click();
+    QVERIFY2(m_prompts.shown == QStringList{shown}, qPrintable(m_prompts.shown.join(QLatin1Char('#'))));
+    QCOMPARE(editor->result(), int(QDialog::Rejected));
+    QCOMPARE(catalogueText(m_project.get()), before);
+}
+
+void TestPdmStyleSemanticManagerDlg::removingKeepsChildren()
+{
+    m_project->semanticManager()->semanticByTag(QStringLiteral("logdata"))->setCreatedByUser(true);
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticTree->setCurrentItem(editor->semanticTree->findItems(QStringLiteral("logdata"),
+                                                                         Qt::MatchExactly | Qt::MatchRecursive, 1)
+                                             .first());
+    editor->semanticRemoveBtn->click();
+    PdmSemanticManager *working = editor->workingDataManager()->semanticManager();
+    QVERIFY(!working->semanticByTag(QStringLiteral("logdata")));
+    QVERIFY(working->semanticByTag(QStringLiteral("gr")));
+    QVERIFY(!working->semanticByTag(QStringLiteral("gr"))->father());
+    QCOMPARE(editor->semanticTree->findItems(QStringLiteral("gr"), Qt::MatchExactly | Qt::MatchRecursive, 1)
+                 .first()
+                 ->parent(),
+             editor->curveGroupItem);
+    editor->semanticOKBtn->click();
+    QVERIFY(!m_project->semanticManager()->semanticByTag(QStringLiteral("logdata")));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+}
+
+// Add a semantic with a tag, mnemonics and a unit script, OK, undo and redo.
+void TestPdmStyleSemanticManagerDlg::scenarioIsOneUndoStep()
+{
+    const QString before = catalogueText(m_project.get());
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    editor->semanticTree->setCurrentItem(editor->curveGroupItem);
+    editor->semanticAddBtn->click();
+    QCOMPARE(editor->selectedSemantic()->name(), QStringLiteral("Nova Semântica01"));
+    editor->characteristicsTagLed->setText(QStringLiteral("  Raio Gama X "));
+    emit editor->characteristicsTagLed->editingFinished();
+
+    QString tested;
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&tested](QDialog *dialog) {
+        auto *mnemonics = qobject_cast<PdmStyleMnemonicsDlg *>(dialog);
+        if (!mnemonics) {
+            dialog->reject();
+            return;
+        }
+        mnemonics->addBtn->click();
+        mnemonics->mnemonicsTbl->item(0, 0)->setText(QStringLiteral("GRX"));
+        mnemonics->scriptTed->setPlainText(QStringLiteral("function(sem, mnem, mnemUnit, ok) return 'gAPI' end"));
+        mnemonics->scriptMnemLed->setText(QStringLiteral("GRX"));
+        mnemonics->scriptUnitLed->setText(QStringLiteral("api"));
+        mnemonics->scriptCheckBtn->click();
+        tested = mnemonics->scriptResultLed->text();
+        mnemonics->okBtn->click();
+    };
+    editor->characteristicsMnemonicsBtn->click();
+    QCOMPARE(tested, QStringLiteral("gAPI"));
+    editor->semanticOKBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QCOMPARE(editor->result(), int(QDialog::Accepted));
+
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QVERIFY2(stack->undoText().endsWith(QStringLiteral("Edição no gerenciador de semânticas")), qPrintable(stack->undoText()));
+    const PdmSharedSemantic added = m_project->semanticManager()->semanticByTag(QStringLiteral("raio_gama_x"));
+    QVERIFY(added);
+    QCOMPARE(added->name(), QStringLiteral("Nova Semântica01"));
+    QCOMPARE(added->mnemOptions(), QStringList{QStringLiteral("grx")});
+    QCOMPARE(added->unitAdjustScript(), QStringLiteral("function(sem, mnem, mnemUnit, ok) return 'gAPI' end"));
+    const QString after = catalogueText(m_project.get());
+    stack->undo();
+    QVERIFY(!m_project->semanticManager()->semanticByTag(QStringLiteral("raio_gama_x")));
+    QCOMPARE(catalogueText(m_project.get()), before);
+    stack->redo();
+    QCOMPARE(catalogueText(m_project.get()), after);
+}
+
+void TestPdmStyleSemanticManagerDlg::iconsStayInTheirFolder()
+{
+    openEditor();
+    QFile icon(m_dir.filePath(QStringLiteral("SemanticIcons/gr.png")));
+    QVERIFY(icon.open(QIODevice::WriteOnly));
+    icon.close();
+    QFile outside(m_dir.filePath(QStringLiteral("secret.png")));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.close();
+    QCOMPARE(PdmStyleSemanticManagerDlg::semanticIconFile(m_dir.path(), QStringLiteral("/SemanticIcons/gr.png")),
+             QFileInfo(icon.fileName()).canonicalFilePath());
+    // Only the file name counts: a path that climbs out of the folder names nothing there.
+    QCOMPARE(PdmStyleSemanticManagerDlg::semanticIconFile(m_dir.path(), QStringLiteral("/SemanticIcons/../secret.png")),
+             QString());
+    QCOMPARE(PdmStyleSemanticManagerDlg::semanticIconFile(m_dir.path(), QStringLiteral("/SemanticIcons/none.png")),
+             QString());
+}
+
+QTEST_MAIN(TestPdmStyleSemanticManagerDlg)
+#include "tst_pdmStyleSemanticManagerDlg.moc"
