@@ -241,6 +241,83 @@ The object's new style will come from its semantic (if any) or from the default 
     </message>
 </context>
 <context>
+    <name>PdmStyleLoadSemanticFileDlg</name>
+    <message>
+        <source>Importação de semânticas</source>
+        <translation>Semantic import</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Marque as opções que desejar para atualização das semânticas do projeto</source>
+        <translation>Check the options wanted for updating the project's semantics</translation>
+    </message>
+    <message>
+        <source>Adicionar semânticas presentes no arquivo, mas ausentes no projeto.</source>
+        <translation>Add semantics present in the file but missing in the project.</translation>
+    </message>
+    <message>
+        <source>Remover semânticas presentes no projeto, mas ausentes no arquivo.</source>
+        <translation>Remove semantics present in the project but missing in the file.</translation>
+    </message>
+    <message>
+        <source>Atualizar semânticas presentes no arquivo e no projeto, sobrescrevendo o valor de campos alterados.</source>
+        <translation>Update semantics present in the file and in the project, overwriting changed fields.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>Arquivo selecionado não contém uma árvore de semânticas ou possui versão incompatível.</source>
+        <translation>The chosen file holds no semantic tree or has an incompatible version.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Marque ao menos uma opção de atualização.</source>
+        <translation>Check at least one update option.</translation>
+    </message>
+    <message>
+        <source>Ao menos um aviso foi emitido durante a leitura do arquivo:
+
+%1</source>
+        <translation>At least one warning was given while reading the file:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Script de ajuste de unidades novo ou alterado: %1 (%2)
+</source>
+        <translation>New or changed unit adjustment script: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source>Resultado da importação</source>
+        <translation>Import result</translation>
+    </message>
+</context>
+<context>
     <name>PdmStyleMnemonicsDlg</name>
     <message>
         <source>function()</source>
@@ -505,12 +582,24 @@ values to test the script with</translation>
 <context>
     <name>PdmStyleSemanticManagerDlg</name>
     <message>
+        <source>Árvore de semânticas (*.set)</source>
+        <translation>Semantic tree (*.set)</translation>
+    </message>
+    <message>
         <source>Indefinida</source>
         <translation>Undefined</translation>
     </message>
     <message>
         <source>Gerenciador de Semântica</source>
         <translation>Semantic Manager</translation>
+    </message>
+    <message>
+        <source>Exportar semânticas</source>
+        <translation>Export semantics</translation>
+    </message>
+    <message>
+        <source>Importar semânticas</source>
+        <translation>Import semantics</translation>
     </message>
     <message>
         <source>Adicionar Semântica</source>
@@ -703,6 +792,22 @@ Conflicts:
     <message>
         <source>Resultado</source>
         <translation>Result</translation>
+    </message>
+    <message>
+        <source>A árvore de semânticas precisa estar consistente para iniciar este processo.
+
+</source>
+        <translation>The semantic tree must be consistent to start this process.
+
+</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo.</source>
+        <translation>The file could not be created.</translation>
     </message>
 </context>
 </TS>

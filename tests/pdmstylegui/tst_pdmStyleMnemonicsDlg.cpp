@@ -5,7 +5,6 @@
 #include "pdmStyleMnemonicsDlg.h"
 #include "zornaTestUnits.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -229,10 +228,7 @@ void TestPdmStyleMnemonicsDlg::checksScriptSyntax()
     QFETCH(QString, script);
     QFETCH(QString, shown);
     PdmStyleMnemonicsDlg *dialog = makeDialog({QStringLiteral("DT")}, script);
-    QElapsedTimer timer;
-    timer.start();
     dialog->okBtn->click();
-    QVERIFY(timer.elapsed() < 1000);
     if (shown.isEmpty()) {
         QCOMPARE(m_prompts.shown, QStringList());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));

@@ -3,12 +3,16 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmStyleGuiPrompts.h"
+#include "pdmStyleLoadSemanticFileDlg.h"
+#include "pdmuMergeSemanticManagers.h"
+#include "unit.h"
 #include "pdmStyleMnemonicsDlg.h"
 #include "pdmStyleSemanticManagerDlg.h"
 #include "pdmStyleText.h"
 #include "pdmuUndoManager.h"
 #include "zornaTestUnits.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +33,9 @@ struct RecordingPrompts : PdmStyleGuiPrompts
     void information(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void warning(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
     void critical(QWidget *, const QString &title, const QString &text) override { shown << title + '|' + text; }
+    QString fileName;
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override { return fileName; }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override { return fileName; }
     bool question(const QString &key, const QString &, const QString &) override
     {
         shown << key;
@@ -69,6 +76,9 @@ private slots:
     void removingKeepsChildren();
     void scenarioIsOneUndoStep();
     void iconsStayInTheirFolder();
+    void exportsTheExampleFile();
+    void importsFiles_data();
+    void importsFiles();
 
 private:
     PdmStyleSemanticManagerDlg *openEditor();
@@ -354,6 +364,130 @@ void TestPdmStyleSemanticManagerDlg::iconsStayInTheirFolder()
              QString());
     QCOMPARE(PdmStyleSemanticManagerDlg::semanticIconFile(m_dir.path(), QStringLiteral("/SemanticIcons/none.png")),
              QString());
+}
+
+void TestPdmStyleSemanticManagerDlg::exportsTheExampleFile()
+{
+    m_project.reset(new PdmDataManager);
+    const PdmSharedSemantic group = m_project->addSemantic(new PdmSemantic(
+        QStringLiteral("Perfis de exemplo"), 0, QStringLiteral("perfis_exemplo"), false, true, 1, PdmId()));
+    group->setDescription(QStringLiteral("Grupo de exemplo"));
+    auto *depth = new PdmSemantic(QStringLiteral("Profundidade de exemplo"), 2, QStringLiteral("prof_exemplo"), false,
+                                  true, 1, PdmId());
+    depth->setMnemOptions({QStringLiteral("PROF1"), QStringLiteral("PROF2")});
+    depth->setUnitCategory(QStringLiteral("m"));
+    QVERIFY(depth->setDefaultUnit(Unit(QStringLiteral("m"))));
+    depth->addObjectAttribute(QStringLiteral("pdmSIconShowInterface"), false);
+    depth->addObjectAttribute(QStringLiteral("pdmSWorkUnit"), QStringLiteral("ft"));
+    const PdmSharedSemantic child = m_project->addSemantic(depth);
+    QVERIFY(child->setFather(group, child));
+    auto *name = new PdmSemantic(QStringLiteral("Nome de exemplo"), 1, QStringLiteral("nome_exemplo"), false, false, 0,
+                                 PdmId());
+    name->setDescription(QStringLiteral("Texto livre"));
+    name->setMnemOptions({QStringLiteral("NOME1")});
+    m_project->addSemantic(name);
+
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    m_prompts.fileName = m_dir.filePath(QStringLiteral("exemplo.set"));
+    editor->createSemanticFileBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QFile file(m_prompts.fileName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // The catalogue keeps mnemonics lower-cased, as it matches them.
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("--VERSION 1.2\n"
+                            "Semantic {\n"
+                            "          title            = 'Perfis de exemplo',\n"
+                            "          tag              = 'perfis_exemplo',\n"
+                            "          description      = 'Grupo de exemplo',\n"
+                            "          associationType  = 1,\n"
+                            "          createdByUser    = true,\n"
+                            "}\n"
+                            "\n"
+                            "Semantic {\n"
+                            "          title            = 'Profundidade de exemplo',\n"
+                            "          tag              = 'prof_exemplo',\n"
+                            "          description      = '',\n"
+                            "          associationType  = 1,\n"
+                            "          mnem             = {'prof1','prof2'},\n"
+                            "          father           = 'perfis_exemplo',\n"
+                            "          valueType        = 'number',\n"
+                            "          unitCategory     = 'm',\n"
+                            "          defUnit          = 'm',\n"
+                            "          createdByUser    = true,\n"
+                            "          extra            = {\n"
+                            "                               pdmSIconShowInterface = false,\n"
+                            "                               pdmSWorkUnit = 'ft',\n"
+                            "                             },\n"
+                            "}\n"
+                            "\n"
+                            "Semantic {\n"
+                            "          title            = 'Nome de exemplo',\n"
+                            "          tag              = 'nome_exemplo',\n"
+                            "          description      = 'Texto livre',\n"
+                            "          associationType  = 0,\n"
+                            "          mnem             = 'nome1',\n"
+                            "          valueType        = 'string',\n"
+                            "}\n"
+                            "\n"));
+}
+
+void TestPdmStyleSemanticManagerDlg::importsFiles_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("logHas");
+    QTest::addColumn<QStringList>("tags");
+    const QString header = QStringLiteral("--VERSION 1.2\n");
+    const QString record = QStringLiteral("Semantic { title = 'Nova', tag = 'nova', associationType = 1,\n"
+                                          "  importUnitScript = [[function(s, m, u) return 'gAPI' end]] }\n");
+    QTest::newRow("new semantic with a script")
+        << header + record << true << "nova" << QStringList{"dt", "gr", "logdata", "nova", "poco", "rhob"};
+    QTest::newRow("other version") << QStringLiteral("--VERSION 1.1\n") + record << false << QString()
+                                   << QStringList{"dt", "gr", "logdata", "poco", "rhob"};
+    QTest::newRow("dofile") << header + "dofile('/etc/passwd')\n" + record << true << "dofile"
+                            << QStringList{"dt", "gr", "logdata", "poco", "rhob"};
+    QTest::newRow("endless loop") << header + record + "while true do end\n" << true << "Script interrompido"
+                                  << QStringList{"dt", "gr", "logdata", "poco", "rhob"};
+    QTest::newRow("unbounded allocation")
+        << header + record + "local t = {} while true do t[#t + 1] = string.rep('x', 65536) .. #t end\n" << true
+        << "Script interrompido" << QStringList{"dt", "gr", "logdata", "poco", "rhob"};
+}
+
+void TestPdmStyleSemanticManagerDlg::importsFiles()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, chosen);
+    QFETCH(QString, logHas);
+    QFETCH(QStringList, tags);
+    m_prompts.fileName = m_dir.filePath(QStringLiteral("entrada.set"));
+    QFile file(m_prompts.fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    PdmuMergeSemanticManagers merger(QStringLiteral("pdmSWorkUnit"));
+    PdmStyleLoadSemanticFileDlg dialog(&merger, editor->workingDataManager(), m_dir.path(),
+                                       QStringLiteral("--VERSION 1.2"), QStringLiteral("*.set"));
+    dialog.removeOldSemanticsChk->setChecked(false);
+    dialog.openFileBtn->click();
+    QCOMPARE(dialog.okBtn->isEnabled(), chosen);
+    if (!chosen) {
+        QCOMPARE(m_prompts.shown, QStringList{"Erro|Arquivo selecionado não contém uma árvore de semânticas ou possui "
+                                              "versão incompatível."});
+    } else {
+        // The reader's budget and memory cap stop the hostile files (their time is measured in
+        // bench/).
+        dialog.okBtn->click();
+        QCOMPARE(m_prompts.shown.size(), 1);
+        QVERIFY2(m_prompts.shown.first().startsWith(QStringLiteral("Resultado da importação|")),
+                 qPrintable(m_prompts.shown.first()));
+        QVERIFY2(m_prompts.shown.first().contains(logHas), qPrintable(m_prompts.shown.first()));
+    }
+    QStringList present = editor->workingDataManager()->semanticManager()->semanticMap().keys();
+    QCOMPARE(present, tags);
+    if (tags.contains(QStringLiteral("nova")))
+        QVERIFY(m_prompts.shown.first().contains(QStringLiteral("Script de ajuste de unidades novo ou alterado: Nova (nova)")));
 }
 
 QTEST_MAIN(TestPdmStyleSemanticManagerDlg)

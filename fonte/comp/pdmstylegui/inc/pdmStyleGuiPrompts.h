@@ -21,6 +21,11 @@ public:
     virtual void optionalWarning(QWidget *parent, const QString &key, const QString &title, const QString &text);
     virtual void optionalInformation(QWidget *parent, const QString &key, const QString &title,
                                      const QString &text);
+    // The file chosen in Qt's file dialogs; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
     // A Yes/No question (No the default) whose answer the user may remember under key.
     virtual bool question(const QString &key, const QString &title, const QString &text);
 

@@ -39,6 +39,8 @@ public:
     static QString semanticIconFile(const QString &projectFolder, const QString &iconAttribute);
 
     QTreeWidget *semanticTree = nullptr;
+    QPushButton *createSemanticFileBtn = nullptr;
+    QPushButton *loadSemanticFileBtn = nullptr;
     QToolButton *semanticAddBtn = nullptr;
     QToolButton *semanticRemoveBtn = nullptr;
     QTabWidget *tabWidget = nullptr;
@@ -57,6 +59,9 @@ public:
 
 public slots:
     bool validateSemanticTree(QString defaultErrorMsg);
+    // Writes the working catalogue into a semantic tree file ("*.set").
+    void createSemanticFile();
+    void loadSemanticFile();
 
 private slots:
     void addSemanticRequested();
@@ -73,6 +78,9 @@ private slots:
 private:
     void buildForm();
     void initSemanticTree(PdmDataManager *source);
+    // The tree again from the working catalogue (after an import changed it).
+    void rebuildTree();
+    void addWorkingItems(const PdmSharedSemantic &semantic, QTreeWidgetItem *parent);
     PdmSharedSemantic copySemantic(const PdmSharedSemantic &source, const PdmSharedSemantic &father);
     void addChildItems(const PdmSharedSemantic &source, QTreeWidgetItem *item, const PdmSharedSemantic &fatherCopy);
     QTreeWidgetItem *findItem(const QString &tag) const;
@@ -91,6 +99,8 @@ private:
     UnitComboBox *m_unitCombo = nullptr;
     bool m_updating = false;
     bool m_revertSelection = false;
+    QString m_versionHeader;
+    QString m_fileFilter;
 };
 
 #endif

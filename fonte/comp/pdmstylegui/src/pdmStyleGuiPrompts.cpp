@@ -2,6 +2,7 @@
 
 #include "qtOptionalMessageBox.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -35,6 +36,18 @@ void PdmStyleGuiPrompts::optionalInformation(QWidget *parent, const QString &key
                                              const QString &text)
 {
     QtOptionalMessageBox::information(parent, key, title, text, QMessageBox::Ok);
+}
+
+QString PdmStyleGuiPrompts::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                         const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
+QString PdmStyleGuiPrompts::openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                         const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 bool PdmStyleGuiPrompts::question(const QString &key, const QString &title, const QString &text)

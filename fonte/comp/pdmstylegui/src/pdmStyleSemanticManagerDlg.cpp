@@ -5,6 +5,8 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmStyleGuiPrompts.h"
+#include "pdmStyleLoadSemanticFileDlg.h"
+#include "pdmStyleText.h"
 #include "pdmStyleMnemonicsDlg.h"
 #include "pdmuMergeSemanticManagers.h"
 #include "pdmuUndoCommand.h"
@@ -15,7 +17,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -67,6 +71,8 @@ PdmStyleSemanticManagerDlg::PdmStyleSemanticManagerDlg(PdmDataManager *dataManag
 {
     CALL_STACK_SCOPE("PdmStyleSemanticManagerDlg::PdmStyleSemanticManagerDlg");
     buildForm();
+    m_versionHeader = QStringLiteral("--VERSION 1.2");
+    m_fileFilter = tr("Árvore de semânticas (*.set)");
     m_unitCombo = new UnitComboBox(defaultUnitCmb, this, true, -1, true);
     m_merger = new PdmuMergeSemanticManagers(workUnitKey);
     if (!m_projectFolder.isEmpty())
@@ -85,6 +91,8 @@ PdmStyleSemanticManagerDlg::PdmStyleSemanticManagerDlg(PdmDataManager *dataManag
 
     connect(semanticTree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PdmStyleSemanticManagerDlg::selectedSemanticChange);
+    connect(createSemanticFileBtn, &QPushButton::clicked, this, &PdmStyleSemanticManagerDlg::createSemanticFile);
+    connect(loadSemanticFileBtn, &QPushButton::clicked, this, &PdmStyleSemanticManagerDlg::loadSemanticFile);
     connect(semanticAddBtn, &QToolButton::clicked, this, &PdmStyleSemanticManagerDlg::addSemanticRequested);
     connect(semanticRemoveBtn, &QToolButton::clicked, this, &PdmStyleSemanticManagerDlg::removeSemanticRequested);
     connect(characteristicsNameLed, &QLineEdit::editingFinished, this, &PdmStyleSemanticManagerDlg::nameChange);
@@ -145,6 +153,16 @@ void PdmStyleSemanticManagerDlg::buildForm()
     semanticTree->setAnimated(true);
     treeLayout->addWidget(semanticTree);
     auto *buttons = new QHBoxLayout();
+    createSemanticFileBtn = new QPushButton(QIcon(QStringLiteral(":/files/pdmStyle_icons/createSemanticFile.png")),
+                                            QString(), treeWdt);
+    createSemanticFileBtn->setObjectName(QStringLiteral("createSemanticFileBtn"));
+    createSemanticFileBtn->setToolTip(tr("Exportar semânticas"));
+    loadSemanticFileBtn = new QPushButton(QIcon(QStringLiteral(":/files/pdmStyle_icons/loadSemanticFile.png")),
+                                          QString(), treeWdt);
+    loadSemanticFileBtn->setObjectName(QStringLiteral("loadSemanticFileBtn"));
+    loadSemanticFileBtn->setToolTip(tr("Importar semânticas"));
+    buttons->addWidget(createSemanticFileBtn);
+    buttons->addWidget(loadSemanticFileBtn);
     semanticAddBtn = new QToolButton(treeWdt);
     semanticAddBtn->setObjectName(QStringLiteral("semanticAddBtn"));
     semanticAddBtn->setText(QStringLiteral("..."));
@@ -692,4 +710,60 @@ void PdmStyleSemanticManagerDlg::okRequested()
     else
         delete command;
     accept();
+}
+
+void PdmStyleSemanticManagerDlg::addWorkingItems(const PdmSharedSemantic &semantic, QTreeWidgetItem *parent)
+{
+    auto *item = new QTreeWidgetItem(parent, {semantic->name(), semantic->tag()});
+    for (const PdmSharedSemantic &child : semantic->children())
+        addWorkingItems(child, item);
+}
+
+void PdmStyleSemanticManagerDlg::rebuildTree()
+{
+    {
+        const QSignalBlocker blocker(semanticTree->selectionModel());
+        semanticTree->clear();
+        attributeGroupItem =
+            new QTreeWidgetItem(semanticTree, {tr("Semânticas específicas de atributos"), QString()});
+        curveGroupItem = new QTreeWidgetItem(semanticTree, {tr("Semânticas específicas de curvas"), QString()});
+        for (const PdmSharedSemantic &semantic : m_working->semanticManager()->context()->topLevel)
+            addWorkingItems(semantic, semantic->associationType() != 0 ? curveGroupItem : attributeGroupItem);
+        semanticTree->sortItems(0, Qt::AscendingOrder);
+    }
+    showSemantic(PdmSharedSemantic());
+}
+
+void PdmStyleSemanticManagerDlg::createSemanticFile()
+{
+    if (!validateSemanticTree(tr("A árvore de semânticas precisa estar consistente para iniciar este processo.\n\n")))
+        return;
+    PdmStyleGuiPrompts *prompts = PdmStyleGuiPrompts::instance();
+    const QString name = prompts->saveFileName(this, tr("Exportar semânticas"), m_projectFolder, m_fileFilter);
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        prompts->warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."));
+        return;
+    }
+    QTextStream stream(&file);
+    stream << m_versionHeader << '\n';
+    PdmStyleUtils::StyleTextGen generator;
+    m_working->semanticManager()->exportSemantics(&stream, &generator);
+}
+
+void PdmStyleSemanticManagerDlg::loadSemanticFile()
+{
+    if (!validateSemanticTree(tr("A árvore de semânticas precisa estar consistente para iniciar este processo.\n\n")))
+        return;
+    // Leave the semantic being edited: its form is already applied by the validation.
+    {
+        const QSignalBlocker blocker(semanticTree->selectionModel());
+        semanticTree->setCurrentItem(attributeGroupItem);
+    }
+    showSemantic(PdmSharedSemantic());
+    PdmStyleLoadSemanticFileDlg dialog(m_merger, m_working, m_projectFolder, m_versionHeader, m_fileFilter, this);
+    dialog.exec();
+    rebuildTree();
 }
