@@ -658,6 +658,10 @@ values to test the script with</translation>
         <translation>Characteristics</translation>
     </message>
     <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
         <source>Ok</source>
         <translation>Ok</translation>
     </message>

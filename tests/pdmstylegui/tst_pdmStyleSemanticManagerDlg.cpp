@@ -2,6 +2,7 @@
 #include "pdmDataManager.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmStyleDrawSemWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleLoadSemanticFileDlg.h"
 #include "pdmuMergeSemanticManagers.h"
@@ -14,6 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -77,6 +81,7 @@ private slots:
     void scenarioIsOneUndoStep();
     void iconsStayInTheirFolder();
     void exportsTheExampleFile();
+    void drawingTabWritesTheCopy();
     void importsFiles_data();
     void importsFiles();
 
@@ -364,6 +369,32 @@ void TestPdmStyleSemanticManagerDlg::iconsStayInTheirFolder()
              QString());
     QCOMPARE(PdmStyleSemanticManagerDlg::semanticIconFile(m_dir.path(), QStringLiteral("/SemanticIcons/none.png")),
              QString());
+}
+
+// The "Estilo" tab writes the touched groups into the working copy; OK brings them to the project.
+void TestPdmStyleSemanticManagerDlg::drawingTabWritesTheCopy()
+{
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    QCOMPARE(editor->tabWidget->tabText(1), QStringLiteral("Estilo"));
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("gr"));
+    editor->drawTab->lineWidthSpb->setValue(3);
+    // The attribute semantic "Poço" shows only the text group.
+    editor->semanticTree->setCurrentItem(editor->semanticTree->findItems(QStringLiteral("poco"),
+                                                                         Qt::MatchExactly | Qt::MatchRecursive, 1)
+                                             .first());
+    QVERIFY(editor->drawTab->lineStyleGrb->isHidden());
+    QVERIFY(!editor->drawTab->fontStyleGrb->isHidden());
+    const PdmSharedSemantic working = editor->workingDataManager()->semanticManager()->semanticByTag(QStringLiteral("gr"));
+    QVERIFY(working->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
+    QVERIFY(!working->hasObjectAttribute(QStringLiteral("pdmSStyleMarkSize")));
+    const PdmSharedSemantic project = m_project->semanticManager()->semanticByTag(QStringLiteral("gr"));
+    QVERIFY(!project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
+    editor->semanticOKBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QVERIFY(project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    PdmuUndoManager::instance()->undoStack()->undo();
+    QVERIFY(!project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
 }
 
 void TestPdmStyleSemanticManagerDlg::exportsTheExampleFile()

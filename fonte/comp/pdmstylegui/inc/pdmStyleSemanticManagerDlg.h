@@ -9,6 +9,7 @@
 #include <QItemSelection>
 
 class PdmDataManager;
+class PdmStyleDrawSemWidget;
 class PdmuMergeSemanticManagers;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +55,7 @@ public:
     QPushButton *characteristicsMnemonicsBtn = nullptr;
     QPushButton *semanticOKBtn = nullptr;
     QPushButton *semanticCancelBtn = nullptr;
+    PdmStyleDrawSemWidget *drawTab = nullptr;
     QTreeWidgetItem *attributeGroupItem = nullptr;
     QTreeWidgetItem *curveGroupItem = nullptr;
 

@@ -4,6 +4,7 @@
 #include "pdmDataManager.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "pdmStyleDrawSemWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleLoadSemanticFileDlg.h"
 #include "pdmStyleText.h"
@@ -214,6 +215,8 @@ void PdmStyleSemanticManagerDlg::buildForm()
     characteristicsMnemonicsBtn->setObjectName(QStringLiteral("characteristicsMnemonicsBtn"));
     form->addRow(characteristicsMnemonicsBtn);
     tabWidget->addTab(characteristicsTab, tr("Características"));
+    drawTab = new PdmStyleDrawSemWidget(PdmSharedSemantic(), tabWidget);
+    tabWidget->addTab(drawTab, tr("Estilo"));
     tabLayout->addWidget(tabWidget);
 
     auto *bottom = new QHBoxLayout();
@@ -359,6 +362,7 @@ void PdmStyleSemanticManagerDlg::applyForm(const PdmSharedSemantic &semantic)
     const Unit unit = unitText.isEmpty() ? Unit() : Unit(unitText);
     if (!(unit == semantic->defaultUnit()))
         semantic->setDefaultUnit(unit);
+    drawTab->applyStyle();
 }
 
 void PdmStyleSemanticManagerDlg::selectedSemanticChange(const QItemSelection &, const QItemSelection &oldSelection)
@@ -393,6 +397,7 @@ void PdmStyleSemanticManagerDlg::selectedSemanticChange(const QItemSelection &, 
 void PdmStyleSemanticManagerDlg::showSemantic(const PdmSharedSemantic &semantic)
 {
     m_updating = true;
+    drawTab->setSemantic(semantic);
     if (!semantic) {
         characteristicsTab->setEnabled(false);
         clearInvalidSemanticSelected();
@@ -504,6 +509,7 @@ void PdmStyleSemanticManagerDlg::typeChange()
     semantic->setDataType(characteristicsDataTypeCmb->currentIndex());
     const bool nowTextOrDate = isTextOrDate(semantic->dataType());
     if (wasTextOrDate != nowTextOrDate) {
+        drawTab->setNonNumeric(nowTextOrDate);
         characteristicsDimensionCmb->setEnabled(!nowTextOrDate);
         characteristicsDimensionCmb->setCurrentIndex(0);
         dimensionChange();
@@ -616,6 +622,7 @@ void PdmStyleSemanticManagerDlg::removeSemanticRequested()
         if (item)
             removeTreeItem(item);
     }
+    drawTab->setSemantic(PdmSharedSemantic());
     m_working->removeSemantic(semantic);
     showSemantic(PdmSharedSemantic());
 }
