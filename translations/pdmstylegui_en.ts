@@ -582,6 +582,32 @@ values to test the script with</translation>
 <context>
     <name>PdmStyleSemanticManagerDlg</name>
     <message>
+        <source>Limites</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <source>Falha ao validar dados da aba Limites.
+%1</source>
+        <translation>Failed to validate the data of the Limits tab.
+%1</translation>
+    </message>
+    <message>
+        <source>Aviso ao validar dados da aba Limites.
+%1
+
+Deseja ignorar este aviso?</source>
+        <translation>Warning while validating the data of the Limits tab.
+%1
+
+Do you want to ignore this warning?</translation>
+    </message>
+    <message>
+        <source>Falha ao validar dados da aba Limites.
+</source>
+        <translation>Failed to validate the data of the Limits tab.
+</translation>
+    </message>
+    <message>
         <source>Árvore de semânticas (*.set)</source>
         <translation>Semantic tree (*.set)</translation>
     </message>
@@ -812,6 +838,37 @@ Conflicts:
     <message>
         <source>Não foi possível criar o arquivo.</source>
         <translation>The file could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmStyleSemLimitsWidget</name>
+    <message>
+        <source>Não há Grandeza definida. A unidade de visualização padrão deve permanecer vazia.</source>
+        <translation>No Dimension is defined. The default view unit must stay empty.</translation>
+    </message>
+    <message>
+        <source>A unidade de visualização padrão "%1" é incompatível com a Grandeza definida.</source>
+        <translation>The default view unit "%1" does not fit the defined Dimension.</translation>
+    </message>
+    <message>
+        <source>Os limites de validação de amostras estão inconsistentes. Valor mínimo informado (%1) é maior que o valor máximo (%2).</source>
+        <translation>The sample validation limits are inconsistent. The minimum given (%1) is greater than the maximum (%2).</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Esquerda" não preenchido.</source>
+        <translation>Field "Limits: Left" is empty.</translation>
+    </message>
+    <message>
+        <source>Campo "Limites: Direita" não preenchido.</source>
+        <translation>Field "Limits: Right" is empty.</translation>
+    </message>
+    <message>
+        <source>Para incluir um backup, ambos os limites devem estar preenchidos.</source>
+        <translation>To include a backup, both limits must be filled in.</translation>
+    </message>
+    <message>
+        <source>Os campos numéricos dos grupos "%1", "%2" e "%3" são definidos com base na Unidade de Visualização, que está indefinida.</source>
+        <translation>The numeric fields of the groups "%1", "%2" and "%3" are given in the View Unit, which is undefined.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmStyleDrawSemWidget.h"
+#include "pdmStyleSemLimitsWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleLoadSemanticFileDlg.h"
 #include "pdmuMergeSemanticManagers.h"
@@ -82,6 +83,8 @@ private slots:
     void iconsStayInTheirFolder();
     void exportsTheExampleFile();
     void drawingTabWritesTheCopy();
+    void limitsTabChecks_data();
+    void limitsTabChecks();
     void importsFiles_data();
     void importsFiles();
 
@@ -375,7 +378,7 @@ void TestPdmStyleSemanticManagerDlg::iconsStayInTheirFolder()
 void TestPdmStyleSemanticManagerDlg::drawingTabWritesTheCopy()
 {
     PdmStyleSemanticManagerDlg *editor = openEditor();
-    QCOMPARE(editor->tabWidget->tabText(1), QStringLiteral("Estilo"));
+    QCOMPARE(editor->tabWidget->tabText(2), QStringLiteral("Estilo"));
     QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("gr"));
     editor->drawTab->lineWidthSpb->setValue(3);
     // The attribute semantic "Poço" shows only the text group.
@@ -395,6 +398,75 @@ void TestPdmStyleSemanticManagerDlg::drawingTabWritesTheCopy()
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
     PdmuUndoManager::instance()->undoStack()->undo();
     QVERIFY(!project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
+}
+
+void TestPdmStyleSemanticManagerDlg::limitsTabChecks_data()
+{
+    const QString key = QStringLiteral("PDMSTYLESEMANTICMANAGERDLG_LIMITTABWARNING");
+    const QString inconsistent =
+        QStringLiteral("Atenção|Falha ao validar dados da aba Limites.\nOs limites de validação de amostras estão "
+                       "inconsistentes. Valor mínimo informado (5) é maior que o valor máximo (2).");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("leave");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("inconsistent on OK") << "gr" << "5" << "2" << false << true << QStringList{inconsistent} << false;
+    QTest::newRow("inconsistent on leaving") << "gr" << "5" << "2" << true << true << QStringList{inconsistent}
+                                             << false;
+    QTest::newRow("equal limits, warning taken") << "gr" << "2" << "2" << false << true << QStringList{key} << true;
+    QTest::newRow("warning refused on OK") << "gr" << "1" << "2,5" << false << false << QStringList{key} << false;
+    QTest::newRow("warning refused on leaving") << "gr" << "1" << "2" << true << false << QStringList{key} << false;
+    QTest::newRow("payflag has no warning") << "payflag" << "1" << "2" << false << false << QStringList() << true;
+}
+
+// Sample limits typed on "Limites" reach the project only through the checks of the tab.
+void TestPdmStyleSemanticManagerDlg::limitsTabChecks()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, leave);
+    QFETCH(bool, answer);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, written);
+    m_project->addSemantic(new PdmSemantic(QStringLiteral("Pay"), 2, QStringLiteral("payflag"), false, false, 1,
+                                           PdmId()));
+    m_prompts.answer = answer;
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    QCOMPARE(editor->tabWidget->tabText(1), QStringLiteral("Limites"));
+    const auto select = [editor](const QString &t) {
+        editor->semanticTree->setCurrentItem(
+            editor->semanticTree->findItems(t, Qt::MatchExactly | Qt::MatchRecursive, 1).first());
+    };
+    select(tag);
+    QCOMPARE(editor->selectedSemantic()->tag(), tag);
+    PdmStyleSemLimitsWidget *limits = editor->limitsTab;
+    QVERIFY(!limits->sampleGrb->isHidden());
+    QVERIFY(!limits->workUnitCmb->isEnabled());
+    const auto type = [](QLineEdit *field, const QString &text) {
+        field->setText(text);
+        emit field->textEdited(text);
+        emit field->editingFinished();
+    };
+    type(limits->sampleValidMinLed, min);
+    type(limits->sampleValidMaxLed, max);
+    if (leave)
+        select(QStringLiteral("dt"));
+    else
+        editor->semanticOKBtn->click();
+    QVERIFY2(m_prompts.shown == shown, qPrintable(m_prompts.shown.join(QLatin1Char('#'))));
+    if (leave) {
+        QCOMPARE(editor->selectedSemantic()->tag(), tag);
+        return;
+    }
+    QCOMPARE(editor->result(), int(written ? QDialog::Accepted : QDialog::Rejected));
+    const PdmSharedSemantic project = m_project->semanticManager()->semanticByTag(tag);
+    QCOMPARE(project->hasObjectAttribute(QStringLiteral("pdmSSampleValidMin")), written);
+    if (written)
+        QCOMPARE(project->objectAttributes().value(QStringLiteral("pdmSSampleValidMax")).toDouble(), max.toDouble());
 }
 
 void TestPdmStyleSemanticManagerDlg::exportsTheExampleFile()

@@ -4,23 +4,20 @@
 #include "pdmstyleguiExport.h"
 
 #include "pdm.h"
+#include "pdmStyleBaseLimitsForm.h"
 #include "pdmStyleBaseWidget.h"
 
 #include <QMap>
 #include <QWidget>
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 class UnitComboBox;
 
 // The "Limites" page: view unit, decimals, automatic or manual limits, inverted axis, and for
 // curves the backup limits and the logarithmic scale.
-class PDMSTYLEGUI_EXPORT PdmStyleCurveLimitsWidget : public QWidget, public PdmStyleBaseWidget
+class PDMSTYLEGUI_EXPORT PdmStyleCurveLimitsWidget : public QWidget,
+                                                  public Ui::PdmStyleBaseLimitsWidget,
+                                                  public PdmStyleBaseWidget
 {
     Q_OBJECT
 
@@ -53,7 +50,6 @@ private:
         bool changed = false;
     };
 
-    void buildForm();
     void connectCommon();
     void clearFields();
     void blockFieldSignals(bool block);
@@ -80,29 +76,6 @@ private:
     int m_lastAttr;
     int m_invAttr;
 
-public:
-    // The form's widgets, under the object names of the form.
-    QGroupBox *unitGrb = nullptr;
-    QComboBox *workUnitCmb = nullptr;
-    QGroupBox *decimalGrb = nullptr;
-    QLineEdit *digitsLed = nullptr;
-    QGroupBox *limitsGrb = nullptr;
-    QRadioButton *manualRdb = nullptr;
-    QRadioButton *autoRdb = nullptr;
-    QLabel *limitFirstLbl = nullptr;
-    QLineEdit *limitFirstLed = nullptr;
-    QCheckBox *invChk = nullptr;
-    QLabel *limitLastLbl = nullptr;
-    QLineEdit *limitLastLed = nullptr;
-    QGroupBox *backupGrb = nullptr;
-    QLineEdit *backupLeftLed = nullptr;
-    QLineEdit *backupRightLed = nullptr;
-    QGroupBox *scaleGrb = nullptr;
-    QCheckBox *logChk = nullptr;
-    QPushButton *scaleAdvancedConfigBtn = nullptr;
-    QGroupBox *sampleGrb = nullptr;
-    QLineEdit *sampleValidMinLed = nullptr;
-    QLineEdit *sampleValidMaxLed = nullptr;
 };
 
 #endif

@@ -10,6 +10,7 @@
 
 class PdmDataManager;
 class PdmStyleDrawSemWidget;
+class PdmStyleSemLimitsWidget;
 class PdmuMergeSemanticManagers;
 class QComboBox;
 class QLineEdit;
@@ -55,6 +56,7 @@ public:
     QPushButton *characteristicsMnemonicsBtn = nullptr;
     QPushButton *semanticOKBtn = nullptr;
     QPushButton *semanticCancelBtn = nullptr;
+    PdmStyleSemLimitsWidget *limitsTab = nullptr;
     PdmStyleDrawSemWidget *drawTab = nullptr;
     QTreeWidgetItem *attributeGroupItem = nullptr;
     QTreeWidgetItem *curveGroupItem = nullptr;
@@ -89,6 +91,8 @@ private:
     PdmSharedSemantic semanticOf(const QTreeWidgetItem *item) const;
     bool validateCharacteristicsTab(QString &message);
     void applyForm(const PdmSharedSemantic &semantic);
+    // The remembered or asked answer to a limits tab warning: true goes on.
+    bool askLimitsWarning(const QString &warning);
     void showSemantic(const PdmSharedSemantic &semantic);
     void clearInvalidSemanticSelected();
     void removeTreeItem(QTreeWidgetItem *item);

@@ -5,6 +5,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmStyleDrawSemWidget.h"
+#include "pdmStyleSemLimitsWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleLoadSemanticFileDlg.h"
 #include "pdmStyleText.h"
@@ -215,6 +216,8 @@ void PdmStyleSemanticManagerDlg::buildForm()
     characteristicsMnemonicsBtn->setObjectName(QStringLiteral("characteristicsMnemonicsBtn"));
     form->addRow(characteristicsMnemonicsBtn);
     tabWidget->addTab(characteristicsTab, tr("Características"));
+    limitsTab = new PdmStyleSemLimitsWidget(PdmSharedSemantic(), tabWidget);
+    tabWidget->addTab(limitsTab, tr("Limites"));
     drawTab = new PdmStyleDrawSemWidget(PdmSharedSemantic(), tabWidget);
     tabWidget->addTab(drawTab, tr("Estilo"));
     tabLayout->addWidget(tabWidget);
@@ -362,6 +365,7 @@ void PdmStyleSemanticManagerDlg::applyForm(const PdmSharedSemantic &semantic)
     const Unit unit = unitText.isEmpty() ? Unit() : Unit(unitText);
     if (!(unit == semantic->defaultUnit()))
         semantic->setDefaultUnit(unit);
+    limitsTab->applyStyle();
     drawTab->applyStyle();
 }
 
@@ -382,9 +386,19 @@ void PdmStyleSemanticManagerDlg::selectedSemanticChange(const QItemSelection &, 
     }
     if (previous) {
         QString message;
+        QString error;
+        QString warning;
+        PdmStyleGuiPrompts *prompts = PdmStyleGuiPrompts::instance();
         if (!validateCharacteristicsTab(message)) {
-            PdmStyleGuiPrompts::instance()->warning(this, tr("Atenção"), message);
+            prompts->warning(this, tr("Atenção"), message);
             m_revertSelection = true;
+        } else if (!limitsTab->validateData(error, warning)) {
+            prompts->warning(this, tr("Atenção"), tr("Falha ao validar dados da aba Limites.\n%1").arg(error));
+            m_revertSelection = true;
+        } else if (!warning.isEmpty() && !askLimitsWarning(warning)) {
+            m_revertSelection = true;
+        }
+        if (m_revertSelection) {
             semanticTree->selectionModel()->setCurrentIndex(old.sibling(old.row(), 0),
                                                             QItemSelectionModel::ClearAndSelect);
             return;
@@ -397,6 +411,7 @@ void PdmStyleSemanticManagerDlg::selectedSemanticChange(const QItemSelection &, 
 void PdmStyleSemanticManagerDlg::showSemantic(const PdmSharedSemantic &semantic)
 {
     m_updating = true;
+    limitsTab->setSemantic(semantic);
     drawTab->setSemantic(semantic);
     if (!semantic) {
         characteristicsTab->setEnabled(false);
@@ -509,6 +524,7 @@ void PdmStyleSemanticManagerDlg::typeChange()
     semantic->setDataType(characteristicsDataTypeCmb->currentIndex());
     const bool nowTextOrDate = isTextOrDate(semantic->dataType());
     if (wasTextOrDate != nowTextOrDate) {
+        limitsTab->loadSemantic();
         drawTab->setNonNumeric(nowTextOrDate);
         characteristicsDimensionCmb->setEnabled(!nowTextOrDate);
         characteristicsDimensionCmb->setCurrentIndex(0);
@@ -523,6 +539,7 @@ void PdmStyleSemanticManagerDlg::dimensionChange()
         return;
     const int index = qMax(0, characteristicsDimensionCmb->currentIndex());
     semantic->setUnitCategory(characteristicsDimensionCmb->itemData(index).toString());
+    limitsTab->setUnitCategory(semantic->unitCategory());
     m_unitCombo->setCategory(index);
     m_unitCombo->setText(QString());
     defaultUnitCmb->setEnabled(!isTextOrDate(semantic->dataType()) && index > 0);
@@ -622,9 +639,17 @@ void PdmStyleSemanticManagerDlg::removeSemanticRequested()
         if (item)
             removeTreeItem(item);
     }
+    limitsTab->setSemantic(PdmSharedSemantic());
     drawTab->setSemantic(PdmSharedSemantic());
     m_working->removeSemantic(semantic);
     showSemantic(PdmSharedSemantic());
+}
+
+bool PdmStyleSemanticManagerDlg::askLimitsWarning(const QString &warning)
+{
+    return PdmStyleGuiPrompts::instance()->question(
+        QStringLiteral("PDMSTYLESEMANTICMANAGERDLG_LIMITTABWARNING"), tr("Atenção"),
+        tr("Aviso ao validar dados da aba Limites.\n%1\n\nDeseja ignorar este aviso?").arg(warning));
 }
 
 bool PdmStyleSemanticManagerDlg::validateSemanticTree(QString defaultErrorMsg)
@@ -639,6 +664,12 @@ bool PdmStyleSemanticManagerDlg::validateSemanticTree(QString defaultErrorMsg)
         QString message;
         if (!validateCharacteristicsTab(message))
             return fail(defaultErrorMsg + message);
+        QString error;
+        QString warning;
+        if (!limitsTab->validateData(error, warning))
+            return fail(defaultErrorMsg + tr("Falha ao validar dados da aba Limites.\n") + error);
+        if (!warning.isEmpty() && !askLimitsWarning(warning))
+            return false;
         applyForm(semantic);
     }
     const QString prefix =
