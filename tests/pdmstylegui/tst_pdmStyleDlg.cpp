@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDataStream>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPen>
@@ -100,6 +101,8 @@ class TestPdmStyleDlg : public QObject
 
 private slots:
     void initTestCase();
+    void buttonIconsAreBuiltIn_data();
+    void buttonIconsAreBuiltIn();
     void init();
     void cleanup();
     void pagesFollowTheObject_data();
@@ -127,6 +130,28 @@ void TestPdmStyleDlg::initTestCase()
 {
     QString error;
     QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void TestPdmStyleDlg::buttonIconsAreBuiltIn_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *name : {"global/pdmStyle_icons/globalAdd", "global/pdmStyle_icons/globalRemove",
+                             "global/pdmStyle_icons/globalValidate", "global/pdmStyle_icons/pdmStyleLegend",
+                             "global/pdmStyle_icons/pdmStyleRemoveObjStyle", "semantic/pdmStyle_icons/semanticLuaCommands",
+                             "semantic/pdmStyle_icons/semanticLuafunctions", "semantic/pdmStyle_icons/semanticLuaIdent",
+                             "semantic/pdmStyle_icons/semanticLuaUnident", "semantic/pdmStyle_icons/semanticLuaCheck",
+                             "files/pdmStyle_icons/openFile", "files/pdmStyle_icons/createSemanticFile",
+                             "files/pdmStyle_icons/loadSemanticFile"})
+        QTest::newRow(name) << QStringLiteral(":/%1.png").arg(QLatin1String(name));
+}
+
+// The dialogs' buttons carry only an icon, so every icon they name must be in the library.
+void TestPdmStyleDlg::buttonIconsAreBuiltIn()
+{
+    QFETCH(QString, path);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(24, 24));
 }
 
 void TestPdmStyleDlg::init()
