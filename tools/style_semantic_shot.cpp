@@ -81,7 +81,9 @@ int main(int argc, char **argv)
     QTemporaryDir folder;
     std::unique_ptr<QDialog> dialog;
     if (editor) {
-        dialog.reset(new PdmStyleSemanticManagerDlg(&dm, folder.path()));
+        auto *manager = new PdmStyleSemanticManagerDlg(&dm, folder.path());
+        manager->tabWidget->setCurrentIndex(tab);
+        dialog.reset(manager);
     } else {
         auto *style = new PdmStyleDlg(PdmSharedCurve(curve));
         style->styleTab->setCurrentIndex(tab);
