@@ -12,6 +12,10 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
+#include "modalAnswerer.h"
+
+#include <QDialog>
+#include <QTabWidget>
 #include <QTemporaryFile>
 #include <QtTest>
 
@@ -28,6 +32,8 @@ private slots:
     void editsMapStyle_data();
     void editsMapStyle();
     void opensCurveStyles();
+    void styleSeamShowsStyleDialog_data();
+    void styleSeamShowsStyleDialog();
     void ignoresOtherSelections_data();
     void ignoresOtherSelections();
     void mapsLithology_data();
@@ -194,6 +200,39 @@ void TestDataActionsStyles::opensCurveStyles()
     // A group's style is its index's.
     QCOMPARE(m_dialogs->dialogObjects.at(0).toList().first().value<PdmId>(), m_f->run1->index()->id());
     QCOMPARE(m_dialogs->dialogObjects.at(1).toList().first().value<PdmId>(), m_f->run1->curve(QStringLiteral("GR"))->id());
+}
+
+void TestDataActionsStyles::styleSeamShowsStyleDialog_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("group index") << int(CurveGroupItemType) << QStringList{QStringLiteral("Limites")};
+    QTest::newRow("curve") << int(CurveItemType) << QStringList{QStringLiteral("Limites"), QStringLiteral("Estilo")};
+}
+
+// Without a recorder the tree's style action runs the style dialog, not the box of functions
+// still missing.
+void TestDataActionsStyles::styleSeamShowsStyleDialog()
+{
+    QFETCH(int, kind);
+    QFETCH(QStringList, tabs);
+    DataActionDialogs::setInstance(nullptr);
+    QStringList shown;
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [&shown](QDialog *dialog) {
+        shown << dialog->objectName();
+        if (auto *tab = dialog->findChild<QTabWidget *>(QStringLiteral("styleTab")))
+            for (int i = 0; i < tab->count(); ++i)
+                shown << tab->tabText(i);
+        dialog->reject();
+    };
+    const PdmId id = kind == CurveGroupItemType ? m_f->run1->id() : m_f->run1->curve(QStringLiteral("GR"))->id();
+    const QStringList before = snapshot();
+    m_actions->styleTriggered(actionData(kind, {id}), false);
+    DataActionDialogs::setInstance(m_dialogs.get());
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(shown, QStringList{QStringLiteral("PdmStyleDlg")} + tabs);
+    QCOMPARE(snapshot(), before);
 }
 
 void TestDataActionsStyles::ignoresOtherSelections_data()

@@ -93,6 +93,7 @@ private slots:
     void commandTargets_data();
     void commandTargets();
     void commandsWithoutRecorder();
+    void semanticManagerOpensEditor();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
     void treeFollowsModel();
@@ -861,6 +862,26 @@ void TestMainDlg::commandsWithoutRecorder()
         QVERIFY2(QMetaObject::invokeMethod(window.get(), slot), slot);
     QCOMPARE(targets, QStringList());
     QCOMPARE(answerer.titles.size(), 2);
+}
+
+// Ferramentas -> "Gerenciador de Semânticas..." runs the catalogue editor, not the notice of a
+// missing component.
+void TestMainDlg::semanticManagerOpensEditor()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList shown;
+    answerer.dialogHandler = [&shown](QDialog *dialog) {
+        shown << dialog->objectName() + QLatin1Char('|') + dialog->windowTitle();
+        dialog->reject();
+    };
+    window->findChild<QAction *>(QStringLiteral("toolsSemanticManagerAct"))->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("PdmStyleSemanticManagerDlg|Gerenciador de Semântica")});
+    QCOMPARE(answerer.texts, QStringList());
+    window->form().projectCloseAct->trigger();
 }
 
 namespace {

@@ -5,6 +5,10 @@
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
+#include "pdmCurve.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmStyleDlg.h"
 #include "pdmfmFileManager.h"
 #include "pdmxuGradientEditionDlg.h"
 #include "qtOptionalMessageBox.h"
@@ -61,9 +65,25 @@ bool DataActionDialogs::getText(const QString &title, const QString &label, cons
     return ok;
 }
 
-bool DataActionDialogs::openDialog(const QString &, const QVariantList &)
+bool DataActionDialogs::openDialog(const QString &name, const QVariantList &objects)
 {
     CALL_STACK_SCOPE("DataActionDialogs::openDialog");
+    // The style dialog gets the object's identity and the data manager that holds it.
+    if (name == QLatin1String("PdmStyleDlg") && objects.size() == 2) {
+        auto *dm = qobject_cast<PdmDataManager *>(objects.at(1).value<QObject *>());
+        const PdmId id = objects.at(0).value<PdmId>();
+        if (!dm)
+            return false;
+        if (const PdmSharedCurve curve = dm->typedObject<PdmCurve>(id)) {
+            PdmStyleDlg dialog(curve);
+            return dialog.exec() == QDialog::Accepted;
+        }
+        if (const PdmSharedIndex index = dm->typedObject<PdmIndex>(id)) {
+            PdmStyleDlg dialog(index);
+            return dialog.exec() == QDialog::Accepted;
+        }
+        return false;
+    }
     // The name is the dialog's class: the box is titled with the program's name instead.
     QMessageBox::information(nullptr, tr("Zorna"), notAvailableText(), QMessageBox::Ok);
     return false;

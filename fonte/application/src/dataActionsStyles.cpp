@@ -55,10 +55,12 @@ void DataActions::styleTriggered(const QtActionData &data, bool)
         const PdmSharedCurveGroup group = dm->typedObject<PdmCurveGroup>(ids.first());
         // The style of a group is the style of its index.
         if (group && group->index())
-            dialogs->openDialog(QStringLiteral("PdmStyleDlg"), {QVariant::fromValue(group->index()->id())});
+            dialogs->openDialog(QStringLiteral("PdmStyleDlg"),
+                                {QVariant::fromValue(group->index()->id()), QVariant::fromValue<QObject *>(dm)});
     } else if (mask == dataItemTypeBit(CurveItemType)) {
         if (dm->typedObject<PdmCurve>(ids.first()))
-            dialogs->openDialog(QStringLiteral("PdmStyleDlg"), {QVariant::fromValue(ids.first())});
+            dialogs->openDialog(QStringLiteral("PdmStyleDlg"),
+                                {QVariant::fromValue(ids.first()), QVariant::fromValue<QObject *>(dm)});
     } else if (mask == dataItemTypeBit(GeoDataItemType)) {
         const PdmSharedGroupIndexRef ref = dm->typedObject<PdmGroupIndexRef>(ids.first());
         GeoData *geoData = m_project->geoData();

@@ -1,4 +1,5 @@
 #include "mainDlg.h"
+#include "pdmStyleSemanticManagerDlg.h"
 
 
 #include "applicationImportPrompts.h"
@@ -740,7 +741,10 @@ void MainDlg::toolsSemanticManager()
     MainDlgCommand command = mainDlgCommand(QStringLiteral("PdmStyleSemanticManagerDlg"), nullptr, this);
     command.dataManager = prj->dataManager();
     command.dataDir = dao ? dao->dataDir() : QString();
-    commandTarget(toolsSemanticManagerAct, command);
+    if (commandRecorded(command) || !command.dataManager)
+        return;
+    PdmStyleSemanticManagerDlg dialog(command.dataManager, command.dataDir, this);
+    dialog.exec();
 }
 
 void MainDlg::toolsLithologyManager()

@@ -140,12 +140,13 @@ bool PdmSemanticManager::findMnemonicOverlaps(const Context *context, const QStr
          ++index) {
         if (!visited(index.key()))
             continue;
-        for (auto it = index->cbegin(); it != index->cend(); ++it) {
+        // A plain mnemonic collides only with its equal: look it up instead of walking the index.
+        auto it = isRegExp ? index->cbegin() : index->constFind(newText);
+        const auto end = index->cend();
+        for (; it != end && (isRegExp || it.key() == newText); ++it) {
             if (it.value()->associationType() != associationType)
                 continue;
-            const bool collides = isRegExp ? m_regExpMatcher(it.key(), ownerTag, newText)
-                                           : it.key() == newText;
-            if (collides)
+            if (!isRegExp || m_regExpMatcher(it.key(), ownerTag, newText))
                 found->append(qMakePair(it.value(), written(index.key(), it.key(), false)));
         }
     }

@@ -1,0 +1,143 @@
+#include "pdmStyleDrawCurveWidget.h"
+
+#include "pdmCurve.h"
+#include "pdmStyleObject.h"
+#include "qtColorPicker.h"
+
+#include <QBrush>
+#include <QComboBox>
+#include <QDataStream>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPen>
+#include <QSpinBox>
+
+namespace {
+// The attributes of the page, in the order they are written.
+constexpr int ownedAttributes[] = {PdmStyle::StylePlotType, PdmStyle::StyleLinePen,   PdmStyle::StyleMarkStyle,
+                                   PdmStyle::StyleMarkSize, PdmStyle::StyleMarkPen,   PdmStyle::StyleMarkBrush,
+                                   PdmStyle::StyleTextFont, PdmStyle::StyleTextColor};
+
+template <class T>
+QByteArray bytesOf(const T &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+} // namespace
+
+PdmStyleDrawCurveWidget::PdmStyleDrawCurveWidget(PdmSharedCurve curve, QWidget *parent, Qt::WindowFlags f)
+    : PdmStyleBaseDrawWidget(parent, f), m_curve(curve)
+{
+    initStyle();
+    connectStyleSignals();
+}
+
+PdmStyleDrawCurveWidget::~PdmStyleDrawCurveWidget() = default;
+
+void PdmStyleDrawCurveWidget::initStyle()
+{
+    if (!m_curve) {
+        setEditable(false);
+        return;
+    }
+    const auto multiple = m_curve.dynamicCast<PdmMultipleNumericCurve>();
+    const int count = multiple ? multiple->dimensions() : 1;
+    m_objectStyle.reset(new PdmStyleObject<PdmCurve>(m_curve, QString(), QString(), nullptr, count, false));
+    m_inheritedStyle.reset(new PdmStyleObject<PdmCurve>(m_curve, QString(), QString(), nullptr, count, true));
+    if (m_curve.dynamicCast<PdmTextCurve>())
+        for (QWidget *widget : std::initializer_list<QWidget *>{typeLbl, typeCmb, lineStyleGrb, markStyleGrb})
+            widget->setEnabled(false);
+    for (int d = 0; d < m_objectStyle->dimensionCount(); ++d) {
+        addDimension({QString(), {}});
+        for (int attribute : ownedAttributes)
+            fetchAttribute(attribute, d);
+    }
+}
+
+void PdmStyleDrawCurveWidget::loadStyle(int dimension)
+{
+    if (m_readOnly || dimension < 0 || dimension >= m_edited.size())
+        return;
+    m_currentDimension = dimension;
+    m_typeChanged = m_lineChanged = m_markChanged = m_textChanged = false;
+    m_loading = true;
+    clearFields();
+    int level = PdmStyle::BuiltInLevel;
+    if (typeCmb->isEnabled()) {
+        const QVariant v = styleValue(PdmStyle::StylePlotType, &level, dimension);
+        typeCmb->setStyleSheet(levelStyleSheet(level));
+        loadPlotType(v);
+    }
+    if (lineStyleGrb->isEnabled()) {
+        level = PdmStyle::BuiltInLevel;
+        const QVariant v = styleValue(PdmStyle::StyleLinePen, &level, dimension);
+        lineStyleGrb->setStyleSheet(groupLevelStyleSheet(level));
+        loadLinePen(v);
+    }
+    if (markStyleGrb->isEnabled()) {
+        int styleLevel = PdmStyle::BuiltInLevel, sizeLevel = PdmStyle::BuiltInLevel;
+        int penLevel = PdmStyle::BuiltInLevel, brushLevel = PdmStyle::BuiltInLevel;
+        const QVariant style = styleValue(PdmStyle::StyleMarkStyle, &styleLevel, dimension);
+        const QVariant size = styleValue(PdmStyle::StyleMarkSize, &sizeLevel, dimension);
+        const QVariant pen = styleValue(PdmStyle::StyleMarkPen, &penLevel, dimension);
+        const QVariant brush = styleValue(PdmStyle::StyleMarkBrush, &brushLevel, dimension);
+        const bool own = sizeLevel == PdmStyle::ObjectLevel || penLevel == PdmStyle::ObjectLevel
+                         || brushLevel == PdmStyle::ObjectLevel;
+        markStyleGrb->setStyleSheet(groupLevelStyleSheet(own ? int(PdmStyle::ObjectLevel) : styleLevel));
+        loadMark(style, size, pen, brush);
+    }
+    if (fontStyleGrb->isEnabled()) {
+        int fontLevel = PdmStyle::BuiltInLevel, colorLevel = PdmStyle::BuiltInLevel;
+        const QVariant font = styleValue(PdmStyle::StyleTextFont, &fontLevel, dimension);
+        const QVariant color = styleValue(PdmStyle::StyleTextColor, &colorLevel, dimension);
+        fontStyleGrb->setStyleSheet(
+            groupLevelStyleSheet(colorLevel == PdmStyle::ObjectLevel ? int(PdmStyle::ObjectLevel) : fontLevel));
+        loadText(font, color);
+    }
+    m_loading = false;
+}
+
+bool PdmStyleDrawCurveWidget::validateData(QString &)
+{
+    if (m_readOnly)
+        return true;
+    if (!validDimension(m_currentDimension))
+        return false;
+    if (m_typeChanged)
+        setEdited(PdmStyle::StylePlotType, indexToPlotType(typeCmb->currentIndex()));
+    if (m_lineChanged)
+        setEdited(PdmStyle::StyleLinePen,
+                  bytesOf(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern), lineWidthSpb->value(),
+                               Qt::PenStyle(lineStyleCmb->currentIndex()), Qt::SquareCap, Qt::BevelJoin)));
+    if (m_markChanged) {
+        setEdited(PdmStyle::StyleMarkStyle, markStyleCmb->currentIndex());
+        setEdited(PdmStyle::StyleMarkSize, markSizeSpb->value());
+        setEdited(PdmStyle::StyleMarkPen, bytesOf(QPen(markBorderColorPicker->currentColor())));
+        setEdited(PdmStyle::StyleMarkBrush, bytesOf(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern)));
+    }
+    if (m_textChanged) {
+        setEdited(PdmStyle::StyleTextFont, bytesOf(QFont(fontCmb->currentText(), fontSizeSpb->value())));
+        setEdited(PdmStyle::StyleTextColor, bytesOf(fontColorPicker->currentColor()));
+    }
+    return true;
+}
+
+void PdmStyleDrawCurveWidget::applyStyle()
+{
+    if (m_readOnly || !m_objectStyle || m_edited.size() != m_objectStyle->dimensionCount())
+        return;
+    for (int d = 0; d < m_edited.size(); ++d)
+        for (int attribute : ownedAttributes)
+            applyAttribute(attribute, d);
+}
+
+void PdmStyleDrawCurveWidget::setEditable(bool editable)
+{
+    m_readOnly = !editable;
+    for (QWidget *widget : std::initializer_list<QWidget *>{typeLbl, typeCmb, lineStyleGrb, markStyleGrb, fontStyleGrb})
+        widget->setEnabled(editable);
+}
