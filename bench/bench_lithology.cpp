@@ -138,9 +138,12 @@ int main(int argc, char **argv)
         });
         // Floor: the 200 pattern files read by Qt alone.
         const QFileInfoList files = QDir(p.projectFolder + QStringLiteral("/Patterns")).entryInfoList({"*.png"});
+        volatile int kept = 0;
         const qint64 floorNs = benchBestOf(5, [&] {
-            for (const QFileInfo &f : files)
-                QImage(f.absoluteFilePath()).convertToFormat(QImage::Format_ARGB32);
+            for (const QFileInfo &f : files) {
+                const QImage tile = QImage(f.absoluteFilePath()).convertToFormat(QImage::Format_ARGB32);
+                kept = kept + tile.width();
+            }
         });
         benchLine("set-up of an opened project, 500 lithologies, 200 patterns", setup, floorNs);
     }

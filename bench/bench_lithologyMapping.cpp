@@ -120,7 +120,7 @@ void benchCleanup()
     for (int w = 0; w < 200; ++w)
         curves << model.addCurve(model.addWell(w), 50000, lithologyInternalCodeTag(), 30);
     QString error;
-    model.manager->setLithologies(QVector<LithologyManager::Lithology>{{1, QStringLiteral("L1")}});
+    model.manager->setLithologies(QVector<LithologyManager::Lithology>{{1, QStringLiteral("L1"), QImage(), Qt::white}});
     model.manager->saveTable(QString::fromLatin1(LithologyManager::kTableName), error);
     model.manager->setupComponent(model.project, nullptr, nullptr, QString(), false, error);
     model.manager->LithologyManagerBase::setLithologies(table);
