@@ -4,7 +4,7 @@
 #include "displayViewerGenericTableModel.h"
 
 #include "callStack.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmData.h"
@@ -38,7 +38,7 @@ bool genericEditNumber(const QLocale &locale, const QString &text, double *value
         *value = v;
         return true;
     }
-    return displayViewerReadNumber(text, value);
+    return qtReadNumber(text, value);
 }
 
 PdmNumericVector *genericEditVector(const PdmNumericDataHandle &handle)

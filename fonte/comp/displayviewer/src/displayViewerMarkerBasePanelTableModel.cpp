@@ -1,7 +1,7 @@
 #include "displayViewerMarkerBasePanelTableModel.h"
 
 #include "callStack.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmMarkerUpdBaseObjectCommand.h"
@@ -30,7 +30,7 @@ bool dvPanelReadDepth(const QVariant &value, double *depth)
         *depth = PdmMarkerManager::noDepth();
         return true;
     }
-    return displayViewerReadNumber(text, depth);
+    return qtReadNumber(text, depth);
 }
 } // namespace
 

@@ -11,7 +11,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "pdmMath.h"
 #include "qtClipboardValues.h"
 #include "sgStyle.h"
@@ -451,7 +451,7 @@ bool DisplayViewerMarkerBaseTreeModel::sameCellText(const QString &oldText, cons
     double a = 0.0;
     double b = 0.0;
     // Shown and typed depths may use the decimal comma or the point: compare the numbers.
-    return numbers && displayViewerReadNumber(oldText, &a) && displayViewerReadNumber(newText, &b)
+    return numbers && qtReadNumber(oldText, &a) && qtReadNumber(newText, &b)
            && isGreaterOrAlmostEqual(a, b, 1e-12, 1e-12) && isGreaterOrAlmostEqual(b, a, 1e-12, 1e-12);
 }
 

@@ -1,7 +1,7 @@
 #include "displayViewerMarkerTreeModel.h"
 
 #include "callStack.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "pdmMarker.h"
 #include "pdmMarkerManager.h"
 #include "pdmStyleUtils.h"
@@ -71,7 +71,7 @@ bool DisplayViewerMarkerTreeModel::setData(const QModelIndex &index, const QVari
     if (handled)
         return done;
     double depth = 0.0;
-    if (!displayViewerReadNumber(newText, &depth)) {
+    if (!qtReadNumber(newText, &depth)) {
         if (!newText.isEmpty())
             return false;
         depth = PdmMarkerManager::noDepth();

@@ -4,7 +4,7 @@
 
 #include "callStack.h"
 #include "displayViewerCellText.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "displayViewerTableWidget.h"
 #include "lithologyManager.h"
 #include "markerCatalogueWidgets.h"
@@ -851,7 +851,7 @@ bool displayViewerTableModel::setEditValue(const QModelIndex &index, const QVari
     const bool empty = text.trimmed().isEmpty();
     double number = 0.0;
     const bool numericColumn = view->kind != ColumnView::TextCurve;
-    if (numericColumn && !empty && !displayViewerReadNumber(text, &number))
+    if (numericColumn && !empty && !qtReadNumber(text, &number))
         return refuse(tr("O valor \"%1\" não é um número.").arg(text));
     if (numericColumn) {
         // The same number written another way changes nothing.

@@ -1,7 +1,7 @@
 #include "displayViewerWellZoneWidget.h"
 
 #include "displayViewerMarkerBtn.h"
-#include "displayViewerNumberText.h"
+#include "qtNumberText.h"
 #include "importCurveGroupAttributesDlg.h"
 
 #include "callStack.h"
@@ -49,7 +49,7 @@ double wellZoneLimitValue(const QLineEdit *edit)
 {
     double value = std::numeric_limits<double>::quiet_NaN();
     if (edit)
-        displayViewerReadNumber(edit->text(), &value);
+        qtReadNumber(edit->text(), &value);
     return value;
 }
 

@@ -3,7 +3,7 @@
 #include "pdmCurve.h"
 #include "pdmIndex.h"
 #include "pdmStyleGuiPrompts.h"
-#include "pdmStyleNumberValidator.h"
+#include "qtNumberText.h"
 #include "pdmStyleObject.h"
 #include "pdmStyleUtils.h"
 #include "unit.h"
@@ -272,7 +272,7 @@ void PdmStyleCurveLimitsWidget::showDoubleValue(QLineEdit *edit)
         level = PdmStyle::ObjectLevel;
         if (m_textEdited && edit == sender()) {
             double number = 0.0;
-            typed.value = pdmStyleGuiParseNumber(edit->text(), &number) ? QVariant(number) : QVariant();
+            typed.value = qtReadNumber(edit->text(), &number) ? QVariant(number) : QVariant();
             m_textEdited = false;
         }
         value = typed.value;

@@ -1,6 +1,6 @@
 #include "pdmStyleScaleConfigDlg.h"
 
-#include "pdmStyleNumberValidator.h"
+#include "qtNumberText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -53,7 +53,7 @@ PdmStyleScaleConfigDlg::PdmStyleScaleConfigDlg(ScaleHeaderConfig config, QWidget
         connect(button, &QAbstractButton::toggled, this, &PdmStyleScaleConfigDlg::axesSpacerAutoModeChanged);
     showConfig();
     for (QLineEdit *edit : {axe.intervalLed, backup.intervalLed})
-        edit->setValidator(new PdmStyleNumberValidator(edit));
+        edit->setValidator(new QtNumberValidator(edit));
     connect(okBtn, &QPushButton::clicked, this, &PdmStyleScaleConfigDlg::okPressed);
     connect(cancelBtn, &QPushButton::clicked, this, &PdmStyleScaleConfigDlg::cancelPressed);
     for (const AxisPage *page : {&axe, &backup}) {
@@ -170,14 +170,14 @@ void PdmStyleScaleConfigDlg::okPressed()
         c.showSubdivisions = axe.showSubdivsChk->isChecked();
         c.automatic = axe.autoRdb->isChecked();
         c.logarithmic = axe.logChk->isChecked();
-        c.interval = pdmStyleGuiNumberText(axe.intervalLed->text()).toLatin1();
+        c.interval = qtNumberText(axe.intervalLed->text()).toLatin1();
         c.subdivisions = axe.subdivSpb->value();
         c.textMargin = axe.marginTextSpb->value();
         if (c.hasBackup) {
             c.backupShowSubdivisions = backup.showSubdivsChk->isChecked();
             c.backupAutomatic = backup.autoRdb->isChecked();
             c.backupLogarithmic = backup.logChk->isChecked();
-            c.backupInterval = pdmStyleGuiNumberText(backup.intervalLed->text()).toLatin1();
+            c.backupInterval = qtNumberText(backup.intervalLed->text()).toLatin1();
             c.backupSubdivisions = backup.subdivSpb->value();
             c.backupTextMargin = backup.marginTextSpb->value();
         }

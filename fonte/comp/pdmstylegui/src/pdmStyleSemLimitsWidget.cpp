@@ -1,7 +1,7 @@
 #include "pdmStyleSemLimitsWidget.h"
 
 #include "pdmSemantic.h"
-#include "pdmStyleNumberValidator.h"
+#include "qtNumberText.h"
 #include "pdmStyleScaleConfigDlg.h"
 #include "pdmStyleSemantic.h"
 #include "pdmStyleUtils.h"
@@ -178,7 +178,7 @@ void PdmStyleSemLimitsWidget::showDoubleValue(QLineEdit *field)
     } else {
         if (m_textEdited) {
             double number = 0.0;
-            typed.value = pdmStyleGuiParseNumber(field->text(), &number) ? QVariant(number) : QVariant();
+            typed.value = qtReadNumber(field->text(), &number) ? QVariant(number) : QVariant();
             m_textEdited = false;
         }
         value = typed.value;
