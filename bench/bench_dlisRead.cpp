@@ -1,8 +1,9 @@
 // Speed of the DLIS library and the LIS decoder on generated files, each against a floor measured
 // in the same run:
 // - a DLIS file of about 130 MB with large frames: the well list, the open (structure pass) and
-//   the load of every channel, timed apart, against a plain loop that reads the same file and
-//   byte-swaps the same values into arrays of the same size; peak memory against the decoded arrays;
+//   the load of every channel, timed apart, best of five rounds taken in turn with a plain loop
+//   that reads the same file and byte-swaps the same values into arrays of the same size (processor
+//   and wall time); peak memory against the decoded arrays;
 // - about 1.8 million tiny frames: time per frame of the passes;
 // - a LIS file of a few thousand rows: scan and load.
 // The files go into a private temporary folder that is deleted at the end.
@@ -30,11 +31,19 @@ namespace wl = wlfix::lis;
 namespace {
 
 // Processor time of the process: the machines these run on are shared and loaded, and the
-// files sit in the page cache, so waiting for a processor is left out of the figures.
+// files sit in the page cache, so waiting for a processor is left out of the figures. Wall time
+// is shown beside it.
 double benchDlisNow()
 {
     timespec ts;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double benchDlisWall()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
 }
 
@@ -59,13 +68,16 @@ long benchDlisCurrentKb()
 
 struct BenchDlisTimes {
     double list = 0, open = 0, load = 0;
+    double wall = 0; // of the three together
     uint32_t rows = 0;
     double sample = 0;
+    double total() const { return list + open + load; }
 };
 
 BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
 {
     BenchDlisTimes t;
+    const double w0 = benchDlisWall();
     double t0 = benchDlisNow();
     char **wells = nullptr;
     int n = 0;
@@ -86,6 +98,7 @@ BenchDlisTimes benchDlisPasses(const std::string &path, bool keep)
         DlisMarkChannel(h, c->Record);
     DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
     double t3 = benchDlisNow();
+    t.wall = benchDlisWall() - w0;
     DlisResetIterator(h, DLIS_FRAME);
     DlisObjNode *fr = DlisNextObject(h, DLIS_FRAME);
     if (fr && fr->Record->FrameData) {
@@ -122,28 +135,38 @@ int main()
     double mb = double(size) / 1e6;
     long baseKb = benchDlisCurrentKb();
 
-    // Floor first, then the library, then the floor again: the better floor counts.
+    // The floor and the library in turn, five rounds; the best of each counts.
     double sum = 0;
-    double f0 = benchDlisNow();
-    double values = benchDlisFloor(large, rows, benchDlisChannels, &sum);
-    double floor1 = benchDlisNow() - f0;
-    long floorPeakKb = benchDlisPeakKb();
-
-    BenchDlisTimes t = benchDlisPasses(large, false);
-    BenchDlisTimes t2 = benchDlisPasses(large, false);
-    if (t2.list + t2.open + t2.load < t.list + t.open + t.load)
-        t = t2;
-    f0 = benchDlisNow();
-    benchDlisFloor(large, rows, benchDlisChannels, &sum);
-    double floor = std::min(floor1, benchDlisNow() - f0);
-    double total = t.list + t.open + t.load;
+    double values = 0, floor = 1e9, floorWall = 1e9;
+    long floorPeakKb = 0;
+    BenchDlisTimes t;
+    for (int round = 0; round < 5; ++round) {
+        const double w0 = benchDlisWall();
+        const double f0 = benchDlisNow();
+        values = benchDlisFloor(large, rows, benchDlisChannels, &sum);
+        floor = std::min(floor, benchDlisNow() - f0);
+        floorWall = std::min(floorWall, benchDlisWall() - w0);
+        if (round == 0)
+            floorPeakKb = benchDlisPeakKb();
+        BenchDlisTimes r = benchDlisPasses(large, false);
+        if (round == 0 || r.total() < t.total()) {
+            const double bestWall = round == 0 ? r.wall : std::min(t.wall, r.wall);
+            t = r;
+            t.wall = bestWall;
+        } else {
+            t.wall = std::min(t.wall, r.wall);
+        }
+    }
+    double total = t.total();
     double decodedMb = values * 8 / 1e6;
-    std::printf("DLIS large frames: %.1f MB, %u rows x %d channels, %.0f MB of doubles (row check %g)\n", mb, t.rows,
-                benchDlisChannels + 1, decodedMb, t.sample);
+    std::printf("DLIS large frames: %.1f MB, %u rows x %d channels, %.0f MB of doubles (row check %g); best of 5 "
+                "rounds, floor and library in turn\n",
+                mb, t.rows, benchDlisChannels + 1, decodedMb, t.sample);
     benchDlisLine("  list wells (pass 1)", t.list, floor);
     benchDlisLine("  open (structure pass)", t.open, floor);
     benchDlisLine("  load all channels (frame-data pass)", t.load, floor);
     benchDlisLine("  list + open + load", total, floor);
+    benchDlisLine("  list + open + load, wall time", t.wall, floorWall);
     std::printf("  throughput list + open + load: %.0f MB/s (floor 100 MB/s); plain loop %.0f MB/s\n", mb / total,
                 mb / floor);
 

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 
 enum { PROGRESS_STEP = 250 };
 
@@ -40,6 +42,144 @@ static void logRecordError(int rc)
     dlisErrorLine(rc);
 }
 
+// What the well list learnt of a file's records, so that the open of the same unchanged file
+// need not read them all again: each EFLR, and the IFLRs as runs of records of one type and one
+// frame name. Made only of files whose records all read without a problem.
+struct DlisIndexItem {
+    uint64_t Ordinal = 0; // of the first record
+    uint64_t Count = 1;
+    int64_t From = 0, To = 0; // stream positions before the first record and after the last
+    bool Eflr = false;
+    uint8_t Type = 0;
+    int64_t VrStart = 0; // the visible record of the first record's first segment, the offset in it
+    uint32_t SegmentOffset = 0;
+    uint64_t Hash = 0;         // EFLR: of its bytes
+    std::vector<uint8_t> Ddr;  // IFLR: the raw bytes of the frame name
+    std::vector<uint8_t> Head; // IFLR: the first bytes after the name of the run's first record
+};
+
+struct DlisFileIndex {
+    DlisFileIdentity Identity;
+    std::vector<DlisIndexItem> Items;
+    uint64_t Records = 0;
+    int64_t End = 0;
+};
+
+// The index of the last file listed (one: the import lists a file, then opens it).
+static std::mutex g_indexMutex;
+static std::shared_ptr<const DlisFileIndex> g_index;
+
+// Enough bytes for the longest name and the first frame number and index value after it.
+enum { INDEX_NAME_BYTES = 4 + 1 + 256, INDEX_HEAD_BYTES = 32 };
+// Each item is read again by the open: an index of more than one item in this many records (and
+// more than a few) would cost more than the pass it spares.
+enum { INDEX_RECORDS_PER_ITEM = 64, INDEX_FEW_ITEMS = 64 };
+
+static uint64_t indexHash(const uint8_t *p, size_t n)
+{
+    uint64_t x = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i)
+        x = (x ^ p[i]) * 1099511628211ull;
+    return x;
+}
+
+static void keepIndex(std::shared_ptr<const DlisFileIndex> index)
+{
+    std::lock_guard<std::mutex> lock(g_indexMutex);
+    g_index = std::move(index);
+}
+
+static std::shared_ptr<const DlisFileIndex> indexOf(const DlisIO *io)
+{
+    DlisFileIdentity id;
+    if (dlisIoIdentity(io, &id))
+        return nullptr;
+    std::lock_guard<std::mutex> lock(g_indexMutex);
+    return g_index && g_index->Identity == id ? g_index : nullptr;
+}
+
+// A new item for record n, whose first segment stands at (vrStart, segmentOffset).
+static DlisIndexItem &newIndexItem(DlisFileIndex &ix, uint64_t n, int64_t from, const DlisLRSH &header,
+                                   int64_t vrStart, uint32_t segmentOffset)
+{
+    DlisIndexItem it;
+    it.Ordinal = n;
+    it.From = from;
+    it.Eflr = header.Attributes & LRSH_EFLR;
+    it.Count = it.Eflr ? 1 : 0;
+    it.Type = header.Type;
+    it.VrStart = vrStart;
+    it.SegmentOffset = segmentOffset;
+    ix.Items.push_back(std::move(it));
+    return ix.Items.back();
+}
+
+// Notes the record the list pass stands on (just peeked, header its first segment's) and walks
+// past it; indexed turns false for a record the index cannot stand for.
+static int indexRecord(DlisHandle *h, DlisFileIndex &ix, bool &indexed, uint64_t n, int64_t from,
+                       const DlisLRSH &header, DlisLRWalk &walk)
+{
+    const bool eflr = header.Attributes & LRSH_EFLR;
+    if (header.Attributes & LRSH_ENCRYPT)
+        indexed = false;
+    DlisIndexItem *run = indexed && !ix.Items.empty() ? &ix.Items.back() : nullptr;
+    if (run && (run->Eflr || eflr || run->Type != header.Type))
+        run = nullptr;
+    walk.Known = run ? run->Ddr.data() : nullptr;
+    walk.KnownSize = run ? run->Ddr.size() : 0;
+    walk.Want = !indexed ? 0 : (eflr ? size_t(DLIS_MAX_LR_SIZE) : size_t(INDEX_NAME_BYTES + INDEX_HEAD_BYTES));
+    int64_t vrStart = 0;
+    uint32_t segmentOffset = 0;
+    if (indexed && dlisIoRecordAt(h->Reader->IO, &vrStart, &segmentOffset))
+        indexed = false;
+    int rc = dlisWalkLR(h->Reader, walk);
+    if (!indexed)
+        return rc;
+    if (rc || !walk.Sound) {
+        indexed = false;
+        return rc;
+    }
+    if (eflr) {
+        newIndexItem(ix, n, from, header, vrStart, segmentOffset).Hash = indexHash(walk.Head.data(), walk.Head.size());
+    } else if (!run || !walk.Starts) {
+        DlisObName name;
+        const int k = dlisObname(walk.Head.data(), walk.Head.size(), name);
+        if (k < 0) {
+            indexed = false;
+            return 0;
+        }
+        // A record split at other places than its neighbours may hold the same name all the same.
+        if (!run || run->Ddr.size() != size_t(k) || !std::equal(run->Ddr.begin(), run->Ddr.end(), walk.Head.begin())) {
+            run = &newIndexItem(ix, n, from, header, vrStart, segmentOffset);
+            run->Ddr.assign(walk.Head.begin(), walk.Head.begin() + k);
+            const size_t head = std::min(walk.Head.size() - size_t(k), size_t(INDEX_HEAD_BYTES));
+            run->Head.assign(walk.Head.begin() + k, walk.Head.begin() + long(size_t(k) + head));
+        }
+    }
+    if (run)
+        ++run->Count;
+    ix.Items.back().To = dlisIoPosition(h->Reader->IO);
+    return 0;
+}
+
+// Whether the file still holds what the index says where it says it, before anything is logged.
+static bool indexHolds(DlisHandle *h, const DlisFileIndex &ix)
+{
+    DlisIO *io = h->Reader->IO;
+    DlisLR lr;
+    for (const DlisIndexItem &it : ix.Items) {
+        if (dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset) || dlisReadLR(h->Reader, lr) || lr.Encrypted ||
+            bool(lr.Structure) != it.Eflr || lr.Type != it.Type)
+            return false;
+        if (it.Eflr ? indexHash(lr.Data, lr.Size) != it.Hash
+                    : lr.Size < it.Ddr.size() + it.Head.size() ||
+                          !std::equal(it.Ddr.begin(), it.Ddr.end(), lr.Data) ||
+                          !std::equal(it.Head.begin(), it.Head.end(), lr.Data + it.Ddr.size()))
+            return false;
+    }
+    return true;
+}
+
 static int storeSetOfPass(DlisHandle *h, DlisLR &lr, int *counters, uint64_t recordIndex)
 {
     int type = lr.SetData.Type;
@@ -62,20 +202,45 @@ static int storeSetOfPass(DlisHandle *h, DlisLR &lr, int *counters, uint64_t rec
     return rc;
 }
 
-static int wellListPass(DlisHandle *h)
+// The frame records that follow record n in its visible record and continue its run, taken in
+// one sweep; it stops before the next record due a progress call. Gives how many.
+static uint32_t takeAlike(DlisHandle *h, DlisIndexItem &run, uint64_t n)
+{
+    const uint64_t next = n + 1;
+    const uint64_t due = (next + PROGRESS_STEP - 1) / PROGRESS_STEP * PROGRESS_STEP;
+    if (due == next)
+        return 0;
+    DlisIO *io = h->Reader->IO;
+    uint32_t t = dlisIoTakeAlike(io, run.Type, run.Ddr.data(), run.Ddr.size(), uint32_t(due - next));
+    if (t) {
+        run.Count += t;
+        run.To = dlisIoPosition(io);
+    }
+    return t;
+}
+
+static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
 {
     if (!progressCall(h, 0.0))
         return DLIS_CANCELLED;
     int counters[DLIS_NUM_SET_TYPES] = {0};
     DlisLR lr;
+    DlisLRWalk walk;
+    bool indexed = dlisIoIdentity(h->Reader->IO, &ix.Identity) == 0;
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
+        const int64_t from = dlisIoPosition(h->Reader->IO);
         int type = -1;
-        int rc = dlisPeekSetType(h->Reader, &type);
-        if (rc == DLIS_ERR_EOF)
+        DlisLRSH header;
+        int rc = dlisPeekSetType(h->Reader, &type, &header);
+        if (rc == DLIS_ERR_EOF) {
+            ix.Records = n;
+            ix.End = from;
             break;
+        }
         if (rc) {
+            indexed = false;
             logRecordError(rc);
             DLIS_ASSERT(type == -1);
             // The peeked segment may still be there: skip its record so the pass moves on.
@@ -87,14 +252,28 @@ static int wellListPass(DlisHandle *h)
             continue;
         }
         if (type != DLIS_FILE_HEADER && type != DLIS_ORIGIN) {
-            rc = dlisSkipLR(h->Reader);
+            rc = indexRecord(h, ix, indexed, n, from, header, walk);
             if (rc == DLIS_ERR_EOF)
                 break;
             if (rc)
                 logRecordError(rc);
+            else if (indexed && !ix.Items.back().Eflr)
+                n += takeAlike(h, ix.Items.back(), n);
             continue;
         }
+        // Read in full below; the index keeps where it begins.
+        DlisIndexItem *it = nullptr;
+        int64_t vrStart = 0;
+        uint32_t segmentOffset = 0;
+        if (indexed && dlisIoRecordAt(h->Reader->IO, &vrStart, &segmentOffset))
+            indexed = false;
+        if (indexed)
+            it = &newIndexItem(ix, n, from, header, vrStart, segmentOffset);
         rc = dlisReadLR(h->Reader, lr);
+        if (it) {
+            it->To = dlisIoPosition(h->Reader->IO);
+            it->Hash = rc ? 0 : indexHash(lr.Data, lr.Size);
+        }
         if (rc == DLIS_ERR_EOF)
             break;
         if (!rc && lr.Encrypted)
@@ -108,6 +287,13 @@ static int wellListPass(DlisHandle *h)
     }
     if (!progressCall(h, 1.0))
         return DLIS_CANCELLED;
+    // Of a file with a problem anywhere the open reads everything again, and tells it.
+    DlisFileIdentity now;
+    if (!indexed || (h->Log && h->Log->Troubled) || dlisIoIdentity(h->Reader->IO, &now) || !(now == ix.Identity) ||
+        (ix.Items.size() > INDEX_FEW_ITEMS && ix.Items.size() > ix.Records / INDEX_RECORDS_PER_ITEM))
+        ix.Items.clear();
+    else
+        ix.Items.shrink_to_fit();
     return 0;
 }
 
@@ -134,6 +320,19 @@ static void frameInfo(EflrHandle *s)
         }
         dlisMsg(DLIS_LOG_FRAMEINFO, "\n");
     }
+}
+
+// The end of the structure pass, once every record was read.
+static int structureDone(DlisHandle *h)
+{
+    dlisComputeIndexRanges(h->Store);
+    int active = h->Store->ActiveFile;
+    markUsedChannels(h->Store);
+    h->Store->ActiveFile = active;
+    frameInfo(h->Store);
+    if (!progressCall(h, 1.0))
+        return DLIS_CANCELLED;
+    return 0;
 }
 
 static int structurePass(DlisHandle *h)
@@ -172,14 +371,61 @@ static int structurePass(DlisHandle *h)
         if (rc)
             logRecordError(rc);
     }
-    dlisComputeIndexRanges(h->Store);
-    int active = h->Store->ActiveFile;
-    markUsedChannels(h->Store);
-    h->Store->ActiveFile = active;
-    frameInfo(h->Store);
-    if (!progressCall(h, 1.0))
+    return structureDone(h);
+}
+
+enum { REPLAY_STALE = -1 };
+
+// The structure pass over the records the well list indexed: the EFLRs are read again where they
+// begin, the runs of IFLRs are counted as the pass would count them record by record, and the
+// progress calls fall on the same records.
+static int replayPass(DlisHandle *h, const DlisFileIndex &ix)
+{
+    if (!progressCall(h, 0.0))
         return DLIS_CANCELLED;
-    return 0;
+    DlisIO *io = h->Reader->IO;
+    int counters[DLIS_NUM_SET_TYPES] = {0};
+    DlisLR lr;
+    for (const DlisIndexItem &it : ix.Items) {
+        if (h->Progress)
+            for (uint64_t n = (it.Ordinal + PROGRESS_STEP - 1) / PROGRESS_STEP * PROGRESS_STEP; n < it.Ordinal + it.Count;
+                 n += PROGRESS_STEP) {
+                double at = double(it.From) + double(it.To - it.From) * double(n - it.Ordinal) / double(it.Count);
+                double f = io->TotalSize > 0 ? at / double(io->TotalSize) : 0.0;
+                if (!progressCall(h, f < 0 ? 0 : (f > 1 ? 1 : f)))
+                    return DLIS_CANCELLED;
+            }
+        int rc = 0;
+        if (it.Eflr) {
+            rc = dlisIoSeekRecord(io, it.VrStart, it.SegmentOffset);
+            if (!rc)
+                rc = dlisReadLR(h->Reader, lr);
+            if (rc || !lr.Structure || lr.Encrypted || lr.Type != it.Type)
+                return REPLAY_STALE;
+            rc = dlisReadSetComponent(lr);
+            if (!rc) {
+                dlisDumpLR(lr);
+                rc = storeSetOfPass(h, lr, counters, it.Ordinal);
+            }
+            if (rc)
+                logRecordError(rc);
+        } else if (h->Store->ActiveFile >= 0) {
+            lr.Structure = 0;
+            lr.Type = it.Type;
+            lr.Data = it.Head.data();
+            lr.Size = it.Head.size();
+            lr.Cursor = 0;
+            if (dlisObname(it.Ddr.data(), it.Ddr.size(), lr.Ddr) < 0)
+                return REPLAY_STALE;
+            rc = dlisCountFDataRun(h, lr, it.Count);
+            for (uint64_t k = 0; rc && k < it.Count; ++k)
+                logRecordError(rc);
+        }
+    }
+    if (ix.Records % PROGRESS_STEP == 0 && h->Progress &&
+        !progressCall(h, io->TotalSize > 0 ? std::min(1.0, double(ix.End) / double(io->TotalSize)) : 0.0))
+        return DLIS_CANCELLED;
+    return structureDone(h);
 }
 
 static int frameRecords(DlisHandle *h)
@@ -316,7 +562,10 @@ int DlisListWells(const char *fileName, const char *logName, uint32_t logMask, u
     DlisHandle *h = makeHandle(fileName, 0, logName, logMask, consoleMask, progress, user, &rc);
     if (!h)
         return rc;
-    rc = wellListPass(h);
+    auto index = std::make_shared<DlisFileIndex>();
+    rc = wellListPass(h, *index);
+    if (rc == 0 && !index->Items.empty())
+        keepIndex(std::move(index));
     if (rc == DLIS_CANCELLED) {
         dlisMsg(DLIS_LOG_WARNING, "Execucao cancelada pelo usuario!\n");
         freeHandle(h);
@@ -358,7 +607,33 @@ DlisHandle *DlisOpen(const char *fileName, int tapeImage, const char *logName, u
         return nullptr;
     }
     resetErrors(h);
-    rc = structurePass(h);
+    // The index of the well list stands for the records unless the log asks for each one.
+    std::shared_ptr<const DlisFileIndex> index =
+        tapeImage || dlisLogWants(DLIS_LOG_VR | DLIS_LOG_LRSH) ? nullptr : indexOf(h->Reader->IO);
+    if (index && !indexHolds(h, *index)) {
+        keepIndex(nullptr);
+        index = nullptr;
+        rc = dlisIoReset(h->Reader->IO);
+    }
+    if (!rc)
+        rc = index ? replayPass(h, *index) : structurePass(h);
+    if (rc == REPLAY_STALE) {
+        // The file is no longer what was listed: it is read again from its start.
+        keepIndex(nullptr);
+        dlisStoreFree(h->Store);
+        h->Store = dlisStoreCreate();
+        h->LfRecordIndex.clear();
+        h->LastFrame = nullptr;
+        resetErrors(h);
+        if (!h->Store) {
+            freeHandle(h);
+            *error = DLIS_ERR_EFLR_MEMORY;
+            return nullptr;
+        }
+        rc = dlisIoReset(h->Reader->IO);
+        if (!rc)
+            rc = structurePass(h);
+    }
     if (rc == DLIS_CANCELLED) {
         dlisMsg(DLIS_LOG_WARNING, "Execucao cancelada pelo usuario!\n");
         freeHandle(h);

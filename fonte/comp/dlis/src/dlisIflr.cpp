@@ -119,6 +119,17 @@ int dlisCountFData(DlisHandle *h, DlisLR &lr)
     return 0;
 }
 
+int dlisCountFDataRun(DlisHandle *h, DlisLR &lr, uint64_t count)
+{
+    int rc = dlisCountFData(h, lr);
+    if (rc || lr.Type != IFLR_FDATA || count < 2)
+        return rc;
+    // Only the frame's first record tells more than its count.
+    DlisRecord *f = h->LastFrame->Record;
+    f->FrameCount += long(count - 1);
+    return 0;
+}
+
 void dlisComputeIndexRanges(EflrHandle *s)
 {
     for (DlisLogicalFile *lf : s->Files)

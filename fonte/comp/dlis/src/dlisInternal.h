@@ -71,6 +71,7 @@ struct DlisLog {
     time_t Opened = 0;
     int Errors = 0;
     std::string FirstError;
+    bool Troubled = false; // an error or an assertion was logged (counted or not)
 };
 
 DlisLog *dlisLogOpen(const char *name, uint32_t fileMask, uint32_t consoleMask, int *code);
@@ -174,6 +175,27 @@ int dlisIoReset(DlisIO *io);
 int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
 int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
 int dlisIoSkipSegment(DlisIO *io, bool *last);
+// Consumes the next segment as dlisIoSkipSegment does; sound tells whether dlisIoNextSegment
+// would take it (nothing is logged), and then body holds its body without the trailer.
+int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength, bool *sound);
+// After a record taken whole, takes in the same visible record up to max more that are alike:
+// records of one sound segment, IFLRs of that type whose body begins with the known bytes.
+// Gives how many; the stream stands before the first other segment.
+uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max);
+// Where the segment just peeked stands, and back to such a place later.
+int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset);
+int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset);
+// What tells an unchanged file: the same file with the same size and times.
+struct DlisFileIdentity {
+    uint64_t Device = 0, Inode = 0;
+    int64_t Size = -1, Modified = 0, Changed = 0;
+    bool operator==(const DlisFileIdentity &o) const
+    {
+        return Device == o.Device && Inode == o.Inode && Size == o.Size && Modified == o.Modified &&
+               Changed == o.Changed;
+    }
+};
+int dlisIoIdentity(const DlisIO *io, DlisFileIdentity *id);
 int64_t dlisIoPosition(const DlisIO *io);
 void dlisIoClose(DlisIO *io);
 uint16_t dlisChecksum(const uint8_t *p, size_t n);
@@ -213,7 +235,21 @@ int dlisReaderOpen(const char *name, int tape, DlisReader **out);
 void dlisReaderClose(DlisReader *r);
 int dlisReadLR(DlisReader *r, DlisLR &lr);
 int dlisSkipLR(DlisReader *r);
-int dlisPeekSetType(DlisReader *r, int *setType);
+// dlisSkipLR that also tells whether dlisReadLR would have read the record without a problem
+// (Sound) and gives its first bytes: up to Want bytes of the body are joined into Head when the
+// record's first segment does not begin with Known (always when Known is empty).
+struct DlisLRWalk {
+    DlisLRSH First;
+    bool Sound = true;
+    bool Starts = false; // the first segment's body begins with Known
+    const uint8_t *Known = nullptr;
+    size_t KnownSize = 0;
+    size_t Want = 0;
+    std::vector<uint8_t> Head;
+};
+int dlisWalkLR(DlisReader *r, DlisLRWalk &w);
+// header, when given, receives the first segment's header once it is read.
+int dlisPeekSetType(DlisReader *r, int *setType, DlisLRSH *header = nullptr);
 int dlisReadSetComponent(DlisLR &lr);
 int dlisReadDdr(DlisLR &lr);
 // dlisReadDdr for records read in turn with the same DlisLR: known holds the raw bytes of the
@@ -292,6 +328,8 @@ DlisObjectRef dlisMakeRef(int setType, const DlisObName &name, int logicalFile);
 // ---- frame data (dlisIflr.cpp)
 
 int dlisCountFData(DlisHandle *h, DlisLR &lr);
+// dlisCountFData of `count` records in a row with the same name and type, lr the first of them.
+int dlisCountFDataRun(DlisHandle *h, DlisLR &lr, uint64_t count);
 int dlisReadIflr(DlisHandle *h, DlisLR &lr);
 void dlisComputeIndexRanges(EflrHandle *s);
 // Rows of the sample arrays that no record wrote get the missing value (the end of each pass).

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 
 static inline uint16_t ioBe16(const uint8_t *p) { return uint16_t((p[0] << 8) | p[1]); }
 
@@ -248,47 +249,162 @@ int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *b
     return 0;
 }
 
-int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength)
+// Bytes after the body of the segment at seg (trailing length, checksum, padding), checked as
+// the standard asks; quiet leaves the problems unlogged (the caller only wants to know).
+static int segmentTrailer(const DlisLRSH &h, const uint8_t *seg, bool quiet, uint32_t *out)
 {
-    int rc = readHeader(io, h);
-    if (rc)
-        return rc;
-    io->SegmentLength = h->Length;
-    const uint8_t *seg = io->Buffer.data() + io->SegmentOffset;
-    uint32_t len = h->Length;
+    uint32_t len = h.Length;
     uint32_t trailer = 0;
-    if (h->Attributes & LRSH_TRAILLEN) {
+    if (h.Attributes & LRSH_TRAILLEN) {
         if (ioBe16(seg + len - 2) != len)
             return DLIS_ERR_TRAILING_LENGTH;
         trailer = 2;
     }
-    if (h->Attributes & LRSH_CHECKSUM) {
+    if (h.Attributes & LRSH_CHECKSUM) {
         if (len < LRSH_SIZE + trailer + 2)
             return DLIS_ERR_LRS_LENGTH;
         uint16_t stored = ioBe16(seg + len - trailer - 2);
         uint16_t computed = dlisChecksum(seg, len - trailer - 2);
         if (stored != computed) {
-            dlisErrorDetail("-- CRC invalido: Lido=%x, Calculado=%x\n", stored, computed);
+            if (!quiet)
+                dlisErrorDetail("-- CRC invalido: Lido=%x, Calculado=%x\n", stored, computed);
             return DLIS_ERR_CRC;
         }
         trailer += 2;
     }
-    if ((h->Attributes & LRSH_PADDING) && !(h->Attributes & LRSH_ENCRYPT)) {
+    if ((h.Attributes & LRSH_PADDING) && !(h.Attributes & LRSH_ENCRYPT)) {
         uint32_t pad = seg[len - trailer - 1];
         // A pad count beyond the segment's body loses the segment, never a negative length.
         if (pad == 0 || pad > len - LRSH_SIZE - trailer) {
-            dlisAssert("s >= 0", __FILE__, __LINE__);
+            if (!quiet)
+                dlisAssert("s >= 0", __FILE__, __LINE__);
             return DLIS_ERR_LRS_LENGTH;
         }
         trailer += pad;
     }
     if (trailer > len - LRSH_SIZE) {
-        dlisAssert("s >= 0", __FILE__, __LINE__);
+        if (!quiet)
+            dlisAssert("s >= 0", __FILE__, __LINE__);
         return DLIS_ERR_LRS_LENGTH;
     }
+    *out = trailer;
+    return 0;
+}
+
+// Consumes the next segment; trailer gets what follows its body, rc the trailer's problem.
+static int takeSegment(DlisIO *io, DlisLRSH *h, bool quiet, const uint8_t **seg, uint32_t *trailer, int *trailerRc)
+{
+    int rc = readHeader(io, h);
+    if (rc)
+        return rc;
+    io->SegmentLength = h->Length;
+    *seg = io->Buffer.data() + io->SegmentOffset;
+    *trailer = 0;
+    *trailerRc = segmentTrailer(*h, *seg, quiet, trailer);
+    return 0;
+}
+
+int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength)
+{
+    const uint8_t *seg;
+    uint32_t trailer;
+    int bad;
+    int rc = takeSegment(io, h, false, &seg, &trailer, &bad);
+    if (rc || bad)
+        return rc ? rc : bad;
     *body = seg + LRSH_SIZE;
-    *bodyLength = len - LRSH_SIZE - trailer;
+    *bodyLength = h->Length - LRSH_SIZE - trailer;
     dumpHeader(*h);
+    return 0;
+}
+
+int dlisIoWalkSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength, bool *sound)
+{
+    const uint8_t *seg;
+    uint32_t trailer;
+    int bad;
+    int rc = takeSegment(io, h, true, &seg, &trailer, &bad);
+    if (rc)
+        return rc;
+    *sound = bad == 0;
+    *body = seg + LRSH_SIZE;
+    *bodyLength = *sound ? h->Length - LRSH_SIZE - trailer : 0;
+    return 0;
+}
+
+uint32_t dlisIoTakeAlike(DlisIO *io, uint8_t type, const uint8_t *known, size_t knownSize, uint32_t max)
+{
+    uint32_t taken = 0;
+    const uint8_t *b = io->Buffer.data();
+    while (taken < max && io->RecordLength) {
+        const uint32_t off = io->SegmentOffset + io->SegmentLength;
+        if (off >= io->RecordLength || io->RecordLength - off < LRSH_SIZE)
+            break;
+        const uint8_t *p = b + off;
+        DlisLRSH h;
+        h.Length = ioBe16(p);
+        h.Attributes = p[2];
+        h.Type = p[3];
+        // What readHeader and dlisIoNextSegment would take without a word, nothing else.
+        if (h.Length > io->RecordLength - off || h.Length < 16 || (h.Length & 1) || h.Type != type ||
+            (h.Attributes & (LRSH_EFLR | LRSH_PRED | LRSH_SUCC | LRSH_ENCRYPT)))
+            break;
+        uint32_t trailer = 0;
+        if ((h.Attributes & (LRSH_TRAILLEN | LRSH_CHECKSUM | LRSH_PADDING)) && segmentTrailer(h, p, true, &trailer))
+            break;
+        if (h.Length - LRSH_SIZE - trailer < knownSize)
+            break;
+        // Frame names are a few bytes: compared in place.
+        size_t i = 0;
+        while (i < knownSize && p[LRSH_SIZE + i] == known[i])
+            ++i;
+        if (i < knownSize)
+            break;
+        io->SegmentOffset = off;
+        io->SegmentLength = h.Length;
+        ++taken;
+    }
+    return taken;
+}
+
+int dlisIoRecordAt(const DlisIO *io, int64_t *vrStart, uint32_t *segmentOffset)
+{
+    // Only right after a peek: the stream stands on a segment header of a visible record.
+    if (!io->RecordLength || io->SegmentLength || io->SegmentOffset >= io->RecordLength)
+        return DLIS_ERR_SEEK;
+    *vrStart = io->RecordStart;
+    *segmentOffset = io->SegmentOffset;
+    return 0;
+}
+
+int dlisIoSeekRecord(DlisIO *io, int64_t vrStart, uint32_t segmentOffset)
+{
+    if (fseeko(io->File, vrStart, SEEK_SET) != 0)
+        return DLIS_ERR_SEEK;
+    io->RecordLength = 0;
+    io->SegmentOffset = 0;
+    io->SegmentLength = 0;
+    io->Resync = false;
+    io->NextRecordOffset = vrStart;
+    int rc = readVisibleRecord(io);
+    if (rc)
+        return rc;
+    if (segmentOffset < 4 || segmentOffset >= io->RecordLength)
+        return DLIS_ERR_SEEK;
+    io->SegmentOffset = segmentOffset;
+    return 0;
+}
+
+int dlisIoIdentity(const DlisIO *io, DlisFileIdentity *id)
+{
+    struct stat st;
+    if (fstat(fileno(io->File), &st) != 0)
+        return DLIS_ERR_SEEK;
+    id->Device = uint64_t(st.st_dev);
+    id->Inode = uint64_t(st.st_ino);
+    id->Size = int64_t(st.st_size);
+    id->Modified = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id->Changed = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "dlisInternal.h"
 
+#include <algorithm>
 #include <cstring>
 
 int dlisReaderOpen(const char *name, int tape, DlisReader **out)
@@ -147,6 +148,51 @@ int dlisSkipLR(DlisReader *r)
     }
 }
 
+int dlisWalkLR(DlisReader *r, DlisLRWalk &w)
+{
+    w.Sound = true;
+    w.Starts = false;
+    w.Head.clear();
+    int rc = skipOrphans(r);
+    if (rc)
+        return rc;
+    bool gather = false;
+    size_t total = 0;
+    for (int n = 0;; ++n) {
+        DlisLRSH h;
+        const uint8_t *body;
+        uint32_t len;
+        bool sound;
+        rc = dlisIoWalkSegment(r->IO, &h, &body, &len, &sound);
+        if (rc) {
+            w.Sound = false;
+            return (rc == DLIS_ERR_EOF && n) ? DLIS_ERR_LR_EOF : rc;
+        }
+        w.Sound = w.Sound && sound;
+        if (n == 0) {
+            w.First = h;
+            const size_t k = w.KnownSize;
+            w.Starts = sound && len >= k && (k == 0 || std::memcmp(body, w.Known, k) == 0);
+            gather = w.Want && (k == 0 || !w.Starts);
+        } else {
+            // The checks of dlisReadLR on the segments that continue a record.
+            const uint8_t same = LRSH_EFLR | LRSH_ENCRYPT | LRSH_CHECKSUM;
+            if (!(h.Attributes & LRSH_PRED) || (h.Attributes & same) != (w.First.Attributes & same) ||
+                h.Type != w.First.Type)
+                w.Sound = false;
+        }
+        total += len;
+        if (total > DLIS_MAX_LR_SIZE)
+            w.Sound = false;
+        if (gather && w.Sound && w.Head.size() < w.Want) {
+            const size_t k = std::min(size_t(len), w.Want - w.Head.size());
+            w.Head.insert(w.Head.end(), body, body + k);
+        }
+        if (!(h.Attributes & LRSH_SUCC))
+            return 0;
+    }
+}
+
 static int setComponent(const uint8_t *p, size_t n, DlisSetData &sd, size_t *used)
 {
     if (n < 1)
@@ -183,7 +229,7 @@ static int setComponent(const uint8_t *p, size_t n, DlisSetData &sd, size_t *use
     return 0;
 }
 
-int dlisPeekSetType(DlisReader *r, int *setType)
+int dlisPeekSetType(DlisReader *r, int *setType, DlisLRSH *header)
 {
     *setType = -1;
     int rc = skipOrphans(r);
@@ -195,6 +241,8 @@ int dlisPeekSetType(DlisReader *r, int *setType)
     rc = dlisIoPeekSegment(r->IO, &h, &body, &len);
     if (rc)
         return rc;
+    if (header)
+        *header = h;
     if (!(h.Attributes & LRSH_EFLR) || (h.Attributes & LRSH_ENCRYPT))
         return 0;
     DlisSetData sd;

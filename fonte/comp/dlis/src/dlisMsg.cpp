@@ -95,6 +95,8 @@ static void vmsg(uint32_t level, bool flush, const char *fmt, va_list ap, bool c
     DlisLog *log = dlisCurrentLog();
     if (!log)
         return;
+    if (level & (DLIS_LOG_ERROR | DLIS_LOG_ASSERT))
+        log->Troubled = true;
     if (level & DLIS_LOG_ERROR) {
         va_list c;
         va_copy(c, ap);

@@ -1,0 +1,303 @@
+#include "dlisCodes.h"
+#include "dlisTestUtil.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace wd;
+
+// The well list and the open of the same file: the open of a file listed unchanged takes what the
+// list learnt of its records, and gives all the same what an open without the list gives.
+class TstDlisListIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void openAfterList_data();
+    void openAfterList();
+    void openAfterListReadsLess();
+    void changedFileReadAgain_data();
+    void changedFileReadAgain();
+};
+
+// DEPT (FDOUBL, the index) and GR (FSINGL) in frame MAIN, with SPACING: the open computes its range.
+static Bytes indexFile(int rows, const std::function<void(Writer &, int)> &extra = nullptr, size_t maxVr = 8192,
+                       uint8_t segmentBits = 0, size_t maxSegBody = 0)
+{
+    Frame fr;
+    fr.channels = {"DEPT", "GR"};
+    fr.spacing = true;
+    return buildFile(
+        [&](Writer &w) {
+            head(w);
+            w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL, "gAPI"}}));
+            w.record(true, 4, frame(fr));
+            for (int r = 1; r <= rows; ++r) {
+                w.record(false, 0, fdata("MAIN", uint32_t(r), cat({fdoubl(1000 + 0.5 * r), fsingl(float(r))})),
+                         segmentBits, maxSegBody);
+                if (extra)
+                    extra(w, r);
+            }
+            w.record(false, 127, eod("MAIN"));
+        },
+        maxVr);
+}
+
+// What a caller sees of an open and a load of every channel of each logical file.
+struct OpenOutcome {
+    int error = -1;
+    int errors = -1;
+    QString firstError;
+    QStringList log;
+    int progressCalls = 0;
+    QStringList structure;
+    QVector<double> samples;
+};
+
+static int countProgress(double, void *user)
+{
+    ++*static_cast<int *>(user);
+    return 1;
+}
+
+static OpenOutcome openOutcome(const QString &path, const QString &logPath)
+{
+    OpenOutcome o;
+    DlisHandle *h = DlisOpen(QFile::encodeName(path).constData(), 0, QFile::encodeName(logPath).constData(),
+                             DLIS_LOG_PROGRAM_MASK, 0, &o.error, &countProgress, &o.progressCalls);
+    if (!h)
+        return o;
+    o.errors = DlisErrorCount(h);
+    o.firstError = QString::fromLatin1(DlisFirstError(h));
+    for (int lf = 0; lf < DlisLogicalFileCount(h); ++lf) {
+        DlisSetActiveLogicalFile(h, lf);
+        DlisClearChannelMarks(h);
+        for (DlisObjNode *c = DlisFirstObject(h, DLIS_CHANNEL); c; c = c->Next) {
+            o.structure << QStringLiteral("%1 channel %2 used %3")
+                               .arg(lf)
+                               .arg(QString::fromStdString(c->Name.Identifier))
+                               .arg(c->Record->UsedByFrame);
+            DlisMarkChannel(h, c->Record);
+        }
+        for (DlisObjNode *f = DlisFirstObject(h, DLIS_FRAME); f; f = f->Next) {
+            const std::vector<DlisField> &F = f->Record->Fields;
+            o.structure << QStringLiteral("%1 frame %2 count %3 range %4 %5 %6 %7")
+                               .arg(lf)
+                               .arg(QString::fromStdString(f->Name.Identifier))
+                               .arg(f->Record->FrameCount)
+                               .arg(F[FR_INDEX_MIN].Present)
+                               .arg(F[FR_INDEX_MIN].Num)
+                               .arg(F[FR_INDEX_MAX].Present)
+                               .arg(F[FR_INDEX_MAX].Num);
+        }
+        DlisLoadFrameData(h, 0, [](DlisRecord *, void *) { return 0; }, nullptr);
+        for (DlisObjNode *f = DlisFirstObject(h, DLIS_FRAME); f; f = f->Next)
+            if (const DlisFrameData *fd = f->Record->FrameData) {
+                o.samples << fd->RowsUsed;
+                for (const DlisSamples &v : fd->Values)
+                    o.samples += QVector<double>(v.begin(), v.end());
+            }
+    }
+    DlisClose(h);
+    QFile log(logPath);
+    if (!logPath.isEmpty() && log.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : log.readAll().split('\n'))
+            if (!line.startsWith("--   ") && !line.startsWith("-- ReveZov")) // the banners tell the time
+                o.log << QString::fromLatin1(line).replace(path, QStringLiteral("FILE"));
+    return o;
+}
+
+// Truncates and writes in place: the file keeps its inode.
+static bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+static int listWells(const QString &path)
+{
+    char **wells = nullptr;
+    int n = 0;
+    const int rc = DlisListWells(QFile::encodeName(path).constData(), nullptr, 0, 0, nullptr, nullptr, &wells, &n);
+    for (int i = 0; i < n; ++i)
+        std::free(wells[i]);
+    std::free(wells);
+    return rc;
+}
+
+// Another file listed: the library keeps nothing of the file under test.
+static void listOther(const QTemporaryDir &dir)
+{
+    const QString other = dir.filePath("other.dlis");
+    wlfix::writeFile(other.toStdString(), buildFile([](Writer &w) { head(w, "OTHER"); }));
+    QCOMPARE(listWells(other), 0);
+}
+
+static void compareOutcomes(const OpenOutcome &got, const OpenOutcome &want)
+{
+    QCOMPARE(got.error, want.error);
+    QCOMPARE(got.errors, want.errors);
+    QCOMPARE(got.firstError, want.firstError);
+    QCOMPARE(got.log, want.log);
+    QCOMPARE(got.progressCalls, want.progressCalls);
+    QCOMPARE(got.structure, want.structure);
+    QCOMPARE(got.samples, want.samples);
+}
+
+void TstDlisListIndex::openAfterList_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("errors");
+    // More than 250 records: progress calls fall in runs of frame records.
+    QTest::newRow("clean, records split across visible records") << toQ(indexFile(700, nullptr, 512)) << 0;
+    QTest::newRow("records of several segments") << toQ(indexFile(300, nullptr, 8192, 0, 6)) << 0;
+    QTest::newRow("checksums and trailing lengths") << toQ(indexFile(300, nullptr, 1024, CHECKSUM | TRAILLEN)) << 0;
+    QTest::newRow("two logical files, frames of another name between")
+        << toQ(buildFile([](Writer &w) {
+               Frame fr;
+               fr.channels = {"DEPT", "GR"};
+               head(w, "WELL-A", "RUN1");
+               w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}}));
+               w.record(true, 4, frame(fr));
+               for (int r = 1; r <= 260; ++r)
+                   w.record(false, 0, fdata(r % 100 == 0 ? "OTHER" : "MAIN", uint32_t(r), cat({fdoubl(r), fsingl(1)})));
+               head(w, "WELL-B", "RUN2");
+               w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}}));
+               w.record(true, 4, frame(fr));
+               for (int r = 1; r <= 40; ++r)
+                   w.record(false, 0, fdata("MAIN", uint32_t(r), cat({fdoubl(2 * r), fsingl(2)})));
+           }))
+        << 2;
+    QTest::newRow("frame records before any logical file")
+        << toQ(buildFile([](Writer &w) {
+               w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(1), fsingl(1)})));
+               Frame fr;
+               fr.channels = {"DEPT", "GR"};
+               head(w);
+               w.record(true, 3, channels({{"DEPT", FDOUBL, "m"}, {"GR", FSINGL}}));
+               w.record(true, 4, frame(fr));
+               w.record(false, 0, fdata("MAIN", 1, cat({fdoubl(1), fsingl(1)})));
+           }))
+        << 0;
+    // Problems the index cannot stand for: the open reads the file again and tells them.
+    Bytes crc = indexFile(300, nullptr, 1024, CHECKSUM);
+    crc[crc.size() / 2] ^= 0x55;
+    QTest::newRow("damaged frame record") << toQ(crc) << -1;
+    QTest::newRow("encrypted frame record")
+        << toQ(indexFile(300, [](Writer &w, int r) {
+               if (r == 150)
+                   w.record(false, 0, fdata("MAIN", 999, Bytes{1, 2}), ENCRYPT);
+           }))
+        << 0;
+    QTest::newRow("frame name that does not decode")
+        << toQ(indexFile(300, [](Writer &w, int r) {
+               if (r == 150)
+                   w.record(false, 0, Bytes{0x80});
+           }))
+        << 1;
+}
+
+void TstDlisListIndex::openAfterList()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, errors);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.dlis");
+    QVERIFY(writeBytes(path, file));
+
+    listOther(dir);
+    const OpenOutcome alone = openOutcome(path, dir.filePath("alone.log"));
+    QCOMPARE(listWells(path), 0);
+    const OpenOutcome listed = openOutcome(path, dir.filePath("listed.log"));
+    compareOutcomes(listed, alone);
+    QVERIFY(!alone.samples.isEmpty());
+    if (errors >= 0)
+        QCOMPARE(alone.errors, errors);
+    else
+        QVERIFY(alone.errors > 0);
+}
+
+static qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+void TstDlisListIndex::openAfterListReadsLess()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.dlis");
+    const Bytes bytes = indexFile(400000);
+    wlfix::writeFile(path.toStdString(), bytes);
+    if (bytesReadByProcess() < 0)
+        QSKIP("no /proc/self/io");
+    listOther(dir);
+    qint64 before = bytesReadByProcess();
+    const OpenOutcome alone = openOutcome(path, QString());
+    const qint64 aloneRead = bytesReadByProcess() - before;
+    QVERIFY(aloneRead >= qint64(bytes.size()) * 2); // the structure pass and the load
+
+    QCOMPARE(listWells(path), 0);
+    before = bytesReadByProcess();
+    const OpenOutcome listed = openOutcome(path, QString());
+    const qint64 listedRead = bytesReadByProcess() - before;
+    // The load reads the file once; the open only the few records the index points at.
+    QVERIFY2(listedRead < qint64(bytes.size()) * 5 / 4, qPrintable(QString::number(listedRead)));
+    compareOutcomes(listed, alone);
+    QCOMPARE(alone.samples[0], 400000.0);
+}
+
+// The file listed, then written again before the open: the open reads what is there now.
+void TstDlisListIndex::changedFileReadAgain_data()
+{
+    QTest::addColumn<QByteArray>("now");
+    QTest::addColumn<bool>("keepTimes");
+    QTest::newRow("more rows") << toQ(indexFile(400)) << false;
+    Bytes same = indexFile(300);
+    // The same size, another frame number: the last record's row moves.
+    const Bytes last = fdata("MAIN", 300, cat({fdoubl(1000 + 0.5 * 300), fsingl(300.0f)}));
+    const Bytes moved = fdata("MAIN", 301, cat({fdoubl(1000 + 0.5 * 300), fsingl(300.0f)}));
+    auto at = std::search(same.begin(), same.end(), last.begin(), last.end());
+    QVERIFY(at != same.end());
+    std::copy(moved.begin(), moved.end(), at);
+    QTest::newRow("same size, other times") << toQ(same) << false;
+    QTest::newRow("same size, the modification time put back") << toQ(same) << true;
+    Bytes header = indexFile(300);
+    header[100] ^= 0x01;
+    QTest::newRow("same size, a set changed, the times put back") << toQ(header) << true;
+}
+
+void TstDlisListIndex::changedFileReadAgain()
+{
+    QFETCH(QByteArray, now);
+    QFETCH(bool, keepTimes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("f.dlis");
+    wlfix::writeFile(path.toStdString(), indexFile(300));
+    struct stat listed;
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &listed), 0);
+
+    const QString expected = dir.filePath("expected.dlis");
+    QVERIFY(writeBytes(expected, now));
+    listOther(dir);
+    const OpenOutcome want = openOutcome(expected, dir.filePath("want.log"));
+
+    QCOMPARE(listWells(path), 0);
+    // Written in place, as an editor or a copy over it would.
+    QVERIFY(writeBytes(path, now));
+    if (keepTimes) {
+        const timespec times[2] = {listed.st_atim, listed.st_mtim};
+        QCOMPARE(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    }
+    const OpenOutcome got = openOutcome(path, dir.filePath("got.log"));
+    compareOutcomes(got, want);
+}
+
+QTEST_GUILESS_MAIN(TstDlisListIndex)
+#include "tst_dlisListIndex.moc"
