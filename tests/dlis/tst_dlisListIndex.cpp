@@ -2,6 +2,7 @@
 #include "dlisTestUtil.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -115,6 +116,22 @@ static bool writeBytes(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+// Waits until the clock of file times has moved past the file's last change: the list indexes
+// no file changed in the current tick of that clock.
+static void settle(const QString &path)
+{
+    struct stat st;
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return;
+    for (int i = 0; i < 100; ++i) {
+        timespec now;
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > st.st_ctim.tv_sec || (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
+            return;
+        QTest::qSleep(2);
+    }
+}
+
 static int listWells(const QString &path)
 {
     char **wells = nullptr;
@@ -206,6 +223,7 @@ void TstDlisListIndex::openAfterList()
     const QString path = dir.filePath("f.dlis");
     QVERIFY(writeBytes(path, file));
 
+    settle(path);
     listOther(dir);
     const OpenOutcome alone = openOutcome(path, dir.filePath("alone.log"));
     QCOMPARE(listWells(path), 0);
@@ -237,6 +255,7 @@ void TstDlisListIndex::openAfterListReadsLess()
     wlfix::writeFile(path.toStdString(), bytes);
     if (bytesReadByProcess() < 0)
         QSKIP("no /proc/self/io");
+    settle(path);
     listOther(dir);
     qint64 before = bytesReadByProcess();
     const OpenOutcome alone = openOutcome(path, QString());
@@ -280,6 +299,7 @@ void TstDlisListIndex::changedFileReadAgain()
     QTemporaryDir dir;
     const QString path = dir.filePath("f.dlis");
     wlfix::writeFile(path.toStdString(), indexFile(300));
+    settle(path);
     struct stat listed;
     QCOMPARE(stat(QFile::encodeName(path).constData(), &listed), 0);
 

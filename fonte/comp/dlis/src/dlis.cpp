@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <mutex>
 
@@ -226,7 +227,11 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
     int counters[DLIS_NUM_SET_TYPES] = {0};
     DlisLR lr;
     DlisLRWalk walk;
-    bool indexed = dlisIoIdentity(h->Reader->IO, &ix.Identity) == 0;
+    // File times are taken from a clock of a few milliseconds: a file changed in the current
+    // tick could change again with the same times, so it is not indexed.
+    timespec tick;
+    bool indexed = dlisIoIdentity(h->Reader->IO, &ix.Identity) == 0 && clock_gettime(CLOCK_REALTIME_COARSE, &tick) == 0 &&
+                   ix.Identity.Changed < int64_t(tick.tv_sec) * 1000000000 + tick.tv_nsec;
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
@@ -564,8 +569,8 @@ int DlisListWells(const char *fileName, const char *logName, uint32_t logMask, u
         return rc;
     auto index = std::make_shared<DlisFileIndex>();
     rc = wellListPass(h, *index);
-    if (rc == 0 && !index->Items.empty())
-        keepIndex(std::move(index));
+    // The file listed last is the one the next open is about, whatever came of its index.
+    keepIndex(rc == 0 && !index->Items.empty() ? std::move(index) : nullptr);
     if (rc == DLIS_CANCELLED) {
         dlisMsg(DLIS_LOG_WARNING, "Execucao cancelada pelo usuario!\n");
         freeHandle(h);
