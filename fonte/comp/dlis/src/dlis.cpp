@@ -72,9 +72,14 @@ static std::shared_ptr<const DlisFileIndex> g_index;
 
 // Enough bytes for the longest name and the first frame number and index value after it.
 enum { INDEX_NAME_BYTES = 4 + 1 + 256, INDEX_HEAD_BYTES = 32 };
-// Each item is read again by the open: an index of more than one item in this many records (and
-// more than a few) would cost more than the pass it spares.
-enum { INDEX_RECORDS_PER_ITEM = 64, INDEX_FEW_ITEMS = 64 };
+// The open reads each item again, which may cost a stream buffer: beyond a few items, an index
+// whose items could cost more than half the file is not worth keeping (nor its memory).
+enum { INDEX_FEW_ITEMS = 16 };
+
+static bool indexWorthIt(const DlisFileIndex &ix, const DlisIO *io)
+{
+    return ix.Items.size() <= INDEX_FEW_ITEMS || double(ix.Items.size()) * DLIS_IO_BUFFER <= double(io->TotalSize) / 2;
+}
 
 static uint64_t indexHash(const uint8_t *p, size_t n)
 {
@@ -235,6 +240,10 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
     for (uint64_t n = 0;; ++n) {
         if (!progressAt(h, n))
             return DLIS_CANCELLED;
+        if (indexed && !indexWorthIt(ix, h->Reader->IO)) {
+            indexed = false;
+            std::vector<DlisIndexItem>().swap(ix.Items);
+        }
         const int64_t from = dlisIoPosition(h->Reader->IO);
         int type = -1;
         DlisLRSH header;
@@ -294,8 +303,7 @@ static int wellListPass(DlisHandle *h, DlisFileIndex &ix)
         return DLIS_CANCELLED;
     // Of a file with a problem anywhere the open reads everything again, and tells it.
     DlisFileIdentity now;
-    if (!indexed || (h->Log && h->Log->Troubled) || dlisIoIdentity(h->Reader->IO, &now) || !(now == ix.Identity) ||
-        (ix.Items.size() > INDEX_FEW_ITEMS && ix.Items.size() > ix.Records / INDEX_RECORDS_PER_ITEM))
+    if (!indexed || (h->Log && h->Log->Troubled) || dlisIoIdentity(h->Reader->IO, &now) || !(now == ix.Identity))
         ix.Items.clear();
     else
         ix.Items.shrink_to_fit();

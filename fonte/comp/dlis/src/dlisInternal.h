@@ -153,6 +153,8 @@ enum {
     LRSH_PACKET = 0x08, LRSH_CHECKSUM = 0x04, LRSH_TRAILLEN = 0x02, LRSH_PADDING = 0x01
 };
 
+enum { DLIS_IO_BUFFER = 1 << 18 }; // the stream's buffer: what a seek may cost to read again
+
 struct DlisIO {
     FILE *File = nullptr;
     std::string Path;

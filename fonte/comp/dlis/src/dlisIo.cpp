@@ -83,7 +83,7 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
     io->File = f;
     io->Path = name;
     io->Tape = tape;
-    std::setvbuf(f, nullptr, _IOFBF, 1 << 18);
+    std::setvbuf(f, nullptr, _IOFBF, DLIS_IO_BUFFER);
     // 64-bit offsets: files of several GB exist.
     if (fseeko(f, 0, SEEK_END) != 0 || (io->TotalSize = ftello(f)) < 0 || fseeko(f, 0, SEEK_SET) != 0) {
         dlisIoClose(io);
