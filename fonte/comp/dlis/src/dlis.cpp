@@ -626,7 +626,7 @@ DlisHandle *DlisOpen(const char *fileName, int tapeImage, const char *logName, u
     if (index && !indexHolds(h, *index)) {
         keepIndex(nullptr);
         index = nullptr;
-        rc = dlisIoReset(h->Reader->IO);
+        rc = dlisIoReset(h->Reader->IO, true);
     }
     if (!rc)
         rc = index ? replayPass(h, *index) : structurePass(h);
@@ -643,7 +643,7 @@ DlisHandle *DlisOpen(const char *fileName, int tapeImage, const char *logName, u
             *error = DLIS_ERR_EFLR_MEMORY;
             return nullptr;
         }
-        rc = dlisIoReset(h->Reader->IO);
+        rc = dlisIoReset(h->Reader->IO, true);
         if (!rc)
             rc = structurePass(h);
     }

@@ -173,7 +173,8 @@ struct DlisIO {
 };
 
 int dlisIoOpen(const char *name, int tape, DlisIO **out);
-int dlisIoReset(DlisIO *io);
+// quiet: back to the start as if the file had just been opened (nothing logged).
+int dlisIoReset(DlisIO *io, bool quiet = false);
 int dlisIoNextSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
 int dlisIoPeekSegment(DlisIO *io, DlisLRSH *h, const uint8_t **body, uint32_t *bodyLength);
 int dlisIoSkipSegment(DlisIO *io, bool *last);

@@ -103,7 +103,7 @@ int dlisIoOpen(const char *name, int tape, DlisIO **out)
     return 0;
 }
 
-int dlisIoReset(DlisIO *io)
+int dlisIoReset(DlisIO *io, bool quiet)
 {
     if (fseeko(io->File, 0, SEEK_SET) != 0)
         return DLIS_ERR_SEEK;
@@ -116,7 +116,8 @@ int dlisIoReset(DlisIO *io)
     io->RecordStart = 0;
     io->Resync = false;
     io->NextRecordOffset = 80;
-    dlisMsg(DLIS_LOG_RESET, "\nArquivo resetado!\n");
+    if (!quiet)
+        dlisMsg(DLIS_LOG_RESET, "\nArquivo resetado!\n");
     return 0;
 }
 
