@@ -8,12 +8,13 @@
 #include "pdmStyleDrawCurveWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleObject.h"
+#include "pdmStyleText.h"
 #include "qtColorPicker.h"
 #include "zornaTestUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -118,6 +119,7 @@ private slots:
     void removingObjectStyle();
     void dimensionSwitchKeepsInvalidDimension();
     void drawingWritesTouchedGroupsOnly();
+    void drawingWritesTheStoredLayout();
     void plotTypeCodes_data();
     void plotTypeCodes();
 
@@ -397,14 +399,38 @@ void TestPdmStyleDlg::drawingWritesTouchedGroupsOnly()
     const QByteArray bytes = m_model->own(m_model->curve, PdmStyle::StyleLinePen).toByteArray();
     QVERIFY(!bytes.isEmpty());
     QPen pen;
-    QDataStream stream(bytes);
-    stream >> pen;
+    QVERIFY(PdmStyleUtils::penFromBytes(bytes, &pen));
     QCOMPARE(pen.color(), QColor(Qt::red));
     QCOMPARE(pen.width(), 1);
     QCOMPARE(pen.style(), Qt::SolidLine);
     for (PdmStyle::Style other : {PdmStyle::StylePlotType, PdmStyle::StyleMarkStyle, PdmStyle::StyleMarkSize,
                                   PdmStyle::StyleMarkPen, PdmStyle::StyleTextFont, PdmStyle::StyleTextColor})
         QVERIFY2(!m_model->own(m_model->curve, other).isValid(), qPrintable(QString::number(other)));
+}
+
+void TestPdmStyleDlg::drawingWritesTheStoredLayout()
+{
+    // The page writes what the style readers and the catalogue's Lua functions read: the
+    // same bytes as the style library's own writers.
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    page->lineColorPicker->setCurrentColor(Qt::red);
+    page->markFillColorPicker->setCurrentColor(Qt::blue);
+    page->fontSizeSpb->setValue(11);
+    const QString family = page->fontCmb->currentText();
+    QVERIFY(!family.isEmpty());
+    dialog.okBtn->click();
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleLinePen).toByteArray(),
+             PdmStyleUtils::penToBytes(QPen(QBrush(Qt::red, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap,
+                                            Qt::BevelJoin)));
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleMarkBrush).toByteArray(),
+             PdmStyleUtils::brushToBytes(QBrush(Qt::blue, Qt::SolidPattern)));
+    QFont font;
+    QVERIFY(PdmStyleUtils::fontFromBytes(m_model->own(m_model->curve, PdmStyle::StyleTextFont).toByteArray(), &font));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSize(), 11);
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleTextFont).toByteArray(),
+             PdmStyleUtils::fontToBytes(QFont(family, 11)));
 }
 
 void TestPdmStyleDlg::plotTypeCodes_data()

@@ -1,6 +1,7 @@
 #include "pdmStyleBaseDrawWidget.h"
 
 #include "pdmStyle.h"
+#include "pdmStyleText.h"
 #include "pdmStyleUtils.h"
 #include "qtColorPicker.h"
 #include "qtLineComponent.h"
@@ -8,7 +9,6 @@
 
 #include <QBrush>
 #include <QComboBox>
-#include <QDataStream>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,15 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T readValue(const QVariant &bytes)
-{
-    T value;
-    QDataStream stream(bytes.toByteArray());
-    stream >> value;
-    return value;
-}
-
 template <class T>
 T *named(QWidget *parent, const char *name)
 {
@@ -280,9 +271,10 @@ void PdmStyleBaseDrawWidget::loadPlotType(const QVariant &value)
 
 void PdmStyleBaseDrawWidget::loadLinePen(const QVariant &value)
 {
-    if (!value.isValid())
+    // Damaged bytes leave the group cleared.
+    QPen pen;
+    if (!value.isValid() || !PdmStyleUtils::penFromBytes(value.toByteArray(), &pen))
         return;
-    const QPen pen = readValue<QPen>(value);
     lineStyleCmb->setCurrentIndex(int(pen.style()));
     fillSpinBox(lineWidthSpb, pen.width());
     lineWidthSpb->setValue(pen.width());
@@ -298,20 +290,50 @@ void PdmStyleBaseDrawWidget::loadMark(const QVariant &style, const QVariant &siz
         fillSpinBox(markSizeSpb, size.toInt());
         markSizeSpb->setValue(size.toInt());
     }
-    if (pen.isValid())
-        markBorderColorPicker->setCurrentColor(readValue<QPen>(pen).color());
-    if (brush.isValid())
-        markFillColorPicker->setCurrentColor(readValue<QBrush>(brush).color());
+    QPen border;
+    if (pen.isValid() && PdmStyleUtils::penFromBytes(pen.toByteArray(), &border))
+        markBorderColorPicker->setCurrentColor(border.color());
+    QBrush fill;
+    if (brush.isValid() && PdmStyleUtils::brushFromBytes(brush.toByteArray(), &fill))
+        markFillColorPicker->setCurrentColor(fill.color());
 }
 
 void PdmStyleBaseDrawWidget::loadText(const QVariant &font, const QVariant &color)
 {
-    if (font.isValid()) {
-        const QFont read = readValue<QFont>(font);
+    QFont read;
+    if (font.isValid() && PdmStyleUtils::fontFromBytes(font.toByteArray(), &read)) {
         selectFontFamily(read.family());
         fillSpinBox(fontSizeSpb, read.pointSize());
         fontSizeSpb->setValue(read.pointSize());
     }
-    if (color.isValid())
-        fontColorPicker->setCurrentColor(readValue<QColor>(color));
+    QColor textColor;
+    if (color.isValid() && PdmStyleUtils::colorFromBytes(color.toByteArray(), &textColor))
+        fontColorPicker->setCurrentColor(textColor);
+}
+
+QByteArray PdmStyleBaseDrawWidget::linePenBytes() const
+{
+    return PdmStyleUtils::penToBytes(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern),
+                                          lineWidthSpb->value(), Qt::PenStyle(lineStyleCmb->currentIndex()),
+                                          Qt::SquareCap, Qt::BevelJoin));
+}
+
+QByteArray PdmStyleBaseDrawWidget::markPenBytes() const
+{
+    return PdmStyleUtils::penToBytes(QPen(markBorderColorPicker->currentColor()));
+}
+
+QByteArray PdmStyleBaseDrawWidget::markBrushBytes() const
+{
+    return PdmStyleUtils::brushToBytes(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern));
+}
+
+QByteArray PdmStyleBaseDrawWidget::textFontBytes() const
+{
+    return PdmStyleUtils::fontToBytes(QFont(fontCmb->currentText(), fontSizeSpb->value()));
+}
+
+QByteArray PdmStyleBaseDrawWidget::textColorBytes() const
+{
+    return PdmStyleUtils::colorToBytes(fontColorPicker->currentColor());
 }

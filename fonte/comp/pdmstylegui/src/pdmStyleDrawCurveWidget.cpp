@@ -6,7 +6,6 @@
 
 #include <QBrush>
 #include <QComboBox>
-#include <QDataStream>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,15 +17,6 @@ namespace {
 constexpr int ownedAttributes[] = {PdmStyle::StylePlotType, PdmStyle::StyleLinePen,   PdmStyle::StyleMarkStyle,
                                    PdmStyle::StyleMarkSize, PdmStyle::StyleMarkPen,   PdmStyle::StyleMarkBrush,
                                    PdmStyle::StyleTextFont, PdmStyle::StyleTextColor};
-
-template <class T>
-QByteArray bytesOf(const T &value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
 } // namespace
 
 PdmStyleDrawCurveWidget::PdmStyleDrawCurveWidget(PdmSharedCurve curve, QWidget *parent, Qt::WindowFlags f)
@@ -110,18 +100,16 @@ bool PdmStyleDrawCurveWidget::validateData(QString &)
     if (m_typeChanged)
         setEdited(PdmStyle::StylePlotType, indexToPlotType(typeCmb->currentIndex()));
     if (m_lineChanged)
-        setEdited(PdmStyle::StyleLinePen,
-                  bytesOf(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern), lineWidthSpb->value(),
-                               Qt::PenStyle(lineStyleCmb->currentIndex()), Qt::SquareCap, Qt::BevelJoin)));
+        setEdited(PdmStyle::StyleLinePen, linePenBytes());
     if (m_markChanged) {
         setEdited(PdmStyle::StyleMarkStyle, markStyleCmb->currentIndex());
         setEdited(PdmStyle::StyleMarkSize, markSizeSpb->value());
-        setEdited(PdmStyle::StyleMarkPen, bytesOf(QPen(markBorderColorPicker->currentColor())));
-        setEdited(PdmStyle::StyleMarkBrush, bytesOf(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern)));
+        setEdited(PdmStyle::StyleMarkPen, markPenBytes());
+        setEdited(PdmStyle::StyleMarkBrush, markBrushBytes());
     }
     if (m_textChanged) {
-        setEdited(PdmStyle::StyleTextFont, bytesOf(QFont(fontCmb->currentText(), fontSizeSpb->value())));
-        setEdited(PdmStyle::StyleTextColor, bytesOf(fontColorPicker->currentColor()));
+        setEdited(PdmStyle::StyleTextFont, textFontBytes());
+        setEdited(PdmStyle::StyleTextColor, textColorBytes());
     }
     return true;
 }
