@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -120,6 +121,8 @@ private slots:
     void dimensionSwitchKeepsInvalidDimension();
     void drawingWritesTouchedGroupsOnly();
     void drawingWritesTheStoredLayout();
+    void drawingShowsWhatIsDrawn_data();
+    void drawingShowsWhatIsDrawn();
     void plotTypeCodes_data();
     void plotTypeCodes();
 
@@ -431,6 +434,55 @@ void TestPdmStyleDlg::drawingWritesTheStoredLayout()
     QCOMPARE(font.pointSize(), 11);
     QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleTextFont).toByteArray(),
              PdmStyleUtils::fontToBytes(QFont(family, 11)));
+}
+
+void TestPdmStyleDlg::drawingShowsWhatIsDrawn_data()
+{
+    QTest::addColumn<bool>("fromSemantic");
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<int>("markIndex");
+    QTest::addColumn<QString>("markSize");
+    QTest::addColumn<int>("fontSize");
+    // Nothing defined: lines, no marker of size 0, the application's font, as the drawing takes them.
+    QTest::newRow("defaults") << false << 0 << 0 << "0" << QFont().pointSize();
+    QTest::newRow("semantic's") << true << 2 << 3 << "4" << 9;
+}
+
+void TestPdmStyleDlg::drawingShowsWhatIsDrawn()
+{
+    QFETCH(bool, fromSemantic);
+    QFETCH(int, typeIndex);
+    QFETCH(int, markIndex);
+    QFETCH(QString, markSize);
+    QFETCH(int, fontSize);
+    if (fromSemantic) {
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStylePlotType"), 7);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleMarkStyle"), 3);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleMarkSize"), 4);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleTextFont"),
+                                              PdmStyleUtils::fontToBytes(QFont(QFont().family(), 9)));
+    }
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    dialog.show();
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    QCOMPARE(page->typeCmb->currentIndex(), typeIndex);
+    QCOMPARE(page->typeCmb->styleSheet(), green);
+    QCOMPARE(page->markStyleCmb->currentIndex(), markIndex);
+    QCOMPARE(page->markSizeSpb->text(), markSize);
+    // The family as listed, else the one it resolves to.
+    const QString family = QFont().family();
+    QCOMPARE(page->fontCmb->currentText(),
+             page->fontCmb->findText(family) >= 0 ? family : QFontInfo(QFont()).family());
+    QCOMPARE(page->fontSizeSpb->text(), QString::number(fontSize));
+    QCOMPARE(page->markBorderColorPicker->currentColor(), QColor(Qt::black));
+    QCOMPARE(page->fontColorPicker->currentColor(), QColor(Qt::black));
+    for (QGroupBox *box : {page->markStyleGrb, page->fontStyleGrb})
+        QVERIFY2(box->styleSheet().contains(green), qPrintable(box->title()));
+    // Shown is not defined: OK writes none of it.
+    dialog.okBtn->click();
+    for (PdmStyle::Style attribute : {PdmStyle::StylePlotType, PdmStyle::StyleMarkStyle, PdmStyle::StyleMarkSize,
+                                      PdmStyle::StyleMarkPen, PdmStyle::StyleTextFont, PdmStyle::StyleTextColor})
+        QVERIFY2(!m_model->own(m_model->curve, attribute).isValid(), qPrintable(QString::number(attribute)));
 }
 
 void TestPdmStyleDlg::plotTypeCodes_data()

@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -190,7 +191,11 @@ void PdmStyleBaseDrawWidget::connectStyleSignals()
 
 void PdmStyleBaseDrawWidget::selectFontFamily(const QString &family)
 {
-    fontCmb->setCurrentIndex(fontCmb->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int index = fontCmb->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A generic or missing family ("Sans Serif") is listed as the family it resolves to.
+    if (index < 0 && !family.isEmpty())
+        index = fontCmb->findText(QFontInfo(QFont(family)).family(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    fontCmb->setCurrentIndex(index);
 }
 
 void PdmStyleBaseDrawWidget::setStyleChanged()
@@ -286,9 +291,14 @@ void PdmStyleBaseDrawWidget::loadMark(const QVariant &style, const QVariant &siz
 {
     if (style.isValid())
         markStyleCmb->setCurrentIndex(style.toInt());
-    if (size.isValid()) {
+    if (size.isValid() && size.toInt() > 0) {
         fillSpinBox(markSizeSpb, size.toInt());
         markSizeSpb->setValue(size.toInt());
+    } else if (size.isValid()) {
+        // A size of 0 is drawn as such: shown, not blank as a missing one.
+        markSizeSpb->setMinimum(0);
+        markSizeSpb->setSpecialValueText(QString());
+        markSizeSpb->setValue(0);
     }
     QPen border;
     if (pen.isValid() && PdmStyleUtils::penFromBytes(pen.toByteArray(), &border))
