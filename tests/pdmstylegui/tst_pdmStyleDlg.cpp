@@ -110,6 +110,7 @@ private slots:
     void pagesFollowTheObject_data();
     void pagesFollowTheObject();
     void inheritedValuesShowGreen();
+    void legendTakesRoomOfItsOwn();
     void refusesInvalidLimits_data();
     void refusesInvalidLimits();
     void numbersTakeEitherSeparator_data();
@@ -230,6 +231,22 @@ void TestPdmStyleDlg::inheritedValuesShowGreen()
     QCOMPARE(page->logChk->styleSheet(), QString());
     QCOMPARE(page->autoRdb->styleSheet(), green);
     QVERIFY(dialog.drawPage()->lineStyleGrb->styleSheet().contains(green));
+}
+
+void TestPdmStyleDlg::legendTakesRoomOfItsOwn()
+{
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    dialog.show();
+    dialog.styleTab->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    const int height = page->markSizeSpb->height();
+    dialog.legendBtn->click();
+    QCoreApplication::processEvents();
+    // The dialog grows for the legend: no field of the pages is squeezed.
+    QVERIFY(dialog.legendLbl->isVisible());
+    QCOMPARE(page->markSizeSpb->height(), height);
+    QVERIFY(page->markSizeSpb->height() >= page->markSizeSpb->minimumSizeHint().height());
 }
 
 void TestPdmStyleDlg::refusesInvalidLimits_data()
