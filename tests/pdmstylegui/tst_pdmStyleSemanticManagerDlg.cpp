@@ -12,14 +12,17 @@
 #include "pdmStyleSemanticManagerDlg.h"
 #include "pdmStyleText.h"
 #include "pdmuUndoManager.h"
+#include "qtColorPicker.h"
 #include "zornaTestUnits.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,6 +86,7 @@ private slots:
     void iconsStayInTheirFolder();
     void exportsTheExampleFile();
     void drawingTabWritesTheCopy();
+    void drawingTabShowsNoColourForUndefinedFields();
     void limitsTabChecks_data();
     void limitsTabChecks();
     void importsFiles_data();
@@ -399,6 +403,48 @@ void TestPdmStyleSemanticManagerDlg::drawingTabWritesTheCopy()
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
     PdmuUndoManager::instance()->undoStack()->undo();
     QVERIFY(!project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
+}
+
+// A semantic without colours shows empty pickers, never the colours of the semantic shown
+// before; touching a group then completes it in black.
+void TestPdmStyleSemanticManagerDlg::drawingTabShowsNoColourForUndefinedFields()
+{
+    const PdmSharedSemantic gr = m_project->semanticManager()->semanticByTag(QStringLiteral("gr"));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleLinePen"), PdmStyleUtils::penToBytes(QPen(Qt::red)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleMarkPen"), PdmStyleUtils::penToBytes(QPen(Qt::blue)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleMarkBrush"),
+                           PdmStyleUtils::brushToBytes(QBrush(Qt::green, Qt::SolidPattern)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleTextColor"), PdmStyleUtils::colorToBytes(QColor(Qt::yellow)));
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    PdmStyleDrawSemWidget *draw = editor->drawTab;
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("gr"));
+    const QList<QtColorPicker *> pickers{draw->lineColorPicker, draw->markBorderColorPicker,
+                                         draw->markFillColorPicker, draw->fontColorPicker};
+    const QList<QColor> grColours{Qt::red, Qt::blue, Qt::green, Qt::yellow};
+    for (int i = 0; i < pickers.size(); ++i)
+        QCOMPARE(pickers.at(i)->currentColor(), grColours.at(i));
+
+    editor->semanticTree->setCurrentItem(
+        editor->semanticTree->findItems(QStringLiteral("dt"), Qt::MatchExactly | Qt::MatchRecursive, 1).first());
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("dt"));
+    for (QtColorPicker *picker : pickers) {
+        QVERIFY2(!picker->currentColor().isValid(), qPrintable(picker->objectName()));
+        QCOMPARE(picker->text(), QString());
+    }
+
+    draw->lineWidthSpb->setValue(2);
+    QCOMPARE(draw->lineColorPicker->currentColor(), QColor(Qt::black));
+    QVERIFY(!draw->markBorderColorPicker->currentColor().isValid());
+    editor->semanticOKBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QPen written;
+    QVERIFY(PdmStyleUtils::penFromBytes(m_project->semanticManager()
+                                            ->semanticByTag(QStringLiteral("dt"))
+                                            ->objectAttribute(QStringLiteral("pdmSStyleLinePen"))
+                                            .toByteArray(),
+                                        &written));
+    QCOMPARE(written.color(), QColor(Qt::black));
+    QCOMPARE(written.width(), 2);
 }
 
 void TestPdmStyleSemanticManagerDlg::limitsTabChecks_data()
