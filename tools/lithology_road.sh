@@ -29,29 +29,12 @@ LITH. : LITHOLOGY CODE
 with open(sys.argv[1], "w") as f:
     f.write(head + "".join("%.1f %d\n" % (1000 + 0.5 * i, c) for i, c in enumerate(codes)))
 PY
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -noreset -screen 0 1280x800x24 >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
-export DISPLAY=$display HOME=$work/home
 cd "$top"
-"$top/build/bin/zorna" -noAutoLoad >"$work/zorna.log" 2>&1 &
-app=$!
-trap 'kill $app 2>/dev/null; kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-sleep 6
+. "$top/tools/road_steps.sh"
+road_start "$work"
 shot() { import -window root "$out/lithologyRoad_$1.png"; }
-xdotool mousemove 30 38 click 1; sleep 2                      # Novo projeto
-xdotool type "RoadLito"; sleep 0.3
-xdotool mousemove 597 290 click 1                             # Hemisfério: Norte
-xdotool mousemove 745 386 click 1; sleep 1.5                  # Arquivo de projeto
-xdotool key ctrl+a; xdotool type "$work/RoadLito.zrn"; xdotool key Return; sleep 1
-xdotool mousemove 707 604 click 1; sleep 3                    # Ok
-xdotool mousemove 30 8 click 1; sleep 0.7                     # Projeto > Importar > Dados de poço > Arquivo LAS...
-xdotool mousemove 66 134 click 1; sleep 0.7
-xdotool mousemove 300 131 click 1; sleep 0.7
-xdotool mousemove 470 197 click 1; sleep 1.5
-xdotool mousemove 795 35 click 1; sleep 1.5
-xdotool type "$work/poco_lito.las"; xdotool key Return; sleep 2
+road_new_project RoadLito
+road_choose_las "$work/poco_lito.las"
 xdotool mousemove 317 654 click 1; sleep 1.5; shot import     # Próximo: LITH as "Litologia (dados externos)"
 xdotool mousemove 778 654 click 1; sleep 3                    # Concluir
 xdotool mousemove 60 107 click 1; sleep 0.3; xdotool key asterisk; sleep 1

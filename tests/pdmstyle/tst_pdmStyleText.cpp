@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPen>
 #include <QTemporaryDir>
@@ -17,6 +18,9 @@
 #include <QTextStream>
 
 #include <memory>
+
+#include <atomic>
+#include <cstdlib>
 
 using PdmStyleUtils::LuaEnvSetup;
 using PdmStyleUtils::StyleTextGen;
@@ -59,7 +63,37 @@ QVariant tstStyleEval(LuaEnv *env, const QString &expression, QString *error)
     return env->getGlobal("value");
 }
 
+// The largest block asked of malloc while a recorder is active. Where memory is overcommitted a
+// request for gigabytes succeeds or fails unseen (Qt drops a failed reservation), so the test
+// watches the requests themselves; the address sanitizer reports such requests on its own.
+std::atomic<bool> tstStyleRecording{false};
+std::atomic<size_t> tstStyleLargest{0};
+
+struct TstStyleAllocationRecorder
+{
+    TstStyleAllocationRecorder()
+    {
+        tstStyleLargest = 0;
+        tstStyleRecording = true;
+    }
+    ~TstStyleAllocationRecorder() { tstStyleRecording = false; }
+    size_t largest() const { return tstStyleLargest; }
+};
+
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+extern "C" void *__libc_malloc(size_t size);
+extern "C" void *malloc(size_t size)
+{
+    if (tstStyleRecording.load(std::memory_order_relaxed)) {
+        size_t seen = tstStyleLargest.load(std::memory_order_relaxed);
+        while (size > seen && !tstStyleLargest.compare_exchange_weak(seen, size))
+            ;
+    }
+    return __libc_malloc(size);
+}
+#endif
 
 Q_DECLARE_METATYPE(Qt::PenStyle)
 
@@ -428,6 +462,8 @@ void tst_PdmStyleText::damagedBytes()
         ~Quiet() { qInstallMessageHandler(previous); }
     } quiet;
     StyleTextGen generator;
+    // A damaged count must not make a reader reserve room for it.
+    const TstStyleAllocationRecorder recorder;
     const QStringList keys = {QStringLiteral("pdmSStyleLinePen"), QStringLiteral("pdmSStyleMarkBrush"),
                               QStringLiteral("pdmSStyleTextFont"), QStringLiteral("pdmSStyleTextColor")};
     int refused = 0;
@@ -456,6 +492,7 @@ void tst_PdmStyleText::damagedBytes()
         }
     }
     QVERIFY(refused > 0);
+    QVERIFY2(recorder.largest() < (size_t(1) << 20), QByteArray::number(qulonglong(recorder.largest())).constData());
 
     // A value of its kind that loses its last byte is refused.
     QPen pen;
@@ -466,6 +503,22 @@ void tst_PdmStyleText::damagedBytes()
     QVERIFY(!PdmStyleUtils::brushFromBytes(samples.at(1).chopped(1), &brush));
     QVERIFY(!PdmStyleUtils::fontFromBytes(samples.at(2).chopped(1), &font));
     QVERIFY(!PdmStyleUtils::colorFromBytes(samples.at(3).chopped(1), &color));
+
+    // The whole values are read, the dashes and the stops with them.
+    QVERIFY(PdmStyleUtils::penFromBytes(samples.at(0), &pen));
+    QCOMPARE(pen.dashPattern(), dashed.dashPattern());
+    QVERIFY(PdmStyleUtils::brushFromBytes(samples.at(1), &brush));
+    QVERIFY(brush.gradient());
+    QCOMPARE(brush.gradient()->stops(), gradient.stops());
+    QVERIFY(PdmStyleUtils::fontFromBytes(samples.at(2), &font));
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QVERIFY(PdmStyleUtils::colorFromBytes(samples.at(3), &color));
+    QCOMPARE(color, QColor(1, 2, 3));
+
+    // A texture has no size the bytes bound: a style value never holds one.
+    QImage texture(4, 4, QImage::Format_ARGB32);
+    texture.fill(Qt::red);
+    QVERIFY(!PdmStyleUtils::brushFromBytes(PdmStyleUtils::brushToBytes(QBrush(texture)), &brush));
 }
 
 QTEST_MAIN(tst_PdmStyleText)

@@ -8,12 +8,14 @@
 #include "pdmStyleDrawCurveWidget.h"
 #include "pdmStyleGuiPrompts.h"
 #include "pdmStyleObject.h"
+#include "pdmStyleText.h"
 #include "qtColorPicker.h"
 #include "zornaTestUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDataStream>
+#include <QFontComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -108,6 +110,7 @@ private slots:
     void pagesFollowTheObject_data();
     void pagesFollowTheObject();
     void inheritedValuesShowGreen();
+    void legendTakesRoomOfItsOwn();
     void refusesInvalidLimits_data();
     void refusesInvalidLimits();
     void numbersTakeEitherSeparator_data();
@@ -118,6 +121,9 @@ private slots:
     void removingObjectStyle();
     void dimensionSwitchKeepsInvalidDimension();
     void drawingWritesTouchedGroupsOnly();
+    void drawingWritesTheStoredLayout();
+    void drawingShowsWhatIsDrawn_data();
+    void drawingShowsWhatIsDrawn();
     void plotTypeCodes_data();
     void plotTypeCodes();
 
@@ -225,6 +231,22 @@ void TestPdmStyleDlg::inheritedValuesShowGreen()
     QCOMPARE(page->logChk->styleSheet(), QString());
     QCOMPARE(page->autoRdb->styleSheet(), green);
     QVERIFY(dialog.drawPage()->lineStyleGrb->styleSheet().contains(green));
+}
+
+void TestPdmStyleDlg::legendTakesRoomOfItsOwn()
+{
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    dialog.show();
+    dialog.styleTab->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    const int height = page->markSizeSpb->height();
+    dialog.legendBtn->click();
+    QCoreApplication::processEvents();
+    // The dialog grows for the legend: no field of the pages is squeezed.
+    QVERIFY(dialog.legendLbl->isVisible());
+    QCOMPARE(page->markSizeSpb->height(), height);
+    QVERIFY(page->markSizeSpb->height() >= page->markSizeSpb->minimumSizeHint().height());
 }
 
 void TestPdmStyleDlg::refusesInvalidLimits_data()
@@ -397,14 +419,87 @@ void TestPdmStyleDlg::drawingWritesTouchedGroupsOnly()
     const QByteArray bytes = m_model->own(m_model->curve, PdmStyle::StyleLinePen).toByteArray();
     QVERIFY(!bytes.isEmpty());
     QPen pen;
-    QDataStream stream(bytes);
-    stream >> pen;
+    QVERIFY(PdmStyleUtils::penFromBytes(bytes, &pen));
     QCOMPARE(pen.color(), QColor(Qt::red));
     QCOMPARE(pen.width(), 1);
     QCOMPARE(pen.style(), Qt::SolidLine);
     for (PdmStyle::Style other : {PdmStyle::StylePlotType, PdmStyle::StyleMarkStyle, PdmStyle::StyleMarkSize,
                                   PdmStyle::StyleMarkPen, PdmStyle::StyleTextFont, PdmStyle::StyleTextColor})
         QVERIFY2(!m_model->own(m_model->curve, other).isValid(), qPrintable(QString::number(other)));
+}
+
+void TestPdmStyleDlg::drawingWritesTheStoredLayout()
+{
+    // The page writes what the style readers and the catalogue's Lua functions read: the
+    // same bytes as the style library's own writers.
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    page->lineColorPicker->setCurrentColor(Qt::red);
+    page->markFillColorPicker->setCurrentColor(Qt::blue);
+    page->fontSizeSpb->setValue(11);
+    const QString family = page->fontCmb->currentText();
+    QVERIFY(!family.isEmpty());
+    dialog.okBtn->click();
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleLinePen).toByteArray(),
+             PdmStyleUtils::penToBytes(QPen(QBrush(Qt::red, Qt::SolidPattern), 1, Qt::SolidLine, Qt::SquareCap,
+                                            Qt::BevelJoin)));
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleMarkBrush).toByteArray(),
+             PdmStyleUtils::brushToBytes(QBrush(Qt::blue, Qt::SolidPattern)));
+    QFont font;
+    QVERIFY(PdmStyleUtils::fontFromBytes(m_model->own(m_model->curve, PdmStyle::StyleTextFont).toByteArray(), &font));
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSize(), 11);
+    QCOMPARE(m_model->own(m_model->curve, PdmStyle::StyleTextFont).toByteArray(),
+             PdmStyleUtils::fontToBytes(QFont(family, 11)));
+}
+
+void TestPdmStyleDlg::drawingShowsWhatIsDrawn_data()
+{
+    QTest::addColumn<bool>("fromSemantic");
+    QTest::addColumn<int>("typeIndex");
+    QTest::addColumn<int>("markIndex");
+    QTest::addColumn<QString>("markSize");
+    QTest::addColumn<int>("fontSize");
+    // Nothing defined: lines, no marker of size 0, the application's font, as the drawing takes them.
+    QTest::newRow("defaults") << false << 0 << 0 << "0" << QFont().pointSize();
+    QTest::newRow("semantic's") << true << 2 << 3 << "4" << 9;
+}
+
+void TestPdmStyleDlg::drawingShowsWhatIsDrawn()
+{
+    QFETCH(bool, fromSemantic);
+    QFETCH(int, typeIndex);
+    QFETCH(int, markIndex);
+    QFETCH(QString, markSize);
+    QFETCH(int, fontSize);
+    if (fromSemantic) {
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStylePlotType"), 7);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleMarkStyle"), 3);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleMarkSize"), 4);
+        m_model->semantic->addObjectAttribute(QStringLiteral("pdmSStyleTextFont"),
+                                              PdmStyleUtils::fontToBytes(QFont(QFont().family(), 9)));
+    }
+    PdmStyleDlg dialog{PdmSharedCurve(m_model->curve)};
+    dialog.show();
+    PdmStyleDrawCurveWidget *page = dialog.drawPage();
+    QCOMPARE(page->typeCmb->currentIndex(), typeIndex);
+    QCOMPARE(page->typeCmb->styleSheet(), green);
+    QCOMPARE(page->markStyleCmb->currentIndex(), markIndex);
+    QCOMPARE(page->markSizeSpb->text(), markSize);
+    // The family as listed, else the one it resolves to.
+    const QString family = QFont().family();
+    QCOMPARE(page->fontCmb->currentText(),
+             page->fontCmb->findText(family) >= 0 ? family : QFontInfo(QFont()).family());
+    QCOMPARE(page->fontSizeSpb->text(), QString::number(fontSize));
+    QCOMPARE(page->markBorderColorPicker->currentColor(), QColor(Qt::black));
+    QCOMPARE(page->fontColorPicker->currentColor(), QColor(Qt::black));
+    for (QGroupBox *box : {page->markStyleGrb, page->fontStyleGrb})
+        QVERIFY2(box->styleSheet().contains(green), qPrintable(box->title()));
+    // Shown is not defined: OK writes none of it.
+    dialog.okBtn->click();
+    for (PdmStyle::Style attribute : {PdmStyle::StylePlotType, PdmStyle::StyleMarkStyle, PdmStyle::StyleMarkSize,
+                                      PdmStyle::StyleMarkPen, PdmStyle::StyleTextFont, PdmStyle::StyleTextColor})
+        QVERIFY2(!m_model->own(m_model->curve, attribute).isValid(), qPrintable(QString::number(attribute)));
 }
 
 void TestPdmStyleDlg::plotTypeCodes_data()

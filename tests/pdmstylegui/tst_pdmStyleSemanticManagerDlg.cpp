@@ -12,14 +12,17 @@
 #include "pdmStyleSemanticManagerDlg.h"
 #include "pdmStyleText.h"
 #include "pdmuUndoManager.h"
+#include "qtColorPicker.h"
 #include "zornaTestUnits.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QPen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -83,10 +86,12 @@ private slots:
     void iconsStayInTheirFolder();
     void exportsTheExampleFile();
     void drawingTabWritesTheCopy();
+    void drawingTabShowsNoColourForUndefinedFields();
     void limitsTabChecks_data();
     void limitsTabChecks();
     void importsFiles_data();
     void importsFiles();
+    void importMovesTheTreeItems();
 
 private:
     PdmStyleSemanticManagerDlg *openEditor();
@@ -400,6 +405,48 @@ void TestPdmStyleSemanticManagerDlg::drawingTabWritesTheCopy()
     QVERIFY(!project->hasObjectAttribute(QStringLiteral("pdmSStyleLinePen")));
 }
 
+// A semantic without colours shows empty pickers, never the colours of the semantic shown
+// before; touching a group then completes it in black.
+void TestPdmStyleSemanticManagerDlg::drawingTabShowsNoColourForUndefinedFields()
+{
+    const PdmSharedSemantic gr = m_project->semanticManager()->semanticByTag(QStringLiteral("gr"));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleLinePen"), PdmStyleUtils::penToBytes(QPen(Qt::red)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleMarkPen"), PdmStyleUtils::penToBytes(QPen(Qt::blue)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleMarkBrush"),
+                           PdmStyleUtils::brushToBytes(QBrush(Qt::green, Qt::SolidPattern)));
+    gr->addObjectAttribute(QStringLiteral("pdmSStyleTextColor"), PdmStyleUtils::colorToBytes(QColor(Qt::yellow)));
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    PdmStyleDrawSemWidget *draw = editor->drawTab;
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("gr"));
+    const QList<QtColorPicker *> pickers{draw->lineColorPicker, draw->markBorderColorPicker,
+                                         draw->markFillColorPicker, draw->fontColorPicker};
+    const QList<QColor> grColours{Qt::red, Qt::blue, Qt::green, Qt::yellow};
+    for (int i = 0; i < pickers.size(); ++i)
+        QCOMPARE(pickers.at(i)->currentColor(), grColours.at(i));
+
+    editor->semanticTree->setCurrentItem(
+        editor->semanticTree->findItems(QStringLiteral("dt"), Qt::MatchExactly | Qt::MatchRecursive, 1).first());
+    QCOMPARE(editor->selectedSemantic()->tag(), QStringLiteral("dt"));
+    for (QtColorPicker *picker : pickers) {
+        QVERIFY2(!picker->currentColor().isValid(), qPrintable(picker->objectName()));
+        QCOMPARE(picker->text(), QString());
+    }
+
+    draw->lineWidthSpb->setValue(2);
+    QCOMPARE(draw->lineColorPicker->currentColor(), QColor(Qt::black));
+    QVERIFY(!draw->markBorderColorPicker->currentColor().isValid());
+    editor->semanticOKBtn->click();
+    QCOMPARE(m_prompts.shown, QStringList());
+    QPen written;
+    QVERIFY(PdmStyleUtils::penFromBytes(m_project->semanticManager()
+                                            ->semanticByTag(QStringLiteral("dt"))
+                                            ->objectAttribute(QStringLiteral("pdmSStyleLinePen"))
+                                            .toByteArray(),
+                                        &written));
+    QCOMPARE(written.color(), QColor(Qt::black));
+    QCOMPARE(written.width(), 2);
+}
+
 void TestPdmStyleSemanticManagerDlg::limitsTabChecks_data()
 {
     const QString key = QStringLiteral("PDMSTYLESEMANTICMANAGERDLG_LIMITTABWARNING");
@@ -591,6 +638,84 @@ void TestPdmStyleSemanticManagerDlg::importsFiles()
     QCOMPARE(present, tags);
     if (tags.contains(QStringLiteral("nova")))
         QVERIFY(m_prompts.shown.first().contains(QStringLiteral("Script de ajuste de unidades novo ou alterado: Nova (nova)")));
+}
+
+// An import changes the tree item by item: added, removed, renamed and moved semantics, the
+// other items (and their expansion) untouched.
+void TestPdmStyleSemanticManagerDlg::importMovesTheTreeItems()
+{
+    // The file: "rhob" renamed, "gr" moved under it, "dt" gone, "nova" new under "logdata".
+    PdmDataManager source;
+    const auto add = [&source](const QString &name, const QString &tag, int type, const QString &father) {
+        const PdmSharedSemantic s = source.addSemantic(new PdmSemantic(name, 2, tag, false, false, type, PdmId()));
+        if (!father.isEmpty())
+            s->setFather(source.semanticManager()->semanticByTag(father), s);
+    };
+    add(QStringLiteral("Densidade total"), QStringLiteral("rhob"), 1, QString());
+    add(QStringLiteral("Perfis"), QStringLiteral("logdata"), 1, QString());
+    add(QStringLiteral("Raios gama"), QStringLiteral("gr"), 1, QStringLiteral("rhob"));
+    add(QStringLiteral("Nova"), QStringLiteral("nova"), 1, QStringLiteral("logdata"));
+    add(QStringLiteral("Poço"), QStringLiteral("poco"), 0, QString());
+    m_prompts.fileName = m_dir.filePath(QStringLiteral("arvore.set"));
+    QFile file(m_prompts.fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(("--VERSION 1.2\n" + catalogueText(&source)).toUtf8());
+    file.close();
+
+    PdmStyleSemanticManagerDlg *editor = openEditor();
+    QTreeWidget *tree = editor->semanticTree;
+    const auto item = [tree](const char *tag) {
+        const QList<QTreeWidgetItem *> found =
+            tree->findItems(QLatin1String(tag), Qt::MatchExactly | Qt::MatchRecursive, 1);
+        return found.size() == 1 ? found.first() : nullptr;
+    };
+    QTreeWidgetItem *logdata = item("logdata");
+    QVERIFY(logdata);
+    logdata->setExpanded(false);
+    const QPersistentModelIndex poco(tree->model()->index(0, 0, tree->model()->index(0, 0)));
+    QCOMPARE(poco.data().toString(), QStringLiteral("Poço"));
+
+    ModalAnswerer answerer;
+    answerer.dialogHandler = [](QDialog *dialog) {
+        auto *load = qobject_cast<PdmStyleLoadSemanticFileDlg *>(dialog);
+        if (!load) {
+            dialog->reject();
+            return;
+        }
+        for (QCheckBox *option : {load->addNewSemanticsChk, load->removeOldSemanticsChk, load->updateSemanticsChk})
+            option->setChecked(true);
+        load->openFileBtn->click();
+        load->okBtn->click();
+    };
+    editor->loadSemanticFileBtn->click();
+    QCOMPARE(m_prompts.shown.size(), 1);
+    QVERIFY2(m_prompts.shown.first().contains(QStringLiteral("Semânticas adicionadas:1\nSemânticas removidas:1\n"
+                                                             "Semânticas atualizadas:2")),
+             qPrintable(m_prompts.shown.first()));
+
+    QVERIFY(!item("dt"));
+    QVERIFY(item("rhob"));
+    QCOMPARE(item("rhob")->text(0), QStringLiteral("Densidade total"));
+    QVERIFY(item("gr"));
+    QCOMPARE(item("gr")->parent(), item("rhob"));
+    QVERIFY(item("nova"));
+    QCOMPARE(item("nova")->parent(), logdata);
+    QCOMPARE(item("nova")->text(0), QStringLiteral("Nova"));
+    // Untouched items are the same items, as the user left them.
+    QVERIFY(poco.isValid());
+    QCOMPARE(item("logdata"), logdata);
+    QVERIFY(!logdata->isExpanded());
+    // The tree mirrors the working catalogue.
+    const QMap<QString, PdmSharedSemantic> semantics = editor->workingDataManager()->semanticManager()->semanticMap();
+    QCOMPARE(semantics.keys(), (QStringList{"gr", "logdata", "nova", "poco", "rhob"}));
+    for (const PdmSharedSemantic &semantic : semantics) {
+        QTreeWidgetItem *found = item(semantic->tag().toLatin1().constData());
+        QVERIFY2(found, qPrintable(semantic->tag()));
+        QTreeWidgetItem *expected = semantic->father() ? item(semantic->father()->tag().toLatin1().constData())
+                                    : semantic->associationType() == 0 ? editor->attributeGroupItem
+                                                                        : editor->curveGroupItem;
+        QCOMPARE(found->parent(), expected);
+    }
 }
 
 QTEST_MAIN(TestPdmStyleSemanticManagerDlg)

@@ -34,6 +34,7 @@ private slots:
     void textInput();
 
     void colorPicker();
+    void colorPickerShowsNoColour();
 };
 
 void TestDialogs::listSelection_data()
@@ -240,6 +241,35 @@ void TestDialogs::colorPicker()
     noDialog.click();
     QVERIFY(noDialog.popup());
     QVERIFY(!noDialog.popup()->moreButton());
+}
+
+// An invalid colour clears the picker: no colour, no text, no swatch marked; choosing one
+// afterwards works as usual.
+void TestDialogs::colorPickerShowsNoColour()
+{
+    QtColorPicker picker(nullptr, -1, true);
+    picker.standardColors();
+    picker.setCurrentColor(Qt::red);
+    QSignalSpy changed(&picker, &QtColorPicker::colorChanged);
+    picker.setCurrentColor(QColor());
+    QVERIFY(!picker.currentColor().isValid());
+    QCOMPARE(picker.text(), QString());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!changed.last().first().value<QColor>().isValid());
+    picker.setCurrentColor(QColor());
+    QCOMPARE(changed.count(), 1);
+
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    picker.click();
+    QtColorPickerPopup *popup = picker.popup();
+    QVERIFY(popup);
+    for (int i = 0; i < picker.colorCount(); ++i)
+        QVERIFY2(!popup->swatch(i)->isChecked(), qPrintable(picker.color(i).name()));
+    popup->swatch(0)->click();
+    QCOMPARE(picker.currentColor(), QColor(Qt::black));
+    QCOMPARE(picker.text(), QStringLiteral("Preto"));
+    QCOMPARE(changed.count(), 2);
 }
 
 QTEST_MAIN(TestDialogs)

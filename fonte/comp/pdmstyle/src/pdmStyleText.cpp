@@ -33,10 +33,111 @@ QByteArray pdmStyleTextToBytes(const T &value)
     return bytes;
 }
 
+// Walks the stored Qt 4.8 layout of a value without building it. QDataStream reserves room for
+// a list from the count it reads, so a damaged count would ask for gigabytes: every count and
+// length is checked against the bytes left before QDataStream sees them.
+class PdmStyleTextLayout
+{
+public:
+    explicit PdmStyleTextLayout(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    bool fits(const QPen *) { return pen(); }
+    bool fits(const QBrush *) { return brush(); }
+    bool fits(const QFont *) { return font(); }
+    bool fits(const QColor *) { return color(); }
+
+private:
+    qint64 left() const { return m_bytes.size() - m_pos; }
+
+    bool skip(qint64 count)
+    {
+        if (!m_ok || count < 0 || count > left())
+            return m_ok = false;
+        m_pos += count;
+        return true;
+    }
+
+    quint32 number(int size)
+    {
+        quint32 value = 0;
+        if (!skip(size))
+            return 0;
+        for (int i = size; i > 0; --i)
+            value = (value << 8) | quint8(m_bytes.at(m_pos - i));
+        return value;
+    }
+
+    // A count of items of itemSize bytes each, then the items.
+    bool items(qint64 itemSize)
+    {
+        const quint32 count = number(4);
+        if (qint64(count) > left() / itemSize)
+            return m_ok = false;
+        return skip(qint64(count) * itemSize);
+    }
+
+    // Spec, alpha, red, green, blue, padding.
+    bool color() { return skip(1 + 5 * 2); }
+
+    bool brush()
+    {
+        const quint32 style = number(1);
+        if (!color())
+            return false;
+        if (style == Qt::TexturePattern) {
+            // A texture is a picture whose size no byte count bounds: a style value never
+            // holds one, and reading a pixmap needs a GUI application.
+            return m_ok = false;
+        }
+        if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+            || style == Qt::ConicalGradientPattern) {
+            const quint32 type = number(4);
+            skip(3 * 4); // spread, coordinate mode, interpolation mode
+            items(8 + 11); // stops: position and colour
+            if (type == QGradient::LinearGradient)
+                skip(2 * 16);
+            else if (type == QGradient::RadialGradient)
+                skip(2 * 16 + 8);
+            else
+                skip(16 + 8);
+        }
+        return skip(9 * 8); // transform
+    }
+
+    bool pen()
+    {
+        skip(2 + 1 + 8); // style bits, cosmetic, width
+        if (!brush())
+            return false;
+        skip(8); // miter limit
+        items(8); // dash pattern
+        return skip(8); // dash offset
+    }
+
+    bool font()
+    {
+        const quint32 familyBytes = number(4);
+        // A null string has no bytes; UTF-16 text has an even count.
+        if (m_ok && familyBytes != 0xffffffffu && (familyBytes % 2 != 0 || !skip(familyBytes)))
+            return m_ok = false;
+        // Point size, pixel size, hint, strategy, char set, weight, bits, stretch, extended
+        // bits, letter and word spacing.
+        return skip(8 + 4 + 5 * 1 + 2 + 1 + 2 * 4);
+    }
+
+    const QByteArray &m_bytes;
+    qint64 m_pos = 0;
+    bool m_ok = true;
+};
+
 template <class T>
 bool pdmStyleTextFromBytes(const QByteArray &bytes, T *out)
 {
     if (!out || bytes.isEmpty())
+        return false;
+    static_assert(sizeof(qreal) == sizeof(double), "the stored layout holds doubles");
+    Q_ASSERT(PdmStyleUtils::styleStreamVersion() == QDataStream::Qt_4_8);
+    if (!PdmStyleTextLayout(bytes).fits(out))
         return false;
     QDataStream stream(bytes);
     stream.setVersion(PdmStyleUtils::styleStreamVersion());

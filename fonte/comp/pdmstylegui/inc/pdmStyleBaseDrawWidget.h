@@ -62,6 +62,12 @@ protected:
     void clearSpinBox(QSpinBox *box);
     void fillSpinBox(QSpinBox *box, int defaultValue);
     void selectFontFamily(const QString &family);
+    // The stored bytes of the fields' values, in the layout every style reader expects.
+    QByteArray linePenBytes() const;
+    QByteArray markPenBytes() const;
+    QByteArray markBrushBytes() const;
+    QByteArray textFontBytes() const;
+    QByteArray textColorBytes() const;
 
     bool m_loading = false;
     bool m_typeChanged = false;

@@ -24,6 +24,9 @@ public:
     void initStyle() override;
 
 private:
+    // The value the page shows: the one a level holds, else the one the drawing takes.
+    QVariant drawnValue(int attribute, int *level, int dimension) const;
+
     PdmSharedCurve m_curve;
 };
 

@@ -78,13 +78,16 @@ private slots:
     void dimensionChange();
     void mnemonicsBtn();
     void okRequested();
+    // An import merges into the working catalogue: the tree follows each change.
+    void mergeSemanticAddedSlot(PdmSharedSemantic semantic);
+    void mergeSemanticRemovedSlot(PdmSharedSemantic semantic);
+    void mergeSemanticUpdatedSlot(PdmSharedSemantic semantic);
 
 private:
     void buildForm();
     void initSemanticTree(PdmDataManager *source);
-    // The tree again from the working catalogue (after an import changed it).
-    void rebuildTree();
-    void addWorkingItems(const PdmSharedSemantic &semantic, QTreeWidgetItem *parent);
+    // The item a semantic belongs under: its father's, else its association type's group.
+    QTreeWidgetItem *parentItemFor(const PdmSharedSemantic &semantic) const;
     PdmSharedSemantic copySemantic(const PdmSharedSemantic &source, const PdmSharedSemantic &father);
     void addChildItems(const PdmSharedSemantic &source, QTreeWidgetItem *item, const PdmSharedSemantic &fatherCopy);
     QTreeWidgetItem *findItem(const QString &tag) const;

@@ -1,6 +1,7 @@
 #include "pdmStyleBaseDrawWidget.h"
 
 #include "pdmStyle.h"
+#include "pdmStyleText.h"
 #include "pdmStyleUtils.h"
 #include "qtColorPicker.h"
 #include "qtLineComponent.h"
@@ -8,8 +9,8 @@
 
 #include <QBrush>
 #include <QComboBox>
-#include <QDataStream>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
@@ -19,15 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-template <class T>
-T readValue(const QVariant &bytes)
-{
-    T value;
-    QDataStream stream(bytes.toByteArray());
-    stream >> value;
-    return value;
-}
-
 template <class T>
 T *named(QWidget *parent, const char *name)
 {
@@ -199,7 +191,11 @@ void PdmStyleBaseDrawWidget::connectStyleSignals()
 
 void PdmStyleBaseDrawWidget::selectFontFamily(const QString &family)
 {
-    fontCmb->setCurrentIndex(fontCmb->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int index = fontCmb->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A generic or missing family ("Sans Serif") is listed as the family it resolves to.
+    if (index < 0 && !family.isEmpty())
+        index = fontCmb->findText(QFontInfo(QFont(family)).family(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    fontCmb->setCurrentIndex(index);
 }
 
 void PdmStyleBaseDrawWidget::setStyleChanged()
@@ -280,9 +276,10 @@ void PdmStyleBaseDrawWidget::loadPlotType(const QVariant &value)
 
 void PdmStyleBaseDrawWidget::loadLinePen(const QVariant &value)
 {
-    if (!value.isValid())
+    // Damaged bytes leave the group cleared.
+    QPen pen;
+    if (!value.isValid() || !PdmStyleUtils::penFromBytes(value.toByteArray(), &pen))
         return;
-    const QPen pen = readValue<QPen>(value);
     lineStyleCmb->setCurrentIndex(int(pen.style()));
     fillSpinBox(lineWidthSpb, pen.width());
     lineWidthSpb->setValue(pen.width());
@@ -294,24 +291,59 @@ void PdmStyleBaseDrawWidget::loadMark(const QVariant &style, const QVariant &siz
 {
     if (style.isValid())
         markStyleCmb->setCurrentIndex(style.toInt());
-    if (size.isValid()) {
+    if (size.isValid() && size.toInt() > 0) {
         fillSpinBox(markSizeSpb, size.toInt());
         markSizeSpb->setValue(size.toInt());
+    } else if (size.isValid()) {
+        // A size of 0 is drawn as such: shown, not blank as a missing one.
+        markSizeSpb->setMinimum(0);
+        markSizeSpb->setSpecialValueText(QString());
+        markSizeSpb->setValue(0);
     }
-    if (pen.isValid())
-        markBorderColorPicker->setCurrentColor(readValue<QPen>(pen).color());
-    if (brush.isValid())
-        markFillColorPicker->setCurrentColor(readValue<QBrush>(brush).color());
+    QPen border;
+    if (pen.isValid() && PdmStyleUtils::penFromBytes(pen.toByteArray(), &border))
+        markBorderColorPicker->setCurrentColor(border.color());
+    QBrush fill;
+    if (brush.isValid() && PdmStyleUtils::brushFromBytes(brush.toByteArray(), &fill))
+        markFillColorPicker->setCurrentColor(fill.color());
 }
 
 void PdmStyleBaseDrawWidget::loadText(const QVariant &font, const QVariant &color)
 {
-    if (font.isValid()) {
-        const QFont read = readValue<QFont>(font);
+    QFont read;
+    if (font.isValid() && PdmStyleUtils::fontFromBytes(font.toByteArray(), &read)) {
         selectFontFamily(read.family());
         fillSpinBox(fontSizeSpb, read.pointSize());
         fontSizeSpb->setValue(read.pointSize());
     }
-    if (color.isValid())
-        fontColorPicker->setCurrentColor(readValue<QColor>(color));
+    QColor textColor;
+    if (color.isValid() && PdmStyleUtils::colorFromBytes(color.toByteArray(), &textColor))
+        fontColorPicker->setCurrentColor(textColor);
+}
+
+QByteArray PdmStyleBaseDrawWidget::linePenBytes() const
+{
+    return PdmStyleUtils::penToBytes(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern),
+                                          lineWidthSpb->value(), Qt::PenStyle(lineStyleCmb->currentIndex()),
+                                          Qt::SquareCap, Qt::BevelJoin));
+}
+
+QByteArray PdmStyleBaseDrawWidget::markPenBytes() const
+{
+    return PdmStyleUtils::penToBytes(QPen(markBorderColorPicker->currentColor()));
+}
+
+QByteArray PdmStyleBaseDrawWidget::markBrushBytes() const
+{
+    return PdmStyleUtils::brushToBytes(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern));
+}
+
+QByteArray PdmStyleBaseDrawWidget::textFontBytes() const
+{
+    return PdmStyleUtils::fontToBytes(QFont(fontCmb->currentText(), fontSizeSpb->value()));
+}
+
+QByteArray PdmStyleBaseDrawWidget::textColorBytes() const
+{
+    return PdmStyleUtils::colorToBytes(fontColorPicker->currentColor());
 }

@@ -110,6 +110,12 @@ void PdmStyleDlg::connectCommon()
 void PdmStyleDlg::showLegend()
 {
     legendLbl->setVisible(legendLbl->isHidden());
+    if (legendLbl->isHidden())
+        return;
+    // The legend's wrapped lines take room of their own, not the pages' fields'.
+    const int needed = hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }
 
 bool PdmStyleDlg::validatePages(QString *errorMsg)

@@ -2,11 +2,13 @@
 
 #include "pdmCurve.h"
 #include "pdmStyleObject.h"
+#include "pdmStyleText.h"
 #include "qtColorPicker.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QComboBox>
-#include <QDataStream>
+#include <QFont>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,14 +20,28 @@ namespace {
 constexpr int ownedAttributes[] = {PdmStyle::StylePlotType, PdmStyle::StyleLinePen,   PdmStyle::StyleMarkStyle,
                                    PdmStyle::StyleMarkSize, PdmStyle::StyleMarkPen,   PdmStyle::StyleMarkBrush,
                                    PdmStyle::StyleTextFont, PdmStyle::StyleTextColor};
-
-template <class T>
-QByteArray bytesOf(const T &value)
+// What the curve drawing takes for a value that no level holds: the numbers read as 0 (lines,
+// no marker, size 0), pens and brush as Qt's defaults (black, a solid line of width 1), the
+// application's font and black text. Shown so that the page tells what is drawn.
+QVariant drawnByDefault(int attribute)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
+    switch (attribute) {
+    case PdmStyle::StylePlotType:
+    case PdmStyle::StyleMarkStyle:
+    case PdmStyle::StyleMarkSize:
+        return 0;
+    case PdmStyle::StyleLinePen:
+    case PdmStyle::StyleMarkPen:
+        return PdmStyleUtils::penToBytes(QPen());
+    case PdmStyle::StyleMarkBrush:
+        return PdmStyleUtils::brushToBytes(QBrush());
+    case PdmStyle::StyleTextFont:
+        return PdmStyleUtils::fontToBytes(QFont());
+    case PdmStyle::StyleTextColor:
+        return PdmStyleUtils::colorToBytes(QColor(Qt::black));
+    default:
+        return QVariant();
+    }
 }
 } // namespace
 
@@ -68,23 +84,23 @@ void PdmStyleDrawCurveWidget::loadStyle(int dimension)
     clearFields();
     int level = PdmStyle::BuiltInLevel;
     if (typeCmb->isEnabled()) {
-        const QVariant v = styleValue(PdmStyle::StylePlotType, &level, dimension);
+        const QVariant v = drawnValue(PdmStyle::StylePlotType, &level, dimension);
         typeCmb->setStyleSheet(levelStyleSheet(level));
         loadPlotType(v);
     }
     if (lineStyleGrb->isEnabled()) {
         level = PdmStyle::BuiltInLevel;
-        const QVariant v = styleValue(PdmStyle::StyleLinePen, &level, dimension);
+        const QVariant v = drawnValue(PdmStyle::StyleLinePen, &level, dimension);
         lineStyleGrb->setStyleSheet(groupLevelStyleSheet(level));
         loadLinePen(v);
     }
     if (markStyleGrb->isEnabled()) {
         int styleLevel = PdmStyle::BuiltInLevel, sizeLevel = PdmStyle::BuiltInLevel;
         int penLevel = PdmStyle::BuiltInLevel, brushLevel = PdmStyle::BuiltInLevel;
-        const QVariant style = styleValue(PdmStyle::StyleMarkStyle, &styleLevel, dimension);
-        const QVariant size = styleValue(PdmStyle::StyleMarkSize, &sizeLevel, dimension);
-        const QVariant pen = styleValue(PdmStyle::StyleMarkPen, &penLevel, dimension);
-        const QVariant brush = styleValue(PdmStyle::StyleMarkBrush, &brushLevel, dimension);
+        const QVariant style = drawnValue(PdmStyle::StyleMarkStyle, &styleLevel, dimension);
+        const QVariant size = drawnValue(PdmStyle::StyleMarkSize, &sizeLevel, dimension);
+        const QVariant pen = drawnValue(PdmStyle::StyleMarkPen, &penLevel, dimension);
+        const QVariant brush = drawnValue(PdmStyle::StyleMarkBrush, &brushLevel, dimension);
         const bool own = sizeLevel == PdmStyle::ObjectLevel || penLevel == PdmStyle::ObjectLevel
                          || brushLevel == PdmStyle::ObjectLevel;
         markStyleGrb->setStyleSheet(groupLevelStyleSheet(own ? int(PdmStyle::ObjectLevel) : styleLevel));
@@ -92,13 +108,21 @@ void PdmStyleDrawCurveWidget::loadStyle(int dimension)
     }
     if (fontStyleGrb->isEnabled()) {
         int fontLevel = PdmStyle::BuiltInLevel, colorLevel = PdmStyle::BuiltInLevel;
-        const QVariant font = styleValue(PdmStyle::StyleTextFont, &fontLevel, dimension);
-        const QVariant color = styleValue(PdmStyle::StyleTextColor, &colorLevel, dimension);
+        const QVariant font = drawnValue(PdmStyle::StyleTextFont, &fontLevel, dimension);
+        const QVariant color = drawnValue(PdmStyle::StyleTextColor, &colorLevel, dimension);
         fontStyleGrb->setStyleSheet(
             groupLevelStyleSheet(colorLevel == PdmStyle::ObjectLevel ? int(PdmStyle::ObjectLevel) : fontLevel));
         loadText(font, color);
     }
     m_loading = false;
+}
+
+QVariant PdmStyleDrawCurveWidget::drawnValue(int attribute, int *level, int dimension) const
+{
+    const QVariant value = styleValue(attribute, level, dimension);
+    if (value.isValid() || *level != PdmStyle::BuiltInLevel)
+        return value;
+    return drawnByDefault(attribute);
 }
 
 bool PdmStyleDrawCurveWidget::validateData(QString &)
@@ -110,18 +134,16 @@ bool PdmStyleDrawCurveWidget::validateData(QString &)
     if (m_typeChanged)
         setEdited(PdmStyle::StylePlotType, indexToPlotType(typeCmb->currentIndex()));
     if (m_lineChanged)
-        setEdited(PdmStyle::StyleLinePen,
-                  bytesOf(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern), lineWidthSpb->value(),
-                               Qt::PenStyle(lineStyleCmb->currentIndex()), Qt::SquareCap, Qt::BevelJoin)));
+        setEdited(PdmStyle::StyleLinePen, linePenBytes());
     if (m_markChanged) {
         setEdited(PdmStyle::StyleMarkStyle, markStyleCmb->currentIndex());
         setEdited(PdmStyle::StyleMarkSize, markSizeSpb->value());
-        setEdited(PdmStyle::StyleMarkPen, bytesOf(QPen(markBorderColorPicker->currentColor())));
-        setEdited(PdmStyle::StyleMarkBrush, bytesOf(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern)));
+        setEdited(PdmStyle::StyleMarkPen, markPenBytes());
+        setEdited(PdmStyle::StyleMarkBrush, markBrushBytes());
     }
     if (m_textChanged) {
-        setEdited(PdmStyle::StyleTextFont, bytesOf(QFont(fontCmb->currentText(), fontSizeSpb->value())));
-        setEdited(PdmStyle::StyleTextColor, bytesOf(fontColorPicker->currentColor()));
+        setEdited(PdmStyle::StyleTextFont, textFontBytes());
+        setEdited(PdmStyle::StyleTextColor, textColorBytes());
     }
     return true;
 }

@@ -6,7 +6,6 @@
 
 #include <QBrush>
 #include <QComboBox>
-#include <QDataStream>
 #include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,15 +13,6 @@
 #include <QSpinBox>
 
 namespace {
-template <class T>
-QByteArray semanticStyleBytes(const T &value)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
-
 bool shown(const QWidget *widget)
 {
     return !widget->isHidden() && widget->isEnabled();
@@ -112,23 +102,20 @@ void PdmStyleDrawSemWidget::applyStyle()
     if (!shown(lineStyleGrb))
         remove({PdmStyle::StyleLinePen});
     else if (m_lineChanged)
-        write(PdmStyle::StyleLinePen,
-              semanticStyleBytes(QPen(QBrush(lineColorPicker->currentColor(), Qt::SolidPattern), lineWidthSpb->value(),
-                                      Qt::PenStyle(lineStyleCmb->currentIndex()), Qt::SquareCap, Qt::BevelJoin)));
+        write(PdmStyle::StyleLinePen, linePenBytes());
     if (!shown(markStyleGrb)) {
         remove({PdmStyle::StyleMarkStyle, PdmStyle::StyleMarkSize, PdmStyle::StyleMarkPen, PdmStyle::StyleMarkBrush});
     } else if (m_markChanged) {
         write(PdmStyle::StyleMarkStyle, markStyleCmb->currentIndex());
         write(PdmStyle::StyleMarkSize, markSizeSpb->value());
-        write(PdmStyle::StyleMarkPen, semanticStyleBytes(QPen(markBorderColorPicker->currentColor())));
-        write(PdmStyle::StyleMarkBrush,
-              semanticStyleBytes(QBrush(markFillColorPicker->currentColor(), Qt::SolidPattern)));
+        write(PdmStyle::StyleMarkPen, markPenBytes());
+        write(PdmStyle::StyleMarkBrush, markBrushBytes());
     }
     if (!shown(fontStyleGrb)) {
         remove({PdmStyle::StyleTextFont, PdmStyle::StyleTextColor});
     } else if (m_textChanged) {
-        write(PdmStyle::StyleTextFont, semanticStyleBytes(QFont(fontCmb->currentText(), fontSizeSpb->value())));
-        write(PdmStyle::StyleTextColor, semanticStyleBytes(fontColorPicker->currentColor()));
+        write(PdmStyle::StyleTextFont, textFontBytes());
+        write(PdmStyle::StyleTextColor, textColorBytes());
     }
     if (m_semantic->objectAttributes() != before)
         emit styleAttrChanged(m_semantic->id());

@@ -108,6 +108,12 @@ PdmStyleSemanticManagerDlg::PdmStyleSemanticManagerDlg(PdmDataManager *dataManag
     connect(characteristicsMnemonicsBtn, &QPushButton::clicked, this, &PdmStyleSemanticManagerDlg::mnemonicsBtn);
     connect(semanticOKBtn, &QPushButton::clicked, this, &PdmStyleSemanticManagerDlg::okRequested);
     connect(semanticCancelBtn, &QPushButton::clicked, this, &PdmStyleSemanticManagerDlg::reject);
+    connect(m_merger, &PdmuMergeSemanticManagers::mergeSemanticAdded, this,
+            &PdmStyleSemanticManagerDlg::mergeSemanticAddedSlot);
+    connect(m_merger, &PdmuMergeSemanticManagers::mergeSemanticRemoved, this,
+            &PdmStyleSemanticManagerDlg::mergeSemanticRemovedSlot);
+    connect(m_merger, &PdmuMergeSemanticManagers::mergeSemanticUpdated, this,
+            &PdmStyleSemanticManagerDlg::mergeSemanticUpdatedSlot);
 
     clearInvalidSemanticSelected();
     characteristicsTab->setEnabled(false);
@@ -750,26 +756,50 @@ void PdmStyleSemanticManagerDlg::okRequested()
     accept();
 }
 
-void PdmStyleSemanticManagerDlg::addWorkingItems(const PdmSharedSemantic &semantic, QTreeWidgetItem *parent)
+QTreeWidgetItem *PdmStyleSemanticManagerDlg::parentItemFor(const PdmSharedSemantic &semantic) const
 {
-    auto *item = new QTreeWidgetItem(parent, {semantic->name(), semantic->tag()});
-    for (const PdmSharedSemantic &child : semantic->children())
-        addWorkingItems(child, item);
+    if (const PdmSharedSemantic father = semantic->father())
+        return findItem(father->tag());
+    return semantic->associationType() == 0 ? attributeGroupItem : curveGroupItem;
 }
 
-void PdmStyleSemanticManagerDlg::rebuildTree()
+void PdmStyleSemanticManagerDlg::mergeSemanticAddedSlot(PdmSharedSemantic semantic)
 {
-    {
-        const QSignalBlocker blocker(semanticTree->selectionModel());
-        semanticTree->clear();
-        attributeGroupItem =
-            new QTreeWidgetItem(semanticTree, {tr("Semânticas específicas de atributos"), QString()});
-        curveGroupItem = new QTreeWidgetItem(semanticTree, {tr("Semânticas específicas de curvas"), QString()});
-        for (const PdmSharedSemantic &semantic : m_working->semanticManager()->context()->topLevel)
-            addWorkingItems(semantic, semantic->associationType() != 0 ? curveGroupItem : attributeGroupItem);
-        semanticTree->sortItems(0, Qt::AscendingOrder);
-    }
-    showSemantic(PdmSharedSemantic());
+    CALL_STACK_SCOPE("PdmStyleSemanticManagerDlg::mergeSemanticAddedSlot");
+    if (!semantic)
+        return;
+    if (QTreeWidgetItem *parent = parentItemFor(semantic))
+        new QTreeWidgetItem(parent, {semantic->name(), semantic->tag()});
+}
+
+void PdmStyleSemanticManagerDlg::mergeSemanticRemovedSlot(PdmSharedSemantic semantic)
+{
+    CALL_STACK_SCOPE("PdmStyleSemanticManagerDlg::mergeSemanticRemovedSlot");
+    if (!semantic)
+        return;
+    if (QTreeWidgetItem *item = findItem(semantic->tag()))
+        removeTreeItem(item);
+}
+
+void PdmStyleSemanticManagerDlg::mergeSemanticUpdatedSlot(PdmSharedSemantic semantic)
+{
+    CALL_STACK_SCOPE("PdmStyleSemanticManagerDlg::mergeSemanticUpdatedSlot");
+    if (!semantic)
+        return;
+    QTreeWidgetItem *item = findItem(semantic->tag());
+    if (!item)
+        return;
+    item->setText(0, semantic->name());
+    QTreeWidgetItem *parent = parentItemFor(semantic);
+    if (!parent || parent == item->parent())
+        return;
+    // Never under itself or its own subtree: the catalogue cannot hold such a father.
+    for (const QTreeWidgetItem *above = parent; above; above = above->parent())
+        if (above == item)
+            return;
+    if (QTreeWidgetItem *old = item->parent())
+        old->removeChild(item);
+    parent->addChild(item);
 }
 
 void PdmStyleSemanticManagerDlg::createSemanticFile()
@@ -801,7 +831,7 @@ void PdmStyleSemanticManagerDlg::loadSemanticFile()
         semanticTree->setCurrentItem(attributeGroupItem);
     }
     showSemantic(PdmSharedSemantic());
+    // The merge slots make the tree follow what the import changes.
     PdmStyleLoadSemanticFileDlg dialog(m_merger, m_working, m_projectFolder, m_versionHeader, m_fileFilter, this);
     dialog.exec();
-    rebuildTree();
 }

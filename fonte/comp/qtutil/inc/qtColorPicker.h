@@ -60,6 +60,7 @@ public:
     QtColorPickerPopup *popup() const { return m_popup; }
 
 public slots:
+    // An invalid colour leaves the picker showing no colour (blank swatch, empty text).
     void setCurrentColor(const QColor &color);
     void showPopup();
 

@@ -122,7 +122,8 @@ QColor QtColorPicker::color(int index) const
 
 void QtColorPicker::setCurrentColor(const QColor &color)
 {
-    if (!color.isValid() || color == m_current)
+    // An invalid colour is taken too: the picker then shows no colour, for a value left undefined.
+    if (color == m_current || (!color.isValid() && !m_current.isValid()))
         return;
     m_current = color;
     updateFace();
@@ -163,7 +164,7 @@ void QtColorPicker::colorSelected(const QColor &color)
 
 void QtColorPicker::moreRequested()
 {
-    const QColor chosen = QColorDialog::getColor(m_current, this);
+    const QColor chosen = QColorDialog::getColor(m_current.isValid() ? m_current : QColor(Qt::white), this);
     if (!chosen.isValid())
         return;
     insertColor(chosen, QString());
@@ -173,7 +174,12 @@ void QtColorPicker::moreRequested()
 void QtColorPicker::updateFace()
 {
     const int side = qMax(12, fontMetrics().height() - 2);
-    setIcon(colorPickerSwatch(m_current, side));
+    // No colour: a blank swatch of the same size, so the button keeps its layout.
+    setIcon(colorPickerSwatch(m_current.isValid() ? m_current : QColor(Qt::transparent), side));
+    if (!m_current.isValid()) {
+        setText(QString());
+        return;
+    }
     QString text;
     for (const auto &entry : m_colors) {
         if (entry.first == m_current)
