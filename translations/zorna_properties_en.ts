@@ -352,4 +352,11 @@ Já existe outro poço com este mesmo nome.</source>
 Another well already has this name.</translation>
     </message>
 </context>
+<context>
+    <name>PropertiesUtils</name>
+    <message>
+        <source>Grupo de Atributos</source>
+        <translation>Attribute group</translation>
+    </message>
+</context>
 </TS>

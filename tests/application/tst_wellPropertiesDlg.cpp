@@ -8,6 +8,8 @@
 #include "originWidget.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
+#include "pdmCurveGroup.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmDataManager.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
@@ -16,6 +18,8 @@
 #include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
+#include "pdmuWellSymbol.h"
+#include "propertiesUtils.h"
 #include "project.h"
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
@@ -66,7 +70,13 @@ private slots:
     void severalWellsDatum();
     void projectionCodes();
     void attributeGroupSaves();
+    void curveGroupAttributeSaves();
+    void reclassification();
     void originPage();
+    void originCommonValues_data();
+    void originCommonValues();
+    void originCommentApply_data();
+    void originCommentApply();
     void sqliteRoad();
 
 private:
@@ -435,6 +445,14 @@ void TstWellPropertiesDlg::projectionCodes()
     QCOMPARE(projection, QStringLiteral("Transverse_Mercator (31984)"));
     QVERIFY(datumText.endsWith(QStringLiteral("(6674)")));
     spatialReferenceTexts(spatialReferenceFromWkt(GeoDataCoordEditorWidget::wktOfEpsg(4326)), &projection, &datumText);
+    // The references of GIS data rows; an item without a row adds nothing.
+    GeoData *geo = m_project->geoData();
+    const PdmSharedGroupIndexRef map = geo->addGeoData(0, QStringLiteral("Mapa"), wkt, QString(), {}, QString(), 0,
+                                                       QString(), QString());
+    QList<OGRSpatialReference> references;
+    geo->spatialReferencesOf({map, PdmSharedGroupIndexRef()}, &references);
+    QCOMPARE(references.size(), 1);
+    QVERIFY(spatialReferencesSame(references.first(), spatialReferenceFromWkt(stored)));
     QCOMPARE(projection, QStringLiteral("Lat/Long"));
     QCOMPARE(datumText, QStringLiteral("WGS_1984 (6326)"));
 }
@@ -462,7 +480,7 @@ void TstWellPropertiesDlg::attributeGroupSaves()
     auto *parent = new PdmuUndoCommand(QStringLiteral("Alteração de propriedades"));
     auto *save = new WellPropertiesDlg::SaveWellsAttrGroupsCommand(dm, pairs, parent);
     PdmuUndoManager::instance()->pushCommand(parent);
-    QCOMPARE(save->attached().size(), 1);
+    QCOMPARE(save->attachedCount(), 1);
     const PdmSharedAttributeGroup attached = p1->globalAttributeGroup().data();
     QCOMPARE(attached, pairs.first().second);
     QVERIFY(PdmIsPersistentId(attached->id()));
@@ -476,6 +494,71 @@ void TstWellPropertiesDlg::attributeGroupSaves()
     QCOMPARE(p1->globalAttributeGroup().data(), attached);
     QCOMPARE(attached->id(), id);
     QCOMPARE(p2->globalAttributeGroup().data(), own);
+}
+
+void TstWellPropertiesDlg::curveGroupAttributeSaves()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    const PdmSharedWell well = addWell(QStringLiteral("P1"));
+    const PdmSharedCurveGroup run = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
+    const PdmSharedCurveGroup empty = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN2")));
+    const PdmSharedCurveGroup taken = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN3")));
+    for (const PdmSharedCurveGroup &group : {run, empty, taken})
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    QList<CurveGroupAttrGroupPair> pairs;
+    QList<PdmSharedAttributeGroup> groups;
+    QStringList names;
+    QList<PdmSharedOrigin> origins;
+    collectAttributeGroups(dm, {run, empty, taken}, &pairs, &groups, &names, &origins);
+    QCOMPARE(pairs.size(), 3);
+    QCOMPARE(pairs.first().second->name(), QStringLiteral("Grupo de Atributos"));
+    pairs.at(0).second->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Sonda"), 1, Unit(), PdmId())));
+    pairs.at(2).second->addAttribute(dm->createShared(new PdmAttribute(QStringLiteral("Sonda"), 2, Unit(), PdmId())));
+    // RUN3 got a group between the opening and OK: its group stays through undo and redo.
+    const PdmSharedAttributeGroup own = dm->createShared(new PdmAttributeGroup(QStringLiteral("Próprio")));
+    taken->setAttributeGroup(PdmAttributeGroupHandle(own));
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Alteração de propriedades"));
+    auto *save = new PropertiesUtils::SaveAttrGroupsCommand(dm, pairs, parent);
+    PdmuUndoManager::instance()->pushCommand(parent);
+    QCOMPARE(save->attachedCount(), 1);
+    QCOMPARE(run->attributeGroup().data(), pairs.first().second);
+    QCOMPARE(well->attributeGroups().size(), 1);
+    QVERIFY(empty->attributeGroup().id().isNull());
+    stack()->undo();
+    QVERIFY(run->attributeGroup().id().isNull());
+    QVERIFY(well->attributeGroups().isEmpty());
+    QCOMPARE(taken->attributeGroup().data(), own);
+    stack()->redo();
+    QCOMPARE(run->attributeGroup().data(), pairs.first().second);
+    QCOMPARE(well->attributeGroups().size(), 1);
+    QCOMPARE(taken->attributeGroup().data(), own);
+}
+
+void TstWellPropertiesDlg::reclassification()
+{
+    const PdmSharedWell a = addWell(QStringLiteral("A"));
+    const PdmSharedWell b = addWell(QStringLiteral("B"));
+    a->setReclassification(PdmuWellSymbol::symbolName(3));
+    // Different reclassifications: the first entry says so, and OK leaves each as it was.
+    WellPropertiesDlg *dialog = open({a, b});
+    QComboBox *combo = dialog->wellPage()->reclassificationCmb;
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), QStringLiteral("(valores diferentes)"));
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(a->reclassification(), PdmuWellSymbol::symbolName(3));
+    // A well without one, confirmed with the first symbol: no command.
+    dialog = open({b});
+    QCOMPARE(dialog->wellPage()->reclassificationCmb->currentIndex(), 0);
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(b->reclassification().isEmpty());
+    // A chosen symbol goes to every well.
+    dialog = open({a, b});
+    dialog->wellPage()->reclassificationCmb->setCurrentIndex(1 + 5);
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(a->reclassification(), PdmuWellSymbol::symbolName(5));
+    QCOMPARE(b->reclassification(), PdmuWellSymbol::symbolName(5));
 }
 
 void TstWellPropertiesDlg::originPage()
@@ -514,6 +597,95 @@ void TstWellPropertiesDlg::originPage()
     command.redo();
     QCOMPARE(PdmuOriginControl::comment(father), QStringLiteral("aquisição"));
     QCOMPARE(PdmuOriginControl::comment(a), QStringLiteral("um"));
+}
+
+void TstWellPropertiesDlg::originCommonValues_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QStringList>("mappings");
+    QTest::addColumn<bool>("msApart");
+    QTest::addColumn<bool>("modifiedDiffer");
+    QTest::addColumn<bool>("typesShown");
+    QTest::addColumn<bool>("fileShown");
+    QTest::addColumn<QString>("mapping");
+    QTest::addColumn<bool>("mappingShown");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("one imported, no group") << QList<int>{1} << QStringList{""} << false << false << true << true
+                                            << "" << false << "2026-01-02T03:04:05";
+    QTest::newRow("imported and processed") << QList<int>{1, 3} << QStringList{"", ""} << false << false << false
+                                            << false << "" << false << "2026-01-02T03:04:05";
+    QTest::newRow("one without mapping") << QList<int>{2, 2} << QStringList{"M", ""} << false << false << true << false
+                                         << "(valores diferentes)" << false << "2026-01-02T03:04:05";
+    QTest::newRow("two mappings") << QList<int>{2, 2} << QStringList{"M1", "M2"} << false << true << true << false
+                                  << "(valores diferentes)" << true << "2026-01-02T03:04:05";
+    QTest::newRow("milliseconds apart") << QList<int>{0, 0} << QStringList{"M", "M"} << true << false << true << false
+                                        << "M" << true << "2026-01-02T03:04:05";
+}
+
+void TstWellPropertiesDlg::originCommonValues()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QStringList, mappings);
+    QFETCH(bool, msApart);
+    QFETCH(bool, modifiedDiffer);
+    QFETCH(bool, typesShown);
+    QFETCH(bool, fileShown);
+    QFETCH(QString, mapping);
+    QFETCH(bool, mappingShown);
+    QFETCH(QString, date);
+    QList<PdmSharedOrigin> origins;
+    for (int i = 0; i < types.size(); ++i) {
+        const PdmSharedOrigin origin = m_project->dataManager()->createShared(new PdmOrigin());
+        origin->setSrcType(types.at(i));
+        origin->setDate(QDateTime::fromString(QStringLiteral("2026-01-02T03:04:05"), Qt::ISODate)
+                            .addMSecs(msApart ? 10 * i : 0));
+        origin->setModified(modifiedDiffer && i == 1);
+        origin->addObjectAttribute(PdmuOriginControl::srcTypeImportedFile(), QStringLiteral("poco.las"));
+        if (!mappings.at(i).isEmpty())
+            origin->addObjectAttribute(PdmuOriginControl::mappingNameKey(), mappings.at(i));
+        origins.append(origin);
+    }
+    PdmuUndoCommand command(QStringLiteral("Alteração de propriedades"));
+    OriginWidget page(origins, &command);
+    QCOMPARE(!page.sourceTypeGrb->isHidden(), typesShown);
+    QCOMPARE(!page.multipleTypesLbl->isHidden(), !typesShown);
+    QCOMPARE(!page.fileLed->isHidden(), fileShown);
+    QVERIFY(page.curveGroupLed->isHidden());
+    QCOMPARE(!page.mappingLed->isHidden(), mappingShown);
+    if (mappingShown)
+        QCOMPARE(page.mappingLed->text(), mapping);
+    QCOMPARE(page.dateTimeLed->text(), date);
+    QCOMPARE(!page.multipleModifiedLbl->isHidden(), modifiedDiffer);
+    // Not every origin has a father: no choice of view.
+    QVERIFY(page.originInfoGrb->isHidden());
+}
+
+void TstWellPropertiesDlg::originCommentApply_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("commands");
+    QTest::newRow("unchanged") << "nota" << "nota" << 0;
+    QTest::newRow("cleared") << "nota" << "" << 1;
+    QTest::newRow("empty on none") << QString() << "" << 0;
+    QTest::newRow("new") << QString() << "nova" << 1;
+}
+
+void TstWellPropertiesDlg::originCommentApply()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    QFETCH(int, commands);
+    const PdmSharedOrigin origin = m_project->dataManager()->createShared(new PdmOrigin());
+    if (!stored.isNull())
+        origin->addObjectAttribute(PdmuOriginControl::commentKey(), stored);
+    PdmuUndoCommand command(QStringLiteral("Alteração de propriedades"));
+    OriginWidget page({origin}, &command);
+    page.commentTed->setPlainText(typed);
+    page.apply();
+    QCOMPARE(command.childCount(), commands);
+    if (commands)
+        QCOMPARE(origin->objectAttribute(PdmuOriginControl::commentKey()).toString(), typed);
 }
 
 // As a user would: a SQLite project, the rename refused, the datum confirmed as one step that is

@@ -2,21 +2,18 @@
 // and a marine well P2 (rotary table 25 m, water 1200 m); the properties action of the project
 // tree is run on both (or on P1 alone with --one) and the tab --tab (1: "Datum Vertical") is
 // brought to the front. The dialog stays open for --seconds; --grab saves the whole screen.
-#include "applicationBody.h"
-#include "commandLineOptions.h"
 #include "dataActions.h"
 #include "mainDlg.h"
 #include "newProjectDlg.h"
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
-#include "pdmfmAppFolders.h"
 #include "project.h"
 #include "projectManager.h"
 #include "projectTreeDock.h"
 #include "propertiesDlg.h"
 #include "qtParamAction.h"
-#include "settingsSandbox.h"
+#include "shotProgram.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -44,19 +41,12 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("--tab"))
             tab = args.at(i + 1).toInt();
     }
-    TestSettingsSandbox settings;
     QTemporaryDir dir;
-    PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
-    ApplicationBody::registerFileKinds(&folders);
-    const CommandLineOptions options({QStringLiteral("zorna")});
-    setupUserConfiguration(&folders, options);
-    ProjectManager manager(&folders);
-    setupDatabaseTypes(&manager);
-    if (!setupLibraries(&folders, options)) {
-        std::fprintf(stderr, "the libraries did not start\n");
+    ShotProgram program;
+    if (!program.start())
         return 1;
-    }
-    MainDlg window(&manager, &folders, QString(), true, false, false);
+    ProjectManager &manager = *program.manager;
+    MainDlg window(&manager, &program.folders, QString(), true, false, false);
     window.setGeometry(0, 0, 1100, 720);
     window.show();
 

@@ -20,22 +20,17 @@ class ZORNAAPP_EXPORT WellPropertiesDlg : public PropertiesDlg
     Q_OBJECT
 
 public:
-    // Attaches, on the push, the new global attribute groups that received attributes. It
-    // records the pairs its first redo attached; undo and later redos touch only those.
-    class ZORNAAPP_EXPORT SaveWellsAttrGroupsCommand : public PdmuUndoCommand
+    // The save of the wells' new global attribute groups.
+    class ZORNAAPP_EXPORT SaveWellsAttrGroupsCommand : public PropertiesAttrGroupsSave
     {
     public:
         SaveWellsAttrGroupsCommand(PdmDataManager *dataManager, const QList<WellAttrGroupPair> &pairs,
                                    PdmuUndoCommand *parent);
-        ~SaveWellsAttrGroupsCommand() override;
-        void doRedo(bool firstTime) override;
-        void undo() override;
-        const QList<WellAttrGroupPair> &attached() const { return m_attached; }
 
-    private:
-        PdmDataManager *m_dataManager;
-        QList<WellAttrGroupPair> m_pairs;
-        QList<WellAttrGroupPair> m_attached;
+    protected:
+        PdmId ownerGroupId(const PdmSharedObject &owner) const override;
+        void attach(const PdmSharedObject &owner, const PdmSharedAttributeGroup &group) override;
+        void detach(const PdmSharedObject &owner, const PdmSharedAttributeGroup &group) override;
     };
 
     WellPropertiesDlg(Project *project, const QList<PdmSharedWell> &wells, QWidget *parent = nullptr,

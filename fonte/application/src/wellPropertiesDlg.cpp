@@ -17,54 +17,34 @@
 WellPropertiesDlg::SaveWellsAttrGroupsCommand::SaveWellsAttrGroupsCommand(PdmDataManager *dataManager,
                                                                          const QList<WellAttrGroupPair> &pairs,
                                                                          PdmuUndoCommand *parent)
-    : PdmuUndoCommand(QString(), parent), m_dataManager(dataManager), m_pairs(pairs)
+    : PropertiesAttrGroupsSave(dataManager, pairsOf(pairs), parent)
 {
     CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::SaveWellsAttrGroupsCommand");
 }
 
-WellPropertiesDlg::SaveWellsAttrGroupsCommand::~SaveWellsAttrGroupsCommand()
+PdmId WellPropertiesDlg::SaveWellsAttrGroupsCommand::ownerGroupId(const PdmSharedObject &owner) const
 {
-    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::~SaveWellsAttrGroupsCommand");
+    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::ownerGroupId");
+    const PdmSharedWell well = owner.objectCast<PdmWell>();
+    return well ? well->globalAttributeGroup().id() : PdmId(1);
 }
 
-void WellPropertiesDlg::SaveWellsAttrGroupsCommand::doRedo(bool firstTime)
+void WellPropertiesDlg::SaveWellsAttrGroupsCommand::attach(const PdmSharedObject &owner,
+                                                           const PdmSharedAttributeGroup &group)
 {
-    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::doRedo");
-    if (!m_dataManager)
-        return;
-    if (!firstTime) {
-        for (const WellAttrGroupPair &pair : m_attached) {
-            m_dataManager->resurrectObject(pair.second, false);
-            pair.first->setGlobalAttributeGroup(PdmAttributeGroupHandle(pair.second));
-        }
-        return;
-    }
-    // Groups left empty are never attached; a well that meanwhile got a group keeps it.
-    for (const WellAttrGroupPair &pair : m_pairs) {
-        const PdmSharedWell &well = pair.first;
-        const PdmSharedAttributeGroup &group = pair.second;
-        if (!well || !group || group->attributeCount() == 0 || !well->globalAttributeGroup().id().isNull())
-            continue;
-        if (PdmIsPersistentId(group->id()))
-            continue;
-        group->setId(PdmId());
-        group->setNew(true);
-        m_dataManager->addObjectToMap(group);
+    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::attach");
+    if (const PdmSharedWell well = owner.objectCast<PdmWell>())
         well->setGlobalAttributeGroup(PdmAttributeGroupHandle(group));
-        m_attached.append(pair);
-    }
-    m_pairs.clear();
 }
 
-void WellPropertiesDlg::SaveWellsAttrGroupsCommand::undo()
+void WellPropertiesDlg::SaveWellsAttrGroupsCommand::detach(const PdmSharedObject &owner,
+                                                           const PdmSharedAttributeGroup &group)
 {
-    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::undo");
-    for (int i = int(m_attached.size()) - 1; i >= 0; --i) {
-        const WellAttrGroupPair &pair = m_attached.at(i);
-        pair.first->setGlobalAttributeGroup(PdmAttributeGroupHandle());
-        if (m_dataManager)
-            m_dataManager->removeObject(pair.second);
-    }
+    CALL_STACK_SCOPE("WellPropertiesDlg::SaveWellsAttrGroupsCommand::detach");
+    if (const PdmSharedWell well = owner.objectCast<PdmWell>())
+        well->setGlobalAttributeGroup(PdmAttributeGroupHandle());
+    if (m_dataManager)
+        m_dataManager->removeObject(group);
 }
 
 WellPropertiesDlg::WellPropertiesDlg(Project *project, const QList<PdmSharedWell> &wells, QWidget *parent,
