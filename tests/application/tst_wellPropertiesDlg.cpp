@@ -435,6 +435,16 @@ void TstWellPropertiesDlg::projectionCodes()
     editor->typeCombo()->setCurrentIndex(editor->typeCombo()->findData(int(GeoDataCoordEditorWidget::LatLong)));
     QCOMPARE(pressOk(dialog), QStringList{"Erro validando dados.|Falha ao validar propriedades gerais do poço.\nUma "
                                           "projeção deve ser definida para o tipo de coordenadas \"Lat/Long\""});
+    // A system of PROJ's list typed in the search field is chosen.
+    editor->searchEdit()->setText(QStringLiteral("4674"));
+    emit editor->searchEdit()->editingFinished();
+    QCOMPARE(editor->projectionCombo()->currentData().toInt(), 4674);
+    QCOMPARE(editor->typeCombo()->currentText(), QStringLiteral("Lat/Long"));
+    QString checked;
+    QVERIFY(editor->checkCoordinates(checked));
+    editor->searchEdit()->setText(QStringLiteral("22523"));
+    emit editor->searchEdit()->editingFinished();
+    QCOMPARE(editor->projectionCombo()->currentData().toInt(), 22523);
     // A system of PROJ's list by its code.
     QCOMPARE(GeoDataCoordEditorWidget::findEpsgCode(QStringLiteral("EPSG:4674")), 4674);
     QString name;
