@@ -2,6 +2,8 @@
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
 
+#include "attributeDlg.h"
+#include "attributeEditorWidget.h"
 #include "datumReferenceWidget.h"
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
@@ -71,6 +73,7 @@ private slots:
     void projectionCodes();
     void attributeGroupSaves();
     void curveGroupAttributeSaves();
+    void attributeAddedThroughTheDialog();
     void reclassification();
     void originPage();
     void originCommonValues_data();
@@ -542,6 +545,43 @@ void TstWellPropertiesDlg::curveGroupAttributeSaves()
     QCOMPARE(run->attributeGroup().data(), pairs.first().second);
     QCOMPARE(well->attributeGroups().size(), 1);
     QCOMPARE(taken->attributeGroup().data(), own);
+}
+
+// A well without global group: an attribute added on the "Atributos" tab attaches a new group
+// "Grupo de Atributos Global" with OK, in the same step; undo takes it away again.
+void TstWellPropertiesDlg::attributeAddedThroughTheDialog()
+{
+    const PdmSharedWell p1 = addWell(QStringLiteral("P1"));
+    WellPropertiesDlg *dialog = open({p1});
+    AttributeEditorWidget *page = dialog->findChild<AttributeEditorWidget *>();
+    QVERIFY(page);
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = [](QDialog *d) {
+            auto *attribute = qobject_cast<AttributeDlg *>(d);
+            if (!attribute) {
+                d->reject();
+                return;
+            }
+            attribute->findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(QStringLiteral("Sonda"));
+            attribute->findChild<QLineEdit *>(QStringLiteral("valueLed"))->setText(QStringLiteral("S-1"));
+            attribute->okRequested();
+        };
+        page->addAttribute();
+    }
+    QVERIFY(p1->globalAttributeGroup().id().isNull());
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- Alteração de propriedades: P1"));
+    const PdmSharedAttributeGroup group = p1->globalAttributeGroup().data();
+    QVERIFY(group);
+    QCOMPARE(group->name(), QStringLiteral("Grupo de Atributos Global"));
+    QVERIFY(group->attribute(QStringLiteral("Sonda")));
+    QVERIFY(PdmIsPersistentId(group->id()));
+    stack()->undo();
+    QVERIFY(p1->globalAttributeGroup().id().isNull());
+    stack()->redo();
+    QCOMPARE(p1->globalAttributeGroup().data(), group);
 }
 
 void TstWellPropertiesDlg::reclassification()
