@@ -70,6 +70,7 @@ private slots:
     void typedNumbersUnderPortuguese_data();
     void typedNumbersUnderPortuguese();
     void severalWellsDatum();
+    void bareWellDatum();
     void projectionCodes();
     void attributeGroupSaves();
     void curveGroupAttributeSaves();
@@ -387,6 +388,39 @@ void TstWellPropertiesDlg::severalWellsDatum()
     QCOMPARE(ground, 2.0);
     Unit unit;
     b->rotaryTable(nullptr, &unit);
+    QCOMPARE(unit.symbol(), QStringLiteral("ft"));
+}
+
+// A well without any datum attribute reads as a marine well at sea level, and an untouched OK
+// writes nothing; a unit changed alone relabels the value without converting it.
+void TstWellPropertiesDlg::bareWellDatum()
+{
+    const PdmSharedWell p1 = m_project->dataManager()->createShared(new PdmWell(QStringLiteral("P1")));
+    m_project->pdmProject()->addWell(PdmWellHandle(p1));
+    WellPropertiesDlg *dialog = open({p1});
+    DatumReferenceWidget *datum = dialog->findChild<DatumReferenceWidget *>();
+    QVERIFY(datum->marineCheckBox->isChecked());
+    QVERIFY(!datum->batLineEdit->isHidden());
+    QVERIFY(datum->eglLineEdit->isHidden());
+    QCOMPARE(datum->rtLineEdit->text(), QStringLiteral("0"));
+    QCOMPARE(datum->rtComboBox->currentText(), QString());
+    QCOMPARE(datum->workDatumComboBox->currentText(), QStringLiteral("Dado medido"));
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    bool exists = true;
+    p1->isLand(&exists);
+    QVERIFY(!exists);
+
+    p1->setRotaryTable(10, Unit(QStringLiteral("m")));
+    dialog = open({p1});
+    datum = dialog->findChild<DatumReferenceWidget *>();
+    datum->rtComboBox->setCurrentText(QStringLiteral("ft"));
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    double rt = 0;
+    Unit unit;
+    p1->rotaryTable(&rt, &unit);
+    QCOMPARE(rt, 10.0);
     QCOMPARE(unit.symbol(), QStringLiteral("ft"));
 }
 
