@@ -16,4 +16,55 @@
         <translation>Invalid UTM projection parameters.</translation>
     </message>
 </context>
+<context>
+    <name>GeoDataCoordEditorWidget</name>
+    <message>
+        <source>Projetada</source>
+        <translation>Projected</translation>
+    </message>
+    <message>
+        <source>Lat/Long</source>
+        <translation>Lat/Long</translation>
+    </message>
+    <message>
+        <source>Sem projeção</source>
+        <translation>No projection</translation>
+    </message>
+    <message>
+        <source>Código EPSG ou nome</source>
+        <translation>EPSG code or name</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>(valores diferentes)</source>
+        <translation>(different values)</translation>
+    </message>
+    <message>
+        <source>X:</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y:</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Datum: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>O valor das coordenadas deve ser definido.</source>
+        <translation>The coordinate values must be defined.</translation>
+    </message>
+    <message>
+        <source>O valor das coordenadas deve ser um número.</source>
+        <translation>The coordinate values must be numbers.</translation>
+    </message>
+    <message>
+        <source>Uma projeção deve ser definida para o tipo de coordenadas &quot;%1&quot;</source>
+        <translation>A projection must be defined for the coordinate type &quot;%1&quot;</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,10 @@
 // a queue: no modal loop in the tree tests.
 
 #include "dataActionDialogs.h"
+#include "pdmWell.h"
+#include "wellPropertiesDlg.h"
+
+#include <QDialog>
 
 #include <QStringList>
 #include <QVariantList>
@@ -35,6 +39,18 @@ public:
         dialogs << name;
         dialogObjects << QVariant(objects);
         return false;
+    }
+    // A dialog the action built: recorded by class, with the objects' ids, and not run.
+    int execDialog(QDialog *dialog) override
+    {
+        dialogs << QString::fromLatin1(dialog->metaObject()->className());
+        QVariantList ids;
+        if (auto *wells = qobject_cast<WellPropertiesDlg *>(dialog)) {
+            for (const PdmSharedWell &well : wells->wells())
+                ids << QVariant::fromValue(well->id());
+        }
+        dialogObjects << QVariant(ids);
+        return QDialog::Rejected;
     }
     bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override
     {

@@ -165,6 +165,10 @@ void TestApplicationBody::chosenLanguageEverywhere_data()
                                   << "Script interrupted by the user.";
     QTest::newRow("undo") << "en" << "QObject" << "Desfazer" << "Undo";
     QTest::newRow("properties") << "en" << "ProjectPropertiesDlg" << "Propriedades do projeto" << "Project properties";
+    // The datum picture with English labels, and a text of the coordinate editor (maps' own file).
+    QTest::newRow("datum picture") << "en" << "DatumReferenceWidget" << ":/globals/icons/datumPt.png"
+                                   << ":/globals/icons/datumEn.png";
+    QTest::newRow("coordinate type") << "en" << "GeoDataCoordEditorWidget" << "Sem projeção" << "No projection";
     // Qt's own dialogs and buttons follow the chosen language (qt6-translations-l10n).
     QTest::newRow("Qt file dialog, Portuguese") << "pt_BR" << "QFileDialog" << "Look in:" << "Procurar em:";
     QTest::newRow("Qt file dialog, lower-case code") << "pt_br" << "QFileDialog" << "Look in:" << "Procurar em:";

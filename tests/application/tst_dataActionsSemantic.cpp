@@ -7,6 +7,7 @@
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
+#include "pdmSemantic.h"
 #include "semanticRows.h"
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
@@ -102,7 +103,9 @@ void TestDataActionsSemantic::buildsRows_data()
 
     const QVariant ten(10);
     QTest::newRow("numeric curve") << "GR" << ten << "gAPI" << "gammaray";
-    QTest::newRow("text curve") << "LITH" << QVariant(QDate::currentDate().toString()) << "" << "lithologyexternaldata";
+    // ISO, so a date-time semantic's type check can read it.
+    QTest::newRow("text curve") << "LITH" << QVariant(QDate::currentDate().toString(Qt::ISODate)) << ""
+                                << "lithologyexternaldata";
     QTest::newRow("multiple curve") << "PERM" << ten << "mD" << "";
     QTest::newRow("numeric index") << "DEPT" << ten << "m" << "depth";
     QTest::newRow("sequential index") << "ROW" << ten << "" << "";
@@ -130,6 +133,7 @@ void TestDataActionsSemantic::buildsRows()
     QCOMPARE(rows.samples.at(1).first().metaType(), sample.metaType());
     QCOMPARE(rows.units.at(1), QVariantList{unit});
     QCOMPARE(rows.semantics.at(1) ? rows.semantics.at(1)->tag() : QString(), semantic);
+    QVERIFY(PdmIsValueOfType(3, sample) == (sample.toInt() != 10));
 }
 
 void TestDataActionsSemantic::refusesRows_data()

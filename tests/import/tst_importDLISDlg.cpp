@@ -60,6 +60,8 @@ private slots:
     void progress();
     void severalFiles();
     void resultLog();
+    void nullValueUnderPortuguese_data();
+    void nullValueUnderPortuguese();
 
 private:
     QString write(const Bytes &bytes, const QString &name);
@@ -239,6 +241,46 @@ void TestImportDLISDlg::oneFile()
     QCOMPARE(gr->naValue(), -9999.0);
     gr->loadData();
     QVERIFY(gr->isNa(2));
+}
+
+void TestImportDLISDlg::nullValueUnderPortuguese_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+    QTest::newRow("decimal comma") << "-999,25" << true << -999.25;
+    QTest::newRow("decimal point") << "12.345" << true << 12.345;
+    // A point is the decimal point, never a group separator: one, not a thousand.
+    QTest::newRow("one with a point") << "1.000" << true << 1.0;
+    QTest::newRow("both separators") << "1.000,5" << false << 0.0;
+}
+
+void TestImportDLISDlg::nullValueUnderPortuguese()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    ImportDLISDlg dlg(m_project.get());
+    dlg.setChosenPaths({write(twoFrames(), QStringLiteral("a.dlis")),
+                        write(twoFrames("WELL-B"), QStringLiteral("b.dlis"))});
+    dlg.nextPageRequested();
+    dlg.multNullValueLed->setText(typed);
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    dlg.finishSlot();
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(undo->undoStack()->count(), before + (accepted ? 1 : 0));
+    if (!accepted) {
+        QCOMPARE(m_prompts.warnings.size(), 1);
+        return;
+    }
+    QString error;
+    const PdmSharedWell well = m_project->pdmProject()->wellByName(QStringLiteral("WELL-A"), &error);
+    QVERIFY(well);
+    auto *gr = qobject_cast<PdmNumericCurve *>(well->curveGroups().first().data()->curve(QStringLiteral("GR")).data());
+    QVERIFY(gr);
+    QCOMPARE(gr->naValue(), value);
 }
 
 void TestImportDLISDlg::cancel()

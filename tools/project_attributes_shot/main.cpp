@@ -15,7 +15,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "projectPropertiesDlg.h"
-#include "settingsSandbox.h"
+#include "shotProgram.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -40,19 +40,12 @@ int main(int argc, char **argv)
         else if (args.at(i) == QLatin1String("--grab"))
             grab = args.at(i + 1);
     }
-    TestSettingsSandbox settings;
     QTemporaryDir dir;
-    PdmfmAppFolders folders(QCoreApplication::applicationDirPath());
-    ApplicationBody::registerFileKinds(&folders);
-    const CommandLineOptions options({QStringLiteral("zorna")});
-    setupUserConfiguration(&folders, options);
-    ProjectManager manager(&folders);
-    setupDatabaseTypes(&manager);
-    if (!setupLibraries(&folders, options)) {
-        std::fprintf(stderr, "the libraries did not start\n");
+    ShotProgram program;
+    if (!program.start())
         return 1;
-    }
-    MainDlg window(&manager, &folders, QString(), true, false, false);
+    ProjectManager &manager = *program.manager;
+    MainDlg window(&manager, &program.folders, QString(), true, false, false);
     window.setGeometry(0, 0, 1100, 720);
     window.show();
 

@@ -17,6 +17,7 @@ class SgPattern;
 
 class PdmSemanticManager;
 class PdmfmFileManager;
+class QDialog;
 class QWidget;
 struct DisplayTemplateAnswer;
 struct SemanticRows;
@@ -41,6 +42,8 @@ public:
     // A dialog of another subsystem with the objects it acts on (ids, names); false when it
     // was not shown or was cancelled.
     virtual bool openDialog(const QString &name, const QVariantList &objects);
+    // Runs a dialog built for the action modally; its exec result.
+    virtual int execDialog(QDialog *dialog);
     // The data chosen for a display kind among the project's (the display selector's list:
     // type name, type bits, ids); false when cancelled.
     virtual bool selectData(const QString &displayType, QVariantList *selected, Project *project,

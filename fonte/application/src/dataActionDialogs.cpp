@@ -17,6 +17,7 @@
 #include "sgStyleEditionDlg.h"
 #include "semanticRows.h"
 
+#include <QDialog>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
@@ -87,6 +88,12 @@ bool DataActionDialogs::openDialog(const QString &name, const QVariantList &obje
     // The name is the dialog's class: the box is titled with the program's name instead.
     QMessageBox::information(nullptr, tr("Zorna"), notAvailableText(), QMessageBox::Ok);
     return false;
+}
+
+int DataActionDialogs::execDialog(QDialog *dialog)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::execDialog");
+    return dialog ? dialog->exec() : QDialog::Rejected;
 }
 
 bool DataActionDialogs::selectData(const QString &displayType, QVariantList *selected, Project *project,

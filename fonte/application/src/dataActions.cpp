@@ -15,6 +15,8 @@
 #include "pdmZone.h"
 #include "project.h"
 #include "projectTree.h"
+#include "propertiesDialogFactory.h"
+#include "propertiesDlg.h"
 #include "projectTreeDock.h"
 #include "pdmuLayerGeneration.h"
 #include "projectTreeItemType.h"
@@ -211,6 +213,15 @@ void DataActions::propertiesTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::propertiesTriggered");
     const int mask = maskOf(data);
+    if (PropertiesDialogFactory::hasKind(mask)) {
+        QVariantList values;
+        for (const PdmId &id : idsOf(data))
+            values.append(QVariant::fromValue(id));
+        const std::unique_ptr<PropertiesDlg> dialog(PropertiesDialogFactory::create(mask, m_project, values));
+        if (dialog && dialog->init())
+            DataActionDialogs::instance()->execDialog(dialog.get());
+        return;
+    }
     QVariantList ids;
     QString dialog;
     if (mask == dataItemTypeBit(WellItemType)) {

@@ -43,7 +43,7 @@ void editCurveSemantic(const PdmSharedCurve &curve, QStringList &names, QList<QV
     QString unit;
     switch (curve->type()) {
     case PdmCurve::TextCurveType:
-        sample = QDate::currentDate().toString();
+        sample = QDate::currentDate().toString(Qt::ISODate);
         break;
     case PdmCurve::NumericCurveType:
         unit = pdmCast<PdmNumericCurve>(curve)->unit().symbol();

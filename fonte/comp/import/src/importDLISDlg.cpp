@@ -1,5 +1,7 @@
 #include "importDLISDlg.h"
 
+#include "qtNumberText.h"
+
 #include "callStack.h"
 #include "dlisFile.h"
 #include "dlisImportRunner.h"
@@ -277,10 +279,8 @@ bool ImportDLISDlg::nullValue(bool *hasValue, double *value)
     *hasValue = !text.isEmpty();
     if (!*hasValue)
         return true;
-    bool ok = false;
-    *value = QLocale().toDouble(text, &ok);
-    if (!ok)
-        *value = QLocale::c().toDouble(QString(text).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    // One reading whatever the locale: "1.000" is one, never a thousand.
+    const bool ok = qtReadNumber(text, value);
     if (!ok)
         warn(tr("Erro..."), tr("O valor nulo \"%1\" não é um número.").arg(text));
     return ok;

@@ -14,6 +14,7 @@
 #include <ogr_spatialref.h>
 
 class PdmDataManager;
+class QWidget;
 
 // The project's GIS data sets, one row of the "geoData" row group each; the row references
 // follow their data sets while others are added or removed. Kept in memory for now.
@@ -62,6 +63,10 @@ public:
     // either has no projection. x and y are 0 for a null well; false when it cannot be converted.
     static bool wellPositionIn(const PdmSharedWell &well, const OGRSpatialReference &reference, double *x,
                                double *y);
+    // For each item that names a row of the list, the reference of that row's projection text;
+    // items without a row add nothing.
+    void spatialReferencesOf(const QList<PdmSharedGroupIndexRef> &items,
+                             QList<OGRSpatialReference> *references) const;
 
 signals:
     void geoNameChanged(int row, const QString &name);
@@ -88,6 +93,15 @@ MAPS_EXPORT QString spatialReferenceToWkt(const OGRSpatialReference &reference);
 // The reference of a WKT text (or any definition GDAL reads), x as easting; empty for an empty
 // or unreadable text.
 MAPS_EXPORT OGRSpatialReference spatialReferenceFromWkt(const QString &wkt);
+// The texts that describe a reference: the projection's name ("Lat/Long" for a geographic one
+// without a projection), with " (code)" for a projected one whose code is known, and the datum's
+// name with its code when known. Both empty for an empty reference.
+MAPS_EXPORT void spatialReferenceTexts(const OGRSpatialReference &reference, QString *projection,
+                                       QString *datum);
+// Whether both describe the same system, whatever axis order either was given.
+MAPS_EXPORT bool spatialReferencesSame(const OGRSpatialReference &a, const OGRSpatialReference &b);
+// Gives container a new grid layout that holds child alone.
+MAPS_EXPORT void embedInGridLayout(QWidget *container, QWidget *child);
 // Moves the point from one reference into the other; unchanged when either is empty or both are
 // the same. On failure the point is left as given and false returned.
 MAPS_EXPORT bool transformPoint(double *x, double *y, const OGRSpatialReference &from,

@@ -8,32 +8,85 @@
 #include <QString>
 #include <QWidget>
 
+#include <ogr_spatialref.h>
+
 class QComboBox;
+class QLabel;
+class QLineEdit;
 class PdmfmAppFolders;
 
-// Chooses the projection in which geographic data are shown. Offers the usual systems of
-// Brazilian basins by their EPSG codes; coordinate pairs are not edited here yet.
+// Edits the coordinate type ("Projetada", "Lat/Long", "Sem projeção"), the projection (the usual
+// systems of Brazilian basins, or any system of PROJ's list found by EPSG code or name) and,
+// when coordinates are given, the two coordinate values of one or several objects. Values that
+// differ between the objects show "(valores diferentes)" and are kept unless typed over.
 class MAPS_EXPORT GeoDataCoordEditorWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    enum Type { Projected = 0, LatLong = 1, NoProjection = 2, DifferentTypes = 3 };
+    // What referenceCodes says of each reference given.
+    enum ReferenceCode { KeepReference = 0, ClearReference = 1, SetReference = 2 };
+
+    GeoDataCoordEditorWidget(QWidget *previousInTabOrder, PdmfmAppFolders *appFolders,
+                             const QList<OGRSpatialReference> &spatialReferences, QWidget *parent = nullptr,
+                             const QList<QPair<double, double>> &coordinates = {},
+                             Qt::WindowFlags flags = Qt::WindowFlags());
+    // The references as WKT texts (an empty text is no projection).
     GeoDataCoordEditorWidget(QWidget *previousInTabOrder, PdmfmAppFolders *appFolders,
                              const QList<QString> &spatialReferences, QWidget *parent = nullptr,
                              const QList<QPair<double, double>> &coordinates = {},
                              Qt::WindowFlags flags = Qt::WindowFlags());
     ~GeoDataCoordEditorWidget() override;
 
-    // Null when no projection was chosen.
+    // The WKT of the chosen projection; null when none is chosen.
     QString projectionWkt() const;
+    // False, with the message, when a shown coordinate is empty or no number, or the type asks
+    // for a projection of another kind than the chosen one.
     bool checkCoordinates(QString &error) const;
-    QComboBox *projectionCombo() const;
+    // Whether the user typed a value for the coordinate (false: the first, true: the second).
+    bool hasCoordinateValue(bool second) const;
+    double coordinateValue(bool second) const;
+    // One code per reference given at construction.
+    QList<int> referenceCodes() const;
+    // The chosen projection; empty when none is chosen.
+    OGRSpatialReference spatialReference() const;
+    int type() const;
+
+    QComboBox *typeCombo() const { return m_type; }
+    QComboBox *projectionCombo() const { return m_projection; }
+    // Finds a system of PROJ's list by EPSG code or (a part of) its name.
+    QLineEdit *searchEdit() const { return m_search; }
+    QLineEdit *coordinateEdit(bool second) const { return second ? m_y : m_x; }
 
     // The WKT of an EPSG code; empty when GDAL does not know it.
     static QString wktOfEpsg(int code);
+    // The EPSG code of a system of PROJ's list by code or name (case-insensitive, a part of it
+    // will do); 0 when none matches.
+    static int findEpsgCode(const QString &codeOrName, QString *name = nullptr);
+
+private slots:
+    void projectionChosen(int index);
+    void typeChosen(int index);
+    void searchProjection();
 
 private:
-    QComboBox *m_projection;
+    void build(QWidget *previousInTabOrder, const QList<QPair<double, double>> &coordinates);
+    int addProjection(const OGRSpatialReference &reference, const QString &label);
+    void setCoordinateText(QLineEdit *edit, const QList<double> &values);
+
+    QList<OGRSpatialReference> m_references;
+    // One reference per entry of the projection combo (entry 0: none).
+    QList<OGRSpatialReference> m_choices;
+    QComboBox *m_type = nullptr;
+    QComboBox *m_projection = nullptr;
+    QLineEdit *m_search = nullptr;
+    QLabel *m_datum = nullptr;
+    QLineEdit *m_x = nullptr;
+    QLineEdit *m_y = nullptr;
+    QString m_initialX, m_initialY;
+    bool m_hasCoordinates = false;
+    bool m_updating = false;
 };
 
 #endif

@@ -6,6 +6,8 @@
 #include "pdmWell.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QWidget>
 
 #include <cpl_conv.h>
 #include <ogr_spatialref.h>
@@ -70,6 +72,50 @@ OGRSpatialReference spatialReferenceFromWkt(const QString &wkt)
         return OGRSpatialReference();
     reference.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
     return reference;
+}
+
+void spatialReferenceTexts(const OGRSpatialReference &reference, QString *projection, QString *datum)
+{
+    CALL_STACK_SCOPE("spatialReferenceTexts");
+    *projection = QString();
+    *datum = QString();
+    if (reference.IsEmpty())
+        return;
+    const char *name = reference.GetAttrValue("PROJECTION");
+    if (name && *name) {
+        *projection = QString::fromUtf8(name);
+        const char *code = reference.IsProjected() ? reference.GetAuthorityCode("PROJCS") : nullptr;
+        if (code && *code)
+            *projection += QStringLiteral(" (%1)").arg(QString::fromUtf8(code));
+    } else if (reference.IsGeographic()) {
+        *projection = QStringLiteral("Lat/Long");
+    }
+    const char *datumName = reference.GetAttrValue("DATUM");
+    if (datumName && *datumName) {
+        *datum = QString::fromUtf8(datumName);
+        const char *code = reference.GetAuthorityCode("DATUM");
+        if (code && *code)
+            *datum += QStringLiteral(" (%1)").arg(QString::fromUtf8(code));
+    }
+}
+
+bool spatialReferencesSame(const OGRSpatialReference &a, const OGRSpatialReference &b)
+{
+    CALL_STACK_SCOPE("spatialReferencesSame");
+    if (a.IsEmpty() || b.IsEmpty())
+        return a.IsEmpty() == b.IsEmpty();
+    // Without the option the same system read with another axis order compares different.
+    const char *const options[] = {"IGNORE_DATA_AXIS_TO_SRS_AXIS_MAPPING=YES", nullptr};
+    return a.IsSame(&b, options);
+}
+
+void embedInGridLayout(QWidget *container, QWidget *child)
+{
+    CALL_STACK_SCOPE("embedInGridLayout");
+    if (!container || !child)
+        return;
+    auto *layout = new QGridLayout(container);
+    layout->addWidget(child, 0, 0);
 }
 
 bool transformPoint(double *x, double *y, const OGRSpatialReference &from, const OGRSpatialReference &to)
@@ -277,5 +323,16 @@ void GeoData::removeGeoData(const PdmSharedGroupIndexRef &ref)
         m_entries.removeAt(i);
         m_group->removeRows(i, 1);
         return;
+    }
+}
+
+void GeoData::spatialReferencesOf(const QList<PdmSharedGroupIndexRef> &items,
+                                  QList<OGRSpatialReference> *references) const
+{
+    CALL_STACK_SCOPE("GeoData::spatialReferencesOf");
+    for (const PdmSharedGroupIndexRef &item : items) {
+        const int row = item ? item->row() : -1;
+        if (valid(row))
+            references->append(spatialReferenceFromWkt(m_entries.at(row).wkt));
     }
 }

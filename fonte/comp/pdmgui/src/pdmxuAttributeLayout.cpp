@@ -6,6 +6,7 @@
 #include "pdmSemantic.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuUndoManager.h"
+#include "qtNumberText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -91,8 +92,8 @@ void PdmxuAttributeLayout::valueEdited(const PdmSharedAttribute &attribute, QtAt
     CALL_STACK_SCOPE("PdmxuAttributeLayout::valueEdited");
     QVariant value(text);
     if (numeric) {
-        bool ok = false;
-        const double typed = QLocale::c().toDouble(text.trimmed(), &ok);
+        double typed = 0;
+        bool ok = qtReadNumber(text, &typed);
         const Unit shown = item->unit();
         double stored = typed;
         if (ok && !attribute->unit().symbol().isEmpty() && !shown.symbol().isEmpty())

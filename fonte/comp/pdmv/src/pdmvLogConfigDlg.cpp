@@ -6,6 +6,7 @@
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvWellDisplay.h"
 #include "pdmvWellDisplayBase.h"
+#include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgSeries.h"
 
@@ -20,21 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-
-namespace {
-
-// Reads "." or the locale's decimal separator.
-bool pdmvLogConfigNumber(const QLineEdit *edit, double *value)
-{
-    bool ok = false;
-    const QString text = edit->text().trimmed();
-    *value = QLocale::c().toDouble(text, &ok);
-    if (!ok)
-        *value = edit->locale().toDouble(text, &ok);
-    return ok && std::isfinite(*value);
-}
-
-} // namespace
 
 PdmvLogConfigDlg::PdmvLogConfigDlg(PdmvWellDisplay *display, const PdmSharedWell &well,
                                    LithologyManager *lithologyManager, int column, const QStringList &layerTypes,
@@ -194,7 +180,7 @@ bool PdmvLogConfigDlg::apply()
     PdmvLogTrack *track = m_entries.at(row).track;
     double first = 0.0, last = 0.0;
     if (!m_auto->isChecked()) {
-        if (!pdmvLogConfigNumber(m_first, &first) || !pdmvLogConfigNumber(m_last, &last)) {
+        if (!qtReadNumber(m_first->text(), &first) || !qtReadNumber(m_last->text(), &last)) {
             QMessageBox::warning(this, tr("Aviso"), tr("Os limites do perfil devem ser números."));
             return false;
         }

@@ -12,6 +12,7 @@
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvToolkitLua.h"
+#include "qtNumberText.h"
 #include "sgAxe.h"
 #include "sgAxeMarker.h"
 #include "sgGraphic.h"
@@ -27,7 +28,6 @@
 
 #include <memory>
 #include <QCoreApplication>
-#include <QDoubleValidator>
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -59,43 +59,10 @@ bool pdmvMwpEqual(double a, double b)
     return d < 1e-12 || d <= qMax(std::fabs(a), std::fabs(b)) * 1e-8;
 }
 
-// A typed number with a decimal point or a decimal comma; false for anything else.
-bool pdmvMwpNumber(const QString &text, double *value)
-{
-    const QString t = text.trimmed();
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok)
-        v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *value = v;
-    return true;
-}
-
 QString pdmvMwpText(double value)
 {
     return QString::number(value, 'g', 6);
 }
-
-// Numbers as the dialog writes them (a point, no group separator) whatever the default locale;
-// a typed decimal comma becomes a point, so that both finish the edit.
-class PdmvMwpValidator : public QDoubleValidator
-{
-public:
-    explicit PdmvMwpValidator(QObject *parent) : QDoubleValidator(parent)
-    {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        setLocale(c);
-    }
-
-    State validate(QString &input, int &pos) const override
-    {
-        input.replace(QLatin1Char(','), QLatin1Char('.'));
-        return QDoubleValidator::validate(input, pos);
-    }
-};
 
 // Scripts are small drawings: a loop in one stops in well under a second.
 const qint64 kPdmvMwpInstructionLimit = 20000000;
@@ -118,7 +85,7 @@ PdmvMultiWellPositionDlg::PdmvMultiWellPositionDlg(PdmvMultiWellDisplay *display
 {
     buildForm();
     for (QLineEdit *edit : {m_xposLed, m_yposLed, m_distanceLed, m_leftLed, m_rightLed, m_wellPosLed})
-        edit->setValidator(new PdmvMwpValidator(edit));
+        edit->setValidator(new QtNumberValidator(edit));
     fillWellList();
     initPositions();
     QString error;
@@ -625,7 +592,7 @@ void PdmvMultiWellPositionDlg::limitsChanged()
     double left = 0, right = 0;
     if (m_leftLed->text().trimmed().isEmpty() || m_rightLed->text().trimmed().isEmpty()) {
         message(title, tr("Limites são obrigatórios e não podem ser omitidos."));
-    } else if (!pdmvMwpNumber(m_leftLed->text(), &left) || !pdmvMwpNumber(m_rightLed->text(), &right)) {
+    } else if (!qtReadNumber(m_leftLed->text(), &left) || !qtReadNumber(m_rightLed->text(), &right)) {
         message(title, tr("Os limites devem ser números."));
     } else if (!m_proportional.isEmpty() && left >= m_proportional.first()) {
         message(title, tr("Limite esquerdo deve ser menor que a posição do primeiro poço."));
@@ -649,7 +616,7 @@ void PdmvMultiWellPositionDlg::positionChanged()
     neighbours(m_currentWell, &previous, &next);
     if (m_wellPosLed->text().trimmed().isEmpty()) {
         message(title, tr("Posição do poço é obrigatória e não pode ser omitida."));
-    } else if (!pdmvMwpNumber(m_wellPosLed->text(), &value)) {
+    } else if (!qtReadNumber(m_wellPosLed->text(), &value)) {
         message(title, tr("A posição do poço deve ser um número."));
     } else if (value <= previous) {
         message(title, tr("Posição do poço deve ser maior que posição do poço/margem anterior."));

@@ -1,0 +1,71 @@
+#include "propertiesDialogFactory.h"
+
+#include "callStack.h"
+#include "pdmDataManager.h"
+#include "pdmWell.h"
+#include "project.h"
+#include "wellPropertiesDlg.h"
+
+#include <QMap>
+#include <QPair>
+
+namespace {
+using PropertiesKind = QPair<PropertiesDialogFactory::Resolver, PropertiesDialogFactory::Builder>;
+
+QMap<int, PropertiesKind> &propertiesKinds()
+{
+    static QMap<int, PropertiesKind> kinds = [] {
+        QMap<int, PropertiesKind> builtIn;
+        builtIn.insert(0x1, PropertiesKind(
+                                [](PdmDataManager *dm, PdmId id) { return PdmSharedBaseObject(dm->typedObject<PdmWell>(id)); },
+                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+                                    QList<PdmSharedWell> wells;
+                                    for (const PdmSharedBaseObject &object : objects)
+                                        wells.append(object.objectCast<PdmWell>());
+                                    return new WellPropertiesDlg(project, wells);
+                                }));
+        return builtIn;
+    }();
+    return kinds;
+}
+} // namespace
+
+void PropertiesDialogFactory::registerKind(int kindCode, const Resolver &resolver, const Builder &builder)
+{
+    CALL_STACK_SCOPE("PropertiesDialogFactory::registerKind");
+    propertiesKinds().insert(kindCode, PropertiesKind(resolver, builder));
+}
+
+bool PropertiesDialogFactory::hasKind(int kindCode)
+{
+    CALL_STACK_SCOPE("PropertiesDialogFactory::hasKind");
+    return propertiesKinds().contains(kindCode);
+}
+
+QList<PdmSharedBaseObject> PropertiesDialogFactory::resolve(int kindCode, Project *project, const QVariantList &values)
+{
+    CALL_STACK_SCOPE("PropertiesDialogFactory::resolve");
+    QList<PdmSharedBaseObject> objects;
+    const auto kind = propertiesKinds().constFind(kindCode);
+    if (kind == propertiesKinds().constEnd() || !project || !project->dataManager())
+        return objects;
+    const int idType = qMetaTypeId<PdmId>();
+    for (const QVariant &value : values) {
+        if (value.userType() != idType)
+            continue;
+        const PdmSharedBaseObject object = kind->first(project->dataManager(), value.value<PdmId>());
+        // Repeats would give one object two new attribute groups or two working copies.
+        if (object && !objects.contains(object))
+            objects.append(object);
+    }
+    return objects;
+}
+
+PropertiesDlg *PropertiesDialogFactory::create(int kindCode, Project *project, const QVariantList &values)
+{
+    CALL_STACK_SCOPE("PropertiesDialogFactory::create");
+    const QList<PdmSharedBaseObject> objects = resolve(kindCode, project, values);
+    if (objects.isEmpty())
+        return nullptr;
+    return propertiesKinds().value(kindCode).second(project, objects);
+}

@@ -1,0 +1,115 @@
+// A new project made through "Novo projeto" with a land well P1 (rotary table 30 ft, ground 9 m)
+// and a marine well P2 (rotary table 25 m, water 1200 m); the properties action of the project
+// tree is run on both (or on P1 alone with --one) and the tab --tab (1: "Datum Vertical") is
+// brought to the front. The dialog stays open for --seconds; --grab saves the whole screen.
+#include "dataActions.h"
+#include "mainDlg.h"
+#include "newProjectDlg.h"
+#include "pdmDataManager.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "project.h"
+#include "projectManager.h"
+#include "projectTreeDock.h"
+#include "propertiesDlg.h"
+#include "qtParamAction.h"
+#include "shotProgram.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <clocale>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = app.arguments();
+    int seconds = 1;
+    int tab = 1;
+    QString grab;
+    const bool one = args.contains(QStringLiteral("--one"));
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--seconds"))
+            seconds = args.at(i + 1).toInt();
+        else if (args.at(i) == QLatin1String("--grab"))
+            grab = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--tab"))
+            tab = args.at(i + 1).toInt();
+    }
+    QTemporaryDir dir;
+    ShotProgram program;
+    if (!program.start())
+        return 1;
+    ProjectManager &manager = *program.manager;
+    MainDlg window(&manager, &program.folders, QString(), true, false, false);
+    window.setGeometry(0, 0, 1100, 720);
+    window.show();
+
+    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&]() {
+        if (auto *newProject = qobject_cast<NewProjectDlg *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            newProject->nameLed->setText(QStringLiteral("Campo"));
+            newProject->southRdb->setChecked(true);
+            newProject->projectFileChosen(file);
+            newProject->okBtn->click();
+        }
+    });
+    answer.start();
+    window.form().projectNewAct->trigger();
+    answer.stop();
+    Project *project = manager.project();
+    if (!project) {
+        std::fprintf(stderr, "no project\n");
+        return 1;
+    }
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedWell land = dm->createShared(new PdmWell(QStringLiteral("P1")));
+    land->setIsLand(true);
+    land->setRotaryTable(30, Unit(QStringLiteral("ft")));
+    land->setGroundElevation(9, Unit(QStringLiteral("m")));
+    const PdmSharedWell marine = dm->createShared(new PdmWell(QStringLiteral("P2")));
+    marine->setIsLand(false);
+    marine->setRotaryTable(25, Unit(QStringLiteral("m")));
+    marine->setBathymetry(1200, Unit(QStringLiteral("m")));
+    for (const PdmSharedWell &well : {land, marine})
+        project->pdmProject()->addWell(PdmWellHandle(well));
+
+    QTimer poll;
+    poll.setInterval(100);
+    bool shown = false;
+    QObject::connect(&poll, &QTimer::timeout, [&]() {
+        auto *properties = qobject_cast<PropertiesDlg *>(QApplication::activeModalWidget());
+        if (!properties || shown)
+            return;
+        shown = true;
+        properties->move(60, 60);
+        properties->resize(560, 480);
+        properties->propertiesTab->setCurrentIndex(tab);
+        QTimer::singleShot(seconds * 1000, [&, properties]() {
+            if (!grab.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(grab);
+            properties->reject();
+        });
+    });
+    poll.start();
+    QTimer::singleShot(300, [&]() {
+        // What the tree's "Propriedades..." gives the action: the kind, then the ids.
+        QtActionData data;
+        data.parameters = {0x1, QVariant::fromValue(land->id())};
+        if (!one)
+            data.parameters.append(QVariant::fromValue(marine->id()));
+        window.projectTreeDock()->dataActions()->propertiesTriggered(data, false);
+    });
+    QTimer::singleShot(1000 + seconds * 1000 + 3000, &app, &QApplication::quit);
+    app.exec();
+    poll.stop();
+    return shown ? 0 : 1;
+}

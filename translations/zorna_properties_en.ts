@@ -1,0 +1,362 @@
+<?xml version='1.0' encoding='utf-8'?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>DatumReferenceWidget</name>
+    <message>
+        <source>:/globals/icons/datumPt.png</source>
+        <translation>:/globals/icons/datumEn.png</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Datum de referência do poço</source>
+        <translation>Reference datum of the well</translation>
+    </message>
+    <message>
+        <source>Elevação da mesa rotativa (MR):</source>
+        <translation>Rotary table elevation (RT):</translation>
+    </message>
+    <message>
+        <source>Batimetria (LA):</source>
+        <translation>Water depth (SL):</translation>
+    </message>
+    <message>
+        <source>Elevação do terreno (BAP):</source>
+        <translation>Ground elevation (BAP):</translation>
+    </message>
+    <message>
+        <source>Poço marinho</source>
+        <translation>Marine well</translation>
+    </message>
+    <message>
+        <source>Datum de Visualização Padrão:</source>
+        <translation>Default display datum:</translation>
+    </message>
+    <message>
+        <source>Dado medido</source>
+        <translation>Measured data</translation>
+    </message>
+    <message>
+        <source>Mesa Rotativa</source>
+        <translation>Rotary table</translation>
+    </message>
+    <message>
+        <source>Nível médio do mar</source>
+        <translation>Mean sea level</translation>
+    </message>
+    <message>
+        <source>Soterramento</source>
+        <translation>Burial</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades do datum vertical.
+</source>
+        <translation>Could not validate the vertical datum properties.
+</translation>
+    </message>
+    <message>
+        <source>A unidade da elevação da mesa rotativa não é uma unidade de distância.
+</source>
+        <translation>The unit of the rotary table elevation is not a length unit.
+</translation>
+    </message>
+    <message>
+        <source>A unidade da batimetria não é uma unidade de distância.
+</source>
+        <translation>The unit of the water depth is not a length unit.
+</translation>
+    </message>
+    <message>
+        <source>A unidade da elevação do terreno não é uma unidade de distância.
+</source>
+        <translation>The unit of the ground elevation is not a length unit.
+</translation>
+    </message>
+    <message>
+        <source>O valor de &quot;%1&quot; não é um número.
+</source>
+        <translation>The value of &quot;%1&quot; is not a number.
+</translation>
+    </message>
+    <message>
+        <source>Os poços têm unidades diferentes: escolha a unidade de &quot;%1&quot;.
+</source>
+        <translation>The wells have different units: choose the unit of &quot;%1&quot;.
+</translation>
+    </message>
+    <message>
+        <source>A elevação da mesa rotativa deve ser maior que a elevação do terreno.
+</source>
+        <translation>The rotary table elevation must be higher than the ground elevation.
+</translation>
+    </message>
+    <message>
+        <source>A elevação da mesa rotativa e elevação do terreno devem ter valores positivos.
+</source>
+        <translation>The rotary table elevation and the ground elevation must be positive.
+</translation>
+    </message>
+</context>
+<context>
+    <name>OriginWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tipo da fonte:</source>
+        <translation>Source type:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fonte dos dados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Source of the data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Desconhecido</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Importado</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>Inserido por usuário</source>
+        <translation>Inserted by a user</translation>
+    </message>
+    <message>
+        <source>Processado</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fonte dos dados desconhecida&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Unknown source of the data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados foram importados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The data were imported&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados foram inseridos pelo usuário&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The data were inserted by the user&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados foram originados por processamento de outros dados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The data were made by processing other data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome do arquivo que foi importado&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Name of the imported file&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Mapeamento:</source>
+        <translation>Mapping:</translation>
+    </message>
+    <message>
+        <source>Curva original:</source>
+        <translation>Original curve:</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas:</source>
+        <translation>Curve group:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome do grupo de curvas que foi importado&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Name of the imported curve group&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usuário responsável pela inclusão dos dados no projeto&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;User who put the data into the project&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Data/hora:</source>
+        <translation>Date/time:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data e hora em que a fonte de dados foi incorporada ao projeto&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Date and time at which the data source was added to the project&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Comentário:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Comentários sobre a origem dos dados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Comments on the origin of the data&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Últimas operações:</source>
+        <translation>Last operations:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Últimas operações executadas sobre o objeto referente a esta origem.&lt;/p&gt;&lt;p&gt;A lista está ordenada. A primeira operação é a mais antiga e a última a mais recente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Last operations carried out on the object of this origin.&lt;/p&gt;&lt;p&gt;The list is in order: the first operation is the oldest, the last the newest.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Modificado:</source>
+        <translation>Modified:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Indica se os dados foram modificados em relação a sua inclusão original&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Whether the data were modified since they were first added&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Exibir informações:</source>
+        <translation>Show information:</translation>
+    </message>
+    <message>
+        <source>Estado atual</source>
+        <translation>Current state</translation>
+    </message>
+    <message>
+        <source>Aquisição dos dados</source>
+        <translation>Data acquisition</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione esta opção para exibir informações sobre a origem dos dados, considerando o estado atual do objeto.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select this option to show the origin of the data as the object is now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione esta opção para exibir informações sobre a origem dos dados, considerando o momento em que o objeto foi inserido no projeto.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select this option to show the origin of the data as it was when the object was put into the project.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDlg</name>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Alteração de propriedades</source>
+        <translation>Change of properties</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar propriedades.</source>
+        <translation>Could not load the properties.</translation>
+    </message>
+    <message>
+        <source>Erro validando dados.</source>
+        <translation>Error validating the data.</translation>
+    </message>
+    <message>
+        <source>Gerais</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Datum Vertical</source>
+        <translation>Vertical datum</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+</context>
+<context>
+    <name>WellPropertiesDlg</name>
+    <message>
+        <source>Grupo de Atributos Global</source>
+        <translation>Global attribute group</translation>
+    </message>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>WellPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Reclassificação:</source>
+        <translation>Reclassification:</translation>
+    </message>
+    <message>
+        <source>Coordenadas</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais do poço.
+</source>
+        <translation>Could not validate the general properties of the well.
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>Impossível definir se o nome do poço é único.
+Falha ao carregar informações do projeto.
+</source>
+        <translation>Cannot tell whether the name of the well is unique.
+Could not load the project information.
+</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1
+Já existe outro poço com este mesmo nome.</source>
+        <translation>Invalid name: %1
+Another well already has this name.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesUtils</name>
+    <message>
+        <source>Grupo de Atributos</source>
+        <translation>Attribute group</translation>
+    </message>
+</context>
+</TS>
