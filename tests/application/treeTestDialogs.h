@@ -5,6 +5,7 @@
 // a queue: no modal loop in the tree tests.
 
 #include "dataActionDialogs.h"
+#include "pdmWell.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -34,6 +35,15 @@ public:
     {
         dialogs << name;
         dialogObjects << QVariant(objects);
+        return false;
+    }
+    bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
+    {
+        dialogs << QStringLiteral("CreateCurveGroupDlg");
+        QVariantList ids;
+        for (const PdmSharedWell &well : wells)
+            ids.append(QVariant::fromValue(well->id()));
+        dialogObjects << QVariant(ids);
         return false;
     }
     bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override

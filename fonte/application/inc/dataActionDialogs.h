@@ -3,6 +3,8 @@
 
 #include "zornaappExport.h"
 
+#include "pdm.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,9 @@ public:
     // written the chosen semantic and unit into the rows. Without compatibleFilter it lists
     // every semantic.
     virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
+
+    // "Criar grupo de curvas" for the wells; false when cancelled.
+    virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);
 
     // The style editor on a style text with the parts it offers, its brush patterns from the
     // lithology patterns (may be null); false when cancelled.

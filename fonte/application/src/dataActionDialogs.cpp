@@ -2,6 +2,7 @@
 #include "lithologyMappingsListDlg.h"
 
 #include "callStack.h"
+#include "createCurveGroupDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
@@ -151,6 +152,15 @@ bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRo
     SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode);
     if (!compatibleFilter)
         dialog.disableCompatibleFilter();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createCurveGroups(Project *project, const QList<PdmSharedWell> &wells)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createCurveGroups");
+    if (!project || wells.isEmpty())
+        return false;
+    CreateCurveGroupDlg dialog(project, QApplication::activeWindow(), wells);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -152,7 +152,7 @@ void DataActions::createTriggered(const QtActionData &data, bool)
     if (mask == dataItemTypeBit(WellItemType)) {
         const auto wells = objectsOf<PdmWell>(data);
         if (!wells.isEmpty())
-            DataActionDialogs::instance()->openDialog(QStringLiteral("CreateCurveGroupDlg"), dataActionIds(wells));
+            DataActionDialogs::instance()->createCurveGroups(m_project, wells);
     } else if (mask == dataItemTypeBit(CurveGroupItemType)) {
         const auto groups = objectsOf<PdmCurveGroup>(data);
         if (!groups.isEmpty())

@@ -1,0 +1,182 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>CreateCurveGroupDlg</name>
+    <message>
+        <source>O espaçamento deve ser maior que zero.</source>
+        <translation>The spacing must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Campo &quot;Menor valor&quot; deve possuir um valor menor ou igual ao contido no campo &quot;Maior valor&quot;.</source>
+        <translation>The field &quot;Lowest value&quot; must hold a value lower than or equal to the one of the field &quot;Highest value&quot;.</translation>
+    </message>
+    <message>
+        <source>O espaçamento é pequeno demais para os valores do índice.</source>
+        <translation>The spacing is too small for the values of the index.</translation>
+    </message>
+    <message>
+        <source>O índice teria mais de %1 valores. Aumente o espaçamento.</source>
+        <translation>The index would have more than %1 values. Increase the spacing.</translation>
+    </message>
+    <message>
+        <source>Prof.</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>Indice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Grupo </source>
+        <translation>Group </translation>
+    </message>
+    <message>
+        <source>Não é possível prosseguir</source>
+        <translation>Cannot proceed</translation>
+    </message>
+    <message>
+        <source>Nenhum template foi encontrado.</source>
+        <translation>No template was found.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot; é incompatível com a semântica &quot;%2&quot;.
+</source>
+        <translation>The unit &quot;%1&quot; does not fit the semantic &quot;%2&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Os campos da seção &quot;Valores&quot; devem estar completamente preenchidos ou completamente vazios.</source>
+        <translation>The fields of the section &quot;Values&quot; must be all filled or all empty.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;%1&quot; não contém um número válido.</source>
+        <translation>The field &quot;%1&quot; does not hold a valid number.</translation>
+    </message>
+    <message>
+        <source>O número de entradas deve ser um inteiro entre 0 e %1.</source>
+        <translation>The number of entries must be an integer from 0 to %1.</translation>
+    </message>
+    <message>
+        <source>O nome do grupo de curvas deve ser definido.</source>
+        <translation>The name of the curve group must be given.</translation>
+    </message>
+    <message>
+        <source>O nome de grupo de curvas &quot;%1&quot; já existe no(s) seguinte(s) poço(s): %2.
+Deseja alterar o nome do grupo de curvas a ser criado para: %3?</source>
+        <translation>The curve group name &quot;%1&quot; already exists in the following well(s): %2.
+Do you want to change the name of the new curve group to: %3?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Criação de grupo de curvas em</source>
+        <translation>Curve group creation in</translation>
+    </message>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>createCurveGroup</name>
+    <message>
+        <source>Criar grupo de curvas</source>
+        <translation>Create curve group</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Sequential</translation>
+    </message>
+    <message>
+        <source>Numérico</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Intervalado</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Menor valor:</source>
+        <translation>Lowest value:</translation>
+    </message>
+    <message>
+        <source>Maior valor:</source>
+        <translation>Highest value:</translation>
+    </message>
+    <message>
+        <source>Número de entradas:</source>
+        <translation>Number of entries:</translation>
+    </message>
+    <message>
+        <source>Espaçamento:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Marque esta opção para criar o grupo de curvas utilizando uma estrutura previamente definida.</source>
+        <translation>Check this option to create the curve group from a structure defined beforehand.</translation>
+    </message>
+    <message>
+        <source>Usar template</source>
+        <translation>Use template</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Mandatory fields</translation>
+    </message>
+    <message>
+        <source>Cria uma novo grupo de curva.</source>
+        <translation>Creates a new curve group.</translation>
+    </message>
+    <message>
+        <source>Criar</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Cancela a operação e fecha a janela.</source>
+        <translation>Cancels the operation and closes the window.</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+</TS>
