@@ -179,4 +179,135 @@ Do you want to change the name of the new curve group to: %3?</translation>
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>SelectSemanticDlg</name>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Escolha a semântica que deve ser associada ao(s) atributo(s) selecionado(s)</source>
+        <translation>Choose the semantic to associate with the selected attribute(s)</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica ao atributo quando este não possuir unidade definida</source>
+        <translation>Give the attribute the semantic's default unit when it has no unit</translation>
+    </message>
+    <message>
+        <source>O valor do(s) seguinte(s) atributo(s) é incompatível com a semântica escolhida</source>
+        <translation>The value of the following attribute(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>A unidade do(s) seguinte(s) atributo(s) é incompatível com a semântica escolhida</source>
+        <translation>The unit of the following attribute(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>Deseja substituir a unidade deste(s) atributo(s) pela unidade padrão da semântica?</source>
+        <translation>Do you want to replace the unit of these attribute(s) by the semantic's default unit?</translation>
+    </message>
+    <message>
+        <source>Escolha a semântica que deve ser associada à(s) curva(s) selecionada(s)</source>
+        <translation>Choose the semantic to associate with the selected curve(s)</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica à curva quando esta não possuir unidade definida</source>
+        <translation>Give the curve the semantic's default unit when it has no unit</translation>
+    </message>
+    <message>
+        <source>O tipo da(s) seguinte(s) curvas(s) é incompatível com a semântica escolhida</source>
+        <translation>The type of the following curve(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>A unidade da(s) seguinte(s) curva(s) é incompatível com a semântica escolhida</source>
+        <translation>The unit of the following curve(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>Deseja substituir a unidade desta(s) curva(s) pela unidade padrão da semântica?</source>
+        <translation>Do you want to replace the unit of these curve(s) by the semantic's default unit?</translation>
+    </message>
+    <message>
+        <source>Escolha a semântica que deve ser associada ao(s) índice(s) selecionado(s)</source>
+        <translation>Choose the semantic to associate with the selected index(es)</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica ao índice quando este não possuir unidade definida</source>
+        <translation>Give the index the semantic's default unit when it has no unit</translation>
+    </message>
+    <message>
+        <source>O tipo do(s) seguinte(s) índices(s) é incompatível com a semântica escolhida</source>
+        <translation>The type of the following index(es) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>A unidade do(s) seguinte(s) índice(s) é incompatível com a semântica escolhida</source>
+        <translation>The unit of the following index(es) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>Deseja substituir a unidade deste(s) índice(s) pela unidade padrão da semântica?</source>
+        <translation>Do you want to replace the unit of these index(es) by the semantic's default unit?</translation>
+    </message>
+    <message>
+        <source>Escolha a semântica que deve ser associada aos índices/curvas selecionados</source>
+        <translation>Choose the semantic to associate with the selected indexes/curves</translation>
+    </message>
+    <message>
+        <source>Associar a unidade padrão da semântica ao índice/curva quando este não possuir unidade definida</source>
+        <translation>Give the index/curve the semantic's default unit when it has no unit</translation>
+    </message>
+    <message>
+        <source>O tipo do(s) seguinte(s) índice(s)/curva(s) é incompatível com a semântica escolhida</source>
+        <translation>The type of the following index(es)/curve(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>A unidade do(s) seguinte(s) índice(s)/curva(s) é incompatível com a semântica escolhida</source>
+        <translation>The unit of the following index(es)/curve(s) does not fit the chosen semantic</translation>
+    </message>
+    <message>
+        <source>Deseja substituir a unidade deste(s) índice(s)/curva(s) pela unidade padrão da semântica?</source>
+        <translation>Do you want to replace the unit of these index(es)/curve(s) by the semantic's default unit?</translation>
+    </message>
+    <message>
+        <source>Mostrar apenas semânticas compatíveis</source>
+        <translation>Show only compatible semantics</translation>
+    </message>
+    <message>
+        <source>Nenhuma</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Selecione uma semântica.</source>
+        <translation>Select a semantic.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+</source>
+        <translation>%1: %2.
+</translation>
+    </message>
+    <message>
+        <source>Não foi associada semântica neste(s) caso(s).</source>
+        <translation>No semantic was associated in these case(s).</translation>
+    </message>
+    <message>
+        <source>%1: %2.
+ %3</source>
+        <translation>%1: %2.
+ %3</translation>
+    </message>
+</context>
 </TS>

@@ -61,10 +61,10 @@ public:
     // when the box is closed).
     virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
 
-    // The semantic chooser over the rows (mode 1 curves, 2 indexes, 3 both); on accept it has
-    // written the chosen semantic and unit into the rows. Without compatibleFilter it lists
-    // every semantic.
-    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
+    // The semantic chooser "Semântica" over the rows (mode 0 attributes, 1 curves, 2 indexes, 3
+    // both); on accept it has written the chosen semantic and units into the rows. Without
+    // unitAssociation it never gives an empty unit the semantic's default unit (text curves).
+    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool unitAssociation);
 
     // "Criar grupo de curvas" for the wells; false when cancelled.
     virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);

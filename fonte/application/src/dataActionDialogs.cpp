@@ -146,12 +146,13 @@ int DataActionDialogs::choice(const QString &title, const QString &text, const Q
 }
 
 bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode,
-                                       bool compatibleFilter)
+                                       bool unitAssociation)
 {
     CALL_STACK_SCOPE("DataActionDialogs::selectSemantic");
-    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode);
-    if (!compatibleFilter)
-        dialog.disableCompatibleFilter();
+    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode,
+                             QApplication::activeWindow());
+    if (!unitAssociation)
+        dialog.disableUnitAssociation();
     return dialog.exec() == QDialog::Accepted;
 }
 
