@@ -310,4 +310,35 @@ Do you want to change the name of the new curve group to: %3?</translation>
  %3</translation>
     </message>
 </context>
+<context>
+    <name>curveGroupTemplate</name>
+    <message>
+        <source>O arquivo de template &quot;%1&quot; é grande demais e não foi lido.</source>
+        <translation>The template file &quot;%1&quot; is too large and was not read.</translation>
+    </message>
+    <message>
+        <source>Semântica não reconhecida</source>
+        <translation>Semantic not recognised</translation>
+    </message>
+    <message>
+        <source>Houve uma falha no carregamento dos templates.
+O tipo de índice especificado não pode ser identificado.
+Confira os dados do template: %1</source>
+        <translation>Loading the templates failed.
+The index kind given cannot be identified.
+Check the data of the template: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível associar uma semântica ao índice do template: %1.
+Verifique se o identificador &quot;%2&quot; está correto.</source>
+        <translation>No semantic could be associated with the index of the template: %1.
+Check whether the identifier &quot;%2&quot; is right.</translation>
+    </message>
+    <message>
+        <source>Não foi possível associar uma semântica a curva: %1.
+Verifique se o identificador &quot;%2&quot; está correto.</source>
+        <translation>No semantic could be associated with the curve: %1.
+Check whether the identifier &quot;%2&quot; is right.</translation>
+    </message>
+</context>
 </TS>

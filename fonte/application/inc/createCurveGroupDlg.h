@@ -3,6 +3,8 @@
 
 #include "zornaappExport.h"
 
+#include "curveGroupTemplate.h"
+
 #include "pdm.h"
 
 #include <QDialog>
@@ -49,6 +51,7 @@ public:
     QString indexName() const;
     PdmSharedSemantic indexSemantic() const { return m_indexSemantic; }
     UnitComboBox *unitChooser() const { return m_unitChooser; }
+    const curveGroupTemplate &templates() const { return m_templates; }
     // The form, for tests and screenshots.
     Ui::createCurveGroup *form() const { return m_ui.get(); }
 
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<Ui::createCurveGroup> m_ui;
     PdmDataManager *m_dataManager;
     QList<PdmSharedWell> m_wells;
+    curveGroupTemplate m_templates;
     QSet<QString> m_existingNames;
     UnitComboBox *m_unitChooser;
     PdmSharedSemantic m_indexSemantic;

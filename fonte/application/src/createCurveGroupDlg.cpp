@@ -113,6 +113,8 @@ CreateCurveGroupDlg::CreateCurveGroupDlg(Project *project, QWidget *parent, cons
     CALL_STACK_SCOPE("CreateCurveGroupDlg::CreateCurveGroupDlg");
     m_ui->setupUi(this);
     m_ui->indexSemanticBtn->setIcon(QIcon(QStringLiteral(":/globalData/icons/globalDataSemantic.png")));
+    m_templates.populate(project);
+    m_templates.fillComboBox(m_ui->templateCmb);
 
     m_unitChooser = new UnitComboBox(m_ui->indexUnitCmb, this, true, 0);
     m_unitChooser->setText(QStringLiteral("m"));
@@ -377,8 +379,19 @@ void CreateCurveGroupDlg::create()
 
     auto parent = std::make_unique<PdmuUndoCommand>(tr("Criação de grupo de curvas em"));
     for (const PdmSharedWell &well : m_wells) {
-        const PdmSharedCurveGroup group = buildGroup(name, values, bases, count);
-        PdmuOriginControl::makeOriginCommand(m_dataManager, group, 2, PdmuOriginControl::UserInsertion, parent.get());
+        PdmSharedCurveGroup group;
+        if (useTemplate) {
+            group = m_templates.createCurveGroup(name, m_ui->templateCmb->currentText(), parent.get());
+        } else {
+            group = buildGroup(name, values, bases, count);
+            PdmuOriginControl::makeOriginCommand(m_dataManager, group, 2, PdmuOriginControl::UserInsertion,
+                                                 parent.get());
+        }
+        if (!group) {
+            // A template of an unknown index kind makes no group in any well: nothing changes.
+            dialogs->warning(tr("Erro"), m_templates.errorText());
+            return;
+        }
         new PdmuAddCurveGroupCommand(m_dataManager, well, group, parent.get());
     }
     if (parent->childCount() > 0) {
