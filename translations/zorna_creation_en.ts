@@ -341,4 +341,63 @@ Verifique se o identificador &quot;%2&quot; está correto.</source>
 Check whether the identifier &quot;%2&quot; is right.</translation>
     </message>
 </context>
+<context>
+    <name>createTemplateDlg</name>
+    <message>
+        <source>Gerar template</source>
+        <translation>Generate template</translation>
+    </message>
+    <message>
+        <source>Gera template a partir de um grupo de curvas já existente</source>
+        <translation>Generates a template from an existing curve group</translation>
+    </message>
+    <message>
+        <source>Seu template pode ser guardado na sua pasta&lt;br&gt; de configuraçao ou ser compartilhado com as&lt;br&gt; pessoas que utilizam o mesmo projeto,&lt;br&gt; onde deseja salvar? </source>
+        <translation>Your template can be kept in your&lt;br&gt; configuration folder or shared with the&lt;br&gt; people who use the same project,&lt;br&gt; where do you want to save it? </translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Arquivo de template gerado automaticamente</source>
+        <translation>Template file generated automatically</translation>
+    </message>
+    <message>
+        <source>O tipo do índice do grupo de curvas (%1) não pode ser reconhecido.
+tipo do indice: %2</source>
+        <translation>The index kind of the curve group (%1) cannot be recognised.
+index kind: %2</translation>
+    </message>
+    <message>
+        <source>O tipo de índice de curva (%1) não foi reconhecido.
+</source>
+        <translation>The kind of the curve (%1) was not recognised.
+</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta &quot;%1&quot;.</source>
+        <translation>The folder &quot;%1&quot; could not be created.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar um arquivo de template em &quot;%1&quot;.</source>
+        <translation>No template file could be created in &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o arquivo &quot;%1&quot;: %2</source>
+        <translation>The file &quot;%1&quot; could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Erro de geração.</source>
+        <translation>Generation error.</translation>
+    </message>
+    <message>
+        <source>A pasta de templates não está disponível.</source>
+        <translation>The template folder is not available.</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 // a queue: no modal loop in the tree tests.
 
 #include "dataActionDialogs.h"
+#include "pdmCurveGroup.h"
 #include "pdmWell.h"
 
 #include <QStringList>
@@ -44,6 +45,12 @@ public:
         for (const PdmSharedWell &well : wells)
             ids.append(QVariant::fromValue(well->id()));
         dialogObjects << QVariant(ids);
+        return false;
+    }
+    bool createTemplate(Project *, const PdmSharedCurveGroup &group) override
+    {
+        dialogs << QStringLiteral("createTemplateDlg");
+        dialogObjects << QVariant(QVariantList{QVariant::fromValue(group->id())});
         return false;
     }
     bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override

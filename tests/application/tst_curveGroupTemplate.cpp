@@ -5,6 +5,7 @@
 
 #include "curveGroupTemplate.h"
 #include "createCurveGroupDlg.h"
+#include "curveGroupTemplateTestSupport.h"
 #include "ui_createCurveGroup.h"
 
 #include "pdmInit.h"
@@ -43,8 +44,6 @@ private slots:
 
 private:
     QString write(const QString &name, const QByteArray &text);
-    // The curves of a group as "name|kind|unit|na|description|semantic", dimensions appended.
-    static QStringList curvesOf(const PdmSharedCurveGroup &group);
 
     std::unique_ptr<TestSettingsSandbox> m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -96,62 +95,34 @@ QString TestCurveGroupTemplate::write(const QString &name, const QByteArray &tex
     return path;
 }
 
-QStringList TestCurveGroupTemplate::curvesOf(const PdmSharedCurveGroup &group)
-{
-    QStringList lines;
-    for (const PdmSharedCurve &curve : group->curves()) {
-        QString line = curve->name() + QLatin1Char('|') + QString::number(curve->type());
-        if (auto numeric = pdmCast<PdmNumericCurve>(curve))
-            line += QStringLiteral("|%1|%2").arg(numeric->unit().symbol(),
-                                                 numeric->hasNa() ? QString::number(numeric->naValue(), 'g', 17)
-                                                                  : QStringLiteral("-"));
-        if (auto scripted = pdmCast<PdmScriptedNumericCurve>(curve))
-            line += QStringLiteral("|%1|%2").arg(scripted->unit().symbol(),
-                                                 scripted->hasNa() ? QString::number(scripted->naValue())
-                                                                   : QStringLiteral("-"));
-        if (auto text = curve.dynamicCast<PdmTextCurve>())
-            line += QStringLiteral("||%1").arg(text->hasNa() ? text->naValue() : QStringLiteral("-"));
-        if (auto multiple = pdmCast<PdmMultipleNumericCurve>(curve)) {
-            for (int d = 0; d < multiple->dimensions(); ++d)
-                line += QStringLiteral("|%1:%2:%3").arg(multiple->dimName(d), multiple->unit(d).symbol(),
-                                                        multiple->hasNa(d) ? QString::number(multiple->naValue(d))
-                                                                           : QStringLiteral("-"));
-        }
-        line += QLatin1Char('|') + curve->description() + QLatin1Char('|')
-                + (curve->semantic() ? curve->semantic()->tag() : QString());
-        lines << line;
-    }
-    return lines;
-}
-
 void TestCurveGroupTemplate::reads_data()
 {
     QTest::addColumn<QByteArray>("fields");
     QTest::addColumn<QStringList>("curves");
     QTest::newRow("name order") << QByteArray("{ name = 'Z', curveType = 'numeric' }, { name = 'A', curveType = "
                                               "'numeric', unit = 'm' }")
-                                << QStringList{"A|0|m|-||", "Z|0||-||"};
+                                << QStringList{"A|0|||m|-", "Z|0||||-"};
     // " GR " is trimmed for the curve; "GR" is another key whose curve the group refuses.
     QTest::newRow("trimmed names") << QByteArray("{ name = ' GR ', curveType = 'numeric', unit = 'gAPI' }, "
                                                  "{ name = 'GR', curveType = 'text' }")
-                                   << QStringList{"GR|0|gAPI|-||"};
+                                   << QStringList{"GR|0|||gAPI|-"};
     QTest::newRow("dimensions by name")
         << QByteArray("{ name = 'T2', curveType = 'multipleNumeric', dimensions = 3, dimData = { "
                       "{ name = 'b', naValue = '-99999' }, { name = 'a', unit = 'ms' } } }")
-        << QStringList{"T2|3|a:ms:-|b::-99999||"};
+        << QStringList{"T2|3|||a:ms:-|b::-99999"};
     QTest::newRow("numbers as Lua numbers")
         << QByteArray("{ name = 'GR', curveType = 'numeric', naValue = -999.25 }, "
                       "{ name = 'BIG', curveType = 'numeric', naValue = 1234567, description = ' x ]] y ' }")
-        << QStringList{"BIG|0||1234567| x ]] y |", "GR|0||-999.25||"};
+        << QStringList{"BIG|0| x ]] y |||1234567", "GR|0||||-999.25"};
     QTest::newRow("no number is 0") << QByteArray("{ name = 'X', curveType = 'scripted', naValue = 'abc' }")
-                                    << QStringList{"X|2||0||"};
+                                    << QStringList{"X|2||||0"};
     QTest::newRow("text and semantics")
         << QByteArray("{ name = 'LITH', curveType = 'text', naValue = 'N/A', semanticTag = ' Facies ', "
                       "description = 'fácies' }, { name = 'U', curveType = 'unknown' }, 7")
-        << QStringList{"LITH|1||N/A|fácies|facies"};
+        << QStringList{"LITH|1|fácies|facies|N/A"};
     QTest::newRow("long strings") << QByteArray("{ name = [[Poço médio]], curveType = [[numeric]], naValue = "
                                                 "[[-999.25]] }")
-                                  << QStringList{"Poço médio|0||-999.25||"};
+                                  << QStringList{"Poço médio|0||||-999.25"};
 }
 
 void TestCurveGroupTemplate::reads()
@@ -169,7 +140,7 @@ void TestCurveGroupTemplate::reads()
     QVERIFY(group);
     QCOMPARE(group->name(), QStringLiteral("G"));
     QCOMPARE(group->index()->name(), QStringLiteral("DEPT"));
-    QCOMPARE(curvesOf(group), curves);
+    QCOMPARE(curveGroupShape(group).mid(1), curves);
     QCOMPARE(m_dialogs->shown, QStringList());
     // The group's origin is made under the caller's command (given at its push); the curves
     // share it at once.
@@ -282,15 +253,10 @@ void TestCurveGroupTemplate::harmlessFiles()
 void TestCurveGroupTemplate::folders()
 {
     const QString templates = QStringLiteral("templateList = { { shortTitle = '%1', indexType = '%2' } }");
-    QSettings().setValue(QStringLiteral("userPath"), m_dir->filePath(QStringLiteral("user")));
-    QSettings().setValue(QStringLiteral("createUserDir"), true);
-    m_folders = std::make_unique<PdmfmAppFolders>(m_dir->filePath(QStringLiteral("app")));
     QDir().mkpath(m_dir->filePath(QStringLiteral("config")));
     QString message;
-    QVERIFY2(m_folders->findConfigDir(m_dir->filePath(QStringLiteral("config")), message), qPrintable(message));
-    m_folders->registerFileType(QStringLiteral("CurveGroupTemplate"), QStringLiteral("Template de grupo de curvas"),
-                                QStringLiteral("Templates"), QString(), PdmfmAppFolders::ProjectLocation, QString());
-    QVERIFY2(m_folders->setupUserDir({}, message), qPrintable(message));
+    m_folders = curveGroupTemplateFolders(*m_dir, m_dir->filePath(QStringLiteral("config")), &message);
+    QVERIFY2(m_folders, qPrintable(message));
     Project project(m_folders.get(), nullptr);
     project.setProject(m_f->dm->createShared(new PdmProject(PdmId())));
     project.fileManager()->projectDir = m_dir->filePath(QStringLiteral("Bacia"));

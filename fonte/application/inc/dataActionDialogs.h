@@ -68,6 +68,8 @@ public:
 
     // "Criar grupo de curvas" for the wells; false when cancelled.
     virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);
+    // "Gerar template" for the group; false when cancelled.
+    virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 
     // The style editor on a style text with the parts it offers, its brush patterns from the
     // lithology patterns (may be null); false when cancelled.

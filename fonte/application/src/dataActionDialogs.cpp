@@ -3,6 +3,7 @@
 
 #include "callStack.h"
 #include "createCurveGroupDlg.h"
+#include "createTemplateDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
@@ -162,6 +163,15 @@ bool DataActionDialogs::createCurveGroups(Project *project, const QList<PdmShare
     if (!project || wells.isEmpty())
         return false;
     CreateCurveGroupDlg dialog(project, QApplication::activeWindow(), wells);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createTemplate(Project *project, const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createTemplate");
+    if (!project || !group)
+        return false;
+    createTemplateDlg dialog(group, project, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

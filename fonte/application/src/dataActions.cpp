@@ -244,8 +244,7 @@ void DataActions::createTemplateTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::createTemplateTriggered");
     for (const PdmSharedCurveGroup &group : objectsOf<PdmCurveGroup>(data))
-        DataActionDialogs::instance()->openDialog(QStringLiteral("createTemplateDlg"),
-                                                  QVariantList{QVariant::fromValue(group->id())});
+        DataActionDialogs::instance()->createTemplate(m_project, group);
 }
 
 void DataActions::addImageTriggered(const QtActionData &data, bool)
