@@ -400,4 +400,248 @@ index kind: %2</translation>
         <translation>The template folder is not available.</translation>
     </message>
 </context>
+<context>
+    <name>CreateCurvesDlg</name>
+    <message>
+        <source>Dimensão %1</source>
+        <translation>Dimension %1</translation>
+    </message>
+    <message>
+        <source>Assistente de criação de Curvas</source>
+        <translation>Curve creation wizard</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Mandatory fields</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Voltar</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Próximo</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Bem vindo ao assistente de criação de curvas, esse assistente irá ajudá-lo no processo de inserir uma nova curva ao grupo de curva selecionado.</source>
+        <translation>Welcome to the curve creation wizard, which will help you add a new curve to the selected curve group.</translation>
+    </message>
+    <message>
+        <source>Nome e tipo:</source>
+        <translation>Name and kind:</translation>
+    </message>
+    <message>
+        <source>Numérica</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Múltipla</source>
+        <translation>Multiple</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Dados da curva</source>
+        <translation>Curve data</translation>
+    </message>
+    <message>
+        <source>Valor nulo:</source>
+        <translation>Null value:</translation>
+    </message>
+    <message>
+        <source>Defina um valor default no qual representará a ausência de dado para a curva.</source>
+        <translation>Give a default value that stands for missing data in the curve.</translation>
+    </message>
+    <message>
+        <source>Preencher com:</source>
+        <translation>Fill with:</translation>
+    </message>
+    <message>
+        <source>Defina um valor no qual todos os pontos da curva serão preenchidos com.</source>
+        <translation>Give a value that every point of the curve is filled with.</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Defina ou selecione uma unidade na qual a curva será representada.</source>
+        <translation>Type or choose the unit of the curve.</translation>
+    </message>
+    <message>
+        <source>Dimensões da curva múltipla</source>
+        <translation>Dimensions of the multiple curve</translation>
+    </message>
+    <message>
+        <source>Adicionar dimensão</source>
+        <translation>Add dimension</translation>
+    </message>
+    <message>
+        <source>Remover dimensões selecionadas</source>
+        <translation>Remove the selected dimensions</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor nulo</source>
+        <translation>Null value</translation>
+    </message>
+    <message>
+        <source>Preencher com</source>
+        <translation>Fill with</translation>
+    </message>
+    <message>
+        <source>Curva de litologia</source>
+        <translation>Lithology curve</translation>
+    </message>
+    <message>
+        <source>A curva de litologia criada deve ser preenchida e associada a um mapeamento através do seu diálogo de &amp;quot;propriedades&amp;quot;.</source>
+        <translation>The new lithology curve must be filled and associated with a mapping through its &amp;quot;properties&amp;quot; dialog.</translation>
+    </message>
+    <message>
+        <source>O visualizador tabular, para o preenchimento dos valores, e as propriedades da curva são acessados através do menu disponível com o botão direito do mouse sobre a curva na árvore do projeto.</source>
+        <translation>The table viewer, to fill in the values, and the curve's properties are reached through the menu of the right mouse button on the curve in the project tree.</translation>
+    </message>
+    <message>
+        <source>Caso nenhum mapeamento esteja disponível, adicione um mapeamento através do Gerenciador de Litologias no menu Ferramentas.</source>
+        <translation>When no mapping is available, add one through the Lithology Manager of the Tools menu.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>O nome da curva não pode ser vazio.</source>
+        <translation>The curve name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>A semântica &quot;%1&quot; não deve ser associada a uma curva múltipla.</source>
+        <translation>The semantic &quot;%1&quot; must not be associated with a multiple curve.</translation>
+    </message>
+    <message>
+        <source>A semântica escolhida é incompatível com o tipo de dados armazenados pela curva.</source>
+        <translation>The chosen semantic does not fit the kind of data the curve holds.</translation>
+    </message>
+    <message>
+        <source>O nome de curva &quot;%1&quot; já existe no(s) seguinte(s) grupo(s) de curvas: %2.
+Deseja alterar o nome da curva a ser criada para: %3?</source>
+        <translation>The curve name &quot;%1&quot; already exists in the following curve group(s): %2.
+Do you want to change the name of the new curve to: %3?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Criar</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Ao menos um dos campos &quot;Valor nulo&quot; ou &quot;Preencher com&quot; deve ser definido.
+</source>
+        <translation>At least one of the fields &quot;Null value&quot; or &quot;Fill with&quot; must be given.
+</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot; é incompatível com a semântica &quot;%2&quot;.
+</source>
+        <translation>The unit &quot;%1&quot; does not fit the semantic &quot;%2&quot;.
+</translation>
+    </message>
+    <message>
+        <source>Dados inválidos</source>
+        <translation>Invalid data</translation>
+    </message>
+    <message>
+        <source>Uma curva múltipla deve ter ao menos duas dimensões.</source>
+        <translation>A multiple curve must have at least two dimensions.</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot;, da primeira dimensão da curva, é incompatível com a semântica &quot;%2&quot;.
+</source>
+        <translation>The unit &quot;%1&quot; of the curve's first dimension does not fit the semantic &quot;%2&quot;.
+</translation>
+    </message>
+    <message>
+        <source>O nome da dimensão não pode ser vazio. Rever linha(s): %1.
+</source>
+        <translation>The dimension name cannot be empty. Check row(s): %1.
+</translation>
+    </message>
+    <message>
+        <source>O nome da dimensão deve ser único. Rever linha(s): %1.
+</source>
+        <translation>The dimension name must be unique. Check row(s): %1.
+</translation>
+    </message>
+    <message>
+        <source>Cada dimensão deve ter ao menos um dos campos &quot;Valor nulo&quot; ou &quot;Preencher com&quot; definido. Rever linha(s): %1.
+</source>
+        <translation>Each dimension must have at least one of the fields &quot;Null value&quot; or &quot;Fill with&quot;. Check row(s): %1.
+</translation>
+    </message>
+    <message>
+        <source>Nada foi removido</source>
+        <translation>Nothing was removed</translation>
+    </message>
+    <message>
+        <source>Nenhuma linha está selecionada para remoção.</source>
+        <translation>No row is selected for removal.</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Valor nulo&quot; não contém um número válido.
+</source>
+        <translation>The field &quot;Null value&quot; does not hold a valid number.
+</translation>
+    </message>
+    <message>
+        <source>O campo &quot;Preencher com&quot; não contém um número válido.
+</source>
+        <translation>The field &quot;Fill with&quot; does not hold a valid number.
+</translation>
+    </message>
+    <message>
+        <source>Criação de curva em</source>
+        <translation>Curve creation in</translation>
+    </message>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>DataActionDialogs</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Os seguintes grupos de curvas não possuem índice e não podem receber curvas: %1.</source>
+        <translation>The following curve groups have no index and cannot receive curves: %1.</translation>
+    </message>
+</context>
 </TS>

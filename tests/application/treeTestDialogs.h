@@ -47,6 +47,15 @@ public:
         dialogObjects << QVariant(ids);
         return false;
     }
+    bool createCurves(Project *, const QList<PdmSharedCurveGroup> &groups) override
+    {
+        dialogs << QStringLiteral("CreateCurvesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurveGroup &group : groups)
+            ids.append(QVariant::fromValue(group->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
     bool createTemplate(Project *, const PdmSharedCurveGroup &group) override
     {
         dialogs << QStringLiteral("createTemplateDlg");

@@ -68,6 +68,9 @@ public:
 
     // "Criar grupo de curvas" for the wells; false when cancelled.
     virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);
+    // "Assistente de criação de Curvas" for the groups; groups without an index are refused by
+    // name first. False when nothing was created.
+    virtual bool createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

@@ -3,6 +3,7 @@
 
 #include "callStack.h"
 #include "createCurveGroupDlg.h"
+#include "createCurvesDlg.h"
 #include "createTemplateDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
@@ -163,6 +164,23 @@ bool DataActionDialogs::createCurveGroups(Project *project, const QList<PdmShare
     if (!project || wells.isEmpty())
         return false;
     CreateCurveGroupDlg dialog(project, QApplication::activeWindow(), wells);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createCurves");
+    if (!project || groups.isEmpty())
+        return false;
+    // A curve takes its rows from its group's index: a group without one cannot receive any.
+    const QStringList refused = CreateCurvesDlg::groupsWithoutIndex(groups);
+    if (!refused.isEmpty()) {
+        DataActionDialogs::instance()->warning(
+            tr("Erro"), tr("Os seguintes grupos de curvas não possuem índice e não podem receber curvas: %1.")
+                            .arg(refused.join(QLatin1String(", "))));
+        return false;
+    }
+    CreateCurvesDlg dialog(project, QApplication::activeWindow(), groups);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -156,7 +156,7 @@ void DataActions::createTriggered(const QtActionData &data, bool)
     } else if (mask == dataItemTypeBit(CurveGroupItemType)) {
         const auto groups = objectsOf<PdmCurveGroup>(data);
         if (!groups.isEmpty())
-            DataActionDialogs::instance()->openDialog(QStringLiteral("CreateCurvesDlg"), dataActionIds(groups));
+            DataActionDialogs::instance()->createCurves(m_project, groups);
     } else if (mask == dataItemTypeBit(WellRootItemType)) {
         DataActionDialogs::instance()->openDialog(QStringLiteral("CreateWellDlg"), QVariantList());
     } else if (mask == dataItemTypeBit(SectionRootItemType)) {
