@@ -403,6 +403,10 @@ index kind: %2</translation>
 <context>
     <name>CreateCurvesDlg</name>
     <message>
+        <source>Calculada</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
         <source>Dimensão %1</source>
         <translation>Dimension %1</translation>
     </message>
@@ -642,6 +646,214 @@ Do you want to change the name of the new curve to: %3?</translation>
     <message>
         <source>Os seguintes grupos de curvas não possuem índice e não podem receber curvas: %1.</source>
         <translation>The following curve groups have no index and cannot receive curves: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>EquationControler</name>
+    <message>
+        <source>Símbolo '%1' não definido! Favor fazê-lo no painel abaixo.
+</source>
+        <translation>Symbol '%1' is not defined! Please define it in the panel below.
+</translation>
+    </message>
+    <message>
+        <source>Símbolo '%1' não está associado a um objeto! Favor fazê-lo no painel abaixo.
+</source>
+        <translation>Symbol '%1' is not bound to an object! Please bind it in the panel below.
+</translation>
+    </message>
+    <message>
+        <source>Erro verificando definições:
+
+</source>
+        <translation>Error checking the definitions:
+
+</translation>
+    </message>
+    <message>
+        <source>Verificação realizada com os valores: </source>
+        <translation>Check made with the values: </translation>
+    </message>
+    <message>
+        <source>
+Valor retornado: %1</source>
+        <translation>
+Value returned: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptedCurveDefWidget</name>
+    <message>
+        <source>Equação</source>
+        <translation>Equation</translation>
+    </message>
+    <message>
+        <source>Edite sua equação no campo acima e utilize o quadro abaixo para definir 
+os símbolos (variáveis) do modelo, com atributos e curvas do grupo.</source>
+        <translation>Edit your equation in the field above and use the table below to define 
+the symbols (variables) of the model with attributes and curves of the group.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Funções disponíveis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Functions available&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Adiciona uma função á equação</source>
+        <translation>Adds a function to the equation</translation>
+    </message>
+    <message>
+        <source>Símbolos</source>
+        <translation>Symbols</translation>
+    </message>
+    <message>
+        <source>Verificar</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Utiliza valores aleatórios para cada símbolo definido para avaliação da expressão.</source>
+        <translation>Evaluates the expression with the test value of each symbol.</translation>
+    </message>
+    <message>
+        <source>Verifica se a equação e os símbolos definidos produzem um resultado válido.</source>
+        <translation>Checks whether the equation and its symbols give a valid result.</translation>
+    </message>
+    <message>
+        <source>Math Functions</source>
+        <translation>Math Functions</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Selecione um ou mais símbolos da tabela.</source>
+        <translation>Select one or more symbols of the table.</translation>
+    </message>
+    <message>
+        <source>Equação não definida.</source>
+        <translation>Equation not defined.</translation>
+    </message>
+    <message>
+        <source>Valor NULO retornado.</source>
+        <translation>NULL value returned.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar modelo.
+</source>
+        <translation>Validating the model failed.
+</translation>
+    </message>
+    <message>
+        <source>Os símbolos utilizados contém referência circular.
+</source>
+        <translation>The symbols used hold a circular reference.
+</translation>
+    </message>
+    <message>
+        <source>Verifique as dependências nos símbolos definidos nestas linhas da tabela de símbolos: %1.</source>
+        <translation>Check the dependencies of the symbols of these rows of the symbol table: %1.</translation>
+    </message>
+    <message>
+        <source>Equação não definida. Defina uma equação e os símbolos nela utilizados.</source>
+        <translation>Equation not defined. Define an equation and the symbols it uses.</translation>
+    </message>
+    <message>
+        <source>Símbolos não definidos. Defina os símbolos (variáveis:dados) utilizados na equação.</source>
+        <translation>Symbols not defined. Define the symbols (variables:data) the equation uses.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar símbolo &quot;%1&quot;. %2</source>
+        <translation>Validating the symbol &quot;%1&quot; failed. %2</translation>
+    </message>
+    <message>
+        <source>Os seguintes símbolos não estão associados a um objeto: %1</source>
+        <translation>The following symbols are not bound to an object: %1</translation>
+    </message>
+    <message>
+        <source>Os seguintes símbolos referenciam curvas que não são numéricas ou calculadas: %1</source>
+        <translation>The following symbols refer to curves that are neither numeric nor calculated: %1</translation>
+    </message>
+    <message>
+        <source>Os seguintes símbolos referenciam atributos que não possuem valor numérico: %1</source>
+        <translation>The following symbols refer to attributes without a numeric value: %1</translation>
+    </message>
+    <message>
+        <source>Erro verificando definições:
+
+</source>
+        <translation>Error checking the definitions:
+
+</translation>
+    </message>
+    <message>
+        <source>Os seguintes nomes da equação não são símbolos definidos: %1</source>
+        <translation>The following names of the equation are no defined symbols: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptedSelectObjDialog</name>
+    <message>
+        <source>Curva/Atributo</source>
+        <translation>Curve/Attribute</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Curvas</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Numéricas</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Calculadas</source>
+        <translation>Calculated</translation>
+    </message>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptedSymbolsTableModel</name>
+    <message>
+        <source>O nome &quot;%1&quot; não pode ser usado como símbolo: use letras sem acento, algarismos e &quot;_&quot;, sem começar por algarismo, e nenhuma palavra reservada da linguagem.</source>
+        <translation>The name &quot;%1&quot; cannot be a symbol: use unaccented letters, digits and &quot;_&quot;, not starting with a digit, and no reserved word of the language.</translation>
+    </message>
+    <message>
+        <source>O nome &quot;%1&quot; já é usado pelo ambiente das equações e não pode ser um símbolo.</source>
+        <translation>The name &quot;%1&quot; is used by the environment of the equations and cannot be a symbol.</translation>
+    </message>
+    <message>
+        <source>O objeto referente a um símbolo deve ser uma curva (calculada ou numérica) ou um atributo (de valor numérico).</source>
+        <translation>The object of a symbol must be a curve (calculated or numeric) or an attribute (with a numeric value).</translation>
+    </message>
+    <message>
+        <source>Dois símbolos não podem ter o mesmo nome.</source>
+        <translation>Two symbols cannot have the same name.</translation>
+    </message>
+    <message>
+        <source>Variável</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Objeto</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Teste</source>
+        <translation>Test</translation>
     </message>
 </context>
 </TS>

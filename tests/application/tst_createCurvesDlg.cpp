@@ -153,6 +153,7 @@ void TestCreateCurvesDlg::navigation_data()
     QTest::newRow("lithology code") << 3 << false << 1 << true << "-99999";
     QTest::newRow("lithology data as text") << 1 << true << 3 << false << "";
     QTest::newRow("lithology data as numbers") << 0 << true << 3 << false << "";
+    QTest::newRow("calculated") << 4 << false << 1 << true << "-99999";
 }
 
 void TestCreateCurvesDlg::navigation()
@@ -164,7 +165,9 @@ void TestCreateCurvesDlg::navigation()
     QFETCH(QString, naValue);
     auto dlg = wizard({m_f->deep});
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Assistente de criação de Curvas"));
-    QCOMPARE(dlg->typeCombo()->count(), 4);
+    QCOMPARE(dlg->typeCombo()->count(), 5);
+    // "Calculada" for one group only.
+    QCOMPARE(wizard({m_f->deep, m_f->run1})->typeCombo()->count(), 4);
     QCOMPARE(dlg->stack()->currentIndex(), 0);
     QVERIFY(!dlg->previousButton()->isEnabled());
     QCOMPARE(dlg->nextButton()->text(), QStringLiteral("Próximo"));
@@ -178,11 +181,27 @@ void TestCreateCurvesDlg::navigation()
     QCOMPARE(m_dialogs->shown, QStringList());
     QCOMPARE(dlg->stack()->currentIndex(), page);
     QVERIFY(dlg->previousButton()->isEnabled());
-    QCOMPARE(dlg->nextButton()->text(), QStringLiteral("Criar"));
+    QCOMPARE(dlg->nextButton()->text(), kind == 4 ? QStringLiteral("Próximo") : QStringLiteral("Criar"));
     if (page == 1) {
         QCOMPARE(!dlg->findChild<QComboBox *>("createCurveUnitCmb")->isHidden(), unitShown);
         QCOMPARE(dlg->naValueEdit()->text(), naValue);
-        QVERIFY(!dlg->fillEdit()->isHidden());
+        QCOMPARE(dlg->fillEdit()->isHidden(), kind == 4);
+    }
+    if (kind == 4) {
+        dlg->next();
+        QCOMPARE(dlg->stack()->currentIndex(), 4);
+        QCOMPARE(dlg->nextButton()->text(), QStringLiteral("Criar"));
+        QVERIFY(dlg->equationWidget());
+        // A definition that does not validate stays on the page, "Voltar" disabled.
+        dlg->next();
+        QCOMPARE(m_dialogs->shown.size(), 1);
+        QVERIFY(m_dialogs->shown.first().startsWith(QStringLiteral("Dados inválidos|Falha ao validar modelo.\n")));
+        m_dialogs->shown.clear();
+        QCOMPARE(dlg->stack()->currentIndex(), 4);
+        QVERIFY(!dlg->previousButton()->isEnabled());
+        dlg->previus();
+        QCOMPARE(dlg->stack()->currentIndex(), 1);
+        QCOMPARE(dlg->nextButton()->text(), QStringLiteral("Próximo"));
     }
     dlg->previus();
     QCOMPARE(dlg->stack()->currentIndex(), 0);

@@ -22,20 +22,21 @@ class QPushButton;
 class QStackedWidget;
 class QTableWidget;
 class QTableWidgetItem;
+class ScriptedCurveDefWidget;
 class UnitComboBox;
 
 // "Assistente de criação de Curvas": one new curve under one name in each selected curve group
 // (numeric, text, multiple or lithology), empty but for its fill, as one undo step. Page 0 takes
 // the name, kind, semantic and description; page 1 the null value, fill and unit; page 2 the
-// dimensions of a multiple curve; page 3 explains the lithology curves. Boxes go through
-// DataActionDialogs.
+// dimensions of a multiple curve; page 3 explains the lithology curves; page 4 holds the
+// equation of a calculated curve (one group only). Boxes go through DataActionDialogs.
 class ZORNAAPP_EXPORT CreateCurvesDlg : public QDialog
 {
     Q_OBJECT
 
 public:
     // The kinds of the type list, by index.
-    enum Kind { NumericKind = 0, TextKind = 1, MultipleKind = 2, LithologyKind = 3 };
+    enum Kind { NumericKind = 0, TextKind = 1, MultipleKind = 2, LithologyKind = 3, ScriptedKind = 4 };
 
     // groups: every one has an index (groupsWithoutIndex tells those that have none).
     CreateCurvesDlg(Project *project, QWidget *parent, const QList<PdmSharedCurveGroup> &groups);
@@ -56,6 +57,8 @@ public:
     QPushButton *nextButton() const { return m_nextBtn; }
     QPushButton *previousButton() const { return m_previousBtn; }
     PdmSharedSemantic semantic() const { return m_semantic; }
+    // The equation page's editor, null until that page was reached.
+    ScriptedCurveDefWidget *equationWidget() const { return m_equationWidget; }
 
 public slots:
     void next();
@@ -80,10 +83,12 @@ private:
     void createTextCurve();
     void createMultipleNumericCurve();
     void createLithologyCurve(bool asText);
+    bool createScriptedCurve(QString *error);
     void pushCreation(PdmuUndoCommand *parent);
     QString cellText(int row, int column) const;
 
     QList<PdmSharedCurveGroup> m_groups;
+    PdmSharedProject m_root;
     PdmDataManager *m_dataManager;
     QSet<QString> m_existingNames;
     PdmSharedSemantic m_semantic;
@@ -105,6 +110,8 @@ private:
     QComboBox *m_unitCmb = nullptr;
     UnitComboBox *m_unitChooser = nullptr;
     QTableWidget *m_table = nullptr;
+    QWidget *m_equationPage = nullptr;
+    ScriptedCurveDefWidget *m_equationWidget = nullptr;
     QPushButton *m_cancelBtn;
     QPushButton *m_previousBtn;
     QPushButton *m_nextBtn;

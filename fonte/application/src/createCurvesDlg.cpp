@@ -17,6 +17,7 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "qtNumberText.h"
+#include "scriptedCurveDefWidget.h"
 #include "semanticRows.h"
 #include "uniqueNameGenerator.h"
 #include "unitComboBox.h"
@@ -60,7 +61,8 @@ QString ccNumberText(double value)
 } // namespace
 
 CreateCurvesDlg::CreateCurvesDlg(Project *project, QWidget *parent, const QList<PdmSharedCurveGroup> &groups)
-    : QDialog(parent), m_groups(groups), m_dataManager(project ? project->dataManager() : nullptr),
+    : QDialog(parent), m_groups(groups), m_root(project ? project->pdmProject() : PdmSharedProject()),
+      m_dataManager(project ? project->dataManager() : nullptr),
       m_dimensionPattern(tr("Dimensão %1"))
 {
     CALL_STACK_SCOPE("CreateCurvesDlg::CreateCurvesDlg");
@@ -76,6 +78,11 @@ CreateCurvesDlg::CreateCurvesDlg(Project *project, QWidget *parent, const QList<
     m_stack->addWidget(buildDataPage());
     m_stack->addWidget(buildDimensionsPage());
     m_stack->addWidget(buildLithologyPage());
+    m_equationPage = new QWidget;
+    m_equationPage->setObjectName(QStringLiteral("page_5"));
+    auto *equationLayout = new QHBoxLayout(m_equationPage);
+    equationLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
+    m_stack->addWidget(m_equationPage);
     auto *buttons = new QHBoxLayout;
     auto *legend = new QLabel(tr("Campos obrigatórios"), this);
     legend->setObjectName(QStringLiteral("label"));
@@ -104,6 +111,9 @@ CreateCurvesDlg::CreateCurvesDlg(Project *project, QWidget *parent, const QList<
     addMultipleLine();
     addMultipleLine();
 
+    // The equation is defined on one group.
+    if (m_groups.size() > 1)
+        m_typeCmb->removeItem(m_typeCmb->findText(tr("Calculada"), Qt::MatchExactly | Qt::MatchCaseSensitive));
     connect(m_nextBtn, &QPushButton::clicked, this, &CreateCurvesDlg::next);
     connect(m_previousBtn, &QPushButton::clicked, this, &CreateCurvesDlg::previus);
     connect(m_cancelBtn, &QPushButton::clicked, this, &CreateCurvesDlg::cancel);
@@ -152,7 +162,7 @@ QWidget *CreateCurvesDlg::buildNamePage()
     m_nameEdt->setObjectName(QStringLiteral("createCurveNameEdt"));
     m_typeCmb = new QComboBox(box);
     m_typeCmb->setObjectName(QStringLiteral("createCurveTypeCmb"));
-    m_typeCmb->addItems({tr("Numérica"), tr("Texto"), tr("Múltipla"), tr("Litologia")});
+    m_typeCmb->addItems({tr("Numérica"), tr("Texto"), tr("Múltipla"), tr("Litologia"), tr("Calculada")});
     auto *semanticLbl = new QLabel(tr("Semântica:"), box);
     semanticLbl->setObjectName(QStringLiteral("label_5"));
     m_semanticLed = new QLineEdit(box);
@@ -382,8 +392,9 @@ void CreateCurvesDlg::enterDataPage()
 {
     CALL_STACK_SCOPE("CreateCurvesDlg::enterDataPage");
     const bool text = m_typeCmb->currentIndex() == TextKind;
-    m_fillLbl->show();
-    m_fillEdt->show();
+    const bool scripted = m_typeCmb->currentIndex() == ScriptedKind;
+    m_fillLbl->setVisible(!scripted);
+    m_fillEdt->setVisible(!scripted);
     m_fillEdt->clear();
     m_unitChooser->setText(m_defaultUnit);
     m_naValueEdt->setText(text ? QString() : ccNumberText(-99999));
@@ -416,6 +427,8 @@ void CreateCurvesDlg::next()
             }
             m_stack->setCurrentIndex(2);
         } else {
+            if (kind == ScriptedKind)
+                m_nextBtn->setText(tr("Próximo"));
             enterDataPage();
         }
         return;
@@ -425,7 +438,8 @@ void CreateCurvesDlg::next()
         bool hasNa = false, hasFill = false;
         const bool numeric = kind != TextKind;
         if (numeric) {
-            if (m_naValueEdt->text().trimmed().isEmpty() && m_fillEdt->text().trimmed().isEmpty())
+            if (kind != ScriptedKind && m_naValueEdt->text().trimmed().isEmpty()
+                && m_fillEdt->text().trimmed().isEmpty())
                 error += tr("Ao menos um dos campos \"Valor nulo\" ou \"Preencher com\" deve ser definido.\n");
             else
                 readNumbers(&naValue, &hasNa, &fill, &hasFill, &error);
@@ -435,6 +449,15 @@ void CreateCurvesDlg::next()
         }
         if (!error.isEmpty()) {
             dialogs->warning(tr("Dados inválidos"), error);
+            return;
+        }
+        if (kind == ScriptedKind) {
+            m_nextBtn->setText(tr("Criar"));
+            if (!m_equationWidget) {
+                m_equationWidget = new ScriptedCurveDefWidget(m_groups.first(), m_root, m_dataManager, this);
+                m_equationPage->layout()->addWidget(m_equationWidget);
+            }
+            m_stack->setCurrentIndex(4);
             return;
         }
         if (numeric)
@@ -488,6 +511,15 @@ void CreateCurvesDlg::next()
         m_previousBtn->setEnabled(true);
         createLithologyCurve(kind != NumericKind && kind != LithologyKind);
         return;
+    case 4: {
+        QString error;
+        m_previousBtn->setEnabled(false);
+        if (createScriptedCurve(&error))
+            close();
+        else
+            dialogs->warning(tr("Dados inválidos"), error);
+        return;
+    }
     default:
         return;
     }
@@ -496,10 +528,15 @@ void CreateCurvesDlg::next()
 void CreateCurvesDlg::previus()
 {
     CALL_STACK_SCOPE("CreateCurvesDlg::previus");
-    if (m_stack->currentIndex() != 0)
-        m_stack->setCurrentIndex(0);
-    m_previousBtn->setEnabled(false);
     m_nextBtn->setText(tr("Próximo"));
+    if (m_stack->currentIndex() == 4) {
+        // The fields of page 1 and the equation stay as they were.
+        m_stack->setCurrentIndex(1);
+        m_previousBtn->setEnabled(true);
+        return;
+    }
+    m_stack->setCurrentIndex(0);
+    m_previousBtn->setEnabled(false);
 }
 
 void CreateCurvesDlg::cancel()
@@ -676,6 +713,32 @@ void CreateCurvesDlg::createLithologyCurve(bool asText)
         createNumericCurve();
     }
     close();
+}
+
+bool CreateCurvesDlg::createScriptedCurve(QString *error)
+{
+    CALL_STACK_SCOPE("CreateCurvesDlg::createScriptedCurve");
+    if (!m_equationWidget || !m_equationWidget->validate(*error))
+        return false;
+    double naValue = 0, fill = 0;
+    bool hasNa = false, hasFill = false;
+    m_fillEdt->clear();
+    readNumbers(&naValue, &hasNa, &fill, &hasFill, error);
+    auto *parent = new PdmuUndoCommand(tr("Criação de curva em"));
+    for (const PdmSharedCurveGroup &group : m_groups) {
+        auto *raw = new PdmScriptedNumericCurve(m_nameEdt->text());
+        const PdmSharedCurve curve = m_dataManager->createShared<PdmCurve>(raw);
+        raw->setDescription(m_descriptionTed->toPlainText());
+        raw->setNaValue(hasNa, naValue);
+        raw->setUnit(m_unitChooser->unit());
+        raw->setSemantic(m_semantic);
+        raw->setScript(m_equationWidget->equation());
+        raw->setSymbols(m_equationWidget->symbols(), m_dataManager);
+        PdmuOriginControl::makeOriginCommand(m_dataManager, curve, 2, PdmuOriginControl::UserInsertion, parent);
+        new PdmuAddCurveCommand(m_dataManager, group, curve, parent);
+    }
+    pushCreation(parent);
+    return true;
 }
 
 void CreateCurvesDlg::pushCreation(PdmuUndoCommand *parent)
