@@ -3,7 +3,7 @@
 //   tree_probe --rename PATH=NAME [--undo]  renames through the tree, prints the undo texts
 //   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
-//              [--use-template] [--wizard-page 0-3]  the creation dialog shot with "Usar template"
+//              [--use-template] [--wizard-page 0-4]  the creation dialog shot with "Usar template"
 //                                           checked, the curve wizard on that page
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
 //   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
@@ -18,6 +18,8 @@
 #include "commandLineOptions.h"
 #include "createCurveGroupDlg.h"
 #include "createCurvesDlg.h"
+#include "scriptedCurveDefWidget.h"
+#include "scriptedSymbolsTableModel.h"
 #include "dataActionDialogs.h"
 #include "pdmSemanticManager.h"
 #include "semanticRows.h"
@@ -116,6 +118,24 @@ void probeShowPage(const QStringList &args)
     wizard->nameEdit()->setText(QStringLiteral("NOVA"));
     if (page == QLatin1String("2"))
         wizard->typeCombo()->setCurrentIndex(CreateCurvesDlg::MultipleKind);
+    if (page == QLatin1String("4")) {
+        // Through page 1 to the equation, with an equation and its symbols.
+        wizard->typeCombo()->setCurrentIndex(CreateCurvesDlg::ScriptedKind);
+        wizard->next();
+        wizard->next();
+        if (ScriptedCurveDefWidget *editor = wizard->equationWidget()) {
+            editor->editor()->setPlainText(QStringLiteral("A * math.exp(B*z)"));
+            editor->controler()->changeEquation();
+            ScriptedSymbolsTableModel *model = editor->model();
+            for (const char *name : {"A", "B", "z"}) {
+                model->appendSymbol();
+                model->setData(model->index(model->rowCount() - 1, 0), QLatin1String(name), Qt::EditRole);
+            }
+            model->setData(model->index(0, 3), 2.0, Qt::EditRole);
+            editor->checkSymbols();
+        }
+        return;
+    }
     if (page == QLatin1String("3")) {
         static ProbeSemanticAnswer answer;
         answer.answer = PdmSharedSemantic(new PdmSemantic(QStringLiteral("Litologia externa"), PdmSemantic::Text,

@@ -20,7 +20,6 @@
 #include "semanticRows.h"
 #include "unitComboBox.h"
 
-#include <QIcon>
 #include <QIntValidator>
 
 #include <cmath>
@@ -112,7 +111,6 @@ CreateCurveGroupDlg::CreateCurveGroupDlg(Project *project, QWidget *parent, cons
 {
     CALL_STACK_SCOPE("CreateCurveGroupDlg::CreateCurveGroupDlg");
     m_ui->setupUi(this);
-    m_ui->indexSemanticBtn->setIcon(QIcon(QStringLiteral(":/globalData/icons/globalDataSemantic.png")));
     m_templates.populate(project);
     m_templates.fillComboBox(m_ui->templateCmb);
 
