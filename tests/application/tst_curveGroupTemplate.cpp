@@ -41,6 +41,7 @@ private slots:
     void folders();
     void installedTemplates();
     void dialogUsesTemplates();
+    void dialogOverHarmfulFolder();
 
 private:
     QString write(const QString &name, const QByteArray &text);
@@ -354,6 +355,30 @@ void TestCurveGroupTemplate::dialogUsesTemplates()
     ui->templateChk->setChecked(false);
     QVERIFY(!ui->indexGrb->isHidden());
     QCOMPARE(ui->nameCurveGroupEdt->text(), QStringLiteral("Grupo 01"));
+}
+
+// A project's Templates folder with a loop, a loader and a picture: the dialog opens at once and
+// lists the installed templates only.
+void TestCurveGroupTemplate::dialogOverHarmfulFolder()
+{
+    QString message;
+    m_folders = curveGroupTemplateFolders(*m_dir, QStringLiteral(ZORNA_CONFIG_DIR), &message);
+    QVERIFY2(m_folders, qPrintable(message));
+    Project project(m_folders.get(), nullptr);
+    project.setProject(project.dataManager()->createShared(new PdmProject(PdmId())));
+    project.fileManager()->projectDir = m_dir->filePath(QStringLiteral("Bacia"));
+    write(QStringLiteral("Bacia/Templates/loop.lua"), "while true do end");
+    write(QStringLiteral("Bacia/Templates/loader.lua"),
+          "dofile('" + QByteArray(ZORNA_CONFIG_DIR) + "/curveGroupTemplates.lua') "
+          "templateList = { { shortTitle = 'D', indexType = 'numeric' } }");
+    write(QStringLiteral("Bacia/Templates/thumb.png"), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    const PdmSharedWell well = project.dataManager()->createShared(new PdmWell(QStringLiteral("W9")));
+    QElapsedTimer timer;
+    timer.start();
+    CreateCurveGroupDlg dlg(&project, nullptr, {well});
+    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(dlg.form()->templateCmb->count(), 3);
+    QCOMPARE(m_dialogs->shown, QStringList());
 }
 
 QTEST_MAIN(TestCurveGroupTemplate)
