@@ -204,7 +204,7 @@ int main(int argc, char **argv)
     ApplicationBody::registerFileKinds(&folders);
     const CommandLineOptions options({QStringLiteral("zorna")});
     setupUserConfiguration(&folders, options);
-    auto fixture = buildProjectTreeFixture(false);
+    auto fixture = buildProjectTreeFixture(false, &folders);
     const bool createLayer = args.contains(QStringLiteral("--create-layer"));
     if (createLayer) {
         PdmMarkerManager *markers = fixture->project->markerManager();
