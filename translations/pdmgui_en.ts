@@ -4,6 +4,30 @@
 <context>
     <name>SemanticTreeModel</name>
     <message>
+        <source>Semânticas</source>
+        <translation>Semantics</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data/Hora</source>
+        <translation>Date/Time</translation>
+    </message>
+    <message>
+        <source>Indeterminado</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Unidade padrão: %2 - Tipo: %3</source>
+        <translation>Default unit: %2 - Type: %3</translation>
+    </message>
+    <message>
         <source>Semântica</source>
         <translation>Semantic</translation>
     </message>

@@ -443,6 +443,62 @@
   <context>
     <name>luaContext</name>
     <message>
+        <source>Perfis convencionais</source>
+        <translation>Conventional logs</translation>
+    </message>
+    <message>
+        <source>Perfis convencionais de poço aberto</source>
+        <translation>Conventional open-hole logs</translation>
+    </message>
+    <message>
+        <source>Potencial espontâneo</source>
+        <translation>Spontaneous potential</translation>
+    </message>
+    <message>
+        <source>Porosidade neutrônica</source>
+        <translation>Neutron porosity</translation>
+    </message>
+    <message>
+        <source>Vagarosidade compressional</source>
+        <translation>Compressional slowness</translation>
+    </message>
+    <message>
+        <source>Levantamento direcional</source>
+        <translation>Directional survey</translation>
+    </message>
+    <message>
+        <source>Levantamento direcional do poço</source>
+        <translation>Directional survey of the well</translation>
+    </message>
+    <message>
+        <source>Tabela de intervalos</source>
+        <translation>Interval table</translation>
+    </message>
+    <message>
+        <source>Tabela de intervalos em profundidade</source>
+        <translation>Table of depth intervals</translation>
+    </message>
+    <message>
+        <source>Topo e base de cada intervalo</source>
+        <translation>Top and base of each interval</translation>
+    </message>
+    <message>
+        <source>Intervalo</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Fácies do intervalo</source>
+        <translation>Facies of the interval</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Litologia do intervalo</source>
+        <translation>Lithology of the interval</translation>
+    </message>
+    <message>
       <source>Perfis</source>
       <translation>Logs</translation>
     </message>

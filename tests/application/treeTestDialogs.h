@@ -5,6 +5,7 @@
 // a queue: no modal loop in the tree tests.
 
 #include "dataActionDialogs.h"
+#include "pdmCurveGroup.h"
 #include "pdmWell.h"
 #include "wellPropertiesDlg.h"
 
@@ -51,6 +52,30 @@ public:
         }
         dialogObjects << QVariant(ids);
         return QDialog::Rejected;
+    }
+    bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
+    {
+        dialogs << QStringLiteral("CreateCurveGroupDlg");
+        QVariantList ids;
+        for (const PdmSharedWell &well : wells)
+            ids.append(QVariant::fromValue(well->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
+    bool createCurves(Project *, const QList<PdmSharedCurveGroup> &groups) override
+    {
+        dialogs << QStringLiteral("CreateCurvesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurveGroup &group : groups)
+            ids.append(QVariant::fromValue(group->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
+    bool createTemplate(Project *, const PdmSharedCurveGroup &group) override
+    {
+        dialogs << QStringLiteral("createTemplateDlg");
+        dialogObjects << QVariant(QVariantList{QVariant::fromValue(group->id())});
+        return false;
     }
     bool selectData(const QString &displayType, QVariantList *selected, Project *, DisplayOrgManager *) override
     {

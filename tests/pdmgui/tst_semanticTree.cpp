@@ -1,5 +1,6 @@
 // The semantic catalogue as a tree, its compatibility filter, and the numbered names of imports.
 #include "nextNumberedName.h"
+#include "semanticCatalogueFixture.h"
 #include "semanticTreeModel.h"
 #include "semanticTreeProxy.h"
 
@@ -26,10 +27,17 @@ private slots:
     void tree();
     void filter_data();
     void filter();
+    void roles();
+    void toolTips_data();
+    void toolTips();
+    void proxyFilter_data();
+    void proxyFilter();
 
 private:
     QStringList visibleTags(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex()) const;
     std::unique_ptr<PdmDataManager> m_dm;
+    // The small catalogue of semanticCatalogueFixture.h.
+    std::unique_ptr<PdmDataManager> m_small;
 };
 
 void TestSemanticTree::initTestCase()
@@ -39,10 +47,13 @@ void TestSemanticTree::initTestCase()
              qPrintable(message));
     m_dm.reset(new PdmDataManager());
     QVERIFY2(m_dm->semanticManager()->loadDefaultDatabase(false, &message), qPrintable(message));
+    m_small.reset(new PdmDataManager());
+    buildSemanticCatalogueFixture(m_small.get());
 }
 
 void TestSemanticTree::cleanupTestCase()
 {
+    m_small.reset();
     m_dm.reset();
     PdmClose();
 }
@@ -67,6 +78,13 @@ void TestSemanticTree::numberedNames_data()
     QTest::newRow("after the largest") << QStringList{"Log01", "Log07", "Core03"} << "Log" << "Log08";
     QTest::newRow("past two digits") << QStringList{"Log99"} << "Log" << "Log100";
     QTest::newRow("other suffixes do not count") << QStringList{"Log", "Log-3", "Logx2", "Log 4"} << "Log" << "Log01";
+    QTest::newRow("groups") << QStringList{"Grupo 01", "Grupo 07"} << "Grupo " << "Grupo 08";
+    QTest::newRow("group nine") << QStringList{"Grupo 09"} << "Grupo " << "Grupo 10";
+    QTest::newRow("group 123") << QStringList{"Grupo 123"} << "Grupo " << "Grupo 124";
+    QTest::newRow("letters") << QStringList{"Grupo A"} << "Grupo " << "Grupo 01";
+    QTest::newRow("case-sensitive prefix") << QStringList{"grupo 05"} << "Grupo " << "Grupo 01";
+    QTest::newRow("a taken name as prefix") << QStringList{"Grupo 01"} << "Grupo 01" << "Grupo 0101";
+    QTest::newRow("accented") << QStringList{"Poço", "Poço07"} << "Poço" << "Poço08";
 }
 
 void TestSemanticTree::numberedNames()
@@ -116,9 +134,96 @@ void TestSemanticTree::filter()
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
     proxy.setFilterData(true, unit, sample);
     QCOMPARE(visibleTags(proxy).contains("gammaray"), gammaShown);
-    // Off again: the whole catalogue.
+    // Off again: the whole catalogue but what is for system use and lies below it.
     proxy.setFilterData(false, QString(), QVariant(QString()));
-    QCOMPARE(visibleTags(proxy).size(), m_dm->semanticManager()->semanticMap().size());
+    const QStringList shown = visibleTags(proxy);
+    for (const PdmSharedSemantic &semantic : m_dm->semanticManager()->semanticMap()) {
+        bool system = false;
+        for (PdmSharedSemantic s = semantic; s && !system; s = s->father())
+            system = s->systemUseOnly();
+        QCOMPARE(shown.contains(semantic->tag()), !system);
+    }
+}
+
+void TestSemanticTree::roles()
+{
+    SemanticTreeModel curves(m_small->semanticManager(), 1, nullptr);
+    QAbstractItemModelTester tester(&curves, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(curves.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Semânticas"));
+    QStringList tags = visibleTags(curves);
+    tags.sort();
+    // Association type 1 at the top; below it every child.
+    QCOMPARE(tags, (QStringList{"datetime", "depth", "gammaray", "internal", "internalchild", "lithology", "logdata",
+                                "sonic"}));
+    const QModelIndex gamma =
+        curves.match(curves.index(0, 0), Qt::UserRole, "gammaray", 1, Qt::MatchRecursive | Qt::MatchExactly).first();
+    QCOMPARE(gamma.data(Qt::DisplayRole).toString(), QStringLiteral("Raios gama"));
+    QCOMPARE(gamma.data(Qt::UserRole).toString(), QStringLiteral("gammaray"));
+    QCOMPARE(curves.flags(gamma), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    QCOMPARE(curves.flags(QModelIndex()), Qt::NoItemFlags);
+    SemanticTreeModel attributes(m_small->semanticManager(), 0, nullptr);
+    QCOMPARE(visibleTags(attributes), QStringList{"attrnumber"});
+}
+
+void TestSemanticTree::toolTips_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("toolTip");
+    QTest::newRow("number") << "depth" << "Unidade padrão: m - Tipo: Número";
+    QTest::newRow("text") << "lithology" << "Unidade padrão:  - Tipo: Texto";
+    QTest::newRow("date") << "datetime" << "Unidade padrão:  - Tipo: Data/Hora";
+    QTest::newRow("undefined") << "logdata" << "Unidade padrão:  - Tipo: Indeterminado";
+}
+
+void TestSemanticTree::toolTips()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, toolTip);
+    SemanticTreeModel model(m_small->semanticManager(), 1, nullptr);
+    const QModelIndex found =
+        model.match(model.index(0, 0), Qt::UserRole, tag, 1, Qt::MatchRecursive | Qt::MatchExactly).first();
+    QCOMPARE(found.data(Qt::ToolTipRole).toString(), toolTip);
+}
+
+void TestSemanticTree::proxyFilter_data()
+{
+    QTest::addColumn<bool>("hideAll");
+    QTest::addColumn<bool>("compatible");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("shown");
+    // Neither the system-use semantic nor its child; a father hides its children.
+    const QStringList everything{"datetime", "depth", "gammaray", "lithology", "logdata", "sonic"};
+    QTest::newRow("everything") << false << false << "" << "" << everything;
+    QTest::newRow("hide all") << true << false << "" << "" << QStringList();
+    QTest::newRow("a depth in metres") << false << true << "m" << "10" << QStringList{"depth", "lithology", "logdata"};
+    QTest::newRow("a number in gAPI") << false << true << "gAPI" << "10"
+                                      << QStringList{"gammaray", "lithology", "logdata"};
+    QTest::newRow("no unit") << false << true << "" << "10"
+                             << QStringList{"depth", "gammaray", "lithology", "logdata", "sonic"};
+}
+
+void TestSemanticTree::proxyFilter()
+{
+    QFETCH(bool, hideAll);
+    QFETCH(bool, compatible);
+    QFETCH(QString, unit);
+    QFETCH(QString, value);
+    QFETCH(QStringList, shown);
+    SemanticTreeModel model(m_small->semanticManager(), 1, nullptr);
+    SemanticTreeProxy proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setFilterData(compatible, unit, QVariant(value));
+    if (hideAll)
+        proxy.enableFilterAndRefresh();
+    QStringList tags = visibleTags(proxy);
+    tags.sort();
+    QCOMPARE(tags, shown);
+    // A tag the catalogue no longer knows hides its row.
+    model.item(0)->setData(QStringLiteral("gone"), Qt::UserRole);
+    proxy.invalidate();
+    QVERIFY(!visibleTags(proxy).contains(QStringLiteral("gone")));
 }
 
 QTEST_MAIN(TestSemanticTree)

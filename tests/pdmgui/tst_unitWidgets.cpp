@@ -1,4 +1,5 @@
 #include "unitComboBox.h"
+#include "unitDelegate.h"
 #include "unitMenu.h"
 #include "unitTestSetup.h"
 #include "unitTreeModel.h"
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
 
@@ -31,6 +33,8 @@ private slots:
     void treeSortedByCategoryName();
     void treeComboChoosesUnits();
 
+    void delegateRoundTrip_data();
+    void delegateRoundTrip();
     void menuEntries();
     void menuChoosingAgainKeepsChecked();
     void menuWithoutCategoryIsEmpty();
@@ -235,6 +239,45 @@ void TestUnitWidgets::menuWithoutCategoryIsEmpty()
     QVERIFY(units.isEmpty());
     QVERIFY(units.currentUnit().isNull());
     QCOMPARE(units.parent(), &menu);
+}
+
+void TestUnitWidgets::delegateRoundTrip_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a known unit") << "m" << QString() << "m";
+    QTest::newRow("a symbol the tree lacks") << "xyz" << QString() << "xyz";
+    QTest::newRow("empty stays empty") << "" << QString() << "";
+    QTest::newRow("typed as it is") << "m" << "abc/q" << "abc/q";
+}
+
+// The editor opens on the cell's text and writes back what it holds, unit or not.
+void TestUnitWidgets::delegateRoundTrip()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), cell);
+    UnitDelegate delegate;
+    QWidget parent;
+    QWidget *editor = delegate.createEditor(&parent, QStyleOptionViewItem(), model.index(0, 0));
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    QVERIFY(combo);
+    QVERIFY(combo->isEditable());
+    delegate.setEditorData(editor, model.index(0, 0));
+    QCOMPARE(combo->currentText(), cell);
+    if (!typed.isNull())
+        combo->setEditText(typed);
+    model.setData(model.index(0, 0), QStringLiteral("antes"));
+    delegate.setModelData(editor, &model, model.index(0, 0));
+    QCOMPARE(model.data(model.index(0, 0)).toString(), written);
+    QRect rect(3, 4, 50, 20);
+    QStyleOptionViewItem option;
+    option.rect = rect;
+    delegate.updateEditorGeometry(editor, option, model.index(0, 0));
+    QCOMPARE(editor->geometry(), rect);
 }
 
 QTEST_MAIN(TestUnitWidgets)

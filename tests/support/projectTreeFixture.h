@@ -158,10 +158,11 @@ inline void projectTreeFixtureNumericCurves(PdmDataManager *dm, const PdmSharedC
 }
 
 // withBridge: the wells come through the counting bridge (not loaded until asked for).
-inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBridge)
+// folders: the application folders of the project (none unless given).
+inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBridge, PdmfmAppFolders *folders = nullptr)
 {
     auto f = std::make_unique<ProjectTreeFixture>();
-    f->project = std::make_unique<Project>(nullptr, nullptr);
+    f->project = std::make_unique<Project>(folders, nullptr);
     f->dm = f->project->dataManager();
     PdmDataManager *dm = f->dm;
     f->root = dm->createShared(new PdmProject(PdmId()));

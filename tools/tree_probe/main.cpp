@@ -3,6 +3,8 @@
 //   tree_probe --rename PATH=NAME [--undo]  renames through the tree, prints the undo texts
 //   tree_probe --gui [--expand PATH] [--select PATH,PATH] [--context-menu] [--screenshot FILE]
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
+//              [--use-template] [--wizard-page 0-4]  the creation dialog shot with "Usar template"
+//                                           checked, the curve wizard on that page
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
 //   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
 //     an SQLite project (--dup-samples: some depths of W1::RUN1 repeat)
@@ -14,6 +16,14 @@
 
 #include "applicationBody.h"
 #include "commandLineOptions.h"
+#include "createCurveGroupDlg.h"
+#include "createCurvesDlg.h"
+#include "scriptedCurveDefWidget.h"
+#include "scriptedSymbolsTableModel.h"
+#include "dataActionDialogs.h"
+#include "pdmSemanticManager.h"
+#include "semanticRows.h"
+#include "ui_createCurveGroup.h"
 #include "mainDlg.h"
 #include "pdmfmAppFolders.h"
 #include "pdmLayerManager.h"
@@ -79,6 +89,67 @@ QString probeArg(const QStringList &args, const QString &name)
 }
 }
 
+namespace {
+// Answers the semantic chooser with the semantic of a tag (the wizard's lithology page).
+class ProbeSemanticAnswer : public DataActionDialogs
+{
+public:
+    PdmSharedSemantic answer;
+    bool selectSemantic(PdmSemanticManager *, SemanticRows *rows, int, bool) override
+    {
+        for (int i = 0; i < rows->count(); ++i)
+            rows->semantics[i] = answer;
+        return true;
+    }
+};
+
+void probeShowPage(const QStringList &args)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (auto *groupDlg = qobject_cast<CreateCurveGroupDlg *>(modal)) {
+        if (args.contains(QStringLiteral("--use-template")))
+            groupDlg->form()->templateChk->setChecked(true);
+        return;
+    }
+    auto *wizard = qobject_cast<CreateCurvesDlg *>(modal);
+    const QString page = probeArg(args, QStringLiteral("--wizard-page"));
+    if (!wizard || page.isEmpty() || page == QLatin1String("0"))
+        return;
+    wizard->nameEdit()->setText(QStringLiteral("NOVA"));
+    if (page == QLatin1String("2"))
+        wizard->typeCombo()->setCurrentIndex(CreateCurvesDlg::MultipleKind);
+    if (page == QLatin1String("4")) {
+        // Through page 1 to the equation, with an equation and its symbols.
+        wizard->typeCombo()->setCurrentIndex(CreateCurvesDlg::ScriptedKind);
+        wizard->next();
+        wizard->next();
+        if (ScriptedCurveDefWidget *editor = wizard->equationWidget()) {
+            editor->editor()->setPlainText(QStringLiteral("A * math.exp(B*z)"));
+            editor->controler()->changeEquation();
+            ScriptedSymbolsTableModel *model = editor->model();
+            for (const char *name : {"A", "B", "z"}) {
+                model->appendSymbol();
+                model->setData(model->index(model->rowCount() - 1, 0), QLatin1String(name), Qt::EditRole);
+            }
+            model->setData(model->index(0, 3), 2.0, Qt::EditRole);
+            editor->checkSymbols();
+        }
+        return;
+    }
+    if (page == QLatin1String("3")) {
+        static ProbeSemanticAnswer answer;
+        answer.answer = PdmSharedSemantic(new PdmSemantic(QStringLiteral("Litologia externa"), PdmSemantic::Text,
+                                                          QStringLiteral("lithologyexternaldata"), false, false, 1,
+                                                          PdmId()));
+        DataActionDialogs::setInstance(&answer);
+        wizard->typeCombo()->setCurrentIndex(CreateCurvesDlg::TextKind);
+        wizard->openSemanticDlg();
+        DataActionDialogs::setInstance(nullptr);
+    }
+    wizard->next();
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -133,7 +204,7 @@ int main(int argc, char **argv)
     ApplicationBody::registerFileKinds(&folders);
     const CommandLineOptions options({QStringLiteral("zorna")});
     setupUserConfiguration(&folders, options);
-    auto fixture = buildProjectTreeFixture(false);
+    auto fixture = buildProjectTreeFixture(false, &folders);
     const bool createLayer = args.contains(QStringLiteral("--create-layer"));
     if (createLayer) {
         PdmMarkerManager *markers = fixture->project->markerManager();
@@ -213,6 +284,8 @@ int main(int argc, char **argv)
                         dialog->reject();
                     QTimer::singleShot(100, &app, &QCoreApplication::quit);
                 });
+                // The dialog's state of the shot, set once it is open.
+                QTimer::singleShot(700, [&]() { probeShowPage(args); });
                 if (create)
                     QTimer::singleShot(0, create, &QAction::trigger);
             });

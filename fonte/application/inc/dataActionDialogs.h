@@ -3,6 +3,8 @@
 
 #include "zornaappExport.h"
 
+#include "pdm.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -62,10 +64,18 @@ public:
     // when the box is closed).
     virtual int choice(const QString &title, const QString &text, const QStringList &buttons, int defaultButton);
 
-    // The semantic chooser over the rows (mode 1 curves, 2 indexes, 3 both); on accept it has
-    // written the chosen semantic and unit into the rows. Without compatibleFilter it lists
-    // every semantic.
-    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool compatibleFilter);
+    // The semantic chooser "Semântica" over the rows (mode 0 attributes, 1 curves, 2 indexes, 3
+    // both); on accept it has written the chosen semantic and units into the rows. Without
+    // unitAssociation it never gives an empty unit the semantic's default unit (text curves).
+    virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool unitAssociation);
+
+    // "Criar grupo de curvas" for the wells; false when cancelled.
+    virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);
+    // "Assistente de criação de Curvas" for the groups; groups without an index are refused by
+    // name first. False when nothing was created.
+    virtual bool createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups);
+    // "Gerar template" for the group; false when cancelled.
+    virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 
     // The style editor on a style text with the parts it offers, its brush patterns from the
     // lithology patterns (may be null); false when cancelled.

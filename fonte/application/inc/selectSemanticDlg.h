@@ -7,17 +7,23 @@
 
 #include <QDialog>
 #include <QList>
+#include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 class PdmSemanticManager;
 class QCheckBox;
-class QComboBox;
-class QListWidget;
+class QLabel;
+class QPushButton;
+class QTreeView;
+class SemanticTreeProxy;
 
-// The semantic chooser in its smallest form: the catalogue's semantics the user may pick and
-// a unit. On accept the chosen semantic goes into every row, the unit into every row that has
-// one. mode 1 words it for curves, 2 for indexes, 3 for both (0 for attributes).
+// "Semântica": one semantic of the catalogue, or "Nenhuma", for a set of targets (attributes in
+// mode 0, curves in 1, indexes in 2, both in 3). Each target has a name and one or more sample
+// values with their unit texts; on "Ok" the semantic goes to every target whose values and units
+// fit it, the others are named in a message (units that do not fit may be replaced by the
+// semantic's default unit). The caller's lists are written only by an accepted run.
 class ZORNAAPP_EXPORT SelectSemanticDlg : public QDialog
 {
     Q_OBJECT
@@ -28,22 +34,40 @@ public:
                       QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~SelectSemanticDlg() override;
 
-    // Lists every semantic, not only those whose units fit the rows, and hides the check box.
-    void disableCompatibleFilter();
-    void accept() override;
+    // For text curves: their unit is not replaced by a default unit.
+    void disableUnitAssociation();
+
+    QTreeView *tree() const { return m_tree; }
+    SemanticTreeProxy *proxy() const { return m_proxy; }
+
+public slots:
+    void okRequested();
+    void disassociateSemantic();
+    void showOnlyCompatible(int state);
 
 private:
-    void fillSemantics();
-    void fillUnits();
-    bool isCompatible(const PdmSharedSemantic &semantic) const;
+    bool listsConsistent() const;
+    void selectCommonSemantic();
 
     PdmSemanticManager *m_catalogue;
+    QStringList &m_names;
+    QList<QVariantList> &m_samples;
     QList<QVariantList> &m_units;
     QList<PdmSharedSemantic> &m_semantics;
-    QList<PdmSharedSemantic> m_shown;
-    QListWidget *m_list;
-    QComboBox *m_unit;
-    QCheckBox *m_compatibleChk;
+    int m_mode;
+    SemanticTreeProxy *m_proxy = nullptr;
+    QString m_filterUnit;
+    QString m_filterValue;
+    QString m_valueText;
+    QString m_unitText;
+    QString m_questionText;
+    QLabel *m_titleLbl;
+    QTreeView *m_tree;
+    QCheckBox *m_showOnlyCompatibleChk;
+    QCheckBox *m_associateUnitChk;
+    QPushButton *m_disassociateSemanticBtn;
+    QPushButton *m_okBtn;
+    QPushButton *m_cancelBtn;
 };
 
 #endif

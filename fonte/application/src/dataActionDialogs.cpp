@@ -2,6 +2,9 @@
 #include "lithologyMappingsListDlg.h"
 
 #include "callStack.h"
+#include "createCurveGroupDlg.h"
+#include "createCurvesDlg.h"
+#include "createTemplateDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "moveCurvesDlg.h"
@@ -152,12 +155,48 @@ int DataActionDialogs::choice(const QString &title, const QString &text, const Q
 }
 
 bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode,
-                                       bool compatibleFilter)
+                                       bool unitAssociation)
 {
     CALL_STACK_SCOPE("DataActionDialogs::selectSemantic");
-    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode);
-    if (!compatibleFilter)
-        dialog.disableCompatibleFilter();
+    SelectSemanticDlg dialog(catalogue, rows->names, rows->samples, rows->units, rows->semantics, mode,
+                             QApplication::activeWindow());
+    if (!unitAssociation)
+        dialog.disableUnitAssociation();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createCurveGroups(Project *project, const QList<PdmSharedWell> &wells)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createCurveGroups");
+    if (!project || wells.isEmpty())
+        return false;
+    CreateCurveGroupDlg dialog(project, QApplication::activeWindow(), wells);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createCurves");
+    if (!project || groups.isEmpty())
+        return false;
+    // A curve takes its rows from its group's index: a group without one cannot receive any.
+    const QStringList refused = CreateCurvesDlg::groupsWithoutIndex(groups);
+    if (!refused.isEmpty()) {
+        DataActionDialogs::instance()->warning(
+            tr("Erro"), tr("Os seguintes grupos de curvas não possuem índice e não podem receber curvas: %1.")
+                            .arg(refused.join(QLatin1String(", "))));
+        return false;
+    }
+    CreateCurvesDlg dialog(project, QApplication::activeWindow(), groups);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createTemplate(Project *project, const PdmSharedCurveGroup &group)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createTemplate");
+    if (!project || !group)
+        return false;
+    createTemplateDlg dialog(group, project, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -154,11 +154,11 @@ void DataActions::createTriggered(const QtActionData &data, bool)
     if (mask == dataItemTypeBit(WellItemType)) {
         const auto wells = objectsOf<PdmWell>(data);
         if (!wells.isEmpty())
-            DataActionDialogs::instance()->openDialog(QStringLiteral("CreateCurveGroupDlg"), dataActionIds(wells));
+            DataActionDialogs::instance()->createCurveGroups(m_project, wells);
     } else if (mask == dataItemTypeBit(CurveGroupItemType)) {
         const auto groups = objectsOf<PdmCurveGroup>(data);
         if (!groups.isEmpty())
-            DataActionDialogs::instance()->openDialog(QStringLiteral("CreateCurvesDlg"), dataActionIds(groups));
+            DataActionDialogs::instance()->createCurves(m_project, groups);
     } else if (mask == dataItemTypeBit(WellRootItemType)) {
         DataActionDialogs::instance()->openDialog(QStringLiteral("CreateWellDlg"), QVariantList());
     } else if (mask == dataItemTypeBit(SectionRootItemType)) {
@@ -255,8 +255,7 @@ void DataActions::createTemplateTriggered(const QtActionData &data, bool)
 {
     CALL_STACK_SCOPE("DataActions::createTemplateTriggered");
     for (const PdmSharedCurveGroup &group : objectsOf<PdmCurveGroup>(data))
-        DataActionDialogs::instance()->openDialog(QStringLiteral("createTemplateDlg"),
-                                                  QVariantList{QVariant::fromValue(group->id())});
+        DataActionDialogs::instance()->createTemplate(m_project, group);
 }
 
 void DataActions::addImageTriggered(const QtActionData &data, bool)

@@ -1,79 +1,171 @@
 #include "selectSemanticDlg.h"
 
 #include "callStack.h"
+#include "dataActionDialogs.h"
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
+#include "semanticTreeModel.h"
+#include "semanticTreeProxy.h"
 #include "unit.h"
-#include "unitManager.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
-#include <QVBoxLayout>
+#include <QPushButton>
+#include <QSet>
+#include <QTreeView>
 
 namespace {
-// Depth first, children after their father; semantics for system use only are not offered.
-void collectSelectableSemantics(const QList<PdmSharedSemantic> &level, QList<PdmSharedSemantic> *out)
+
+struct SemanticModeTexts
 {
-    for (const PdmSharedSemantic &semantic : level) {
-        if (!semantic)
-            continue;
-        if (!semantic->systemUseOnly())
-            out->append(semantic);
-        collectSelectableSemantics(semantic->children(), out);
+    const char *title;
+    const char *defaultUnit;
+    const char *values;
+    const char *units;
+    const char *question;
+};
+
+// Per mode: attributes, curves, indexes, indexes and curves.
+const SemanticModeTexts semanticModeTexts[] = {
+    {QT_TRANSLATE_NOOP("SelectSemanticDlg", "Escolha a semântica que deve ser associada ao(s) atributo(s) selecionado(s)"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Associar a unidade padrão da semântica ao atributo quando este não possuir unidade definida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "O valor do(s) seguinte(s) atributo(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "A unidade do(s) seguinte(s) atributo(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Deseja substituir a unidade deste(s) atributo(s) pela unidade padrão da semântica?")},
+    {QT_TRANSLATE_NOOP("SelectSemanticDlg", "Escolha a semântica que deve ser associada à(s) curva(s) selecionada(s)"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Associar a unidade padrão da semântica à curva quando esta não possuir unidade definida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "O tipo da(s) seguinte(s) curvas(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "A unidade da(s) seguinte(s) curva(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Deseja substituir a unidade desta(s) curva(s) pela unidade padrão da semântica?")},
+    {QT_TRANSLATE_NOOP("SelectSemanticDlg", "Escolha a semântica que deve ser associada ao(s) índice(s) selecionado(s)"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Associar a unidade padrão da semântica ao índice quando este não possuir unidade definida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "O tipo do(s) seguinte(s) índices(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "A unidade do(s) seguinte(s) índice(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Deseja substituir a unidade deste(s) índice(s) pela unidade padrão da semântica?")},
+    {QT_TRANSLATE_NOOP("SelectSemanticDlg", "Escolha a semântica que deve ser associada aos índices/curvas selecionados"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Associar a unidade padrão da semântica ao índice/curva quando este não possuir unidade definida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "O tipo do(s) seguinte(s) índice(s)/curva(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "A unidade do(s) seguinte(s) índice(s)/curva(s) é incompatível com a semântica escolhida"),
+     QT_TRANSLATE_NOOP("SelectSemanticDlg", "Deseja substituir a unidade deste(s) índice(s)/curva(s) pela unidade padrão da semântica?")},
+};
+
+// The first visible row, depth first in display order, whose tag is tag.
+QModelIndex findTag(const QAbstractItemModel *model, const QModelIndex &parent, const QString &tag)
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data(Qt::UserRole).toString() == tag)
+            return index;
+        const QModelIndex found = findTag(model, index, tag);
+        if (found.isValid())
+            return found;
     }
-}
+    return QModelIndex();
 }
 
-SelectSemanticDlg::SelectSemanticDlg(PdmSemanticManager *catalogue, QStringList &names, QList<QVariantList> &,
+} // namespace
+
+SelectSemanticDlg::SelectSemanticDlg(PdmSemanticManager *catalogue, QStringList &names, QList<QVariantList> &samples,
                                      QList<QVariantList> &units, QList<PdmSharedSemantic> &semantics, int mode,
                                      QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_catalogue(catalogue), m_units(units), m_semantics(semantics)
+    : QDialog(parent, flags), m_catalogue(catalogue), m_names(names), m_samples(samples), m_units(units),
+      m_semantics(semantics), m_mode(mode)
 {
     CALL_STACK_SCOPE("SelectSemanticDlg::SelectSemanticDlg");
     setObjectName(QStringLiteral("SelectSemanticDlg"));
     setWindowTitle(tr("Semântica"));
-    auto *layout = new QVBoxLayout(this);
-    QString heading;
-    switch (mode) {
-    case 1:
-        heading = tr("Semântica das curvas: %1");
-        break;
-    case 2:
-        heading = tr("Semântica dos índices: %1");
-        break;
-    case 3:
-        heading = tr("Semântica dos índices e curvas: %1");
-        break;
-    default:
-        heading = tr("Semântica dos atributos: %1");
-        break;
+    resize(495, 336);
+    auto *layout = new QGridLayout(this);
+    m_titleLbl = new QLabel(this);
+    m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
+    m_titleLbl->setWordWrap(true);
+    m_tree = new QTreeView(this);
+    m_tree->setObjectName(QStringLiteral("semanticTree"));
+    m_showOnlyCompatibleChk = new QCheckBox(tr("Mostrar apenas semânticas compatíveis"), this);
+    m_showOnlyCompatibleChk->setObjectName(QStringLiteral("showOnlyCompatibleChk"));
+    m_associateUnitChk = new QCheckBox(this);
+    m_associateUnitChk->setObjectName(QStringLiteral("associateUnitChk"));
+    m_disassociateSemanticBtn = new QPushButton(tr("Nenhuma"), this);
+    m_disassociateSemanticBtn->setObjectName(QStringLiteral("disassociateSemanticBtn"));
+    m_okBtn = new QPushButton(tr("Ok"), this);
+    m_okBtn->setObjectName(QStringLiteral("okBtn"));
+    m_okBtn->setAutoDefault(false);
+    m_cancelBtn = new QPushButton(tr("Cancelar"), this);
+    m_cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    m_cancelBtn->setDefault(true);
+    layout->addWidget(m_titleLbl, 1, 0);
+    layout->addWidget(m_tree, 2, 0);
+    layout->addWidget(m_showOnlyCompatibleChk, 3, 0);
+    layout->addWidget(m_associateUnitChk, 4, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_disassociateSemanticBtn);
+    buttons->addStretch();
+    buttons->addWidget(m_okBtn);
+    buttons->addWidget(m_cancelBtn);
+    layout->addLayout(buttons, 5, 0);
+    setTabOrder(m_tree, m_showOnlyCompatibleChk);
+    setTabOrder(m_showOnlyCompatibleChk, m_associateUnitChk);
+    setTabOrder(m_associateUnitChk, m_disassociateSemanticBtn);
+    setTabOrder(m_disassociateSemanticBtn, m_okBtn);
+    setTabOrder(m_okBtn, m_cancelBtn);
+
+    const SemanticModeTexts &texts = semanticModeTexts[(mode >= 0 && mode <= 3) ? mode : 0];
+    m_titleLbl->setText(tr(texts.title));
+    m_associateUnitChk->setText(tr(texts.defaultUnit));
+    m_valueText = tr(texts.values);
+    m_unitText = tr(texts.units);
+    m_questionText = tr(texts.question);
+    connect(m_cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (!m_catalogue || !listsConsistent()) {
+        for (QWidget *widget : {static_cast<QWidget *>(m_okBtn), static_cast<QWidget *>(m_disassociateSemanticBtn),
+                                static_cast<QWidget *>(m_showOnlyCompatibleChk),
+                                static_cast<QWidget *>(m_associateUnitChk), static_cast<QWidget *>(m_tree)})
+            widget->setEnabled(false);
+        return;
     }
-    auto *label = new QLabel(heading.arg(names.join(QLatin1String(", "))), this);
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    m_list = new QListWidget(this);
-    m_list->setObjectName(QStringLiteral("semanticList"));
-    layout->addWidget(m_list);
-    m_compatibleChk = new QCheckBox(tr("Somente semânticas compatíveis"), this);
-    m_compatibleChk->setObjectName(QStringLiteral("compatibleChk"));
-    m_compatibleChk->setChecked(true);
-    layout->addWidget(m_compatibleChk);
-    auto *form = new QFormLayout;
-    m_unit = new QComboBox(this);
-    m_unit->setObjectName(QStringLiteral("unitCombo"));
-    form->addRow(tr("Unidade:"), m_unit);
-    layout->addLayout(form);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SelectSemanticDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_compatibleChk, &QCheckBox::toggled, this, &SelectSemanticDlg::fillSemantics);
-    connect(m_list, &QListWidget::currentRowChanged, this, &SelectSemanticDlg::fillUnits);
-    fillSemantics();
+
+    auto *model = new SemanticTreeModel(m_catalogue, mode == 0 ? 0 : 1, this);
+    m_proxy = new SemanticTreeProxy(this);
+    m_proxy->setSourceModel(model);
+    m_proxy->setSortCaseSensitivity(Qt::CaseSensitive);
+    m_tree->setModel(m_proxy);
+    m_tree->setSortingEnabled(true);
+    m_tree->sortByColumn(0, Qt::AscendingOrder);
+
+    QSet<QString> unitTexts, valueTexts, tags;
+    bool someUnitEmpty = false;
+    for (int i = 0; i < m_names.size(); ++i) {
+        for (int j = 0; j < m_samples.at(i).size(); ++j) {
+            const QString unit = m_units.at(i).at(j).toString();
+            unitTexts.insert(unit);
+            someUnitEmpty = someUnitEmpty || unit.isEmpty();
+            valueTexts.insert(m_samples.at(i).at(j).toString());
+            tags.insert(m_semantics.at(i) ? m_semantics.at(i)->tag() : QString());
+        }
+    }
+    if (unitTexts.size() == 1 && valueTexts.size() == 1) {
+        m_filterUnit = *unitTexts.cbegin();
+        m_filterValue = *valueTexts.cbegin();
+    } else {
+        m_showOnlyCompatibleChk->hide();
+    }
+    m_associateUnitChk->setVisible(someUnitEmpty);
+
+    connect(m_okBtn, &QPushButton::clicked, this, &SelectSemanticDlg::okRequested);
+    connect(m_disassociateSemanticBtn, &QPushButton::clicked, this, &SelectSemanticDlg::disassociateSemantic);
+    connect(m_showOnlyCompatibleChk, &QCheckBox::stateChanged, this, &SelectSemanticDlg::showOnlyCompatible);
+    if (!m_showOnlyCompatibleChk->isHidden())
+        m_showOnlyCompatibleChk->setChecked(true);
+    else
+        showOnlyCompatible(Qt::Unchecked);
+
+    m_tree->setCurrentIndex(QModelIndex());
+    if (tags.size() == 1 && !tags.cbegin()->isEmpty())
+        selectCommonSemantic();
 }
 
 SelectSemanticDlg::~SelectSemanticDlg()
@@ -81,83 +173,105 @@ SelectSemanticDlg::~SelectSemanticDlg()
     CALL_STACK_SCOPE("SelectSemanticDlg::~SelectSemanticDlg");
 }
 
-void SelectSemanticDlg::disableCompatibleFilter()
+bool SelectSemanticDlg::listsConsistent() const
 {
-    CALL_STACK_SCOPE("SelectSemanticDlg::disableCompatibleFilter");
-    m_compatibleChk->setChecked(false);
-    m_compatibleChk->hide();
-}
-
-void SelectSemanticDlg::accept()
-{
-    CALL_STACK_SCOPE("SelectSemanticDlg::accept");
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= m_shown.size())
-        return;
-    const PdmSharedSemantic chosen = m_shown.at(row);
-    const QString unit = m_unit->currentText().trimmed();
-    for (int i = 0; i < m_semantics.size(); ++i) {
-        m_semantics[i] = chosen;
-        if (!unit.isEmpty() && i < m_units.size() && !m_units.at(i).isEmpty() &&
-            !m_units.at(i).first().toString().isEmpty())
-            m_units[i] = QVariantList{unit};
-    }
-    QDialog::accept();
-}
-
-void SelectSemanticDlg::fillSemantics()
-{
-    CALL_STACK_SCOPE("SelectSemanticDlg::fillSemantics");
-    QList<PdmSharedSemantic> all;
-    if (m_catalogue && m_catalogue->context())
-        collectSelectableSemantics(m_catalogue->context()->topLevel, &all);
-    m_shown.clear();
-    m_list->clear();
-    const PdmSharedSemantic current = m_semantics.isEmpty() ? PdmSharedSemantic() : m_semantics.first();
-    for (const PdmSharedSemantic &semantic : all) {
-        if (m_compatibleChk->isChecked() && !isCompatible(semantic))
-            continue;
-        m_shown.append(semantic);
-        m_list->addItem(semantic->name());
-        if (semantic == current)
-            m_list->setCurrentRow(m_list->count() - 1);
-    }
-    fillUnits();
-}
-
-void SelectSemanticDlg::fillUnits()
-{
-    CALL_STACK_SCOPE("SelectSemanticDlg::fillUnits");
-    m_unit->clear();
-    const int row = m_list->currentRow();
-    if (row < 0 || row >= m_shown.size())
-        return;
-    const Unit defaultUnit = m_shown.at(row)->defaultUnit();
-    QStringList symbols;
-    if (defaultUnit.category() > 0)
-        symbols = UnitManager::instance().categorySymbols(defaultUnit.category());
-    for (const QVariantList &unit : m_units) {
-        const QString symbol = unit.isEmpty() ? QString() : unit.first().toString();
-        if (!symbol.isEmpty() && !symbols.contains(symbol) && (defaultUnit.isNull() || Unit(symbol).canConvertTo(defaultUnit)))
-            symbols.prepend(symbol);
-    }
-    m_unit->addItems(symbols);
-    const QString first = m_units.isEmpty() || m_units.first().isEmpty() ? QString() : m_units.first().first().toString();
-    const int keep = int(symbols.indexOf(first.isEmpty() ? defaultUnit.symbol() : first));
-    if (keep >= 0)
-        m_unit->setCurrentIndex(keep);
-}
-
-bool SelectSemanticDlg::isCompatible(const PdmSharedSemantic &semantic) const
-{
-    CALL_STACK_SCOPE("SelectSemanticDlg::isCompatible");
-    const Unit defaultUnit = semantic->defaultUnit();
-    if (defaultUnit.isNull())
-        return true;
-    for (const QVariantList &unit : m_units) {
-        const QString symbol = unit.isEmpty() ? QString() : unit.first().toString();
-        if (!symbol.isEmpty() && !Unit(symbol).canConvertTo(defaultUnit))
+    CALL_STACK_SCOPE("SelectSemanticDlg::listsConsistent");
+    const qsizetype count = m_names.size();
+    if (count == 0 || m_samples.size() != count || m_units.size() != count || m_semantics.size() != count)
+        return false;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (m_samples.at(i).isEmpty() || m_units.at(i).size() != m_samples.at(i).size())
             return false;
     }
     return true;
+}
+
+void SelectSemanticDlg::selectCommonSemantic()
+{
+    CALL_STACK_SCOPE("SelectSemanticDlg::selectCommonSemantic");
+    const QModelIndex found = findTag(m_proxy, QModelIndex(), m_semantics.first()->tag());
+    if (!found.isValid())
+        return;
+    m_tree->setCurrentIndex(found);
+    for (QModelIndex parent = found.parent(); parent.isValid(); parent = parent.parent())
+        m_tree->expand(parent);
+}
+
+void SelectSemanticDlg::disableUnitAssociation()
+{
+    CALL_STACK_SCOPE("SelectSemanticDlg::disableUnitAssociation");
+    m_associateUnitChk->setChecked(false);
+    m_associateUnitChk->hide();
+}
+
+void SelectSemanticDlg::showOnlyCompatible(int state)
+{
+    CALL_STACK_SCOPE("SelectSemanticDlg::showOnlyCompatible");
+    if (!m_proxy)
+        return;
+    if (state != 0)
+        m_proxy->setFilterData(true, m_filterUnit, QVariant(m_filterValue));
+    else
+        m_proxy->setFilterData(false, QString(), QVariant(QString()));
+    m_proxy->sort(0, Qt::AscendingOrder);
+}
+
+void SelectSemanticDlg::okRequested()
+{
+    CALL_STACK_SCOPE("SelectSemanticDlg::okRequested");
+    DataActionDialogs *dialogs = DataActionDialogs::instance();
+    const QModelIndex current = m_proxy ? m_proxy->mapToSource(m_tree->currentIndex()) : QModelIndex();
+    const QString tag = current.isValid() ? current.data(Qt::UserRole).toString() : QString();
+    const PdmSharedSemantic chosen = tag.isEmpty() ? PdmSharedSemantic() : m_catalogue->semanticByTag(tag);
+    if (!chosen) {
+        dialogs->warning(tr("Aviso"), tr("Selecione uma semântica."));
+        return;
+    }
+    const QString defaultSymbol = chosen->defaultUnit().symbol();
+    const bool associateUnit = m_associateUnitChk->isChecked() && !m_associateUnitChk->isHidden();
+    QStringList valueFailures, unitFailures;
+    QList<int> replaceUnits;
+    for (int i = 0; i < m_names.size(); ++i) {
+        bool valuesFit = true, unitsFit = true;
+        for (int j = 0; j < m_samples.at(i).size(); ++j) {
+            valuesFit = valuesFit && PdmIsValueOfType(chosen->dataType(), m_samples.at(i).at(j));
+            unitsFit = unitsFit && PdmSemanticFitsUnit(chosen, m_units.at(i).at(j).toString());
+        }
+        if (!valuesFit) {
+            valueFailures << m_names.at(i);
+        } else if (!unitsFit) {
+            replaceUnits << i;
+            unitFailures << m_names.at(i);
+        } else {
+            m_semantics[i] = chosen;
+            if (associateUnit) {
+                for (QVariant &unit : m_units[i]) {
+                    if (unit.toString().isEmpty())
+                        unit = defaultSymbol;
+                }
+            }
+        }
+    }
+    const QString separator = QStringLiteral(", ");
+    if (!valueFailures.isEmpty())
+        dialogs->warning(tr("Erro"), tr("%1: %2.\n").arg(m_valueText, valueFailures.join(separator))
+                                         + tr("Não foi associada semântica neste(s) caso(s)."));
+    if (!unitFailures.isEmpty()
+        && dialogs->question(QStringLiteral("SELECTSEMANTICDLG_OKREQUESTED"), tr("Erro"),
+                             tr("%1: %2.\n %3").arg(m_unitText, unitFailures.join(separator), m_questionText))) {
+        for (int i : replaceUnits) {
+            for (QVariant &unit : m_units[i])
+                unit = defaultSymbol;
+            m_semantics[i] = chosen;
+        }
+    }
+    accept();
+}
+
+void SelectSemanticDlg::disassociateSemantic()
+{
+    CALL_STACK_SCOPE("SelectSemanticDlg::disassociateSemantic");
+    for (PdmSharedSemantic &semantic : m_semantics)
+        semantic.reset();
+    accept();
 }

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QVariant>
 
-// A filter over a SemanticTreeModel: with compatible-only set, a semantic stays when a value
-// like the sample fits its data type and the unit fits it; a father stays for its children.
+// A filter over a SemanticTreeModel. Hidden: everything after enableFilterAndRefresh until the
+// next setFilterData; rows whose tag the catalogue does not know; semantics for system use only;
+// with compatible-only, semantics whose data type the sample or whose unit the unit text does
+// not fit. The children of a hidden row are hidden with it.
 class PDMGUI_EXPORT SemanticTreeProxy : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    bool m_hideAll = false;
     bool m_compatibleOnly = false;
     QString m_unit;
     QVariant m_sample;

@@ -8,13 +8,13 @@
 SemanticTreeProxy::SemanticTreeProxy(QObject *parent) : QSortFilterProxyModel(parent)
 {
     CALL_STACK_SCOPE("SemanticTreeProxy::SemanticTreeProxy");
-    setRecursiveFilteringEnabled(true);
 }
 
 void SemanticTreeProxy::setFilterData(bool compatibleOnly, const QString &unit,
                                       const QVariant &sample)
 {
     CALL_STACK_SCOPE("SemanticTreeProxy::setFilterData");
+    m_hideAll = false;
     m_compatibleOnly = compatibleOnly;
     m_unit = unit;
     m_sample = sample;
@@ -24,7 +24,7 @@ void SemanticTreeProxy::setFilterData(bool compatibleOnly, const QString &unit,
 void SemanticTreeProxy::enableFilterAndRefresh()
 {
     CALL_STACK_SCOPE("SemanticTreeProxy::enableFilterAndRefresh");
-    setDynamicSortFilter(true);
+    m_hideAll = true;
     invalidateFilter();
 }
 
@@ -37,13 +37,16 @@ bool SemanticTreeProxy::compatibleOnly() const
 bool SemanticTreeProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     CALL_STACK_SCOPE("SemanticTreeProxy::filterAcceptsRow");
-    if (!m_compatibleOnly)
-        return true;
+    if (m_hideAll)
+        return false;
     const auto *model = qobject_cast<const SemanticTreeModel *>(sourceModel());
     if (!model || !model->catalogue())
-        return true;
+        return false;
     const QString tag = model->index(sourceRow, 0, sourceParent).data(Qt::UserRole).toString();
     const PdmSharedSemantic semantic = model->catalogue()->semanticByTag(tag);
-    return semantic && PdmIsValueOfType(semantic->dataType(), m_sample)
-           && PdmSemanticFitsUnit(semantic, m_unit);
+    if (!semantic || semantic->systemUseOnly())
+        return false;
+    if (!m_compatibleOnly)
+        return true;
+    return PdmIsValueOfType(semantic->dataType(), m_sample) && PdmSemanticFitsUnit(semantic, m_unit);
 }
