@@ -124,6 +124,38 @@ private slots:
         }
     }
 
+    // Large vectors take another sort, and the histogram counts by runs of the sorted values:
+    // both must agree with the plain forms, negative values, zeros and repeats included.
+    void largeVectorAgainstPlainForms()
+    {
+        QRandomGenerator random(87);
+        Values values;
+        for (int i = 0; i < 20000; ++i)
+            values.push_back(i % 7 == 0 ? double(i % 5) - 2.0 : (random.generateDouble() - 0.5) * 1e4);
+        values.push_back(-0.0);
+        values.push_back(5000.0);
+        Values reference = values;
+        std::sort(reference.begin(), reference.end());
+        PdmxuVectorStatistics statistics(&values);
+        QCOMPARE(values, reference);
+        const double start = -3000.0;
+        const double width = 97.3;
+        const int bins = 83;
+        std::vector<double> starts;
+        std::vector<int> counts;
+        statistics.histogram(start, width, bins, starts, counts, false);
+        std::vector<int> plain(bins, 0);
+        const double edge = start + width * bins;
+        for (double x : reference) {
+            const double bin = std::floor((x - start) / width);
+            if (bin >= 0 && bin < bins)
+                ++plain[size_t(bin)];
+            else if (bin == bins && std::fabs(x - edge) <= 1e-8 * std::fabs(edge))
+                ++plain[size_t(bins - 1)];
+        }
+        QCOMPARE(counts, plain);
+    }
+
     void outliers_data()
     {
         QTest::addColumn<Values>("values");

@@ -4,8 +4,70 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
+
+// Ascending order of doubles as unsigned keys: negative values reversed below the positive ones.
+inline std::uint64_t vstatKey(double x)
+{
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return (u & 0x8000000000000000ull) ? ~u : (u | 0x8000000000000000ull);
+}
+
+inline double vstatValue(std::uint64_t u)
+{
+    u = (u & 0x8000000000000000ull) ? (u & ~0x8000000000000000ull) : ~u;
+    double x;
+    std::memcpy(&x, &u, sizeof x);
+    return x;
+}
+
+// The sort of compute: a radix sort over bytes for large vectors (the sort is most of a
+// recalculation), std::sort for small ones. Digits that every key shares are skipped.
+void vstatSort(std::vector<double> &values)
+{
+    const size_t n = values.size();
+    if (n < 4096) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    constexpr int bits = 8;
+    constexpr int passes = (64 + bits - 1) / bits;
+    constexpr size_t buckets = size_t(1) << bits;
+    std::vector<std::uint64_t> keys(n);
+    std::vector<std::uint64_t> scratch(n);
+    std::vector<size_t> counts(buckets * passes, 0);
+    for (size_t i = 0; i < n; ++i) {
+        const std::uint64_t key = vstatKey(values[i]);
+        keys[i] = key;
+        for (int pass = 0; pass < passes; ++pass)
+            ++counts[size_t(pass) * buckets + ((key >> (pass * bits)) & (buckets - 1))];
+    }
+    std::uint64_t *from = keys.data();
+    std::uint64_t *to = scratch.data();
+    for (int pass = 0; pass < passes; ++pass) {
+        size_t *count = counts.data() + size_t(pass) * buckets;
+        const int shift = pass * bits;
+        if (count[(from[0] >> shift) & (buckets - 1)] == n)
+            continue;
+        size_t offset = 0;
+        for (size_t b = 0; b < buckets; ++b) {
+            const size_t c = count[b];
+            count[b] = offset;
+            offset += c;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const std::uint64_t key = from[i];
+            to[count[(key >> shift) & (buckets - 1)]++] = key;
+        }
+        std::swap(from, to);
+    }
+    for (size_t i = 0; i < n; ++i)
+        values[i] = vstatValue(from[i]);
+}
 
 double defaultOutlierParameter(int mode)
 {
@@ -41,7 +103,7 @@ void PdmxuVectorStatistics::compute(int outlierMode, double outlierParameter)
     CALL_STACK_SCOPE("PdmxuVectorStatistics::compute");
     const int n = m_samples ? int(m_samples->size()) : 0;
     if (n > 0)
-        std::sort(m_samples->begin(), m_samples->end());
+        vstatSort(*m_samples);
     const double *values = n > 0 ? m_samples->data() : nullptr;
     m_summary = summarize(values, n);
     m_outlierMode = outlierMode;
@@ -267,16 +329,20 @@ void PdmxuVectorStatistics::histogram(double start, double binWidth, int numBins
     int n;
     const Summary *summary;
     range(withoutOutliers, values, n, summary);
-    for (int i = 0; i < n; ++i) {
-        const double x = values[i];
-        const double bin = std::floor((x - start) / binWidth);
-        if (!(bin >= 0.0) || bin > numBins)
-            continue;
-        if (bin < numBins)
-            ++counts[int(bin)];
-        else if (onRightEdge(x, edge))
-            ++counts[numBins - 1];
+    // The values are sorted and their bin never decreases with them: each bin's run is found
+    // by a binary search instead of a pass over every value.
+    auto binOf = [start, binWidth](double x) { return std::floor((x - start) / binWidth); };
+    const double *end = values + n;
+    const double *first = std::partition_point(values, end, [&](double x) { return !(binOf(x) >= 0.0); });
+    for (int j = 0; j < numBins && first != end; ++j) {
+        const double *next = std::partition_point(first, end, [&](double x) { return binOf(x) <= j; });
+        counts[size_t(j)] += int(next - first);
+        first = next;
     }
+    // Past the last bin only the right edge itself counts, in the last bin.
+    for (; first != end && binOf(*first) == numBins; ++first)
+        if (onRightEdge(*first, edge))
+            ++counts[size_t(numBins - 1)];
 }
 
 void PdmxuVectorStatistics::boxplot(std::vector<double> &box, std::vector<double> &mild, std::vector<double> &extreme,
