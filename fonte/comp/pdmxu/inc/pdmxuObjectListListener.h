@@ -58,6 +58,11 @@ public:
     void insertObject(int position, const Element &element);
     void removeObjects(const QList<int> &positions) override;
     void swapObjects(int i, int j) override;
+    int objectCount() const override { return count(); }
+    QSharedPointer<QObject> objectAt(int i) const override { return object(i); }
+    int distinctWellCount() const override { return listenedWellCount(); }
+    int distinctGroupCount() const override { return listenedGroupCount(); }
+    QList<PdmSharedIndex> listedIndexes() const override { return indexes(); }
 
     int count() const;
     Element object(int i) const;

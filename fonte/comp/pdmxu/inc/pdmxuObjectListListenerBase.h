@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QSet>
 #include <QString>
 
@@ -49,6 +50,13 @@ public:
     virtual void swapObjects(int i, int j) = 0;
     // The curve dimension an entry shows.
     virtual int dimension(int i) const = 0;
+    // What the label templates read of any list: the entries as objects, how many distinct
+    // wells and groups they lie in, the indexes of those groups in the order they were added.
+    virtual int objectCount() const = 0;
+    virtual QSharedPointer<QObject> objectAt(int i) const = 0;
+    virtual int distinctWellCount() const = 0;
+    virtual int distinctGroupCount() const = 0;
+    virtual QList<PdmSharedIndex> listedIndexes() const = 0;
 
 signals:
     void dataUpdated(QObject *obj);
