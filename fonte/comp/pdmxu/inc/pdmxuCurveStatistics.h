@@ -18,6 +18,10 @@
 class PdmNumericVector;
 class UnitConverter;
 
+// The unit of one dimension of a numeric, scripted or multiple curve; null for a text curve or a
+// dimension the curve does not have.
+PDMXU_EXPORT Unit pdmxuCurveUnit(const PdmCurve *curve, int dimension);
+
 // One run of consecutive rows with equal index values, merged into one value.
 struct PDMXU_EXPORT PdmxuDuplicateGroup
 {
@@ -110,6 +114,11 @@ public:
     PdmSharedCurveGroup curveGroup() const;
     PdmSharedWell well() const;
     int dimension() const { return m_dimension; }
+    // Another dimension of a multiple curve; false for a dimension it does not have. Does not
+    // recalculate.
+    bool setDimension(int dimension);
+    // Recalculations so far, for the owners' checks that set-up computes once.
+    int calculationCount() const { return m_calculationCount; }
 
     // Limits in the index's own unit (row numbers for a sequential index). False, nothing
     // changed, for a top below the bottom, a marker or layer on a sequential index or a row
@@ -224,6 +233,7 @@ private:
     Unit m_curveDisplayUnit;
     PdmDepthVisualizationMode m_depthMode;
     QMetaObject::Connection m_indexConnection;
+    int m_calculationCount = 0;
 };
 
 #endif

@@ -160,6 +160,17 @@ void statsIntervalVectors(const PdmSharedIndex &index, const PdmNumericVector **
 
 } // namespace
 
+Unit pdmxuCurveUnit(const PdmCurve *curve, int dimension)
+{
+    if (const auto *numeric = qobject_cast<const PdmNumericCurve *>(curve))
+        return numeric->unit();
+    if (const auto *scripted = qobject_cast<const PdmScriptedNumericCurve *>(curve))
+        return scripted->unit();
+    if (const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(curve))
+        return dimension >= 0 && dimension < multiple->dimensions() ? multiple->unit(dimension) : Unit();
+    return Unit();
+}
+
 double PdmxuDuplicateGroup::maxDifference() const
 {
     return PdmxuRelativeDifference(minimum, maximum);
@@ -262,18 +273,7 @@ const PdmNumericVector *PdmxuCurveStatistics::curveVector() const
 
 Unit PdmxuCurveStatistics::curveUnit() const
 {
-    if (!m_curve)
-        return Unit();
-    switch (m_curve->type()) {
-    case PdmCurve::NumericCurveType:
-        return static_cast<PdmNumericCurve *>(m_curve.data())->unit();
-    case PdmCurve::ScriptedNumericCurveType:
-        return static_cast<PdmScriptedNumericCurve *>(m_curve.data())->unit();
-    case PdmCurve::MultipleNumericCurveType:
-        return static_cast<PdmMultipleNumericCurve *>(m_curve.data())->unit(m_dimension);
-    default:
-        return Unit();
-    }
+    return pdmxuCurveUnit(m_curve.data(), m_dimension);
 }
 
 bool PdmxuCurveStatistics::curveHasNa() const
@@ -402,9 +402,20 @@ void PdmxuCurveStatistics::updateSampleRange()
     m_lastRow = last;
 }
 
+bool PdmxuCurveStatistics::setDimension(int dimension)
+{
+    CALL_STACK_SCOPE("PdmxuCurveStatistics::setDimension");
+    auto *multiple = m_index ? qobject_cast<PdmMultipleNumericCurve *>(m_curve.data()) : nullptr;
+    if (!multiple || dimension < 0 || dimension >= multiple->dimensions())
+        return false;
+    m_dimension = dimension;
+    return true;
+}
+
 void PdmxuCurveStatistics::update()
 {
     CALL_STACK_SCOPE("PdmxuCurveStatistics::update");
+    ++m_calculationCount;
     if (m_index && curveVector()) {
         findDuplicateGroups();
         collectSamples();

@@ -241,16 +241,8 @@ QString PdmxuLabelSubject::unitText(int dimension) const
 {
     if (!m_hasObject)
         return QString();
-    if (m_curve) {
-        if (auto *numeric = qobject_cast<PdmNumericCurve *>(m_curve.data()))
-            return numeric->unit().symbol();
-        if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(m_curve.data()))
-            return scripted->unit().symbol();
-        if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(m_curve.data()))
-            return dimension >= 0 && dimension < multiple->dimensions() ? multiple->unit(dimension).symbol()
-                                                                          : QString();
-        return QString();
-    }
+    if (m_curve)
+        return pdmxuCurveUnit(m_curve.data(), dimension).symbol();
     if (m_index) {
         const QString work = PdmuIndexWorkUnit(m_index).symbol();
         return work.isEmpty() ? PdmuIndexUnit(m_index).symbol() : work;

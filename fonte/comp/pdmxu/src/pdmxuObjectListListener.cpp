@@ -22,17 +22,6 @@ int listenerDimensionCount(const PdmCurve *curve)
     return 1;
 }
 
-// A curve's unit of one dimension; null for a text curve.
-Unit listenerCurveUnit(const PdmCurve *curve, int dim)
-{
-    if (const auto *numeric = qobject_cast<const PdmNumericCurve *>(curve))
-        return numeric->unit();
-    if (const auto *scripted = qobject_cast<const PdmScriptedNumericCurve *>(curve))
-        return scripted->unit();
-    if (const auto *multiple = qobject_cast<const PdmMultipleNumericCurve *>(curve))
-        return dim >= 0 && dim < multiple->dimensions() ? multiple->unit(dim) : Unit();
-    return Unit();
-}
 
 QString indexUnitSymbol(const PdmIndex *index)
 {
@@ -249,7 +238,7 @@ int PdmxuObjectListListener<T, Adapter>::dimensionCountAt(int i) const
 template <class T, class Adapter>
 Unit PdmxuObjectListListener<T, Adapter>::dataUnitAt(int i) const
 {
-    return listenerCurveUnit(curveAt(i).data(), dimension(i));
+    return pdmxuCurveUnit(curveAt(i).data(), dimension(i));
 }
 
 template <class T, class Adapter>
@@ -771,7 +760,7 @@ void PdmxuObjectListListener<T, Adapter>::curveUnitWasChanged(int dim)
     if (!curve)
         return;
     if (m_mask & StyleBit) {
-        const QString unit = listenerCurveUnit(curve, dim).symbol();
+        const QString unit = pdmxuCurveUnit(curve, dim).symbol();
         for (int i : positionsOfCurve(curve, dim))
             dropUnconvertibleWorkUnit(m_styles.at(i), dim, unit);
     }
