@@ -1,15 +1,21 @@
 // Speed of the curve statistics: the summary of 10^7 samples against a floor that copies them
 // and finds the same order statistics with std::nth_element; the histogram of 10^7 samples
 // against a plain binning loop; update() of a 10^6-row curve with 5 % duplicated depths for each
-// duplicate treatment and outlier mode.
+// duplicate treatment and outlier mode; a viewer's statistics data over 20 curves of 100,000
+// samples (with the calculations it runs per entry); 10^5 label expansions.
 #include "benchTiming.h"
+
+#include "displayViewerCurveStatsBaseData.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmProject.h"
 #include "pdmWell.h"
 #include "pdmxuCurveStatistics.h"
+#include "pdmxuCurveStatisticsListListener.h"
+#include "pdmxuLabelTemplates.h"
 #include "pdmxuVectorStatistics.h"
 #include "unitManager.h"
 
@@ -19,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -63,7 +70,9 @@ struct BenchStatsModel
     PdmSharedIndex index;
     PdmSharedCurve curve;
 
-    explicit BenchStatsModel(int rows)
+    QList<PdmSharedCurve> curves;
+
+    explicit BenchStatsModel(int rows, int curveCount = 1)
     {
         well = dm.createShared(new PdmWell(QStringLiteral("B-1")));
         group = dm.createShared(new PdmCurveGroup(QStringLiteral("run1")));
@@ -73,12 +82,6 @@ struct BenchStatsModel
         numeric->setUnit(Unit(QStringLiteral("m")));
         group->setIndex(index, group);
         well->addCurveGroup(PdmCurveGroupHandle(group), well);
-        auto *gr = new PdmNumericCurve(QStringLiteral("GR"), &dm);
-        gr->setNaValue(true, -999.25);
-        gr->setUnit(Unit(QStringLiteral("gAPI")));
-        curve = dm.createShared<PdmCurve>(gr);
-        curve->loadData(nullptr);
-        group->addCurve(curve, group);
         QVector<double> depths(rows);
         QVector<double> values(rows);
         QRandomGenerator random(87);
@@ -91,7 +94,17 @@ struct BenchStatsModel
             values[row] = 20.0 + random.bounded(130.0);
         }
         numeric->dataVector()->setData(depths);
-        gr->dataHandle().data()->vector()->setData(values);
+        for (int c = 0; c < curveCount; ++c) {
+            auto *gr = new PdmNumericCurve(c == 0 ? QStringLiteral("GR") : QStringLiteral("C%1").arg(c), &dm);
+            gr->setNaValue(true, -999.25);
+            gr->setUnit(Unit(QStringLiteral("gAPI")));
+            PdmSharedCurve made = dm.createShared<PdmCurve>(gr);
+            made->loadData(nullptr);
+            group->addCurve(made, group);
+            gr->dataHandle().data()->vector()->setData(values);
+            curves << made;
+        }
+        curve = curves.first();
     }
 };
 
@@ -171,5 +184,34 @@ int main(int argc, char **argv)
         }
     }
     std::printf("worst update(): %.1f ms (%s 200 ms)\n", worst / 1e6, worst < 200000000 ? "under" : "OVER");
+
+    BenchStatsModel many(100000, 20);
+    PdmSharedProject project = many.dm.createShared(new PdmProject());
+    project->addWell(PdmWellHandle(many.well));
+    std::unique_ptr<DisplayViewerCurveStatsBaseData> data;
+    const qint64 dataNs = benchBestOf(3, [&] {
+        data.reset();
+        data = std::make_unique<DisplayViewerCurveStatsBaseData>(nullptr, many.curves, QVariantMap(), project,
+                                                                 &many.dm);
+    });
+    int fewest = 1 << 30;
+    int most = 0;
+    for (int i = 0; i < data->count(); ++i) {
+        fewest = std::min(fewest, data->statistics(i)->calculationCount());
+        most = std::max(most, data->statistics(i)->calculationCount());
+    }
+    std::printf("statistics data over %d curves of 100000 samples: %.1f ms, %d to %d calculations per entry\n",
+                data->count(), dataNs / 1e6, fewest, most);
+
+    PdmxuLabelTemplateEvaluator evaluator(data->listener(), nullptr, {QStringLiteral("%q_name%")});
+    const QString labelTemplate = QStringLiteral("%q_name% {(}%unit%{)}");
+    qint64 chars = 0;
+    const qint64 labelNs = benchBestOf(3, [&] {
+        for (int i = 0; i < 100000; ++i)
+            chars += evaluator.expandLabel(labelTemplate, i % data->count(), 0).size();
+    });
+    std::printf("100000 label expansions of \"%s\": %.1f ms (%s 1 s)\n", qPrintable(labelTemplate), labelNs / 1e6,
+                labelNs < 1000000000 ? "under" : "OVER");
+    keep += double(chars);
     return keep == 12345.0 ? 1 : 0;
 }

@@ -870,8 +870,12 @@ QString PdmxuCurveStatistics::statisticToolTip(Statistic statistic)
 
 QString PdmxuCurveStatistics::unitName() const
 {
-    UnitConverter converter;
-    return curveConverter(&converter) ? m_curveDisplayUnit.symbol() : curveUnit().symbol();
+    // Asked for every label: no converter is built to name a unit.
+    const Unit unit = curveUnit();
+    const QString display = m_curveDisplayUnit.symbol();
+    if (!display.isEmpty() && (m_curveDisplayUnit == unit || unit.canConvertTo(m_curveDisplayUnit)))
+        return display;
+    return unit.symbol();
 }
 
 QString PdmxuCurveStatistics::depthUnitName() const

@@ -17,9 +17,11 @@
 #include "pdmxuObjectListListenerBase.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QRegularExpression>
+#include <QList>
+#include <QPair>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -124,10 +126,13 @@ bool labelIsStatisticsList(const PdmxuObjectListListenerBase *listener)
     return qobject_cast<const PdmxuCurveStatisticsListListener *>(listener) != nullptr;
 }
 
-void labelReplaceMacro(QString &text, const QString &macro, const QString &replacement)
+// lower: the text in lower case, to find the macro without a case-blind search of each.
+void labelReplaceMacro(QString &text, QString &lower, const QString &macro, const QString &replacement)
 {
-    if (text.contains(macro, Qt::CaseInsensitive))
-        text.replace(macro, replacement, Qt::CaseInsensitive);
+    if (!lower.contains(macro))
+        return;
+    text.replace(macro, replacement, Qt::CaseInsensitive);
+    lower = text.toLower();
 }
 
 // Substituted values stand in the text as private-use marks while separators are placed, so
@@ -138,6 +143,45 @@ const QChar labelMarkClose(0xE001);
 QString labelMark(int index)
 {
     return labelMarkOpen + QString::number(index) + labelMarkClose;
+}
+
+bool labelIsWordChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+// The first "%word%" at or after from: a percent sign, word characters, a percent sign.
+bool labelFindKeyword(const QString &text, qsizetype from, qsizetype *at, qsizetype *length)
+{
+    const qsizetype n = text.size();
+    for (qsizetype p = text.indexOf(QLatin1Char('%'), from); p >= 0 && p < n;
+         p = text.indexOf(QLatin1Char('%'), p + 1)) {
+        qsizetype j = p + 1;
+        while (j < n && labelIsWordChar(text.at(j)))
+            ++j;
+        if (j > p + 1 && j < n && text.at(j) == QLatin1Char('%')) {
+            *at = p;
+            *length = j - p + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first brace group at or after from: "{", at least one character (a line break too), and
+// the first "}" after that character.
+bool labelFindBraceGroup(const QString &text, qsizetype from, qsizetype *at, qsizetype *length)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+    if (open < 0)
+        return false;
+    const qsizetype close = text.indexOf(QLatin1Char('}'), open + 2);
+    if (close < 0)
+        return false;
+    *at = open;
+    *length = close - open + 1;
+    return true;
 }
 
 QString labelMarkerName(PdmMarkerManager *markerManager, const QString &key)
@@ -276,35 +320,39 @@ QString expandLabelTemplate(const QString &labelTemplate, const QSharedPointer<Q
 {
     CALL_STACK_SCOPE("expandLabelTemplate");
     QString text = labelTemplate;
-    const QString defaultKeyword = QStringLiteral("%default%");
-    if (text.contains(defaultKeyword, Qt::CaseInsensitive) && defaultIndex >= 0 && defaultIndex < defaults.size())
-        text.replace(defaultKeyword, defaults.at(defaultIndex), Qt::CaseInsensitive);
     if (!text.contains(QLatin1Char('%')))
         return text;
-    labelReplaceMacro(text, QStringLiteral("%q_name%"), QStringLiteral("%c_well%{:}%c_group%{:}%name%"));
-    labelReplaceMacro(text, QStringLiteral("%qd_name%"), QStringLiteral("%c_well%{:}%cd_group%{:}%name%"));
-    labelReplaceMacro(text, QStringLiteral("%q_name_nl%"), QStringLiteral("%c_well%{\n}%c_group%{\n}%name%"));
-    labelReplaceMacro(text, QStringLiteral("%qd_name_nl%"), QStringLiteral("%c_well%{\n}%cd_group%{\n}%name%"));
+    QString lower = text.toLower();
+    if (defaultIndex >= 0 && defaultIndex < defaults.size())
+        labelReplaceMacro(text, lower, QStringLiteral("%default%"), defaults.at(defaultIndex));
+    if (!text.contains(QLatin1Char('%')))
+        return text;
+    labelReplaceMacro(text, lower, QStringLiteral("%q_name%"), QStringLiteral("%c_well%{:}%c_group%{:}%name%"));
+    labelReplaceMacro(text, lower, QStringLiteral("%qd_name%"), QStringLiteral("%c_well%{:}%cd_group%{:}%name%"));
+    labelReplaceMacro(text, lower, QStringLiteral("%q_name_nl%"), QStringLiteral("%c_well%{\n}%c_group%{\n}%name%"));
+    labelReplaceMacro(text, lower, QStringLiteral("%qd_name_nl%"),
+                      QStringLiteral("%c_well%{\n}%cd_group%{\n}%name%"));
     const bool opensWithBrace = text.startsWith(QLatin1Char('{'));
     const bool closesWithBrace = text.endsWith(QLatin1Char('}'));
 
     // Keywords, one pass: each becomes its value's mark (an empty value nothing), unknown ones
     // and interval keywords of objects that are not statistics stay as written.
     const PdmxuLabelSubject subject(object);
-    static const QRegularExpression keywordPattern(QStringLiteral("%\\w+%"));
     QStringList values;
-    QHash<QString, QString> marks;
+    // Few keywords per template: a list is quicker than a hash here.
+    QList<QPair<QString, QString>> marks;
     QString withMarks;
     qsizetype last = 0;
-    QRegularExpressionMatchIterator it = keywordPattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const QString written = match.captured(0);
-        withMarks += QStringView(text).mid(last, match.capturedStart() - last);
-        last = match.capturedEnd();
-        const auto known = marks.constFind(written);
-        if (known != marks.constEnd()) {
-            withMarks += *known;
+    qsizetype at = 0;
+    qsizetype length = 0;
+    while (labelFindKeyword(text, last, &at, &length)) {
+        const QString written = text.mid(at, length);
+        withMarks += QStringView(text).mid(last, at - last);
+        last = at + length;
+        const auto known = std::find_if(marks.cbegin(), marks.cend(),
+                                        [&written](const QPair<QString, QString> &m) { return m.first == written; });
+        if (known != marks.cend()) {
+            withMarks += known->second;
             continue;
         }
         const QString keyword = written.toLower();
@@ -353,7 +401,7 @@ QString expandLabelTemplate(const QString &labelTemplate, const QSharedPointer<Q
             if (!value.isEmpty())
                 values << value;
         }
-        marks.insert(written, replacement);
+        marks.append(qMakePair(written, replacement));
         withMarks += replacement;
     }
     withMarks += QStringView(text).mid(last);
@@ -362,24 +410,16 @@ QString expandLabelTemplate(const QString &labelTemplate, const QSharedPointer<Q
     // Separators: a group shows when text precedes it (or it opens the template) and text that
     // is not another separator follows it (or it closes the template right after a retained
     // one was not just placed there).
-    static const QRegularExpression bracePattern(QStringLiteral("\\{(.+)\\}"),
-                                                 QRegularExpression::InvertedGreedinessOption |
-                                                     QRegularExpression::DotMatchesEverythingOption);
     qsizetype start = 0;
     qsizetype previousStart = -1;
-    while (true) {
-        const QRegularExpressionMatch match = bracePattern.match(text, start);
-        if (!match.hasMatch())
-            break;
-        const qsizetype at = match.capturedStart();
-        const qsizetype length = match.capturedLength();
+    while (labelFindBraceGroup(text, start, &at, &length)) {
         const qsizetype end = at + length;
         const bool samePlace = at == previousStart;
         const bool before = at > 0 || opensWithBrace;
         const bool after = (end < text.size() && text.at(end) != QLatin1Char('{')) ||
                            (end == text.size() && closesWithBrace && !samePlace);
         if (before && after) {
-            text.replace(at, length, match.captured(1));
+            text.replace(at, length, text.mid(at + 1, length - 2));
             start = end - 2;
         } else {
             text.remove(at, length);
