@@ -8,6 +8,7 @@
 #include "pdmSemantic.h"
 #include "pdmStyleObject.h"
 #include "pdmWell.h"
+#include "pdmuSemanticCommands.h"
 #include "pdmxuCurveListListener.h"
 
 #include <QSignalSpy>
@@ -357,7 +358,9 @@ private slots:
         QCOMPARE(listener.dimension(1), 2);
     }
 
-    // A semantic leaving the catalogue leaves the listed curves and the index without it.
+    // A semantic leaving the catalogue by its command leaves the listed curves and the index
+    // without it, and its undo gives it back; the listener only follows. Taken out of the
+    // catalogue directly, the listener changes no curve.
     void semanticRemovedFromCatalogue()
     {
         TstListenerModel m;
@@ -369,30 +372,49 @@ private slots:
         QCOMPARE(listener.curvesWithoutSemantic(), 1);
         QCOMPARE(listener.indexesWithoutSemantic(), 0);
         QStringList *log = tstRecord(&listener);
-        QVERIFY(m.dm.removeSemantic(m.semantic));
+        auto *command = new PdmuDelSemanticCommand(&m.dm, m.semantic);
+        // As the undo stack does when the command is pushed.
+        command->redo();
         QVERIFY(!m.gr->semantic());
         QVERIFY(!m.dt->semantic());
         QVERIFY(!m.index->semantic());
         QCOMPARE(listener.curvesWithoutSemantic(), 3);
         QCOMPARE(listener.indexesWithoutSemantic(), 1);
         QCOMPARE(log->count(QStringLiteral("nameChanged")), 3);
+        command->undo();
+        QCOMPARE(m.gr->semantic(), m.semantic);
+        QCOMPARE(m.dt->semantic(), m.semantic);
+        QCOMPARE(m.index->semantic(), m.semantic);
+        QCOMPARE(listener.curvesWithoutSemantic(), 1);
+        QCOMPARE(listener.indexesWithoutSemantic(), 0);
+        command->redo();
+        QVERIFY(!m.gr->semantic());
+        QCOMPARE(listener.curvesWithoutSemantic(), 3);
+        delete command;
+
+        TstListenerModel direct;
+        PdmxuCurveListListener other(direct.project, &direct.dm, 11);
+        other.appendObject(direct.gr);
+        QVERIFY(direct.dm.removeSemantic(direct.semantic));
+        QCOMPARE(direct.gr->semantic(), direct.semantic);
+        QCOMPARE(other.curvesWithoutSemantic(), 0);
     }
 
     void sameGroupNames()
     {
         TstListenerModel m;
         PdmxuCurveListListener listener(m.project, &m.dm, 1);
-        QVERIFY(!listener.haveSameGroupNames());
+        QVERIFY(!listener.sameGroupNames());
         PdmSharedCurveGroup other = m.dm.createShared(new PdmCurveGroup(QStringLiteral("run1")));
         PdmSharedCurve c = m.dm.createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("X"), &m.dm));
         other->addCurve(c, other);
         listener.appendObject(m.gr);
         listener.appendObject(c);
-        QVERIFY(listener.haveSameGroupNames());
+        QVERIFY(listener.sameGroupNames());
         other->setName(QStringLiteral("run9"));
-        QVERIFY(!listener.haveSameGroupNames());
+        QVERIFY(!listener.sameGroupNames());
         listener.removeObjects({1});
-        QVERIFY(listener.haveSameGroupNames());
+        QVERIFY(listener.sameGroupNames());
     }
 
     // Many changes from outside neither grow the listener nor multiply its connections.

@@ -26,7 +26,7 @@ private slots:
         QFETCH(double, a);
         QFETCH(double, b);
         QFETCH(double, expected);
-        QCOMPARE(relativeDifference(a, b), expected);
+        QCOMPARE(PdmxuRelativeDifference(a, b), expected);
     }
 };
 

@@ -193,7 +193,7 @@ bool DisplayViewerDupSamplesTableModel::cellValue(const PdmSharedNumericCurve &c
     }
     if (!any)
         return false;
-    value = m_absoluteDifference ? maximum - minimum : 100.0 * relativeDifference(minimum, maximum);
+    value = m_absoluteDifference ? maximum - minimum : 100.0 * PdmxuRelativeDifference(minimum, maximum);
     return true;
 }
 

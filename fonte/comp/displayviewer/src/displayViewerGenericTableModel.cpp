@@ -20,6 +20,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmxuCurveListListener.h"
+#include "pdmxuCurveStatistics.h"
 #include "qtDisplayPixmap.h"
 
 #include <QBrush>
@@ -345,13 +346,7 @@ Unit genericTableIndexUnit(const PdmSharedIndex &index)
 
 Unit genericTableCurveUnit(const PdmSharedCurve &curve, int dimension)
 {
-    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
-        return numeric->unit();
-    if (auto *scripted = qobject_cast<PdmScriptedNumericCurve *>(curve.data()))
-        return scripted->unit();
-    if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data()))
-        return dimension >= 0 && dimension < multiple->dimensions() ? multiple->unit(dimension) : Unit();
-    return Unit();
+    return pdmxuCurveUnit(curve.data(), dimension);
 }
 
 } // namespace

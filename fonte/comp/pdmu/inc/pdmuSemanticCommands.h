@@ -38,9 +38,10 @@ private:
     bool m_removed = false;
 };
 
-// Takes a semantic out of the catalogue (its children move up to its father). Undo puts it back
-// under its father with its children below it again. A semantic outside the catalogue changes
-// nothing, now or later.
+// Takes a semantic out of the catalogue (its children move up to its father) and off the loaded
+// curves and indexes that bear it. Undo puts it back under its father with its children below it
+// and on those curves and indexes again. A semantic outside the catalogue changes nothing, now or
+// later.
 class PDMU_EXPORT PdmuDelSemanticCommand : public PdmuUndoCommand
 {
 public:
@@ -55,7 +56,11 @@ private:
     PdmSharedSemantic m_semantic;
     PdmSharedSemantic m_father;
     QList<PdmSharedSemantic> m_children;
+    QList<PdmSharedCurve> m_curves;
+    QList<PdmSharedIndex> m_indexes;
     bool m_applied = false;
+
+    void setBearersSemantic(const PdmSharedSemantic &semantic);
 };
 
 // One command per edited property of a semantic. The semantic's refusals (data type or unit

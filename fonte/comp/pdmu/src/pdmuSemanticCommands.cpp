@@ -1,7 +1,9 @@
 #include "pdmuSemanticCommands.h"
 
 #include "callStack.h"
+#include "pdmCurve.h"
 #include "pdmDataManager.h"
+#include "pdmIndex.h"
 
 // PdmuAddSemanticCommand
 
@@ -52,7 +54,30 @@ PdmuDelSemanticCommand::PdmuDelSemanticCommand(PdmDataManager *manager,
         return;
     m_father = m_semantic->father();
     m_children = m_semantic->children();
+    const PdmDataManager::Registry &registry = m_manager->registry();
+    for (auto it = registry.cbegin(); it != registry.cend(); ++it) {
+        const PdmSharedBaseObject object = it.value().toStrongRef();
+        if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object)) {
+            if (curve->semantic() == m_semantic)
+                m_curves << curve;
+        } else if (const PdmSharedIndex index = pdmCast<PdmIndex>(object)) {
+            if (index->semantic() == m_semantic)
+                m_indexes << index;
+        }
+    }
+    setBearersSemantic(PdmSharedSemantic());
     m_applied = m_manager->removeSemantic(m_semantic);
+    if (!m_applied)
+        setBearersSemantic(m_semantic);
+}
+
+void PdmuDelSemanticCommand::setBearersSemantic(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("PdmuDelSemanticCommand::setBearersSemantic");
+    for (const PdmSharedCurve &curve : std::as_const(m_curves))
+        curve->setSemantic(semantic);
+    for (const PdmSharedIndex &index : std::as_const(m_indexes))
+        index->setSemantic(semantic);
 }
 
 PdmuDelSemanticCommand::~PdmuDelSemanticCommand()
@@ -73,6 +98,7 @@ void PdmuDelSemanticCommand::undo()
             child->setFather(m_semantic, child);
     }
     m_semantic->setFather(m_father, m_semantic);
+    setBearersSemantic(m_semantic);
 }
 
 void PdmuDelSemanticCommand::doRedo(bool firstTime)
@@ -80,6 +106,7 @@ void PdmuDelSemanticCommand::doRedo(bool firstTime)
     CALL_STACK_SCOPE("PdmuDelSemanticCommand::doRedo");
     if (firstTime || !m_applied)
         return;
+    setBearersSemantic(PdmSharedSemantic());
     m_manager->removeSemantic(m_semantic);
 }
 

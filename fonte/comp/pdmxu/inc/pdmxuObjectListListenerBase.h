@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSharedPointer>
 #include <QSet>
 #include <QString>
 
@@ -28,12 +29,34 @@ class PDMXU_EXPORT PdmxuObjectListListenerBase : public QObject
     Q_OBJECT
 
 public:
+    // Bits of the mask: what is followed and relayed.
+    enum MaskBit {
+        NameBit = 1,
+        UnitBit = 2,
+        SemanticBit = 4,
+        StyleBit = 8,
+        DatumBit = 16
+    };
+
     explicit PdmxuObjectListListenerBase(QObject *parent = nullptr);
     ~PdmxuObjectListListenerBase() override;
 
     // Whether every listened curve group bears the same name (false with none); cached until
     // a group is first listened to, stops being listened to or is renamed.
-    bool haveSameGroupNames();
+    bool sameGroupNames();
+
+    // Positions in increasing order; objectRemoved(positions) follows unless it is empty.
+    virtual void removeObjects(const QList<int> &positions) = 0;
+    virtual void swapObjects(int i, int j) = 0;
+    // The curve dimension an entry shows.
+    virtual int dimension(int i) const = 0;
+    // What the label templates read of any list: the entries as objects, how many distinct
+    // wells and groups they lie in, the indexes of those groups in the order they were added.
+    virtual int objectCount() const = 0;
+    virtual QSharedPointer<QObject> objectAt(int i) const = 0;
+    virtual int distinctWellCount() const = 0;
+    virtual int distinctGroupCount() const = 0;
+    virtual QList<PdmSharedIndex> listedIndexes() const = 0;
 
 signals:
     void dataUpdated(QObject *obj);
@@ -60,12 +83,12 @@ signals:
     void indexStylesChanged(PdmStyleObject<PdmIndex> *styler, int mask);
 
 protected:
-    // The groups whose names haveSameGroupNames compares.
+    // The groups whose names sameGroupNames compares.
     virtual QList<PdmSharedCurveGroup> listenedGroups() const;
     void resetSameGroupNames();
 
     // -1 unset, 0 no, 1 yes.
-    int sameGroupNames = -1;
+    int m_sameGroupNames = -1;
 
 protected slots:
     virtual void objDataWasUpdated();

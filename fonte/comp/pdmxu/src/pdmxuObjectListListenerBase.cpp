@@ -14,20 +14,20 @@ PdmxuObjectListListenerBase::~PdmxuObjectListListenerBase()
     CALL_STACK_SCOPE("PdmxuObjectListListenerBase::~PdmxuObjectListListenerBase");
 }
 
-bool PdmxuObjectListListenerBase::haveSameGroupNames()
+bool PdmxuObjectListListenerBase::sameGroupNames()
 {
-    CALL_STACK_SCOPE("PdmxuObjectListListenerBase::haveSameGroupNames");
-    if (sameGroupNames < 0) {
+    CALL_STACK_SCOPE("PdmxuObjectListListenerBase::sameGroupNames");
+    if (m_sameGroupNames < 0) {
         const QList<PdmSharedCurveGroup> groups = listenedGroups();
-        sameGroupNames = groups.isEmpty() ? 0 : 1;
+        m_sameGroupNames = groups.isEmpty() ? 0 : 1;
         for (const PdmSharedCurveGroup &group : groups) {
             if (group->name() != groups.first()->name()) {
-                sameGroupNames = 0;
+                m_sameGroupNames = 0;
                 break;
             }
         }
     }
-    return sameGroupNames == 1;
+    return m_sameGroupNames == 1;
 }
 
 QList<PdmSharedCurveGroup> PdmxuObjectListListenerBase::listenedGroups() const
@@ -39,7 +39,7 @@ QList<PdmSharedCurveGroup> PdmxuObjectListListenerBase::listenedGroups() const
 void PdmxuObjectListListenerBase::resetSameGroupNames()
 {
     CALL_STACK_SCOPE("PdmxuObjectListListenerBase::resetSameGroupNames");
-    sameGroupNames = -1;
+    m_sameGroupNames = -1;
 }
 
 void PdmxuObjectListListenerBase::objDataWasUpdated()
