@@ -170,6 +170,7 @@ void TstLithologyTreeModel::propertyCells_data()
     QTest::addColumn<QVariant>("edited");
     QTest::newRow("2.5") << "2.5" << QVariant(QStringLiteral("2.5")) << QVariant(QStringLiteral("2.5"));
     QTest::newRow("many decimals") << "1234.56789" << QVariant(QStringLiteral("1234.5679")) << QVariant(QStringLiteral("1234.56789"));
+    QTest::newRow("decimal comma") << "2,5" << QVariant(QStringLiteral("2.5")) << QVariant(QStringLiteral("2.5"));
     QTest::newRow("whole") << "100" << QVariant(QStringLiteral("100")) << QVariant(QStringLiteral("100"));
     QTest::newRow("empty stores the marker") << "" << QVariant() << QVariant();
 }
@@ -277,9 +278,10 @@ void TstLithologyTreeModel::mappingCells()
     QVERIFY(!m->setData(names, QStringLiteral("b;a")));
     QVERIFY(!m->setData(names, QStringLiteral("a;c")));
     QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap.value(QStringLiteral("c")), 4);
-    QVERIFY(m->setData(names, QStringLiteral("a;d")));
+    QVERIFY(m->setData(names, QStringLiteral(" a ; d ;  ")));
     QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap,
              (QMap<QString, int>{{QStringLiteral("a"), 1}, {QStringLiteral("c"), 4}, {QStringLiteral("d"), 1}}));
+    QVERIFY(!m->setData(names, QStringLiteral(" c")));
     QVERIFY(!m->setData(ids, QStringLiteral("12;x")));
     QCOMPARE(ids.data().toString(), QStringLiteral("10"));
     QVERIFY(m->setData(ids, QStringLiteral("11;12")));
