@@ -157,7 +157,7 @@ public:
     // a read-only environment of its own. False with the scripts' message otherwise; result
     // gains one entry per property every component has.
     bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
-                        QMap<QString, double> &result, QString &error);
+                        QMap<QString, double> &result, QString &error) override;
     // What clearing the values of lithologies that left the catalogue would change: the
     // lithology-code curves and values involved. Nothing when the catalogue did not load or
     // holds no ordinary lithology, so that a broken catalogue never wipes curves.

@@ -100,6 +100,11 @@ public:
     // The base takes the file name and the mapping's name.
     virtual bool saveMappingTable(const QString &target, const QString &mappingName);
 
+    // The properties of a mixture (the project's catalogue runs the basin-modelling rules);
+    // the plain catalogue has none to offer.
+    virtual bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
+                                QMap<QString, double> &result, QString &error);
+
     virtual bool loadModelLithologies(QString &error);
     virtual bool updateModelLithologies(QString &error);
     virtual QString projectFolder() const;

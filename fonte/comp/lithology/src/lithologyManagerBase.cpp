@@ -317,6 +317,13 @@ QString LithologyManagerBase::propertyUnitFormatedTitle(int property) const
     return u.title;
 }
 
+bool LithologyManagerBase::mixLithologies(const QList<int> &, const QList<double> &, bool, QMap<QString, double> &,
+                                          QString &error)
+{
+    error += tr("Este catálogo não sabe compor litologias.");
+    return false;
+}
+
 bool LithologyManagerBase::loadModelLithologies(QString &)
 {
     return false;
