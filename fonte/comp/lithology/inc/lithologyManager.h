@@ -70,6 +70,7 @@ public:
     // Writes (but never the installation's) and registers the patterns; every name when the
     // list is empty. False when a file could not be written.
     bool savePatterns(const QStringList &names, QString &error) override;
+    bool removePatternFiles(const QList<LithologyPattern> &gone, QString &error) override;
     // The base's, then the toolkit patterns anew.
     void setPatterns(const QMap<QString, LithologyPattern> &patterns) override;
     // The folder code of a location text (unknown locations are the project's).
@@ -150,7 +151,7 @@ public:
     // per code (no name) and per name (no code, NA) under "Internal Id".
     void loadMappingTables(QString &error);
     // Stores every mapping of the catalogue and deletes the groups of mappings it no longer has.
-    void saveMappingTables(QString &error);
+    bool saveMappingTables(QString &error) override;
     void updateMapsOnControlGroup();
     // The properties of a mixture by the basin-modelling rules (layered or homogeneous): weights
     // one per id adding up to 1, ids of the catalogue. Each call runs the embedded scripts in
@@ -201,6 +202,7 @@ private:
     LithologyMapping loadStoredMapping(const QString &name, QString &error);
     bool saveStoredMapping(const QString &name, QString &error);
     QString registerPatternFile(const QString &file);
+    QString registeredPatternTag(const QString &file) const;
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;

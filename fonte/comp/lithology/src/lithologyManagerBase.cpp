@@ -317,6 +317,16 @@ QString LithologyManagerBase::propertyUnitFormatedTitle(int property) const
     return u.title;
 }
 
+bool LithologyManagerBase::removePatternFiles(const QList<LithologyPattern> &, QString &)
+{
+    return true;
+}
+
+bool LithologyManagerBase::saveMappingTables(QString &)
+{
+    return true;
+}
+
 bool LithologyManagerBase::mixLithologies(const QList<int> &, const QList<double> &, bool, QMap<QString, double> &,
                                           QString &error)
 {
