@@ -881,4 +881,23 @@ If you change the kind of mixture, changes not applied will be lost
         <translation>Select colour</translation>
     </message>
 </context>
+<context>
+    <name>LithologyProfileEditor</name>
+    <message>
+        <source>Criação de litologia</source>
+        <translation>Lithology creation</translation>
+    </message>
+    <message>
+        <source>Edição da litologia</source>
+        <translation>Lithology edition (merged)</translation>
+    </message>
+    <message>
+        <source>Edição de litologia</source>
+        <translation>Lithology edition</translation>
+    </message>
+    <message>
+        <source>Remoção da litologia</source>
+        <translation>Lithology removal</translation>
+    </message>
+</context>
 </TS>

@@ -20,8 +20,6 @@
 
 #include <memory>
 
-namespace {
-
 // A catalogue that mixes by averaging rho and knows no other property.
 class TstMixingCatalogue : public LithologyManagerBase
 {
@@ -44,6 +42,8 @@ public:
     bool lastLayered = false;
     bool fail = false;
 };
+
+namespace {
 
 int tstRow(const char *key)
 {

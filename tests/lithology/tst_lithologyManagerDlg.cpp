@@ -7,6 +7,7 @@
 #include "lithologyManager.h"
 #include "lithologyManagerDlg.h"
 #include "lithologyPatternDlg.h"
+#include "lithologyPickerDialog.h"
 #include "lithologyPromptRecorder.h"
 #include "lithologyTree.h"
 #include "lithologyTreeModel.h"
@@ -32,11 +33,10 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
-
-namespace {
 
 // A plain catalogue whose stores can fail and that counts what it is asked.
 class TstCatalogue : public LithologyManagerBase
@@ -77,6 +77,8 @@ public:
     int modelUpdates = 0;
 };
 
+namespace {
+
 void tstSelect(LithologyManagerDlg *dialog, int page, const QList<int> &ids, int columns = 1)
 {
     LithologyTree *view = dialog->view(page);
@@ -114,6 +116,8 @@ private slots:
     void modelsFollowOnlyAtOk_data();
     void modelsFollowOnlyAtOk();
     void filtersAgree();
+    void reparentThroughThePicker_data();
+    void reparentThroughThePicker();
     void mappings();
     void clipboardByPage();
     void cutKeepsNames();
@@ -342,6 +346,47 @@ void TstLithologyManagerDlg::filtersAgree()
         QVERIFY(lithologyFindRow(dialog.proxy(page), 4).isValid());
         QCOMPARE(lithologyFindRow(dialog.proxy(page), 0).isValid(), page < 2);
     }
+}
+
+void TstLithologyManagerDlg::reparentThroughThePicker_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("onto Litologias") << -1 << QStringLiteral("Micaceo");
+    QTest::newRow("onto Folhelho") << 4 << QStringLiteral("Folhelho:Micaceo");
+    QTest::newRow("picker left") << -2 << QStringLiteral("Arenito:Fino:Micaceo");
+}
+
+void TstLithologyManagerDlg::reparentThroughThePicker()
+{
+    QFETCH(int, target);
+    QFETCH(QString, name);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.optionsList()->setCurrentRow(1);
+    tstSelect(&dialog, 1, {3}, 3);
+    // The picker runs its own loop: answer it once it is up.
+    QTimer::singleShot(50, [target]() {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *picker = qobject_cast<LithologyPickerDialog *>(w);
+            if (!picker || !picker->isVisible())
+                continue;
+            QAbstractItemModel *model = picker->tree()->model();
+            if (target == -2) {
+                picker->done(0);
+            } else if (target == -1) {
+                picker->tree()->setCurrentIndex(model->index(0, 0));
+                picker->done(1);
+            } else {
+                picker->treeDoubleClicked(lithologyFindRow(model, target));
+            }
+        }
+    });
+    dialog.organizeLithologies();
+    QCOMPARE(m_catalogue->lithology(3).name(), name);
+    // Nothing selected: the user is told.
+    dialog.view(1)->selectionModel()->clearSelection();
+    dialog.organizeLithologies();
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("Nenhuma litologia selecionada.")});
 }
 
 void TstLithologyManagerDlg::mappings()

@@ -118,8 +118,12 @@ bool LithologyManager::removePatternFiles(const QList<LithologyPattern> &gone, Q
         if (!patternFilePath(patternFolder(p), p.name(), &file) || !QFileInfo::exists(file))
             continue;
         const QString tag = registeredPatternTag(file);
-        const bool removed = tag.isEmpty() ? QFile::remove(file) : m_files->removeFile(tag, true);
-        if (!removed || QFileInfo::exists(file)) {
+        // A registered project file goes with the project's save (the registry deletes it then);
+        // any other file goes now.
+        bool removed = tag.isEmpty() || m_files->removeFile(tag, true);
+        if ((tag.isEmpty() || locationCode(p.location()) != PdmfmAppFolders::ProjectLocation) && QFileInfo::exists(file))
+            removed = QFile::remove(file) && removed;
+        if (!removed) {
             error += tr("Arquivo de imagem '%1' do padrão litologico removido '%2' não pôde ser apagado.")
                          .arg(QDir::toNativeSeparators(file), p.name());
             ok = false;
