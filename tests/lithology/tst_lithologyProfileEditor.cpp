@@ -124,7 +124,6 @@ private:
     QString text(const TstProfile &rows) const;
 
     std::unique_ptr<PdmDataManager> m_dm;
-    std::unique_ptr<PdmuUndoManager> m_undo;
     PdmSharedCurveGroup m_group;
     PdmSharedNumericCurve m_curve;
     std::unique_ptr<LithologyProfileEditor> m_editor;
@@ -133,7 +132,6 @@ private:
 void TstLithologyProfileEditor::init()
 {
     m_dm.reset(new PdmDataManager());
-    m_undo.reset(new PdmuUndoManager());
     m_group = m_dm->createShared(new PdmCurveGroup(QStringLiteral("Litologia")));
     auto *index = new PdmIntervalIndex(QStringLiteral("DEPT"), m_dm.get());
     const PdmSharedIndex shared = m_dm->createShared<PdmIndex>(index);
@@ -154,7 +152,6 @@ void TstLithologyProfileEditor::cleanup()
     m_editor.reset();
     m_curve.reset();
     m_group.reset();
-    m_undo.reset();
     m_dm.reset();
 }
 
