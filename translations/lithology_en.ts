@@ -560,6 +560,10 @@ If you change the kind of mixture, changes not applied will be lost
 <context>
     <name>LithologyManagerDlg</name>
     <message>
+        <source>Gerenciador de litologias</source>
+        <translation>Lithology manager</translation>
+    </message>
+    <message>
         <source>Alterar a litologia mãe</source>
         <translation>Change the parent lithology</translation>
     </message>

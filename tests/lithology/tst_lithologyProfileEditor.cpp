@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -115,6 +116,8 @@ private slots:
     void topAndBase_data();
     void topAndBase();
     void removal();
+    void codesThatNameNoLithology_data();
+    void codesThatNameNoLithology();
     void seededSequences();
 
 private:
@@ -299,6 +302,29 @@ void TstLithologyProfileEditor::removal()
     QVERIFY(m_editor->removeInterval(1));
     QCOMPARE(text(profile()), QStringLiteral("0-10:1 20-30:1"));
     QVERIFY(!m_editor->removeInterval(5));
+}
+
+void TstLithologyProfileEditor::codesThatNameNoLithology_data()
+{
+    QTest::addColumn<double>("code");
+    QTest::addColumn<int>("lithology");
+    QTest::newRow("a lithology") << 12.7 << 12;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << -1;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << -1;
+    QTest::newRow("beyond an int") << 1e12 << -1;
+    QTest::newRow("the curve's no-value") << -999.25 << -1;
+}
+
+// Codes that name no lithology are read as none, never cast blindly.
+void TstLithologyProfileEditor::codesThatNameNoLithology()
+{
+    QFETCH(double, code);
+    QFETCH(int, lithology);
+    build({{0, 10, 1}});
+    m_curve->replace(0, code);
+    QCOMPARE(m_editor->lithology(0), lithology);
+    // Such an interval takes a lithology like any other.
+    QCOMPARE(m_editor->changeLithology(0, 2) >= 0, lithology != 2);
 }
 
 void TstLithologyProfileEditor::seededSequences()
