@@ -12,6 +12,7 @@
 #include "pdmInit.h"
 #include "pdmSemanticManager.h"
 #include "pdmuUndoManager.h"
+#include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvMultiWellDisplay.h"
@@ -206,6 +207,8 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     v->litoClicked(1250, tracks, nullptr);
     QCOMPARE(panel->selectedRow(), 0);
     QCOMPARE(panel->currentLithologyId(), 1);
+    // The selected interval is highlighted over the well's tracks.
+    QVERIFY(panel->selectionFeedback());
     panel->list()->setCurrentRow(1);
     QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1400:2")});
     panel->baseEdit()->setText(QStringLiteral("1350,5"));
@@ -214,6 +217,7 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     panel->findChild<QPushButton *>(QStringLiteral("removeLitoCurveBtn"))->click();
     QCOMPARE(profile(m_f->w1), QStringList());
     QCOMPARE(panel->selectedRow(), -1);
+    QVERIFY(!panel->selectionFeedback());
     // Each action was one entry: undoing them all gives the empty profile back step by step.
     stack->undo();
     QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1350.5:2")});
@@ -223,9 +227,12 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     // A click on another well starts afresh there.
     v->litoClicked(1500, area(v.get(), QStringLiteral("wellTracks2")), nullptr);
     QCOMPARE(panel->selectedRow(), -1);
-    // Leaving the tool closes the panel.
+    // Leaving the tool closes the panel, and its overlay leaves the display.
+    PdmvDisplayOverlayManager *overlays = v->multiWellDisplay()->overlayManager();
+    const int withPanel = int(overlays->overlays().size());
     tool(v.get(), QStringLiteral("Litologia"))->trigger();
     QVERIFY(!v->litoPanel());
+    QCOMPARE(int(overlays->overlays().size()), withPanel - 1);
 }
 
 QTEST_MAIN(TstDisplayViewerLitoPanel)

@@ -8,9 +8,15 @@
 #include <QPointer>
 #include <QSet>
 
+#include <memory>
+
 class LithologyManagerBase;
 class PdmSemanticManager;
+class PdmvDisplayOverlay;
 class PdmvMultiWellDisplay;
+class SgAxe;
+class SgPlotArea;
+class SgPolygon;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -29,7 +35,12 @@ public:
     ~DisplayViewerLitoPanelWidget() override;
 
     // A click at depth (the display's work unit and datum) on a lithology track of well.
-    void depthPicked(double depth, const PdmSharedWell &well);
+    void depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area = nullptr);
+    // The highlight of the selected interval over the tracks area (brush (0,0,255,50), pen
+    // (0,255,100)); null when none is shown.
+    SgPolygon *selectionFeedback() const { return m_polygon; }
+    void showSelectionFeedback(SgPlotArea *area);
+    void removeSelectionFeedback();
     void addLithologyItem(int id);
     bool hasLithologyItem(int id) const;
     int currentLithologyId() const;
@@ -78,6 +89,13 @@ private:
     double m_baseValue;
     double m_anchor = 0;
     bool m_busy = false;
+    // Owned by the display's overlay manager from the constructor until the destructor takes it off.
+    PdmvDisplayOverlay *m_overlay = nullptr;
+    // Owned by the panel, drawn in the overlay.
+    SgPlotArea *m_feedbackArea = nullptr;
+    SgPolygon *m_polygon = nullptr;
+    SgPlotArea *m_pickArea = nullptr;
+    std::unique_ptr<SgAxe> m_feedbackAxe;
     QListWidget *m_list = nullptr;
     QRadioButton *m_modes[3] = {nullptr, nullptr, nullptr};
     QLineEdit *m_top = nullptr;

@@ -13,9 +13,20 @@
 #include "pdmStyleUtils.h"
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
+#include "pdmvDisplayOverlay.h"
+#include "pdmvDisplayOverlayManager.h"
+#include "pdmvGraphic.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "qtNumberText.h"
+#include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgDefs.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
+#include "sgStyle.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -61,6 +72,10 @@ DisplayViewerLitoPanelWidget::DisplayViewerLitoPanelWidget(const QSet<int> &ids,
     if (m_lithologies)
         connect(m_lithologies, &LithologyManagerBase::lithologiesChanged, this,
                 &DisplayViewerLitoPanelWidget::litologyChanged, Qt::UniqueConnection);
+    if (m_display && m_display->overlayManager()) {
+        m_overlay = new PdmvDisplayOverlay(m_display.data(), nullptr, nullptr, false);
+        m_display->overlayManager()->addOverlay(m_overlay);
+    }
     buildForm();
     QList<int> sorted = ids.values();
     std::sort(sorted.begin(), sorted.end());
@@ -86,6 +101,58 @@ DisplayViewerLitoPanelWidget::DisplayViewerLitoPanelWidget(const QSet<int> &ids,
 DisplayViewerLitoPanelWidget::~DisplayViewerLitoPanelWidget()
 {
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::~DisplayViewerLitoPanelWidget");
+    removeSelectionFeedback();
+    // The overlay leaves the display with the panel, so that nothing draws a freed area.
+    if (m_display && m_overlay && m_display->overlayManager())
+        m_display->overlayManager()->removeOverlay(m_overlay, false);
+    m_overlay = nullptr;
+}
+
+void DisplayViewerLitoPanelWidget::removeSelectionFeedback()
+{
+    if (!m_feedbackArea)
+        return;
+    if (m_overlay)
+        m_overlay->removeArea(m_feedbackArea);
+    delete m_feedbackArea;
+    m_feedbackArea = nullptr;
+    m_polygon = nullptr;
+    m_feedbackAxe.reset();
+    if (m_display && m_display->host())
+        m_display->host()->refresh(true);
+}
+
+void DisplayViewerLitoPanelWidget::showSelectionFeedback(SgPlotArea *area)
+{
+    CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::showSelectionFeedback");
+    removeSelectionFeedback();
+    if (area)
+        m_pickArea = area;
+    if (m_selected < 0 || !m_curve || !m_pickArea || !m_overlay || !m_display || !m_display->masterAxe())
+        return;
+    LithologyProfileEditor editor(m_group, m_curve);
+    if (m_selected >= editor.rowCount())
+        return;
+    const double top = toWork(editor.top(m_selected)), base = toWork(editor.base(m_selected));
+    auto *axe = new SgAxe("eixo", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
+    axe->setLimits(0.0, 1.0, true);
+    m_feedbackArea = new SgPlotArea(nullptr, "FeedBackArea", m_pickArea->left(), m_pickArea->right(),
+                                    m_pickArea->bottom(), m_pickArea->top(), m_display->masterAxe(), axe, false);
+    m_overlay->addArea(m_feedbackArea);
+    auto *source = new SgPolygonDataSrc("litoFeedBack", {top, base, base, top}, "", {0, 0, 1, 1}, "");
+    m_polygon = new SgPolygon("polygonFeedBack", source, true, false);
+    m_polygon->style()->brush()->setFgColor(SgColor(0, 0, 255));
+    m_polygon->style()->brush()->setFillStyle(FS_SOLID);
+    m_polygon->style()->brush()->setAlpha(50);
+    m_polygon->style()->pen()->setColor(SgColor(0, 255, 100));
+    m_polygon->style()->pen()->setLineStyle(1);
+    m_polygon->style()->pen()->setWidth(0.1, 1);
+    m_polygon->setDirection(m_display->masterAxe()->direction());
+    // The area owns the polygon; the axe goes with the area.
+    m_feedbackArea->addObject(m_polygon, true, false, m_display->masterAxe(), axe, false, true);
+    m_feedbackAxe.reset(axe);
+    if (m_display->host())
+        m_display->host()->refresh(true);
 }
 
 void DisplayViewerLitoPanelWidget::buildForm()
@@ -271,6 +338,7 @@ void DisplayViewerLitoPanelWidget::clearLEDs()
 {
     if (m_busy)
         return;
+    removeSelectionFeedback();
     m_topValue = m_baseValue = kDvLitoUnset;
     m_selected = -1;
     showDepths();
@@ -304,9 +372,11 @@ void DisplayViewerLitoPanelWidget::select(int row)
     m_topValue = toWork(editor.top(row));
     m_baseValue = toWork(editor.base(row));
     showDepths();
+    if (m_feedbackArea || m_pickArea)
+        showSelectionFeedback(nullptr);
 }
 
-void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell &well)
+void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area)
 {
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::depthPicked");
     if (well != m_well) {
@@ -344,6 +414,7 @@ void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell
     else
         selectIntervalAt(depth);
     m_busy = false;
+    showSelectionFeedback(area);
 }
 
 void DisplayViewerLitoPanelWidget::selectIntervalAt(double depth)

@@ -1341,7 +1341,7 @@ void DisplayViewerMultiWellWidget::litoClicked(double depth, SgPlotArea *area, S
     const int position = QString::fromStdString(area->name()).mid(10).toInt(&ok) - 1;
     const PdmSharedWell well = ok ? m_display->well(position) : PdmSharedWell();
     if (well)
-        m_litoPanel->depthPicked(depth, well);
+        m_litoPanel->depthPicked(depth, well, area);
 }
 
 void DisplayViewerMultiWellWidget::ensureTracks(int type)
