@@ -73,7 +73,7 @@ DisplayViewerLitoPanelWidget::DisplayViewerLitoPanelWidget(const QSet<int> &ids,
         connect(m_lithologies, &LithologyManagerBase::lithologiesChanged, this,
                 &DisplayViewerLitoPanelWidget::litologyChanged, Qt::UniqueConnection);
     if (m_display && m_display->overlayManager()) {
-        m_overlay = new PdmvDisplayOverlay(m_display.data(), nullptr, nullptr, false);
+        m_overlay = new PdmvDisplayOverlay(m_display.data(), m_display->masterAxe(), nullptr, true);
         m_display->overlayManager()->addOverlay(m_overlay);
     }
     buildForm();
@@ -151,8 +151,10 @@ void DisplayViewerLitoPanelWidget::showSelectionFeedback(SgPlotArea *area)
     // The area owns the polygon; the axe goes with the area.
     m_feedbackArea->addObject(m_polygon, true, false, m_display->masterAxe(), axe, false, true);
     m_feedbackAxe.reset(axe);
-    if (m_display->host())
+    if (m_display->host()) {
+        m_display->host()->relayout();
         m_display->host()->refresh(true);
+    }
 }
 
 void DisplayViewerLitoPanelWidget::buildForm()
