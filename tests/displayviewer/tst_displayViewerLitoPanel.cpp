@@ -139,6 +139,7 @@ void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel_data()
 void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
 {
     QFETCH(int, answer);
+    m_f->w1->addCurveGroup(PdmCurveGroupHandle(m_f->dm->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))), m_f->w1);
     const auto v = viewer();
     QAction *lito = tool(v.get(), QStringLiteral("Litologia"));
     QVERIFY(lito);
@@ -153,6 +154,17 @@ void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
         QCOMPARE(stack->command(stack->count() - 1)->text(), QStringLiteral("- Criação de litologias automáticas"));
     for (const PdmSharedWell &well : {m_f->w1, m_f->w2})
         QCOMPARE(profile(well), yes ? QStringList() : QStringList{QStringLiteral("none")});
+    if (yes) {
+        // W1 holds a group "Litologia" already: its profile is "Litologia_1", over an index
+        // "Profundidade" in m, the curve's no-value -99999.
+        const PdmSharedSemantic internal = m_f->dm->semanticManager()->semanticByTag(lithologyInternalCodeTag());
+        QList<PdmSharedCurve> curves;
+        m_f->w1->findCurvesBySemantic(internal, &curves, true);
+        QCOMPARE(curves.first()->group()->name(), QStringLiteral("Litologia_1"));
+        QCOMPARE(curves.first()->name(), QStringLiteral("Litologia"));
+        QCOMPARE(curves.first()->group()->index()->name(), QStringLiteral("Profundidade"));
+        QCOMPARE(qobject_cast<PdmNumericCurve *>(curves.first().data())->naValue(), -99999.0);
+    }
     PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
     for (int w = 0; w < 2; ++w)
         QVERIFY(!display->trackListByType(w, 2).isEmpty());

@@ -15,6 +15,7 @@
 #include "pdmWell.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuAddCommands.h"
+#include "pdmuOriginControl.h"
 #include "pdmInit.h"
 #include "lithologyPrompts.h"
 #include "pdmuUndoManager.h"
@@ -1268,24 +1269,34 @@ int DisplayViewerMultiWellWidget::createAutomaticLithologies()
                                                tr("Um ou mais poços não possuem curvas de litologia, deseja criar?"),
                                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return 0;
-    PdmvStyleManager *styles = m_display->styleManager();
+    const PdmSharedSemantic depth = semantics->semanticByTag(QStringLiteral("depth"));
     auto *parent = new PdmuUndoCommand(tr("Criação de litologias automáticas"), nullptr, this);
     for (const PdmSharedWell &well : missing) {
-        const PdmSharedCurveGroup group = m_dataManager->createShared(new PdmCurveGroup(tr("Litologia")));
-        auto *index = new PdmIntervalIndex(QStringLiteral("DEPT"), m_dataManager);
+        // "Litologia", else the first of "Litologia_1", "Litologia_2"... the well does not hold.
+        QStringList names;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            if (const PdmSharedCurveGroup existing = well->curveGroup(handle.id()))
+                names << existing->name();
+        }
+        const QString base = tr("Litologia");
+        QString name = base;
+        for (int n = 1; names.contains(name); ++n)
+            name = QStringLiteral("%1_%2").arg(base).arg(n);
+        const PdmSharedCurveGroup group = m_dataManager->createShared(new PdmCurveGroup(name));
+        auto *index = new PdmIntervalIndex(QStringLiteral("Profundidade"), m_dataManager);
         const PdmSharedIndex shared = m_dataManager->createShared<PdmIndex>(index);
         shared->loadData(nullptr);
-        if (styles && styles->indexWorkUnit().canConvertTo(Unit(QStringLiteral("m"))))
-            index->setUnit(styles->indexWorkUnit());
-        else
-            index->setUnit(Unit(QStringLiteral("m")));
+        index->setUnit(Unit(QStringLiteral("m")));
+        if (depth)
+            shared->setSemantic(depth);
         group->setIndex(shared, group);
         auto *curve = new PdmNumericCurve(tr("Litologia"), m_dataManager);
         const PdmSharedCurve sharedCurve = m_dataManager->createShared<PdmCurve>(curve);
         sharedCurve->loadData(nullptr);
-        curve->setNaValue(true, -999.25);
+        curve->setNaValue(true, -99999);
         sharedCurve->setSemantic(semantic);
         group->addCurve(sharedCurve, group);
+        PdmuOriginControl::makeOriginCommand(m_dataManager, group, 3, PdmuOriginControl::LithologyMapping, parent);
         new PdmuAddCurveGroupCommand(m_dataManager, well, group, parent);
     }
     PdmuUndoManager::instance()->pushCommand(parent);
