@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <memory>
+#include <string>
 
 class LithologyManagerBase;
 class PdmSemanticManager;
@@ -94,7 +95,8 @@ private:
     // Owned by the panel, drawn in the overlay.
     SgPlotArea *m_feedbackArea = nullptr;
     SgPolygon *m_polygon = nullptr;
-    SgPlotArea *m_pickArea = nullptr;
+    // The tracks area clicked last, by name: the display may rebuild its areas.
+    std::string m_pickArea;
     std::unique_ptr<SgAxe> m_feedbackAxe;
     QListWidget *m_list = nullptr;
     QRadioButton *m_modes[3] = {nullptr, nullptr, nullptr};

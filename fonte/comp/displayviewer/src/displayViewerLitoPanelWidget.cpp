@@ -20,6 +20,7 @@
 #include "pdmvStyleManager.h"
 #include "qtNumberText.h"
 #include "sgAxe.h"
+#include "sgGraphic.h"
 #include "sgBrush.h"
 #include "sgDefs.h"
 #include "sgPen.h"
@@ -44,6 +45,7 @@
 
 #include <cmath>
 #include <limits>
+#include <list>
 
 namespace {
 
@@ -112,7 +114,8 @@ void DisplayViewerLitoPanelWidget::removeSelectionFeedback()
 {
     if (!m_feedbackArea)
         return;
-    if (m_overlay)
+    // The overlay lives with the display's overlay manager.
+    if (m_overlay && m_display)
         m_overlay->removeArea(m_feedbackArea);
     delete m_feedbackArea;
     m_feedbackArea = nullptr;
@@ -127,8 +130,14 @@ void DisplayViewerLitoPanelWidget::showSelectionFeedback(SgPlotArea *area)
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::showSelectionFeedback");
     removeSelectionFeedback();
     if (area)
-        m_pickArea = area;
-    if (m_selected < 0 || !m_curve || !m_pickArea || !m_overlay || !m_display || !m_display->masterAxe())
+        m_pickArea = area->name();
+    SgPlotArea *pick = nullptr;
+    SgGraphic *graphic = m_display && m_display->host() ? m_display->host()->graphic() : nullptr;
+    for (SgArea *candidate : graphic ? graphic->areas() : std::list<SgArea *>()) {
+        if (candidate->name() == m_pickArea && candidate->inherits("SgPlotArea"))
+            pick = static_cast<SgPlotArea *>(candidate);
+    }
+    if (m_selected < 0 || !m_curve || !pick || !m_overlay || !m_display->masterAxe())
         return;
     LithologyProfileEditor editor(m_group, m_curve);
     if (m_selected >= editor.rowCount())
@@ -136,8 +145,8 @@ void DisplayViewerLitoPanelWidget::showSelectionFeedback(SgPlotArea *area)
     const double top = toWork(editor.top(m_selected)), base = toWork(editor.base(m_selected));
     auto *axe = new SgAxe("eixo", SgAxe::Y_AXE, SgAxe::HORIZONTAL, false);
     axe->setLimits(0.0, 1.0, true);
-    m_feedbackArea = new SgPlotArea(nullptr, "FeedBackArea", m_pickArea->left(), m_pickArea->right(),
-                                    m_pickArea->bottom(), m_pickArea->top(), m_display->masterAxe(), axe, false);
+    m_feedbackArea = new SgPlotArea(nullptr, "FeedBackArea", pick->left(), pick->right(), pick->bottom(), pick->top(),
+                                    m_display->masterAxe(), axe, false);
     m_overlay->addArea(m_feedbackArea);
     auto *source = new SgPolygonDataSrc("litoFeedBack", {top, base, base, top}, "", {0, 0, 1, 1}, "");
     m_polygon = new SgPolygon("polygonFeedBack", source, true, false);
@@ -374,7 +383,7 @@ void DisplayViewerLitoPanelWidget::select(int row)
     m_topValue = toWork(editor.top(row));
     m_baseValue = toWork(editor.base(row));
     showDepths();
-    if (m_feedbackArea || m_pickArea)
+    if (m_feedbackArea || !m_pickArea.empty())
         showSelectionFeedback(nullptr);
 }
 
