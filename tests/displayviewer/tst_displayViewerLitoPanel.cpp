@@ -15,6 +15,7 @@
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvTaskManagerBase.h"
 #include "projectTreeFixture.h"
@@ -41,12 +42,15 @@ private slots:
     void toolAsksAndOpensThePanel_data();
     void toolAsksAndOpensThePanel();
     void paintingAndEditing();
+    void clickedTrackChoosesTheProfile();
 
 private:
     std::unique_ptr<DisplayViewerMultiWellWidget> viewer();
     QAction *tool(DisplayViewerMultiWellWidget *v, const QString &text);
     SgPlotArea *area(DisplayViewerMultiWellWidget *v, const QString &name);
     QStringList profile(const PdmSharedWell &well) const;
+    static QStringList profile(const PdmSharedCurve &curve);
+    PdmSharedNumericCurve addProfile(const PdmSharedWell &well, const QString &name);
 
     TestSettingsSandbox m_settings;
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -122,11 +126,34 @@ QStringList TstDisplayViewerLitoPanel::profile(const PdmSharedWell &well) const
     well->findCurvesBySemantic(internal, &curves, true);
     if (curves.isEmpty())
         return {QStringLiteral("none")};
-    auto *curve = qobject_cast<PdmNumericCurve *>(curves.first().data());
-    auto *index = qobject_cast<PdmIntervalIndex *>(curves.first()->group()->index().data());
+    return profile(curves.first());
+}
+
+QStringList TstDisplayViewerLitoPanel::profile(const PdmSharedCurve &shared)
+{
+    QStringList out;
+    auto *curve = qobject_cast<PdmNumericCurve *>(shared.data());
+    auto *index = qobject_cast<PdmIntervalIndex *>(shared->group()->index().data());
     for (int r = 0; r < index->numValues(); ++r)
         out << QStringLiteral("%1-%2:%3").arg(index->topVector()->value(r)).arg(index->baseVector()->value(r)).arg(curve->value(r));
     return out;
+}
+
+// An empty lithology profile of its own group in the well.
+PdmSharedNumericCurve TstDisplayViewerLitoPanel::addProfile(const PdmSharedWell &well, const QString &name)
+{
+    const PdmSharedCurveGroup group = m_f->dm->createShared(new PdmCurveGroup(name));
+    const PdmSharedIndex index = m_f->dm->createShared<PdmIndex>(new PdmIntervalIndex(QStringLiteral("Profundidade"), m_f->dm));
+    index->loadData(nullptr);
+    index.objectCast<PdmIntervalIndex>()->setUnit(Unit(QStringLiteral("m")));
+    group->setIndex(index, group);
+    const PdmSharedCurve curve = m_f->dm->createShared<PdmCurve>(new PdmNumericCurve(name, m_f->dm));
+    curve->loadData(nullptr);
+    curve.objectCast<PdmNumericCurve>()->setNaValue(true, -99999);
+    curve->setSemantic(m_f->dm->semanticManager()->semanticByTag(lithologyInternalCodeTag()));
+    group->addCurve(curve, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return curve.objectCast<PdmNumericCurve>();
 }
 
 void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel_data()
@@ -245,6 +272,58 @@ void TstDisplayViewerLitoPanel::paintingAndEditing()
     tool(v.get(), QStringLiteral("Litologia"))->trigger();
     QVERIFY(!v->litoPanel());
     QCOMPARE(int(overlays->overlays().size()), withPanel - 1);
+}
+
+void TstDisplayViewerLitoPanel::clickedTrackChoosesTheProfile()
+{
+    // W1 holds two profiles, each drawn by a lithology track of its own.
+    const PdmSharedNumericCurve first = addProfile(m_f->w1, QStringLiteral("LitoA"));
+    const PdmSharedNumericCurve second = addProfile(m_f->w1, QStringLiteral("LitoB"));
+    PdmvLitoTrack::setCurveChooser(PdmvLitoTrack::CurveChooser());
+    const auto v = viewer();
+    m_prompts->answers << QMessageBox::Yes;
+    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    v->addLitoTrack(0);
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    const QList<PdmvMultiWellDisplay::SharedTrack> tracks = display->trackListByType(0, 2);
+    QCOMPARE(tracks.size(), 2);
+    auto *trackA = qobject_cast<PdmvLitoTrack *>(tracks.at(0).data());
+    auto *trackB = qobject_cast<PdmvLitoTrack *>(tracks.at(1).data());
+    QString error;
+    QVERIFY2(trackB->setLito(second, error), qPrintable(error));
+    SglLitoArea *columnA = trackA->litoArea();
+    SglLitoArea *columnB = trackB->litoArea();
+    QVERIFY(columnA && columnB && columnA != columnB);
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    panel->addLithologyItem(1);
+    SgPlotArea *wellTracks = area(v.get(), QStringLiteral("wellTracks1"));
+    // The second track's clicks paint the second profile only.
+    v->litoClicked(1200, wellTracks, columnB);
+    v->litoClicked(1300, wellTracks, columnB);
+    QCOMPARE(profile(second), QStringList{QStringLiteral("1200-1300:1")});
+    QCOMPARE(profile(first), QStringList());
+    // An interval started on one track does not end on the other: the other starts afresh.
+    v->litoClicked(1400, wellTracks, columnB);
+    v->litoClicked(1500, wellTracks, columnA);
+    QVERIFY(panel->baseEdit()->text().isEmpty());
+    v->litoClicked(1600, wellTracks, columnA);
+    QCOMPARE(profile(first), QStringList{QStringLiteral("1500-1600:1")});
+    QCOMPARE(profile(second), QStringList{QStringLiteral("1200-1300:1")});
+    // Edit mode selects and removes on the clicked track's profile.
+    panel->modeButton(2)->click();
+    v->litoClicked(1250, wellTracks, columnB);
+    QCOMPARE(panel->selectedRow(), 0);
+    QCOMPARE(panel->topEdit()->text().isEmpty(), false);
+    panel->findChild<QPushButton *>(QStringLiteral("removeLitoCurveBtn"))->click();
+    QCOMPARE(profile(second), QStringList());
+    QCOMPARE(profile(first), QStringList{QStringLiteral("1500-1600:1")});
+    // Clicking another column drops the selection made on the first.
+    v->litoClicked(1550, wellTracks, columnA);
+    QCOMPARE(panel->selectedRow(), 0);
+    v->litoClicked(1550, wellTracks, columnB);
+    QCOMPARE(panel->selectedRow(), -1);
+    QVERIFY(!panel->selectionFeedback());
 }
 
 QTEST_MAIN(TstDisplayViewerLitoPanel)

@@ -3,6 +3,7 @@
 
 #include "displayviewerExport.h"
 #include "pdm.h"
+#include "sgObserver.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,6 +19,7 @@ class PdmvMultiWellDisplay;
 class SgAxe;
 class SgPlotArea;
 class SgPolygon;
+class SglLitoArea;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -35,8 +37,9 @@ public:
                                  PdmvMultiWellDisplay *display, QWidget *parent = nullptr);
     ~DisplayViewerLitoPanelWidget() override;
 
-    // A click at depth (the display's work unit and datum) on a lithology track of well.
-    void depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area = nullptr);
+    // A click at depth (the display's work unit and datum) on a lithology track of well; lito is
+    // that track's column, which binds the panel to the curve it draws (null: the well's first).
+    void depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area = nullptr, SglLitoArea *lito = nullptr);
     // The highlight of the selected interval over the tracks area (brush (0,0,255,50), pen
     // (0,255,100)); null when none is shown.
     SgPolygon *selectionFeedback() const { return m_polygon; }
@@ -45,7 +48,8 @@ public:
     void addLithologyItem(int id);
     bool hasLithologyItem(int id) const;
     int currentLithologyId() const;
-    // The profile of a well: its first lithology-code curve over an interval index.
+    // The profile of a well: its first lithology-code curve over an interval index drawn by one
+    // of the well's lithology tracks, by the bound column's track once a click bound one.
     bool findLithologyProfile(const PdmSharedWell &well, PdmSharedCurveGroup *group, PdmSharedNumericCurve *curve) const;
     // The selected interval's row; -1 without one.
     int selectedRow() const;
@@ -98,6 +102,13 @@ private:
     // The tracks area clicked last, by name: the display may rebuild its areas.
     std::string m_pickArea;
     std::unique_ptr<SgAxe> m_feedbackAxe;
+    // The lithology column clicked last, observed: it goes with its track.
+    struct BoundLito : SgObserver
+    {
+        SglLitoArea *area = nullptr;
+        void bind(SglLitoArea *lito);
+        void observedDestroyed(SgObserver *subject) override;
+    } m_bound;
     QListWidget *m_list = nullptr;
     QRadioButton *m_modes[3] = {nullptr, nullptr, nullptr};
     QLineEdit *m_top = nullptr;

@@ -16,6 +16,8 @@
 #include "pdmvDisplayOverlay.h"
 #include "pdmvDisplayOverlayManager.h"
 #include "pdmvGraphic.h"
+#include "pdmvLitoDataSrc.h"
+#include "pdmvLitoTrack.h"
 #include "pdmvMultiWellDisplay.h"
 #include "pdmvStyleManager.h"
 #include "qtNumberText.h"
@@ -28,6 +30,7 @@
 #include "sgPolygon.h"
 #include "sgPolygonDataSrc.h"
 #include "sgStyle.h"
+#include "sglLitoArea.h"
 
 #include <QButtonGroup>
 #include <QCursor>
@@ -288,25 +291,57 @@ bool DisplayViewerLitoPanelWidget::findLithologyProfile(const PdmSharedWell &wel
                                                         PdmSharedNumericCurve *curve) const
 {
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::findLithologyProfile");
-    if (!well || !m_semantics)
+    if (!well || !m_semantics || !m_display)
         return false;
     const PdmSharedSemantic semantic = m_semantics->semanticByTag(lithologyInternalCodeTag());
     if (!semantic)
         return false;
     QList<PdmSharedCurve> curves;
     well->findCurvesBySemantic(semantic, &curves, false);
+    // The columns that may hold the profile: the bound one, else every lithology track of the well.
+    QList<SglLitoArea *> columns;
+    for (int position = 0; position < m_display->numWells(); ++position) {
+        if (m_display->well(position) != well)
+            continue;
+        for (const PdmvMultiWellDisplay::SharedTrack &track : m_display->trackListByType(position, 2)) {
+            auto *lito = qobject_cast<PdmvLitoTrack *>(track.data());
+            SglLitoArea *column = lito ? lito->litoArea() : nullptr;
+            if (column && (!m_bound.area || column == m_bound.area))
+                columns << column;
+        }
+    }
     for (const PdmSharedCurve &candidate : curves) {
         const PdmSharedNumericCurve numeric = candidate.objectCast<PdmNumericCurve>();
+        bool drawn = false;
+        for (SglLitoArea *column : columns) {
+            auto *source = dynamic_cast<PdmvLitoDataSrc *>(column->data());
+            drawn = drawn || (numeric && source && source->litoCurve() == numeric);
+        }
+        if (!drawn)
+            continue;
         const PdmSharedCurveGroup owner = candidate->group();
-        if (!numeric || !owner || !owner->loadData())
-            continue;
-        if (!owner->index().objectCast<PdmIntervalIndex>())
-            continue;
+        if (!owner || !owner->loadData() || !owner->index().objectCast<PdmIntervalIndex>())
+            return false;
         *group = owner;
         *curve = numeric;
         return true;
     }
     return false;
+}
+
+void DisplayViewerLitoPanelWidget::BoundLito::bind(SglLitoArea *lito)
+{
+    if (area)
+        stopObserving(area, EV_DATA);
+    area = lito;
+    if (area)
+        observe(area, EV_DATA);
+}
+
+void DisplayViewerLitoPanelWidget::BoundLito::observedDestroyed(SgObserver *subject)
+{
+    if (area && subject == static_cast<SgObserver *>(area))
+        area = nullptr;
 }
 
 double DisplayViewerLitoPanelWidget::toStored(double work) const
@@ -387,12 +422,19 @@ void DisplayViewerLitoPanelWidget::select(int row)
         showSelectionFeedback(nullptr);
 }
 
-void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area)
+void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell &well, SgPlotArea *area,
+                                               SglLitoArea *lito)
 {
     CALL_STACK_SCOPE("DisplayViewerLitoPanelWidget::depthPicked");
     if (well != m_well) {
         clearLEDs();
         m_well = well;
+    }
+    // Another column is another profile: what was started or selected on the old one ends.
+    if (lito != m_bound.area) {
+        m_bound.bind(lito);
+        if (lito)
+            clearLEDs();
     }
     if (!m_list->currentItem() && !m_modes[2]->isChecked()) {
         error(tr("Nenhuma litologia selecionada."));
@@ -404,7 +446,7 @@ void DisplayViewerLitoPanelWidget::depthPicked(double depth, const PdmSharedWell
         error(tr("Erro ao identificar o perfil de litologias, recarregue o visualizador."));
         return;
     }
-    if (group != m_group) {
+    if (group != m_group || curve != m_curve) {
         if (m_curve)
             disconnect(m_curve.data(), nullptr, this, nullptr);
         if (m_group && m_group->index())

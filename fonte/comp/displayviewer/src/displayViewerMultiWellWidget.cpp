@@ -1342,7 +1342,7 @@ void DisplayViewerMultiWellWidget::lithoActTriggered()
     m_taskManager->setInteraction(22);
 }
 
-void DisplayViewerMultiWellWidget::litoClicked(double depth, SgPlotArea *area, SglLitoArea *)
+void DisplayViewerMultiWellWidget::litoClicked(double depth, SgPlotArea *area, SglLitoArea *lito)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::litoClicked");
     if (!m_litoPanel || !area || !m_display)
@@ -1352,7 +1352,7 @@ void DisplayViewerMultiWellWidget::litoClicked(double depth, SgPlotArea *area, S
     const int position = QString::fromStdString(area->name()).mid(10).toInt(&ok) - 1;
     const PdmSharedWell well = ok ? m_display->well(position) : PdmSharedWell();
     if (well)
-        m_litoPanel->depthPicked(depth, well, area);
+        m_litoPanel->depthPicked(depth, well, area, lito);
 }
 
 void DisplayViewerMultiWellWidget::ensureTracks(int type)
