@@ -44,6 +44,8 @@ private slots:
     void testerOnModelAndProxies_data();
     void testerOnModelAndProxies();
     void rolesAndFlags();
+    void colourCellNamesStandardColoursOnly_data();
+    void colourCellNamesStandardColoursOnly();
     void propertyCells_data();
     void propertyCells();
     void renames_data();
@@ -161,6 +163,31 @@ void TstLithologyTreeModel::rolesAndFlags()
     const QModelIndex shown = lithologyFindRow(&proxy, 1);
     QCOMPARE(shown.data(Qt::DecorationRole).value<QPixmap>().size(), QSize(20, 15));
     QVERIFY(!(proxy.flags(shown) & Qt::ItemIsEditable));
+}
+
+void TstLithologyTreeModel::colourCellNamesStandardColoursOnly_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standard") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("pattern's own") << QStringLiteral("#e8d46a") << QString();
+    QTest::newRow("invalid") << QStringLiteral("nenhuma") << QString();
+}
+
+void TstLithologyTreeModel::colourCellNamesStandardColoursOnly()
+{
+    // A colour of no name shows its swatch alone, never a made-up "Custom N".
+    QFETCH(QString, colour);
+    QFETCH(QString, text);
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    const QModelIndex arenito = lithologyFindRow(m, 1);
+    const QModelIndex cell = arenito.sibling(arenito.row(), 3);
+    QVERIFY(m->setData(cell, colour, LithologyTreeModel::ColorNameRole));
+    QCOMPARE(cell.data(Qt::DisplayRole).toString(), text);
+    const QColor shown = cell.data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(5, 5);
+    QCOMPARE(shown, QColor::isValidColorName(colour) ? QColor(colour) : QColor(Qt::gray));
 }
 
 void TstLithologyTreeModel::propertyCells_data()

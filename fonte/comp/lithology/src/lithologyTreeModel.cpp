@@ -214,7 +214,8 @@ QVariant LithologyTreeModel::data(const QModelIndex &index, int role) const
         case 2:
             return l.patternName();
         case 3:
-            return l.color().isValid() ? QtColorComboBox::colorDisplayName(l.color().name()) : QString();
+            // Only a standard colour has a name worth showing; the swatch shows any colour.
+            return l.color().isValid() ? QtColorComboBox::standardColorDisplayName(l.color().name()) : QString();
         case 4:
         case 5:
             return mappingText(node->id, column);
