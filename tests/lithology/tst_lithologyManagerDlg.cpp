@@ -34,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -124,6 +125,7 @@ private slots:
     void removedPatternThenDelegateThenCancel();
     void projectScenario_data();
     void projectScenario();
+    void pageListFitsItsLabels();
 
 private:
     std::unique_ptr<TstCatalogue> m_catalogue;
@@ -593,6 +595,24 @@ void TstLithologyManagerDlg::projectScenario()
         QCOMPARE(dump(), before);
         QCOMPARE(manager.lithology(11).name(), QStringLiteral("Arenito:Fino"));
         QVERIFY(manager.lithologyMap().contains(20));
+    }
+}
+
+void TstLithologyManagerDlg::pageListFitsItsLabels()
+{
+    // The three page labels, wrapped at their spaces, fit the list without a scroll bar.
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget *list = dialog.optionsList();
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QRect viewport = list->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY2(viewport.contains(item), qPrintable(list->item(row)->text()));
+        for (const QString &word : list->item(row)->text().split(QLatin1Char(' ')))
+            QVERIFY2(list->fontMetrics().horizontalAdvance(word) <= item.width(), qPrintable(word));
     }
 }
 

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -147,13 +148,18 @@ void LithologyManagerDlg::buildForm()
     m_options->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_options->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_options->setDropIndicatorShown(false);
-    m_options->setMaximumWidth(100);
     m_options->addItem(new QListWidgetItem(QIcon(kLiManagerIcons + QStringLiteral("lithoManagerLithology.png")),
                                            tr("Litologias")));
     m_options->addItem(new QListWidgetItem(QIcon(kLiManagerIcons + QStringLiteral("lithoManagerProperties.png")),
                                            tr("Propriedades físicas")));
     m_options->addItem(new QListWidgetItem(QIcon(kLiManagerIcons + QStringLiteral("lithoManagerMappings.png")),
                                            tr("Mapeamentos p/ importação")));
+    // The labels wrap at their spaces: the list is as wide as its widest item with the spacing
+    // around it, so that no label is cut and no scroll bar shows (100 pixels cut the last one).
+    int widest = 0;
+    for (int row = 0; row < m_options->count(); ++row)
+        widest = std::max(widest, m_options->sizeHintForIndex(m_options->model()->index(row, 0)).width());
+    m_options->setFixedWidth(std::max(100, widest + 2 * m_options->spacing() + 2 * m_options->frameWidth()));
     outer->addWidget(m_options);
     auto *right = new QVBoxLayout();
     m_pages = new QStackedWidget(this);
