@@ -12,6 +12,8 @@
 #include "pdmSemanticManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
+#include "pdmvMultiWellDisplay.h"
 #include "projectTreeFixture.h"
 #include "sgGraphic.h"
 #include "sgPlotArea.h"
@@ -99,20 +101,26 @@ int main(int argc, char **argv)
         for (int k = 1; k < qMin(5, int(ids.size())); ++k)
             panel->addLithologyItem(ids.at(k));
         panel->modeButton(1)->click();
+        // Clicks land on each well's lithology column, as the tool's own clicks do.
+        const auto column = [&viewer](int w) -> SglLitoArea * {
+            const auto tracks = viewer.multiWellDisplay()->trackListByType(w - 1, 2);
+            auto *lito = tracks.isEmpty() ? nullptr : qobject_cast<PdmvLitoTrack *>(tracks.first().data());
+            return lito ? lito->litoArea() : nullptr;
+        };
         for (int w = 1; w <= 3; ++w) {
             SgPlotArea *tracks = shotArea(&viewer, QStringLiteral("wellTracks%1").arg(w));
             panel->modeButton(0)->click();
             panel->modeButton(1)->click();
             double depth = 1000 + 40 * w;
-            viewer.litoClicked(depth, tracks, nullptr);
+            viewer.litoClicked(depth, tracks, column(w));
             for (int step = 0; step < 6; ++step) {
                 panel->list()->setCurrentRow((step + w) % panel->list()->count());
                 depth += 60 + 20 * ((step + w) % 3);
-                viewer.litoClicked(depth, tracks, nullptr);
+                viewer.litoClicked(depth, tracks, column(w));
             }
         }
         panel->modeButton(2)->click();
-        viewer.litoClicked(1230, shotArea(&viewer, QStringLiteral("wellTracks2")), nullptr);
+        viewer.litoClicked(1230, shotArea(&viewer, QStringLiteral("wellTracks2")), column(2));
         std::printf("selected row %d\n", panel->selectedRow());
         std::fflush(stdout);
     });
