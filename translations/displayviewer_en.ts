@@ -947,6 +947,22 @@ not a unit of distance.</translation>
         <source>Nenhum marcador selecionado no painel lateral.</source>
         <translation>No marker selected in the side panel.</translation>
     </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>Um ou mais poços não possuem curvas de litologia, deseja criar?</source>
+        <translation>One or more wells have no lithology curves, do you want to create them?</translation>
+    </message>
+    <message>
+        <source>Criação de litologias automáticas</source>
+        <translation>Creation of automatic lithologies</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
 </context>
 <context>
     <name>DisplayViewerMarkerBtn</name>
@@ -1512,6 +1528,57 @@ The layer already has a base marker, do you want to replace it?</translation>
     <message>
         <source>Marcador</source>
         <translation>Marker</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerLitoPanelWidget</name>
+    <message>
+        <source>Editor de litologias</source>
+        <translation>Lithology editor</translation>
+    </message>
+    <message>
+        <source>Selecionar Litologia:</source>
+        <translation>Select lithology:</translation>
+    </message>
+    <message>
+        <source>Criação unitária</source>
+        <translation>Single creation</translation>
+    </message>
+    <message>
+        <source>Criação contínua</source>
+        <translation>Continuous creation</translation>
+    </message>
+    <message>
+        <source>Edição</source>
+        <translation>Edition</translation>
+    </message>
+    <message>
+        <source>Topo / Base</source>
+        <translation>Top / Base</translation>
+    </message>
+    <message>
+        <source>Topo:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>Base:</source>
+        <translation>Base:</translation>
+    </message>
+    <message>
+        <source>Remover litologia</source>
+        <translation>Remove lithology</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nenhuma litologia selecionada.</source>
+        <translation>No lithology selected.</translation>
+    </message>
+    <message>
+        <source>Erro ao identificar o perfil de litologias, recarregue o visualizador.</source>
+        <translation>Error identifying the lithology profile, reload the viewer.</translation>
     </message>
 </context>
 </TS>

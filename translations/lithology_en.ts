@@ -213,6 +213,10 @@ Observação: esta opção não tem efeito para grupos de índice sequencial ou 
 
 Note: this option has no effect on groups with a sequential or interval index.</translation>
     </message>
+    <message>
+        <source>Arquivo de imagem &apos;%1&apos; do padrão litologico removido &apos;%2&apos; não pôde ser apagado.</source>
+        <translation>Image file &apos;%1&apos; of the removed lithology pattern &apos;%2&apos; could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>LithologyPickerDialog</name>
@@ -292,6 +296,10 @@ The lithology table could not be written to the file &apos;%1&apos;.
     <message>
         <source>Tabela lithologyMapping não encontrada.</source>
         <translation>Table lithologyMapping not found.</translation>
+    </message>
+    <message>
+        <source>Este catálogo não sabe compor litologias.</source>
+        <translation>This catalogue cannot compose lithologies.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +384,26 @@ The lithology table could not be written to the file &apos;%1&apos;.
         <source>Litologias</source>
         <translation>Lithologies</translation>
     </message>
+    <message>
+        <source>Erro compondo litologias:
+%1
+</source>
+        <translation>Error composing lithologies:
+%1
+</translation>
+    </message>
+    <message>
+        <source>O nome &quot;%1&quot; não é válido: não pode conter &quot;:&quot; nem começar ou terminar com espaços.</source>
+        <translation>The name &quot;%1&quot; is not valid: it may not hold &quot;:&quot; or begin or end with blanks.</translation>
+    </message>
+    <message>
+        <source>Já existe uma litologia nomeada %1.</source>
+        <translation>A lithology named %1 already exists.</translation>
+    </message>
+    <message>
+        <source>O catálogo não comporta mais litologias.</source>
+        <translation>The catalogue holds no more lithologies.</translation>
+    </message>
 </context>
 <context>
     <name>luaContext</name>
@@ -402,6 +430,478 @@ The lithology table could not be written to the file &apos;%1&apos;.
     <message>
         <source>Retorna o grupo de curvas LithologyTable do projeto.</source>
         <translation>Returns the project&apos;s LithologyTable curve group.</translation>
+    </message>
+</context>
+<context>
+    <name>AddDialog</name>
+    <message>
+        <source>Novo mapeamento</source>
+        <translation>New mapping</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyCreatorComposedDlg</name>
+    <message>
+        <source>Mistura de litologias</source>
+        <translation>Lithology mixture</translation>
+    </message>
+    <message>
+        <source>Mistura</source>
+        <translation>Mixture</translation>
+    </message>
+    <message>
+        <source>Homogênea</source>
+        <translation>Homogeneous</translation>
+    </message>
+    <message>
+        <source>Estratificada</source>
+        <translation>Stratified</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Espessura</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Mistura da litologia composta foi alterada.
+Se mudar o tipo de mistura, alterações não aplicadas serão perdidas
+</source>
+        <translation>The composed lithology&apos;s mixture was changed.
+If you change the kind of mixture, changes not applied will be lost
+</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyCreatorDlg</name>
+    <message>
+        <source>Criação de litologia</source>
+        <translation>Lithology creation</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Calcular a cor a partir do padrão</source>
+        <translation>Compute the colour from the pattern</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Abreviatura:</source>
+        <translation>Abbreviation:</translation>
+    </message>
+    <message>
+        <source>Padrão:</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>Cor:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Propriedades físicas</source>
+        <translation>Physical properties</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Criar uma litologia composta:</source>
+        <translation>Create a composed lithology:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyManagerDlg</name>
+    <message>
+        <source>Gerenciador de litologias</source>
+        <translation>Lithology manager</translation>
+    </message>
+    <message>
+        <source>Alterar a litologia mãe</source>
+        <translation>Change the parent lithology</translation>
+    </message>
+    <message>
+        <source>Recortar dados sobre litologia(s)</source>
+        <translation>Cut lithology data</translation>
+    </message>
+    <message>
+        <source>Copiar dados sobre litologia(s)</source>
+        <translation>Copy lithology data</translation>
+    </message>
+    <message>
+        <source>Colar dados sobre litologia(s)</source>
+        <translation>Paste lithology data</translation>
+    </message>
+    <message>
+        <source>Litologias</source>
+        <translation>Lithologies</translation>
+    </message>
+    <message>
+        <source>Propriedades físicas</source>
+        <translation>Physical properties</translation>
+    </message>
+    <message>
+        <source>Mapeamentos p/ importação</source>
+        <translation>Import mappings</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> Litologias cadastradas </source>
+        <translation> Registered lithologies </translation>
+    </message>
+    <message>
+        <source> Mapeamentos usados para importação de dados </source>
+        <translation> Mappings used to import data </translation>
+    </message>
+    <message>
+        <source> Editor de Padrões: </source>
+        <translation> Pattern editor: </translation>
+    </message>
+    <message>
+        <source>Abre editor de padrões</source>
+        <translation>Opens the pattern editor</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Mapeamentos disponíveis</source>
+        <translation>Available mappings</translation>
+    </message>
+    <message>
+        <source>Adiciona um mapeamento novo</source>
+        <translation>Adds a new mapping</translation>
+    </message>
+    <message>
+        <source>Botão para adição de mapeamentos</source>
+        <translation>Button that adds mappings</translation>
+    </message>
+    <message>
+        <source>Remove o mapeamento selecionado</source>
+        <translation>Removes the selected mapping</translation>
+    </message>
+    <message>
+        <source>Botão para remoção de mapeamentos</source>
+        <translation>Button that removes mappings</translation>
+    </message>
+    <message>
+        <source>Carregar litologias e suas propriedades</source>
+        <translation>Load lithologies and their properties</translation>
+    </message>
+    <message>
+        <source>Salvar conjunto de litologias e suas propriedades</source>
+        <translation>Save the set of lithologies and their properties</translation>
+    </message>
+    <message>
+        <source>Carregar mapeamento</source>
+        <translation>Load mapping</translation>
+    </message>
+    <message>
+        <source>Salvar mapeamento</source>
+        <translation>Save mapping</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&quot; font-weight:600;&quot;&gt;Observação:&lt;/span&gt; Múltiplos nomes reconhecidos devem ser separados por &apos;;&apos;. Não é necessário incluir o nome da litologia e sua abreviação nesta lista pois estes valores são reconhecidos automaticamente.  Também não é necessário fazer diferença entre letras maiúsculas e minúsculas.</source>
+        <translation>&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; Several recognised names must be separated by &apos;;&apos;. There is no need to list the lithology&apos;s name and abbreviation, since they are recognised automatically.  Nor is there any need to tell upper from lower case letters.</translation>
+    </message>
+    <message>
+        <source>Adicionar litologia</source>
+        <translation>Add lithology</translation>
+    </message>
+    <message>
+        <source>Remover litologia</source>
+        <translation>Remove lithology</translation>
+    </message>
+    <message>
+        <source>Filtro</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>%1 valor(es) de %2 curva(s) de litologia pertencem a litologias que saíram do catálogo e serão apagados (a limpeza pode ser desfeita). Deseja continuar?</source>
+        <translation>%1 value(s) of %2 lithology curve(s) belong to lithologies that left the catalogue and will be cleared (the cleanup can be undone). Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>O catálogo de litologias não pôde ser salvo.</source>
+        <translation>The lithology catalogue could not be saved.</translation>
+    </message>
+    <message>
+        <source>Abrir definição de litologias</source>
+        <translation>Open lithology definition</translation>
+    </message>
+    <message>
+        <source>Erro ao abrir o arquivo</source>
+        <translation>Error opening the file</translation>
+    </message>
+    <message>
+        <source>Salvar tabela de litologias</source>
+        <translation>Save lithology table</translation>
+    </message>
+    <message>
+        <source>Erro ao salvar o arquivo</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover a litologia &apos;%1&apos;?</source>
+        <translation>Are you sure you want to remove the lithology &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja remover as %1 litologias selecionadas?</source>
+        <translation>Are you sure you want to remove the %1 selected lithologies?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Nenhuma litologia selecionada.</source>
+        <translation>No lithology selected.</translation>
+    </message>
+    <message>
+        <source>O nome de mapeamento &quot;%1&quot; não é válido: não pode ser vazio, conter &quot;,&quot; nem começar ou terminar com espaços.</source>
+        <translation>The mapping name &quot;%1&quot; is not valid: it may not be empty, hold &quot;,&quot; or begin or end with blanks.</translation>
+    </message>
+    <message>
+        <source>Abrir tabela de mapeamentos</source>
+        <translation>Open mapping table</translation>
+    </message>
+    <message>
+        <source>Salvar tabela de mapeamentos</source>
+        <translation>Save mapping table</translation>
+    </message>
+    <message>
+        <source>Não foi possível escrever &apos;%1&apos;.</source>
+        <translation>Could not write &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Não é possível recortar os dados da tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The table&apos;s data cannot be cut, since no cell is selected. Please select a cell</translation>
+    </message>
+    <message>
+        <source>Não é possível colar os dados na tabela, pois nenhuma célula foi selecionada. Por favor, selecione uma célula</source>
+        <translation>The data cannot be pasted into the table, since no cell is selected. Please select a cell</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyPatternDlg</name>
+    <message>
+        <source>todos</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Editor de padrões</source>
+        <translation>Pattern editor</translation>
+    </message>
+    <message>
+        <source> Padrões </source>
+        <translation> Patterns </translation>
+    </message>
+    <message>
+        <source>Adicionar novo padrão</source>
+        <translation>Add a new pattern</translation>
+    </message>
+    <message>
+        <source>Copiar padrão</source>
+        <translation>Copy pattern</translation>
+    </message>
+    <message>
+        <source>Remover padrão</source>
+        <translation>Remove pattern</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Altura: </source>
+        <translation>Height: </translation>
+    </message>
+    <message>
+        <source> Editor </source>
+        <translation> Editor </translation>
+    </message>
+    <message>
+        <source>Carregar padrão a partir de uma imagem</source>
+        <translation>Load a pattern from an image</translation>
+    </message>
+    <message>
+        <source>Salva padrão em arquivo</source>
+        <translation>Saves the pattern to a file</translation>
+    </message>
+    <message>
+        <source>Pinta cada pixel individualmente</source>
+        <translation>Paints each pixel on its own</translation>
+    </message>
+    <message>
+        <source>Desenha uma linha reta entre dois pontos consecutivos</source>
+        <translation>Draws a straight line between two consecutive points</translation>
+    </message>
+    <message>
+        <source>Preenche região de pixels contiguos</source>
+        <translation>Fills a region of contiguous pixels</translation>
+    </message>
+    <message>
+        <source>Inverte as cores frente/fundo</source>
+        <translation>Swaps the foreground/background colours</translation>
+    </message>
+    <message>
+        <source>Captura cor de um pixel</source>
+        <translation>Picks a pixel&apos;s colour</translation>
+    </message>
+    <message>
+        <source>Salva padrão na lista</source>
+        <translation>Saves the pattern in the list</translation>
+    </message>
+    <message>
+        <source>Cancela modificações do padrão</source>
+        <translation>Cancels the pattern&apos;s changes</translation>
+    </message>
+    <message>
+        <source> Cor de frente: </source>
+        <translation> Foreground colour: </translation>
+    </message>
+    <message>
+        <source>Alterar cor de frente para desenho</source>
+        <translation>Change the drawing foreground colour</translation>
+    </message>
+    <message>
+        <source> Cor de fundo: </source>
+        <translation> Background colour: </translation>
+    </message>
+    <message>
+        <source>Alterar cor de fundo para desenho</source>
+        <translation>Change the drawing background colour</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nome em branco</source>
+        <translation>Blank name</translation>
+    </message>
+    <message>
+        <source>Entre com um nome para o padrão antes de salvar</source>
+        <translation>Enter a name for the pattern before saving</translation>
+    </message>
+    <message>
+        <source>Nome inválido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>O nome &apos;%1&apos; não pode ser usado como nome de padrão.</source>
+        <translation>The name &apos;%1&apos; cannot be used as a pattern name.</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>%1 litologia(s) usam o padrão &apos;%2&apos;. Deseja que passem a usar &apos;%3&apos;?</source>
+        <translation>%1 lithology(ies) use the pattern &apos;%2&apos;. Should they use &apos;%3&apos; from now on?</translation>
+    </message>
+    <message>
+        <source>Salvar arquivo</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar o arquivo &apos;%1&apos;.</source>
+        <translation>Could not save the file &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar padrões a partir de:
+%1</source>
+        <translation>Could not create patterns from:
+%1</translation>
+    </message>
+    <message>
+        <source>Selecionar cor</source>
+        <translation>Select colour</translation>
+    </message>
+</context>
+<context>
+    <name>LithologyProfileEditor</name>
+    <message>
+        <source>Criação de litologia</source>
+        <translation>Lithology creation</translation>
+    </message>
+    <message>
+        <source>Edição da litologia</source>
+        <translation>Lithology edition (merged)</translation>
+    </message>
+    <message>
+        <source>Edição de litologia</source>
+        <translation>Lithology edition</translation>
+    </message>
+    <message>
+        <source>Remoção da litologia</source>
+        <translation>Lithology removal</translation>
     </message>
 </context>
 </TS>

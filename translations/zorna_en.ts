@@ -379,17 +379,6 @@ Are you sure you want to run Zorna in safe mode?</translation>
     </message>
 </context>
 <context>
-    <name>LithologyManagerDlg</name>
-    <message>
-        <source>Gerenciador de litologias</source>
-        <translation>Lithology manager</translation>
-    </message>
-    <message>
-        <source>Gerenciador de litologias: ainda não disponível nesta versão.</source>
-        <translation>Lithology manager: not available in this version yet.</translation>
-    </message>
-</context>
-<context>
     <name>LuaEnv</name>
     <message>
         <source>Memória insuficiente para o ambiente Lua.</source>

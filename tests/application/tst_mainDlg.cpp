@@ -913,10 +913,10 @@ void TestMainDlg::lithologyManagerTakesClipboard()
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
     TstMainDlgDisplayTarget displays;
     clipboard->setTarget(&displays);
-    // Actions that a dialog installs while it runs are replaced by the window's again.
-    QAction dialogCut;
-    QStringList inDialog;
+    // The dialog's own actions stand in for the window's while it runs, enabled on pages 1 and 2.
+    QStringList enabledByPage;
     bool enabledInDialog = false;
+    bool dialogActions = false;
     LithologyManager *manager = nullptr;
     answerer.dialogHandler = [&](QDialog *dialog) {
         LithologyManagerDlg *lithology = qobject_cast<LithologyManagerDlg *>(dialog);
@@ -924,28 +924,34 @@ void TestMainDlg::lithologyManagerTakesClipboard()
             dialog->reject();
             return;
         }
-        manager = lithology->lithologyManager();
+        manager = qobject_cast<LithologyManager *>(lithology->catalogue());
         enabledInDialog = clipboard->enabledFlag();
-        QObject::connect(lithology, &LithologyManagerDlg::clipboardRequested, lithology,
-                         [&](const QString &operation) { inDialog << operation; });
-        window->form().editCopyAct->trigger();
-        window->form().editPasteAct->trigger();
-        clipboard->setActions(&dialogCut, window->form().editCopyAct, window->form().editPasteAct);
-        dialogCut.trigger();
-        window->form().editCutAct->trigger();
+        dialogActions = clipboard->copyAction() == lithology->copyAction() &&
+                        clipboard->cutAction() == lithology->cutAction() &&
+                        clipboard->pasteAction() == lithology->pasteAction();
+        for (int page : {0, 1, 2, 0}) {
+            lithology->optionsList()->setCurrentRow(page);
+            enabledByPage << QStringLiteral("%1%2%3")
+                                 .arg(lithology->cutAction()->isEnabled())
+                                 .arg(lithology->copyAction()->isEnabled())
+                                 .arg(lithology->pasteAction()->isEnabled());
+        }
+        // Copy through the dialog's action reaches the dialog's table.
+        lithology->optionsList()->setCurrentRow(1);
+        lithology->copyAction()->trigger();
         dialog->reject();
     };
     window->form().toolsLithologyManagerAct->trigger();
     QCOMPARE(manager, m_projectManager->project()->lithologyManager());
     QVERIFY(enabledInDialog);
-    QCOMPARE(inDialog, (QStringList{"copy", "paste", "cut"}));
+    QVERIFY(dialogActions);
+    QCOMPARE(enabledByPage, (QStringList{"000", "111", "111", "000"}));
     QVERIFY(displays.operations.isEmpty());
 
     // Afterwards the window's own actions reach the displays again.
     QVERIFY(!clipboard->enabledFlag());
     QCOMPARE(clipboard->cutAction(), window->form().editCutAct);
     QCOMPARE(clipboard->target(), &displays);
-    dialogCut.trigger();
     window->form().editCutAct->trigger();
     window->form().editCopyAct->trigger();
     window->form().editPasteAct->trigger();

@@ -46,6 +46,7 @@ private slots:
     void savingWritesAndRegisters();
     void tagsOfExactlyTheFile();
     void toolkitPatterns();
+    void removedPatternsLeaveTheirFiles();
 
 private:
     QString path(const QString &relative) const { return m_dir->filePath(relative); }
@@ -176,6 +177,46 @@ void TstLithologyProjectPatterns::savingWritesAndRegisters()
     QVERIFY(!manager->savePatterns(QStringList{QStringLiteral("../fora")}, error));
     QVERIFY(error.contains(QStringLiteral("../fora")));
     QVERIFY(!QFile::exists(path(QStringLiteral("prj/fora.png"))));
+}
+
+// A pattern removed or renamed in the dialogs goes at the commit: its file and its entry of the
+// registry, so that it does not come back at the next opening; the installation's file stays.
+void TstLithologyProjectPatterns::removedPatternsLeaveTheirFiles()
+{
+    tstPng(path(QStringLiteral("app/Patterns/sys.png")), 0xFF0000FFu);
+    LithologyManager *manager = makeManager(true);
+    for (const char *name : {"velho", "fica", "meu"}) {
+        auto *own = new LithologyPattern(QLatin1String(name), false);
+        own->setLocation(LithologyManagerBase::locationText(QLatin1String(name) == QLatin1String("meu")
+                                                                ? LithologyManagerBase::userLocation
+                                                                : LithologyManagerBase::projectLocation));
+        manager->addPattern(own, false);
+    }
+    QString error;
+    QVERIFY2(manager->savePatterns(QStringList(), error), qPrintable(error));
+    const QString tag = manager->pattern(QStringLiteral("velho"))->tag();
+    QVERIFY(!tag.isEmpty());
+    const LithologyPattern gone = *manager->pattern(QStringLiteral("velho"));
+    const LithologyPattern system = *manager->pattern(QStringLiteral("sys"));
+    const LithologyPattern user = *manager->pattern(QStringLiteral("meu"));
+    QVERIFY(QFile::exists(path(QStringLiteral("user/Patterns/meu.png"))));
+    QVERIFY(manager->removePattern(QStringLiteral("meu")));
+    QVERIFY(manager->removePattern(QStringLiteral("velho")));
+    QVERIFY(manager->removePattern(QStringLiteral("sys")));
+    QVERIFY2(manager->removePatternFiles({gone, system, user}, error), qPrintable(error));
+    QVERIFY(!QFile::exists(path(QStringLiteral("user/Patterns/meu.png"))));
+    // The registry deletes a project file with the project's save.
+    QVERIFY(!m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).contains(tag));
+    m_files->commitSave(false, QString());
+    QVERIFY(!QFile::exists(path(QStringLiteral("prj/Patterns/velho.png"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("prj/Patterns/fica.png"))));
+    QVERIFY(QFile::exists(path(QStringLiteral("app/Patterns/sys.png"))));
+    QVERIFY(!m_files->files(0, QStringList{QStringLiteral("LitoPattern")}).contains(tag));
+    // Reopened, the removed pattern does not come back.
+    LithologyManager reopened(m_dm.get());
+    reopened.setupComponent(m_project, m_files.get(), m_folders.get(), path(QStringLiteral("prj")), false, error);
+    QVERIFY(!reopened.patterns().contains(QStringLiteral("velho")));
+    QVERIFY(reopened.patterns().contains(QStringLiteral("fica")));
 }
 
 void TstLithologyProjectPatterns::tagsOfExactlyTheFile()

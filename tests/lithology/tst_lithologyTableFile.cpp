@@ -85,6 +85,7 @@ private slots:
     void defaultAddedWhenMissing();
     void roundTripOfAwkwardNames();
     void idsPastTheOrdinaryRangeAreRefused();
+    void drawnIdsSkipHeldOnes();
     void hostileFiles_data();
     void hostileFiles();
     void mappingFiles();
@@ -327,6 +328,35 @@ void TstLithologyTableFile::idsPastTheOrdinaryRangeAreRefused()
     QVERIFY(!catalogue.lithologiesNameAndId().contains(QStringLiteral("B")));
     // The counter stays at the refused id, so every later draw is refused too.
     QCOMPARE(Lithology::nextId(-1), 10000);
+}
+
+void TstLithologyTableFile::drawnIdsSkipHeldOnes()
+{
+    // The counter stands on ids the catalogue holds (the default lithology read first, then 1 and
+    // 2 held before): the new lithologies take free ids and overwrite none.
+    QTemporaryDir dir;
+    LithologyManagerBase catalogue;
+    catalogue.addLithology(Lithology(1, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo")), false);
+    catalogue.addLithology(Lithology(2, 1, QStringLiteral("Folhelho:Negro"), QStringLiteral("FN")), false);
+    Lithology::nextId(0);
+    QString error;
+    QVERIFY2(catalogue.loadTable(tstWrite(dir, QStringLiteral("a.lua"),
+                                          QByteArray(kTstUnits)
+                                              + "lithologyProperties = {\n"
+                                                " { name = 'Padrão', shortName = 'P', default = true },\n"
+                                                " { name = 'Arenito', shortName = 'Ar' },\n"
+                                                " { name = 'Arenito:Fino', parent = 'Arenito', shortName = 'ArF' },\n"
+                                                "}"),
+                                 error),
+             qPrintable(error));
+    QCOMPARE(catalogue.lithology(0).name(), QStringLiteral("Padrão"));
+    QCOMPARE(catalogue.lithology(1).name(), QStringLiteral("Folhelho"));
+    QCOMPARE(catalogue.lithology(2).name(), QStringLiteral("Folhelho:Negro"));
+    const QMap<QString, int> ids = catalogue.lithologiesNameAndId();
+    QCOMPARE(ids.value(QStringLiteral("Arenito")), 3);
+    QCOMPARE(ids.value(QStringLiteral("Arenito:Fino")), 4);
+    QCOMPARE(catalogue.lithology(4).parent(), 3);
+    QCOMPARE(catalogue.lithologyMap().size(), 5);
 }
 
 void TstLithologyTableFile::hostileFiles_data()

@@ -1,5 +1,6 @@
 // The lithology tree and its proxies: shape, roles, flags, renames, moves, removals, mapping
 // cells, the name filter, copying ids and the rows a paste adds.
+#include "lithologyCatalogueFixture.h"
 #include "lithologyManagerBase.h"
 #include "lithologyTreeModel.h"
 #include "qtClipboardValues.h"
@@ -16,29 +17,9 @@ namespace {
 // the default (0) and a mixture (10003).
 void tstFill(LithologyManagerBase *c)
 {
-    c->addLithology(Lithology(0, -1, QStringLiteral("Padrão"), QStringLiteral("P")), true);
-    c->addLithology(Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QStringLiteral("p"), Qt::yellow), true);
-    c->addLithology(Lithology(2, 1, QStringLiteral("Arenito:Fino"), QStringLiteral("ArF")), true);
-    c->addLithology(Lithology(3, 2, QStringLiteral("Arenito:Fino:Micaceo"), QStringLiteral("ArFM")), true);
-    c->addLithology(Lithology(4, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo")), true);
-    c->addLithology(Lithology(5, 4, QStringLiteral("Folhelho:Fino"), QStringLiteral("FoF")), true);
+    lithologyFillCatalogue(c);
     c->addLithology(Lithology(6, 99, QStringLiteral("Z:Orfã"), QStringLiteral("O")), true);
-    c->addLithology(Lithology(10003, -1, QStringLiteral("Mistura"), QStringLiteral("M")), true);
     c->treeModel()->rebuild();
-}
-
-QModelIndex tstFind(const QAbstractItemModel *model, int id, const QModelIndex &parent = QModelIndex(), int column = 0)
-{
-    for (int r = 0; r < model->rowCount(parent); ++r) {
-        const QModelIndex i = model->index(r, 0, parent);
-        const QVariant found = i.data(LithologyTreeModel::IdRole);
-        if (found.isValid() && found.toInt() == id)
-            return i.sibling(r, column);
-        const QModelIndex below = tstFind(model, id, i, column);
-        if (below.isValid())
-            return below;
-    }
-    return QModelIndex();
 }
 
 QStringList tstNames(const QAbstractItemModel *model, const QModelIndex &parent = QModelIndex(), const QString &indent = QString())
@@ -63,6 +44,8 @@ private slots:
     void testerOnModelAndProxies_data();
     void testerOnModelAndProxies();
     void rolesAndFlags();
+    void colourCellNamesStandardColoursOnly_data();
+    void colourCellNamesStandardColoursOnly();
     void propertyCells_data();
     void propertyCells();
     void renames_data();
@@ -128,10 +111,10 @@ void TstLithologyTreeModel::testerOnModelAndProxies()
     // Every structural change runs under the tester.
     LithologyTreeModelInterface *tree = mode < 0 ? static_cast<LithologyTreeModelInterface *>(m) : &proxy;
     tree->addLithology(Lithology(7, 1, QStringLiteral("Arenito:Grosso"), QStringLiteral("ArG")));
-    tree->moveLithologies({tstFind(tested, 7)}, tstFind(tested, 4));
-    QVERIFY(tested->setData(tstFind(tested, 4), QStringLiteral("Argilito")));
+    tree->moveLithologies({lithologyFindRow(tested, 7)}, lithologyFindRow(tested, 4));
+    QVERIFY(tested->setData(lithologyFindRow(tested, 4), QStringLiteral("Argilito")));
     proxy.setRowFilter(QStringLiteral("fin"));
-    tree->removeLithologies({tstFind(tested, 2)});
+    tree->removeLithologies({lithologyFindRow(tested, 2)});
     m->setMappingName(QStringLiteral("x"));
     m->rebuild();
     proxy.setRowFilter(QString());
@@ -145,7 +128,7 @@ void TstLithologyTreeModel::rolesAndFlags()
     tstFill(&c);
     LithologyTreeModel *m = c.treeModel();
     const QModelIndex mixed = m->index(0, 0), lithologies = m->index(1, 0), padrao = m->index(2, 0);
-    const QModelIndex arenito = tstFind(m, 1), fino = tstFind(m, 2);
+    const QModelIndex arenito = lithologyFindRow(m, 1), fino = lithologyFindRow(m, 2);
     QCOMPARE(int(m->flags(mixed)), 33);
     QCOMPARE(int(m->flags(mixed.sibling(0, 3))), 33);
     QCOMPARE(int(m->flags(lithologies)), 40);
@@ -177,9 +160,34 @@ void TstLithologyTreeModel::rolesAndFlags()
     // The proxy's name column carries the swatch; the picker's mode is read-only.
     LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameColumnOnly);
     proxy.setSourceModel(m);
-    const QModelIndex shown = tstFind(&proxy, 1);
+    const QModelIndex shown = lithologyFindRow(&proxy, 1);
     QCOMPARE(shown.data(Qt::DecorationRole).value<QPixmap>().size(), QSize(20, 15));
     QVERIFY(!(proxy.flags(shown) & Qt::ItemIsEditable));
+}
+
+void TstLithologyTreeModel::colourCellNamesStandardColoursOnly_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standard") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("pattern's own") << QStringLiteral("#e8d46a") << QString();
+    QTest::newRow("invalid") << QStringLiteral("nenhuma") << QString();
+}
+
+void TstLithologyTreeModel::colourCellNamesStandardColoursOnly()
+{
+    // A colour of no name shows its swatch alone, never a made-up "Custom N".
+    QFETCH(QString, colour);
+    QFETCH(QString, text);
+    LithologyManagerBase c;
+    tstFill(&c);
+    LithologyTreeModel *m = c.treeModel();
+    const QModelIndex arenito = lithologyFindRow(m, 1);
+    const QModelIndex cell = arenito.sibling(arenito.row(), 3);
+    QVERIFY(m->setData(cell, colour, LithologyTreeModel::ColorNameRole));
+    QCOMPARE(cell.data(Qt::DisplayRole).toString(), text);
+    const QColor shown = cell.data(Qt::DecorationRole).value<QPixmap>().toImage().pixelColor(5, 5);
+    QCOMPARE(shown, QColor::isValidColorName(colour) ? QColor(colour) : QColor(Qt::gray));
 }
 
 void TstLithologyTreeModel::propertyCells_data()
@@ -189,6 +197,7 @@ void TstLithologyTreeModel::propertyCells_data()
     QTest::addColumn<QVariant>("edited");
     QTest::newRow("2.5") << "2.5" << QVariant(QStringLiteral("2.5")) << QVariant(QStringLiteral("2.5"));
     QTest::newRow("many decimals") << "1234.56789" << QVariant(QStringLiteral("1234.5679")) << QVariant(QStringLiteral("1234.56789"));
+    QTest::newRow("decimal comma") << "2,5" << QVariant(QStringLiteral("2.5")) << QVariant(QStringLiteral("2.5"));
     QTest::newRow("whole") << "100" << QVariant(QStringLiteral("100")) << QVariant(QStringLiteral("100"));
     QTest::newRow("empty stores the marker") << "" << QVariant() << QVariant();
 }
@@ -200,7 +209,7 @@ void TstLithologyTreeModel::propertyCells()
     QFETCH(QVariant, edited);
     LithologyManagerBase c;
     tstFill(&c);
-    const QModelIndex cell = tstFind(c.treeModel(), 1, QModelIndex(), 8);
+    const QModelIndex cell = lithologyFindRow(c.treeModel(), 1, QModelIndex(), 8);
     QVERIFY(c.treeModel()->setData(cell, QStringLiteral("7")));
     QVERIFY(c.treeModel()->setData(cell, entered));
     QCOMPARE(cell.data(Qt::DisplayRole), shown);
@@ -233,7 +242,7 @@ void TstLithologyTreeModel::renames()
     QFETCH(QString, name);
     LithologyManagerBase c;
     tstFill(&c);
-    QCOMPARE(c.treeModel()->setData(tstFind(c.treeModel(), id), text), accepted);
+    QCOMPARE(c.treeModel()->setData(lithologyFindRow(c.treeModel(), id), text), accepted);
     QCOMPARE(c.lithology(id).name(), name);
     if (id == 2)
         QCOMPARE(c.lithology(3).name(), name + QStringLiteral(":Micaceo"));
@@ -245,25 +254,25 @@ void TstLithologyTreeModel::moves()
     tstFill(&c);
     LithologyTreeModel *m = c.treeModel();
     // Onto "Litologias": the leaf name and no parent.
-    m->moveLithologies({tstFind(m, 2)}, m->index(1, 0));
+    m->moveLithologies({lithologyFindRow(m, 2)}, m->index(1, 0));
     QCOMPARE(c.lithology(2).name(), QStringLiteral("Fino"));
     QCOMPARE(c.lithology(2).parent(), -1);
     QCOMPARE(c.lithology(3).name(), QStringLiteral("Fino:Micaceo"));
     // Onto Folhelho, which has a Fino already: stays.
-    m->moveLithologies({tstFind(m, 2)}, tstFind(m, 4));
+    m->moveLithologies({lithologyFindRow(m, 2)}, lithologyFindRow(m, 4));
     QCOMPARE(c.lithology(2).parent(), -1);
     // Onto its own descendant: nothing.
-    m->moveLithologies({tstFind(m, 2)}, tstFind(m, 3));
+    m->moveLithologies({lithologyFindRow(m, 2)}, lithologyFindRow(m, 3));
     QCOMPARE(c.lithology(2).parent(), -1);
     QCOMPARE(c.lithology(3).parent(), 2);
     // A row with its parent moves once, with the parent.
-    m->moveLithologies({tstFind(m, 3), tstFind(m, 2)}, tstFind(m, 1));
+    m->moveLithologies({lithologyFindRow(m, 3), lithologyFindRow(m, 2)}, lithologyFindRow(m, 1));
     QCOMPARE(c.lithology(2).name(), QStringLiteral("Arenito:Fino"));
     QCOMPARE(c.lithology(3).name(), QStringLiteral("Arenito:Fino:Micaceo"));
     QCOMPARE(c.lithology(3).parent(), 2);
     // Structural targets do nothing.
-    m->moveLithologies({tstFind(m, 4)}, m->index(2, 0));
-    m->moveLithologies({tstFind(m, 4)}, QModelIndex());
+    m->moveLithologies({lithologyFindRow(m, 4)}, m->index(2, 0));
+    m->moveLithologies({lithologyFindRow(m, 4)}, QModelIndex());
     QCOMPARE(c.lithology(4).parent(), -1);
 }
 
@@ -272,10 +281,10 @@ void TstLithologyTreeModel::removals()
     LithologyManagerBase c;
     tstFill(&c);
     LithologyTreeModel *m = c.treeModel();
-    m->removeLithologies({tstFind(m, 3), tstFind(m, 2), m->index(2, 0), m->index(1, 0), m->index(0, 0)});
+    m->removeLithologies({lithologyFindRow(m, 3), lithologyFindRow(m, 2), m->index(2, 0), m->index(1, 0), m->index(0, 0)});
     QCOMPARE(c.lithologyMap().keys(), (QList<int>{0, 1, 4, 5, 6, 10003}));
     QCOMPARE(m->rowCount(), 3);
-    QCOMPARE(m->rowCount(tstFind(m, 1)), 0);
+    QCOMPARE(m->rowCount(lithologyFindRow(m, 1)), 0);
 }
 
 void TstLithologyTreeModel::mappingCells()
@@ -290,15 +299,16 @@ void TstLithologyTreeModel::mappingCells()
     c.addMapping(mapping, false);
     LithologyTreeModel *m = c.treeModel();
     m->setMappingName(QStringLiteral("campo"));
-    const QModelIndex names = tstFind(m, 1, QModelIndex(), 4), ids = tstFind(m, 1, QModelIndex(), 5);
+    const QModelIndex names = lithologyFindRow(m, 1, QModelIndex(), 4), ids = lithologyFindRow(m, 1, QModelIndex(), 5);
     QVERIFY(m->flags(names) & Qt::ItemIsEditable);
     QCOMPARE(names.data().toString(), QStringLiteral("a;b"));
     QVERIFY(!m->setData(names, QStringLiteral("b;a")));
     QVERIFY(!m->setData(names, QStringLiteral("a;c")));
     QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap.value(QStringLiteral("c")), 4);
-    QVERIFY(m->setData(names, QStringLiteral("a;d")));
+    QVERIFY(m->setData(names, QStringLiteral(" a ; d ;  ")));
     QCOMPARE(c.mapping(QStringLiteral("campo")).nameMap,
              (QMap<QString, int>{{QStringLiteral("a"), 1}, {QStringLiteral("c"), 4}, {QStringLiteral("d"), 1}}));
+    QVERIFY(!m->setData(names, QStringLiteral(" c")));
     QVERIFY(!m->setData(ids, QStringLiteral("12;x")));
     QCOMPARE(ids.data().toString(), QStringLiteral("10"));
     QVERIFY(m->setData(ids, QStringLiteral("11;12")));
@@ -332,7 +342,7 @@ void TstLithologyTreeModel::copyGivesIds()
     QVariant value;
     QStringList values;
     for (int id : {1, 4}) {
-        QVERIFY(proxy.internalDataType(tstFind(&proxy, id), mime, value));
+        QVERIFY(proxy.internalDataType(lithologyFindRow(&proxy, id), mime, value));
         QCOMPARE(mime, QStringLiteral("application/x-qt-windows-mime;value=\"lithologyId\""));
         values << value.toString();
     }
@@ -340,10 +350,10 @@ void TstLithologyTreeModel::copyGivesIds()
     const QString joined = values.join(QString()).mid(1);
     QCOMPARE(joined, QStringLiteral("1@4"));
     QCOMPARE(QtClipboardValues::split(joined.toUtf8()), (QStringList{"1", "4"}));
-    QVERIFY(proxy.internalDataType(tstFind(&proxy, 0), mime, value));
+    QVERIFY(proxy.internalDataType(lithologyFindRow(&proxy, 0), mime, value));
     QCOMPARE(value.toString(), QStringLiteral("@0"));
     QVERIFY(!proxy.internalDataType(proxy.index(0, 0), mime, value));
-    QVERIFY(!proxy.internalDataType(tstFind(&proxy, -1), mime, value));
+    QVERIFY(!proxy.internalDataType(lithologyFindRow(&proxy, -1), mime, value));
     QCOMPARE(LithologyTreeModel::lithologyIdMimeType(), mime);
 }
 
@@ -356,20 +366,20 @@ void TstLithologyTreeModel::pastedRowsCarryTheParentsName()
     proxy.setSourceModel(c.treeModel());
     int count = 2;
     QString error;
-    QVERIFY(proxy.canAddRows(nullptr, tstFind(&proxy, 2), count, error));
+    QVERIFY(proxy.canAddRows(nullptr, lithologyFindRow(&proxy, 2), count, error));
     QCOMPARE(c.lithology(41).name(), QStringLiteral("Arenito:Nova Litologia"));
     QCOMPARE(c.lithology(42).name(), QStringLiteral("Arenito:Nova Litologia_2"));
     QCOMPARE(c.lithology(42).parent(), 1);
     QCOMPARE(c.lithology(42).color(), QColor(Qt::gray));
     QVERIFY(c.lithology(42).patternName().isEmpty());
-    QCOMPARE(c.treeModel()->rowCount(tstFind(c.treeModel(), 1)), 3);
+    QCOMPARE(c.treeModel()->rowCount(lithologyFindRow(c.treeModel(), 1)), 3);
     // A rename of a pasted row keeps the rule: the parent's name stays in front.
-    QVERIFY(c.treeModel()->setData(tstFind(c.treeModel(), 41), QStringLiteral("Médio")));
+    QVERIFY(c.treeModel()->setData(lithologyFindRow(c.treeModel(), 41), QStringLiteral("Médio")));
     QCOMPARE(c.lithology(41).name(), QStringLiteral("Arenito:Médio"));
     // The last ordinary id is given; the one after it is refused with a message.
     Lithology::nextId(9998);
     count = 2;
-    QVERIFY(!proxy.canAddRows(nullptr, tstFind(&proxy, 2), count, error));
+    QVERIFY(!proxy.canAddRows(nullptr, lithologyFindRow(&proxy, 2), count, error));
     // "Nova Litologia" itself is free again: the first pasted row was renamed.
     QCOMPARE(c.lithology(9999).name(), QStringLiteral("Arenito:Nova Litologia"));
     QVERIFY(!c.lithologyMap().contains(10000));
@@ -383,12 +393,12 @@ void TstLithologyTreeModel::pasteMessages()
     LithologyTreeProxyModel proxy(LithologyTreeProxyModel::NameAndStyleColumns);
     proxy.setSourceModel(c.treeModel());
     QString error;
-    QVERIFY(!proxy.setDataBaseModel(tstFind(&proxy, 2), QString(), {}, error));
+    QVERIFY(!proxy.setDataBaseModel(lithologyFindRow(&proxy, 2), QString(), {}, error));
     QCOMPARE(error, QStringLiteral("Não é possível apagar nomes de litologias."));
-    QVERIFY(!proxy.setDataBaseModel(tstFind(&proxy, 1), QStringLiteral("Folhelho"), {}, error));
+    QVERIFY(!proxy.setDataBaseModel(lithologyFindRow(&proxy, 1), QStringLiteral("Folhelho"), {}, error));
     QCOMPARE(error, QStringLiteral("Não foi possível alterar o nome de uma litologia para \"Folhelho\", porque já existe uma "
                                    "litologia com o mesmo nome e pai."));
-    QVERIFY(proxy.setDataBaseModel(tstFind(&proxy, 1, QModelIndex(), 1), QStringLiteral("AR"), {}, error));
+    QVERIFY(proxy.setDataBaseModel(lithologyFindRow(&proxy, 1, QModelIndex(), 1), QStringLiteral("AR"), {}, error));
     QCOMPARE(c.lithology(1).shortname(), QStringLiteral("AR"));
     QApplication::clipboard()->clear();
     QVERIFY(!proxy.supportDataType(QApplication::clipboard(), error));

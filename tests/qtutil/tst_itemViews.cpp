@@ -433,6 +433,11 @@ void TestItemViews::colorComboLists()
     QCOMPARE(first.itemText(17), QStringLiteral("New color"));
     QVERIFY(!first.itemData(17).isValid());
     QCOMPARE(first.itemData(first.findText("Dark red")).toString(), QStringLiteral("#800000"));
+    // Asking for a standard name neither names nor enters another colour.
+    QCOMPARE(QtColorComboBox::standardColorDisplayName(QStringLiteral("#800000")), QStringLiteral("Dark red"));
+    QCOMPARE(QtColorComboBox::standardColorDisplayName(QStringLiteral("#abcdef")), QString());
+    first.fillColors(QString());
+    QCOMPARE(first.count(), 18);
 
     QtColorComboBox custom1(nullptr, QStringLiteral("#123456"), true);
     QCOMPARE(custom1.count(), 19);

@@ -139,7 +139,9 @@ private:
     // The project properties dialog, shown when it could load the project's data.
     void projectPropertiesRequested();
     // Runs the dialog modally with the window's cut, copy and paste sent to target.
-    int execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target, DisplayOrgClipboardManager *clipboard);
+    // The dialog's own actions, when given, stand in for the window's for the run.
+    int execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target, DisplayOrgClipboardManager *clipboard,
+                          QAction *dialogCut = nullptr, QAction *dialogCopy = nullptr, QAction *dialogPaste = nullptr);
 
     PdmfmAppFolders *m_appFolders;
     DisplayOrgManager *m_displayOrgManager = nullptr;

@@ -26,7 +26,9 @@
 #include "importLASDlg.h"
 #include "importDLISDlg.h"
 #include "importLISDlg.h"
+#include "lithologyClipboardInterface.h"
 #include "lithologyManagerDlg.h"
+#include <QListWidget>
 #include "luaEditorDlg.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -599,7 +601,8 @@ bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmShare
 }
 
 int MainDlg::execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *target,
-                               DisplayOrgClipboardManager *clipboard)
+                               DisplayOrgClipboardManager *clipboard, QAction *dialogCut, QAction *dialogCopy,
+                               QAction *dialogPaste)
 {
     CALL_STACK_SCOPE("MainDlg::execWithClipboard");
     if (!clipboard)
@@ -609,8 +612,11 @@ int MainDlg::execWithClipboard(QDialog *dialog, DisplayOrgClipboardTarget *targe
     QAction *paste = clipboard->pasteAction();
     // The dialog's target goes with the dialog: the displays' target comes back after it.
     DisplayOrgClipboardTarget *previous = clipboard->target();
+    if (dialogCut || dialogCopy || dialogPaste)
+        clipboard->setActions(dialogCut, dialogCopy, dialogPaste);
     clipboard->setTarget(target);
     clipboard->setEnabledFlag(true);
+    clipboard->updateActions();
     const int result = dialog->exec();
     clipboard->setActions(cut, copy, paste);
     clipboard->setTarget(previous);
@@ -759,9 +765,13 @@ void MainDlg::toolsLithologyManager()
     command.clipboardManager = clipboard;
     if (commandRecorded(command))
         return;
-    LithologyManagerDlg dialog(prj->lithologyManager(), clipboard, this);
+    LithologyManagerDlg dialog(prj->lithologyManager(), this);
     LithologyClipboardInterface target(&dialog);
-    execWithClipboard(&dialog, &target, clipboard);
+    // A change of page enables or disables the dialog's cut, copy and paste.
+    if (clipboard)
+        connect(dialog.optionsList(), &QListWidget::currentRowChanged, clipboard,
+                [clipboard]() { clipboard->updateActions(); });
+    execWithClipboard(&dialog, &target, clipboard, dialog.cutAction(), dialog.copyAction(), dialog.pasteAction());
 }
 
 void MainDlg::toolsKineticsManager()

@@ -23,6 +23,8 @@
 
 class DisplayViewerMarkerBaseObjectWidget;
 class DisplayViewerMarkerBasePanelTableWidget;
+class DisplayViewerLitoPanelWidget;
+class SglLitoArea;
 class DisplayViewerMultiWellEventHandler;
 class LithologyManager;
 class PdmDataManager;
@@ -126,6 +128,13 @@ public:
     // A marker (layer) track in every well of the display that has none.
     void ensureMarkerTracks();
     void ensureLayerTracks();
+    // The lithology editor panel; null when none is open.
+    DisplayViewerLitoPanelWidget *litoPanel() const;
+    // Gives every well of the display without a lithology profile one (an empty curve of
+    // lithology ids over an interval index), all in one undo entry; the wells given one.
+    int createAutomaticLithologies();
+    // A click on a lithology track: the panel takes it for the well of the track.
+    void litoClicked(double depth, SgPlotArea *area, SglLitoArea *lito);
 
 signals:
     void geometryAltered();
@@ -186,6 +195,7 @@ public slots:
 
     void markerActTriggered();
     void layerActTriggered();
+    void lithoActTriggered();
     // Whether the edition of the mode may start: the mode is not running already and the
     // display's index is a length. Otherwise the task manager goes back to the tip mode.
     bool canOpenDepthPanel(int mode);
@@ -248,6 +258,7 @@ private:
     bool m_toolBarBuilt = false;
     QPointer<DisplayViewerMarkerBaseObjectWidget> m_depthPanel;
     QPointer<DisplayViewerMarkerBasePanelTableWidget> m_depthTable;
+    QPointer<DisplayViewerLitoPanelWidget> m_litoPanel;
 };
 
 #endif

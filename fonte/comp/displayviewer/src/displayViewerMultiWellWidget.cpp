@@ -12,6 +12,12 @@
 #include "pdmLayerManager.h"
 #include "pdmMarker.h"
 #include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuAddCommands.h"
+#include "pdmuOriginControl.h"
+#include "pdmInit.h"
+#include "lithologyPrompts.h"
 #include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
 #include "pdmvTaskTop.h"
@@ -47,6 +53,10 @@
 #include "pdmvTrackColumnsConfigurationDlg.h"
 #include "pdmvWellTaskManager.h"
 #include "pdmvWellTaskZoom.h"
+#include "pdmvTaskLitoTop.h"
+#include "sglLitoArea.h"
+#include "lithologyManager.h"
+#include "displayViewerLitoPanelWidget.h"
 #include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
@@ -54,6 +64,7 @@
 #include "unit.h"
 
 #include <QAction>
+#include <cmath>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCursor>
@@ -167,6 +178,8 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
             &DisplayViewerMultiWellWidget::markerActTriggered);
     connect(m_controller, &PdmvDefaultActionsController::layerActTriggered, this,
             &DisplayViewerMultiWellWidget::layerActTriggered);
+    connect(m_controller, &PdmvDefaultActionsController::lithoActTriggered, this,
+            &DisplayViewerMultiWellWidget::lithoActTriggered);
     m_eventHandler = new DisplayViewerMultiWellEventHandler(this);
     connect(m_eventHandler, &DisplayViewerMultiWellEventHandler::displayChanged, this,
             &DisplayViewerWidget::displayChanged, Qt::UniqueConnection);
@@ -352,6 +365,12 @@ void DisplayViewerMultiWellWidget::connectTaskManager()
         connect(top, &PdmvTaskTop::beginLayerEdition, this, &DisplayViewerMultiWellWidget::editLayer);
         connect(top, &PdmvTaskTop::endTopEdition, this, &DisplayViewerMultiWellWidget::hideTopEdition);
         connect(top, &PdmvTaskTop::topClicked, this, &DisplayViewerMultiWellWidget::topClicked);
+    }
+    if (auto *lito = dynamic_cast<PdmvTaskLitoTop *>(m_taskManager->taskFor(22))) {
+        connect(lito, &PdmvTaskLitoTop::topClickedLito, this,
+                [this](double depth, SgPlotArea *area, SglLitoArea *litoArea) { litoClicked(depth, area, litoArea); });
+        connect(lito, &PdmvTaskTop::endTopEdition, this, &DisplayViewerMultiWellWidget::hideTopEdition,
+                Qt::UniqueConnection);
     }
     m_trackTask = m_taskManager->trackTask();
     if (m_trackTask) {
@@ -1222,6 +1241,120 @@ void DisplayViewerMultiWellWidget::layerActTriggered()
     m_taskManager->setInteraction(21);
 }
 
+DisplayViewerLitoPanelWidget *DisplayViewerMultiWellWidget::litoPanel() const
+{
+    return m_litoPanel.data();
+}
+
+int DisplayViewerMultiWellWidget::createAutomaticLithologies()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::createAutomaticLithologies");
+    PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+    const PdmSharedSemantic semantic = semantics ? semantics->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
+    if (!m_display || !semantic)
+        return 0;
+    QList<PdmSharedWell> missing;
+    for (int i = 0; i < m_display->numWells(); ++i) {
+        const PdmSharedWell well = m_display->well(i);
+        if (!well || (m_project && !m_project->wellById(well->id())))
+            continue;
+        QList<PdmSharedCurve> curves;
+        well->findCurvesBySemantic(semantic, &curves, true);
+        if (curves.isEmpty())
+            missing << well;
+    }
+    if (missing.isEmpty())
+        return 0;
+    if (LithologyPrompts::instance()->question(this, tr("Aviso..."),
+                                               tr("Um ou mais poços não possuem curvas de litologia, deseja criar?"),
+                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return 0;
+    const PdmSharedSemantic depth = semantics->semanticByTag(QStringLiteral("depth"));
+    auto *parent = new PdmuUndoCommand(tr("Criação de litologias automáticas"), nullptr, this);
+    for (const PdmSharedWell &well : missing) {
+        // "Litologia", else the first of "Litologia_1", "Litologia_2"... the well does not hold.
+        QStringList names;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            if (const PdmSharedCurveGroup existing = well->curveGroup(handle.id()))
+                names << existing->name();
+        }
+        const QString base = tr("Litologia");
+        QString name = base;
+        for (int n = 1; names.contains(name); ++n)
+            name = QStringLiteral("%1_%2").arg(base).arg(n);
+        const PdmSharedCurveGroup group = m_dataManager->createShared(new PdmCurveGroup(name));
+        auto *index = new PdmIntervalIndex(QStringLiteral("Profundidade"), m_dataManager);
+        const PdmSharedIndex shared = m_dataManager->createShared<PdmIndex>(index);
+        shared->loadData(nullptr);
+        index->setUnit(Unit(QStringLiteral("m")));
+        if (depth)
+            shared->setSemantic(depth);
+        group->setIndex(shared, group);
+        auto *curve = new PdmNumericCurve(tr("Litologia"), m_dataManager);
+        const PdmSharedCurve sharedCurve = m_dataManager->createShared<PdmCurve>(curve);
+        sharedCurve->loadData(nullptr);
+        curve->setNaValue(true, -99999);
+        sharedCurve->setSemantic(semantic);
+        group->addCurve(sharedCurve, group);
+        PdmuOriginControl::makeOriginCommand(m_dataManager, group, 3, PdmuOriginControl::LithologyMapping, parent);
+        new PdmuAddCurveGroupCommand(m_dataManager, well, group, parent);
+    }
+    PdmuUndoManager::instance()->pushCommand(parent);
+    return int(missing.size());
+}
+
+void DisplayViewerMultiWellWidget::lithoActTriggered()
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::lithoActTriggered");
+    if (!canOpenDepthPanel(22))
+        return;
+    createAutomaticLithologies();
+    ensureTracks(2);
+    if (!m_litoPanel) {
+        closeDepthPanels();
+        // The lithologies the displayed wells already use start the list.
+        QSet<int> ids;
+        PdmSemanticManager *semantics = m_dataManager ? m_dataManager->semanticManager() : nullptr;
+        const PdmSharedSemantic semantic =
+            semantics ? semantics->semanticByTag(lithologyInternalCodeTag()) : PdmSharedSemantic();
+        for (int i = 0; semantic && i < m_display->numWells(); ++i) {
+            const PdmSharedWell well = m_display->well(i);
+            QList<PdmSharedCurve> curves;
+            if (well)
+                well->findCurvesBySemantic(semantic, &curves, false);
+            for (const PdmSharedCurve &curve : curves) {
+                auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data());
+                for (int k = 0; numeric && curve->loadData(nullptr) && k < numeric->size(); ++k) {
+                    const double value = numeric->value(k);
+                    // Codes that name no lithology are skipped, never cast blindly.
+                    if (numeric->isValid(k) && std::isfinite(value) && value != numeric->naValue() && value >= 0 &&
+                        value <= 2147483647.0)
+                        ids.insert(int(value));
+                }
+            }
+        }
+        m_litoPanel = new DisplayViewerLitoPanelWidget(ids, m_lithologyManager, semantics, m_display.data(), this);
+        m_hSplitter->addWidget(m_litoPanel);
+        m_hSplitter->setChildrenCollapsible(false);
+        m_hSplitter->setStretchFactor(m_hSplitter->indexOf(m_canvas), 1);
+        m_hSplitter->setSizes({400, 200});
+    }
+    m_taskManager->setInteraction(22);
+}
+
+void DisplayViewerMultiWellWidget::litoClicked(double depth, SgPlotArea *area, SglLitoArea *lito)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::litoClicked");
+    if (!m_litoPanel || !area || !m_display)
+        return;
+    // The track areas are named "wellTracks" and the well's 1-based position.
+    bool ok = false;
+    const int position = QString::fromStdString(area->name()).mid(10).toInt(&ok) - 1;
+    const PdmSharedWell well = ok ? m_display->well(position) : PdmSharedWell();
+    if (well)
+        m_litoPanel->depthPicked(depth, well, area, lito);
+}
+
 void DisplayViewerMultiWellWidget::ensureTracks(int type)
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::ensureTracks");
@@ -1235,6 +1368,8 @@ void DisplayViewerMultiWellWidget::ensureTracks(int type)
             continue;
         if (type == 6)
             addMarkerTrack(i);
+        else if (type == 2)
+            addLitoTrack(i);
         else
             addLayerTrack(i);
     }
@@ -1286,6 +1421,7 @@ void DisplayViewerMultiWellWidget::editLayer()
 void DisplayViewerMultiWellWidget::closeDepthPanels()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiWellWidget::closeDepthPanels");
+    delete m_litoPanel.data();
     delete m_depthPanel.data();
     delete m_depthTable.data();
 }

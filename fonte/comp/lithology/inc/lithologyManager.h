@@ -70,6 +70,7 @@ public:
     // Writes (but never the installation's) and registers the patterns; every name when the
     // list is empty. False when a file could not be written.
     bool savePatterns(const QStringList &names, QString &error) override;
+    bool removePatternFiles(const QList<LithologyPattern> &gone, QString &error) override;
     // The base's, then the toolkit patterns anew.
     void setPatterns(const QMap<QString, LithologyPattern> &patterns) override;
     // The folder code of a location text (unknown locations are the project's).
@@ -150,14 +151,14 @@ public:
     // per code (no name) and per name (no code, NA) under "Internal Id".
     void loadMappingTables(QString &error);
     // Stores every mapping of the catalogue and deletes the groups of mappings it no longer has.
-    void saveMappingTables(QString &error);
+    bool saveMappingTables(QString &error) override;
     void updateMapsOnControlGroup();
     // The properties of a mixture by the basin-modelling rules (layered or homogeneous): weights
     // one per id adding up to 1, ids of the catalogue. Each call runs the embedded scripts in
     // a read-only environment of its own. False with the scripts' message otherwise; result
     // gains one entry per property every component has.
     bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
-                        QMap<QString, double> &result, QString &error);
+                        QMap<QString, double> &result, QString &error) override;
     // What clearing the values of lithologies that left the catalogue would change: the
     // lithology-code curves and values involved. Nothing when the catalogue did not load or
     // holds no ordinary lithology, so that a broken catalogue never wipes curves.
@@ -201,6 +202,7 @@ private:
     LithologyMapping loadStoredMapping(const QString &name, QString &error);
     bool saveStoredMapping(const QString &name, QString &error);
     QString registerPatternFile(const QString &file);
+    QString registeredPatternTag(const QString &file) const;
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;

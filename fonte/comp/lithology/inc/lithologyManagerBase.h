@@ -79,6 +79,10 @@ public:
     virtual bool loadPatterns(const QString &folder, const QString &location, QString &error);
     // False when a file could not be written (each failure named in error).
     virtual bool savePatterns(const QStringList &names, QString &error);
+    // Deletes (and unregisters) the files of patterns the catalogue no longer has, so that they
+    // do not come back at the next opening; the installation's are never touched. False when a
+    // file could not go (each named in error). The plain catalogue keeps no files.
+    virtual bool removePatternFiles(const QList<LithologyPattern> &gone, QString &error);
     // Whether a pattern name may become a file name: no separators, no "..", no leading ".",
     // no control characters, at most 100 characters.
     static bool isValidPatternName(const QString &name);
@@ -99,6 +103,13 @@ public:
     virtual LithologyMapping loadMappingTable(const QString &source, QString &error);
     // The base takes the file name and the mapping's name.
     virtual bool saveMappingTable(const QString &target, const QString &mappingName);
+    // Stores every mapping where the catalogue keeps them; the plain catalogue keeps none.
+    virtual bool saveMappingTables(QString &error);
+
+    // The properties of a mixture (the project's catalogue runs the basin-modelling rules);
+    // the plain catalogue has none to offer.
+    virtual bool mixLithologies(const QList<int> &ids, const QList<double> &weights, bool layered,
+                                QMap<QString, double> &result, QString &error);
 
     virtual bool loadModelLithologies(QString &error);
     virtual bool updateModelLithologies(QString &error);

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-class LithologyManager;
+class LithologyManagerBase;
 
 // Edits a cell holding a lithology code (in the given role) through the lithology picker.
 class LITHOLOGY_EXPORT LithologyPickerDelegate : public QStyledItemDelegate
@@ -14,7 +14,7 @@ class LITHOLOGY_EXPORT LithologyPickerDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    LithologyPickerDelegate(QObject *parent, LithologyManager *catalogue, int role, bool showMixed);
+    LithologyPickerDelegate(QObject *parent, LithologyManagerBase *catalogue, int role, bool showMixed);
     ~LithologyPickerDelegate() override;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -29,7 +29,7 @@ private slots:
     void selectionDone(QWidget *editor);
 
 private:
-    QPointer<LithologyManager> m_catalogue;
+    QPointer<LithologyManagerBase> m_catalogue;
     int m_role;
     bool m_showMixed;
 };

@@ -8,39 +8,40 @@
 #include <QPoint>
 #include <QPointer>
 
-class LithologyManager;
+class LithologyManagerBase;
+class LithologyTree;
+class LithologyTreeProxyModel;
 class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
 
-// A popup listing the catalogue's lithologies by name, with a filter line; a double click
-// chooses one and ends the popup with 1, a click outside ends it with 0.
+// A popup showing the catalogue's lithology tree by name, with a filter line; a double click on
+// a lithology chooses it and ends the popup with 1, a click outside ends it with 0.
 class LITHOLOGY_EXPORT LithologyPickerDialog : public QtDialogDelegate
 {
     Q_OBJECT
 
 public:
-    LithologyPickerDialog(QWidget *parent, const QPoint &position, LithologyManager *catalogue,
+    LithologyPickerDialog(QWidget *parent, const QPoint &position, LithologyManagerBase *catalogue,
                           bool showMixed = false);
     ~LithologyPickerDialog() override;
 
-    // Selects the row of the code and keeps it as the choice.
-    void setCurrentLithology(int code);
+    // Selects the row of the id (reserved ids the mixed row) and keeps the id as the choice.
+    void setCurrentLithology(int id);
     // -1 until a lithology was chosen or set.
     int selectedLithology() const;
-    // Chooses the lithology of a row as a double click does.
-    void chooseRow(int row);
+    // The tree's current row in the catalogue's tree model.
+    QModelIndex currentSourceIndex() const;
+    LithologyTree *tree() const { return m_tree; }
+    QLineEdit *filterEdit() const { return m_filter; }
 
 signals:
     void selectionDone(QWidget *editor);
 
-private slots:
-    void itemDoubleClicked(QListWidgetItem *item);
-    void filterChanged(const QString &text);
+public slots:
+    void treeDoubleClicked(const QModelIndex &index);
 
 private:
-    QPointer<LithologyManager> m_catalogue;
-    QListWidget *m_list = nullptr;
+    LithologyTreeProxyModel *m_proxy = nullptr;
+    LithologyTree *m_tree = nullptr;
     QLineEdit *m_filter = nullptr;
     int m_selected = -1;
 };

@@ -317,6 +317,23 @@ QString LithologyManagerBase::propertyUnitFormatedTitle(int property) const
     return u.title;
 }
 
+bool LithologyManagerBase::removePatternFiles(const QList<LithologyPattern> &, QString &)
+{
+    return true;
+}
+
+bool LithologyManagerBase::saveMappingTables(QString &)
+{
+    return true;
+}
+
+bool LithologyManagerBase::mixLithologies(const QList<int> &, const QList<double> &, bool, QMap<QString, double> &,
+                                          QString &error)
+{
+    error += tr("Este catálogo não sabe compor litologias.");
+    return false;
+}
+
 bool LithologyManagerBase::loadModelLithologies(QString &)
 {
     return false;

@@ -1,7 +1,8 @@
 #include "lithologyPickerDelegate.h"
 
 #include "callStack.h"
-#include "lithologyManager.h"
+#include "lithology.h"
+#include "lithologyManagerBase.h"
 #include "lithologyPickerDialog.h"
 
 namespace {
@@ -12,7 +13,7 @@ const char *const kLithologyPickerChosen = "lithologyPickerChosen";
 
 } // namespace
 
-LithologyPickerDelegate::LithologyPickerDelegate(QObject *parent, LithologyManager *catalogue, int role,
+LithologyPickerDelegate::LithologyPickerDelegate(QObject *parent, LithologyManagerBase *catalogue, int role,
                                                  bool showMixed)
     : QStyledItemDelegate(parent), m_catalogue(catalogue), m_role(role), m_showMixed(showMixed)
 {
@@ -54,7 +55,7 @@ void LithologyPickerDelegate::setModelData(QWidget *editor, QAbstractItemModel *
     if (!dialog->property(kLithologyPickerChosen).toBool())
         return;
     const int code = dialog->selectedLithology();
-    if (LithologyManager::Lithology::isValid(code))
+    if (Lithology::isValid(code))
         model->setData(index, code, m_role);
 }
 

@@ -1,61 +1,75 @@
 #include "lithologyPickerDialog.h"
 
 #include "callStack.h"
-#include "lithologyManager.h"
+#include "lithology.h"
+#include "lithologyManagerBase.h"
+#include "lithologyTree.h"
+#include "lithologyTreeModel.h"
 
-#include <QIcon>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
 
 LithologyPickerDialog::LithologyPickerDialog(QWidget *parent, const QPoint &position,
-                                             LithologyManager *catalogue, bool showMixed)
-    : QtDialogDelegate(position, parent), m_catalogue(catalogue)
+                                             LithologyManagerBase *catalogue, bool showMixed)
+    : QtDialogDelegate(position, parent)
 {
     CALL_STACK_SCOPE("LithologyPickerDialog::LithologyPickerDialog");
+    m_proxy = new LithologyTreeProxyModel(LithologyTreeProxyModel::NameColumnOnly, this);
+    if (catalogue)
+        m_proxy->setSourceModel(catalogue->treeModel());
+    m_proxy->setShowMixedLithology(showMixed);
     auto *layout = new QVBoxLayout(this);
-    m_list = new QListWidget(this);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree = new LithologyTree(this);
     m_filter = new QLineEdit(this);
     m_filter->setPlaceholderText(tr("Filtro"));
-    layout->addWidget(m_list);
+    layout->addWidget(m_tree);
     layout->addWidget(m_filter);
-    if (catalogue) {
-        for (const LithologyManager::Lithology &l : catalogue->lithologies()) {
-            auto *item = new QListWidgetItem(l.name, m_list);
-            item->setData(Qt::UserRole, l.code);
-            if (!l.picture.isNull())
-                item->setIcon(QIcon(QPixmap::fromImage(l.picture.scaled(20, 15))));
-        }
-    }
-    if (showMixed) {
-        auto *item = new QListWidgetItem(tr("Litologia misturada"), m_list);
-        item->setData(Qt::UserRole, 10000);
-    }
+    m_tree->setModel(m_proxy);
+    m_tree->header()->hide();
+    m_tree->setExpandsOnDoubleClick(false);
+    m_tree->expand(m_proxy->topLevelIndex(1));
+    m_tree->setDragEnabled(false);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(m_filter, &QLineEdit::textChanged, m_proxy, &LithologyTreeProxyModel::setRowFilter);
     setFocusPolicy(Qt::ClickFocus);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &LithologyPickerDialog::itemDoubleClicked);
-    connect(m_filter, &QLineEdit::textChanged, this, &LithologyPickerDialog::filterChanged);
+    connect(m_tree, &QAbstractItemView::doubleClicked, this, &LithologyPickerDialog::treeDoubleClicked);
 }
 
 LithologyPickerDialog::~LithologyPickerDialog()
 {
     CALL_STACK_SCOPE("LithologyPickerDialog::~LithologyPickerDialog");
+    // The view goes before the proxy it shows.
+    delete m_tree;
+    delete m_proxy;
 }
 
-void LithologyPickerDialog::setCurrentLithology(int code)
+void LithologyPickerDialog::setCurrentLithology(int id)
 {
     CALL_STACK_SCOPE("LithologyPickerDialog::setCurrentLithology");
-    if (LithologyManager::Lithology::isReserved(code))
-        code = 10000;
-    m_selected = code;
-    for (int row = 0; row < m_list->count(); ++row) {
-        if (m_list->item(row)->data(Qt::UserRole).toInt() == code) {
-            m_list->setCurrentRow(row);
-            m_list->scrollToItem(m_list->item(row));
-            return;
-        }
-    }
+    if (Lithology::isReserved(id))
+        id = LithologyTreeModel::kMixedId;
+    m_selected = id;
+    if (m_proxy->rowCount() == 0)
+        return;
+    const QModelIndexList found =
+        m_proxy->match(m_proxy->index(0, 0), Qt::UserRole, id, 1, Qt::MatchRecursive | Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    const QModelIndex row = found.first();
+    for (QModelIndex up = row; up.isValid(); up = up.parent())
+        m_tree->expand(up);
+    QPointer<LithologyTree> tree = m_tree;
+    QTimer::singleShot(0, this, [tree]() {
+        if (tree)
+            tree->setFocus();
+    });
+    m_tree->setCurrentIndex(row);
+    m_tree->scrollTo(row, QAbstractItemView::EnsureVisible);
 }
 
 int LithologyPickerDialog::selectedLithology() const
@@ -64,32 +78,22 @@ int LithologyPickerDialog::selectedLithology() const
     return m_selected;
 }
 
-void LithologyPickerDialog::chooseRow(int row)
+QModelIndex LithologyPickerDialog::currentSourceIndex() const
 {
-    CALL_STACK_SCOPE("LithologyPickerDialog::chooseRow");
-    if (row >= 0 && row < m_list->count())
-        itemDoubleClicked(m_list->item(row));
+    CALL_STACK_SCOPE("LithologyPickerDialog::currentSourceIndex");
+    return m_proxy->mapToSource(m_tree->currentIndex());
 }
 
-void LithologyPickerDialog::itemDoubleClicked(QListWidgetItem *item)
+void LithologyPickerDialog::treeDoubleClicked(const QModelIndex &index)
 {
-    CALL_STACK_SCOPE("LithologyPickerDialog::itemDoubleClicked");
-    if (!item)
-        return;
+    CALL_STACK_SCOPE("LithologyPickerDialog::treeDoubleClicked");
     bool ok = false;
-    const int code = item->data(Qt::UserRole).toInt(&ok);
-    if (!ok || !LithologyManager::Lithology::isValid(code))
+    const QVariant value = index.data(Qt::UserRole);
+    const int id = value.isValid() ? value.toInt(&ok) : -1;
+    if (!ok || !Lithology::isValid(id))
         return;
-    m_selected = code;
+    m_selected = id;
+    m_tree->setCurrentIndex(index);
     emit selectionDone(this);
     accept();
-}
-
-void LithologyPickerDialog::filterChanged(const QString &text)
-{
-    CALL_STACK_SCOPE("LithologyPickerDialog::filterChanged");
-    for (int row = 0; row < m_list->count(); ++row) {
-        QListWidgetItem *item = m_list->item(row);
-        item->setHidden(!text.isEmpty() && !item->text().contains(text, Qt::CaseInsensitive));
-    }
 }

@@ -167,8 +167,9 @@ bool LithologyManager::saveStoredMapping(const QString &name, QString &error)
     return true;
 }
 
-void LithologyManager::saveMappingTables(QString &error)
+bool LithologyManager::saveMappingTables(QString &error)
 {
+    const qsizetype before = error.size();
     CALL_STACK_SCOPE("LithologyManager::saveMappingTables");
     for (const QString &name : mappingNames())
         saveStoredMapping(name, error);
@@ -182,6 +183,7 @@ void LithologyManager::saveMappingTables(QString &error)
     }
     updateMapsOnControlGroup();
     emit mappingsSaved();
+    return error.size() == before;
 }
 
 void LithologyManager::updateMapsOnControlGroup()

@@ -7,6 +7,7 @@
 #include "pdmfmFileManager.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -39,9 +40,17 @@ QString LithologyManager::registerPatternFile(const QString &file)
     const QString tag = m_files->registerFile(file, QString::fromLatin1(kLiPatternKind), &ignored);
     if (!tag.isEmpty())
         return tag;
-    // Registered already: the entry of exactly this file, never one whose path merely holds the name.
+    // Registered already.
+    return registeredPatternTag(file);
+}
+
+QString LithologyManager::registeredPatternTag(const QString &file) const
+{
+    // The entry of exactly this file, never one whose path merely holds the name.
     const QString wanted = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
     QString found;
+    if (!m_files)
+        return found;
     for (const QString &candidate : m_files->files(0, QStringList{QString::fromLatin1(kLiPatternKind)})) {
         if (QDir::cleanPath(QFileInfo(m_files->filePath(candidate)).absoluteFilePath()) == wanted)
             found = candidate;
@@ -94,5 +103,31 @@ bool LithologyManager::savePatterns(const QStringList &names, QString &error)
         p->setTag(registerPatternFile(file));
     }
     emit patternsSaved();
+    return ok;
+}
+
+bool LithologyManager::removePatternFiles(const QList<LithologyPattern> &gone, QString &error)
+{
+    CALL_STACK_SCOPE("LithologyManager::removePatternFiles");
+    bool ok = true;
+    for (const LithologyPattern &p : gone) {
+        // A name the catalogue holds again (a pattern saved back under it) keeps its file.
+        if (p.isReserved() || patterns().contains(p.name()) || locationCode(p.location()) == PdmfmAppFolders::SystemLocation)
+            continue;
+        QString file;
+        if (!patternFilePath(patternFolder(p), p.name(), &file) || !QFileInfo::exists(file))
+            continue;
+        const QString tag = registeredPatternTag(file);
+        // A registered project file goes with the project's save (the registry deletes it then);
+        // any other file goes now.
+        bool removed = tag.isEmpty() || m_files->removeFile(tag, true);
+        if ((tag.isEmpty() || locationCode(p.location()) != PdmfmAppFolders::ProjectLocation) && QFileInfo::exists(file))
+            removed = QFile::remove(file) && removed;
+        if (!removed) {
+            error += tr("Arquivo de imagem '%1' do padrão litologico removido '%2' não pôde ser apagado.")
+                         .arg(QDir::toNativeSeparators(file), p.name());
+            ok = false;
+        }
+    }
     return ok;
 }

@@ -216,7 +216,12 @@ bool LithologyManagerBase::loadTable(const QString &source, QString &error)
                 qDebug("Nome de lithologia duplicado ('%s'), litologia sobrescrita.", qPrintable(name));
                 id = names.value(name);
             } else {
-                id = Lithology::nextId(-1);
+                // A drawn id already held (the default's 0 while the counter is fresh, or one the
+                // counter was moved onto) would overwrite another lithology: draw on.
+                do
+                    id = Lithology::nextId(-1);
+                while (id <= Lithology::kMaxOrdinaryId && (!Lithology::isValid(id) || Lithology::isDefault(id) ||
+                                                           m_lithologies.contains(id)));
                 if (id > Lithology::kMaxOrdinaryId) {
                     Lithology::nextId(Lithology::kMaxOrdinaryId);
                     error = tr("Não há identificador livre para a litologia '%1': o limite é %2.")

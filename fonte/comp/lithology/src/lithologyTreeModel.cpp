@@ -1,6 +1,7 @@
 #include "lithologyTreeModel.h"
 
 #include "callStack.h"
+#include "qtNumberText.h"
 #include "lithologyManagerBase.h"
 #include "qtClipboardValues.h"
 #include "qtColorComboBox.h"
@@ -213,7 +214,8 @@ QVariant LithologyTreeModel::data(const QModelIndex &index, int role) const
         case 2:
             return l.patternName();
         case 3:
-            return l.color().isValid() ? QtColorComboBox::colorDisplayName(l.color().name()) : QString();
+            // Only a standard colour has a name worth showing; the swatch shows any colour.
+            return l.color().isValid() ? QtColorComboBox::standardColorDisplayName(l.color().name()) : QString();
         case 4:
         case 5:
             return mappingText(node->id, column);
@@ -256,7 +258,12 @@ bool LithologyTreeModel::isValidLeafName(const QString &text)
 bool LithologyTreeModel::setMappingCell(const QModelIndex &index, const QString &text)
 {
     QStringList old = LithologyManagerBase::stringToList(data(index, Qt::DisplayRole).toString(), QStringLiteral(";"));
-    QStringList now = LithologyManagerBase::stringToList(text, QStringLiteral(";"));
+    // Recognised names are matched trimmed: blanks typed around a name are no part of it.
+    QStringList now;
+    for (const QString &part : LithologyManagerBase::stringToList(text, QStringLiteral(";"))) {
+        if (!part.trimmed().isEmpty())
+            now << part.trimmed();
+    }
     old.sort();
     now.sort();
     if (old == now)
@@ -329,9 +336,8 @@ bool LithologyTreeModel::setData(const QModelIndex &index, const QVariant &value
         if (s.isEmpty()) {
             l.setPhysicalPropertyValue(column - 6, kLithologyNoValue);
         } else {
-            bool ok = false;
-            const double v = s.toDouble(&ok);
-            if (!ok)
+            double v = 0;
+            if (!qtReadNumber(s, &v))
                 return false;
             l.setPhysicalPropertyValue(column - 6, v);
         }

@@ -18,6 +18,8 @@ public:
     void fillColors(const QString &colorName);
     // The display name of a colour name (#rrggbb); a new colour joins the table as "Custom N".
     static QString colorDisplayName(const QString &colorName);
+    // The display name of a standard colour; empty for any other, which stays out of the table.
+    static QString standardColorDisplayName(const QString &colorName);
 
 signals:
     void notifyActivated(QtColorComboBox *combo);

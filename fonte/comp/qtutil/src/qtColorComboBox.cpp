@@ -21,10 +21,11 @@ struct ColorComboTable
     int iconSide = -1;
 };
 
-ColorComboTable &colorComboTable()
+// The standard colours: colour name -> translated display name.
+const QMap<QString, QString> &colorComboStandard()
 {
-    static ColorComboTable table;
-    if (table.names.isEmpty()) {
+    static QMap<QString, QString> standard;
+    if (standard.isEmpty()) {
         struct Entry { const char *name; Qt::GlobalColor color; };
         static const Entry entries[] = {
             {QT_TRANSLATE_NOOP("QtColorComboBox", "Black"), Qt::black},
@@ -46,8 +47,16 @@ ColorComboTable &colorComboTable()
             {QT_TRANSLATE_NOOP("QtColorComboBox", "Light gray"), Qt::lightGray},
         };
         for (const Entry &entry : entries)
-            table.names.insert(QColor(entry.color).name(), QCoreApplication::translate("QtColorComboBox", entry.name));
+            standard.insert(QColor(entry.color).name(), QCoreApplication::translate("QtColorComboBox", entry.name));
     }
+    return standard;
+}
+
+ColorComboTable &colorComboTable()
+{
+    static ColorComboTable table;
+    if (table.names.isEmpty())
+        table.names = colorComboStandard();
     return table;
 }
 
@@ -88,6 +97,11 @@ QString QtColorComboBox::colorDisplayName(const QString &colorName)
         display = QStringLiteral("%1 %2").arg(custom).arg(++table.customCounter);
     table.names.insert(colorName, display);
     return display;
+}
+
+QString QtColorComboBox::standardColorDisplayName(const QString &colorName)
+{
+    return colorComboStandard().value(colorName);
 }
 
 void QtColorComboBox::fillColors(const QString &colorName)

@@ -1,0 +1,330 @@
+// The multi-well viewer's "Litologia" tool and its lithology editor panel: the question about
+// wells without a lithology profile and the automatic profiles it makes (one undo entry), the
+// lithology tracks and the panel, and painting, selecting, re-colouring, moving and removing
+// intervals through clicks on the tracks, each one undo entry.
+#include "displayViewerLitoPanelWidget.h"
+#include "displayViewerMultiWellWidget.h"
+#include "lithologyManager.h"
+#include "lithologyPromptRecorder.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemanticManager.h"
+#include "pdmuUndoManager.h"
+#include "pdmvDisplayOverlayManager.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvLitoTrack.h"
+#include "pdmvMultiWellDisplay.h"
+#include "pdmvTaskManagerBase.h"
+#include "projectTreeFixture.h"
+#include "settingsSandbox.h"
+#include "sgGraphic.h"
+#include "sgPlotArea.h"
+#include "zornaTestUnits.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolBar>
+
+class TstDisplayViewerLitoPanel : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void toolAsksAndOpensThePanel_data();
+    void toolAsksAndOpensThePanel();
+    void paintingAndEditing();
+    void clickedTrackChoosesTheProfile();
+
+private:
+    std::unique_ptr<DisplayViewerMultiWellWidget> viewer();
+    QAction *tool(DisplayViewerMultiWellWidget *v, const QString &text);
+    SgPlotArea *area(DisplayViewerMultiWellWidget *v, const QString &name);
+    QStringList profile(const PdmSharedWell &well) const;
+    static QStringList profile(const PdmSharedCurve &curve);
+    PdmSharedNumericCurve addProfile(const PdmSharedWell &well, const QString &name);
+
+    TestSettingsSandbox m_settings;
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<LithologyManager> m_lithologies;
+    std::unique_ptr<LithologyPromptRecorder> m_prompts;
+};
+
+void TstDisplayViewerLitoPanel::initTestCase()
+{
+    PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error), qPrintable(error));
+    DisplayViewerMultiWellWidget::setMessageSink([](QWidget *, const QString &, const QString &) {});
+}
+
+void TstDisplayViewerLitoPanel::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_prompts = std::make_unique<LithologyPromptRecorder>();
+    const PdmSharedSemantic internal = m_f->dm->createShared(new PdmSemantic(
+        QStringLiteral("Litologia"), PdmSemantic::Number, lithologyInternalCodeTag(), false, false, 0, PdmId()));
+    m_f->dm->semanticManager()->addSemantic(internal);
+    m_lithologies = std::make_unique<LithologyManager>(m_f->dm);
+    QMap<int, Lithology> table;
+    table.insert(0, Lithology(0, -1, QStringLiteral("Padrão"), QStringLiteral("P")));
+    table.insert(1, Lithology(1, -1, QStringLiteral("Arenito"), QStringLiteral("Ar")));
+    table.insert(2, Lithology(2, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo")));
+    m_lithologies->LithologyManagerBase::setLithologies(table);
+}
+
+void TstDisplayViewerLitoPanel::cleanup()
+{
+    PdmuUndoManager::destroyInstance();
+    m_lithologies.reset();
+    m_prompts.reset();
+    m_f.reset();
+}
+
+std::unique_ptr<DisplayViewerMultiWellWidget> TstDisplayViewerLitoPanel::viewer()
+{
+    return std::make_unique<DisplayViewerMultiWellWidget>(
+        m_f->root, m_f->dm, m_f->project->imageManager(), nullptr, m_lithologies.get(), QString(),
+        QList<PdmSharedWell>{m_f->w1, m_f->w2}, QList<PdmSharedSection>(), QList<PdmSharedCurve>(),
+        DisplayViewerMultiWellWidget::WellEntries(), DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
+}
+
+QAction *TstDisplayViewerLitoPanel::tool(DisplayViewerMultiWellWidget *v, const QString &text)
+{
+    for (QAction *action : v->toolBar()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+SgPlotArea *TstDisplayViewerLitoPanel::area(DisplayViewerMultiWellWidget *v, const QString &name)
+{
+    for (SgArea *a : v->graphic()->graphic()->areas()) {
+        if (QString::fromStdString(a->name()) == name) {
+            if (auto *plot = dynamic_cast<SgPlotArea *>(a))
+                return plot;
+        }
+    }
+    return nullptr;
+}
+
+QStringList TstDisplayViewerLitoPanel::profile(const PdmSharedWell &well) const
+{
+    QStringList out;
+    const PdmSharedSemantic internal = m_f->dm->semanticManager()->semanticByTag(lithologyInternalCodeTag());
+    QList<PdmSharedCurve> curves;
+    well->findCurvesBySemantic(internal, &curves, true);
+    if (curves.isEmpty())
+        return {QStringLiteral("none")};
+    return profile(curves.first());
+}
+
+QStringList TstDisplayViewerLitoPanel::profile(const PdmSharedCurve &shared)
+{
+    QStringList out;
+    auto *curve = qobject_cast<PdmNumericCurve *>(shared.data());
+    auto *index = qobject_cast<PdmIntervalIndex *>(shared->group()->index().data());
+    for (int r = 0; r < index->numValues(); ++r)
+        out << QStringLiteral("%1-%2:%3").arg(index->topVector()->value(r)).arg(index->baseVector()->value(r)).arg(curve->value(r));
+    return out;
+}
+
+// An empty lithology profile of its own group in the well.
+PdmSharedNumericCurve TstDisplayViewerLitoPanel::addProfile(const PdmSharedWell &well, const QString &name)
+{
+    const PdmSharedCurveGroup group = m_f->dm->createShared(new PdmCurveGroup(name));
+    const PdmSharedIndex index = m_f->dm->createShared<PdmIndex>(new PdmIntervalIndex(QStringLiteral("Profundidade"), m_f->dm));
+    index->loadData(nullptr);
+    index.objectCast<PdmIntervalIndex>()->setUnit(Unit(QStringLiteral("m")));
+    group->setIndex(index, group);
+    const PdmSharedCurve curve = m_f->dm->createShared<PdmCurve>(new PdmNumericCurve(name, m_f->dm));
+    curve->loadData(nullptr);
+    curve.objectCast<PdmNumericCurve>()->setNaValue(true, -99999);
+    curve->setSemantic(m_f->dm->semanticManager()->semanticByTag(lithologyInternalCodeTag()));
+    group->addCurve(curve, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return curve.objectCast<PdmNumericCurve>();
+}
+
+void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(QMessageBox::No);
+}
+
+void TstDisplayViewerLitoPanel::toolAsksAndOpensThePanel()
+{
+    QFETCH(int, answer);
+    m_f->w1->addCurveGroup(PdmCurveGroupHandle(m_f->dm->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))), m_f->w1);
+    const auto v = viewer();
+    QAction *lito = tool(v.get(), QStringLiteral("Litologia"));
+    QVERIFY(lito);
+    m_prompts->answers << QMessageBox::StandardButton(answer);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int entries = stack->count();
+    lito->trigger();
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("Um ou mais poços não possuem curvas de litologia, deseja criar?")});
+    const bool yes = answer == QMessageBox::Yes;
+    QCOMPARE(stack->count(), entries + (yes ? 1 : 0));
+    if (yes)
+        QCOMPARE(stack->command(stack->count() - 1)->text(), QStringLiteral("- Criação de litologias automáticas"));
+    for (const PdmSharedWell &well : {m_f->w1, m_f->w2})
+        QCOMPARE(profile(well), yes ? QStringList() : QStringList{QStringLiteral("none")});
+    if (yes) {
+        // W1 holds a group "Litologia" already: its profile is "Litologia_1", over an index
+        // "Profundidade" in m, the curve's no-value -99999.
+        const PdmSharedSemantic internal = m_f->dm->semanticManager()->semanticByTag(lithologyInternalCodeTag());
+        QList<PdmSharedCurve> curves;
+        m_f->w1->findCurvesBySemantic(internal, &curves, true);
+        QCOMPARE(curves.first()->group()->name(), QStringLiteral("Litologia_1"));
+        QCOMPARE(curves.first()->name(), QStringLiteral("Litologia"));
+        QCOMPARE(curves.first()->group()->index()->name(), QStringLiteral("Profundidade"));
+        QCOMPARE(qobject_cast<PdmNumericCurve *>(curves.first().data())->naValue(), -99999.0);
+    }
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    for (int w = 0; w < 2; ++w)
+        QVERIFY(!display->trackListByType(w, 2).isEmpty());
+    QVERIFY(v->litoPanel());
+    QCOMPARE(v->litoPanel()->windowTitle(), QStringLiteral("Editor de litologias"));
+    auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(v->graphic()->graphic()->taskManager());
+    QCOMPARE(tasks->currentMode(), 22);
+    if (yes) {
+        // One undo takes both profiles away again.
+        stack->undo();
+        for (const PdmSharedWell &well : {m_f->w1, m_f->w2})
+            QCOMPARE(profile(well), QStringList{QStringLiteral("none")});
+    }
+}
+
+void TstDisplayViewerLitoPanel::paintingAndEditing()
+{
+    const auto v = viewer();
+    m_prompts->answers << QMessageBox::Yes;
+    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    SgPlotArea *tracks = area(v.get(), QStringLiteral("wellTracks1"));
+    QVERIFY(tracks);
+    // No lithology chosen yet: said, nothing painted.
+    v->litoClicked(1200, tracks, nullptr);
+    QCOMPARE(m_prompts->texts.last(), QStringLiteral("Nenhuma litologia selecionada."));
+    panel->addLithologyItem(1);
+    panel->addLithologyItem(2);
+    panel->addLithologyItem(1);
+    QCOMPARE(panel->list()->count(), 2);
+    QCOMPARE(panel->currentLithologyId(), 1);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int entries = stack->count();
+    // "Criação unitária": two clicks, bottom first, make one interval.
+    v->litoClicked(1300, tracks, nullptr);
+    QCOMPARE(profile(m_f->w1), QStringList());
+    v->litoClicked(1200, tracks, nullptr);
+    QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1300:1")});
+    QCOMPARE(stack->count(), entries + 1);
+    // "Criação contínua": each click after the first paints from the previous one.
+    panel->modeButton(1)->click();
+    panel->list()->setCurrentRow(1);
+    v->litoClicked(1300, tracks, nullptr);
+    v->litoClicked(1350, tracks, nullptr);
+    v->litoClicked(1400, tracks, nullptr);
+    QCOMPARE(profile(m_f->w1), (QStringList{"1200-1300:1", "1300-1400:2"}));
+    QCOMPARE(stack->count(), entries + 3);
+    // Edit mode: a click selects, another list item re-colours (merging with the same
+    // neighbour), typed depths with a decimal comma move the base, the button removes.
+    panel->modeButton(2)->click();
+    v->litoClicked(1250, tracks, nullptr);
+    QCOMPARE(panel->selectedRow(), 0);
+    QCOMPARE(panel->currentLithologyId(), 1);
+    // The selected interval is highlighted over the well's tracks.
+    QVERIFY(panel->selectionFeedback());
+    panel->list()->setCurrentRow(1);
+    QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1400:2")});
+    panel->baseEdit()->setText(QStringLiteral("1350,5"));
+    emit panel->baseEdit()->editingFinished();
+    QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1350.5:2")});
+    panel->findChild<QPushButton *>(QStringLiteral("removeLitoCurveBtn"))->click();
+    QCOMPARE(profile(m_f->w1), QStringList());
+    QCOMPARE(panel->selectedRow(), -1);
+    QVERIFY(!panel->selectionFeedback());
+    // Each action was one entry: undoing them all gives the empty profile back step by step.
+    stack->undo();
+    QCOMPARE(profile(m_f->w1), QStringList{QStringLiteral("1200-1350.5:2")});
+    stack->undo();
+    stack->undo();
+    QCOMPARE(profile(m_f->w1), (QStringList{"1200-1300:1", "1300-1400:2"}));
+    // A click on another well starts afresh there.
+    v->litoClicked(1500, area(v.get(), QStringLiteral("wellTracks2")), nullptr);
+    QCOMPARE(panel->selectedRow(), -1);
+    // Leaving the tool closes the panel, and its overlay leaves the display.
+    PdmvDisplayOverlayManager *overlays = v->multiWellDisplay()->overlayManager();
+    const int withPanel = int(overlays->overlays().size());
+    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    QVERIFY(!v->litoPanel());
+    QCOMPARE(int(overlays->overlays().size()), withPanel - 1);
+}
+
+void TstDisplayViewerLitoPanel::clickedTrackChoosesTheProfile()
+{
+    // W1 holds two profiles, each drawn by a lithology track of its own.
+    const PdmSharedNumericCurve first = addProfile(m_f->w1, QStringLiteral("LitoA"));
+    const PdmSharedNumericCurve second = addProfile(m_f->w1, QStringLiteral("LitoB"));
+    PdmvLitoTrack::setCurveChooser(PdmvLitoTrack::CurveChooser());
+    const auto v = viewer();
+    m_prompts->answers << QMessageBox::Yes;
+    tool(v.get(), QStringLiteral("Litologia"))->trigger();
+    v->addLitoTrack(0);
+    PdmvMultiWellDisplay *display = v->multiWellDisplay().data();
+    const QList<PdmvMultiWellDisplay::SharedTrack> tracks = display->trackListByType(0, 2);
+    QCOMPARE(tracks.size(), 2);
+    auto *trackA = qobject_cast<PdmvLitoTrack *>(tracks.at(0).data());
+    auto *trackB = qobject_cast<PdmvLitoTrack *>(tracks.at(1).data());
+    QString error;
+    QVERIFY2(trackB->setLito(second, error), qPrintable(error));
+    SglLitoArea *columnA = trackA->litoArea();
+    SglLitoArea *columnB = trackB->litoArea();
+    QVERIFY(columnA && columnB && columnA != columnB);
+    DisplayViewerLitoPanelWidget *panel = v->litoPanel();
+    QVERIFY(panel);
+    panel->addLithologyItem(1);
+    SgPlotArea *wellTracks = area(v.get(), QStringLiteral("wellTracks1"));
+    // The second track's clicks paint the second profile only.
+    v->litoClicked(1200, wellTracks, columnB);
+    v->litoClicked(1300, wellTracks, columnB);
+    QCOMPARE(profile(second), QStringList{QStringLiteral("1200-1300:1")});
+    QCOMPARE(profile(first), QStringList());
+    // An interval started on one track does not end on the other: the other starts afresh.
+    v->litoClicked(1400, wellTracks, columnB);
+    v->litoClicked(1500, wellTracks, columnA);
+    QVERIFY(panel->baseEdit()->text().isEmpty());
+    v->litoClicked(1600, wellTracks, columnA);
+    QCOMPARE(profile(first), QStringList{QStringLiteral("1500-1600:1")});
+    QCOMPARE(profile(second), QStringList{QStringLiteral("1200-1300:1")});
+    // Edit mode selects and removes on the clicked track's profile.
+    panel->modeButton(2)->click();
+    v->litoClicked(1250, wellTracks, columnB);
+    QCOMPARE(panel->selectedRow(), 0);
+    QCOMPARE(panel->topEdit()->text().isEmpty(), false);
+    panel->findChild<QPushButton *>(QStringLiteral("removeLitoCurveBtn"))->click();
+    QCOMPARE(profile(second), QStringList());
+    QCOMPARE(profile(first), QStringList{QStringLiteral("1500-1600:1")});
+    // Clicking another column drops the selection made on the first.
+    v->litoClicked(1550, wellTracks, columnA);
+    QCOMPARE(panel->selectedRow(), 0);
+    v->litoClicked(1550, wellTracks, columnB);
+    QCOMPARE(panel->selectedRow(), -1);
+    QVERIFY(!panel->selectionFeedback());
+}
+
+QTEST_MAIN(TstDisplayViewerLitoPanel)
+#include "tst_displayViewerLitoPanel.moc"

@@ -1,0 +1,620 @@
+// The lithology manager dialog: what "Ok" stores (only what changed, after the question about
+// cleared values, reporting failures), what "Cancelar", Escape and closing restore, the removal
+// question, mappings, the cut, copy and paste of pages 1 and 2, and the whole scenario on a
+// project: a rename, a property and a removal that a curve feels.
+#include "dialogScript.h"
+#include "lithologyCatalogueFixture.h"
+#include "lithologyManager.h"
+#include "lithologyManagerDlg.h"
+#include "lithologyPatternDlg.h"
+#include "lithologyPickerDialog.h"
+#include "lithologyPromptRecorder.h"
+#include "lithologyTree.h"
+#include "lithologyTreeModel.h"
+#include "modalAnswerer.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmSemanticManager.h"
+#include "pdmWell.h"
+#include "pdmuAddCommands.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+// A plain catalogue whose stores can fail and that counts what it is asked.
+class TstCatalogue : public LithologyManagerBase
+{
+public:
+    bool saveTable(const QString &target, QString &error) override
+    {
+        saved << target;
+        if (failSave)
+            error += QStringLiteral("disco cheio");
+        return !failSave;
+    }
+    bool savePatterns(const QStringList &, QString &) override
+    {
+        saved << QStringLiteral("patterns");
+        return true;
+    }
+    bool saveMappingTables(QString &) override
+    {
+        saved << QStringLiteral("mappings");
+        return true;
+    }
+    bool updateModelLithologies(QString &) override
+    {
+        ++modelUpdates;
+        return true;
+    }
+    bool lithologyUsedInModels(int id, QStringList &names) override
+    {
+        if (id == 2 || id == 3) {
+            names << QStringLiteral("Modelo A");
+            return true;
+        }
+        return false;
+    }
+    QStringList saved;
+    bool failSave = false;
+    int modelUpdates = 0;
+};
+
+namespace {
+
+void tstSelect(LithologyManagerDlg *dialog, int page, const QList<int> &ids, int columns = 1)
+{
+    LithologyTree *view = dialog->view(page);
+    view->selectionModel()->clearSelection();
+    for (int id : ids) {
+        for (int column = 0; column < columns; ++column)
+            view->selectionModel()->select(lithologyFindRow(view->model(), id, QModelIndex(), column),
+                                           QItemSelectionModel::Select);
+    }
+}
+
+QModelIndex tstSourceCell(LithologyManagerBase *catalogue, int id, int column)
+{
+    return lithologyFindRow(catalogue->treeModel(), id, QModelIndex(), column);
+}
+
+} // namespace
+
+class TstLithologyManagerDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void okAtOnceStoresNothing();
+    void changeAndChangeBackStoresNothing();
+    void comparison_data();
+    void comparison();
+    void endingsRestore_data();
+    void endingsRestore();
+    void failedSaveKeepsTheDialogOpen();
+    void removalQuestion_data();
+    void removalQuestion();
+    void modelsFollowOnlyAtOk_data();
+    void modelsFollowOnlyAtOk();
+    void filtersAgree();
+    void reparentThroughThePicker_data();
+    void reparentThroughThePicker();
+    void mappings();
+    void clipboardByPage();
+    void cutKeepsNames();
+    void removedPatternThenDelegateThenCancel();
+    void projectScenario_data();
+    void projectScenario();
+    void pageListFitsItsLabels();
+
+private:
+    std::unique_ptr<TstCatalogue> m_catalogue;
+    std::unique_ptr<LithologyPromptRecorder> m_prompts;
+};
+
+void TstLithologyManagerDlg::initTestCase()
+{
+    QString message;
+    QVERIFY2(PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &message), qPrintable(message));
+}
+
+void TstLithologyManagerDlg::init()
+{
+    m_prompts.reset(new LithologyPromptRecorder);
+    m_catalogue.reset(new TstCatalogue);
+    lithologyFillCatalogue(m_catalogue.get());
+    LithologyMapping mapping(QStringLiteral("campo"));
+    mapping.insert(QStringLiteral("ARN"), 1, true);
+    m_catalogue->addMapping(mapping, true);
+    m_catalogue->addMapping(LithologyMapping(QStringLiteral("bacia")), true);
+}
+
+void TstLithologyManagerDlg::cleanup()
+{
+    m_catalogue.reset();
+    m_prompts.reset();
+}
+
+void TstLithologyManagerDlg::okAtOnceStoresNothing()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Gerenciador de litologias"));
+    QCOMPARE(dialog.mappingCombo()->currentText(), QStringLiteral("campo"));
+    QCOMPARE(m_catalogue->treeModel()->mappingName(), QStringLiteral("campo"));
+    QSignalSpy changed(m_catalogue.get(), &LithologyManagerBase::lithologiesChanged);
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(m_catalogue->saved.isEmpty());
+    QCOMPARE(changed.count(), 0);
+}
+
+void TstLithologyManagerDlg::changeAndChangeBackStoresNothing()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    LithologyTreeModel *model = m_catalogue->treeModel();
+    QVERIFY(model->setData(tstSourceCell(m_catalogue.get(), 2, 0), QStringLiteral("Grosso")));
+    QVERIFY(model->setData(tstSourceCell(m_catalogue.get(), 2, 8), QStringLiteral("2,7")));
+    QCOMPARE(dialog.checkIfDataChanged(), int(LithologyManagerDlg::LithologiesChanged));
+    QVERIFY(model->setData(tstSourceCell(m_catalogue.get(), 2, 0), QStringLiteral("Fino")));
+    QVERIFY(model->setData(tstSourceCell(m_catalogue.get(), 2, 8), QString()));
+    m_catalogue->lithology(2).physicalProperties().remove(lithologyPropertyNames().at(2).id);
+    QCOMPARE(dialog.checkIfDataChanged(), 0);
+}
+
+void TstLithologyManagerDlg::comparison_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("alpha only") << 0 << 0;
+    QTest::newRow("remove one, create another") << 1 << 1;
+    QTest::newRow("a pattern's colour and location") << 2 << 0;
+    QTest::newRow("a pattern's pixels") << 3 << 2;
+    QTest::newRow("a mapping's name") << 4 << 4;
+}
+
+void TstLithologyManagerDlg::comparison()
+{
+    QFETCH(int, what);
+    QFETCH(int, flags);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    if (what == 0) {
+        QColor c = m_catalogue->lithology(1).color();
+        c.setAlpha(10);
+        m_catalogue->lithology(1).setColor(c);
+    } else if (what == 1) {
+        m_catalogue->removeLithology(5);
+        m_catalogue->addLithology(Lithology(9, -1, QStringLiteral("Sal"), QStringLiteral("S")), true);
+    } else if (what == 2) {
+        LithologyPattern *p = m_catalogue->patterns().value(QStringLiteral("p"));
+        p->color = Qt::red;
+        p->setLocation(QStringLiteral("x"));
+    } else if (what == 3) {
+        m_catalogue->patterns().value(QStringLiteral("p"))->image().setPixel(0, 0, qRgb(1, 2, 3));
+    } else {
+        m_catalogue->mapping(QStringLiteral("campo")).insert(QStringLiteral("SND"), 1, true);
+    }
+    QCOMPARE(dialog.checkIfDataChanged(), flags);
+}
+
+void TstLithologyManagerDlg::endingsRestore_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::newRow("Cancelar") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("closing the window") << 2;
+}
+
+void TstLithologyManagerDlg::endingsRestore()
+{
+    QFETCH(int, ending);
+    const QMap<int, Lithology> before = m_catalogue->lithologyMap();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("t.lua"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("unitsInfo = { rho = { title = 'Densidade', unit = 'kg/m3' } }\n"
+                  "lithologyProperties = {\n  { name = 'Basalto', shortName = 'Ba', patternName = 'q' },\n}\n");
+    }
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    m_prompts->files << file;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyLoadBtn_clicked");
+    QVERIFY2(m_prompts->texts.isEmpty(), qPrintable(m_prompts->texts.join('|')));
+    QVERIFY(dialog.checkIfDataChanged() & LithologyManagerDlg::LithologiesChanged);
+    QVERIFY(m_catalogue->treeModel()->setData(tstSourceCell(m_catalogue.get(), 4, 0), QStringLiteral("Xisto")) ||
+            !tstSourceCell(m_catalogue.get(), 4, 0).isValid());
+    m_catalogue->patterns().value(QStringLiteral("q"))->image().fill(Qt::red);
+    m_catalogue->removeMapping(QStringLiteral("bacia"));
+    if (ending == 0)
+        QMetaObject::invokeMethod(&dialog, "on_cancelBtn_clicked");
+    else if (ending == 1)
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(m_catalogue->lithologyMap().keys(), before.keys());
+    for (const Lithology &l : before)
+        QCOMPARE(m_catalogue->lithologyMap().value(l.id()).name(), l.name());
+    QCOMPARE(QColor(m_catalogue->patterns().value(QStringLiteral("q"))->image().pixel(0, 0)), QColor(Qt::blue));
+    QVERIFY(m_catalogue->hasMapping(QStringLiteral("bacia")));
+    QVERIFY(lithologyFindRow(m_catalogue->treeModel(), 4).isValid());
+    QVERIFY(m_catalogue->saved.isEmpty());
+}
+
+void TstLithologyManagerDlg::failedSaveKeepsTheDialogOpen()
+{
+    m_catalogue->failSave = true;
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    QVERIFY(m_catalogue->treeModel()->setData(tstSourceCell(m_catalogue.get(), 4, 1), QStringLiteral("FH")));
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(m_prompts->titles, QStringList{QStringLiteral("Erro...")});
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("disco cheio")});
+    m_catalogue->failSave = false;
+    QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(m_catalogue->lithology(4).shortname(), QStringLiteral("FH"));
+}
+
+void TstLithologyManagerDlg::removalQuestion_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QList<int>>("gone");
+    QTest::newRow("several cells of one row") << QList<int>{4} << 4 << "Tem certeza que deseja remover a litologia 'Folhelho'?"
+                                              << QList<int>{4, 5};
+    QTest::newRow("the default and one ordinary") << QList<int>{0, 5} << 1
+                                                  << "Tem certeza que deseja remover a litologia 'Fino'?" << QList<int>{5};
+    QTest::newRow("used by a model, named once")
+        << QList<int>{1, 2} << 1
+        << "Tem certeza que deseja remover as 2 litologias selecionadas?\n\nAs litologias estão sendo usadas nos "
+           "seguinte(s) modelo(s):\nModelo A"
+        << QList<int>{1, 2, 3};
+    QTest::newRow("only the default: nothing asked") << QList<int>{0} << 1 << QString() << QList<int>{};
+}
+
+void TstLithologyManagerDlg::removalQuestion()
+{
+    QFETCH(QList<int>, ids);
+    QFETCH(int, columns);
+    QFETCH(QString, question);
+    QFETCH(QList<int>, gone);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    tstSelect(&dialog, 0, ids, columns);
+    m_prompts->answers << QMessageBox::No << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_clicked");
+    QCOMPARE(m_prompts->texts, question.isEmpty() ? QStringList() : QStringList{question});
+    QCOMPARE(m_catalogue->lithologyMap().size(), 7);
+    if (question.isEmpty())
+        return;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_clicked");
+    for (int id : gone)
+        QVERIFY(!m_catalogue->lithologyMap().contains(id));
+    QCOMPARE(int(m_catalogue->lithologyMap().size()), 7 - int(gone.size()));
+}
+
+void TstLithologyManagerDlg::modelsFollowOnlyAtOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Ok") << true;
+    QTest::newRow("Cancelar") << false;
+}
+
+void TstLithologyManagerDlg::modelsFollowOnlyAtOk()
+{
+    QFETCH(bool, ok);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    tstSelect(&dialog, 1, {5});
+    m_prompts->answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_2_clicked");
+    QVERIFY(!m_catalogue->lithologyMap().contains(5));
+    QCOMPARE(m_catalogue->modelUpdates, 0);
+    QMetaObject::invokeMethod(&dialog, ok ? "on_okBtn_clicked" : "on_cancelBtn_clicked");
+    QCOMPARE(m_catalogue->modelUpdates, ok ? 1 : 0);
+    QCOMPARE(m_catalogue->lithologyMap().contains(5), !ok);
+}
+
+void TstLithologyManagerDlg::filtersAgree()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.findChild<QLineEdit *>(QStringLiteral("filterPropertiesEdit"))->setText(QStringLiteral("folh"));
+    for (const char *name : {"filterPatternEdit", "filterMappingEdit"})
+        QCOMPARE(dialog.findChild<QLineEdit *>(QLatin1String(name))->text(), QStringLiteral("folh"));
+    for (int page = 0; page < 3; ++page) {
+        QVERIFY(!lithologyFindRow(dialog.proxy(page), 1).isValid());
+        QVERIFY(lithologyFindRow(dialog.proxy(page), 4).isValid());
+        QCOMPARE(lithologyFindRow(dialog.proxy(page), 0).isValid(), page < 2);
+    }
+}
+
+void TstLithologyManagerDlg::reparentThroughThePicker_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("onto Litologias") << -1 << QStringLiteral("Micaceo");
+    QTest::newRow("onto Folhelho") << 4 << QStringLiteral("Folhelho:Micaceo");
+    QTest::newRow("picker left") << -2 << QStringLiteral("Arenito:Fino:Micaceo");
+}
+
+void TstLithologyManagerDlg::reparentThroughThePicker()
+{
+    QFETCH(int, target);
+    QFETCH(QString, name);
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.optionsList()->setCurrentRow(1);
+    tstSelect(&dialog, 1, {3}, 3);
+    // The picker runs its own loop: answer it once it is up.
+    QTimer::singleShot(50, [target]() {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *picker = qobject_cast<LithologyPickerDialog *>(w);
+            if (!picker || !picker->isVisible())
+                continue;
+            QAbstractItemModel *model = picker->tree()->model();
+            if (target == -2) {
+                picker->done(0);
+            } else if (target == -1) {
+                picker->tree()->setCurrentIndex(model->index(0, 0));
+                picker->done(1);
+            } else {
+                picker->treeDoubleClicked(lithologyFindRow(model, target));
+            }
+        }
+    });
+    dialog.organizeLithologies();
+    QCOMPARE(m_catalogue->lithology(3).name(), name);
+    // Nothing selected: the user is told.
+    dialog.view(1)->selectionModel()->clearSelection();
+    dialog.organizeLithologies();
+    QCOMPARE(m_prompts->texts, QStringList{QStringLiteral("Nenhuma litologia selecionada.")});
+}
+
+void TstLithologyManagerDlg::mappings()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    DialogScript script;
+    for (const char *name : {"a,b", " x", "nova"}) {
+        script.push([name](QDialog *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("nameLed"))->setText(QString::fromUtf8(name));
+            d->accept();
+        });
+        QMetaObject::invokeMethod(&dialog, "on_mappingAddBtn_clicked");
+    }
+    QCOMPARE(m_catalogue->mappings().keys(), (QStringList{"bacia", "campo", "nova"}));
+    QCOMPARE(m_prompts->texts.size(), 2);
+    QCOMPARE(dialog.mappingCombo()->currentText(), QStringLiteral("nova"));
+    QCOMPARE(m_catalogue->treeModel()->mappingName(), QStringLiteral("nova"));
+    dialog.mappingCombo()->setCurrentIndex(1);
+    QCOMPARE(m_catalogue->treeModel()->mappingName(), QStringLiteral("campo"));
+    QCOMPARE(tstSourceCell(m_catalogue.get(), 1, 4).data().toString(), QStringLiteral("ARN"));
+    QMetaObject::invokeMethod(&dialog, "on_mappingRemoveBtn_clicked");
+    QCOMPARE(m_catalogue->mappings().keys(), (QStringList{"bacia", "nova"}));
+    QVERIFY(dialog.checkIfDataChanged() & LithologyManagerDlg::MappingsChanged);
+}
+
+void TstLithologyManagerDlg::clipboardByPage()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    QCOMPARE(dialog.canCopy(), false);
+    dialog.optionsList()->setCurrentRow(1);
+    QVERIFY(dialog.canCut() && dialog.canCopy() && dialog.canPaste());
+    dialog.optionsList()->setCurrentRow(2);
+    QVERIFY(dialog.canPaste());
+    dialog.optionsList()->setCurrentRow(0);
+    QVERIFY(!dialog.canPaste());
+    dialog.optionsList()->setCurrentRow(1);
+    dialog.pasteHandler();
+    QCOMPARE(m_prompts->texts.size(), 1);
+    QVERIFY(m_prompts->texts.first().startsWith(QStringLiteral("Não é possível colar")));
+}
+
+void TstLithologyManagerDlg::cutKeepsNames()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    dialog.optionsList()->setCurrentRow(1);
+    LithologyTree *view = dialog.view(1);
+    const QModelIndex folhelho = lithologyFindRow(view->model(), 4);
+    view->setCurrentIndex(folhelho);
+    tstSelect(&dialog, 1, {4});
+    // The copy-and-paste component says which names it could not clear.
+    ModalAnswerer answerer;
+    dialog.cutHandler();
+    QCOMPARE(m_catalogue->lithology(4).name(), QStringLiteral("Folhelho"));
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Folhelho")));
+}
+
+// The delegate of the pattern column is opened on a pattern that the pattern dialog removed;
+// then Cancel frees every pattern object. Run under ASan, nothing is used after it is freed.
+void TstLithologyManagerDlg::removedPatternThenDelegateThenCancel()
+{
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    DialogScript script;
+    script.push([](QDialog *d) {
+        auto *patterns = qobject_cast<LithologyPatternDlg *>(d);
+        QVERIFY(patterns);
+        patterns->findChild<QLineEdit *>(QStringLiteral("patternNameLed"))->setText(QStringLiteral("p"));
+        QMetaObject::invokeMethod(patterns, "on_patternRemoveBtn_clicked");
+        patterns->reject();
+    });
+    QMetaObject::invokeMethod(&dialog, "on_patternEditorBtn_clicked");
+    QVERIFY(!m_catalogue->patterns().contains(QStringLiteral("p")));
+    LithologyTree *view = dialog.view(0);
+    const QModelIndex cell = lithologyFindRow(view->model(), 1, QModelIndex(), 2);
+    view->edit(cell);
+    auto *combo = view->findChild<QComboBox *>();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentIndex(), -1);
+    QMetaObject::invokeMethod(&dialog, "on_cancelBtn_clicked");
+    QVERIFY(m_catalogue->patterns().contains(QStringLiteral("p")));
+    view->viewport()->repaint();
+}
+
+void TstLithologyManagerDlg::projectScenario_data()
+{
+    QTest::addColumn<int>("ending");
+    QTest::newRow("Ok") << 0;
+    QTest::newRow("Cancelar") << 1;
+    QTest::newRow("Escape") << 2;
+}
+
+void TstLithologyManagerDlg::projectScenario()
+{
+    QFETCH(int, ending);
+    PdmDataManager dm;
+    QString error;
+    QVERIFY2(dm.semanticManager()->loadDefaultDatabase(false, &error), qPrintable(error));
+    const PdmSharedProject project = dm.createShared(new PdmProject());
+    PdmuUndoManager undo;
+    LithologyManager manager(&dm);
+    manager.setupComponent(project, nullptr, nullptr, QString(), true, error);
+    QMap<int, Lithology> table;
+    table.insert(0, Lithology(0, -1, QStringLiteral("Padrão"), QStringLiteral("P"), QString(), Qt::white));
+    table.insert(10, Lithology(10, -1, QStringLiteral("Arenito"), QStringLiteral("Ar"), QString(), Qt::yellow));
+    table.insert(11, Lithology(11, 10, QStringLiteral("Arenito:Fino"), QStringLiteral("ArF"), QString(), Qt::yellow));
+    table.insert(20, Lithology(20, -1, QStringLiteral("Folhelho"), QStringLiteral("Fo"), QString(), Qt::gray));
+    manager.LithologyManagerBase::setLithologies(table);
+    manager.treeModel()->rebuild();
+    LithologyMapping mapping(QStringLiteral("campo"));
+    mapping.insert(3, 11, true);
+    mapping.insert(5, 20, true);
+    manager.addMapping(mapping, true);
+    QVERIFY(manager.saveTable(QStringLiteral("LithologyTable"), error));
+    QVERIFY(manager.saveMappingTables(error));
+    // Opened again, as a stored catalogue that loaded.
+    manager.setupComponent(project, nullptr, nullptr, QString(), false, error);
+    QVERIFY(manager.hasMapping(QStringLiteral("campo")));
+    // A well whose mapped curve holds Arenito:Fino and Folhelho.
+    const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W1")));
+    auto *setup = new PdmuUndoCommand(QStringLiteral("x"));
+    new PdmuAddWellCommand(&dm, project, well, setup);
+    const PdmSharedCurveGroup group = dm.createShared(new PdmCurveGroup(QStringLiteral("run")));
+    auto *index = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
+    const PdmSharedIndex sharedIndex = dm.createShared<PdmIndex>(index);
+    sharedIndex->loadData(nullptr);
+    index->setData({0, 1, 2, 3});
+    group->setIndex(sharedIndex, group);
+    auto *curve = new PdmNumericCurve(QStringLiteral("LIT"), &dm);
+    const PdmSharedCurve source = dm.createShared<PdmCurve>(curve);
+    source->loadData(nullptr);
+    curve->setNaValue(true, -999.25);
+    curve->setData({3, 5, 3, 5});
+    source->setSemantic(dm.semanticManager()->semanticByTag(lithologyExternalDataTag()));
+    group->addCurve(source, group);
+    new PdmuAddCurveGroupCommand(&dm, well, group, setup);
+    undo.pushCommand(setup);
+    auto *parent = new PdmuUndoCommand(QStringLiteral("Mapeamento de litologia"));
+    QString errors;
+    QVERIFY2(manager.associateLithologyCurves(source, QStringLiteral("campo"), false, &errors, parent, true),
+             qPrintable(errors));
+    undo.pushCommand(parent);
+    PdmSharedCurve mapped;
+    for (const PdmCurveGroupHandle &g : well->curveGroups()) {
+        for (const PdmSharedCurve &c : g.data()->curves()) {
+            if (c->name().contains(QStringLiteral("MappedCurve")))
+                mapped = c;
+        }
+    }
+    QVERIFY(mapped);
+    auto dump = [&]() {
+        LithologyManager reader(&dm);
+        QString ignored;
+        reader.setupComponent(project, nullptr, nullptr, QString(), false, ignored);
+        QStringList lines;
+        for (const Lithology &l : reader.lithologyMap())
+            lines << QStringLiteral("%1 %2 %3").arg(l.id()).arg(l.name()).arg(l.physicalPropertyValue(2));
+        auto *numeric = qobject_cast<PdmNumericCurve *>(mapped.data());
+        QStringList values;
+        for (int k = 0; k < numeric->size(); ++k)
+            values << (numeric->isValid(k) && numeric->value(k) != numeric->naValue() ? QString::number(numeric->value(k))
+                                                                                      : QStringLiteral("NA"));
+        lines << values.join(QLatin1Char(','));
+        return lines;
+    };
+    const QStringList before = dump();
+    QCOMPARE(before.last(), QStringLiteral("11,20,11"));
+
+    LithologyManagerDlg dialog(&manager);
+    dialog.show();
+    LithologyTreeModel *model = manager.treeModel();
+    QVERIFY(model->setData(tstSourceCell(&manager, 11, 0), QStringLiteral("Grosso")));
+    const int rho = 6 + lithologyPropertyNames().at(2).id;
+    QVERIFY(model->setData(tstSourceCell(&manager, 10, rho), QStringLiteral("2,65")));
+    tstSelect(&dialog, 0, {20});
+    m_prompts->answers << QMessageBox::Yes;
+    QMetaObject::invokeMethod(&dialog, "on_lithologyRemoveBtn_clicked");
+    QVERIFY(!manager.lithologyMap().contains(20));
+    if (ending == 0) {
+        // The question about the cleared values first: No keeps everything as it was.
+        m_prompts->answers << QMessageBox::No;
+        QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dump(), before);
+        QVERIFY(m_prompts->texts.last().contains(QStringLiteral("1 valor(es) de 1 curva(s)")));
+        m_prompts->answers << QMessageBox::Yes;
+        QMetaObject::invokeMethod(&dialog, "on_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QStringList after = dump();
+        QVERIFY2(after.contains(QStringLiteral("11 Arenito:Grosso -1e+06")), qPrintable(after.join('|')));
+        QVERIFY2(after.contains(QStringLiteral("10 Arenito 2.65")), qPrintable(after.join('|')));
+        QVERIFY(!after.join('|').contains(QStringLiteral("Folhelho")));
+        QCOMPARE(after.last(), QStringLiteral("11,NA,11"));
+        // The cleared values are one undo entry.
+        PdmuUndoManager::instance()->undoStack()->undo();
+        QCOMPARE(dump().last(), QStringLiteral("11,20,11"));
+    } else {
+        if (ending == 1)
+            QMetaObject::invokeMethod(&dialog, "on_cancelBtn_clicked");
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dump(), before);
+        QCOMPARE(manager.lithology(11).name(), QStringLiteral("Arenito:Fino"));
+        QVERIFY(manager.lithologyMap().contains(20));
+    }
+}
+
+void TstLithologyManagerDlg::pageListFitsItsLabels()
+{
+    // The three page labels, wrapped at their spaces, fit the list without a scroll bar.
+    LithologyManagerDlg dialog(m_catalogue.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget *list = dialog.optionsList();
+    QVERIFY(!list->horizontalScrollBar()->isVisible());
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    const QRect viewport = list->viewport()->rect();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY2(viewport.contains(item), qPrintable(list->item(row)->text()));
+        for (const QString &word : list->item(row)->text().split(QLatin1Char(' ')))
+            QVERIFY2(list->fontMetrics().horizontalAdvance(word) <= item.width(), qPrintable(word));
+    }
+}
+
+QTEST_MAIN(TstLithologyManagerDlg)
+#include "tst_lithologyManagerDlg.moc"
