@@ -1109,4 +1109,11 @@ Check the image properties. The unit and the values of the image limits must be 
         <translation>Existing file %1 is not writable</translation>
     </message>
 </context>
+<context>
+    <name>PdmvMultiCrossPlotDisplay</name>
+    <message>
+        <source>indefinido</source>
+        <translation>undefined</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,79 @@
+// Speed of the cross plot's computations over 10^6 points, each against a plain loop over the
+// same values in the same run: the least-squares fit.
+#include "benchTiming.h"
+
+#include "pdmvLinearRegression.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const int benchPoints = 1000000;
+
+double benchMs(qint64 ns)
+{
+    return double(ns) / 1e6;
+}
+
+// A measure and its floor, taken in alternating rounds so that the machine's load falls on both.
+template <class Measure, class Floor>
+void benchAgainstFloor(const char *what, double limitMs, Measure measure, Floor floor)
+{
+    BenchBestTimes measured, plain;
+    for (int round = 0; round < 9; ++round) {
+        plain.take(floor);
+        measured.take(measure);
+    }
+    std::printf("%s: %.2f ms (cpu %.2f ms), floor %.2f ms (cpu %.2f ms), ratio %.2f",
+                what, benchMs(measured.wallNs), benchMs(measured.cpuNs), benchMs(plain.wallNs),
+                benchMs(plain.cpuNs), double(measured.cpuNs) / double(plain.cpuNs));
+    if (limitMs > 0)
+        std::printf(" (limit %.0f ms)", limitMs);
+    std::printf("\n");
+}
+
+void benchRegression(const std::vector<double> &x, const std::vector<double> &y)
+{
+    volatile double sink = 0;
+    benchAgainstFloor(
+        "regression over 10^6 points against a plain summation (limit ratio 2)", 0,
+        [&] {
+            PdmvLinearRegression regression(false, false);
+            regression.addPoints(0, int(x.size()) - 1, [&](int i, double *px, double *py) {
+                *px = x[size_t(i)];
+                *py = y[size_t(i)];
+                return true;
+            });
+            regression.fit();
+            sink = regression.slope();
+        },
+        [&] {
+            double sx = 0, sy = 0, sxy = 0, sxx = 0, syy = 0;
+            for (size_t i = 0; i < x.size(); ++i) {
+                sx += x[i];
+                sy += y[i];
+                sxy += x[i] * y[i];
+                sxx += x[i] * x[i];
+                syy += y[i] * y[i];
+            }
+            sink = sx + sy + sxy + sxx + syy;
+        });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<double> x(benchPoints), y(benchPoints);
+    for (int i = 0; i < benchPoints; ++i) {
+        x[i] = 40.0 + 90.0 * double((qint64(i) * 7919) % benchPoints) / benchPoints;
+        y[i] = 3.0 - 0.01 * x[i] + 0.05 * std::sin(i * 0.37);
+    }
+    benchRegression(x, y);
+    return 0;
+}
