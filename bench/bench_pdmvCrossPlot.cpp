@@ -1,12 +1,16 @@
 // Speed of the cross plot's computations over 10^6 points, each against a plain loop over the
-// same values in the same run: the least-squares fit.
+// same values in the same run: the least-squares fit, the pair merge of two depth indexes and
+// the lithology interval lookup.
 #include "benchTiming.h"
 
+#include "pdmvIndexMatch.h"
+#include "pdmvIntervalLookup.h"
 #include "pdmvLinearRegression.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -64,6 +68,65 @@ void benchRegression(const std::vector<double> &x, const std::vector<double> &y)
         });
 }
 
+// Two 10^6-row depth indexes at different steps (0.1524 m and 0.3048 m over the same top): half
+// the rows of the first pair. Floor: one pass reading both arrays.
+void benchMerge()
+{
+    std::vector<double> x(benchPoints), y(benchPoints);
+    for (int i = 0; i < benchPoints; ++i) {
+        x[size_t(i)] = 1000.0 + 0.1524 * i;
+        y[size_t(i)] = 1000.0 + 0.3048 * i;
+    }
+    volatile int sink = 0;
+    benchAgainstFloor(
+        "pair merge of two 10^6-row increasing indexes", 150, [&] { sink = int(pdmvMatchIndexRows(x, y).size()); },
+        [&] {
+            int equal = 0;
+            for (size_t i = 0; i < x.size(); ++i)
+                equal += x[i] == y[i];
+            sink = equal;
+        });
+    std::reverse(y.begin(), y.end());
+    benchAgainstFloor(
+        "pair merge, the second index decreasing", 150, [&] { sink = int(pdmvMatchIndexRows(x, y).size()); },
+        [&] {
+            int equal = 0;
+            for (size_t i = 0; i < x.size(); ++i)
+                equal += x[i] == y[i];
+            sink = equal;
+        });
+}
+
+// 10^6 depths over 0..3000 m against 10^4 intervals of 0.3 m; floor: one pass over the depths.
+void benchLithology()
+{
+    const int intervals = 10000;
+    std::vector<double> tops(intervals), bases(intervals);
+    std::vector<bool> usable(intervals, true);
+    for (int i = 0; i < intervals; ++i) {
+        tops[size_t(i)] = 0.3 * i;
+        bases[size_t(i)] = 0.3 * (i + 1);
+    }
+    std::vector<double> depths(benchPoints);
+    for (int i = 0; i < benchPoints; ++i)
+        depths[size_t(i)] = 0.003 * i;
+    std::vector<double> colours(benchPoints);
+    const std::vector<double> palette{255.0, 65280.0, 16711680.0};
+    benchAgainstFloor(
+        "lithology fill of 10^6 points against 10^4 intervals (lookup built each time)", 100,
+        [&] {
+            const PdmvIntervalLookup lookup(tops, bases, usable);
+            for (size_t i = 0; i < depths.size(); ++i) {
+                const int at = lookup.find(depths[i]);
+                colours[i] = at < 0 ? 16777215.0 : palette[size_t(at) % 3];
+            }
+        },
+        [&] {
+            for (size_t i = 0; i < depths.size(); ++i)
+                colours[i] = depths[i] < 0 ? 16777215.0 : palette[i % 3];
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -75,5 +138,7 @@ int main(int argc, char **argv)
         y[i] = 3.0 - 0.01 * x[i] + 0.05 * std::sin(i * 0.37);
     }
     benchRegression(x, y);
+    benchMerge();
+    benchLithology();
     return 0;
 }
