@@ -1116,4 +1116,89 @@ Check the image properties. The unit and the values of the image limits must be 
         <translation>undefined</translation>
     </message>
 </context>
+<context>
+    <name>PdmvMultiCrossPlotDataSrc</name>
+    <message>
+        <source>Dados não formam pontos válidos.</source>
+        <translation>Data do not form valid points.</translation>
+    </message>
+    <message>
+        <source>as curvas deste dado pertencem a poços diferentes.</source>
+        <translation>the curves of this data item belong to different wells.</translation>
+    </message>
+    <message>
+        <source>a unidade do índice associado às curvas deste dado não está definida em uma grandeza de distância.</source>
+        <translation>the unit of the index of this data item&apos;s curves is not a distance unit.</translation>
+    </message>
+    <message>
+        <source>não há dados disponíveis.</source>
+        <translation>there is no data available.</translation>
+    </message>
+    <message>
+        <source>semântica que define curvas de litologia não foi encontrada no projeto.</source>
+        <translation>the semantic that defines lithology curves was not found in the project.</translation>
+    </message>
+    <message>
+        <source>curva selecionada para preenchimento não armazena litologias.</source>
+        <translation>the curve selected for the fill does not hold lithologies.</translation>
+    </message>
+    <message>
+        <source>curva de litologia selecionada para preenchimento não está contida no mesmo poço das demais curvas deste dado.</source>
+        <translation>the lithology curve selected for the fill is not in the same well as the other curves of this data item.</translation>
+    </message>
+    <message>
+        <source>índice da curva de litologia selecionada para preenchimento não é intervalado.</source>
+        <translation>the index of the lithology curve selected for the fill is not an interval index.</translation>
+    </message>
+    <message>
+        <source>curva de litologia selecionada para preenchimento está vazia.</source>
+        <translation>the lithology curve selected for the fill is empty.</translation>
+    </message>
+    <message>
+        <source>índice da curva de litologia selecionada para preenchimento não possui unidade definida em uma grandeza de distância.</source>
+        <translation>the index of the lithology curve selected for the fill has no distance unit.</translation>
+    </message>
+    <message>
+        <source>falha ao carregar dados da curva de litologia selecionada para preenchimento.</source>
+        <translation>failed to load the data of the lithology curve selected for the fill.</translation>
+    </message>
+    <message>
+        <source>Índice %1 não é compatível com a unidade &apos;%2&apos;.</source>
+        <translation>Index %1 is not compatible with the unit &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Curva %1 não é compatível com a unidade &apos;%2&apos;.</source>
+        <translation>Curve %1 is not compatible with the unit &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados.
+</source>
+        <translation>Failed to load data.
+</translation>
+    </message>
+    <message>
+        <source>Os índices referentes às curvas devem ser do tipo Numérico.</source>
+        <translation>The indexes of the curves must be numeric.</translation>
+    </message>
+    <message>
+        <source>Os índices referentes às curvas não possuem unidades compatíveis.</source>
+        <translation>The indexes of the curves have incompatible units.</translation>
+    </message>
+    <message>
+        <source>Duas curvas devem ser selecionadas para substituir estes dados.</source>
+        <translation>Two curves must be selected to replace this data.</translation>
+    </message>
+    <message>
+        <source>O índice referente à curva deve ser do tipo Numérico.</source>
+        <translation>The index of the curve must be numeric.</translation>
+    </message>
+    <message>
+        <source>Uma única curva deve ser selecionada para substituir estes dados.</source>
+        <translation>A single curve must be selected to replace this data.</translation>
+    </message>
+    <message>
+        <source>Para exibir duplicatas, os dois eixos do gráfico devem ter a mesma unidade.</source>
+        <translation>To show duplicates, both axes of the chart must have the same unit.</translation>
+    </message>
+</context>
 </TS>
