@@ -1112,6 +1112,40 @@ Check the image properties. The unit and the values of the image limits must be 
 <context>
     <name>PdmvMultiCrossPlotDisplay</name>
     <message>
+        <source>Chamada a MultiCrossPlotDisplay não retornou display válido!</source>
+        <translation>Call to MultiCrossPlotDisplay did not return a valid display!</translation>
+    </message>
+    <message>
+        <source>O display não forneceu o objeto &apos;%1&apos; (%2).</source>
+        <translation>The display did not provide the object &apos;%1&apos; (%2).</translation>
+    </message>
+    <message>
+        <source>O objeto &apos;%1&apos; do display deve se chamar &apos;%2&apos;.</source>
+        <translation>The display&apos;s object &apos;%1&apos; must be named &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta adicionar ao gráfico um número ímpar de curvas para um mesmo poço.</source>
+        <translation>At least one curve was left out and will not be shown. This happens when an odd number of curves of one well is added to the chart.</translation>
+    </message>
+    <message>
+        <source>O par de curvas &apos;%1&apos; x &apos;%2&apos; não foi adicionado ao gráfico:</source>
+        <translation>The curve pair &apos;%1&apos; x &apos;%2&apos; was not added to the chart:</translation>
+    </message>
+    <message>
+        <source>A curva &apos;%1&apos; não foi adicionada ao gráfico.</source>
+        <translation>The curve &apos;%1&apos; was not added to the chart.</translation>
+    </message>
+    <message>
+        <source>
+Estes dados já estão presentes no gráfico.</source>
+        <translation>
+This data is already shown in the chart.</translation>
+    </message>
+    <message>
+        <source>Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.</source>
+        <translation>Failed to add data to the chart. The curves do not fit the current configuration.</translation>
+    </message>
+    <message>
         <source>indefinido</source>
         <translation>undefined</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "pdmvCurveDupSamplesDataSrc.h"
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
+#include "pdmvCrossPlotModel.h"
 
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
@@ -26,106 +27,7 @@ using Points = QList<QPointF>;
 
 namespace {
 
-const double na = -99999.0;
-const Unit metres(QStringLiteral("m"));
-
-// Wells of one data manager, with groups of a numeric or an interval index.
-struct CrossPlotModel
-{
-    std::unique_ptr<PdmDataManager> dm{new PdmDataManager};
-    LithologyManagerBase lithologies;
-
-    template <class T>
-    QSharedPointer<T> shared(T *object)
-    {
-        object->setId(PdmTakeTemporaryId());
-        return dm->createShared(object);
-    }
-
-    PdmSharedWell well(const QString &name)
-    {
-        return shared(new PdmWell(name, PdmId()));
-    }
-
-    PdmSharedCurveGroup group(const PdmSharedWell &well, const QString &name, const Values &depths,
-                              const QString &unit = QStringLiteral("m"))
-    {
-        const PdmSharedCurveGroup group = shared(new PdmCurveGroup(name));
-        group->setWell(well);
-        well->addCurveGroup(PdmCurveGroupHandle(group), well);
-        const PdmSharedNumericIndex index = shared(new PdmNumericIndex(QStringLiteral("DEPT"), dm.get()));
-        index->loadData();
-        index->setUnit(Unit(unit));
-        index->setNaValue(true, na);
-        index->setData(depths);
-        group->setIndex(index, group);
-        return group;
-    }
-
-    PdmSharedCurveGroup intervals(const PdmSharedWell &well, const Values &tops, const Values &bases)
-    {
-        const PdmSharedCurveGroup group = shared(new PdmCurveGroup(QStringLiteral("LITO")));
-        group->setWell(well);
-        well->addCurveGroup(PdmCurveGroupHandle(group), well);
-        auto *raw = new PdmIntervalIndex(QStringLiteral("INTERVALO"), dm.get());
-        raw->setUnit(metres);
-        const PdmSharedIndex index = shared<PdmIndex>(raw);
-        index->loadData(nullptr);
-        group->setIndex(index, group);
-        group->addRows(0, int(tops.size()), 0.0, QString());
-        for (int i = 0; i < tops.size(); ++i) {
-            raw->topVector()->replace(i, tops.at(i));
-            raw->baseVector()->replace(i, bases.at(i));
-        }
-        return group;
-    }
-
-    PdmSharedConstWorkCurve curve(const PdmSharedCurveGroup &group, const QString &name, const QString &unit,
-                                  const Values &values, const QString &tag = QString())
-    {
-        const PdmSharedNumericCurve curve = shared(new PdmNumericCurve(name, dm.get()));
-        curve->loadData();
-        curve->setUnit(Unit(unit));
-        curve->setNaValue(true, na);
-        curve->setData(values);
-        if (!tag.isEmpty())
-            curve->setSemantic(semantic(tag));
-        group->addCurve(curve, group);
-        return PdmConstWorkCurve::create(curve);
-    }
-
-    PdmSharedSemantic semantic(const QString &tag)
-    {
-        PdmSharedSemantic found = dm->semanticManager()->semanticByTag(tag);
-        if (!found) {
-            found = PdmSharedSemantic(new PdmSemantic(tag.toUpper(), PdmSemantic::Number, tag, false, false, 1, PdmId()));
-            dm->semanticManager()->addSemantic(found);
-        }
-        return found;
-    }
-
-    std::unique_ptr<PdmvCurvePairDataSrc> pair(const PdmSharedConstWorkCurve &x, const PdmSharedConstWorkCurve &y,
-                                               const QString &xUnit, const QString &yUnit)
-    {
-        return std::make_unique<PdmvCurvePairDataSrc>(x, y, QStringLiteral("CrossPlotData_0"), Unit(xUnit),
-                                                      Unit(yUnit), PdmDepthVisualizationMode(), nullptr,
-                                                      &lithologies, dm.get());
-    }
-};
-
-Points pdmvTstPoints(const PdmvMultiCrossPlotDataSrc &src)
-{
-    Points out;
-    int first = 0, last = -1;
-    if (!src.currentDomainLimits(&first, &last))
-        return out;
-    for (int i = first; i <= last; ++i) {
-        double x = 0, y = 0;
-        if (src.values(i, &x, &y))
-            out << QPointF(x, y);
-    }
-    return out;
-}
+const double na = pdmvTstNa;
 
 Values pdmvTstReversed(Values v)
 {
@@ -187,7 +89,7 @@ void TstPdmvCrossPlotSources::pairs()
     QFETCH(QString, yDepthUnit);
     QFETCH(Values, yDepths);
     QFETCH(Points, points);
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     Values xValues, yValues;
     for (int i = 0; i < xDepths.size(); ++i)
@@ -220,7 +122,7 @@ void TstPdmvCrossPlotSources::pairs()
 // or of the index makes the point invalid, and the limits pass over it; no valid point fails.
 void TstPdmvCrossPlotSources::sharedIndexAndInvalidSamples()
 {
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup group = m.group(well, QStringLiteral("A"), {1000, 1001, 1002, 1003, 1004});
     const auto x = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, na, 80, 90, 100});
@@ -274,7 +176,7 @@ void TstPdmvCrossPlotSources::loadTexts()
     QFETCH(QString, yUnit);
     QFETCH(bool, intervalIndex);
     QFETCH(QString, text);
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup group = intervalIndex ? m.intervals(well, {1, 2}, {2, 3})
                                                     : m.group(well, QStringLiteral("A"), {1000, 1001});
@@ -300,7 +202,7 @@ void TstPdmvCrossPlotSources::loadTexts()
 // A curve against its index: index on y for axis 1, on x for axis 0; a swap toggles the axis.
 void TstPdmvCrossPlotSources::curveAgainstIndex()
 {
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const auto gr = m.curve(m.group(well, QStringLiteral("A"), {1000, 1001, 1002}), QStringLiteral("GR"),
                             QStringLiteral("gAPI"), {50, na, 70});
@@ -339,7 +241,7 @@ void TstPdmvCrossPlotSources::duplicates()
     QFETCH(Values, depths);
     QFETCH(Values, values);
     QFETCH(Points, points);
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const auto gr = m.curve(m.group(well, QStringLiteral("A"), depths), QStringLiteral("GR"), QStringLiteral("gAPI"),
                             values);
@@ -372,7 +274,7 @@ void TstPdmvCrossPlotSources::lithologyFill_data()
 void TstPdmvCrossPlotSources::lithologyFill()
 {
     QFETCH(bool, decreasing);
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     m.lithologies.addLithology(Lithology(1, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
     m.lithologies.addLithology(Lithology(2, -1, QStringLiteral("Folhelho"), QString(), QString(), QColor(0, 128, 0)), true);
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
@@ -436,7 +338,7 @@ void TstPdmvCrossPlotSources::lithologyFillFailures()
 {
     QFETCH(int, failure);
     QFETCH(QString, text);
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const PdmSharedWell other = m.well(QStringLiteral("W2"));
     const PdmSharedCurveGroup group = m.group(well, QStringLiteral("A"), {100, 101}, failure == 1 ? "s" : "m");
@@ -463,7 +365,7 @@ void TstPdmvCrossPlotSources::lithologyFillFailures()
 // Curves that form no point leave the item with its old curves, units and points.
 void TstPdmvCrossPlotSources::replaceDataKeepsOldCurvesOnFailure()
 {
-    CrossPlotModel m;
+    PdmvTstCrossPlotModel m;
     const PdmSharedWell well = m.well(QStringLiteral("W1"));
     const PdmSharedCurveGroup group = m.group(well, QStringLiteral("A"), {100, 101});
     const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70});

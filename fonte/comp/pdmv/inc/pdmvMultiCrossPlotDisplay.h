@@ -1,0 +1,163 @@
+#ifndef PDMVMULTICROSSPLOTDISPLAY_H
+#define PDMVMULTICROSSPLOTDISPLAY_H
+
+#include "pdmvDisplay.h"
+#include "pdmvExport.h"
+
+#include "pdm.h"
+#include "pdmWell.h"
+#include "pdmWorkObject.h"
+#include "unit.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class LithologyManagerBase;
+class PdmDataManager;
+class PdmLayerManager;
+class PdmvAxeController;
+class PdmvMultiCrossPlotDataSrc;
+class PdmxuCurveListListener;
+class SgAxe;
+class SgAxeArea;
+class SgGrid;
+class SgLineSeries;
+class SgPlotArea;
+class SgPointSeries;
+class SgTextArea;
+class SgVectorDataSrc;
+
+// The cross-plot display: one point series per data item (curve pairs, a curve against its
+// index, or the duplicated samples of a curve) on the plot the display script built, with the
+// two unit-aware axis controllers, the default point styles and the regression line. The
+// display owns its items (source, series and curve listener); the graphic owns the script's
+// objects.
+class PDMV_EXPORT PdmvMultiCrossPlotDisplay : public PdmvDisplay
+{
+    Q_OBJECT
+
+public:
+    enum CrossPlotType { CurvePair = 0, CurveIndex = 1, DupSamples = 2 };
+    using CurvePairs = QList<QPair<PdmSharedConstWorkCurve, PdmSharedConstWorkCurve>>;
+
+    // Null, with the field and class named, when the script's table lacks one of its objects.
+    static PdmvMultiCrossPlotDisplay *create(int crossPlotType, PdmvGraphic *host, LuaRef *table,
+                                             PdmDataManager *dataManager, PdmLayerManager *layerManager,
+                                             LithologyManagerBase *lithologyManager,
+                                             const PdmSharedProject &project, QString *error);
+    ~PdmvMultiCrossPlotDisplay() override;
+
+    int crossPlotType() const { return m_crossPlotType; }
+    // Adds the curves as items of the display's kind; false when some were refused (the
+    // reasons in messages). autoOrient puts a pair's curves on the axes that fit them.
+    bool addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages, bool autoOrient);
+    bool addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error);
+    // Pairs of a curve list: two curves pair whatever their wells; more pair per well and group.
+    static CurvePairs pairCurves(const QList<PdmSharedConstWorkCurve> &curves);
+    void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
+    void removeAllDataSrcs();
+    QList<PdmvMultiCrossPlotDataSrc *> dataSources() const;
+    SgPointSeries *series(const PdmvMultiCrossPlotDataSrc *source) const;
+
+    bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh) override;
+    Unit workUnitX() const { return m_workUnitX; }
+    Unit workUnitY() const { return m_workUnitY; }
+    PdmDepthVisualizationMode workDatum() const { return m_workDatum; }
+    int indexAxis() const { return m_indexAxis; }
+
+    bool isLinearRegressionVisible() const { return m_linearRegressionVisible; }
+    void setLinearRegressionVisible(bool on);
+    void updateLinearRegression();
+    SgLineSeries *linearRegression() const { return m_linearRegression.get(); }
+
+    // Default point styles number n: mark type, size (mm) and pen colour; fill colour.
+    static int defaultMarkType(int n);
+    static double defaultMarkSize(int n);
+    static QColor defaultGeometryColor(int n);
+    static QColor defaultFillColor(int n);
+
+    SgPlotArea *plotArea() const { return m_plotArea; }
+    SgPlotArea *selectionArea() const { return m_selectionArea; }
+    SgAxe *hAxe() const { return m_hAxe; }
+    SgAxe *vAxe() const { return m_vAxe; }
+    SgTextArea *titleArea() const { return m_titleArea; }
+    SgTextArea *subtitleArea() const { return m_subtitleArea; }
+    SgTextArea *hAxeTitleArea() const { return m_hAxeTitleArea; }
+    SgTextArea *vAxeTitleArea() const { return m_vAxeTitleArea; }
+    SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
+    PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
+    PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
+
+    // Axis limits from the data, axis titles, regression, redraw.
+    void refreshAfterDataChange();
+
+signals:
+    void dataSrcAdded(PdmvMultiCrossPlotDataSrc *source);
+    void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
+    void dataSrcRemoved();
+    void axesWorkUnitChanged();
+
+private slots:
+    void validateDataSrcSlot();
+    void removeLostItems();
+
+private:
+    struct Item;
+
+    PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGraphic *host, LuaRef *table, PdmDataManager *dataManager,
+                              PdmLayerManager *layerManager, LithologyManagerBase *lithologyManager,
+                              const PdmSharedProject &project);
+    bool readObjects(QString *error);
+    void applyDefaultGeometryStyle(SgPointSeries *series, int n) const;
+    void removeItem(int position, bool refresh);
+    int itemOfListener(const QObject *listener) const;
+    void updateAxisTitles();
+
+    int m_crossPlotType;
+    int m_indexAxis = 1;
+    PdmSharedProject m_project;
+    PdmDataManager *m_dataManager;
+    QPointer<PdmLayerManager> m_layerManager;
+    QPointer<LithologyManagerBase> m_lithologyManager;
+    int m_geometryStyleCounter = 0;
+    int m_fillStyleCounter = 0;
+    Unit m_workUnitX;
+    Unit m_workUnitY;
+    PdmDepthVisualizationMode m_workDatum;
+    bool m_workDatumFixed = false;
+    bool m_batchRemoval = false;
+    bool m_removalQueued = false;
+
+    SgPlotArea *m_plotArea = nullptr;
+    SgPlotArea *m_selectionArea = nullptr;
+    SgAxe *m_vAxe = nullptr;
+    SgAxe *m_hAxe = nullptr;
+    SgTextArea *m_titleArea = nullptr;
+    SgTextArea *m_subtitleArea = nullptr;
+    SgTextArea *m_hAxeTitleArea = nullptr;
+    SgTextArea *m_vAxeTitleArea = nullptr;
+    SgTextArea *m_linearTitleArea = nullptr;
+    SgGrid *m_gridX = nullptr;
+    SgGrid *m_gridY = nullptr;
+    SgAxeArea *m_hAxeArea = nullptr;
+    SgAxeArea *m_vAxeArea = nullptr;
+    std::unique_ptr<PdmvAxeController> m_xAxeController;
+    std::unique_ptr<PdmvAxeController> m_yAxeController;
+
+    bool m_linearRegressionVisible = false;
+    std::vector<double> m_regressionX{0, 0};
+    std::vector<double> m_regressionY{0, 0};
+    std::unique_ptr<SgVectorDataSrc> m_regressionSource;
+    std::unique_ptr<SgLineSeries> m_linearRegression;
+
+    // In insertion order, so that states and tests are stable.
+    std::vector<std::unique_ptr<Item>> m_items;
+};
+
+#endif

@@ -1,0 +1,660 @@
+#include "pdmvMultiCrossPlotDisplay.h"
+
+#include "pdmvAxeController.h"
+#include "pdmvCurveDupSamplesDataSrc.h"
+#include "pdmvCurveIndexDataSrc.h"
+#include "pdmvCurvePairDataSrc.h"
+#include "pdmvGraphic.h"
+#include "pdmvLinearRegression.h"
+#include "pdmvToolkitLua.h"
+
+#include "callStack.h"
+#include "luaRef.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmIndex.h"
+#include "pdmSemantic.h"
+#include "pdmxuCurveListListener.h"
+#include "sgAxe.h"
+#include "sgAxeArea.h"
+#include "sgBrush.h"
+#include "sgColor.h"
+#include "sgGrid.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgPointSeries.h"
+#include "sgTextArea.h"
+#include "sgVectorDataSrc.h"
+
+#include <QMetaObject>
+
+#include <climits>
+
+namespace {
+
+// Items of every cross plot of the program are numbered by one counter.
+int pdmvCrossPlotItemCounter = 0;
+
+QString pdmvCurveName(const PdmSharedConstWorkCurve &curve)
+{
+    return curve ? curve->name() : QString();
+}
+
+}
+
+struct PdmvMultiCrossPlotDisplay::Item
+{
+    std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
+    std::unique_ptr<SgPointSeries> series;
+    QPointer<PdmxuCurveListListener> listener;
+    bool lost = false;
+};
+
+PdmvMultiCrossPlotDisplay *PdmvMultiCrossPlotDisplay::create(int crossPlotType, PdmvGraphic *host, LuaRef *table,
+                                                             PdmDataManager *dataManager,
+                                                             PdmLayerManager *layerManager,
+                                                             LithologyManagerBase *lithologyManager,
+                                                             const PdmSharedProject &project, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::create");
+    auto *display = new PdmvMultiCrossPlotDisplay(crossPlotType, host, table, dataManager, layerManager,
+                                                  lithologyManager, project);
+    QString message;
+    if (!display->readObjects(&message)) {
+        delete display;
+        if (error)
+            *error = message + QLatin1Char('\n') + tr("Chamada a MultiCrossPlotDisplay não retornou display válido!");
+        return nullptr;
+    }
+    return display;
+}
+
+PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGraphic *host, LuaRef *table,
+                                                     PdmDataManager *dataManager, PdmLayerManager *layerManager,
+                                                     LithologyManagerBase *lithologyManager,
+                                                     const PdmSharedProject &project)
+    : PdmvDisplay(host, table, nullptr), m_crossPlotType(crossPlotType), m_project(project),
+      m_dataManager(dataManager), m_layerManager(layerManager), m_lithologyManager(lithologyManager)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay");
+    m_regressionSource = std::make_unique<SgVectorDataSrc>("linearRegressionDS", &m_regressionX, "", &m_regressionY,
+                                                           "", false, false, false, 0.0, false);
+    m_linearRegression = std::make_unique<SgLineSeries>("linearRegression", m_regressionSource.get(), false);
+    // Drawn over the points.
+    m_linearRegression->setLevel(INT_MAX);
+}
+
+PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay");
+    // The graphic may outlive the display: it keeps nothing of the display's.
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_plotArea)
+            m_plotArea->removeSeries(item->series.get(), m_vAxe);
+        delete item->listener.data();
+    }
+    m_items.clear();
+    if (m_plotArea && m_linearRegressionVisible)
+        m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
+    if (m_hAxeArea)
+        m_hAxeArea->setAxeController(nullptr);
+    if (m_vAxeArea)
+        m_vAxeArea->setAxeController(nullptr);
+}
+
+bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::readObjects");
+    LuaRef *table = displayTable();
+    const struct {
+        const char *field;
+        const char *type;
+        void **target;
+    } objects[] = {{"plotArea", "SgPlotArea", reinterpret_cast<void **>(&m_plotArea)},
+                   {"selectionArea", "SgPlotArea", reinterpret_cast<void **>(&m_selectionArea)},
+                   {"vAxe", "SgAxe", reinterpret_cast<void **>(&m_vAxe)},
+                   {"hAxe", "SgAxe", reinterpret_cast<void **>(&m_hAxe)},
+                   {"titleArea", "SgTextArea", reinterpret_cast<void **>(&m_titleArea)},
+                   {"subtitleArea", "SgTextArea", reinterpret_cast<void **>(&m_subtitleArea)},
+                   {"hAxeTitleArea", "SgTextArea", reinterpret_cast<void **>(&m_hAxeTitleArea)},
+                   {"vAxeTitleArea", "SgTextArea", reinterpret_cast<void **>(&m_vAxeTitleArea)},
+                   {"linearTitleArea", "SgTextArea", reinterpret_cast<void **>(&m_linearTitleArea)},
+                   {"gridX", "SgGrid", reinterpret_cast<void **>(&m_gridX)},
+                   {"gridY", "SgGrid", reinterpret_cast<void **>(&m_gridY)},
+                   {"hAxeArea", "SgAxeArea", reinterpret_cast<void **>(&m_hAxeArea)},
+                   {"vAxeArea", "SgAxeArea", reinterpret_cast<void **>(&m_vAxeArea)}};
+    for (const auto &object : objects) {
+        *object.target = table ? pdmvToolkitField(*table, nullptr, object.field, object.type) : nullptr;
+        if (!*object.target) {
+            if (error)
+                *error = tr("O display não forneceu o objeto '%1' (%2).")
+                             .arg(QString::fromLatin1(object.field), QString::fromLatin1(object.type));
+            return false;
+        }
+    }
+    // The selection tasks find the two areas by these names.
+    const struct {
+        SgPlotArea *area;
+        const char *field;
+        const char *name;
+    } names[] = {{m_plotArea, "plotArea", "generalPlotAreaOverlay"}, {m_selectionArea, "selectionArea", "selectionArea"}};
+    for (const auto &entry : names) {
+        if (entry.area->name() != entry.name) {
+            if (error)
+                *error = tr("O objeto '%1' do display deve se chamar '%2'.")
+                             .arg(QString::fromLatin1(entry.field), QString::fromLatin1(entry.name));
+            return false;
+        }
+    }
+    m_xAxeController = std::make_unique<PdmvAxeController>(m_hAxe, m_workUnitX);
+    m_yAxeController = std::make_unique<PdmvAxeController>(m_vAxe, m_workUnitY);
+    m_xAxeController->setAutoMode(true);
+    m_yAxeController->setAutoMode(true);
+    m_xAxeController->apply();
+    m_yAxeController->apply();
+    m_hAxeArea->setAxeController(m_xAxeController.get());
+    m_vAxeArea->setAxeController(m_yAxeController.get());
+    m_linearTitleArea->setTextSize(10, 6);
+    // Depth grows downwards.
+    if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
+        m_vAxe->setInv(true);
+    updateAxisTitles();
+    return true;
+}
+
+int PdmvMultiCrossPlotDisplay::defaultMarkType(int n)
+{
+    static const int types[4] = {MS_CIRCLE | MS_SOLID_CIRCLE, MS_SQUARE | MS_SOLID_SQUARE,
+                                 MS_TRIANGLE | MS_SOLID_TRIANGLE, MS_DIAMOND | MS_SOLID_DIAMOND};
+    return types[((n % 4) + 4) % 4];
+}
+
+double PdmvMultiCrossPlotDisplay::defaultMarkSize(int n)
+{
+    return ((n % 4) + 4) % 4 == 3 ? 2.5 : 2.0;
+}
+
+QColor PdmvMultiCrossPlotDisplay::defaultGeometryColor(int n)
+{
+    static const QColor colors[10] = {QColor(0, 0, 255),   QColor(255, 0, 0),   QColor(0, 0, 0),
+                                      QColor(255, 0, 255), QColor(0, 128, 0),   QColor(128, 0, 128),
+                                      QColor(128, 128, 0), QColor(128, 0, 0),   QColor(0, 0, 128),
+                                      QColor(128, 128, 128)};
+    return colors[((n % 10) + 10) % 10];
+}
+
+QColor PdmvMultiCrossPlotDisplay::defaultFillColor(int n)
+{
+    static const QColor colors[9] = {QColor(0, 255, 255), QColor(128, 0, 0), QColor(192, 192, 192),
+                                     QColor(128, 0, 128), QColor(0, 255, 0), QColor(255, 0, 255),
+                                     QColor(255, 255, 0), QColor(255, 0, 0), QColor(0, 0, 255)};
+    return colors[((n % 9) + 9) % 9];
+}
+
+void PdmvMultiCrossPlotDisplay::applyDefaultGeometryStyle(SgPointSeries *series, int n) const
+{
+    SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
+    if (!mark)
+        return;
+    mark->setType(defaultMarkType(n));
+    mark->setSize(defaultMarkSize(n), MM);
+    const QColor color = defaultGeometryColor(n);
+    const SgColor sgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()));
+    if (mark->pen())
+        mark->pen()->setColor(sgColor);
+    // The fill of the solid marks stays white until a fill style or class colours it.
+    if (mark->brush())
+        mark->brush()->setFgColor(SgColor::white);
+}
+
+PdmvMultiCrossPlotDisplay::CurvePairs PdmvMultiCrossPlotDisplay::pairCurves(const QList<PdmSharedConstWorkCurve> &curves)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::pairCurves");
+    CurvePairs pairs;
+    if (curves.size() < 2)
+        return pairs;
+    if (curves.size() == 2) {
+        pairs.append(qMakePair(curves.at(0), curves.at(1)));
+        return pairs;
+    }
+    // Wells and groups in the order they first come: a fixed order, stable from run to run.
+    QList<PdmSharedWell> wells;
+    QList<QList<PdmSharedConstWorkCurve>> byWell;
+    for (const PdmSharedConstWorkCurve &curve : curves) {
+        const PdmSharedWell well = curve ? curve->well() : PdmSharedWell();
+        int at = int(wells.indexOf(well));
+        if (at < 0) {
+            wells.append(well);
+            byWell.append(QList<PdmSharedConstWorkCurve>());
+            at = int(wells.size()) - 1;
+        }
+        byWell[at].append(curve);
+    }
+    for (const QList<PdmSharedConstWorkCurve> &list : byWell) {
+        if (list.size() < 2)
+            continue;
+        if (list.size() < 4) {
+            pairs.append(qMakePair(list.at(0), list.at(1)));
+            continue;
+        }
+        QList<PdmSharedCurveGroup> groups;
+        QList<PdmSharedConstWorkCurve> waiting;
+        for (const PdmSharedConstWorkCurve &curve : list) {
+            const PdmSharedCurveGroup group = curve->group();
+            const int at = int(groups.indexOf(group));
+            if (at >= 0) {
+                pairs.append(qMakePair(waiting.at(at), curve));
+                groups.removeAt(at);
+                waiting.removeAt(at);
+            } else {
+                groups.append(group);
+                waiting.append(curve);
+            }
+        }
+        for (int i = 0; i + 1 < waiting.size(); i += 2)
+            pairs.append(qMakePair(waiting.at(i + 1), waiting.at(i)));
+    }
+    return pairs;
+}
+
+bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages,
+                                          bool autoOrient)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addCurves");
+    const Unit oldX = m_workUnitX, oldY = m_workUnitY;
+    const PdmDepthVisualizationMode oldDatum = m_workDatum;
+    const size_t oldCount = m_items.size();
+    bool result = true;
+    const auto takeDatum = [this](const PdmSharedConstWorkCurve &curve) {
+        PdmDepthVisualizationMode mode;
+        const PdmSharedWell well = curve ? curve->well() : PdmSharedWell();
+        if (!m_workDatumFixed && m_items.empty() && well && well->workDatum(&mode))
+            m_workDatum = PdmDepthVisualizationMode(mode.datum(), m_workDatum.isVertical());
+    };
+    const auto add = [&](const QList<PdmSharedConstWorkCurve> &list) {
+        QString error;
+        if (addData(list, &error))
+            return true;
+        result = false;
+        if (messages)
+            messages->append(error);
+        return false;
+    };
+    if (m_crossPlotType == CurvePair) {
+        CurvePairs pairs = pairCurves(curves);
+        if (2 * pairs.size() != curves.size()) {
+            result = false;
+            if (messages)
+                messages->append(tr("Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta "
+                                    "adicionar ao gráfico um número ímpar de curvas para um mesmo poço."));
+        }
+        if (m_items.empty() && !pairs.isEmpty()) {
+            auto chosen = pairs.last();
+            for (const auto &pair : pairs) {
+                if (!pair.first->dataUnit().symbol().isEmpty() && !pair.second->dataUnit().symbol().isEmpty()) {
+                    chosen = pair;
+                    break;
+                }
+            }
+            setWorkUnits(chosen.first->dataUnit(), chosen.second->dataUnit(), nullptr, true);
+            emit axesWorkUnitChanged();
+        }
+        QList<PdmSharedSemantic> horizontal, vertical;
+        for (const std::unique_ptr<Item> &item : m_items) {
+            const QList<PdmSharedConstWorkCurve> own = item->source->curves();
+            if (own.size() == 2 && own.at(0)->semantic() && !horizontal.contains(own.at(0)->semantic()))
+                horizontal.append(own.at(0)->semantic());
+            if (own.size() == 2 && own.at(1)->semantic() && !vertical.contains(own.at(1)->semantic()))
+                vertical.append(own.at(1)->semantic());
+        }
+        const auto fits = [](const PdmSharedSemantic &semantic, const QList<PdmSharedSemantic> &set) {
+            return !semantic || set.isEmpty() || (set.size() == 1 && set.first() == semantic);
+        };
+        for (auto pair : pairs) {
+            takeDatum(pair.first);
+            if (autoOrient) {
+                bool swap = false;
+                if (!pair.first->dataUnit().canConvertTo(m_workUnitX) && pair.second->dataUnit().canConvertTo(m_workUnitX))
+                    swap = true;
+                else if (!fits(pair.first->semantic(), horizontal) && fits(pair.second->semantic(), horizontal))
+                    swap = true;
+                else if (!fits(pair.second->semantic(), vertical))
+                    swap = fits(pair.first->semantic(), vertical);
+                if (swap)
+                    std::swap(pair.first, pair.second);
+            }
+            if (add({pair.first, pair.second})) {
+                if (pair.first->semantic() && !horizontal.contains(pair.first->semantic()))
+                    horizontal.append(pair.first->semantic());
+                if (pair.second->semantic() && !vertical.contains(pair.second->semantic()))
+                    vertical.append(pair.second->semantic());
+            }
+        }
+    } else {
+        if (m_items.empty() && !curves.isEmpty()) {
+            PdmSharedConstWorkCurve chosen = curves.last();
+            Unit x, y;
+            const auto unitsOf = [this](const PdmSharedConstWorkCurve &curve, Unit *xUnit, Unit *yUnit) {
+                const PdmSharedCurveGroup group = curve->group();
+                const PdmSharedNumericIndex index =
+                    group ? pdmCast<PdmNumericIndex>(group->index()) : PdmSharedNumericIndex();
+                const Unit indexUnit = index ? index->unit() : Unit();
+                if (m_crossPlotType == DupSamples) {
+                    *xUnit = *yUnit = curve->dataUnit();
+                } else {
+                    *xUnit = m_indexAxis == 0 ? indexUnit : curve->dataUnit();
+                    *yUnit = m_indexAxis == 0 ? curve->dataUnit() : indexUnit;
+                }
+            };
+            for (const PdmSharedConstWorkCurve &curve : curves) {
+                unitsOf(curve, &x, &y);
+                if (!x.symbol().isEmpty() && !y.symbol().isEmpty()) {
+                    chosen = curve;
+                    break;
+                }
+            }
+            unitsOf(chosen, &x, &y);
+            setWorkUnits(x, y, nullptr, true);
+            emit axesWorkUnitChanged();
+        }
+        for (const PdmSharedConstWorkCurve &curve : curves) {
+            takeDatum(curve);
+            add({curve});
+        }
+    }
+    m_workDatumFixed = true;
+    if (m_items.size() != oldCount || m_workDatum.datum() != oldDatum.datum() ||
+        m_workDatum.isVertical() != oldDatum.isVertical() || m_workUnitX != oldX || m_workUnitY != oldY)
+        refreshAfterDataChange();
+    return result;
+}
+
+bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addData");
+    if (error)
+        error->clear();
+    const QString description =
+        curves.size() == 2 ? tr("O par de curvas '%1' x '%2' não foi adicionado ao gráfico:")
+                                 .arg(pdmvCurveName(curves.at(0)), pdmvCurveName(curves.at(1)))
+                           : tr("A curva '%1' não foi adicionada ao gráfico.").arg(pdmvCurveName(curves.value(0)));
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (item->source->hasSameCurves(curves)) {
+            if (error)
+                *error = description + tr("\nEstes dados já estão presentes no gráfico.");
+            return false;
+        }
+    }
+    const int number = pdmvCrossPlotItemCounter;
+    const QString name = QStringLiteral("CrossPlotData_%1").arg(number);
+    std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
+    const bool allThere = std::all_of(curves.cbegin(), curves.cend(), [](const auto &c) { return bool(c); });
+    if (allThere && m_crossPlotType == CurvePair && curves.size() == 2)
+        source = std::make_unique<PdmvCurvePairDataSrc>(curves.at(0), curves.at(1), name, m_workUnitX, m_workUnitY,
+                                                        m_workDatum, m_layerManager.data(),
+                                                        m_lithologyManager.data(), m_dataManager);
+    else if (allThere && m_crossPlotType == CurveIndex && curves.size() == 1)
+        source = std::make_unique<PdmvCurveIndexDataSrc>(curves.at(0), m_indexAxis, name, m_workUnitX, m_workUnitY,
+                                                         m_workDatum, m_layerManager.data(),
+                                                         m_lithologyManager.data(), m_dataManager);
+    else if (allThere && m_crossPlotType == DupSamples && curves.size() == 1)
+        source = std::make_unique<PdmvCurveDupSamplesDataSrc>(curves.at(0), name, m_workUnitX, m_workDatum,
+                                                              m_layerManager.data(), m_lithologyManager.data(),
+                                                              m_dataManager);
+    if (!source) {
+        if (error)
+            *error = tr("Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.");
+        return false;
+    }
+    QString message;
+    if (!source->validate(&message)) {
+        if (error)
+            *error = description + QLatin1Char('\n') + message;
+        return false;
+    }
+    auto item = std::make_unique<Item>();
+    item->series = std::make_unique<SgPointSeries>(QStringLiteral("CrossPlotSerie_%1").arg(number).toStdString(),
+                                                   source.get(), false);
+    item->series->setZIsColor(true);
+    item->series->setKeepPenColor(true);
+    ++pdmvCrossPlotItemCounter;
+    item->source = std::move(source);
+    auto *listener = new PdmxuCurveListListener(m_project, m_dataManager, 23);
+    for (const PdmSharedConstWorkCurve &curve : curves)
+        listener->appendObject(curve->curve(), curve->currentVector());
+    item->listener = listener;
+    connect(listener, &PdmxuCurveListListener::dataUpdated, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::objectRemoved, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::curveNaValueChanged, this,
+            &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::curveUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::indexDataUpdated, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::groupIndexChanged, this,
+            &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::indexUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    applyDefaultGeometryStyle(item->series.get(), m_geometryStyleCounter);
+    ++m_geometryStyleCounter;
+    ++m_fillStyleCounter;
+    m_plotArea->addSeries(item->series.get(), m_vAxe, false);
+    PdmvMultiCrossPlotDataSrc *added = item->source.get();
+    m_items.push_back(std::move(item));
+    emit dataSrcAdded(added);
+    return true;
+}
+
+int PdmvMultiCrossPlotDisplay::itemOfListener(const QObject *listener) const
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i]->listener == listener)
+            return int(i);
+    return -1;
+}
+
+// Runs while the listener emits: an item that has to go is only marked, and leaves once the
+// listener has returned (deleting it here would free it under its own signal).
+void PdmvMultiCrossPlotDisplay::validateDataSrcSlot()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::validateDataSrcSlot");
+    const int at = itemOfListener(sender());
+    if (at < 0)
+        return;
+    Item *item = m_items[size_t(at)].get();
+    if (item->lost)
+        return;
+    const int needed = m_crossPlotType == CurvePair ? 2 : 1;
+    QString error;
+    bool keep = item->listener && item->listener->count() >= needed;
+    if (keep)
+        keep = item->source->validate(&error);
+    if (!keep) {
+        item->lost = true;
+        if (!m_removalQueued) {
+            m_removalQueued = true;
+            QMetaObject::invokeMethod(this, "removeLostItems", Qt::QueuedConnection);
+        }
+        return;
+    }
+    item->source->dataChanged();
+    refreshAfterDataChange();
+}
+
+void PdmvMultiCrossPlotDisplay::removeLostItems()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeLostItems");
+    m_removalQueued = false;
+    bool removed = false;
+    for (int i = int(m_items.size()) - 1; i >= 0; --i) {
+        if (m_items[size_t(i)]->lost) {
+            removeItem(i, false);
+            removed = true;
+        }
+    }
+    if (removed)
+        refreshAfterDataChange();
+}
+
+void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeItem");
+    if (position < 0 || position >= int(m_items.size()))
+        return;
+    std::unique_ptr<Item> item = std::move(m_items[size_t(position)]);
+    m_items.erase(m_items.begin() + position);
+    if (item->listener) {
+        item->listener->disconnect(this);
+        item->listener->deleteLater();
+    }
+    emit dataSrcAboutToBeRemoved(item->source.get());
+    m_plotArea->removeSeries(item->series.get(), m_vAxe);
+    item->series.reset();
+    item->source.reset();
+    emit dataSrcRemoved();
+    if (refresh)
+        refreshAfterDataChange();
+}
+
+void PdmvMultiCrossPlotDisplay::removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeDataSrcs");
+    if (sources.isEmpty())
+        return;
+    m_batchRemoval = true;
+    for (PdmvMultiCrossPlotDataSrc *source : sources) {
+        for (size_t i = 0; i < m_items.size(); ++i) {
+            if (m_items[i]->source.get() == source) {
+                removeItem(int(i), false);
+                break;
+            }
+        }
+    }
+    m_batchRemoval = false;
+    refreshAfterDataChange();
+}
+
+void PdmvMultiCrossPlotDisplay::removeAllDataSrcs()
+{
+    removeDataSrcs(dataSources());
+}
+
+QList<PdmvMultiCrossPlotDataSrc *> PdmvMultiCrossPlotDisplay::dataSources() const
+{
+    QList<PdmvMultiCrossPlotDataSrc *> out;
+    for (const std::unique_ptr<Item> &item : m_items)
+        out.append(item->source.get());
+    return out;
+}
+
+SgPointSeries *PdmvMultiCrossPlotDisplay::series(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    for (const std::unique_ptr<Item> &item : m_items)
+        if (item->source.get() == source)
+            return item->series.get();
+    return nullptr;
+}
+
+bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setWorkUnits");
+    if (errorText)
+        errorText->clear();
+    m_workUnitX = x;
+    m_workUnitY = y;
+    if (m_xAxeController)
+        m_xAxeController->setUnit(x);
+    if (m_yAxeController)
+        m_yAxeController->setUnit(y);
+    for (const std::unique_ptr<Item> &item : m_items) {
+        item->source->setUnits(x, y);
+        QString error;
+        if (item->source->validate(&error))
+            item->source->dataChanged();
+        else
+            item->lost = true;
+    }
+    if (std::any_of(m_items.cbegin(), m_items.cend(), [](const auto &item) { return item->lost; }))
+        removeLostItems();
+    if (!skipRefresh)
+        refreshAfterDataChange();
+    return true;
+}
+
+void PdmvMultiCrossPlotDisplay::setLinearRegressionVisible(bool on)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setLinearRegressionVisible");
+    if (on == m_linearRegressionVisible)
+        return;
+    m_linearRegressionVisible = on;
+    if (on) {
+        updateLinearRegression();
+        m_plotArea->addSeries(m_linearRegression.get(), m_vAxe, false);
+    } else {
+        m_linearTitleArea->setText(std::string());
+        m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
+    }
+}
+
+void PdmvMultiCrossPlotDisplay::updateLinearRegression()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::updateLinearRegression");
+    if (!m_linearRegressionVisible)
+        return;
+    PdmvLinearRegression fit(m_hAxe->log(), m_vAxe->log());
+    for (const std::unique_ptr<Item> &item : m_items) {
+        const PdmvMultiCrossPlotDataSrc *source = item->source.get();
+        int first = 0, last = -1;
+        if (source->currentDomainLimits(&first, &last))
+            fit.addPoints(first, last, [source](int i, double *x, double *y) { return source->values(i, x, y); });
+    }
+    // Without a line (too few points, all X equal) the line hides and the text is empty.
+    fit.fit();
+    m_regressionX = {fit.x0(), fit.x1()};
+    m_regressionY = {fit.y0(), fit.y1()};
+    m_linearTitleArea->setText(fit.text().toStdString());
+    m_regressionSource->dataChanged();
+    m_linearRegression->setVisible(fit.valid());
+}
+
+void PdmvMultiCrossPlotDisplay::updateAxisTitles()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::updateAxisTitles");
+    const auto titleOf = [](const QString &name, const Unit &unit) {
+        const QString symbol = unit.symbol();
+        const QString suffix = symbol.isEmpty() ? QString() : QStringLiteral("(%1)").arg(symbol);
+        return name.isEmpty() ? suffix : suffix.isEmpty() ? name : name + QLatin1Char(' ') + suffix;
+    };
+    QString xName, yName;
+    // One semantic across the items names the axis; otherwise the unit alone.
+    QList<PdmSharedSemantic> xSemantics, ySemantics;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        const PdmSharedConstWorkNumericObject x = item->source->xVector();
+        const PdmSharedConstWorkNumericObject y = item->source->yVector();
+        if (x && !xSemantics.contains(x->semantic()))
+            xSemantics.append(x->semantic());
+        if (y && !ySemantics.contains(y->semantic()))
+            ySemantics.append(y->semantic());
+    }
+    if (xSemantics.size() == 1 && xSemantics.first())
+        xName = xSemantics.first()->name();
+    if (ySemantics.size() == 1 && ySemantics.first())
+        yName = ySemantics.first()->name();
+    m_hAxeTitleArea->setText(titleOf(xName, m_workUnitX).toStdString());
+    m_vAxeTitleArea->setText(titleOf(yName, m_workUnitY).toStdString());
+}
+
+void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    if (m_xAxeController && m_xAxeController->autoMode())
+        m_xAxeController->apply();
+    if (m_yAxeController && m_yAxeController->autoMode())
+        m_yAxeController->apply();
+    if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
+        m_vAxe->setInv(true);
+    updateAxisTitles();
+    updateLinearRegression();
+    if (host())
+        host()->refresh(true);
+}
