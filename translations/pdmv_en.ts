@@ -1112,6 +1112,38 @@ Check the image properties. The unit and the values of the image limits must be 
 <context>
     <name>PdmvMultiCrossPlotDisplay</name>
     <message>
+        <source>O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.</source>
+        <translation>The applied template does not allow changing the work unit of this axis of the chart.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de pares de curvas.</source>
+        <translation>This template only fits charts that show data formed by curve pairs.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de curvas e índices.</source>
+        <translation>This template only fits charts that show data formed by curves and indexes.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de amostras duplicatas.</source>
+        <translation>This template only fits charts that show data formed by duplicated samples.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com as semânticas associadas aos dados exibidos pelo gráfico.</source>
+        <translation>This template does not fit the semantics of the data shown by the chart.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com as unidades dos dados exibidos pelo gráfico.</source>
+        <translation>This template does not fit the units of the data shown by the chart.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com os dados exibidos pelo gráfico. Escala logarítmica é exigida, mas valores menores ou iguais a zero estão sendo exibidos.</source>
+        <translation>This template does not fit the data shown by the chart. A logarithmic scale is required, but values less than or equal to zero are shown.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a imagem associada ao template.</source>
+        <translation>The template&apos;s picture could not be loaded.</translation>
+    </message>
+    <message>
         <source>Chamada a MultiCrossPlotDisplay não retornou display válido!</source>
         <translation>Call to MultiCrossPlotDisplay did not return a valid display!</translation>
     </message>
@@ -1233,6 +1265,95 @@ This data is already shown in the chart.</translation>
     <message>
         <source>Para exibir duplicatas, os dois eixos do gráfico devem ter a mesma unidade.</source>
         <translation>To show duplicates, both axes of the chart must have the same unit.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvCrossPlotTemplate</name>
+    <message>
+        <source>
+
+Referências:
+</source>
+        <translation>
+
+References:
+</translation>
+    </message>
+    <message>
+        <source>IH x IO</source>
+        <translation>HI x OI</translation>
+    </message>
+    <message>
+        <source>Permite classificar o querogênio da matéria orgânica em 4 tipos (I, II, III e IV).
+Este template é apropriado para gráficos do tipo &quot;IH x IO&quot;.</source>
+        <translation>Classifies the kerogen of the organic matter in 4 types (I, II, III and IV).
+This template suits &quot;HI x OI&quot; charts.</translation>
+    </message>
+    <message>
+        <source>IH x TMáx</source>
+        <translation>HI x Tmax</translation>
+    </message>
+    <message>
+        <source>Permite classificar o tipo de querogênio da matéria orgânica bem como o seu grau de maturação.
+Este template é apropriado para gráficos do tipo &quot;IH x TMáx&quot;.</source>
+        <translation>Classifies the kerogen type of the organic matter and its maturity.
+This template suits &quot;HI x Tmax&quot; charts.</translation>
+    </message>
+    <message>
+        <source>S1 x COT</source>
+        <translation>S1 x TOC</translation>
+    </message>
+    <message>
+        <source>Permite identificar hidrocarbonetos migrados ou contaminados.
+Este template é apropriado para gráficos do tipo &quot;S1 x COT&quot;.</source>
+        <translation>Identifies migrated or contaminated hydrocarbons.
+This template suits &quot;S1 x TOC&quot; charts.</translation>
+    </message>
+    <message>
+        <source>S2 x COT</source>
+        <translation>S2 x TOC</translation>
+    </message>
+    <message>
+        <source>Indica o potencial petrolífero através da adsorção de hidrocarbonetos pela rocha e permite classificar o tipo de querogênio da matéria orgânica em análise.
+Este template é apropriado para gráficos do tipo &quot;S2 x COT&quot;.</source>
+        <translation>Shows the petroleum potential through the hydrocarbons adsorbed by the rock and classifies the kerogen type of the organic matter.
+This template suits &quot;S2 x TOC&quot; charts.</translation>
+    </message>
+    <message>
+        <source>RHOB x DT</source>
+        <translation>RHOB x DT</translation>
+    </message>
+    <message>
+        <source>Identifica litologia a partir dos logs de densidade e sônico.</source>
+        <translation>Identifies lithology from the density and sonic logs.</translation>
+    </message>
+    <message>
+        <source>m x PHID</source>
+        <translation>m x PHID</translation>
+    </message>
+    <message>
+        <source>Expoente de cimentação vs Posoridade: modelo simplificado para a identificação de porosidade proveniente de poros ou isolados ou fraturados. Entre com as duas variáveis (expoente e porosidade), e o ponto de cruzamento estima o montante de porosidade isolada ou da porosidade resultante de fraturas.</source>
+        <translation>Cementation exponent vs porosity: a simplified model to tell porosity of isolated pores from fracture porosity. Enter both variables (exponent and porosity); the crossing point estimates the isolated or the fracture porosity.</translation>
+    </message>
+    <message>
+        <source>PHID x DT (sistema inglês)</source>
+        <translation>PHID x DT (English units)</translation>
+    </message>
+    <message>
+        <source>Porosidade a partir do Sônico (dado em &quot;us/ft&quot;).
+Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 5300 ft/sec.</source>
+        <translation>Porosity from the sonic (in &quot;us/ft&quot;).
+Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 5300 ft/s.</translation>
+    </message>
+    <message>
+        <source>PHID x DT (sistema métrico)</source>
+        <translation>PHID x DT (metric units)</translation>
+    </message>
+    <message>
+        <source>Porosidade a partir do Sônico (dado em &quot;us/m&quot;).
+Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 1615 m/sec.</source>
+        <translation>Porosity from the sonic (in &quot;us/m&quot;).
+Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 1615 m/s.</translation>
     </message>
 </context>
 </TS>

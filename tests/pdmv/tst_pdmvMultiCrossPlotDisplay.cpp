@@ -4,6 +4,7 @@
 // item whose curve is deleted from the model.
 #include "zornaTestUnits.h"
 
+#include "pdmvCrossPlotHost.h"
 #include "pdmvCrossPlotModel.h"
 #include "pdmvTestRefresh.h"
 
@@ -32,31 +33,6 @@ using Values = QVector<double>;
 Q_DECLARE_METATYPE(PdmvMultiCrossPlotDataSrc *)
 
 namespace {
-
-struct CrossPlotHost
-{
-    PdmvTstHost host;
-    PdmvTstCrossPlotModel model;
-    PdmSharedProject project = model.dm->createShared(new PdmProject());
-    std::unique_ptr<PdmvMultiCrossPlotDisplay> display;
-
-    bool build(int kind, QString *error)
-    {
-        PdmvMultiCrossPlotDisplay *made = nullptr;
-        std::unique_ptr<PdmvDisplay> built(host.graphic.createMultiCrossPlotDisplay(
-            [&](PdmvGraphic *graphic, LuaRef *table) -> PdmvDisplay * {
-                made = PdmvMultiCrossPlotDisplay::create(kind, graphic, table, model.dm.get(), nullptr,
-                                                         &model.lithologies, project, error);
-                return made;
-            },
-            {}, error));
-        if (!built)
-            return false;
-        built.release();
-        display.reset(made);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -87,7 +63,7 @@ void TstPdmvMultiCrossPlotDisplay::initTestCase()
 void TstPdmvMultiCrossPlotDisplay::objectsOfTheScript()
 {
     for (int kind : {int(PdmvMultiCrossPlotDisplay::CurvePair), int(PdmvMultiCrossPlotDisplay::CurveIndex)}) {
-        CrossPlotHost h;
+        PdmvTstCrossPlotHost h;
         QString error;
         QVERIFY2(h.build(kind, &error), qPrintable(error));
         QCOMPARE(h.display->plotArea()->name(), std::string("generalPlotAreaOverlay"));
@@ -177,7 +153,7 @@ void TstPdmvMultiCrossPlotDisplay::pairing()
 // marks; the same pair twice and a curve list of the wrong size are refused with their texts.
 void TstPdmvMultiCrossPlotDisplay::addingItems()
 {
-    CrossPlotHost h;
+    PdmvTstCrossPlotHost h;
     QString error;
     QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
     PdmvTstCrossPlotModel &m = h.model;
@@ -237,7 +213,7 @@ void TstPdmvMultiCrossPlotDisplay::addingItems()
 // The line fits the points of every item; off and on again gives the same text.
 void TstPdmvMultiCrossPlotDisplay::regressionOverAllItems()
 {
-    CrossPlotHost h;
+    PdmvTstCrossPlotHost h;
     QString error;
     QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
     PdmvTstCrossPlotModel &m = h.model;
@@ -265,7 +241,7 @@ void TstPdmvMultiCrossPlotDisplay::regressionOverAllItems()
 // listener has returned (it must not be deleted under its own signal).
 void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
 {
-    CrossPlotHost h;
+    PdmvTstCrossPlotHost h;
     QString error;
     QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
     PdmvTstCrossPlotModel &m = h.model;

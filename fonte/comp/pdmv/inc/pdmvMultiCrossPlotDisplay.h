@@ -1,6 +1,7 @@
 #ifndef PDMVMULTICROSSPLOTDISPLAY_H
 #define PDMVMULTICROSSPLOTDISPLAY_H
 
+#include "pdmvCrossPlotTemplate.h"
 #include "pdmvDisplay.h"
 #include "pdmvExport.h"
 
@@ -27,6 +28,7 @@ class PdmxuCurveListListener;
 class SgAxe;
 class SgAxeArea;
 class SgGrid;
+class SgImage;
 class SgLineSeries;
 class SgPlotArea;
 class SgPointSeries;
@@ -94,6 +96,22 @@ public:
     PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
     PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
 
+    // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
+    void swapAxes();
+
+    // A template fits the display's kind, the semantics and units shown (directly or with the
+    // axes exchanged: swapped) and, on a log axis, data above 0.
+    bool isTemplateCompatible(const PdmvCrossPlotTemplate &chart, bool *swapped, QString *error) const;
+    // The template's limits, scales and units on the axes and its picture behind the points;
+    // unchanged (the old template stays) on failure.
+    bool applyTemplate(const PdmvCrossPlotTemplate &chart, QString *error);
+    void removeTemplate();
+    // After a change of data, units or scales: the template goes when it no longer fits, and its
+    // picture follows the work units. True when the plot changed.
+    bool recheckTemplate();
+    const PdmvCrossPlotTemplate &currentTemplate() const { return m_currentTemplate; }
+    SgImage *templateImage() const { return m_templateImage.get(); }
+
     // Axis limits from the data, axis titles, regression, redraw.
     void refreshAfterDataChange();
 
@@ -102,6 +120,9 @@ signals:
     void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcRemoved();
     void axesWorkUnitChanged();
+    void axesSwapped();
+    void templateApplied();
+    void templateRemoved();
 
 private slots:
     void validateDataSrcSlot();
@@ -155,6 +176,9 @@ private:
     std::vector<double> m_regressionY{0, 0};
     std::unique_ptr<SgVectorDataSrc> m_regressionSource;
     std::unique_ptr<SgLineSeries> m_linearRegression;
+
+    PdmvCrossPlotTemplate m_currentTemplate;
+    std::unique_ptr<SgImage> m_templateImage;
 
     // In insertion order, so that states and tests are stable.
     std::vector<std::unique_ptr<Item>> m_items;

@@ -20,6 +20,7 @@
 #include "sgBrush.h"
 #include "sgColor.h"
 #include "sgGrid.h"
+#include "sgImage.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -31,6 +32,7 @@
 #include <QMetaObject>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -98,6 +100,8 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
     m_items.clear();
     if (m_plotArea && m_linearRegressionVisible)
         m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
+    if (m_plotArea && m_templateImage)
+        m_plotArea->removeObject(m_templateImage.get());
     if (m_hAxeArea)
         m_hAxeArea->setAxeController(nullptr);
     if (m_vAxeArea)
@@ -560,6 +564,15 @@ bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QStri
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setWorkUnits");
     if (errorText)
         errorText->clear();
+    // A template whose limits may not be converted keeps its axis in its own unit.
+    const auto locked = [](const PdmvCrossPlotTemplateAxis &axis, const Unit &unit) {
+        return !axis.convertible && !axis.unit.symbol().isEmpty() && axis.unit.symbol() != unit.symbol();
+    };
+    if (m_currentTemplate.id != -1 && (locked(m_currentTemplate.xAxis, x) || locked(m_currentTemplate.yAxis, y))) {
+        if (errorText)
+            *errorText = tr("O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.");
+        return false;
+    }
     m_workUnitX = x;
     m_workUnitY = y;
     if (m_xAxeController)
@@ -644,9 +657,221 @@ void PdmvMultiCrossPlotDisplay::updateAxisTitles()
     m_vAxeTitleArea->setText(titleOf(yName, m_workUnitY).toStdString());
 }
 
+void PdmvMultiCrossPlotDisplay::swapAxes()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::swapAxes");
+    if (m_crossPlotType == DupSamples)
+        return;
+    removeTemplate();
+    const bool xAuto = m_xAxeController->autoMode(), yAuto = m_yAxeController->autoMode();
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    m_xAxeController->limits(&x0, &x1);
+    m_yAxeController->limits(&y0, &y1);
+    std::swap(m_workUnitX, m_workUnitY);
+    m_xAxeController->setAutoMode(yAuto);
+    m_yAxeController->setAutoMode(xAuto);
+    m_xAxeController->setUnits(m_workUnitX);
+    m_yAxeController->setUnits(m_workUnitY);
+    m_xAxeController->SgAxeController::setLimits(y0, y1);
+    m_yAxeController->SgAxeController::setLimits(x0, x1);
+    const bool hLog = m_hAxe->log(), vLog = m_vAxe->log();
+    m_hAxe->setLog(vLog);
+    m_vAxe->setLog(hLog);
+    if (m_crossPlotType == CurveIndex)
+        m_indexAxis = 1 - m_indexAxis;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        item->source->swapAxes();
+        QString error;
+        if (item->source->validate(&error))
+            item->source->dataChanged();
+        else
+            item->lost = true;
+    }
+    if (std::any_of(m_items.cbegin(), m_items.cend(), [](const auto &item) { return item->lost; }))
+        removeLostItems();
+    m_xAxeController->apply();
+    m_yAxeController->apply();
+    refreshAfterDataChange();
+    emit axesSwapped();
+}
+
+bool PdmvMultiCrossPlotDisplay::isTemplateCompatible(const PdmvCrossPlotTemplate &chart, bool *swapped,
+                                                     QString *error) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::isTemplateCompatible");
+    if (swapped)
+        *swapped = false;
+    if (error)
+        error->clear();
+    if (chart.id == -1)
+        return true;
+    if (chart.dataKind != m_crossPlotType) {
+        if (error)
+            *error = chart.dataKind == CurvePair
+                         ? tr("Este template é compatível apenas com gráficos que exibem dados formados a partir de "
+                              "pares de curvas.")
+                     : chart.dataKind == CurveIndex
+                         ? tr("Este template é compatível apenas com gráficos que exibem dados formados a partir de "
+                              "curvas e índices.")
+                         : tr("Este template é compatível apenas com gráficos que exibem dados formados a partir de "
+                              "amostras duplicatas.");
+        return false;
+    }
+    if (m_items.empty())
+        return true;
+    QList<PdmSharedSemantic> horizontal, vertical;
+    bool xNonPositive = false, yNonPositive = false;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        const PdmSharedConstWorkNumericObject x = item->source->xVector();
+        const PdmSharedConstWorkNumericObject y = item->source->yVector();
+        if (x && x->semantic() && !horizontal.contains(x->semantic()))
+            horizontal.append(x->semantic());
+        if (y && y->semantic() && !vertical.contains(y->semantic()))
+            vertical.append(y->semantic());
+        double low = 0, high = 0;
+        if (item->source->domain(&low, &high) && low <= 0)
+            xNonPositive = true;
+        if (item->source->range(&low, &high) && low <= 0)
+            yNonPositive = true;
+    }
+    const auto fits = [](const PdmSharedSemantic &semantic, const QList<PdmSharedSemantic> &set) {
+        return !semantic || set.isEmpty() || (set.size() == 1 && set.first() == semantic);
+    };
+    bool exchanged = false;
+    if (!fits(chart.xAxis.semantic, horizontal) || !fits(chart.yAxis.semantic, vertical)) {
+        if (fits(chart.yAxis.semantic, horizontal) && fits(chart.xAxis.semantic, vertical)) {
+            exchanged = true;
+        } else {
+            if (error)
+                *error = tr("Este template não é compatível com as semânticas associadas aos dados exibidos pelo "
+                            "gráfico.");
+            return false;
+        }
+    }
+    const Unit first = exchanged ? m_workUnitY : m_workUnitX;
+    const Unit second = exchanged ? m_workUnitX : m_workUnitY;
+    const auto converts = [](const Unit &from, const Unit &to) {
+        return from.symbol().isEmpty() || from.symbol() == to.symbol() || from.canConvertTo(to);
+    };
+    if (!converts(chart.xAxis.unit, first) || !converts(chart.yAxis.unit, second)) {
+        if (error)
+            *error = tr("Este template não é compatível com as unidades dos dados exibidos pelo gráfico.");
+        return false;
+    }
+    const bool xData = exchanged ? yNonPositive : xNonPositive;
+    const bool yData = exchanged ? xNonPositive : yNonPositive;
+    if ((chart.xAxis.logScale && xData) || (chart.yAxis.logScale && yData)) {
+        if (error)
+            *error = tr("Este template não é compatível com os dados exibidos pelo gráfico. Escala logarítmica é "
+                        "exigida, mas valores menores ou iguais a zero estão sendo exibidos.");
+        return false;
+    }
+    if (swapped)
+        *swapped = exchanged;
+    return true;
+}
+
+bool PdmvMultiCrossPlotDisplay::applyTemplate(const PdmvCrossPlotTemplate &chart, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::applyTemplate");
+    if (chart.id == m_currentTemplate.id)
+        return true;
+    bool swapped = false;
+    if (!isTemplateCompatible(chart, &swapped, error))
+        return false;
+    std::unique_ptr<SgImage> image;
+    if (chart.id != -1 && !chart.imagePath.isEmpty()) {
+        image = std::make_unique<SgImage>("templateImage");
+        if (!image->loadImage(chart.imagePath.toStdString())) {
+            if (error)
+                *error = tr("Não foi possível carregar a imagem associada ao template.");
+            return false;
+        }
+        // Below every other object of the plot.
+        image->setLevel(INT_MIN + 1);
+        image->setPos(chart.xAxis.first, chart.xAxis.second, chart.yAxis.first, chart.yAxis.second);
+        image->setAxeLogStatus(chart.yAxis.logScale, chart.xAxis.logScale);
+    }
+    removeTemplate();
+    if (swapped)
+        swapAxes();
+    if (chart.id == -1) {
+        m_hAxe->setLog(false);
+        m_vAxe->setLog(false);
+        m_xAxeController->setAutoMode(true);
+        m_yAxeController->setAutoMode(true);
+    } else {
+        if (image) {
+            m_templateImage = std::move(image);
+            m_plotArea->addObject(m_templateImage.get(), false, false, m_hAxe, m_vAxe, false, false);
+        }
+        m_hAxe->setLog(chart.xAxis.logScale);
+        m_vAxe->setLog(chart.yAxis.logScale);
+        // An axis without unit (a plain number) keeps the display's unit.
+        const Unit xUnit = chart.xAxis.unit.symbol().isEmpty() ? m_workUnitX : chart.xAxis.unit;
+        const Unit yUnit = chart.yAxis.unit.symbol().isEmpty() ? m_workUnitY : chart.yAxis.unit;
+        m_xAxeController->setAutoMode(false);
+        m_yAxeController->setAutoMode(false);
+        m_xAxeController->setLimits(chart.xAxis.first, chart.xAxis.second, xUnit);
+        m_yAxeController->setLimits(chart.yAxis.first, chart.yAxis.second, yUnit);
+        setWorkUnits(xUnit, yUnit, nullptr, true);
+        m_currentTemplate = chart;
+        emit templateApplied();
+    }
+    refreshAfterDataChange();
+    return true;
+}
+
+void PdmvMultiCrossPlotDisplay::removeTemplate()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeTemplate");
+    if (m_currentTemplate.id == -1)
+        return;
+    m_currentTemplate = PdmvCrossPlotTemplate();
+    if (m_templateImage) {
+        m_plotArea->removeObject(m_templateImage.get());
+        m_templateImage.reset();
+    }
+    emit templateRemoved();
+}
+
+bool PdmvMultiCrossPlotDisplay::recheckTemplate()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::recheckTemplate");
+    if (m_currentTemplate.id == -1)
+        return false;
+    bool swapped = false;
+    const PdmvCrossPlotTemplate &chart = m_currentTemplate;
+    if (!isTemplateCompatible(chart, &swapped, nullptr) || swapped || m_hAxe->log() != chart.xAxis.logScale ||
+        m_vAxe->log() != chart.yAxis.logScale) {
+        removeTemplate();
+        return true;
+    }
+    bool ok[4] = {false, false, false, false};
+    const double left = chart.axisLimit(true, true, m_workUnitX, &ok[0]);
+    const double right = chart.axisLimit(true, false, m_workUnitX, &ok[1]);
+    const double bottom = chart.axisLimit(false, true, m_workUnitY, &ok[2]);
+    const double top = chart.axisLimit(false, false, m_workUnitY, &ok[3]);
+    if (!ok[0] || !ok[1] || !ok[2] || !ok[3]) {
+        removeTemplate();
+        return true;
+    }
+    if (!m_templateImage)
+        return false;
+    const auto same = [](double a, double b) {
+        return std::fabs(a - b) < 1e-12 || std::fabs(a - b) <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
+    };
+    if (same(left, m_templateImage->xleft()) && same(right, m_templateImage->xright()) &&
+        same(bottom, m_templateImage->ybottom()) && same(top, m_templateImage->ytop()))
+        return false;
+    m_templateImage->setPos(left, right, bottom, top);
+    return true;
+}
+
 void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    recheckTemplate();
     if (m_xAxeController && m_xAxeController->autoMode())
         m_xAxeController->apply();
     if (m_yAxeController && m_yAxeController->autoMode())
