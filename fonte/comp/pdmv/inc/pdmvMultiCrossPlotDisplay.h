@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,8 @@ private:
     bool readObjects(QString *error);
     void applyDefaultGeometryStyle(SgPointSeries *series, int n) const;
     void removeItem(int position, bool refresh);
+    // Every item changed, then validated again; those that fail leave.
+    void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
     int itemOfListener(const QObject *listener) const;
     void updateAxisTitles();
 

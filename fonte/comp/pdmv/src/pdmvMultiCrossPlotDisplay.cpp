@@ -520,6 +520,21 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
         refreshAfterDataChange();
 }
 
+void PdmvMultiCrossPlotDisplay::revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::revalidateItems");
+    for (const std::unique_ptr<Item> &item : m_items) {
+        change(item->source.get());
+        QString error;
+        if (item->source->validate(&error))
+            item->source->dataChanged();
+        else
+            item->lost = true;
+    }
+    if (std::any_of(m_items.cbegin(), m_items.cend(), [](const auto &item) { return item->lost; }))
+        removeLostItems();
+}
+
 void PdmvMultiCrossPlotDisplay::removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeDataSrcs");
@@ -579,16 +594,7 @@ bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QStri
         m_xAxeController->setUnit(x);
     if (m_yAxeController)
         m_yAxeController->setUnit(y);
-    for (const std::unique_ptr<Item> &item : m_items) {
-        item->source->setUnits(x, y);
-        QString error;
-        if (item->source->validate(&error))
-            item->source->dataChanged();
-        else
-            item->lost = true;
-    }
-    if (std::any_of(m_items.cbegin(), m_items.cend(), [](const auto &item) { return item->lost; }))
-        removeLostItems();
+    revalidateItems([&x, &y](PdmvMultiCrossPlotDataSrc *source) { source->setUnits(x, y); });
     if (!skipRefresh)
         refreshAfterDataChange();
     return true;
@@ -679,16 +685,7 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     m_vAxe->setLog(hLog);
     if (m_crossPlotType == CurveIndex)
         m_indexAxis = 1 - m_indexAxis;
-    for (const std::unique_ptr<Item> &item : m_items) {
-        item->source->swapAxes();
-        QString error;
-        if (item->source->validate(&error))
-            item->source->dataChanged();
-        else
-            item->lost = true;
-    }
-    if (std::any_of(m_items.cbegin(), m_items.cend(), [](const auto &item) { return item->lost; }))
-        removeLostItems();
+    revalidateItems([](PdmvMultiCrossPlotDataSrc *source) { source->swapAxes(); });
     m_xAxeController->apply();
     m_yAxeController->apply();
     refreshAfterDataChange();
