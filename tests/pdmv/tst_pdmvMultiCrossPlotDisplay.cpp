@@ -12,10 +12,13 @@
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 
+#include "lithology.h"
 #include "luaEnv.h"
+#include "pdmInit.h"
 #include "luaRef.h"
 #include "pdmProject.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
 #include "sgColor.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
@@ -49,6 +52,7 @@ private slots:
     void pairing();
     void addingItems();
     void regressionOverAllItems();
+    void pointStyling();
     void deletedCurveLeavesThroughQueuedRemoval();
 };
 
@@ -235,6 +239,53 @@ void TstPdmvMultiCrossPlotDisplay::regressionOverAllItems()
     QVERIFY(h.display->linearTitleArea()->text().empty());
     h.display->setLinearRegressionVisible(true);
     QCOMPARE(h.display->linearTitleArea()->text(), text);
+}
+
+// Marks by well: a pair of wells A and B takes A's marks with axis 0 and B's with axis 1. Fill
+// by well gives each well a default fill colour; fill by lithology colours each point by the
+// interval holding its depth (z as colour), white outside the intervals.
+void TstPdmvMultiCrossPlotDisplay::pointStyling()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    const PdmSharedWell a = m.well(QStringLiteral("A")), b = m.well(QStringLiteral("B"));
+    const PdmSharedCurveGroup ga = m.group(a, QStringLiteral("RUN1"), {100, 110, 120});
+    const PdmSharedCurveGroup gb = m.group(b, QStringLiteral("RUN1"), {100, 110, 120});
+    m.curve(m.intervals(a, {95}, {112}), QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    const auto ax = m.curve(ga, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto ay = m.curve(ga, QStringLiteral("Y"), QString(), {1, 4, 9});
+    const auto by = m.curve(gb, QStringLiteral("Y"), QString(), {2, 3, 4});
+    QStringList messages;
+    h.display->setPointStyling(1, 1, 0, 0, {});
+    QVERIFY(h.display->addCurves({ax, ay}, &messages, false));
+    QVERIFY(h.display->addCurves({ax, by}, &messages, false));
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    const auto markOf = [&](int i) { return h.display->series(sources.at(i))->markerStyle(); };
+    QCOMPARE(markOf(1)->type(), markOf(0)->type());
+    QCOMPARE(markOf(1)->brush()->fgColor().r(), markOf(0)->brush()->fgColor().r());
+    QCOMPARE(QColor(markOf(0)->brush()->fgColor().r(), markOf(0)->brush()->fgColor().g(),
+                    markOf(0)->brush()->fgColor().b()),
+             PdmvMultiCrossPlotDisplay::defaultFillColor(0));
+    h.display->setPointStyling(1, 1, 1, 1, {});
+    QVERIFY(markOf(1)->type() != markOf(0)->type());
+    // Lithology of well A: rows at 100 and 110 m lie in the interval, 120 m does not.
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    SgPointSeries *series = h.display->series(sources.at(0));
+    QCOMPARE(series->zMode(), int(SgPointSeries::Z_COLOR));
+    double z = 0;
+    const double yellow = 255 * 65536 + 255 * 256;
+    QVERIFY(sources.at(0)->zValue(0, &z));
+    QCOMPARE(z, yellow);
+    QVERIFY(sources.at(0)->zValue(1, &z));
+    QCOMPARE(z, yellow);
+    QVERIFY(sources.at(0)->zValue(2, &z));
+    QCOMPARE(z, 16777215.0);
+    // The pair of two wells has no lithology: no colours, white marks.
+    QCOMPARE(h.display->series(sources.at(1))->zMode(), int(SgPointSeries::Z_NOREP));
+    QCOMPARE(markOf(1)->brush()->fgColor().g(), uchar(255));
 }
 
 // A curve deleted from the model: the item's listener reports it, and the item leaves once the

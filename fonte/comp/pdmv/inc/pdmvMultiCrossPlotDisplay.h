@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -79,6 +80,20 @@ public:
     void updateLinearRegression();
     SgLineSeries *linearRegression() const { return m_linearRegression.get(); }
 
+    // Where the marks (0 per item, 1 by well, 2 by semantic) and their fill (the same, 3 by the
+    // layer holding the point's depth, 4 by the well's lithology curve) come from; for a pair of
+    // two wells or semantics, axis 1 takes the vertical curve's. Every item is styled again.
+    void setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis, int fillStyleAxis,
+                         const QSet<QString> &layerTypeFilter);
+    int geometryStyleType() const { return m_geometryStyleType; }
+    int fillStyleType() const { return m_fillStyleType; }
+    QSet<QString> layerTypeFilter() const { return m_layerTypeFilter; }
+    // The well's lithology code curves (semantic "lithologyinternalcode"), text curves left out.
+    QList<PdmSharedCurve> lithologyCurvesOfWell(const PdmSharedWell &well) const;
+    // Lithology and layer colours of the items follow the catalogues.
+    void lithologiesChanged();
+    void layersChanged();
+
     // Default point styles number n: mark type, size (mm) and pen colour; fill colour.
     static int defaultMarkType(int n);
     static double defaultMarkSize(int n);
@@ -137,6 +152,10 @@ private:
                               const PdmSharedProject &project);
     bool readObjects(QString *error);
     void applyDefaultGeometryStyle(SgPointSeries *series, int n) const;
+    void applyClassStyles(Item *item);
+    void refreshColouring(Item *item);
+    // The style number kept for the item's well or semantic (made from counter when new).
+    int sharedStyleNumber(const Item *item, int type, int axis, QList<QPair<QObject *, int>> *map, int *counter);
     void removeItem(int position, bool refresh);
     // Every item changed, then validated again; those that fail leave.
     void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
@@ -149,6 +168,15 @@ private:
     PdmDataManager *m_dataManager;
     QPointer<PdmLayerManager> m_layerManager;
     QPointer<LithologyManagerBase> m_lithologyManager;
+    int m_geometryStyleType = 0;
+    int m_fillStyleType = 0;
+    int m_geoStyleAxis = 0;
+    int m_fillStyleAxis = 0;
+    QSet<QString> m_layerTypeFilter;
+    // Style numbers shared by well or semantic (the key may be null: no well, no semantic).
+    QList<QPair<QObject *, int>> m_geoStyleWellMap, m_geoStyleSemanticMap, m_fillStyleWellMap,
+        m_fillStyleSemanticMap;
+    QList<QPair<QObject *, PdmSharedCurve>> m_wellToLithoCurveMap;
     int m_geometryStyleCounter = 0;
     int m_fillStyleCounter = 0;
     Unit m_workUnitX;

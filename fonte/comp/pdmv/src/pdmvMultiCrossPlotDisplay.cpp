@@ -12,7 +12,10 @@
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmSemanticManager.h"
 #include "pdmSemantic.h"
 #include "pdmxuCurveListListener.h"
 #include "sgAxe.h"
@@ -51,6 +54,8 @@ struct PdmvMultiCrossPlotDisplay::Item
     std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
     std::unique_ptr<SgPointSeries> series;
     QPointer<PdmxuCurveListListener> listener;
+    // The item's own default marks, used while marks are styled per item.
+    int ownGeometry = 0;
     bool lost = false;
 };
 
@@ -211,6 +216,143 @@ void PdmvMultiCrossPlotDisplay::applyDefaultGeometryStyle(SgPointSeries *series,
     // The fill of the solid marks stays white until a fill style or class colours it.
     if (mark->brush())
         mark->brush()->setFgColor(SgColor::white);
+}
+
+int PdmvMultiCrossPlotDisplay::sharedStyleNumber(const Item *item, int type, int axis,
+                                                 QList<QPair<QObject *, int>> *map, int *counter)
+{
+    QObject *key = nullptr;
+    if (type == 1) {
+        const QList<PdmSharedWell> wells = item->source->wells();
+        key = wells.size() == 1 ? wells.first().data() : wells.size() == 2 ? wells.at(axis == 1 ? 1 : 0).data() : nullptr;
+    } else {
+        const QList<PdmSharedSemantic> semantics = item->source->semantics();
+        key = semantics.size() == 1 ? semantics.first().data()
+              : semantics.size() == 2 ? semantics.at(axis == 1 ? 1 : 0).data()
+                                      : nullptr;
+    }
+    for (const auto &entry : *map)
+        if (entry.first == key)
+            return entry.second;
+    const int number = (*counter)++;
+    map->append(qMakePair(key, number));
+    return number;
+}
+
+QList<PdmSharedCurve> PdmvMultiCrossPlotDisplay::lithologyCurvesOfWell(const PdmSharedWell &well) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithologyCurvesOfWell");
+    QList<PdmSharedCurve> out;
+    const PdmSharedSemantic semantic = m_dataManager && m_dataManager->semanticManager()
+                                           ? m_dataManager->semanticManager()->semanticByTag(lithologyInternalCodeTag())
+                                           : PdmSharedSemantic();
+    if (!well || !semantic)
+        return out;
+    QList<PdmSharedCurve> curves;
+    well->findCurvesBySemantic(semantic, &curves, false);
+    for (const PdmSharedCurve &curve : curves)
+        if (!qobject_cast<PdmTextCurve *>(curve.data()))
+            out.append(curve);
+    return out;
+}
+
+void PdmvMultiCrossPlotDisplay::applyClassStyles(Item *item)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::applyClassStyles");
+    if (m_geometryStyleType == 1 || m_geometryStyleType == 2)
+        applyDefaultGeometryStyle(item->series.get(),
+                                  sharedStyleNumber(item, m_geometryStyleType, m_geoStyleAxis,
+                                                    m_geometryStyleType == 1 ? &m_geoStyleWellMap : &m_geoStyleSemanticMap,
+                                                    &m_geometryStyleCounter));
+    SgMarkStyle *mark = item->series->markerStyle();
+    QColor fill(Qt::white);
+    int fillKind = PdmvMultiCrossPlotDataSrc::NoFill;
+    PdmSharedConstWorkCurve lithologyCurve;
+    if (m_fillStyleType == 1 || m_fillStyleType == 2) {
+        fill = defaultFillColor(sharedStyleNumber(item, m_fillStyleType, m_fillStyleAxis,
+                                                  m_fillStyleType == 1 ? &m_fillStyleWellMap : &m_fillStyleSemanticMap,
+                                                  &m_fillStyleCounter));
+    } else if (m_fillStyleType == 3) {
+        fillKind = PdmvMultiCrossPlotDataSrc::LayerFill;
+    } else if (m_fillStyleType == 4) {
+        fillKind = PdmvMultiCrossPlotDataSrc::LithologyFill;
+        const QList<PdmSharedWell> wells = item->source->wells();
+        QObject *well = wells.size() == 1 ? wells.first().data() : nullptr;
+        if (well) {
+            auto it = std::find_if(m_wellToLithoCurveMap.begin(), m_wellToLithoCurveMap.end(),
+                                   [well](const auto &entry) { return entry.first == well; });
+            if (it == m_wellToLithoCurveMap.end())
+                it = m_wellToLithoCurveMap.insert(m_wellToLithoCurveMap.end(),
+                                                  qMakePair(well, lithologyCurvesOfWell(wells.first()).value(0)));
+            if (it->second)
+                lithologyCurve = PdmConstWorkCurve::create(it->second);
+        }
+    }
+    if (mark && mark->brush())
+        mark->brush()->setFgColor(SgColor(uchar(fill.red()), uchar(fill.green()), uchar(fill.blue())));
+    if (m_fillStyleType != 0 || item->source->fillType() != PdmvMultiCrossPlotDataSrc::NoFill)
+        item->source->setFill(fillKind, m_layerTypeFilter, lithologyCurve);
+    refreshColouring(item);
+}
+
+void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
+{
+    if (item->source->hasFillValues()) {
+        item->series->setZMode(SgPointSeries::Z_COLOR);
+        return;
+    }
+    item->series->setZMode(SgPointSeries::Z_NOREP);
+    SgMarkStyle *mark = item->series->markerStyle();
+    if (item->source->fillType() != PdmvMultiCrossPlotDataSrc::NoFill && mark && mark->brush())
+        mark->brush()->setFgColor(SgColor::white);
+}
+
+void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis,
+                                                int fillStyleAxis, const QSet<QString> &layerTypeFilter)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setPointStyling");
+    m_geometryStyleType = geometryStyleType;
+    m_fillStyleType = fillStyleType;
+    m_geoStyleAxis = geoStyleAxis;
+    m_fillStyleAxis = fillStyleAxis;
+    m_layerTypeFilter = layerTypeFilter;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_geometryStyleType == 0)
+            applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
+        applyClassStyles(item.get());
+    }
+    if (host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::lithologiesChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithologiesChanged");
+    bool changed = false;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (item->source->fillType() == PdmvMultiCrossPlotDataSrc::LithologyFill) {
+            item->source->updateFillValues();
+            refreshColouring(item.get());
+            changed = true;
+        }
+    }
+    if (changed && host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::layersChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::layersChanged");
+    bool changed = false;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (item->source->fillType() == PdmvMultiCrossPlotDataSrc::LayerFill) {
+            item->source->updateFillValues();
+            refreshColouring(item.get());
+            changed = true;
+        }
+    }
+    if (changed && host())
+        host()->refresh(true);
 }
 
 PdmvMultiCrossPlotDisplay::CurvePairs PdmvMultiCrossPlotDisplay::pairCurves(const QList<PdmSharedConstWorkCurve> &curves)
@@ -439,7 +581,10 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
             &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::indexUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
-    applyDefaultGeometryStyle(item->series.get(), m_geometryStyleCounter);
+    item->ownGeometry = m_geometryStyleCounter;
+    if (m_geometryStyleType == 0)
+        applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
+    applyClassStyles(item.get());
     ++m_geometryStyleCounter;
     ++m_fillStyleCounter;
     m_plotArea->addSeries(item->series.get(), m_vAxe, false);
