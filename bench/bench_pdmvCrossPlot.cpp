@@ -1,13 +1,21 @@
 // Speed of the cross plot's computations over 10^6 points, each against a plain loop over the
 // same values in the same run: the least-squares fit, the pair merge of two depth indexes and
-// the lithology interval lookup.
+// the lithology interval lookup; and a redraw of 10^6 points coloured by lithology.
 #include "benchTiming.h"
+
+#include "pdmvCrossPlotHost.h"
+#include "zornaTestUnits.h"
 
 #include "pdmvIndexMatch.h"
 #include "pdmvIntervalLookup.h"
+#include "pdmvInit.h"
 #include "pdmvLinearRegression.h"
 
-#include <QCoreApplication>
+#include "lithology.h"
+#include "pdmInit.h"
+#include "sgPointSeries.h"
+
+#include <QApplication>
 
 #include <cmath>
 #include <algorithm>
@@ -127,11 +135,80 @@ void benchLithology()
         });
 }
 
+// One item of 10^6 points (a pair over one group) coloured by a lithology curve of 10^4
+// intervals, in a display of 1600 x 1000: the fill computed through the source, then full
+// redraws (refresh and repaint) against the same display with its item hidden.
+void benchRedraw()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    if (!h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error)) {
+        std::printf("display: %s\n", qPrintable(error));
+        return;
+    }
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    QVector<double> depths(benchPoints), x(benchPoints), y(benchPoints);
+    for (int i = 0; i < benchPoints; ++i) {
+        depths[i] = 0.003 * i;
+        x[i] = 40.0 + 90.0 * double((qint64(i) * 7919) % benchPoints) / benchPoints;
+        y[i] = 3.0 - 0.01 * x[i] + 0.05 * std::sin(i * 0.37);
+    }
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), depths);
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), x);
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), y);
+    QVector<double> tops(10000), bases(10000), codes(10000);
+    for (int i = 0; i < 10000; ++i) {
+        tops[i] = 0.3 * i;
+        bases[i] = 0.3 * (i + 1);
+        codes[i] = 1 + i % 3;
+    }
+    for (int code = 1; code <= 3; ++code)
+        m.lithologies.addLithology(Lithology(code, -1, QStringLiteral("L%1").arg(code), QString(), QString(),
+                                             QColor(80 * code, 255 - 60 * code, 40 * code)),
+                                   true);
+    m.curve(m.intervals(well, tops, bases), QStringLiteral("LITO"), QString(), codes, lithologyInternalCodeTag());
+    QStringList messages;
+    if (!h.display->addCurves({dt, rhob}, &messages, false)) {
+        std::printf("add: %s\n", qPrintable(messages.join(' ')));
+        return;
+    }
+    QElapsedTimer fill;
+    fill.start();
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    const double fillMs = benchMs(fill.nsecsElapsed());
+    h.host.canvas.resize(1600, 1000);
+    h.host.canvas.show();
+    h.host.graphic.relayout();
+    QApplication::processEvents();
+    SgPointSeries *series = h.display->series(h.display->dataSources().first());
+    std::printf("lithology fill of the item through its source (10^6 points, 10^4 intervals): %.1f ms; z mode %d\n",
+                fillMs, series->zMode());
+    benchAgainstFloor(
+        "redraw at 1600x1000 of 10^6 points coloured by z (floor: the item hidden)", 150,
+        [&] {
+            series->setVisible(true);
+            h.host.graphic.refresh(true);
+            h.host.canvas.repaint();
+        },
+        [&] {
+            series->setVisible(false);
+            h.host.graphic.refresh(true);
+            h.host.canvas.repaint();
+        });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    if (!zornaTestInitUnits(&error) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &error)) {
+        std::printf("init: %s\n", qPrintable(error));
+        return 1;
+    }
     std::vector<double> x(benchPoints), y(benchPoints);
     for (int i = 0; i < benchPoints; ++i) {
         x[i] = 40.0 + 90.0 * double((qint64(i) * 7919) % benchPoints) / benchPoints;
@@ -140,5 +217,6 @@ int main(int argc, char **argv)
     benchRegression(x, y);
     benchMerge();
     benchLithology();
+    benchRedraw();
     return 0;
 }

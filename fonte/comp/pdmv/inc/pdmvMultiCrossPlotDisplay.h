@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -131,6 +132,16 @@ public:
     // Axis limits from the data, axis titles, regression, redraw.
     void refreshAfterDataChange();
 
+    // The whole display as a flat map: the items by their curves' identities, the settings, the
+    // axes, the texts and the template.
+    QVariantMap saveState() const;
+    // Into a display just built: the items' curves are looked up among objects. Unknown
+    // objects, styles and templates are skipped; curve lists that do not match restore nothing.
+    void restoreState(const QList<PdmSharedObject> &objects, const QVariantMap &state);
+    // The read-only view of one dimension of a curve; null for a text curve, a curve outside a
+    // well's group, or a dimension the curve does not have.
+    static PdmSharedConstWorkCurve dimensionWorkCurve(const PdmSharedCurve &curve, int dimension);
+
 signals:
     void dataSrcAdded(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
@@ -161,6 +172,8 @@ private:
     void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
     int itemOfListener(const QObject *listener) const;
     void updateAxisTitles();
+    // The five text areas under their state keys.
+    QList<QPair<QString, SgTextArea *>> stateTextAreas() const;
 
     int m_crossPlotType;
     int m_indexAxis = 1;

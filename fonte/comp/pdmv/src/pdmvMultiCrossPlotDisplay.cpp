@@ -5,7 +5,9 @@
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
 #include "pdmvGraphic.h"
+#include "pdmvChartState.h"
 #include "pdmvLinearRegression.h"
+#include "pdmvStateList.h"
 #include "pdmvToolkitLua.h"
 
 #include "callStack.h"
@@ -30,8 +32,10 @@
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
 #include "sgTextArea.h"
+#include "sgStyleText.h"
 #include "sgVectorDataSrc.h"
 
+#include <QHash>
 #include <QMetaObject>
 
 #include <climits>
@@ -1024,4 +1028,150 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
     updateLinearRegression();
     if (host())
         host()->refresh(true);
+}
+
+PdmSharedConstWorkCurve PdmvMultiCrossPlotDisplay::dimensionWorkCurve(const PdmSharedCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::dimensionWorkCurve");
+    if (!curve || dimension < 0 || qobject_cast<PdmTextCurve *>(curve.data()))
+        return PdmSharedConstWorkCurve();
+    const PdmSharedCurveGroup group = curve->group();
+    if (!group || !group->well())
+        return PdmSharedConstWorkCurve();
+    auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data());
+    if (dimension > 0 && (!multiple || dimension >= multiple->dimensions()))
+        return PdmSharedConstWorkCurve();
+    return PdmConstWorkCurve::create(curve, dimension);
+}
+
+QList<QPair<QString, SgTextArea *>> PdmvMultiCrossPlotDisplay::stateTextAreas() const
+{
+    return {{QStringLiteral("mainTitleArea"), m_titleArea},
+            {QStringLiteral("subTitleArea"), m_subtitleArea},
+            {QStringLiteral("xAxeTitleArea"), m_hAxeTitleArea},
+            {QStringLiteral("yAxeTitleArea"), m_vAxeTitleArea},
+            {QStringLiteral("linearTitleArea"), m_linearTitleArea}};
+}
+
+QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::saveState");
+    QVariantMap state;
+    QList<QPair<PdmId, int>> first, second;
+    QStringList styles;
+    const auto entry = [](const PdmSharedConstWorkNumericObject &view) {
+        const PdmSharedObject object = view ? view->object() : PdmSharedObject();
+        return qMakePair(object ? object->id() : PdmId(), view ? std::max(0, view->currentVector()) : 0);
+    };
+    for (const std::unique_ptr<Item> &item : m_items) {
+        const PdmvMultiCrossPlotDataSrc *source = item->source.get();
+        if (m_crossPlotType == CurvePair) {
+            first << entry(source->xVector());
+            second << entry(source->yVector());
+        } else if (m_crossPlotType == CurveIndex) {
+            first << entry(m_indexAxis == 1 ? source->xVector() : source->yVector());
+        } else {
+            first << entry(source->xVector());
+        }
+        if (m_geometryStyleType == 0 || m_fillStyleType == 0)
+            styles << sgStyleToLua(item->series->markerStyle(), 255);
+    }
+    setStateCurveListValue(state, QStringLiteral("dataSrcFirstCurveList"), first);
+    setStateCurveListValue(state, QStringLiteral("dataSrcSecondCurveList"), second);
+    setStateListValue(state, QStringLiteral("dataSrcStyleStrList"), styles);
+    state.insert(QStringLiteral("indexAxis"), m_indexAxis);
+    state.insert(QStringLiteral("geometryStyleType"), m_geometryStyleType);
+    state.insert(QStringLiteral("fillStyleType"), m_fillStyleType);
+    state.insert(QStringLiteral("geoStyleAxis"), m_geoStyleAxis);
+    state.insert(QStringLiteral("fillStyleAxis"), m_fillStyleAxis);
+    // The same bytes as a streamed set of texts.
+    setStateListValue(state, QStringLiteral("layerTypeFilter"), QStringList(m_layerTypeFilter.cbegin(), m_layerTypeFilter.cend()));
+    state.insert(QStringLiteral("isLinearRegressionVisible"), m_linearRegressionVisible);
+    state.insert(QStringLiteral("linearRegressionStyle"), sgStyleToLua(m_linearRegression->style(), 255));
+    state.insert(QStringLiteral("workUnitX"), m_workUnitX.symbol());
+    state.insert(QStringLiteral("workUnitY"), m_workUnitY.symbol());
+    saveDepthVisualizationMode(state, QStringLiteral("workDatum"), m_workDatum);
+    saveSgAxeState(m_xAxeController.get(), QStringLiteral("xAxeController"), false, state);
+    saveSgAxeState(m_yAxeController.get(), QStringLiteral("yAxeController"), false, state);
+    const QList<QPair<QString, SgTextArea *>> areas = stateTextAreas();
+    for (const auto &area : areas)
+        saveSgAreaState(area.second, area.first, state);
+    saveGridState(m_gridX, QStringLiteral("xGrid"), state);
+    saveGridState(m_gridY, QStringLiteral("yGrid"), state);
+    state.insert(QStringLiteral("templateType"), m_currentTemplate.id);
+    return state;
+}
+
+void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objects, const QVariantMap &saved)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::restoreState");
+    QVariantMap state = saved;
+    m_workDatumFixed = true;
+    const QList<QPair<PdmId, int>> first = stateCurveListValue(state, QStringLiteral("dataSrcFirstCurveList"));
+    const QList<QPair<PdmId, int>> second = stateCurveListValue(state, QStringLiteral("dataSrcSecondCurveList"));
+    if ((m_crossPlotType == CurvePair && first.size() != second.size()) ||
+        (m_crossPlotType != CurvePair && !second.isEmpty()))
+        return;
+    QHash<quint32, PdmSharedCurve> curves;
+    for (const PdmSharedObject &object : objects)
+        if (const PdmSharedCurve curve = pdmCast<PdmCurve>(object))
+            curves.insert(quint32(curve->id()), curve);
+    m_indexAxis = state.value(QStringLiteral("indexAxis"), 1).toInt() == 0 ? 0 : 1;
+    m_geometryStyleType = qBound(0, state.value(QStringLiteral("geometryStyleType")).toInt(), 2);
+    m_fillStyleType = qBound(0, state.value(QStringLiteral("fillStyleType")).toInt(), 4);
+    m_geoStyleAxis = state.value(QStringLiteral("geoStyleAxis")).toInt() == 1 ? 1 : 0;
+    m_fillStyleAxis = state.value(QStringLiteral("fillStyleAxis")).toInt() == 1 ? 1 : 0;
+    const QStringList filter = stateListValue(state, QStringLiteral("layerTypeFilter"));
+    m_layerTypeFilter = QSet<QString>(filter.cbegin(), filter.cend());
+    m_workUnitX = Unit(state.value(QStringLiteral("workUnitX")).toString());
+    m_workUnitY = Unit(state.value(QStringLiteral("workUnitY")).toString());
+    m_xAxeController->setUnits(m_workUnitX);
+    m_yAxeController->setUnits(m_workUnitY);
+    m_workDatum = loadDepthVisualizationMode(state, QStringLiteral("workDatum"));
+    const QList<QPair<QString, SgTextArea *>> areas = stateTextAreas();
+    for (const auto &area : areas)
+        restoreSgAreaState(area.second, area.first, state);
+    restoreGridState(m_gridX, QStringLiteral("xGrid"), state);
+    restoreGridState(m_gridY, QStringLiteral("yGrid"), state);
+    // Each style text is read by the sandboxed style reader; the i-th belongs to the i-th saved item.
+    const QStringList styles = stateListValue(state, QStringLiteral("dataSrcStyleStrList"));
+    const bool stylesMatch = styles.size() == first.size();
+    for (int i = 0; i < first.size(); ++i) {
+        QList<PdmSharedConstWorkCurve> list{dimensionWorkCurve(curves.value(quint32(first.at(i).first)), first.at(i).second)};
+        if (m_crossPlotType == CurvePair)
+            list << dimensionWorkCurve(curves.value(quint32(second.at(i).first)), second.at(i).second);
+        if (std::any_of(list.cbegin(), list.cend(), [](const auto &curve) { return !curve; }))
+            continue;
+        QString ignored;
+        if (!addData(list, &ignored) || !stylesMatch)
+            continue;
+        const std::unique_ptr<SgStyle> style(sgStyleFromLua(styles.at(i)));
+        SgMarkStyle *mark = m_items.back()->series->markerStyle();
+        const auto *markStyle = dynamic_cast<const SgMarkStyle *>(style.get());
+        if (!markStyle || !mark)
+            continue;
+        if (m_geometryStyleType == 0 && markStyle->pen() && mark->pen()) {
+            mark->pen()->update(*markStyle->pen(), true);
+            mark->setType(markStyle->type());
+            mark->setSize(markStyle->size(), markStyle->sizeUnit());
+        }
+        if (m_fillStyleType == 0 && markStyle->brush() && mark->brush())
+            mark->brush()->update(*markStyle->brush(), true);
+    }
+    // A state without a template key (older or partial) applies none.
+    const int templateId = state.value(QStringLiteral("templateType"), -1).toInt();
+    if (templateId >= 0 && templateId <= 7) {
+        const auto templates =
+            PdmvCrossPlotTemplate::builtInTemplates(m_dataManager ? m_dataManager->semanticManager() : nullptr);
+        QString ignored;
+        applyTemplate(*templates.at(templateId), &ignored);
+    }
+    setLinearRegressionVisible(state.value(QStringLiteral("isLinearRegressionVisible")).toBool());
+    restoreSgStyle(m_linearRegression->style(), 1, QStringLiteral("linearRegressionStyle"), state);
+    // The saved axis modes and limits are the last word.
+    restoreSgAxeState(m_xAxeController.get(), QStringLiteral("xAxeController"), state);
+    restoreSgAxeState(m_yAxeController.get(), QStringLiteral("yAxeController"), state);
+    m_xAxeController->setUnit(m_workUnitX);
+    m_yAxeController->setUnit(m_workUnitY);
+    refreshAfterDataChange();
 }
