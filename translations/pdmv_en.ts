@@ -1112,6 +1112,14 @@ Check the image properties. The unit and the values of the image limits must be 
 <context>
     <name>PdmvMultiCrossPlotDisplay</name>
     <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal Markers</translation>
+    </message>
+    <message>
+        <source>Marcadores Verticais</source>
+        <translation>Vertical Markers</translation>
+    </message>
+    <message>
         <source>O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.</source>
         <translation>The applied template does not allow changing the work unit of this axis of the chart.</translation>
     </message>

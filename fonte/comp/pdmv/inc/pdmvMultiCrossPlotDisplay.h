@@ -26,6 +26,7 @@ class LithologyManagerBase;
 class PdmDataManager;
 class PdmLayerManager;
 class PdmvAxeController;
+class PdmvAxeMarkerList;
 class PdmvMultiCrossPlotDataSrc;
 class PdmxuCurveListListener;
 class SgAxe;
@@ -112,6 +113,10 @@ public:
     SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
     PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
     PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
+    // Markers across the plot at values of the vertical axis (horizontal lines) and of the
+    // horizontal axis (vertical lines).
+    PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
+    PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
 
     // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
     void swapAxes();
@@ -214,6 +219,8 @@ private:
     SgAxeArea *m_vAxeArea = nullptr;
     std::unique_ptr<PdmvAxeController> m_xAxeController;
     std::unique_ptr<PdmvAxeController> m_yAxeController;
+    std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
+    std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
 
     bool m_linearRegressionVisible = false;
     std::vector<double> m_regressionX{0, 0};

@@ -1,6 +1,7 @@
 #include "pdmvMultiCrossPlotDisplay.h"
 
 #include "pdmvAxeController.h"
+#include "pdmvAxeMarkerList.h"
 #include "pdmvCurveDupSamplesDataSrc.h"
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
@@ -170,6 +171,8 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
     m_hAxeArea->setAxeController(m_xAxeController.get());
     m_vAxeArea->setAxeController(m_yAxeController.get());
     m_linearTitleArea->setTextSize(10, 6);
+    m_hAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe, nullptr, -1);
+    m_vAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe, nullptr, -1);
     // Depth grows downwards.
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
@@ -1098,6 +1101,8 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
         saveSgAreaState(area.second, area.first, state);
     saveGridState(m_gridX, QStringLiteral("xGrid"), state);
     saveGridState(m_gridY, QStringLiteral("yGrid"), state);
+    m_hAxeMarkerList->saveState(QStringLiteral("hAxeMarkerList"), state);
+    m_vAxeMarkerList->saveState(QStringLiteral("vAxeMarkerList"), state);
     state.insert(QStringLiteral("templateType"), m_currentTemplate.id);
     return state;
 }
@@ -1133,6 +1138,8 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
         restoreSgAreaState(area.second, area.first, state);
     restoreGridState(m_gridX, QStringLiteral("xGrid"), state);
     restoreGridState(m_gridY, QStringLiteral("yGrid"), state);
+    m_hAxeMarkerList->restoreState(QStringLiteral("hAxeMarkerList"), state);
+    m_vAxeMarkerList->restoreState(QStringLiteral("vAxeMarkerList"), state);
     // Each style text is read by the sandboxed style reader; the i-th belongs to the i-th saved item.
     const QStringList styles = stateListValue(state, QStringLiteral("dataSrcStyleStrList"));
     const bool stylesMatch = styles.size() == first.size();
