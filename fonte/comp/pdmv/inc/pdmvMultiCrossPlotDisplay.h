@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -28,6 +29,7 @@ class PdmLayerManager;
 class PdmvAxeController;
 class PdmvAxeMarkerList;
 class PdmvMultiCrossPlotDataSrc;
+class PdmvMultiCrossPlotSelectionManager;
 class PdmxuCurveListListener;
 class SgAxe;
 class SgAxeArea;
@@ -117,6 +119,9 @@ public:
     // horizontal axis (vertical lines).
     PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
     PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
+    PdmvMultiCrossPlotSelectionManager *selectionManager() const { return m_selectionManager.get(); }
+    // A world point in the plot area's device pixels (log axes included).
+    QPointF toPixels(double x, double y) const;
 
     // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
     void swapAxes();
@@ -221,6 +226,7 @@ private:
     std::unique_ptr<PdmvAxeController> m_yAxeController;
     std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
     std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
+    std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
 
     bool m_linearRegressionVisible = false;
     std::vector<double> m_regressionX{0, 0};

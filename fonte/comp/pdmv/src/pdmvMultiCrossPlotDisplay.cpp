@@ -8,6 +8,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvChartState.h"
 #include "pdmvLinearRegression.h"
+#include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvStateList.h"
 #include "pdmvToolkitLua.h"
 
@@ -33,6 +34,7 @@
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
 #include "sgTextArea.h"
+#include "sgTransformation.h"
 #include "sgStyleText.h"
 #include "sgVectorDataSrc.h"
 
@@ -40,6 +42,7 @@
 #include <QMetaObject>
 
 #include <climits>
+#include <limits>
 #include <cmath>
 
 namespace {
@@ -171,6 +174,8 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
     m_hAxeArea->setAxeController(m_xAxeController.get());
     m_vAxeArea->setAxeController(m_yAxeController.get());
     m_linearTitleArea->setTextSize(10, 6);
+    m_selectionManager = std::make_unique<PdmvMultiCrossPlotSelectionManager>(
+        [this] { return dataSources(); }, [this](double x, double y) { return toPixels(x, y); });
     m_hAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe, nullptr, -1);
     m_vAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe, nullptr, -1);
     // Depth grows downwards.
@@ -601,6 +606,25 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
     return true;
 }
 
+QPointF PdmvMultiCrossPlotDisplay::toPixels(double x, double y) const
+{
+    int x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    m_plotArea->transformation()->deviceRect(&x1, &x2, &y1, &y2);
+    const auto fraction = [](SgAxe *axe, double value) {
+        double low = 0, high = 0;
+        axe->limits(&low, &high);
+        if (axe->log()) {
+            if (!(value > 0 && low > 0 && high > 0))
+                return std::numeric_limits<double>::quiet_NaN();
+            value = std::log10(value);
+            low = std::log10(low);
+            high = std::log10(high);
+        }
+        return high == low ? 0.0 : (value - low) / (high - low);
+    };
+    return QPointF(x1 + fraction(m_hAxe, x) * (x2 - x1), y1 + fraction(m_vAxe, y) * (y2 - y1));
+}
+
 int PdmvMultiCrossPlotDisplay::itemOfListener(const QObject *listener) const
 {
     for (size_t i = 0; i < m_items.size(); ++i)
@@ -663,6 +687,8 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
         item->listener->disconnect(this);
         item->listener->deleteLater();
     }
+    if (m_selectionManager)
+        m_selectionManager->forgetSource(item->source.get());
     emit dataSrcAboutToBeRemoved(item->source.get());
     m_plotArea->removeSeries(item->series.get(), m_vAxe);
     item->series.reset();
