@@ -1,6 +1,7 @@
 // Speed of the cross plot's computations over 10^6 points, each against a plain loop over the
 // same values in the same run: the least-squares fit, the pair merge of two depth indexes and
-// the lithology interval lookup; and a redraw of 10^6 points coloured by lithology.
+// the lithology interval lookup; a redraw of 10^6 points coloured by lithology, a rectangle
+// selection over 2*10^6 points and the save and restore of a 20-item display.
 #include "benchTiming.h"
 
 #include "pdmvCrossPlotHost.h"
@@ -8,8 +9,10 @@
 
 #include "pdmvIndexMatch.h"
 #include "pdmvIntervalLookup.h"
+#include "pdmvCrossPlotTemplate.h"
 #include "pdmvInit.h"
 #include "pdmvLinearRegression.h"
+#include "pdmvMultiCrossPlotSelectionManager.h"
 
 #include "lithology.h"
 #include "pdmInit.h"
@@ -198,6 +201,98 @@ void benchRedraw()
         });
 }
 
+// Two items of 10^6 points each, a rectangle over about a third of them; floor: one pass reading
+// every point's values.
+void benchSelection()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    if (!h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error))
+        return;
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    QList<PdmSharedConstWorkCurve> curves;
+    for (int item = 0; item < 2; ++item) {
+        QVector<double> depths(benchPoints), x(benchPoints), y(benchPoints);
+        for (int i = 0; i < benchPoints; ++i) {
+            depths[i] = 0.003 * i;
+            x[i] = 40.0 + 90.0 * double((qint64(i) * 7919 + item) % benchPoints) / benchPoints;
+            y[i] = 3.0 - 0.01 * x[i] + 0.05 * std::sin(i * 0.37);
+        }
+        const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN%1").arg(item), depths);
+        curves << m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), x)
+               << m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), y);
+    }
+    QStringList messages;
+    if (!h.display->addCurves(curves, &messages, false))
+        return;
+    PdmvMultiCrossPlotSelectionManager *selection = h.display->selectionManager();
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    volatile double sink = 0;
+    benchAgainstFloor(
+        "rectangle selection over 2*10^6 points (and its record)", 200,
+        [&] { selection->selectInRegion({60, 60, 90, 90}, {1.5, 3.5, 3.5, 1.5}, false); },
+        [&] {
+            double total = 0;
+            for (PdmvMultiCrossPlotDataSrc *source : sources) {
+                int first = 0, last = -1;
+                source->currentDomainLimits(&first, &last);
+                for (int i = first; i <= last; ++i) {
+                    double x = 0, y = 0;
+                    if (source->values(i, &x, &y))
+                        total += x;
+                }
+            }
+            sink = total;
+        });
+}
+
+// A display of 20 items (pairs over 20 groups of 1000 rows, data loaded) with a template,
+// the regression line and marks by well: saveState, then restoreState into a new display.
+void benchState()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    if (!h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error))
+        return;
+    PdmvTstCrossPlotModel &m = h.model;
+    QList<PdmSharedWell> wells;
+    QList<PdmSharedConstWorkCurve> curves;
+    QList<PdmSharedObject> objects;
+    for (int item = 0; item < 20; ++item) {
+        wells << m.well(QStringLiteral("W%1").arg(item));
+        QVector<double> depths(1000), x(1000), y(1000);
+        for (int i = 0; i < 1000; ++i) {
+            depths[i] = 1000 + 0.5 * i;
+            x[i] = 50 + 0.05 * i + item;
+            y[i] = 2.6 - 0.0004 * i;
+        }
+        const PdmSharedCurveGroup group = m.group(wells.last(), QStringLiteral("RUN1"), depths);
+        curves << m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), x, QStringLiteral("sonic"))
+               << m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), y, QStringLiteral("density"));
+        objects << curves.at(curves.size() - 2)->curve() << curves.last()->curve();
+    }
+    QStringList messages;
+    h.display->setPointStyling(1, 1, 0, 0, {});
+    if (!h.display->addCurves(curves, &messages, false))
+        return;
+    h.display->setLinearRegressionVisible(true);
+    h.display->applyTemplate(*PdmvCrossPlotTemplate::builtInTemplates(m.dm->semanticManager()).at(4), &error);
+    QVariantMap state;
+    int restoredItems = 0;
+    const qint64 ns = benchBestOf(5, [&] {
+        state = h.display->saveState();
+        PdmvTstCrossPlotHost other;
+        QString ignored;
+        other.build(PdmvMultiCrossPlotDisplay::CurvePair, &ignored);
+        other.display->restoreState(objects, state);
+        restoredItems = int(other.display->dataSources().size());
+    });
+    std::printf("save and restore of a 20-item state (with building the restoring display): %.1f ms, %d items back "
+                "(limit 200 ms)\n",
+                benchMs(ns), restoredItems);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,5 +313,7 @@ int main(int argc, char **argv)
     benchMerge();
     benchLithology();
     benchRedraw();
+    benchSelection();
+    benchState();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class PdmvMultiCrossPlotDataSrc;
 
@@ -35,7 +36,7 @@ public:
     // The points inside the polygon of world vertices (its outline included); fewer than three
     // vertices select nothing and change nothing.
     bool selectInRegion(const QVector<double> &xs, const QVector<double> &ys, bool extend);
-    virtual QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection() const { return m_selection; }
+    virtual QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection() const;
     // The record of the current selection.
     QVariantMap selectionRecord() const;
     // Decoded "selectionMap": (identity, dimension) to rows.
@@ -53,7 +54,8 @@ signals:
 private:
     Sources m_sources;
     ToPixels m_toPixels;
-    QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> m_selection;
+    // Point numbers per source, ascending and unique (merged without hashing each point).
+    QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> m_selection;
 };
 
 #endif

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -69,8 +70,12 @@ bool PdmvMultiCrossPlotSelectionManager::selectPointAt(const QPointF &pixel, boo
             }
         }
     }
-    if (best)
-        m_selection[best].insert(bestPoint);
+    if (best) {
+        std::vector<int> &points = m_selection[best];
+        const auto at = std::lower_bound(points.begin(), points.end(), bestPoint);
+        if (at == points.end() || *at != bestPoint)
+            points.insert(at, bestPoint);
+    }
     selectionDone();
     return best != nullptr;
 }
@@ -99,25 +104,38 @@ bool PdmvMultiCrossPlotSelectionManager::selectInRegion(const QVector<double> &x
         int first = 0, last = -1;
         if (!source->currentDomainLimits(&first, &last))
             continue;
-        QSet<int> &points = m_selection[source];
+        std::vector<int> found;
         for (int i = first; i <= last; ++i) {
             double x = 0, y = 0;
             if (!source->values(i, &x, &y) || x < xMin || x > xMax || y < yMin || y > yMax)
                 continue;
             if (box || pdmvInsidePolygon(xs, ys, x, y))
-                points.insert(i);
+                found.push_back(i);
         }
-        if (points.isEmpty())
-            m_selection.remove(source);
+        if (found.empty())
+            continue;
+        std::vector<int> &points = m_selection[source];
+        std::vector<int> merged;
+        merged.reserve(points.size() + found.size());
+        std::set_union(points.begin(), points.end(), found.begin(), found.end(), std::back_inserter(merged));
+        points.swap(merged);
     }
     selectionDone();
     return true;
 }
 
+QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> PdmvMultiCrossPlotSelectionManager::selection() const
+{
+    QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> out;
+    for (auto it = m_selection.cbegin(); it != m_selection.cend(); ++it)
+        out.insert(it.key(), QSet<int>(it.value().cbegin(), it.value().cend()));
+    return out;
+}
+
 QVariantMap PdmvMultiCrossPlotSelectionManager::selectionRecord() const
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotSelectionManager::selectionRecord");
-    QMap<QPair<quint32, int>, QSet<int>> rows;
+    QMap<QPair<quint32, int>, std::vector<int>> rows;
     const auto keyOf = [](const PdmSharedConstWorkNumericObject &view) {
         const PdmSharedObject object = view ? view->object() : PdmSharedObject();
         return qMakePair(object ? quint32(object->id()) : 0u, view ? std::max(0, view->currentVector()) : 0);
@@ -129,18 +147,20 @@ QVariantMap PdmvMultiCrossPlotSelectionManager::selectionRecord() const
             int rowX = 0, rowY = 0;
             if (!source->pointRows(point, &rowX, &rowY))
                 continue;
-            rows[xKey].insert(rowX);
-            rows[yKey].insert(rowY);
+            rows[xKey].push_back(rowX);
+            rows[yKey].push_back(rowY);
         }
     }
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(kPdmvStateStreamVersion);
     stream << quint32(rows.size());
-    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-        stream << PdmId(it.key().first) << qint32(it.key().second) << quint32(it.value().size());
-        QList<int> sorted(it.value().cbegin(), it.value().cend());
+    for (auto it = rows.begin(); it != rows.end(); ++it) {
+        // Sources over the same curve share one set of rows.
+        std::vector<int> &sorted = it.value();
         std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        stream << PdmId(it.key().first) << qint32(it.key().second) << quint32(sorted.size());
         for (const int row : sorted)
             stream << qint32(row);
     }
