@@ -1112,6 +1112,22 @@ Check the image properties. The unit and the values of the image limits must be 
 <context>
     <name>PdmvMultiCrossPlotDisplay</name>
     <message>
+        <source>Falha ao adicionar imagem: não foi possível encontrar imagem selecionada.</source>
+        <translation>Failed to add image: the selected image was not found.</translation>
+    </message>
+    <message>
+        <source>Falha ao adicionar imagem &apos;%1&apos;: %2.</source>
+        <translation>Failed to add image &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>esta imagem já está sendo exibida pelo gráfico</source>
+        <translation>this image is already shown by the chart</translation>
+    </message>
+    <message>
+        <source>não foi possível carregar arquivo &apos;%1&apos;</source>
+        <translation>the file &apos;%1&apos; could not be loaded</translation>
+    </message>
+    <message>
         <source>Marcadores Horizontais</source>
         <translation>Horizontal Markers</translation>
     </message>

@@ -20,6 +20,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,7 @@ class PdmDataManager;
 class PdmLayerManager;
 class PdmvAxeController;
 class PdmvAxeMarkerList;
+class PdmvCrossPlotImageSource;
 class PdmvMultiCrossPlotDataSrc;
 class PdmvMultiCrossPlotSelectionManager;
 class PdmxuCurveListListener;
@@ -123,6 +125,18 @@ public:
     // A world point in the plot area's device pixels (log axes included).
     QPointF toPixels(double x, double y) const;
 
+    // The project's images, shared with the display (null: none can be shown).
+    void setImageSource(const std::shared_ptr<const PdmvCrossPlotImageSource> &source) { m_imageSource = source; }
+    // One project image behind the points, placed at its limits in the work units and datum.
+    bool addBackgroundImage(const QString &imageId, QString *error);
+    void removeBackgroundImage(const QString &imageId);
+    // Shows exactly these images; the failures' texts in errors.
+    void setBackgroundImages(const QSet<QString> &imageIds, QStringList *errors);
+    // Places the shown images again; those that cannot be placed go. True when anything changed.
+    bool refreshBackgroundImages(const QSet<QString> &imageIds);
+    QSet<QString> backgroundImageIds() const;
+    SgImage *backgroundImage(const QString &imageId) const;
+
     // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
     void swapAxes();
 
@@ -160,6 +174,8 @@ signals:
     void axesSwapped();
     void templateApplied();
     void templateRemoved();
+    void backgroundImageAdded(const QString &imageId);
+    void backgroundImageRemoved(const QString &imageId);
 
 private slots:
     void validateDataSrcSlot();
@@ -234,6 +250,8 @@ private:
     std::unique_ptr<SgVectorDataSrc> m_regressionSource;
     std::unique_ptr<SgLineSeries> m_linearRegression;
 
+    std::shared_ptr<const PdmvCrossPlotImageSource> m_imageSource;
+    std::map<QString, std::unique_ptr<SgImage>> m_backgroundImages;
     PdmvCrossPlotTemplate m_currentTemplate;
     std::unique_ptr<SgImage> m_templateImage;
 

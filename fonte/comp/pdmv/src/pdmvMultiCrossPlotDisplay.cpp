@@ -7,6 +7,7 @@
 #include "pdmvCurvePairDataSrc.h"
 #include "pdmvGraphic.h"
 #include "pdmvChartState.h"
+#include "pdmvCrossPlotImageSource.h"
 #include "pdmvLinearRegression.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvStateList.h"
@@ -47,8 +48,14 @@
 
 namespace {
 
-// Items of every cross plot of the program are numbered by one counter.
+// Items of every cross plot of the program are numbered by one counter, and so are pictures.
 int pdmvCrossPlotItemCounter = 0;
+int pdmvCrossPlotImageCounter = 0;
+
+bool pdmvSameLimit(double a, double b)
+{
+    return std::fabs(a - b) < 1e-12 || std::fabs(a - b) <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
+}
 
 QString pdmvCurveName(const PdmSharedConstWorkCurve &curve)
 {
@@ -115,6 +122,9 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
         m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
     if (m_plotArea && m_templateImage)
         m_plotArea->removeObject(m_templateImage.get());
+    for (const auto &image : m_backgroundImages)
+        if (m_plotArea)
+            m_plotArea->removeObject(image.second.get());
     if (m_hAxeArea)
         m_hAxeArea->setAxeController(nullptr);
     if (m_vAxeArea)
@@ -841,6 +851,126 @@ void PdmvMultiCrossPlotDisplay::updateAxisTitles()
     m_vAxeTitleArea->setText(titleOf(yName, m_workUnitY).toStdString());
 }
 
+bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addBackgroundImage");
+    if (error)
+        error->clear();
+    if (!m_imageSource || !m_imageSource->hasImage(imageId)) {
+        if (error)
+            *error = tr("Falha ao adicionar imagem: não foi possível encontrar imagem selecionada.");
+        return false;
+    }
+    const QString name = m_imageSource->imageName(imageId);
+    const auto fail = [&](const QString &reason) {
+        if (error)
+            *error = tr("Falha ao adicionar imagem '%1': %2.").arg(name, reason);
+        return false;
+    };
+    if (m_backgroundImages.count(imageId))
+        return fail(tr("esta imagem já está sendo exibida pelo gráfico"));
+    double top = 0, bottom = 0, left = 0, right = 0;
+    QString reason;
+    if (!m_imageSource->imageLimits(imageId, m_workUnitY, m_workDatum, &top, &bottom, &reason) ||
+        !m_imageSource->imageHorizontalLimits(imageId, m_workUnitX, &left, &right, &reason))
+        return fail(reason);
+    auto image = std::make_unique<SgImage>(QStringLiteral("backgroundImage_%1").arg(pdmvCrossPlotImageCounter).toStdString());
+    const QString path = m_imageSource->imagePath(imageId);
+    if (!image->loadImage(path.toStdString()))
+        return fail(tr("não foi possível carregar arquivo '%1'").arg(path));
+    // Behind everything of the plot but a template's picture.
+    image->setLevel(INT_MIN + 2);
+    image->setPos(left, right, bottom, top);
+    const PdmvStateImageSource::Cuts cuts = m_imageSource->imageCuts(imageId);
+    image->setCutImagePosition(cuts.top, cuts.bottom, cuts.left, cuts.right);
+    bool verticalLog = false, horizontalLog = false;
+    m_imageSource->imageLogStatus(imageId, &verticalLog, &horizontalLog);
+    image->setAxeLogStatus(verticalLog, horizontalLog);
+    m_plotArea->addObject(image.get(), false, false, m_hAxe, m_vAxe, false, false);
+    ++pdmvCrossPlotImageCounter;
+    m_backgroundImages[imageId] = std::move(image);
+    emit backgroundImageAdded(imageId);
+    return true;
+}
+
+void PdmvMultiCrossPlotDisplay::removeBackgroundImage(const QString &imageId)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::removeBackgroundImage");
+    const auto it = m_backgroundImages.find(imageId);
+    if (it == m_backgroundImages.end())
+        return;
+    m_plotArea->removeObject(it->second.get());
+    m_backgroundImages.erase(it);
+    emit backgroundImageRemoved(imageId);
+}
+
+void PdmvMultiCrossPlotDisplay::setBackgroundImages(const QSet<QString> &imageIds, QStringList *errors)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setBackgroundImages");
+    if (errors)
+        errors->clear();
+    const QSet<QString> current = backgroundImageIds();
+    if (current == imageIds)
+        return;
+    for (const QString &id : current)
+        if (!imageIds.contains(id))
+            removeBackgroundImage(id);
+    QStringList sorted(imageIds.cbegin(), imageIds.cend());
+    sorted.sort();
+    for (const QString &id : sorted) {
+        QString error;
+        if (!current.contains(id) && !addBackgroundImage(id, &error) && errors)
+            errors->append(error);
+    }
+    if (backgroundImageIds() != current && host())
+        host()->refresh(true);
+}
+
+bool PdmvMultiCrossPlotDisplay::refreshBackgroundImages(const QSet<QString> &imageIds)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshBackgroundImages");
+    bool changed = false;
+    for (const QString &id : imageIds) {
+        const auto it = m_backgroundImages.find(id);
+        if (it == m_backgroundImages.end())
+            continue;
+        double top = 0, bottom = 0, left = 0, right = 0;
+        if (!m_imageSource || !m_imageSource->imageLimits(id, m_workUnitY, m_workDatum, &top, &bottom, nullptr) ||
+            !m_imageSource->imageHorizontalLimits(id, m_workUnitX, &left, &right, nullptr)) {
+            removeBackgroundImage(id);
+            changed = true;
+            continue;
+        }
+        SgImage *image = it->second.get();
+        if (!pdmvSameLimit(top, image->ytop()) || !pdmvSameLimit(bottom, image->ybottom()) ||
+            !pdmvSameLimit(left, image->xleft()) || !pdmvSameLimit(right, image->xright())) {
+            image->setPos(left, right, bottom, top);
+            changed = true;
+        }
+        const PdmvStateImageSource::Cuts cuts = m_imageSource->imageCuts(id);
+        if (cuts.top != image->ytopCut() || cuts.bottom != image->ybottomCut() || cuts.left != image->xleftCut() ||
+            cuts.right != image->xrightCut()) {
+            image->setCutImagePosition(cuts.top, cuts.bottom, cuts.left, cuts.right);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+QSet<QString> PdmvMultiCrossPlotDisplay::backgroundImageIds() const
+{
+    QSet<QString> ids;
+    for (const auto &image : m_backgroundImages)
+        ids.insert(image.first);
+    return ids;
+}
+
+SgImage *PdmvMultiCrossPlotDisplay::backgroundImage(const QString &imageId) const
+{
+    const auto it = m_backgroundImages.find(imageId);
+    return it == m_backgroundImages.end() ? nullptr : it->second.get();
+}
+
 void PdmvMultiCrossPlotDisplay::swapAxes()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::swapAxes");
@@ -1033,11 +1163,8 @@ bool PdmvMultiCrossPlotDisplay::recheckTemplate()
     }
     if (!m_templateImage)
         return false;
-    const auto same = [](double a, double b) {
-        return std::fabs(a - b) < 1e-12 || std::fabs(a - b) <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
-    };
-    if (same(left, m_templateImage->xleft()) && same(right, m_templateImage->xright()) &&
-        same(bottom, m_templateImage->ybottom()) && same(top, m_templateImage->ytop()))
+    if (pdmvSameLimit(left, m_templateImage->xleft()) && pdmvSameLimit(right, m_templateImage->xright()) &&
+        pdmvSameLimit(bottom, m_templateImage->ybottom()) && pdmvSameLimit(top, m_templateImage->ytop()))
         return false;
     m_templateImage->setPos(left, right, bottom, top);
     return true;
@@ -1047,6 +1174,7 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
     recheckTemplate();
+    refreshBackgroundImages(backgroundImageIds());
     if (m_xAxeController && m_xAxeController->autoMode())
         m_xAxeController->apply();
     if (m_yAxeController && m_yAxeController->autoMode())
@@ -1129,6 +1257,9 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
     saveGridState(m_gridY, QStringLiteral("yGrid"), state);
     m_hAxeMarkerList->saveState(QStringLiteral("hAxeMarkerList"), state);
     m_vAxeMarkerList->saveState(QStringLiteral("vAxeMarkerList"), state);
+    const QSet<QString> images = backgroundImageIds();
+    // The same bytes as a streamed set of texts.
+    setStateListValue(state, QStringLiteral("backgroundImages"), QStringList(images.cbegin(), images.cend()));
     state.insert(QStringLiteral("templateType"), m_currentTemplate.id);
     return state;
 }
@@ -1166,6 +1297,10 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
     restoreGridState(m_gridY, QStringLiteral("yGrid"), state);
     m_hAxeMarkerList->restoreState(QStringLiteral("hAxeMarkerList"), state);
     m_vAxeMarkerList->restoreState(QStringLiteral("vAxeMarkerList"), state);
+    for (const QString &id : stateListValue(state, QStringLiteral("backgroundImages"))) {
+        QString ignored;
+        addBackgroundImage(id, &ignored);
+    }
     // Each style text is read by the sandboxed style reader; the i-th belongs to the i-th saved item.
     const QStringList styles = stateListValue(state, QStringLiteral("dataSrcStyleStrList"));
     const bool stylesMatch = styles.size() == first.size();
