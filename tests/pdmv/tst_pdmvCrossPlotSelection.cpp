@@ -4,6 +4,7 @@
 
 #include "pdmvCrossPlotHost.h"
 
+#include "pdmvAxeController.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 
@@ -26,6 +27,7 @@ private slots:
     void polygons_data();
     void polygons();
     void clickWithinFivePixels();
+    void zoomRecordOfTheVisiblePoints();
 
 private:
     std::unique_ptr<PdmvTstCrossPlotHost> m_h;
@@ -131,6 +133,23 @@ void TstPdmvCrossPlotSelection::clickWithinFivePixels()
     // Six pixels off: nothing, and the plain click cleared the previous point.
     QVERIFY(!selection()->selectPointAt(at + QPointF(6, 0), false));
     QVERIFY(PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(selection()->selectionRecord()).isEmpty());
+}
+
+// Fixed limits 2..3 and 0..100: points 2 and 3 (on the limits) are visible; then none.
+void TstPdmvCrossPlotSelection::zoomRecordOfTheVisiblePoints()
+{
+    QSignalSpy zoomed(m_h->display.get(), &PdmvMultiCrossPlotDisplay::zoomDone);
+    SgAxeController *x = m_h->display->xAxeController();
+    x->setAutoMode(false);
+    x->setLimits(2, 3);
+    m_h->display->zoomDoneSlot();
+    Rows rows = PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(zoomed.last().first().toMap());
+    QCOMPARE(rows.value(qMakePair(id(m_x), 0)), (QSet<int>{1, 2}));
+    QCOMPARE(rows.value(qMakePair(id(m_y), 0)), (QSet<int>{2, 3}));
+    x->setLimits(10, 20);
+    m_h->display->zoomDoneSlot();
+    rows = PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(zoomed.last().first().toMap());
+    QVERIFY(rows.isEmpty());
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

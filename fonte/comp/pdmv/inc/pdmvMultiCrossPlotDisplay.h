@@ -176,6 +176,12 @@ signals:
     void templateRemoved();
     void backgroundImageAdded(const QString &imageId);
     void backgroundImageRemoved(const QString &imageId);
+    // After a zoom: the rows of the points inside both axes' limits, as a selection record.
+    void zoomDone(const QVariantMap &record);
+
+public slots:
+    // Announces the visible points (an item without points adds nothing).
+    void zoomDoneSlot();
 
 private slots:
     void validateDataSrcSlot();

@@ -39,6 +39,8 @@ public:
     virtual QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection() const;
     // The record of the current selection.
     QVariantMap selectionRecord() const;
+    // The record of point numbers per source (ascending, unique): the rows behind them.
+    static QVariantMap record(const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &points);
     // Decoded "selectionMap": (identity, dimension) to rows.
     static QMap<QPair<quint32, int>, QSet<int>> decodeSelectionMap(const QVariantMap &record);
 

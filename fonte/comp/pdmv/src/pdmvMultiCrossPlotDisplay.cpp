@@ -971,6 +971,37 @@ SgImage *PdmvMultiCrossPlotDisplay::backgroundImage(const QString &imageId) cons
     return it == m_backgroundImages.end() ? nullptr : it->second.get();
 }
 
+void PdmvMultiCrossPlotDisplay::zoomDoneSlot()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::zoomDoneSlot");
+    // Pictures are scaled again at the next draw.
+    if (m_templateImage)
+        m_templateImage->removeImageFromCache();
+    for (const auto &image : m_backgroundImages)
+        image.second->removeImageFromCache();
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    m_hAxe->limits(&x0, &x1);
+    m_vAxe->limits(&y0, &y1);
+    if (x0 > x1)
+        std::swap(x0, x1);
+    if (y0 > y1)
+        std::swap(y0, y1);
+    QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> visible;
+    for (const std::unique_ptr<Item> &item : m_items) {
+        PdmvMultiCrossPlotDataSrc *source = item->source.get();
+        int first = 0, last = -1;
+        if (!source->currentDomainLimits(&first, &last))
+            continue;
+        std::vector<int> &points = visible[source];
+        for (int i = first; i <= last; ++i) {
+            double x = 0, y = 0;
+            if (source->values(i, &x, &y) && x >= x0 && x <= x1 && y >= y0 && y <= y1)
+                points.push_back(i);
+        }
+    }
+    emit zoomDone(PdmvMultiCrossPlotSelectionManager::record(visible));
+}
+
 void PdmvMultiCrossPlotDisplay::swapAxes()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::swapAxes");
@@ -1182,6 +1213,7 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
     updateAxisTitles();
+    zoomDoneSlot();
     updateLinearRegression();
     if (host())
         host()->refresh(true);

@@ -134,13 +134,18 @@ QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> PdmvMultiCrossPlotSelectionManager
 
 QVariantMap PdmvMultiCrossPlotSelectionManager::selectionRecord() const
 {
-    CALL_STACK_SCOPE("PdmvMultiCrossPlotSelectionManager::selectionRecord");
+    return record(m_selection);
+}
+
+QVariantMap PdmvMultiCrossPlotSelectionManager::record(const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &points)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotSelectionManager::record");
     QMap<QPair<quint32, int>, std::vector<int>> rows;
     const auto keyOf = [](const PdmSharedConstWorkNumericObject &view) {
         const PdmSharedObject object = view ? view->object() : PdmSharedObject();
         return qMakePair(object ? quint32(object->id()) : 0u, view ? std::max(0, view->currentVector()) : 0);
     };
-    for (auto it = m_selection.cbegin(); it != m_selection.cend(); ++it) {
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
         PdmvMultiCrossPlotDataSrc *source = it.key();
         const auto xKey = keyOf(source->xVector()), yKey = keyOf(source->yVector());
         for (const int point : it.value()) {
