@@ -53,6 +53,8 @@ private slots:
     void addingItems();
     void regressionOverAllItems();
     void pointStyling();
+    void swapTwiceRestores_data();
+    void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
 };
 
@@ -286,6 +288,59 @@ void TstPdmvMultiCrossPlotDisplay::pointStyling()
     // The pair of two wells has no lithology: no colours, white marks.
     QCOMPARE(h.display->series(sources.at(1))->zMode(), int(SgPointSeries::Z_NOREP));
     QCOMPARE(markOf(1)->brush()->fgColor().g(), uchar(255));
+}
+
+void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("pairs") << int(PdmvMultiCrossPlotDisplay::CurvePair);
+    QTest::newRow("curve against index") << int(PdmvMultiCrossPlotDisplay::CurveIndex);
+    QTest::newRow("duplicates: nothing changes") << int(PdmvMultiCrossPlotDisplay::DupSamples);
+}
+
+// Fixed X limits in us/ft and automatic Y: one swap exchanges axes, units, limits and points;
+// a second gives everything back.
+void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
+{
+    QFETCH(int, kind);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1001, 1002});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 75, 80});
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4, 2.35, 2.3});
+    QStringList messages;
+    QVERIFY2(h.display->addCurves(kind == PdmvMultiCrossPlotDisplay::CurvePair ? QList<PdmSharedConstWorkCurve>{dt, rhob}
+                                                                                 : QList<PdmSharedConstWorkCurve>{dt},
+                                  &messages, false),
+             qPrintable(messages.join('\n')));
+    h.display->xAxeController()->setAutoMode(false);
+    h.display->xAxeController()->setLimits(50, 90, h.display->workUnitX());
+    h.display->xAxeController()->apply();
+    const QString xUnit = h.display->workUnitX().symbol(), yUnit = h.display->workUnitY().symbol();
+    const QList<QPointF> points = pdmvTstPoints(*h.display->dataSources().first());
+    QSignalSpy swapped(h.display.get(), &PdmvMultiCrossPlotDisplay::axesSwapped);
+    h.display->swapAxes();
+    if (kind == PdmvMultiCrossPlotDisplay::DupSamples) {
+        QCOMPARE(swapped.count(), 0);
+        QCOMPARE(h.display->workUnitX().symbol(), xUnit);
+        return;
+    }
+    QCOMPARE(h.display->workUnitX().symbol(), yUnit);
+    QVERIFY(h.display->yAxeController() && !h.display->yAxeController()->autoMode());
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(points.first().y(), points.first().x()));
+    h.display->swapAxes();
+    QCOMPARE(swapped.count(), 2);
+    QCOMPARE(h.display->workUnitX().symbol(), xUnit);
+    QCOMPARE(h.display->workUnitY().symbol(), yUnit);
+    QVERIFY(!h.display->xAxeController()->autoMode());
+    double low = 0, high = 0;
+    h.display->hAxe()->limits(&low, &high);
+    QCOMPARE(low, 50.0);
+    QCOMPARE(high, 90.0);
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()), points);
 }
 
 // A curve deleted from the model: the item's listener reports it, and the item leaves once the
