@@ -7,6 +7,7 @@
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
 #include "pdmvCrossPlotModel.h"
+#include "pdmvLayerFixture.h"
 
 #include "lithologyManagerBase.h"
 #include "pdmCurve.h"
@@ -53,6 +54,7 @@ private slots:
     void duplicates();
     void lithologyFill_data();
     void lithologyFill();
+    void layerFill();
     void lithologyFillFailures_data();
     void lithologyFillFailures();
     void replaceDataKeepsOldCurvesOnFailure();
@@ -313,6 +315,44 @@ void TstPdmvCrossPlotSources::lithologyFill()
     QCOMPARE(src->fillLithologyCodes(), (QSet<int>{1, 2}));
     // The same fill again changes nothing.
     QVERIFY(!src->setFill(PdmvMultiCrossPlotDataSrc::LithologyFill, {}, codes));
+}
+
+// Layers FM 100-130 (red), FM 150-170 (green) and ZN 175-185 without style, in m below sea level:
+// both FM layers take the colour of the first met, the layer without style black, and a depth
+// in no layer white. A filter of the ZN type colours only its layer.
+void TstPdmvCrossPlotSources::layerFill()
+{
+    MarkerTestProject p;
+    QVERIFY2(p.ok, qPrintable(p.message));
+    // After the project, which installs its own stand-in.
+    pdmvLayerInstallEvaluator();
+    pdmvAddLayer(&p, QStringLiteral("A"), QStringLiteral("FM"), 100, 130, QStringLiteral("solid 255 0 0"));
+    pdmvAddLayer(&p, QStringLiteral("B"), QStringLiteral("FM"), 150, 170, QStringLiteral("solid 0 255 0"));
+    pdmvAddLayer(&p, QStringLiteral("C"), QStringLiteral("ZN"), 175, 185, QString());
+    const PdmvLayerWell w = pdmvLayerWell(&p, 10, 100, 10, [](double d) { return d; });
+    const PdmSharedConstWorkCurve gr = PdmConstWorkCurve::create(w.gr);
+    PdmvCurvePairDataSrc src(gr, gr, QString(), w.gr->unit(), w.gr->unit(), PdmDepthVisualizationMode(4, false),
+                             p.layers(), nullptr, &p.dm);
+    QString error;
+    QVERIFY2(src.validate(&error), qPrintable(error));
+    QVERIFY(src.setFill(PdmvMultiCrossPlotDataSrc::LayerFill, {}, PdmSharedConstWorkCurve()));
+    QVERIFY2(src.fillMessage().isEmpty(), qPrintable(src.fillMessage()));
+    const double white = 16777215, red = 255 * 65536;
+    QList<double> colours;
+    for (int i = 0; i < 10; ++i) {
+        double z = 0;
+        QVERIFY(src.zValue(i, &z));
+        colours << z;
+    }
+    QCOMPARE(colours, (QList<double>{red, red, red, red, white, red, red, red, 0, white}));
+    QCOMPARE(src.fillLayerNames(), (QSet<QString>{QStringLiteral("FM"), QStringLiteral("ZN")}));
+    QVERIFY(!src.setFill(PdmvMultiCrossPlotDataSrc::LayerFill, {}, PdmSharedConstWorkCurve()));
+    QVERIFY(src.setFill(PdmvMultiCrossPlotDataSrc::LayerFill, {QStringLiteral("ZN")}, PdmSharedConstWorkCurve()));
+    double z = 0;
+    QVERIFY(src.zValue(8, &z));
+    QCOMPARE(z, 0.0);
+    QVERIFY(src.zValue(0, &z));
+    QCOMPARE(z, white);
 }
 
 void TstPdmvCrossPlotSources::lithologyFillFailures_data()
