@@ -18,6 +18,7 @@
 #include "sgTextArea.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QTest>
 
 class TstPdmvCrossPlotState : public QObject
@@ -32,6 +33,8 @@ private slots:
     void mismatchedListsRestoreNothing();
     void missingTemplateKeyAppliesNone();
     void itemStylesFollowSavedPositions();
+    void hostileStyleTextsChangeNothing_data();
+    void hostileStyleTextsChangeNothing();
 };
 
 namespace {
@@ -220,6 +223,42 @@ void TstPdmvCrossPlotState::itemStylesFollowSavedPositions()
     QCOMPARE(restored->type(), saved->type());
     QCOMPARE(restored->pen()->color().r(), saved->pen()->color().r());
     QCOMPARE(restored->pen()->color().b(), saved->pen()->color().b());
+}
+
+void TstPdmvCrossPlotState::hostileStyleTextsChangeNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("os.execute") << QStringLiteral("os.execute('touch /tmp/zorna_cp_hostile') return nil");
+    QTest::newRow("io") << QStringLiteral("local f = io.open('/tmp/zorna_cp_hostile', 'w') return f");
+    QTest::newRow("endless loop") << QStringLiteral("while true do end");
+    QTest::newRow("not a style") << QStringLiteral("return 42");
+}
+
+// Style texts of a state are project data: read in the sandboxed style profile, a text that does
+// anything else leaves the item its default marks and the regression line its pen.
+void TstPdmvCrossPlotState::hostileStyleTextsChangeNothing()
+{
+    QFETCH(QString, text);
+    QFile::remove(QStringLiteral("/tmp/zorna_cp_hostile"));
+    StateFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    QVariantMap state;
+    setStateCurveListValue(state, QStringLiteral("dataSrcFirstCurveList"), {{f.curves.at(0)->curve()->id(), 0}});
+    setStateCurveListValue(state, QStringLiteral("dataSrcSecondCurveList"), {{f.curves.at(1)->curve()->id(), 0}});
+    setStateListValue(state, QStringLiteral("dataSrcStyleStrList"), {text});
+    state.insert(QStringLiteral("workUnitX"), QStringLiteral("us/ft"));
+    state.insert(QStringLiteral("workUnitY"), QStringLiteral("g/cm3"));
+    state.insert(QStringLiteral("linearRegressionStyle"), text);
+    state.insert(QStringLiteral("hAxeMarkerList_NumMarkers"), 1);
+    state.insert(QStringLiteral("hAxeMarkerList_0_Name"), QStringLiteral("m"));
+    state.insert(QStringLiteral("hAxeMarkerList_0_Type"), 0);
+    state.insert(QStringLiteral("hAxeMarkerList_0_Style"), text);
+    f.h.display->restoreState(f.objects, state);
+    QCOMPARE(f.h.display->dataSources().size(), 1);
+    const SgMarkStyle *mark = f.h.display->series(f.h.display->dataSources().first())->markerStyle();
+    QCOMPARE(mark->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(0));
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/zorna_cp_hostile")));
 }
 
 QTEST_MAIN(TstPdmvCrossPlotState)
