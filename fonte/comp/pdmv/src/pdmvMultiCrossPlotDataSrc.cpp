@@ -11,6 +11,7 @@
 #include "pdmInit.h"
 #include "pdmLayerFinder.h"
 #include "pdmSemanticManager.h"
+#include "pdmxuCurveLabel.h"
 #include "sgBrush.h"
 #include "sgColor.h"
 #include "sgStyle.h"
@@ -195,18 +196,9 @@ QString PdmvMultiCrossPlotDataSrc::dataName(bool withWellAndGroup) const
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDataSrc::dataName");
     QStringList labels;
-    for (const PdmSharedConstWorkCurve &curve : curves()) {
-        if (!curve)
-            continue;
-        QString label = curve->name();
-        if (withWellAndGroup) {
-            const PdmSharedCurveGroup group = curve->group();
-            const PdmSharedWell well = curve->well();
-            label = QStringLiteral("%1:%2:%3")
-                        .arg(well ? well->name() : QString(), group ? group->name() : QString(), label);
-        }
-        labels << label;
-    }
+    for (const PdmSharedConstWorkCurve &curve : curves())
+        if (curve)
+            labels << dataSourceCurveLabel(curve, withWellAndGroup ? PdmxuLabelWell | PdmxuLabelGroup : 0);
     return labels.join(QStringLiteral(" x "));
 }
 
