@@ -18,6 +18,11 @@
 --   insideGroup giving the number of open groups); every recorded action is announced with the
 --   program's "StackActionAdded"(name);
 -- * "CurrentStyleManager"(): an object with "init".
+-- * "MultiCrossPlotDisplay"(): the cross plot, a table of its graphic objects under the names
+--   "plotArea" (object name "generalPlotAreaOverlay") and "selectionArea" (a transparent plot
+--   area over the same two axes, object name "selectionArea"), "hAxe", "vAxe", "titleArea",
+--   "subtitleArea", "hAxeTitleArea", "vAxeTitleArea", "linearTitleArea", "gridX", "gridY",
+--   "hAxeArea" and "vAxeArea"; the graphic owns them all.
 -- Display kinds this file does not define fail with "Função <kind> não encontrada".
 
 local g = Graphic
@@ -842,4 +847,44 @@ function TemplateStyle(text, default)
   local value = EvalStyleText(text)
   if value == nil then return default end
   return value
+end
+
+------------------------------------------------------------------------------------------------
+-- Cross plot: title, subtitle and the regression equation above the plot; the vertical axis
+-- and its title on the left, the horizontal axis and its title below.
+------------------------------------------------------------------------------------------------
+function MultiCrossPlotDisplay()
+  local titleBottom = SgFixedGuideline:new(g, TopMarginGuide, -8)
+  local subtitleBottom = SgFixedGuideline:new(g, titleBottom, -6)
+  local plotTop = SgFixedGuideline:new(g, subtitleBottom, -6)
+  local vTitleRight = SgFixedGuideline:new(g, LeftMarginGuide, 8)
+  local plotLeft = SgFixedGuideline:new(g, vTitleRight, 16)
+  local hTitleTop = SgFixedGuideline:new(g, BottomMarginGuide, 7)
+  local plotBottom = SgFixedGuideline:new(g, hTitleTop, 10)
+
+  local hAxe = SgAxe:new("hAxe", X_AXE, HORIZONTAL, false)
+  local vAxe = SgAxe:new("vAxe", Y_AXE, VERTICAL, false)
+  local plot = SgPlotArea:new(g, "generalPlotAreaOverlay", plotLeft, RightMarginGuide, plotBottom, plotTop,
+                              hAxe, vAxe, true)
+  plot:changeStyle(SgStyle:new(SgPen:new(black, LS_CONTINUOUS, 0.2), SgBrush:new(FS_SOLID, white)))
+  local selection = SgPlotArea:new(g, "selectionArea", plotLeft, RightMarginGuide, plotBottom, plotTop,
+                                   hAxe, vAxe, false)
+  selection:changeStyle(SgStyle:new(SgPen:new(black, LS_NOLINE, 0.1), SgBrush:new(FS_NOFILL, white)))
+
+  local gridX = SgGrid:new("gridX", hAxe, plot)
+  local gridY = SgGrid:new("gridY", vAxe, plot)
+  plot:addXObject(gridX)
+  plot:addYObject(gridY, vAxe)
+
+  local d = {kind = "MultiCrossPlotDisplay", plotArea = plot, selectionArea = selection, hAxe = hAxe, vAxe = vAxe,
+             gridX = gridX, gridY = gridY}
+  d.titleArea = SgTextArea:new(g, "title", LeftMarginGuide, RightMarginGuide, titleBottom, TopMarginGuide, "")
+  d.subtitleArea = SgTextArea:new(g, "subtitle", LeftMarginGuide, RightMarginGuide, subtitleBottom, titleBottom, "")
+  d.linearTitleArea = SgTextArea:new(g, "linearTitle", plotLeft, RightMarginGuide, plotTop, subtitleBottom, "")
+  d.hAxeArea = SgAxeArea:new(g, "hAxeArea", plotLeft, RightMarginGuide, hTitleTop, plotBottom, hAxe)
+  d.vAxeArea = SgAxeArea:new(g, "vAxeArea", vTitleRight, plotLeft, plotBottom, plotTop, vAxe)
+  d.hAxeTitleArea = SgTextArea:new(g, "hAxeTitle", plotLeft, RightMarginGuide, BottomMarginGuide, hTitleTop, "")
+  d.vAxeTitleArea = SgTextArea:new(g, "vAxeTitle", LeftMarginGuide, vTitleRight, plotBottom, plotTop, "")
+  d.vAxeTitleArea:setAngle(90)
+  return d
 end

@@ -1109,4 +1109,275 @@ Check the image properties. The unit and the values of the image limits must be 
         <translation>Existing file %1 is not writable</translation>
     </message>
 </context>
+<context>
+    <name>PdmvMultiCrossPlotDisplay</name>
+    <message>
+        <source>Falha ao adicionar imagem: não foi possível encontrar imagem selecionada.</source>
+        <translation>Failed to add image: the selected image was not found.</translation>
+    </message>
+    <message>
+        <source>Falha ao adicionar imagem &apos;%1&apos;: %2.</source>
+        <translation>Failed to add image &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>esta imagem já está sendo exibida pelo gráfico</source>
+        <translation>this image is already shown by the chart</translation>
+    </message>
+    <message>
+        <source>não foi possível carregar arquivo &apos;%1&apos;</source>
+        <translation>the file &apos;%1&apos; could not be loaded</translation>
+    </message>
+    <message>
+        <source>Marcadores Horizontais</source>
+        <translation>Horizontal Markers</translation>
+    </message>
+    <message>
+        <source>Marcadores Verticais</source>
+        <translation>Vertical Markers</translation>
+    </message>
+    <message>
+        <source>O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.</source>
+        <translation>The applied template does not allow changing the work unit of this axis of the chart.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de pares de curvas.</source>
+        <translation>This template only fits charts that show data formed by curve pairs.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de curvas e índices.</source>
+        <translation>This template only fits charts that show data formed by curves and indexes.</translation>
+    </message>
+    <message>
+        <source>Este template é compatível apenas com gráficos que exibem dados formados a partir de amostras duplicatas.</source>
+        <translation>This template only fits charts that show data formed by duplicated samples.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com as semânticas associadas aos dados exibidos pelo gráfico.</source>
+        <translation>This template does not fit the semantics of the data shown by the chart.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com as unidades dos dados exibidos pelo gráfico.</source>
+        <translation>This template does not fit the units of the data shown by the chart.</translation>
+    </message>
+    <message>
+        <source>Este template não é compatível com os dados exibidos pelo gráfico. Escala logarítmica é exigida, mas valores menores ou iguais a zero estão sendo exibidos.</source>
+        <translation>This template does not fit the data shown by the chart. A logarithmic scale is required, but values less than or equal to zero are shown.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar a imagem associada ao template.</source>
+        <translation>The template&apos;s picture could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Chamada a MultiCrossPlotDisplay não retornou display válido!</source>
+        <translation>Call to MultiCrossPlotDisplay did not return a valid display!</translation>
+    </message>
+    <message>
+        <source>O display não forneceu o objeto &apos;%1&apos; (%2).</source>
+        <translation>The display did not provide the object &apos;%1&apos; (%2).</translation>
+    </message>
+    <message>
+        <source>O objeto &apos;%1&apos; do display deve se chamar &apos;%2&apos;.</source>
+        <translation>The display&apos;s object &apos;%1&apos; must be named &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Ao menos uma curva foi ignorada e não será exibida. Isso ocorre quando se tenta adicionar ao gráfico um número ímpar de curvas para um mesmo poço.</source>
+        <translation>At least one curve was left out and will not be shown. This happens when an odd number of curves of one well is added to the chart.</translation>
+    </message>
+    <message>
+        <source>O par de curvas &apos;%1&apos; x &apos;%2&apos; não foi adicionado ao gráfico:</source>
+        <translation>The curve pair &apos;%1&apos; x &apos;%2&apos; was not added to the chart:</translation>
+    </message>
+    <message>
+        <source>A curva &apos;%1&apos; não foi adicionada ao gráfico.</source>
+        <translation>The curve &apos;%1&apos; was not added to the chart.</translation>
+    </message>
+    <message>
+        <source>
+Estes dados já estão presentes no gráfico.</source>
+        <translation>
+This data is already shown in the chart.</translation>
+    </message>
+    <message>
+        <source>Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.</source>
+        <translation>Failed to add data to the chart. The curves do not fit the current configuration.</translation>
+    </message>
+    <message>
+        <source>indefinido</source>
+        <translation>undefined</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotDataSrc</name>
+    <message>
+        <source>Dados não formam pontos válidos.</source>
+        <translation>Data do not form valid points.</translation>
+    </message>
+    <message>
+        <source>as curvas deste dado pertencem a poços diferentes.</source>
+        <translation>the curves of this data item belong to different wells.</translation>
+    </message>
+    <message>
+        <source>a unidade do índice associado às curvas deste dado não está definida em uma grandeza de distância.</source>
+        <translation>the unit of the index of this data item&apos;s curves is not a distance unit.</translation>
+    </message>
+    <message>
+        <source>não há dados disponíveis.</source>
+        <translation>there is no data available.</translation>
+    </message>
+    <message>
+        <source>semântica que define curvas de litologia não foi encontrada no projeto.</source>
+        <translation>the semantic that defines lithology curves was not found in the project.</translation>
+    </message>
+    <message>
+        <source>curva selecionada para preenchimento não armazena litologias.</source>
+        <translation>the curve selected for the fill does not hold lithologies.</translation>
+    </message>
+    <message>
+        <source>curva de litologia selecionada para preenchimento não está contida no mesmo poço das demais curvas deste dado.</source>
+        <translation>the lithology curve selected for the fill is not in the same well as the other curves of this data item.</translation>
+    </message>
+    <message>
+        <source>índice da curva de litologia selecionada para preenchimento não é intervalado.</source>
+        <translation>the index of the lithology curve selected for the fill is not an interval index.</translation>
+    </message>
+    <message>
+        <source>curva de litologia selecionada para preenchimento está vazia.</source>
+        <translation>the lithology curve selected for the fill is empty.</translation>
+    </message>
+    <message>
+        <source>índice da curva de litologia selecionada para preenchimento não possui unidade definida em uma grandeza de distância.</source>
+        <translation>the index of the lithology curve selected for the fill has no distance unit.</translation>
+    </message>
+    <message>
+        <source>falha ao carregar dados da curva de litologia selecionada para preenchimento.</source>
+        <translation>failed to load the data of the lithology curve selected for the fill.</translation>
+    </message>
+    <message>
+        <source>Índice %1 não é compatível com a unidade &apos;%2&apos;.</source>
+        <translation>Index %1 is not compatible with the unit &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Curva %1 não é compatível com a unidade &apos;%2&apos;.</source>
+        <translation>Curve %1 is not compatible with the unit &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados.
+</source>
+        <translation>Failed to load data.
+</translation>
+    </message>
+    <message>
+        <source>Os índices referentes às curvas devem ser do tipo Numérico.</source>
+        <translation>The indexes of the curves must be numeric.</translation>
+    </message>
+    <message>
+        <source>Os índices referentes às curvas não possuem unidades compatíveis.</source>
+        <translation>The indexes of the curves have incompatible units.</translation>
+    </message>
+    <message>
+        <source>Duas curvas devem ser selecionadas para substituir estes dados.</source>
+        <translation>Two curves must be selected to replace this data.</translation>
+    </message>
+    <message>
+        <source>O índice referente à curva deve ser do tipo Numérico.</source>
+        <translation>The index of the curve must be numeric.</translation>
+    </message>
+    <message>
+        <source>Uma única curva deve ser selecionada para substituir estes dados.</source>
+        <translation>A single curve must be selected to replace this data.</translation>
+    </message>
+    <message>
+        <source>Para exibir duplicatas, os dois eixos do gráfico devem ter a mesma unidade.</source>
+        <translation>To show duplicates, both axes of the chart must have the same unit.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvCrossPlotTemplate</name>
+    <message>
+        <source>
+
+Referências:
+</source>
+        <translation>
+
+References:
+</translation>
+    </message>
+    <message>
+        <source>IH x IO</source>
+        <translation>HI x OI</translation>
+    </message>
+    <message>
+        <source>Permite classificar o querogênio da matéria orgânica em 4 tipos (I, II, III e IV).
+Este template é apropriado para gráficos do tipo &quot;IH x IO&quot;.</source>
+        <translation>Classifies the kerogen of the organic matter in 4 types (I, II, III and IV).
+This template suits &quot;HI x OI&quot; charts.</translation>
+    </message>
+    <message>
+        <source>IH x TMáx</source>
+        <translation>HI x Tmax</translation>
+    </message>
+    <message>
+        <source>Permite classificar o tipo de querogênio da matéria orgânica bem como o seu grau de maturação.
+Este template é apropriado para gráficos do tipo &quot;IH x TMáx&quot;.</source>
+        <translation>Classifies the kerogen type of the organic matter and its maturity.
+This template suits &quot;HI x Tmax&quot; charts.</translation>
+    </message>
+    <message>
+        <source>S1 x COT</source>
+        <translation>S1 x TOC</translation>
+    </message>
+    <message>
+        <source>Permite identificar hidrocarbonetos migrados ou contaminados.
+Este template é apropriado para gráficos do tipo &quot;S1 x COT&quot;.</source>
+        <translation>Identifies migrated or contaminated hydrocarbons.
+This template suits &quot;S1 x TOC&quot; charts.</translation>
+    </message>
+    <message>
+        <source>S2 x COT</source>
+        <translation>S2 x TOC</translation>
+    </message>
+    <message>
+        <source>Indica o potencial petrolífero através da adsorção de hidrocarbonetos pela rocha e permite classificar o tipo de querogênio da matéria orgânica em análise.
+Este template é apropriado para gráficos do tipo &quot;S2 x COT&quot;.</source>
+        <translation>Shows the petroleum potential through the hydrocarbons adsorbed by the rock and classifies the kerogen type of the organic matter.
+This template suits &quot;S2 x TOC&quot; charts.</translation>
+    </message>
+    <message>
+        <source>RHOB x DT</source>
+        <translation>RHOB x DT</translation>
+    </message>
+    <message>
+        <source>Identifica litologia a partir dos logs de densidade e sônico.</source>
+        <translation>Identifies lithology from the density and sonic logs.</translation>
+    </message>
+    <message>
+        <source>m x PHID</source>
+        <translation>m x PHID</translation>
+    </message>
+    <message>
+        <source>Expoente de cimentação vs Posoridade: modelo simplificado para a identificação de porosidade proveniente de poros ou isolados ou fraturados. Entre com as duas variáveis (expoente e porosidade), e o ponto de cruzamento estima o montante de porosidade isolada ou da porosidade resultante de fraturas.</source>
+        <translation>Cementation exponent vs porosity: a simplified model to tell porosity of isolated pores from fracture porosity. Enter both variables (exponent and porosity); the crossing point estimates the isolated or the fracture porosity.</translation>
+    </message>
+    <message>
+        <source>PHID x DT (sistema inglês)</source>
+        <translation>PHID x DT (English units)</translation>
+    </message>
+    <message>
+        <source>Porosidade a partir do Sônico (dado em &quot;us/ft&quot;).
+Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 5300 ft/sec.</source>
+        <translation>Porosity from the sonic (in &quot;us/ft&quot;).
+Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 5300 ft/s.</translation>
+    </message>
+    <message>
+        <source>PHID x DT (sistema métrico)</source>
+        <translation>PHID x DT (metric units)</translation>
+    </message>
+    <message>
+        <source>Porosidade a partir do Sônico (dado em &quot;us/m&quot;).
+Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 1615 m/sec.</source>
+        <translation>Porosity from the sonic (in &quot;us/m&quot;).
+Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 1615 m/s.</translation>
+    </message>
+</context>
 </TS>

@@ -123,7 +123,7 @@ void saveSgAxeState(SgAxeController *controller, const QString &prefix, bool ski
         map.insert(prefix + QStringLiteral("minor"), scale->minorStep());
     }
     if (auto *unitController = dynamic_cast<PdmvAxeController *>(controller))
-        map.insert(prefix + QStringLiteral("unitName"), unitController->unit().symbol());
+        map.insert(prefix + QStringLiteral("unitName"), unitController->limitsUnit().symbol());
 }
 
 bool restoreSgAxeState(SgAxeController *controller, const QString &prefix, QMap<QString, QVariant> &map)
@@ -137,8 +137,9 @@ bool restoreSgAxeState(SgAxeController *controller, const QString &prefix, QMap<
     if (unitController && map.contains(unitKey)) {
         // A symbol the unit database does not know leaves the controller's unit as it is.
         const Unit unit(map.value(unitKey).toString());
+        // The saved limits are in that unit; the display converts them when it sets its own.
         if (unit.isKnown())
-            unitController->setUnit(unit);
+            unitController->setUnits(unit);
     }
     bool modeRead = false;
     const QString modeKey = prefix + QStringLiteral("mode");

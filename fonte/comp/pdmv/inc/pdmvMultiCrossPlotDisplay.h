@@ -1,0 +1,268 @@
+#ifndef PDMVMULTICROSSPLOTDISPLAY_H
+#define PDMVMULTICROSSPLOTDISPLAY_H
+
+#include "pdmvCrossPlotTemplate.h"
+#include "pdmvDisplay.h"
+#include "pdmvExport.h"
+
+#include "pdm.h"
+#include "pdmWell.h"
+#include "pdmWorkObject.h"
+#include "unit.h"
+
+#include <QList>
+#include <QPair>
+#include <QPointF>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class LithologyManagerBase;
+class PdmDataManager;
+class PdmLayerManager;
+class PdmvAxeController;
+class PdmvAxeMarkerList;
+class PdmvCrossPlotImageSource;
+class PdmvMultiCrossPlotDataSrc;
+class PdmvMultiCrossPlotSelectionManager;
+class PdmxuCurveListListener;
+class SgAxe;
+class SgAxeArea;
+class SgGrid;
+class SgImage;
+class SgLineSeries;
+class SgPlotArea;
+class SgPointSeries;
+class SgTextArea;
+class SgVectorDataSrc;
+
+// The cross-plot display: one point series per data item (curve pairs, a curve against its
+// index, or the duplicated samples of a curve) on the plot the display script built, with the
+// two unit-aware axis controllers, the default point styles and the regression line. The
+// display owns its items (source, series and curve listener); the graphic owns the script's
+// objects.
+class PDMV_EXPORT PdmvMultiCrossPlotDisplay : public PdmvDisplay
+{
+    Q_OBJECT
+
+public:
+    enum CrossPlotType { CurvePair = 0, CurveIndex = 1, DupSamples = 2 };
+    using CurvePairs = QList<QPair<PdmSharedConstWorkCurve, PdmSharedConstWorkCurve>>;
+
+    // Null, with the field and class named, when the script's table lacks one of its objects.
+    static PdmvMultiCrossPlotDisplay *create(int crossPlotType, PdmvGraphic *host, LuaRef *table,
+                                             PdmDataManager *dataManager, PdmLayerManager *layerManager,
+                                             LithologyManagerBase *lithologyManager,
+                                             const PdmSharedProject &project, QString *error);
+    ~PdmvMultiCrossPlotDisplay() override;
+
+    int crossPlotType() const { return m_crossPlotType; }
+    // Adds the curves as items of the display's kind; false when some were refused (the
+    // reasons in messages). autoOrient puts a pair's curves on the axes that fit them.
+    bool addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages, bool autoOrient);
+    bool addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error);
+    // Pairs of a curve list: two curves pair whatever their wells; more pair per well and group.
+    static CurvePairs pairCurves(const QList<PdmSharedConstWorkCurve> &curves);
+    void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
+    void removeAllDataSrcs();
+    QList<PdmvMultiCrossPlotDataSrc *> dataSources() const;
+    SgPointSeries *series(const PdmvMultiCrossPlotDataSrc *source) const;
+
+    bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh) override;
+    Unit workUnitX() const { return m_workUnitX; }
+    Unit workUnitY() const { return m_workUnitY; }
+    PdmDepthVisualizationMode workDatum() const { return m_workDatum; }
+    int indexAxis() const { return m_indexAxis; }
+
+    bool isLinearRegressionVisible() const { return m_linearRegressionVisible; }
+    void setLinearRegressionVisible(bool on);
+    void updateLinearRegression();
+    SgLineSeries *linearRegression() const { return m_linearRegression.get(); }
+
+    // Where the marks (0 per item, 1 by well, 2 by semantic) and their fill (the same, 3 by the
+    // layer holding the point's depth, 4 by the well's lithology curve) come from; for a pair of
+    // two wells or semantics, axis 1 takes the vertical curve's. Every item is styled again.
+    void setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis, int fillStyleAxis,
+                         const QSet<QString> &layerTypeFilter);
+    int geometryStyleType() const { return m_geometryStyleType; }
+    int fillStyleType() const { return m_fillStyleType; }
+    QSet<QString> layerTypeFilter() const { return m_layerTypeFilter; }
+    // The well's lithology code curves (semantic "lithologyinternalcode"), text curves left out.
+    QList<PdmSharedCurve> lithologyCurvesOfWell(const PdmSharedWell &well) const;
+    // Lithology and layer colours of the items follow the catalogues.
+    void lithologiesChanged();
+    void layersChanged();
+
+    // Default point styles number n: mark type, size (mm) and pen colour; fill colour.
+    static int defaultMarkType(int n);
+    static double defaultMarkSize(int n);
+    static QColor defaultGeometryColor(int n);
+    static QColor defaultFillColor(int n);
+
+    SgPlotArea *plotArea() const { return m_plotArea; }
+    SgPlotArea *selectionArea() const { return m_selectionArea; }
+    SgAxe *hAxe() const { return m_hAxe; }
+    SgAxe *vAxe() const { return m_vAxe; }
+    SgTextArea *titleArea() const { return m_titleArea; }
+    SgTextArea *subtitleArea() const { return m_subtitleArea; }
+    SgTextArea *hAxeTitleArea() const { return m_hAxeTitleArea; }
+    SgTextArea *vAxeTitleArea() const { return m_vAxeTitleArea; }
+    SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
+    PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
+    PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
+    // Markers across the plot at values of the vertical axis (horizontal lines) and of the
+    // horizontal axis (vertical lines).
+    PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
+    PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
+    PdmvMultiCrossPlotSelectionManager *selectionManager() const { return m_selectionManager.get(); }
+    // A world point in the plot area's device pixels (log axes included).
+    QPointF toPixels(double x, double y) const;
+
+    // The project's images, shared with the display (null: none can be shown).
+    void setImageSource(const std::shared_ptr<const PdmvCrossPlotImageSource> &source) { m_imageSource = source; }
+    // One project image behind the points, placed at its limits in the work units and datum.
+    bool addBackgroundImage(const QString &imageId, QString *error);
+    void removeBackgroundImage(const QString &imageId);
+    // Shows exactly these images; the failures' texts in errors.
+    void setBackgroundImages(const QSet<QString> &imageIds, QStringList *errors);
+    // Places the shown images again; those that cannot be placed go. True when anything changed.
+    bool refreshBackgroundImages(const QSet<QString> &imageIds);
+    QSet<QString> backgroundImageIds() const;
+    SgImage *backgroundImage(const QString &imageId) const;
+
+    // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
+    void swapAxes();
+
+    // A template fits the display's kind, the semantics and units shown (directly or with the
+    // axes exchanged: swapped) and, on a log axis, data above 0.
+    bool isTemplateCompatible(const PdmvCrossPlotTemplate &chart, bool *swapped, QString *error) const;
+    // The template's limits, scales and units on the axes and its picture behind the points;
+    // unchanged (the old template stays) on failure.
+    bool applyTemplate(const PdmvCrossPlotTemplate &chart, QString *error);
+    void removeTemplate();
+    // After a change of data, units or scales: the template goes when it no longer fits, and its
+    // picture follows the work units. True when the plot changed.
+    bool recheckTemplate();
+    const PdmvCrossPlotTemplate &currentTemplate() const { return m_currentTemplate; }
+    SgImage *templateImage() const { return m_templateImage.get(); }
+
+    // Axis limits from the data, axis titles, regression, redraw.
+    void refreshAfterDataChange();
+
+    // The whole display as a flat map: the items by their curves' identities, the settings, the
+    // axes, the texts and the template.
+    QVariantMap saveState() const;
+    // Into a display just built: the items' curves are looked up among objects. Unknown
+    // objects, styles and templates are skipped; curve lists that do not match restore nothing.
+    void restoreState(const QList<PdmSharedObject> &objects, const QVariantMap &state);
+    // The read-only view of one dimension of a curve; null for a text curve, a curve outside a
+    // well's group, or a dimension the curve does not have.
+    static PdmSharedConstWorkCurve dimensionWorkCurve(const PdmSharedCurve &curve, int dimension);
+
+signals:
+    void dataSrcAdded(PdmvMultiCrossPlotDataSrc *source);
+    void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
+    void dataSrcRemoved();
+    void axesWorkUnitChanged();
+    void axesSwapped();
+    void templateApplied();
+    void templateRemoved();
+    void backgroundImageAdded(const QString &imageId);
+    void backgroundImageRemoved(const QString &imageId);
+    // After a zoom: the rows of the points inside both axes' limits, as a selection record.
+    void zoomDone(const QVariantMap &record);
+
+public slots:
+    // Announces the visible points (an item without points adds nothing).
+    void zoomDoneSlot();
+
+private slots:
+    void validateDataSrcSlot();
+    void removeLostItems();
+
+private:
+    struct Item;
+
+    PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGraphic *host, LuaRef *table, PdmDataManager *dataManager,
+                              PdmLayerManager *layerManager, LithologyManagerBase *lithologyManager,
+                              const PdmSharedProject &project);
+    bool readObjects(QString *error);
+    void applyDefaultGeometryStyle(SgPointSeries *series, int n) const;
+    void applyClassStyles(Item *item);
+    void refreshColouring(Item *item);
+    // The style number kept for the item's well or semantic (made from counter when new).
+    int sharedStyleNumber(const Item *item, int type, int axis, QList<QPair<QObject *, int>> *map, int *counter);
+    void removeItem(int position, bool refresh);
+    // Every item changed, then validated again; those that fail leave.
+    void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
+    int itemOfListener(const QObject *listener) const;
+    void updateAxisTitles();
+    // The five text areas under their state keys.
+    QList<QPair<QString, SgTextArea *>> stateTextAreas() const;
+
+    int m_crossPlotType;
+    int m_indexAxis = 1;
+    PdmSharedProject m_project;
+    PdmDataManager *m_dataManager;
+    QPointer<PdmLayerManager> m_layerManager;
+    QPointer<LithologyManagerBase> m_lithologyManager;
+    int m_geometryStyleType = 0;
+    int m_fillStyleType = 0;
+    int m_geoStyleAxis = 0;
+    int m_fillStyleAxis = 0;
+    QSet<QString> m_layerTypeFilter;
+    // Style numbers shared by well or semantic (the key may be null: no well, no semantic).
+    QList<QPair<QObject *, int>> m_geoStyleWellMap, m_geoStyleSemanticMap, m_fillStyleWellMap,
+        m_fillStyleSemanticMap;
+    QList<QPair<QObject *, PdmSharedCurve>> m_wellToLithoCurveMap;
+    int m_geometryStyleCounter = 0;
+    int m_fillStyleCounter = 0;
+    Unit m_workUnitX;
+    Unit m_workUnitY;
+    PdmDepthVisualizationMode m_workDatum;
+    bool m_workDatumFixed = false;
+    bool m_batchRemoval = false;
+    bool m_removalQueued = false;
+
+    SgPlotArea *m_plotArea = nullptr;
+    SgPlotArea *m_selectionArea = nullptr;
+    SgAxe *m_vAxe = nullptr;
+    SgAxe *m_hAxe = nullptr;
+    SgTextArea *m_titleArea = nullptr;
+    SgTextArea *m_subtitleArea = nullptr;
+    SgTextArea *m_hAxeTitleArea = nullptr;
+    SgTextArea *m_vAxeTitleArea = nullptr;
+    SgTextArea *m_linearTitleArea = nullptr;
+    SgGrid *m_gridX = nullptr;
+    SgGrid *m_gridY = nullptr;
+    SgAxeArea *m_hAxeArea = nullptr;
+    SgAxeArea *m_vAxeArea = nullptr;
+    std::unique_ptr<PdmvAxeController> m_xAxeController;
+    std::unique_ptr<PdmvAxeController> m_yAxeController;
+    std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
+    std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
+    std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
+
+    bool m_linearRegressionVisible = false;
+    std::vector<double> m_regressionX{0, 0};
+    std::vector<double> m_regressionY{0, 0};
+    std::unique_ptr<SgVectorDataSrc> m_regressionSource;
+    std::unique_ptr<SgLineSeries> m_linearRegression;
+
+    std::shared_ptr<const PdmvCrossPlotImageSource> m_imageSource;
+    std::map<QString, std::unique_ptr<SgImage>> m_backgroundImages;
+    PdmvCrossPlotTemplate m_currentTemplate;
+    std::unique_ptr<SgImage> m_templateImage;
+
+    // In insertion order, so that states and tests are stable.
+    std::vector<std::unique_ptr<Item>> m_items;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "pdmvCrossPlotImageSource.h"
+
+PdmvCrossPlotImageSource::~PdmvCrossPlotImageSource() = default;

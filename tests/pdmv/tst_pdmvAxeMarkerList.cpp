@@ -1,0 +1,156 @@
+// The markers across a chart axis: lines, bands and bands that follow the axis ends, their
+// kind changes, and the saved keys of each kind read back; entries the state cannot place are
+// skipped with their style.
+#include "pdmvAxeMarkerList.h"
+
+#include "sgAxe.h"
+#include "sgAxeMarker.h"
+#include "sgColor.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgStyle.h"
+#include "sgStyleText.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct MarkerChart
+{
+    SgAxe *x = new SgAxe("x", SgAxe::X_AXE, SgAxe::HORIZONTAL, false);
+    SgAxe *y = new SgAxe("y", SgAxe::Y_AXE, SgAxe::VERTICAL, false);
+    std::unique_ptr<SgPlotArea> area{new SgPlotArea(nullptr, "plot", nullptr, nullptr, nullptr, nullptr, x, y, true)};
+    PdmvAxeMarkerList list{QStringLiteral("Marcadores Verticais"), area.get(), x, nullptr, -1};
+
+    MarkerChart() { x->setLimits(0, 10); }
+};
+
+} // namespace
+
+class TstPdmvAxeMarkerList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kindsFollowTheAxis_data();
+    void kindsFollowTheAxis();
+    void kindChangeRestartsTheValues();
+    void savedKeys();
+    void roundTrip_data();
+    void roundTrip();
+    void restoreSkipsWhatItCannotPlace();
+};
+
+void TstPdmvAxeMarkerList::kindsFollowTheAxis_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    QTest::addColumn<QList<double>>("before");
+    QTest::addColumn<QList<double>>("after");
+    QTest::newRow("line") << 0 << 5.0 << 0.0 << QList<double>{5} << QList<double>{5};
+    QTest::newRow("band") << 1 << 2.0 << 4.0 << QList<double>{2, 4} << QList<double>{2, 4};
+    QTest::newRow("from the minimum") << 2 << 5.0 << 0.0 << QList<double>{0, 5} << QList<double>{-3, 5};
+    QTest::newRow("to the maximum") << 3 << 5.0 << 0.0 << QList<double>{5, 10} << QList<double>{5, 12};
+}
+
+// Axis 0..10 becomes -3..12: bands reaching an end follow it.
+void TstPdmvAxeMarkerList::kindsFollowTheAxis()
+{
+    QFETCH(int, kind);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    QFETCH(QList<double>, before);
+    QFETCH(QList<double>, after);
+    MarkerChart c;
+    const int index = c.list.addMarker(QStringLiteral("m"), kind, true, true, false, first, second);
+    const auto values = [&] {
+        const std::vector<double> &v = c.list.marker(index)->values();
+        return QList<double>(v.cbegin(), v.cend());
+    };
+    QCOMPARE(values(), before);
+    c.x->setLimits(-3, 12);
+    QCOMPARE(values(), after);
+}
+
+void TstPdmvAxeMarkerList::kindChangeRestartsTheValues()
+{
+    MarkerChart c;
+    const int index = c.list.addMarker(QStringLiteral("faixa"), 1, true, true, false, 2, 4);
+    c.list.setMarkerType(index, 0);
+    QCOMPARE(c.list.markerType(index), 0);
+    QCOMPARE(c.list.markerValue(index, false), 2.0);
+    QCOMPARE(c.list.marker(index)->values().size(), size_t(1));
+}
+
+void TstPdmvAxeMarkerList::savedKeys()
+{
+    MarkerChart c;
+    c.list.addMarker(QStringLiteral("topo"), 2, true, true, false, 5, 0);
+    QVariantMap map;
+    c.list.saveState(QStringLiteral("hAxeMarkerList"), map);
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_NumMarkers")).toInt(), 1);
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Name")).toString(), QStringLiteral("topo"));
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Type")).toInt(), 2);
+    // Kind 2 writes its upper value.
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Value")).toDouble(), 5.0);
+    QVERIFY(map.contains(QStringLiteral("hAxeMarkerList_0_Style")));
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_Visible")).toBool(), true);
+    QCOMPARE(map.value(QStringLiteral("hAxeMarkerList_0_InLegend")).toBool(), false);
+}
+
+void TstPdmvAxeMarkerList::roundTrip_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("first");
+    QTest::addColumn<double>("second");
+    for (int kind = 0; kind <= 3; ++kind)
+        QTest::addRow("kind %d", kind) << kind << 3.0 << 7.0;
+}
+
+void TstPdmvAxeMarkerList::roundTrip()
+{
+    QFETCH(int, kind);
+    QFETCH(double, first);
+    QFETCH(double, second);
+    MarkerChart c;
+    const int index = c.list.addMarker(QStringLiteral("m"), kind, true, false, false, first, second);
+    c.list.marker(index)->style()->pen()->setColor(SgColor(200, 10, 20));
+    QVariantMap map;
+    c.list.saveState(QStringLiteral("vAxeMarkerList"), map);
+    MarkerChart d;
+    d.list.restoreState(QStringLiteral("vAxeMarkerList"), map);
+    QCOMPARE(d.list.count(), 1);
+    QCOMPARE(d.list.markerType(0), kind);
+    QCOMPARE(d.list.isVisible(0), false);
+    QCOMPARE(d.list.marker(0)->values(), c.list.marker(index)->values());
+    QCOMPARE(d.list.marker(0)->style()->pen()->color().r(), uchar(200));
+}
+
+// "NumMarkers" 0 leaves the list; an entry without kind whose name no marker has is skipped,
+// and so is one of an unknown kind; a marker the display made keeps its place.
+void TstPdmvAxeMarkerList::restoreSkipsWhatItCannotPlace()
+{
+    MarkerChart c;
+    auto *own = new SgAxeMarker("media", c.area.get(), c.x, 4);
+    c.list.addExistingMarker(own, 0, false);
+    QVariantMap map;
+    map.insert(QStringLiteral("p_NumMarkers"), 0);
+    c.list.restoreState(QStringLiteral("p"), map);
+    QCOMPARE(c.list.count(), 1);
+    map.insert(QStringLiteral("p_NumMarkers"), 3);
+    map.insert(QStringLiteral("p_0_Name"), QStringLiteral("ninguem"));
+    map.insert(QStringLiteral("p_0_Style"), QStringLiteral("return nil"));
+    map.insert(QStringLiteral("p_1_Name"), QStringLiteral("media"));
+    map.insert(QStringLiteral("p_1_Visible"), false);
+    map.insert(QStringLiteral("p_2_Name"), QStringLiteral("estranho"));
+    map.insert(QStringLiteral("p_2_Type"), 9);
+    c.list.restoreState(QStringLiteral("p"), map);
+    QCOMPARE(c.list.count(), 1);
+    QCOMPARE(c.list.isVisible(0), false);
+}
+
+QTEST_GUILESS_MAIN(TstPdmvAxeMarkerList)
+#include "tst_pdmvAxeMarkerList.moc"

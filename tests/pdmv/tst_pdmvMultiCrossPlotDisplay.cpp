@@ -1,0 +1,377 @@
+// The cross-plot display built from the display script: its objects (and the refusal of a
+// script that lacks one), the cutting of curve lists into items, adding items with their units,
+// names and default styles, the regression line over all items, and the queued removal of an
+// item whose curve is deleted from the model.
+#include "zornaTestUnits.h"
+
+#include "pdmvCrossPlotHost.h"
+#include "pdmvCrossPlotModel.h"
+#include "pdmvTestRefresh.h"
+
+#include "pdmvAxeController.h"
+#include "pdmvInit.h"
+#include "pdmvMultiCrossPlotDisplay.h"
+
+#include "lithology.h"
+#include "luaEnv.h"
+#include "pdmInit.h"
+#include "luaRef.h"
+#include "pdmProject.h"
+#include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgColor.h"
+#include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPen.h"
+#include "sgPlotArea.h"
+#include "sgPointSeries.h"
+#include "sgTextArea.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using Values = QVector<double>;
+Q_DECLARE_METATYPE(PdmvMultiCrossPlotDataSrc *)
+
+namespace {
+
+} // namespace
+
+class TstPdmvMultiCrossPlotDisplay : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void objectsOfTheScript();
+    void missingObjectRefusesTheBuild_data();
+    void missingObjectRefusesTheBuild();
+    void pairing_data();
+    void pairing();
+    void addingItems();
+    void regressionOverAllItems();
+    void pointStyling();
+    void swapTwiceRestores_data();
+    void swapTwiceRestores();
+    void deletedCurveLeavesThroughQueuedRemoval();
+};
+
+void TstPdmvMultiCrossPlotDisplay::initTestCase()
+{
+    QString message;
+    QVERIFY2(zornaTestInitUnits(&message), qPrintable(message));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    qRegisterMetaType<PdmvMultiCrossPlotDataSrc *>();
+}
+
+void TstPdmvMultiCrossPlotDisplay::objectsOfTheScript()
+{
+    for (int kind : {int(PdmvMultiCrossPlotDisplay::CurvePair), int(PdmvMultiCrossPlotDisplay::CurveIndex)}) {
+        PdmvTstCrossPlotHost h;
+        QString error;
+        QVERIFY2(h.build(kind, &error), qPrintable(error));
+        QCOMPARE(h.display->plotArea()->name(), std::string("generalPlotAreaOverlay"));
+        QCOMPARE(h.display->selectionArea()->name(), std::string("selectionArea"));
+        QCOMPARE(h.display->xAxeController()->axe(), h.display->hAxe());
+        QCOMPARE(h.display->yAxeController()->axe(), h.display->vAxe());
+        // Depth grows downwards on a curve-against-index plot.
+        QCOMPARE(h.display->vAxe()->inv(), kind == PdmvMultiCrossPlotDisplay::CurveIndex);
+    }
+}
+
+void TstPdmvMultiCrossPlotDisplay::missingObjectRefusesTheBuild_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("text");
+    for (const char *field : {"plotArea", "selectionArea", "vAxe", "hAxe", "titleArea", "subtitleArea", "hAxeTitleArea",
+                              "vAxeTitleArea", "linearTitleArea", "gridX", "gridY", "hAxeArea", "vAxeArea"})
+        QTest::newRow(field) << field << "nil" << QStringLiteral("'%1'").arg(QString::fromLatin1(field));
+    QTest::newRow("an object of another class") << "gridX" << "t.hAxe" << "'gridX' (SgGrid)";
+    QTest::newRow("plot area of another name") << "plotArea" << "t.selectionArea"
+                                               << "'plotArea' do display deve se chamar 'generalPlotAreaOverlay'";
+}
+
+void TstPdmvMultiCrossPlotDisplay::missingObjectRefusesTheBuild()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, replacement);
+    QFETCH(QString, text);
+    PdmvTstHost host;
+    PdmvTstCrossPlotModel model;
+    QString error;
+    QVERIFY2(host.graphic.loadScript(QStringLiteral("displayFunctions.lua"), &error), qPrintable(error));
+    LuaEnv *env = host.graphic.luaEnv();
+    QVERIFY2(env->doString(QStringLiteral("t = MultiCrossPlotDisplay(); t.%1 = %2").arg(field, replacement),
+                           QStringLiteral("test"), &error),
+             qPrintable(error));
+    lua_getglobal(env->state(), "t");
+    auto *table = new LuaRef(env, -1, true);
+    lua_pop(env->state(), 1);
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(PdmvMultiCrossPlotDisplay::create(
+        0, &host.graphic, table, model.dm.get(), nullptr, &model.lithologies, PdmSharedProject(), &error));
+    QVERIFY(!display);
+    QVERIFY2(error.contains(text), qPrintable(error));
+    QVERIFY(error.endsWith(QStringLiteral("Chamada a MultiCrossPlotDisplay não retornou display válido!")));
+}
+
+void TstPdmvMultiCrossPlotDisplay::pairing_data()
+{
+    // Curves named by well, group and order; expected pairs as "first+second".
+    QTest::addColumn<QStringList>("curves");
+    QTest::addColumn<QStringList>("pairs");
+    QTest::newRow("five of one well, all in different groups")
+        << QStringList{"W1.A.1", "W1.B.2", "W1.C.3", "W1.D.4", "W1.E.5"} << QStringList{"2+1", "4+3"};
+    QTest::newRow("groups A, A, B, B") << QStringList{"W1.A.1", "W1.A.2", "W1.B.3", "W1.B.4"}
+                                       << QStringList{"1+2", "3+4"};
+    QTest::newRow("three of one well") << QStringList{"W1.A.1", "W1.A.2", "W1.A.3"} << QStringList{"1+2"};
+    QTest::newRow("two of two wells") << QStringList{"W1.A.1", "W2.A.2"} << QStringList{"1+2"};
+    QTest::newRow("per well") << QStringList{"W1.A.1", "W2.A.2", "W1.A.3", "W2.A.4", "W3.A.5"}
+                              << QStringList{"1+3", "2+4"};
+}
+
+void TstPdmvMultiCrossPlotDisplay::pairing()
+{
+    QFETCH(QStringList, curves);
+    QFETCH(QStringList, pairs);
+    PdmvTstCrossPlotModel m;
+    QMap<QString, PdmSharedWell> wells;
+    QMap<QString, PdmSharedCurveGroup> groups;
+    QList<PdmSharedConstWorkCurve> list;
+    for (const QString &spec : curves) {
+        const QStringList parts = spec.split(QLatin1Char('.'));
+        if (!wells.contains(parts[0]))
+            wells.insert(parts[0], m.well(parts[0]));
+        const QString groupKey = parts[0] + parts[1];
+        if (!groups.contains(groupKey))
+            groups.insert(groupKey, m.group(wells.value(parts[0]), parts[1], {1, 2}));
+        list << m.curve(groups.value(groupKey), parts[2], QStringLiteral("m"), {1, 2});
+    }
+    QStringList got;
+    for (const auto &pair : PdmvMultiCrossPlotDisplay::pairCurves(list))
+        got << pair.first->name() + QLatin1Char('+') + pair.second->name();
+    QCOMPARE(got, pairs);
+}
+
+// The first data give the units; items are named by the program's counter and get the default
+// marks; the same pair twice and a curve list of the wrong size are refused with their texts.
+void TstPdmvMultiCrossPlotDisplay::addingItems()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell w1 = m.well(QStringLiteral("W1")), w2 = m.well(QStringLiteral("W2"));
+    const Values depths{1000, 1001, 1002, 1003};
+    const PdmSharedCurveGroup g1 = m.group(w1, QStringLiteral("RUN1"), depths);
+    const PdmSharedCurveGroup g2 = m.group(w2, QStringLiteral("RUN1"), depths);
+    const auto dt1 = m.curve(g1, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80, 90}, QStringLiteral("dt"));
+    const auto rhob1 = m.curve(g1, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.6, 2.5, 2.4, 2.3},
+                               QStringLiteral("rhob"));
+    const auto dt2 = m.curve(g2, QStringLiteral("DT"), QStringLiteral("us/ft"), {100, 110, 120, 130}, QStringLiteral("dt"));
+    const auto rhob2 = m.curve(g2, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.2, 2.1, 2.0, 1.9},
+                               QStringLiteral("rhob"));
+    QSignalSpy added(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcAdded);
+    QStringList messages;
+    // The second well's pair comes Y first: oriented by the units of the first.
+    QVERIFY2(h.display->addCurves({dt1, rhob1, rhob2, dt2}, &messages, true), qPrintable(messages.join('\n')));
+    QCOMPARE(added.count(), 2);
+    QCOMPARE(h.display->workUnitX().symbol(), Unit(QStringLiteral("us/ft")).symbol());
+    QCOMPARE(h.display->workUnitY().symbol(), Unit(QStringLiteral("g/cm3")).symbol());
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    QVERIFY(sources.at(1)->hasSameCurves({dt2, rhob2}));
+    const int first = QString::fromStdString(sources.at(0)->name()).section('_', 1).toInt();
+    QCOMPARE(QString::fromStdString(sources.at(1)->name()), QStringLiteral("CrossPlotData_%1").arg(first + 1));
+    QCOMPARE(h.display->series(sources.at(1))->name(), QStringLiteral("CrossPlotSerie_%1").arg(first + 1).toStdString());
+    // Item 0: blue circles of 2 mm; item 1: red squares.
+    const SgMarkStyle *mark0 = h.display->series(sources.at(0))->markerStyle();
+    QCOMPARE(mark0->type(), 0x202);
+    QCOMPARE(mark0->size(), 2.0);
+    QCOMPARE(mark0->pen()->color().b(), uchar(255));
+    const SgMarkStyle *mark1 = h.display->series(sources.at(1))->markerStyle();
+    QCOMPARE(mark1->type(), 0x101);
+    QCOMPARE(mark1->pen()->color().r(), uchar(255));
+    QCOMPARE(h.display->hAxeTitleArea()->text(), std::string("DT (us/ft)"));
+    QCOMPARE(h.display->vAxeTitleArea()->text(), std::string("RHOB (g/cm3)"));
+    // The same pair again, and one curve alone.
+    messages.clear();
+    QVERIFY(!h.display->addCurves({dt1, rhob1}, &messages, true));
+    QCOMPARE(messages, QStringList{"O par de curvas 'DT' x 'RHOB' não foi adicionado ao gráfico:\n"
+                                   "Estes dados já estão presentes no gráfico."});
+    QVERIFY(!h.display->addData({dt1}, &error));
+    QCOMPARE(error, QStringLiteral("Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual."));
+    messages.clear();
+    QVERIFY(!h.display->addCurves({dt1, rhob1, dt2}, &messages, true));
+    QVERIFY(messages.first().startsWith(QStringLiteral("Ao menos uma curva foi ignorada")));
+    // Item 10 of a display: blue triangles; item 3: magenta diamonds of 2.5 mm.
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultMarkType(10), 0x404);
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultGeometryColor(10), QColor(0, 0, 255));
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultMarkType(3), 0x808);
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultMarkSize(3), 2.5);
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultGeometryColor(3), QColor(255, 0, 255));
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultFillColor(0), QColor(0, 255, 255));
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultFillColor(8), QColor(0, 0, 255));
+    QCOMPARE(PdmvMultiCrossPlotDisplay::defaultFillColor(9), QColor(0, 255, 255));
+}
+
+// The line fits the points of every item; off and on again gives the same text.
+void TstPdmvMultiCrossPlotDisplay::regressionOverAllItems()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedCurveGroup g1 = m.group(m.well(QStringLiteral("W1")), QStringLiteral("RUN1"), {1, 2});
+    const PdmSharedCurveGroup g2 = m.group(m.well(QStringLiteral("W2")), QStringLiteral("RUN1"), {1, 2});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(g1, QStringLiteral("X"), QString(), {1, 2}),
+                                  m.curve(g1, QStringLiteral("Y"), QString(), {2, 3.5})},
+                                 &messages, false));
+    QVERIFY(h.display->addCurves({m.curve(g2, QStringLiteral("X"), QString(), {3, 3}),
+                                  m.curve(g2, QStringLiteral("Y"), QString(), {5, 5})},
+                                 &messages, false));
+    QVERIFY(h.display->linearTitleArea()->text().empty());
+    h.display->setLinearRegressionVisible(true);
+    const std::string text = h.display->linearTitleArea()->text();
+    QCOMPARE(QString::fromStdString(text), QStringLiteral("Y = 1.5000 * X + 0.5000      R² = 1.0000"));
+    QVERIFY(h.display->linearRegression()->visible());
+    h.display->setLinearRegressionVisible(false);
+    QVERIFY(h.display->linearTitleArea()->text().empty());
+    h.display->setLinearRegressionVisible(true);
+    QCOMPARE(h.display->linearTitleArea()->text(), text);
+}
+
+// Marks by well: a pair of wells A and B takes A's marks with axis 0 and B's with axis 1. Fill
+// by well gives each well a default fill colour; fill by lithology colours each point by the
+// interval holding its depth (z as colour), white outside the intervals.
+void TstPdmvMultiCrossPlotDisplay::pointStyling()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    const PdmSharedWell a = m.well(QStringLiteral("A")), b = m.well(QStringLiteral("B"));
+    const PdmSharedCurveGroup ga = m.group(a, QStringLiteral("RUN1"), {100, 110, 120});
+    const PdmSharedCurveGroup gb = m.group(b, QStringLiteral("RUN1"), {100, 110, 120});
+    m.curve(m.intervals(a, {95}, {112}), QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    const auto ax = m.curve(ga, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto ay = m.curve(ga, QStringLiteral("Y"), QString(), {1, 4, 9});
+    const auto by = m.curve(gb, QStringLiteral("Y"), QString(), {2, 3, 4});
+    QStringList messages;
+    h.display->setPointStyling(1, 1, 0, 0, {});
+    QVERIFY(h.display->addCurves({ax, ay}, &messages, false));
+    QVERIFY(h.display->addCurves({ax, by}, &messages, false));
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    const auto markOf = [&](int i) { return h.display->series(sources.at(i))->markerStyle(); };
+    QCOMPARE(markOf(1)->type(), markOf(0)->type());
+    QCOMPARE(markOf(1)->brush()->fgColor().r(), markOf(0)->brush()->fgColor().r());
+    QCOMPARE(QColor(markOf(0)->brush()->fgColor().r(), markOf(0)->brush()->fgColor().g(),
+                    markOf(0)->brush()->fgColor().b()),
+             PdmvMultiCrossPlotDisplay::defaultFillColor(0));
+    h.display->setPointStyling(1, 1, 1, 1, {});
+    QVERIFY(markOf(1)->type() != markOf(0)->type());
+    // Lithology of well A: rows at 100 and 110 m lie in the interval, 120 m does not.
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    SgPointSeries *series = h.display->series(sources.at(0));
+    QCOMPARE(series->zMode(), int(SgPointSeries::Z_COLOR));
+    double z = 0;
+    const double yellow = 255 * 65536 + 255 * 256;
+    QVERIFY(sources.at(0)->zValue(0, &z));
+    QCOMPARE(z, yellow);
+    QVERIFY(sources.at(0)->zValue(1, &z));
+    QCOMPARE(z, yellow);
+    QVERIFY(sources.at(0)->zValue(2, &z));
+    QCOMPARE(z, 16777215.0);
+    // The pair of two wells has no lithology: no colours, white marks.
+    QCOMPARE(h.display->series(sources.at(1))->zMode(), int(SgPointSeries::Z_NOREP));
+    QCOMPARE(markOf(1)->brush()->fgColor().g(), uchar(255));
+}
+
+void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("pairs") << int(PdmvMultiCrossPlotDisplay::CurvePair);
+    QTest::newRow("curve against index") << int(PdmvMultiCrossPlotDisplay::CurveIndex);
+    QTest::newRow("duplicates: nothing changes") << int(PdmvMultiCrossPlotDisplay::DupSamples);
+}
+
+// Fixed X limits in us/ft and automatic Y: one swap exchanges axes, units, limits and points;
+// a second gives everything back.
+void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
+{
+    QFETCH(int, kind);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1001, 1002});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 75, 80});
+    const auto rhob = m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4, 2.35, 2.3});
+    QStringList messages;
+    QVERIFY2(h.display->addCurves(kind == PdmvMultiCrossPlotDisplay::CurvePair ? QList<PdmSharedConstWorkCurve>{dt, rhob}
+                                                                                 : QList<PdmSharedConstWorkCurve>{dt},
+                                  &messages, false),
+             qPrintable(messages.join('\n')));
+    h.display->xAxeController()->setAutoMode(false);
+    h.display->xAxeController()->setLimits(50, 90, h.display->workUnitX());
+    h.display->xAxeController()->apply();
+    const QString xUnit = h.display->workUnitX().symbol(), yUnit = h.display->workUnitY().symbol();
+    const QList<QPointF> points = pdmvTstPoints(*h.display->dataSources().first());
+    QSignalSpy swapped(h.display.get(), &PdmvMultiCrossPlotDisplay::axesSwapped);
+    h.display->swapAxes();
+    if (kind == PdmvMultiCrossPlotDisplay::DupSamples) {
+        QCOMPARE(swapped.count(), 0);
+        QCOMPARE(h.display->workUnitX().symbol(), xUnit);
+        return;
+    }
+    QCOMPARE(h.display->workUnitX().symbol(), yUnit);
+    QVERIFY(h.display->yAxeController() && !h.display->yAxeController()->autoMode());
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(points.first().y(), points.first().x()));
+    h.display->swapAxes();
+    QCOMPARE(swapped.count(), 2);
+    QCOMPARE(h.display->workUnitX().symbol(), xUnit);
+    QCOMPARE(h.display->workUnitY().symbol(), yUnit);
+    QVERIFY(!h.display->xAxeController()->autoMode());
+    double low = 0, high = 0;
+    h.display->hAxe()->limits(&low, &high);
+    QCOMPARE(low, 50.0);
+    QCOMPARE(high, 90.0);
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()), points);
+}
+
+// A curve deleted from the model: the item's listener reports it, and the item leaves once the
+// listener has returned (it must not be deleted under its own signal).
+void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    h.project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1, 2, 3});
+    const auto x = m.curve(group, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto y = m.curve(group, QStringLiteral("Y"), QString(), {2, 4, 7});
+    const auto z = m.curve(group, QStringLiteral("Z"), QString(), {5, 4, 3});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({x, y}, &messages, false));
+    QVERIFY(h.display->addCurves({x, z}, &messages, false));
+    QSignalSpy aboutToGo(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcAboutToBeRemoved);
+    QSignalSpy gone(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcRemoved);
+    QVERIFY(group->removeCurveObject(y->curve(), m.dm.get()));
+    // Still there while the model's change is being told.
+    QCOMPARE(gone.count(), 0);
+    QCOMPARE(h.display->dataSources().size(), 2);
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(aboutToGo.count(), 1);
+    QCOMPARE(h.display->dataSources().size(), 1);
+    QVERIFY(h.display->dataSources().first()->hasSameCurves({x, z}));
+    QCoreApplication::processEvents();
+}
+
+QTEST_MAIN(TstPdmvMultiCrossPlotDisplay)
+#include "tst_pdmvMultiCrossPlotDisplay.moc"
