@@ -2,7 +2,7 @@
 // of several dimensions.
 #include "zornaTestUnits.h"
 
-#include "pdmxuCurveLabel.h"
+#include "pdmxuLabelTemplates.h"
 
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -28,18 +28,18 @@ void TstPdmxuCurveLabel::labels()
     well->addCurveGroup(PdmCurveGroupHandle(group), well);
     const PdmSharedCurve gr = dm.createShared<PdmCurve>(new PdmNumericCurve(QStringLiteral("GR"), &dm));
     group->addCurve(gr, group);
-    QCOMPARE(curveLabel(gr, false, false), QStringLiteral("POCO-1:RUN1:GR"));
-    QCOMPARE(curveLabel(gr, true, false), QStringLiteral("RUN1:GR"));
-    QCOMPARE(curveLabel(gr, true, true), QStringLiteral("GR"));
-    QCOMPARE(curveLabel(PdmSharedCurve(), false, false), QString());
+    QCOMPARE(curveLabel(gr, 0, true, true, false, false), QStringLiteral("POCO-1:RUN1:GR"));
+    QCOMPARE(curveLabel(gr, 0, false, true, false, false), QStringLiteral("RUN1:GR"));
+    QCOMPARE(curveLabel(gr, 0, false, false, false, false), QStringLiteral("GR"));
+    QCOMPARE(curveLabel(PdmSharedCurve(), 0, true, true, false, false), QString());
     auto *raw = new PdmMultipleNumericCurve(3, QStringLiteral("RES"), &dm);
     const PdmSharedCurve res = dm.createShared<PdmCurve>(raw);
     group->addCurve(res, group);
     raw->setDimName(1, QStringLiteral("MEDIA"));
-    QCOMPARE(dataSourceCurveLabel(PdmConstWorkCurve::create(res, 1), 0), QStringLiteral("RES[MEDIA]"));
-    QCOMPARE(dataSourceCurveLabel(PdmConstWorkCurve::create(res, 2), PdmxuLabelWell | PdmxuLabelGroup),
-             QStringLiteral("POCO-1:RUN1:RES[3]"));
-    QCOMPARE(dataSourceCurveLabel(PdmConstWorkCurve::create(gr), PdmxuLabelGroup), QStringLiteral("RUN1:GR"));
+    QCOMPARE(dataSourceCurveLabel(res, 1, false, false, true, false), QStringLiteral("RES[MEDIA]"));
+    // An unnamed dimension keeps its empty brackets, as the label templates' "%name%" does.
+    QCOMPARE(dataSourceCurveLabel(res, 2, true, true, true, false), QStringLiteral("POCO-1:RUN1:RES[]"));
+    QCOMPARE(dataSourceCurveLabel(gr, 0, false, true, true, false), QStringLiteral("RUN1:GR"));
 }
 
 QTEST_GUILESS_MAIN(TstPdmxuCurveLabel)

@@ -11,7 +11,7 @@
 #include "pdmInit.h"
 #include "pdmLayerFinder.h"
 #include "pdmSemanticManager.h"
-#include "pdmxuCurveLabel.h"
+#include "pdmxuLabelTemplates.h"
 #include "sgBrush.h"
 #include "sgColor.h"
 #include "sgStyle.h"
@@ -198,7 +198,8 @@ QString PdmvMultiCrossPlotDataSrc::dataName(bool withWellAndGroup) const
     QStringList labels;
     for (const PdmSharedConstWorkCurve &curve : curves())
         if (curve)
-            labels << dataSourceCurveLabel(curve, withWellAndGroup ? PdmxuLabelWell | PdmxuLabelGroup : 0);
+            labels << dataSourceCurveLabel(curve->object(), curve->currentVector(), withWellAndGroup, withWellAndGroup,
+                                           true, false);
     return labels.join(QStringLiteral(" x "));
 }
 
