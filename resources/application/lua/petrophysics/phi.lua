@@ -1,0 +1,128 @@
+-- Porosity: density and sonic porosities, their shale corrections, Hunt-Raymer, and the
+-- effective porosity as the mean of the corrected ones.
+local utils = require("pdmUtils")
+local finite = utils.finite
+local M = {}
+
+local say = utils.say
+local param = utils.param
+
+function M.run(ctx, zone, first, last)
+    local rhoma = param(zone, "RHOMA", "g/cm3", ctx)
+    local rhof = param(zone, "RHOF", "g/cm3", ctx)
+    local rhosh = param(zone, "RHOSH", "g/cm3", ctx)
+    local dtma = param(zone, "DTMA", "us/ft", ctx)
+    local dtsh = param(zone, "DTSH", "us/ft", ctx)
+    local dtf = param(zone, "DTF", "us/ft", ctx)
+    local values, out = ctx.values, ctx.out
+
+    local phidsh = nil
+    if rhosh and rhoma and rhof then
+        phidsh = finite((rhosh - rhoma) / (rhof - rhoma))
+        if phidsh == -999 then
+            phidsh = nil
+        end
+    end
+    local k = 1
+    if dtsh then
+        k = dtsh / 100
+        if k < 1 then
+            k = 1
+        end
+    end
+    local phissh = nil
+    if dtsh and dtma and dtf then
+        phissh = finite(((dtsh - dtma) / (dtf - dtma)) / k)
+        if phissh == -999 then
+            phissh = nil
+        end
+    end
+
+    if values.RHOB and rhoma and rhof then
+        local rhob = values.RHOB
+        local phid = ctx.create("PHID", {unit = "v/v",
+            description = tr("Porosidade da formação calculada a partir do perfil de densidade.")},
+            tr(" + PHID: porosidade densidade"))
+        local span = rhof - rhoma
+        for i = first, last do
+            local x = rhob[i]
+            phid[i] = x and finite((x - rhoma) / span) or -999
+        end
+        local vsh = out.VSH
+        if vsh and phidsh then
+            local phide = ctx.create("PHIDE", {unit = "v/v",
+                description = tr("Porosidade efetiva estimada com base na porosidade-densidade (PHID) e argilosidade (VSH).")},
+                tr(" + PHIDE: porosidade densidade efetiva"))
+            for i = first, last do
+                local p, v = phid[i], vsh[i]
+                phide[i] = (p ~= -999 and v ~= -999) and finite(p - phidsh * v) or -999
+            end
+        end
+    end
+
+    if values.DT and dtma and dtsh and dtf then
+        local dt = values.DT
+        local phis = ctx.create("PHIS", {unit = "v/v",
+            description = tr("Porosidade da formação calculada a partir do perfil sônico.")},
+            tr(" + PHIS: porosidade sônica"))
+        local span = dtf - dtma
+        for i = first, last do
+            local x = dt[i]
+            phis[i] = x and finite(((x - dtma) / span) / k) or -999
+        end
+        local vsh = out.VSH
+        if vsh then
+            local phishr = ctx.create("PHISHR", {unit = "v/v",
+                description = tr("Porosidade efetiva estimada utilizando o método de Hunt-Raymer, utilizando o perfil sônico e argilosidade (VSH) da formação.")},
+                tr(" + PHISHR: porosidade sônica Hunt-Raymer"))
+            local h = dtma / (2 * dtf)
+            for i = first, last do
+                local x, v = dt[i], vsh[i]
+                if x and v ~= -999 then
+                    local dtc = x - v * (dtsh - dtma)
+                    phishr[i] = finite(1 - h - (h * h - dtma / dtf + dtma / dtc) ^ 0.5)
+                else
+                    phishr[i] = -999
+                end
+            end
+            if phissh then
+                local phise = ctx.create("PHISE", {unit = "v/v",
+                    description = tr("Porosidade efetiva estimada com base na porosidade-sônica (PHIS) e argilosidade (VSH).")},
+                    tr(" + PHISE: porosidade sônica efetiva"))
+                for i = first, last do
+                    local p, v = phis[i], vsh[i]
+                    phise[i] = (p ~= -999 and v ~= -999) and finite(p - phissh * v) or -999
+                end
+            end
+        end
+    end
+
+    local estimates = {}
+    for _, name in ipairs({"PHISE", "PHIDE", "PHISHR"}) do
+        if out[name] then
+            estimates[#estimates + 1] = out[name]
+        end
+    end
+    if #estimates > 0 then
+        local phie = ctx.create("PHIE", {unit = "v/v", semantic = "effectiveporosity",
+            description = tr("Porosidade efetiva estimada. Esta é tomada como a média das demais estimativas de efetivas porosidades calculadas (PHISE,PHIDE,PHISHR).")},
+            tr(" + PHIE: porosidade efetiva"))
+        for i = first, last do
+            local sum, count = 0, 0
+            for n = 1, #estimates do
+                local e = estimates[n][i]
+                if e ~= -999 then
+                    sum = sum + e
+                    count = count + 1
+                end
+            end
+            phie[i] = count > 0 and sum / count or -999
+            if ctx.debug then
+                say("DEBUG: PHIE", ctx.depth[i], phie[i])
+            end
+        end
+    end
+    say(tr("INFO: Calculo de porosidade efetiva finalizado."))
+end
+
+return M

@@ -1,0 +1,85 @@
+-- Shale volume: the linear indices of gamma ray and spontaneous potential, the resistivity
+-- index, and their smallest finite value limited to [0, 1].
+local utils = require("pdmUtils")
+local finite = utils.finite
+local M = {}
+
+local say = utils.say
+local param = utils.param
+
+-- Writes a linear index (x - clean) / (shale - clean) over the zone.
+local function linearIndex(ctx, values, clean, shale, output, first, last)
+    local span = shale - clean
+    for i = first, last do
+        local x = values[i]
+        output[i] = x and finite((x - clean) / span) or -999
+    end
+end
+
+function M.run(ctx, zone, first, last)
+    local grma = param(zone, "GRMA", "gAPI", ctx)
+    local grsh = param(zone, "GRSH", "gAPI", ctx)
+    local spma = param(zone, "SPMA", "mV", ctx)
+    local spsh = param(zone, "SPSH", "mV", ctx)
+    local rma = param(zone, "RMA", "ohm.m", ctx)
+    local rsh = param(zone, "RSH", "ohm.m", ctx)
+    local values, out = ctx.values, ctx.out
+    if values.GR and grma and grsh then
+        local o = ctx.create("VSHGR", {unit = "v/v",
+            description = tr("Volume de folhelho calculado a partir do perfil de gamma-ray.")},
+            tr(" + VSHGR: argilosidade a partir de Gamma-Ray"))
+        linearIndex(ctx, values.GR, grma, grsh, o, first, last)
+    end
+    if values.SP and spma and spsh then
+        local o = ctx.create("VSHSP", {unit = "v/v",
+            description = tr("Volume de folhelho calculado a partir do perfil de potencial espontâneo.")},
+            tr(" + VSHSP: argilosidade a partir de Potencial Espontâneo"))
+        linearIndex(ctx, values.SP, spma, spsh, o, first, last)
+    end
+    if values.RT and rma and rsh then
+        local o = ctx.create("VSHRT", {unit = "v/v",
+            description = tr("Volume de folhelho calculado a partir do perfil de resistividade profunda.")},
+            tr(" + VSHRT: argilosidade a partir do perfil Resistividade Profunda"))
+        local rt = values.RT
+        for i = first, last do
+            local r = rt[i]
+            o[i] = r and finite(((rsh / r) * (rma - r) / (rma - rsh)) ^ 0.5) or -999
+        end
+    end
+    local estimates = {}
+    for _, name in ipairs({"VSHGR", "VSHSP", "VSHRT"}) do
+        if out[name] then
+            estimates[#estimates + 1] = out[name]
+        end
+    end
+    if #estimates > 0 then
+        local o = ctx.create("VSH", {unit = "v/v", semantic = "shalevolume",
+            description = tr("Volume de folhelho resultante dos demais cálculos de argilosidade.")
+                .. tr(" O valor resultante é o mínimo dentre os demais valores calculados.")},
+            tr(" + VSH: argilosidade resultante"))
+        for i = first, last do
+            local low = nil
+            for k = 1, #estimates do
+                local e = estimates[k][i]
+                if e ~= -999 and (low == nil or e < low) then
+                    low = e
+                end
+            end
+            if low == nil then
+                o[i] = -999
+            elseif low < 0 then
+                o[i] = 0
+            elseif low > 1 then
+                o[i] = 1
+            else
+                o[i] = low
+            end
+            if ctx.debug then
+                say("DEBUG: VSH", ctx.depth[i], o[i])
+            end
+        end
+    end
+    say(tr("INFO: Calculo de volume de folhelho finalizado."))
+end
+
+return M
