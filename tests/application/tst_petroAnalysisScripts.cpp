@@ -207,7 +207,7 @@ QVariantMap zoneBParams()
 // The analysis environment over the fixture, without a run.
 bool preparedRead(SandboxedLuaEnv *env, PetroTstWell &w, QString *error, int rights = PDML_READ_ONLY)
 {
-    return petroPrepareEnvironment(env, w.project, w.dm.get(), rights, PDML_NO_UNDO, error);
+    return petroPrepareEnvironment(env, w.project, w.dm, rights, PDML_NO_UNDO, error);
 }
 
 } // namespace
@@ -494,18 +494,7 @@ void tst_PetroAnalysisScripts::mainErrors()
     PetroTstWell w;
     QVERIFY2(w.ready, qPrintable(w.error));
     // A second group whose RT has the name of the first group's.
-    const PdmSharedCurveGroup run2 = w.dm->createShared(new PdmCurveGroup("RUN2"));
-    const PdmSharedNumericIndex index2 = w.dm->createShared(new PdmNumericIndex("DEPT", w.dm.get()));
-    index2->loadData();
-    index2->setUnit(Unit("m"));
-    index2->setData(QVector<double>{1000.0, 1001.0});
-    run2->setIndex(index2, run2);
-    const PdmSharedNumericCurve rt2 = w.dm->createShared(new PdmNumericCurve("RT", w.dm.get()));
-    rt2->loadData();
-    rt2->setUnit(Unit("ohm.m"));
-    rt2->setData(QVector<double>{5.0, 6.0});
-    run2->addCurve(rt2, run2);
-    w.well->addCurveGroup(PdmCurveGroupHandle(run2), w.well);
+    w.addSecondGroup("RT", "ohm.m");
     w.addZone("A", 1000.0, 1050.0, petroTstParams());
     w.addZone("Fora", 3000.0, 3100.0, petroTstParams());
     PetroTstRun run(w, {"A"}, w.inputs(), nullptr, [&setup](LuaEnv *env) {

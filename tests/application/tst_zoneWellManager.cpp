@@ -59,7 +59,7 @@ void tst_ZoneWellManager::promptAsksAgain()
     PetroTstWell w;
     QVERIFY2(w.ready, qPrintable(w.error));
     TreeTestDialogs dialogs;
-    ZoneWellManager manager(w.well, w.project, w.dm.get());
+    ZoneWellManager manager(w.well, w.project, w.dm);
     dialogs.answers << "A";
     QVERIFY(manager.createZone(QString()));
     QCOMPARE(dialogs.lastLabel, QStringLiteral("Nome da nova zona: "));
@@ -95,7 +95,7 @@ void tst_ZoneWellManager::refusedNames()
     QVERIFY2(w.ready, qPrintable(w.error));
     w.well->addAttributeGroup(PdmAttributeGroupHandle(w.dm->createShared(new PdmAttributeGroup("Info"))));
     w.well->setGlobalAttributeGroup(PdmAttributeGroupHandle(w.dm->createShared(new PdmAttributeGroup("Global"))));
-    ZoneWellManager manager(w.well, w.project, w.dm.get());
+    ZoneWellManager manager(w.well, w.project, w.dm);
     QVERIFY(manager.createZone("A"));
     const QStringList before = zoneNames(w.well);
     QVERIFY(!manager.createZone(name));
@@ -111,7 +111,7 @@ void tst_ZoneWellManager::defaultsFromTablesAndWell()
     bht->setSemantic(w.dm->semanticManager()->semanticByTag("well:bottomtemperature"));
     global->addAttribute(bht);
     w.well->setGlobalAttributeGroup(PdmAttributeGroupHandle(global));
-    ZoneWellManager manager(w.well, w.project, w.dm.get());
+    ZoneWellManager manager(w.well, w.project, w.dm);
     QVERIFY(manager.createZone("Topo"));
     const PdmSharedAttributeGroup defaults = groupNamed(w.well, "petroPhysZoneDefParams");
     QVERIFY(defaults);
@@ -144,7 +144,7 @@ void tst_ZoneWellManager::undoRedoCreation()
 {
     PetroTstWell w;
     QVERIFY2(w.ready, qPrintable(w.error));
-    ZoneWellManager manager(w.well, w.project, w.dm.get());
+    ZoneWellManager manager(w.well, w.project, w.dm);
     QVERIFY(manager.createZone("Topo"));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("- Adição de nova zona"));
@@ -169,7 +169,7 @@ void tst_ZoneWellManager::removalUndoes()
 {
     PetroTstWell w;
     QVERIFY2(w.ready, qPrintable(w.error));
-    ZoneWellManager manager(w.well, w.project, w.dm.get());
+    ZoneWellManager manager(w.well, w.project, w.dm);
     QVERIFY(manager.createZone("Topo"));
     const PdmSharedZone zone = w.well->zones().first().data();
     const PdmSharedAttributeGroup own = groupNamed(w.well, "Topo");

@@ -22,6 +22,7 @@
 #include "pdmWell.h"
 #include "pdmZone.h"
 #include "petroPhysicalAnalysis.h"
+#include "project.h"
 
 #include <QMap>
 #include <QString>
@@ -55,7 +56,10 @@ inline QString petroTstParamUnit(const QString &name)
 
 struct PetroTstWell
 {
-    std::unique_ptr<PdmDataManager> dm{new PdmDataManager};
+    // With a Project (the dialogs' view) its data manager, else one of the fixture's own.
+    std::unique_ptr<Project> owner;
+    std::unique_ptr<PdmDataManager> ownDm;
+    PdmDataManager *dm = nullptr;
     PdmSharedProject project;
     PdmSharedWell well;
     PdmSharedCurveGroup run1;
@@ -95,8 +99,16 @@ struct PetroTstWell
     }
 
     explicit PetroTstWell(int samples = 201, double top = 1000.0, double step = 0.5,
-                          const QString &indexUnit = QStringLiteral("m"), const QString &wellName = QStringLiteral("W1"))
+                          const QString &indexUnit = QStringLiteral("m"), const QString &wellName = QStringLiteral("W1"),
+                          bool withProject = false)
     {
+        if (withProject) {
+            owner = std::make_unique<Project>(nullptr, nullptr);
+            dm = owner->dataManager();
+        } else {
+            ownDm = std::make_unique<PdmDataManager>();
+            dm = ownDm.get();
+        }
         // The unit database and the catalogue's registration, once per process.
         static QString initError;
         static const bool initialised = PdmInit(QStringLiteral(ZORNA_CONFIG_DIR), nullptr, false, false, &initError);
@@ -107,6 +119,8 @@ struct PetroTstWell
         if (!dm->semanticManager()->loadDefaultDatabase(false, &error))
             return;
         project = dm->createShared(new PdmProject());
+        if (owner)
+            owner->setProject(project);
         addWell(wellName, samples, top, step, indexUnit);
         ready = well && run1;
     }
@@ -117,7 +131,7 @@ struct PetroTstWell
         well = dm->createShared(new PdmWell(name));
         project->addWell(PdmWellHandle(well));
         run1 = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
-        index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), dm.get()));
+        index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), dm));
         index->loadData();
         index->setUnit(Unit(indexUnit));
         QVector<double> depths;
@@ -128,7 +142,7 @@ struct PetroTstWell
         run1->setIndex(index, run1);
         curves.clear();
         for (const QString &input : inputNames()) {
-            const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(input, dm.get()));
+            const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(input, dm));
             curve->loadData();
             curve->setUnit(Unit(inputUnit(input)));
             curve->setNaValue(true, -999.25);
@@ -156,6 +170,27 @@ struct PetroTstWell
         zone->setAttributeGroup(PdmAttributeGroupHandle(group));
         well->addZone(PdmZoneHandle(zone), well);
         return zone;
+    }
+
+    // A second group of the well, RUN2 at 1000 and 1001 m, with one curve (values 5, 6).
+    PdmSharedNumericCurve addSecondGroup(const QString &curveName, const QString &unit,
+                                         const PdmSharedSemantic &semantic = PdmSharedSemantic())
+    {
+        const PdmSharedCurveGroup run2 = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN2")));
+        const PdmSharedNumericIndex index2 = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), dm));
+        index2->loadData();
+        index2->setUnit(Unit(QStringLiteral("m")));
+        index2->setData(QVector<double>{1000.0, 1001.0});
+        run2->setIndex(index2, run2);
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(curveName, dm));
+        curve->loadData();
+        curve->setUnit(Unit(unit));
+        curve->setData(QVector<double>{5.0, 6.0});
+        if (semantic)
+            curve->setSemantic(semantic);
+        run2->addCurve(curve, run2);
+        well->addCurveGroup(PdmCurveGroupHandle(run2), well);
+        return curve;
     }
 
     QMap<QString, PdmSharedCurve> inputs() const
@@ -194,7 +229,7 @@ struct PetroTstRun
     PetroTstRun(PetroTstWell &w, const QStringList &zones, const QMap<QString, PdmSharedCurve> &inputs,
                 PdmLuaUndo *record = nullptr, const std::function<void(LuaEnv *)> &before = nullptr)
     {
-        prepared = petroPrepareEnvironment(&env, w.project, w.dm.get(), PDML_WRITE_ALL,
+        prepared = petroPrepareEnvironment(&env, w.project, w.dm, PDML_WRITE_ALL,
                                            record ? PDML_UNDO_RECORD : PDML_NO_UNDO, &error);
         if (!prepared)
             return;

@@ -4,6 +4,7 @@
 #include "zornaappExport.h"
 
 #include "pdm.h"
+#include "pdmHandle.h"
 
 #include <QList>
 #include <QObject>

@@ -28,6 +28,7 @@
 #include "importLISDlg.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
+#include "petroPhysicalAnalysisDlg.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -728,7 +729,10 @@ void MainDlg::analysisExecPetrophysic()
     MainDlgCommand command = mainDlgCommand(QStringLiteral("PetroPhysicalAnalysisDlg"), prj, nullptr);
     command.envScript = QStringLiteral("zornaEnvPetrophysics.lua");
     command.progressBar = m_busyProgressBar;
-    commandTarget(analysisExecPetrophysicAct, command);
+    if (commandRecorded(command))
+        return;
+    PetroPhysicalAnalysisDlg dialog(prj, command.envScript, m_busyProgressBar, nullptr);
+    dialog.exec();
 }
 
 void MainDlg::toolsSemanticManager()

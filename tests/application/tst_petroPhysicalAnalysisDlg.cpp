@@ -1,0 +1,296 @@
+// "Análise Petrofísica" offscreen: zones made through the zone manager with scripted answers,
+// the panels, the run's status lines, the refusals, undo and redo, and a run that takes no input.
+
+#include "petroFixture.h"
+#include "treeTestDialogs.h"
+
+#include "pdmLuaUndo.h"
+#include "pdmuUndoManager.h"
+#include "petroPhysicalAnalysisDlg.h"
+#include "zoneWellManager.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+// Two zones made as the user makes them, with the worked example's parameters.
+void makeZones(PetroTstWell &w)
+{
+    TreeTestDialogs dialogs;
+    ZoneWellManager manager(w.well, w.project, w.dm);
+    dialogs.answers << "Topo" << "Base";
+    QVERIFY(manager.createZone(QString()));
+    QVERIFY(manager.createZone(QString()));
+    const QList<PdmZoneHandle> zones = w.well->zones();
+    zones.at(0).data()->setLimits(1000.0, 1050.0);
+    zones.at(1).data()->setLimits(1050.0, 1100.0);
+    for (const PdmZoneHandle &handle : zones) {
+        const PdmSharedAttributeGroup group = handle.data()->attributeGroup().data();
+        const QVariantMap params = petroTstParams();
+        for (auto it = params.cbegin(); it != params.cend(); ++it) {
+            const PdmSharedAttribute attribute = group->attribute(it.key());
+            QVERIFY2(attribute, qPrintable(it.key()));
+            attribute->setValue(it.value());
+            attribute->setUnit(Unit(petroTstParamUnit(it.key())));
+        }
+    }
+}
+
+// A project's well W1 with the two zones.
+std::unique_ptr<PetroTstWell> zonedWell(const QString &indexUnit = QStringLiteral("m"))
+{
+    auto w = std::make_unique<PetroTstWell>(201, 1000.0, 0.5, indexUnit, QStringLiteral("W1"), true);
+    if (w->ready)
+        makeZones(*w);
+    return w;
+}
+
+QByteArray groupBytes(const PdmSharedCurveGroup &group)
+{
+    QByteArray bytes;
+    for (const PdmSharedCurve &curve : group->curves()) {
+        const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve);
+        numeric->loadData();
+        bytes += curve->name().toUtf8();
+        for (int i = 0; i < int(numeric->size()); ++i) {
+            const double v = numeric->value(i);
+            bytes.append(reinterpret_cast<const char *>(&v), sizeof v);
+        }
+    }
+    return bytes;
+}
+
+} // namespace
+
+class tst_PetroPhysicalAnalysisDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pdmLuaLibReset(); }
+    void init();
+    void cleanup() { pdmLuaSetWarningSink(PdmLuaWarningSink()); }
+    void panels();
+    void runUndoRedo();
+    void refusals();
+    void scriptError();
+    void debugLines();
+    void noInputDuringRun();
+    void zoneRemovedHidesRow();
+
+private:
+    QStringList m_warnings;
+};
+
+void tst_PetroPhysicalAnalysisDlg::init()
+{
+    PdmuUndoManager::instance()->clear();
+    m_warnings.clear();
+    pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &key) {
+        m_warnings << key + '|' + title + '|' + text;
+    });
+}
+
+void tst_PetroPhysicalAnalysisDlg::panels()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Análise Petrofísica"));
+    QCOMPARE(dialog.wellCmb->count(), 2);
+    QCOMPARE(dialog.wellCmb->itemText(0), QStringLiteral("Selecione"));
+    QCOMPARE(dialog.dataTree->rowCount(), 0);
+    dialog.wellCmb->setCurrentIndex(1);
+    QCOMPARE(dialog.dataTree->rowCount(), 5);
+    QCOMPARE(dialog.zoneList->rowCount(), 2);
+    QStringList labels;
+    for (DataItem *item : dialog.dataItems()) {
+        QVERIFY(item->checkBox()->isChecked());
+        labels << item->comboBox()->currentText();
+    }
+    labels.sort();
+    QCOMPARE(labels, (QStringList{"RUN1:DT", "RUN1:GR", "RUN1:RHOB", "RUN1:RT", "RUN1:SP"}));
+    QCOMPARE(dialog.selectedZoneNames(), (QStringList{"Topo", "Base"}));
+    dialog.wellCmb->setCurrentIndex(0);
+    QCOMPARE(dialog.dataTree->rowCount(), 0);
+    QCOMPARE(dialog.zoneList->rowCount(), 0);
+}
+
+void tst_PetroPhysicalAnalysisDlg::runUndoRedo()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PdmuUndoManager::instance()->clear();
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    dialog.wellCmb->setCurrentIndex(1);
+    dialog.execBtn->click();
+    const QString text = dialog.outputTed->toPlainText();
+    QVERIFY2(text.startsWith("--- Iniciando execução ---\n----------------------------------\n"
+                             "  Análise petrofísica de perfis.  \n"),
+             qPrintable(text));
+    QVERIFY(QRegularExpression("\n--- Execução finalizada. Tempo de execução: \\d+ ms ---\n$").match(text).hasMatch());
+    QVERIFY(text.contains("\n + NETPAY : volume de recurso recuperável\n"));
+    QVERIFY(text.contains("\nGrupo de curvas \"Analysis::RUN1\" resultante da análise encontra-se no poço.\n"));
+    QVERIFY(dialog.cancelBtn->isDefault());
+    QTextCursor cursor(dialog.outputTed->document());
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::darkGreen));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de análise petrofísica em W1"));
+    const PdmSharedCurveGroup result = w.result();
+    QVERIFY(result);
+    const QByteArray bytes = groupBytes(result);
+    QCOMPARE(result->curves().size(), 14);
+    // A later rename of the result still finds it after undo and redo of both steps.
+    result->setName("Renomeado");
+    stack->undo();
+    QVERIFY(!w.result("Renomeado") && !w.result());
+    stack->redo();
+    const PdmSharedCurveGroup back = w.result("Renomeado");
+    QCOMPARE(back, result);
+    QCOMPARE(back->id(), result->id());
+    QCOMPARE(groupBytes(back), bytes);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void tst_PetroPhysicalAnalysisDlg::refusals()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    // A second group whose GR has the first one's name.
+    w.addSecondGroup("GR", "gAPI", w.curves.value("GR")->semantic());
+    PdmuUndoManager::instance()->clear();
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    // No well: no curves.
+    QVERIFY(!dialog.execScript());
+    QCOMPARE(dialog.outputTed->toPlainText(), QStringLiteral(" Nenhuma curva selecionada para análise.\n Processo encerrado.\n"));
+    dialog.wellCmb->setCurrentIndex(1);
+    DataItem *grRow = nullptr;
+    for (DataItem *item : dialog.dataItems())
+        if (item->semantic()->tag() == "gammaray")
+            grRow = item;
+    QVERIFY(grRow);
+    QCOMPARE(grRow->comboBox()->count(), 2);
+    QCOMPARE(grRow->comboBox()->itemText(1), QStringLiteral("RUN2:GR"));
+    grRow->comboBox()->setCurrentIndex(1);
+    QVERIFY(!dialog.execScript());
+    QCOMPARE(dialog.outputTed->toPlainText(),
+             QStringLiteral(" Todas as curvas selecionadas para análise devem pertencer a um mesmo grupo de curvas.\n"
+                            " Processo encerrado.\n"));
+    grRow->comboBox()->setCurrentIndex(0);
+    for (ZoneItem *item : dialog.zoneItems())
+        item->checkBox()->setChecked(false);
+    QVERIFY(!dialog.execScript());
+    QCOMPARE(dialog.outputTed->toPlainText(), QStringLiteral(" Nenhuma zona selecionada para análise.\n Processo encerrado.\n"));
+    // Dark red.
+    QTextCursor cursor(dialog.outputTed->document());
+    cursor.setPosition(2);
+    QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::darkRed));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+// A run the scripts refuse: the error in dark red, no default "Fechar"; the run changed nothing,
+// so the recorder has nothing to undo and no command is made.
+void tst_PetroPhysicalAnalysisDlg::scriptError()
+{
+    const auto zoned = zonedWell("s");
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PdmuUndoManager::instance()->clear();
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    dialog.wellCmb->setCurrentIndex(1);
+    dialog.execBtn->click();
+    QVERIFY(dialog.outputTed->toPlainText().endsWith(
+        "Erro executando o script:\nAs curvas selecionadas para análise devem pertencer a grupo de curvas de índice "
+        "numérico. Além disso, este índice deve ter unidade compatível com dados de profundidade.\n"));
+    QVERIFY(!dialog.cancelBtn->isDefault());
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+// Printed text holding "DBG:" after its first character is dropped; at the start it is shown.
+void tst_PetroPhysicalAnalysisDlg::debugLines()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    w.curves.value("GR")->setName("DBG:GR");
+    const PdmSharedZone outside = w.dm->createShared(new PdmZone("DBG:fora", 3000.0, 3100.0));
+    w.well->addZone(PdmZoneHandle(outside), w.well);
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    dialog.wellCmb->setCurrentIndex(1);
+    QVERIFY(dialog.execScript());
+    const QString text = dialog.outputTed->toPlainText();
+    QVERIFY(text.contains("\nDBG:GR\n"));
+    QVERIFY(!text.contains("DBG:fora"));
+}
+
+// Clicks, keys and the window's close posted as the window system posts them are not acted on
+// while the analysis runs: one run, one command, the dialog still open.
+void tst_PetroPhysicalAnalysisDlg::noInputDuringRun()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PdmuUndoManager::instance()->clear();
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.wellCmb->setCurrentIndex(1);
+    bool sawRunning = false;
+    connect(dialog.outputTed, &QTextEdit::textChanged, this, [&dialog, &sawRunning]() {
+        // The scripts' first line: the run is under way.
+        if (sawRunning || !dialog.outputTed->toPlainText().contains("Análise petrofísica de perfis"))
+            return;
+        sawRunning = true;
+        for (QPushButton *button : {dialog.execBtn, dialog.cancelBtn}) {
+            const QPoint centre = button->rect().center();
+            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonPress, centre, button->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(button, new QMouseEvent(QEvent::MouseButtonRelease, centre, button->mapToGlobal(centre),
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        QCoreApplication::postEvent(&dialog, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(dialog.wellCmb, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        QCoreApplication::postEvent(&dialog, new QCloseEvent);
+    });
+    dialog.execBtn->click();
+    QVERIFY(sawRunning);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.wellCmb->currentIndex(), 1);
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    QVERIFY(dialog.outputTed->toPlainText().contains("--- Execução finalizada."));
+    QVERIFY(dialog.execBtn->isEnabled() && dialog.cancelBtn->isEnabled());
+}
+
+void tst_PetroPhysicalAnalysisDlg::zoneRemovedHidesRow()
+{
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PetroPhysicalAnalysisDlg dialog(w.owner.get(), "zornaEnvPetrophysics.lua", nullptr);
+    dialog.wellCmb->setCurrentIndex(1);
+    const PdmSharedZone topo = w.well->zones().first().data();
+    ZoneWellManager manager(w.well, w.project, w.dm);
+    auto *removal = new PdmuUndoCommand("Remoção");
+    manager.removeZone(topo, removal);
+    PdmuUndoManager::instance()->pushCommand(removal);
+    QVERIFY(dialog.zoneList->isRowHidden(0));
+    QVERIFY(!dialog.zoneList->isRowHidden(1));
+    QCOMPARE(dialog.selectedZoneNames(), QStringList{"Base"});
+}
+
+QTEST_MAIN(tst_PetroPhysicalAnalysisDlg)
+#include "tst_petroPhysicalAnalysisDlg.moc"
