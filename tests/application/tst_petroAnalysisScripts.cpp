@@ -240,6 +240,8 @@ private slots:
 
 void tst_PetroAnalysisScripts::initTestCase()
 {
+    // As the program does once its application object exists.
+    std::setlocale(LC_NUMERIC, "C");
     pdmLuaLibReset();
 }
 
@@ -581,7 +583,8 @@ void tst_PetroAnalysisScripts::naDepthInsideZone()
     QCOMPARE(curveValues(result, "NETPAY").at(22), 0.5);
 }
 
-// Lua reads and writes numbers in the C form under any process locale.
+// Lua reads and writes numbers in the C form under any process locale (with glibc's LOCPATH
+// pointing at a compiled pt_BR.UTF-8 where the system has none).
 void tst_PetroAnalysisScripts::numbersIgnoreLocale()
 {
     auto run = [](QMap<QString, QVector<double>> *out, QString *printed) {
@@ -609,6 +612,8 @@ void tst_PetroAnalysisScripts::numbersIgnoreLocale()
     run(&inLocale, &printedLocale);
     std::setlocale(LC_NUMERIC, "C");
     QVERIFY(inC.contains("SW"));
+    // The printed lines too (the zone limits).
+    QCOMPARE(printedLocale, printedC);
     QCOMPARE(inLocale.keys(), inC.keys());
     for (const QString &name : inC.keys())
         QVERIFY2(memcmp(inC[name].constData(), inLocale[name].constData(), sizeof(double) * inC[name].size()) == 0,
