@@ -52,6 +52,8 @@ public:
     int values(PdmLuaCall &c);
     int replace(PdmLuaCall &c);
     int insert(PdmLuaCall &c);
+    // Appends the numbers of an array table (false for NA) in one change.
+    int appendValues(PdmLuaCall &c);
     int remove(PdmLuaCall &c);
     int setValid(PdmLuaCall &c);
     int beginUpdate(PdmLuaCall &c);

@@ -63,6 +63,7 @@ const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericRead[] = {
 const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericWrite[] = {
     {"replace", &PdmLuaNumVec::replace},
     {"insert", &PdmLuaNumVec::insert},
+    {"appendValues", &PdmLuaNumVec::appendValues},
     {"remove", &PdmLuaNumVec::remove},
     {"setValid", &PdmLuaNumVec::setValid},
     {"beginUpdate", &PdmLuaNumVec::beginUpdate},
@@ -963,6 +964,42 @@ int PdmLuaConstNumericVector::insert(PdmLuaCall &c)
     const double stored = na ? m_vector->naValue() : (mode == QLatin1String("baseUnit") ? value : fromWork(c, value));
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
     m_vector->insert(pos - 1, stored);
+    return 0;
+}
+
+int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaConstNumericVector::appendValues");
+    if (!writeAccess(c))
+        return 0;
+    if (!lua_istable(c.L, 2))
+        return c.fail(QObject::tr("Tabela inválida na chamada a appendValues()"));
+    QString mode;
+    if (!c.optString(3, &mode))
+        return 0;
+    const bool baseUnit = mode == QLatin1String("baseUnit");
+    const int count = int(lua_objlen(c.L, 2));
+    // Every element is checked before the vector changes: a refused call changes nothing.
+    QVector<double> stored(count);
+    for (int i = 0; i < count; ++i) {
+        lua_rawgeti(c.L, 2, i + 1);
+        const int type = lua_type(c.L, -1);
+        if (type == LUA_TNUMBER) {
+            const double value = lua_tonumber(c.L, -1);
+            stored[i] = baseUnit ? value : fromWork(c, value);
+        } else if ((type == LUA_TNIL || (type == LUA_TBOOLEAN && !lua_toboolean(c.L, -1))) && m_vector->hasNa()) {
+            stored[i] = m_vector->naValue();
+        } else {
+            lua_pop(c.L, 1);
+            return c.fail(QObject::tr("Valor inválido na posição %1 em chamada a appendValues()").arg(i + 1));
+        }
+        lua_pop(c.L, 1);
+    }
+    pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
+    m_vector->beginUpdate();
+    for (int i = 0; i < count; ++i)
+        m_vector->insert(m_vector->size(), stored.at(i));
+    m_vector->endUpdate(false);
     return 0;
 }
 

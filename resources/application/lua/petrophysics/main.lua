@@ -14,9 +14,11 @@ local inputOrder = {"DT", "GR", "RHOB", "RT", "SP"}
 local function makeContext(inputs, index)
     local ctx = {size = index:size(), depth = {}, indexValid = {}, values = {}, out = {}}
     ctx.debug = strU == nil or strU.enabled("DEBUG")
-    index:setWorkUnit("m")
+    -- The index's own vector: its reads are native calls, in the script's own work unit.
+    local depths = index:data()
+    depths:setWorkUnit("m")
     for i = 1, ctx.size do
-        local value, valid = index:at(i)
+        local value, valid = depths:at(i)
         ctx.depth[i] = utils.isValid(value) and value or nil
         ctx.indexValid[i] = valid and true or false
     end

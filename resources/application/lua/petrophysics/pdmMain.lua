@@ -46,13 +46,16 @@ function pdmMainCG(inputs, index, well, positions)
                 curve:setSemantic(output.semantic)
             end
             curve:setNaValue(-999)
+            local values = {}
+            local huge = math.huge
             for i = 1, size do
                 local value = output[i]
-                if not pdmU.isValid(value) then
+                if type(value) ~= "number" or value ~= value or value == huge or value == -huge then
                     value = -999
                 end
-                curve:insert(value)
+                values[i] = value
             end
+            curve:appendValues(values)
             curves[#curves + 1] = curve
         end
     end

@@ -83,6 +83,7 @@ function M.copyNumIndex(index)
             copy:setAttribute(key, value)
         end
     end
+    copy:beginUpdate()
     for i = 1, index:size() do
         local value, valid = index:at(i, "baseUnit")
         copy:insert(value)
@@ -90,6 +91,7 @@ function M.copyNumIndex(index)
             copy:setValid(i, false)
         end
     end
+    copy:endUpdate()
     return copy
 end
 
