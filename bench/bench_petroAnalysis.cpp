@@ -105,6 +105,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     qint64 slowest = 0;
+    qint64 commandNs = 0;
     for (int i = 0; i < benchPetroWells; ++i) {
         w.well = wells.at(i);
         QElapsedTimer one;
@@ -116,7 +117,10 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d: %s\n", i, qPrintable(run.error));
             return 1;
         }
+        QElapsedTimer command;
+        command.start();
         runScriptAsUndoCommand(&run.env, run.ok, nullptr, QStringLiteral("x"), nullptr, QString(), record);
+        commandNs += command.nsecsElapsed();
         slowest = qMax(slowest, one.elapsed());
     }
     const qint64 allMs = timer.elapsed();
@@ -129,6 +133,13 @@ int main(int argc, char **argv)
         if (!plain.doString(QString::fromLatin1(benchPetroPlainLoop).replace("local n = ...", QStringLiteral("local n = %1").arg(benchPetroSamples)),
                             QStringLiteral("floor"), &error))
             std::fprintf(stderr, "floor: %s\n", qPrintable(error));
+    });
+
+    // The set-up of one environment (the data-model library and the analysis scripts).
+    const qint64 prepareNs = benchBestOf(5, [&w] {
+        SandboxedLuaEnv env;
+        QString error;
+        petroPrepareEnvironment(&env, w.project, w.dm, PDML_WRITE_ALL, PDML_UNDO_RECORD, &error);
     });
 
     // Undo and redo of the last run.
@@ -156,6 +167,8 @@ int main(int argc, char **argv)
                 benchPetroSamples);
     std::printf("  all runs through pdmMain (recorded): %lld ms (slowest well %lld ms)\n", (long long)allMs,
                 (long long)slowest);
+    std::printf("  of which environment set-up %.1f ms per run, undo commands %.1f ms in all\n", prepareNs / 1e6,
+                commandNs / 1e6);
     std::printf("  plain Lua loop, one well: %.1f ms; ratio per well %.1f\n", plainNs / 1e6,
                 (double(allMs) / benchPetroWells) / (plainNs / 1e6));
     std::printf("  undo of one run: %lld us, redo: %lld us\n", (long long)undoUs, (long long)redoUs);

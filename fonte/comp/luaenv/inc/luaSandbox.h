@@ -46,10 +46,10 @@ public:
     static constexpr qint64 kStyleInstructionLimit = 1000000;
     static constexpr size_t kStyleMemoryLimit = size_t(64) * 1024 * 1024;
 
-    // An analysis of a well costs a few thousand instructions and a few hundred bytes per
-    // sample (bench/bench_petroAnalysis): the limits let wells of about two million samples
-    // through and stop a runaway loop.
-    static constexpr qint64 kAnalysisInstructionLimit = 6000000000LL;
+    // An analysis of a well costs about 400 instructions and 600 bytes per sample
+    // (bench/bench_petroAnalysis): the limits let wells of two million samples and more through
+    // and stop a runaway loop within seconds.
+    static constexpr qint64 kAnalysisInstructionLimit = 2000000000LL;
     static constexpr size_t kAnalysisMemoryLimit = size_t(1536) * 1024 * 1024;
 
     // No state yet: call newState (false when the state cannot be created).

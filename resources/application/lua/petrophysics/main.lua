@@ -33,9 +33,11 @@ local function makeContext(inputs, index)
         local curve = inputs[name]
         if curve and curve:setWorkUnit(inputUnits[name]) then
             local values = {}
+            local data = curve:data()
+            local huge = math.huge
             for i = 1, ctx.size do
-                local value, valid = curve:at(i)
-                if valid and utils.isValid(value) then
+                local value, valid = data:at(i)
+                if valid and value and value == value and value ~= huge and value ~= -huge then
                     values[i] = value
                 end
             end

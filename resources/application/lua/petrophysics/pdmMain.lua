@@ -46,16 +46,8 @@ function pdmMainCG(inputs, index, well, positions)
                 curve:setSemantic(output.semantic)
             end
             curve:setNaValue(-999)
-            local values = {}
-            local huge = math.huge
-            for i = 1, size do
-                local value = output[i]
-                if type(value) ~= "number" or value ~= value or value == huge or value == -huge then
-                    value = -999
-                end
-                values[i] = value
-            end
-            curve:appendValues(values)
+            -- The steps store finite values or -999 only.
+            curve:appendValues(output)
             curves[#curves + 1] = curve
         end
     end

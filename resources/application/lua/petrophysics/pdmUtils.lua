@@ -83,15 +83,29 @@ function M.copyNumIndex(index)
             copy:setAttribute(key, value)
         end
     end
-    copy:beginUpdate()
+    local source = index:data()
+    local values, invalid, complete = {}, {}, true
     for i = 1, index:size() do
-        local value, valid = index:at(i, "baseUnit")
-        copy:insert(value)
+        local value, valid = source:at(i, "baseUnit")
+        values[i] = value
+        complete = complete and value ~= nil
         if not valid then
-            copy:setValid(i, false)
+            invalid[#invalid + 1] = i
         end
     end
-    copy:endUpdate()
+    if complete then
+        copy:appendValues(values, "baseUnit")
+    else
+        -- Missing depths are appended one by one as NA.
+        copy:beginUpdate()
+        for i = 1, index:size() do
+            copy:insert(values[i])
+        end
+        copy:endUpdate()
+    end
+    for _, i in ipairs(invalid) do
+        copy:setValid(i, false)
+    end
     return copy
 end
 

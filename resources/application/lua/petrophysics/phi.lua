@@ -2,6 +2,7 @@
 -- effective porosity as the mean of the corrected ones.
 local utils = require("pdmUtils")
 local finite = utils.finite
+local huge = math.huge
 local M = {}
 
 local say = utils.say
@@ -46,7 +47,14 @@ function M.run(ctx, zone, first, last)
         local span = rhof - rhoma
         for i = first, last do
             local x = rhob[i]
-            phid[i] = x and finite((x - rhoma) / span) or -999
+            local v = -999
+            if x then
+                v = (x - rhoma) / span
+                if v ~= v or v == huge or v == -huge then
+                    v = -999
+                end
+            end
+            phid[i] = v
         end
         local vsh = out.VSH
         if vsh and phidsh then
@@ -55,7 +63,14 @@ function M.run(ctx, zone, first, last)
                 tr(" + PHIDE: porosidade densidade efetiva"))
             for i = first, last do
                 local p, v = phid[i], vsh[i]
-                phide[i] = (p ~= -999 and v ~= -999) and finite(p - phidsh * v) or -999
+                local e = -999
+                if p ~= -999 and v ~= -999 then
+                    e = p - phidsh * v
+                    if e ~= e or e == huge or e == -huge then
+                        e = -999
+                    end
+                end
+                phide[i] = e
             end
         end
     end
@@ -68,7 +83,14 @@ function M.run(ctx, zone, first, last)
         local span = dtf - dtma
         for i = first, last do
             local x = dt[i]
-            phis[i] = x and finite(((x - dtma) / span) / k) or -999
+            local v = -999
+            if x then
+                v = ((x - dtma) / span) / k
+                if v ~= v or v == huge or v == -huge then
+                    v = -999
+                end
+            end
+            phis[i] = v
         end
         local vsh = out.VSH
         if vsh then
@@ -78,12 +100,15 @@ function M.run(ctx, zone, first, last)
             local h = dtma / (2 * dtf)
             for i = first, last do
                 local x, v = dt[i], vsh[i]
+                local e = -999
                 if x and v ~= -999 then
                     local dtc = x - v * (dtsh - dtma)
-                    phishr[i] = finite(1 - h - (h * h - dtma / dtf + dtma / dtc) ^ 0.5)
-                else
-                    phishr[i] = -999
+                    e = 1 - h - (h * h - dtma / dtf + dtma / dtc) ^ 0.5
+                    if e ~= e or e == huge or e == -huge then
+                        e = -999
+                    end
                 end
+                phishr[i] = e
             end
             if phissh then
                 local phise = ctx.create("PHISE", {unit = "v/v",
@@ -91,7 +116,14 @@ function M.run(ctx, zone, first, last)
                     tr(" + PHISE: porosidade sônica efetiva"))
                 for i = first, last do
                     local p, v = phis[i], vsh[i]
-                    phise[i] = (p ~= -999 and v ~= -999) and finite(p - phissh * v) or -999
+                    local e = -999
+                    if p ~= -999 and v ~= -999 then
+                        e = p - phissh * v
+                        if e ~= e or e == huge or e == -huge then
+                            e = -999
+                        end
+                    end
+                    phise[i] = e
                 end
             end
         end

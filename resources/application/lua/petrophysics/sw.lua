@@ -34,12 +34,14 @@ local function waterResistivity(ctx, zone, first, last)
     local depth = ctx.depth
     for i = first, last do
         local z = depth[i]
+        local v = -999
         if z then
-            local t = surfaceTemperature + gradient * z
-            o[i] = finite(rw * (trw + celsiusConstant) / (t + celsiusConstant))
-        else
-            o[i] = -999
+            v = rw * (trw + celsiusConstant) / (surfaceTemperature + gradient * z + celsiusConstant)
+            if v ~= v or v == math.huge or v == -math.huge then
+                v = -999
+            end
         end
+        o[i] = v
         if ctx.debug then
             say("DEBUG: RW", z, o[i])
         end

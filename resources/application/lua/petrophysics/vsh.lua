@@ -1,7 +1,7 @@
 -- Shale volume: the linear indices of gamma ray and spontaneous potential, the resistivity
 -- index, and their smallest finite value limited to [0, 1].
 local utils = require("pdmUtils")
-local finite = utils.finite
+local huge = math.huge
 local M = {}
 
 local say = utils.say
@@ -12,7 +12,14 @@ local function linearIndex(ctx, values, clean, shale, output, first, last)
     local span = shale - clean
     for i = first, last do
         local x = values[i]
-        output[i] = x and finite((x - clean) / span) or -999
+        local v = -999
+        if x then
+            v = (x - clean) / span
+            if v ~= v or v == huge or v == -huge then
+                v = -999
+            end
+        end
+        output[i] = v
     end
 end
 
@@ -43,7 +50,14 @@ function M.run(ctx, zone, first, last)
         local rt = values.RT
         for i = first, last do
             local r = rt[i]
-            o[i] = r and finite(((rsh / r) * (rma - r) / (rma - rsh)) ^ 0.5) or -999
+            local v = -999
+            if r then
+                v = ((rsh / r) * (rma - r) / (rma - rsh)) ^ 0.5
+                if v ~= v or v == huge or v == -huge then
+                    v = -999
+                end
+            end
+            o[i] = v
         end
     end
     local estimates = {}
