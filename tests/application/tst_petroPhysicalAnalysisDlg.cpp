@@ -145,6 +145,9 @@ void tst_PetroPhysicalAnalysisDlg::runUndoRedo()
     QTextCursor cursor(dialog.outputTed->document());
     cursor.setPosition(2);
     QCOMPARE(cursor.charFormat().foreground().color(), QColor(Qt::darkGreen));
+    // The scripts' lines in the panel's own colour.
+    cursor.setPosition(text.indexOf("Análise petrofísica") + 2);
+    QCOMPARE(cursor.charFormat().foreground().color(), dialog.outputTed->palette().color(QPalette::Text));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("- Execução de análise petrofísica em W1"));

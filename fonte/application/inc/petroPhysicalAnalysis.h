@@ -49,6 +49,9 @@ protected:
     PdmSharedWell m_well;
     // Keyed by the semantic object itself; the keys stay, the lists are refilled.
     QMap<PdmSemantic *, QPair<PdmSharedSemantic, QList<PdmSharedNumericCurve>>> m_curves;
+    // The groups of the collected curves: a loaded group lives only while someone holds it, and
+    // a curve finds its group (its name, for the run) through it.
+    QList<PdmSharedCurveGroup> m_groups;
 };
 
 // The analysis model of the dialog: the input semantics the scripts declare and the candidate

@@ -75,6 +75,7 @@ void PetroPhysicalData::clearData()
     CALL_STACK_SCOPE("PetroPhysicalData::clearData");
     for (auto it = m_curves.begin(); it != m_curves.end(); ++it)
         it.value().second.clear();
+    m_groups.clear();
 }
 
 void PetroPhysicalData::setData()
@@ -87,6 +88,7 @@ void PetroPhysicalData::setData()
         const PdmSharedCurveGroup group = handle.data();
         if (!group)
             continue;
+        m_groups.append(group);
         const PdmCurveGroup::CurveMap &curves = group->curves();
         for (auto it = curves.cbegin(); it != curves.cend(); ++it) {
             const PdmSharedCurve &curve = it.value();

@@ -304,6 +304,9 @@ void PetroPhysicalAnalysisDlg::fixTableFields(QTableWidget *table)
     CALL_STACK_SCOPE("PetroPhysicalAnalysisDlg::fixTableFields");
     table->resizeRowsToContents();
     table->resizeColumnsToContents();
+    // Long semantic names leave the curve column room.
+    if (table == dataTree && table->columnWidth(1) > 160)
+        table->setColumnWidth(1, 160);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
 }
@@ -360,6 +363,7 @@ void PetroPhysicalAnalysisDlg::outputToTextEdit(void *userData, const QString &t
     if (text.indexOf(QLatin1String("DBG:")) > 0)
         return;
     dialog->outputTed->moveCursor(QTextCursor::End);
+    dialog->outputTed->setTextColor(dialog->m_textColor);
     dialog->outputTed->insertPlainText(text);
     dialog->outputTed->verticalScrollBar()->setValue(dialog->outputTed->verticalScrollBar()->maximum());
     luaProcessPendingEvents();
