@@ -17,6 +17,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
+#include "toolNewProject.h"
 #include "zoneWellManager.h"
 #include "pdmInit.h"
 
@@ -39,45 +40,19 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(message));
         return 1;
     }
-    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
-    const QString file = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("campo.zrn"));
     PdmfmAppFolders folders;
     ProjectManager manager(&folders);
-    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
-    const QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
-                                            {QStringLiteral("dbDir"), QStringLiteral("./campo")},
-                                            {QStringLiteral("dbFileName"), QStringLiteral("./campo/campo.zdb")}};
-    if (!manager.newProject(file, parameters, message)) {
+    QString file;
+    if (!toolNewProject(&manager, QString::fromLocal8Bit(argv[1]), &file, &message)) {
         std::printf("%s\n", qPrintable(message));
         return 1;
     }
     Project *project = manager.project();
     PdmDataManager *dm = project->dataManager();
-    PdmSemanticManager *semantics = dm->semanticManager();
     const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W1")));
     project->pdmProject()->addWell(PdmWellHandle(well));
-    const PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
-    auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
-    const PdmSharedIndex index = dm->createShared<PdmIndex>(numeric);
-    index->loadData(nullptr);
-    numeric->setUnit(Unit(QStringLiteral("m")));
-    QVector<double> depths;
-    for (int i = 0; i < 201; ++i)
-        depths << 1000.0 + 0.5 * i;
-    numeric->dataVector()->setData(depths);
-    group->setIndex(index, group);
-    for (const QString &name : PetroTstWell::inputNames()) {
-        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(name, dm));
-        curve->loadData(nullptr);
-        curve->setUnit(Unit(PetroTstWell::inputUnit(name)));
-        QVector<double> values;
-        for (int i = 0; i < 201; ++i)
-            values << PetroTstWell::inputValue(name, i);
-        curve->setData(values);
-        curve->setSemantic(semantics->semanticByTag(PetroTstWell::inputTag(name)), false);
-        group->addCurve(curve, group);
-    }
-    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    QMap<QString, PdmSharedNumericCurve> curves;
+    petroTstAddRun(dm, well, 201, 1000.0, 0.5, QStringLiteral("m"), &curves);
     ZoneWellManager zones(well, project->pdmProject(), dm);
     zones.createZone(QStringLiteral("Topo"));
     zones.createZone(QStringLiteral("Base"));

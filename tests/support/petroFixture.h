@@ -54,6 +54,12 @@ inline QString petroTstParamUnit(const QString &name)
     return units.value(name);
 }
 
+// The group RUN1 of the well: index DEPT (semantic depth) from top every step, and GR, RT,
+// RHOB, DT and SP (NA -999.25) with the fixture's values and the catalogue's semantics.
+inline PdmSharedCurveGroup petroTstAddRun(PdmDataManager *dm, const PdmSharedWell &well, int samples, double top,
+                                          double step, const QString &indexUnit,
+                                          QMap<QString, PdmSharedNumericCurve> *curves);
+
 struct PetroTstWell
 {
     // With a Project (the dialogs' view) its data manager, else one of the fixture's own.
@@ -130,31 +136,8 @@ struct PetroTstWell
     {
         well = dm->createShared(new PdmWell(name));
         project->addWell(PdmWellHandle(well));
-        run1 = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
-        index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), dm));
-        index->loadData();
-        index->setUnit(Unit(indexUnit));
-        QVector<double> depths;
-        for (int i = 0; i < samples; ++i)
-            depths.append(top + step * i);
-        index->setData(depths);
-        index->setSemantic(dm->semanticManager()->semanticByTag(depthTag()));
-        run1->setIndex(index, run1);
-        curves.clear();
-        for (const QString &input : inputNames()) {
-            const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(input, dm));
-            curve->loadData();
-            curve->setUnit(Unit(inputUnit(input)));
-            curve->setNaValue(true, -999.25);
-            QVector<double> values;
-            for (int i = 0; i < samples; ++i)
-                values.append(inputValue(input, i));
-            curve->setData(values);
-            curve->setSemantic(dm->semanticManager()->semanticByTag(inputTag(input)), false);
-            run1->addCurve(curve, run1);
-            curves.insert(input, curve);
-        }
-        well->addCurveGroup(PdmCurveGroupHandle(run1), well);
+        run1 = petroTstAddRun(dm, well, samples, top, step, indexUnit, &curves);
+        index = pdmCast<PdmNumericIndex>(run1->index());
     }
 
     // A zone of the well (limits in m) whose attribute group holds the parameters.
@@ -211,6 +194,38 @@ struct PetroTstWell
         return PdmSharedCurveGroup();
     }
 };
+
+inline PdmSharedCurveGroup petroTstAddRun(PdmDataManager *dm, const PdmSharedWell &well, int samples, double top,
+                                          double step, const QString &indexUnit,
+                                          QMap<QString, PdmSharedNumericCurve> *curves)
+{
+    const PdmSharedCurveGroup run1 = dm->createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
+    const PdmSharedNumericIndex index = dm->createShared(new PdmNumericIndex(QStringLiteral("DEPT"), dm));
+    index->loadData();
+    index->setUnit(Unit(indexUnit));
+    QVector<double> depths;
+    for (int i = 0; i < samples; ++i)
+        depths.append(top + step * i);
+    index->setData(depths);
+    index->setSemantic(dm->semanticManager()->semanticByTag(depthTag()));
+    run1->setIndex(index, run1);
+    curves->clear();
+    for (const QString &input : PetroTstWell::inputNames()) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(input, dm));
+        curve->loadData();
+        curve->setUnit(Unit(PetroTstWell::inputUnit(input)));
+        curve->setNaValue(true, -999.25);
+        QVector<double> values;
+        for (int i = 0; i < samples; ++i)
+            values.append(PetroTstWell::inputValue(input, i));
+        curve->setData(values);
+        curve->setSemantic(dm->semanticManager()->semanticByTag(PetroTstWell::inputTag(input)), false);
+        run1->addCurve(curve, run1);
+        curves->insert(input, curve);
+    }
+    well->addCurveGroup(PdmCurveGroupHandle(run1), well);
+    return run1;
+}
 
 inline void petroTstCollect(void *userData, const QString &text)
 {
