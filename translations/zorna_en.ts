@@ -4703,6 +4703,14 @@ to revert the result of its partial run.</translation>
         <translation>Invalid index in the call to addRows()</translation>
     </message>
     <message>
+        <source>Tabela inválida na chamada a appendValues()</source>
+        <translation>Invalid table in call to appendValues()</translation>
+    </message>
+    <message>
+        <source>Valor inválido na posição %1 em chamada a appendValues()</source>
+        <translation>Invalid value at position %1 in call to appendValues()</translation>
+    </message>
+    <message>
         <source>Índice inválido na chamada a insert()</source>
         <translation>Invalid index in the call to insert()</translation>
     </message>
