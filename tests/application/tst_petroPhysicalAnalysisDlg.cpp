@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
@@ -78,6 +79,7 @@ private slots:
     void initTestCase() { pdmLuaLibReset(); }
     void init();
     void cleanup() { pdmLuaSetWarningSink(PdmLuaWarningSink()); }
+    void model();
     void panels();
     void runUndoRedo();
     void refusals();
@@ -97,6 +99,34 @@ void tst_PetroPhysicalAnalysisDlg::init()
     pdmLuaSetWarningSink([this](const QString &title, const QString &text, const QString &key) {
         m_warnings << key + '|' + title + '|' + text;
     });
+}
+
+// The model: the input semantics the scripts declare, the well's numeric curves of each in
+// well order, and a null well.
+void tst_PetroPhysicalAnalysisDlg::model()
+{
+    PetroTstWell w;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    const PdmSharedSemantic gammaRay = w.curves.value("GR")->semantic();
+    const PdmSharedNumericCurve gr2 = w.addSecondGroup("GR", "gAPI", gammaRay);
+    const PdmSharedTextCurve text = w.dm->createShared(new PdmTextCurve("GRTXT", w.dm));
+    text->setSemantic(gammaRay, false);
+    w.run1->addCurve(text, w.run1);
+    PetroPhysicalAnalysis analysis(w.project, w.dm);
+    QStringList tags = analysis.inputSemantics();
+    tags.sort();
+    QCOMPARE(tags, (QStringList{"deepresistivity", "density", "gammaray", "sonic", "spontaneouspotential"}));
+    QSignalSpy changed(&analysis, &PetroPhysicalAnalysis::dataChanged);
+    analysis.setWell(w.well);
+    QCOMPARE(changed.count(), 1);
+    const QList<PdmSharedNumericCurve> curves = analysis.curves(gammaRay);
+    QCOMPARE(curves.size(), 2);
+    QCOMPARE(curves.at(0), w.curves.value("GR"));
+    QCOMPARE(curves.at(1), gr2);
+    analysis.setWell(PdmSharedWell());
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(analysis.curves(gammaRay).isEmpty());
+    QVERIFY(analysis.curves(PdmSharedSemantic()).isEmpty());
 }
 
 void tst_PetroPhysicalAnalysisDlg::panels()
