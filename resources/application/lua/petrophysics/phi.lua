@@ -129,27 +129,29 @@ function M.run(ctx, zone, first, last)
         end
     end
 
-    local estimates = {}
-    for _, name in ipairs({"PHISE", "PHIDE", "PHISHR"}) do
-        if out[name] then
-            estimates[#estimates + 1] = out[name]
-        end
-    end
-    if #estimates > 0 then
+    local e1, e2, e3 = out.PHISE, out.PHIDE, out.PHISHR
+    if e1 or e2 or e3 then
         local phie = ctx.create("PHIE", {unit = "v/v", semantic = "effectiveporosity",
             description = tr("Porosidade efetiva estimada. Esta é tomada como a média das demais estimativas de efetivas porosidades calculadas (PHISE,PHIDE,PHISHR).")},
             tr(" + PHIE: porosidade efetiva"))
+        local debug = ctx.debug
         for i = first, last do
+            -- The mean of the estimates that have a value.
             local sum, count = 0, 0
-            for n = 1, #estimates do
-                local e = estimates[n][i]
-                if e ~= -999 then
-                    sum = sum + e
-                    count = count + 1
-                end
+            local e = e1 and e1[i]
+            if e and e ~= -999 then
+                sum, count = sum + e, count + 1
+            end
+            e = e2 and e2[i]
+            if e and e ~= -999 then
+                sum, count = sum + e, count + 1
+            end
+            e = e3 and e3[i]
+            if e and e ~= -999 then
+                sum, count = sum + e, count + 1
             end
             phie[i] = count > 0 and sum / count or -999
-            if ctx.debug then
+            if debug then
                 say("DEBUG: PHIE", ctx.depth[i], phie[i])
             end
         end

@@ -60,36 +60,38 @@ function M.run(ctx, zone, first, last)
             o[i] = v
         end
     end
-    local estimates = {}
-    for _, name in ipairs({"VSHGR", "VSHSP", "VSHRT"}) do
-        if out[name] then
-            estimates[#estimates + 1] = out[name]
-        end
-    end
-    if #estimates > 0 then
+    local e1, e2, e3 = out.VSHGR, out.VSHSP, out.VSHRT
+    if e1 or e2 or e3 then
         local o = ctx.create("VSH", {unit = "v/v", semantic = "shalevolume",
             description = tr("Volume de folhelho resultante dos demais cálculos de argilosidade.")
                 .. tr(" O valor resultante é o mínimo dentre os demais valores calculados.")},
             tr(" + VSH: argilosidade resultante"))
+        local debug = ctx.debug
         for i = first, last do
+            -- The smallest estimate that has a value, limited to [0, 1].
             local low = nil
-            for k = 1, #estimates do
-                local e = estimates[k][i]
-                if e ~= -999 and (low == nil or e < low) then
-                    low = e
-                end
+            local e = e1 and e1[i]
+            if e and e ~= -999 then
+                low = e
+            end
+            e = e2 and e2[i]
+            if e and e ~= -999 and (low == nil or e < low) then
+                low = e
+            end
+            e = e3 and e3[i]
+            if e and e ~= -999 and (low == nil or e < low) then
+                low = e
             end
             if low == nil then
-                o[i] = -999
+                low = -999
             elseif low < 0 then
-                o[i] = 0
+                low = 0
             elseif low > 1 then
-                o[i] = 1
-            else
-                o[i] = low
+                low = 1
             end
-            if ctx.debug then
-                say("DEBUG: VSH", ctx.depth[i], o[i])
+            o[i] = low
+            if debug then
+                say("DEBUG: VSH", ctx.depth[i], low)
             end
         end
     end
