@@ -996,9 +996,14 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
         lua_pop(c.L, 1);
     }
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
+    // An empty vector (a curve the script fills) takes the values whole.
+    if (m_vector->isEmpty()) {
+        m_vector->setData(stored);
+        return 0;
+    }
     m_vector->beginUpdate();
     for (int i = 0; i < count; ++i)
-        m_vector->insert(m_vector->size(), stored.at(i));
+        m_vector->append(stored.at(i));
     m_vector->endUpdate(false);
     return 0;
 }
