@@ -224,6 +224,9 @@ private slots:
     void laminarResidual();
     void steps_data();
     void steps();
+    void saturationCases_data();
+    void saturationCases();
+    void textHelpers();
     void twoZonesAgainstClosedForms();
     void printedLines();
     void secondRunGetsSuffix();
@@ -357,6 +360,82 @@ void tst_PetroAnalysisScripts::steps()
     const QVector<double> values = curveValues(w.result(), output);
     QCOMPARE(values.size(), 201);
     QVERIFY2(std::fabs(values.first() - expected) < 1e-9, qPrintable(QString::number(values.first(), 'g', 17)));
+}
+
+// The equation chosen by its repeated name, the parameters each equation needs, and a shaly
+// point whose shale volume is 1.
+void tst_PetroAnalysisScripts::saturationCases_data()
+{
+    QTest::addColumn<QString>("equations");
+    QTest::addColumn<bool>("withM");
+    QTest::addColumn<bool>("pureShaleAtRow0");
+    QTest::addColumn<bool>("computed");
+    QTest::addColumn<QString>("method");
+    const QString all = QStringLiteral("Archie,Simandoux,Laminar,Dual Water,Indonesia");
+    QTest::newRow("dual water needs m") << all + ",Dual Water" << false << false << false << "";
+    QTest::newRow("simandoux without m") << all + ",Simandoux" << false << false << true << "simandoux";
+    QTest::newRow("laminar without m") << all + ",Laminar" << false << false << true << "laminar";
+    QTest::newRow("archie needs m") << all << false << false << false << "";
+    QTest::newRow("indonesia at VSH 1") << all + ",Indonesia" << true << true << true << "indonesia";
+    QTest::newRow("unknown name") << QStringLiteral("Outra") << true << false << true << "outra";
+}
+
+void tst_PetroAnalysisScripts::saturationCases()
+{
+    QFETCH(QString, equations);
+    QFETCH(bool, withM);
+    QFETCH(bool, pureShaleAtRow0);
+    QFETCH(bool, computed);
+    QFETCH(QString, method);
+    PetroTstWell w;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    if (pureShaleAtRow0) {
+        // Every estimate 1 at row 0 (RT equals RSH there).
+        w.curves.value("GR")->replace(0, 120.0);
+        w.curves.value("SP")->replace(0, 0.0);
+    }
+    QVariantMap p = petroTstParams();
+    p["SatEq"] = equations;
+    if (!withM)
+        p.remove("m");
+    w.addZone("A", 1000.0, 1050.0, p);
+    PetroTstRun run(w, {"A"}, w.inputs());
+    QVERIFY2(run.ok, qPrintable(run.error));
+    const PdmSharedCurve sw = w.result()->curve("SW");
+    QCOMPARE(bool(sw), computed);
+    if (!sw)
+        return;
+    QCOMPARE(sw->description(), QStringLiteral("Saturação de água na formação. Calculada utilizando o método *%1*.").arg(method));
+    const QVector<double> values = curveValues(w.result(), "SW");
+    if (pureShaleAtRow0)
+        QCOMPARE(values.at(0), 1.0);
+    if (method == QLatin1String("outra"))
+        QVERIFY(!values.contains(0.5) && values.count(kNa) == values.size());
+    for (double v : values)
+        QVERIFY(v == kNa || (v >= 0.0 && v <= 1.0));
+}
+
+// The text helpers of the scripts: the repeated name of a list and the print levels.
+void tst_PetroAnalysisScripts::textHelpers()
+{
+    PetroTstWell w;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    SandboxedLuaEnv env;
+    QString error;
+    QVERIFY2(preparedRead(&env, w, &error), qPrintable(error));
+    QString printed;
+    env.redirectPrint(petroTstCollect, &printed, QStringLiteral("print"));
+    LuaStackGuard guard(&env);
+    QVERIFY2(env.doString("local s = require('strUtils') "
+                          "local a = s.getDuplicate('Archie,Simandoux,Laminar,Dual Water,Indonesia') "
+                          "local b = s.getDuplicate('Archie,Simandoux,,Laminar,Simandoux,Archie') "
+                          "s.print('DEBUG: a') s.setPrintLevel('INFO') s.print('DEBUG: b') s.print('INFO: c') "
+                          "s.setPrintLevel('') s.print('INFO: d') s.print(' + X: e', 1) "
+                          "return a .. '|' .. b",
+                          "t", &error),
+             qPrintable(error));
+    QCOMPARE(env.toVariant(LuaEnv::PopValue).toString(), QStringLiteral("Archie|Simandoux"));
+    QCOMPARE(printed, QStringLiteral("DEBUG: a\nINFO: c\n + X: e 1\n"));
 }
 
 // Two overlapping zones, added to the well in the reverse of their depth order, with different
