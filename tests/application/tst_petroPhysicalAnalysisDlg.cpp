@@ -69,6 +69,34 @@ QByteArray groupBytes(const PdmSharedCurveGroup &group)
     return bytes;
 }
 
+// A dialog whose run fails midway: the Lua code given wraps the analysis' functions in the
+// prepared environment.
+class FailingRunDlg : public PetroPhysicalAnalysisDlg
+{
+public:
+    FailingRunDlg(Project *project, const QString &wrapper)
+        : PetroPhysicalAnalysisDlg(project, "zornaEnvPetrophysics.lua", nullptr), m_wrapper(wrapper)
+    {
+    }
+    // Limits smaller than the profile's, so that a runaway step ends at once.
+    qint64 instructionLimit = 0;
+    size_t extraMemory = 0;
+
+protected:
+    void environmentPrepared(LuaEnv *env) override
+    {
+        QString error;
+        QVERIFY2(env->doString(m_wrapper, "falha", &error), qPrintable(error));
+        if (instructionLimit)
+            env->setInstructionLimit(instructionLimit);
+        if (extraMemory)
+            env->setMemoryLimit(env->memoryUsed() + extraMemory);
+    }
+
+private:
+    QString m_wrapper;
+};
+
 } // namespace
 
 class tst_PetroPhysicalAnalysisDlg : public QObject
@@ -84,6 +112,8 @@ private slots:
     void runUndoRedo();
     void refusals();
     void scriptError();
+    void failedRunMidway_data();
+    void failedRunMidway();
     void debugLines();
     void noInputDuringRun();
     void zoneRemovedHidesRow();
@@ -250,6 +280,88 @@ void tst_PetroPhysicalAnalysisDlg::scriptError()
         "numérico. Além disso, este índice deve ter unidade compatível com dados de profundidade.\n"));
     QVERIFY(!dialog.cancelBtn->isDefault());
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+// A run that fails after it changed the well is still one undo step, with the warning under
+// its key; one that fails before any change pushes nothing and warns of nothing.
+void tst_PetroPhysicalAnalysisDlg::failedRunMidway_data()
+{
+    QTest::addColumn<QString>("wrapper");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<qint64>("instructionLimit");
+    QTest::addColumn<int>("extraMemory");
+    QTest::newRow("after the group") << QStringLiteral("local cg = pdmMainCG\n"
+                                                       "function pdmMainCG(...) cg(...) error('depois do grupo', 0) end")
+                                     << QStringLiteral("depois do grupo") << true << qint64(0) << 0;
+    QTest::newRow("a curve reaches its well") << QStringLiteral("local cg = pdmMainCG\n"
+                                                                "function pdmMainCG(...) cg(...)\n"
+                                                                "  local run = project:well(wellName):curveGroup('Analysis::RUN1')\n"
+                                                                "  local c = createCurve('EXTRA', 'numeric')\n"
+                                                                "  run:addCurve(c)\n"
+                                                                "  error('na curva', 0)\n"
+                                                                "end")
+                                              << QStringLiteral("na curva") << true << qint64(0) << 0;
+    QTest::newRow("among the free curves") << QStringLiteral("local made, cc = 0, createCurve\n"
+                                                             "function createCurve(...) made = made + 1\n"
+                                                             "  if made == 3 then error('na terceira curva', 0) end\n"
+                                                             "  return cc(...) end")
+                                           << QStringLiteral("na terceira curva") << false << qint64(0) << 0;
+    QTest::newRow("budget after the group") << QStringLiteral("local cg = pdmMainCG\n"
+                                                              "function pdmMainCG(...) cg(...) while true do end end")
+                                            << QStringLiteral("Script interrompido: limite de 20000000 instruções excedido.")
+                                            << true << qint64(20000000) << 0;
+    QTest::newRow("memory after the group")
+        << QStringLiteral("local cg = pdmMainCG\n"
+                          "function pdmMainCG(...) cg(...) local t = {} while true do t[#t + 1] = {} end end")
+        << QStringLiteral("Script interrompido: limite de memória de ") << true << qint64(0)
+        << 8 * 1024 * 1024;
+}
+
+void tst_PetroPhysicalAnalysisDlg::failedRunMidway()
+{
+    QFETCH(QString, wrapper);
+    QFETCH(QString, error);
+    QFETCH(bool, changed);
+    QFETCH(qint64, instructionLimit);
+    QFETCH(int, extraMemory);
+    const auto zoned = zonedWell();
+    PetroTstWell &w = *zoned;
+    QVERIFY2(w.ready, qPrintable(w.error));
+    PdmuUndoManager::instance()->clear();
+    m_warnings.clear();
+    const int groupsBefore = w.well->curveGroups().size();
+    FailingRunDlg dialog(w.owner.get(), wrapper);
+    dialog.instructionLimit = instructionLimit;
+    dialog.extraMemory = size_t(extraMemory);
+    dialog.wellCmb->setCurrentIndex(1);
+    QVERIFY(!dialog.execScript());
+    QVERIFY2(dialog.outputTed->toPlainText().contains("\nErro executando o script:\n" + error),
+             qPrintable(dialog.outputTed->toPlainText()));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    if (!changed) {
+        QCOMPARE(stack->count(), 0);
+        QVERIFY(m_warnings.isEmpty());
+        QVERIFY(!w.result());
+        QCOMPARE(w.well->curveGroups().size(), groupsBefore);
+        return;
+    }
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->undoText(), QStringLiteral("- Execução de análise petrofísica em W1"));
+    QCOMPARE(m_warnings, QStringList{"LUA_PETROANALYSIS_EXEC_UNDO_KEY|Erro|O script não foi executado completamente "
+                                     "com sucesso.\nSe desejar, utilize o comando de Undo na janela principal\npara "
+                                     "reverter o resultado da execução parcial do mesmo."});
+    const PdmSharedCurveGroup result = w.result();
+    QVERIFY(result);
+    const QByteArray bytes = groupBytes(result);
+    // Undo leaves the well as it was; redo brings the half-made output back as it was.
+    stack->undo();
+    QVERIFY(!w.result());
+    QCOMPARE(w.well->curveGroups().size(), groupsBefore);
+    stack->redo();
+    QCOMPARE(w.result(), result);
+    QCOMPARE(groupBytes(w.result()), bytes);
+    QCOMPARE(m_warnings.size(), 1);
 }
 
 // Printed text holding "DBG:" after its first character is dropped; at the start it is shown.

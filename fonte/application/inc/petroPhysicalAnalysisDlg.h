@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+class LuaEnv;
 class PdmDataManager;
 class PdmSemanticManager;
 class PetroPhysicalAnalysis;
@@ -108,6 +109,8 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Called with the prepared environment just before the run (tests make a run fail midway).
+    virtual void environmentPrepared(LuaEnv *env);
 
 private:
     static void outputToTextEdit(void *userData, const QString &text);

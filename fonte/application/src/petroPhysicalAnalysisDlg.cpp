@@ -423,6 +423,7 @@ bool PetroPhysicalAnalysisDlg::execScript()
     auto *record = new PdmLuaUndoPetroAnalysis(m_pdmProject, m_dataManager, m_envScript, PDML_WRITE_ALL, script, well,
                                                curves, zones);
     record->attach(&env);
+    environmentPrepared(&env);
     LuaBusyProgress progress(m_bar);
     QElapsedTimer timer;
     timer.start();
@@ -450,6 +451,10 @@ bool PetroPhysicalAnalysisDlg::execScript()
     runScriptAsUndoCommand(&env, ok, nullptr, tr("Execução de análise petrofísica em %1").arg(well->name()), nullptr,
                            QStringLiteral("LUA_PETROANALYSIS_EXEC_UNDO_KEY"), record);
     return ok;
+}
+
+void PetroPhysicalAnalysisDlg::environmentPrepared(LuaEnv *)
+{
 }
 
 void PetroPhysicalAnalysisDlg::on_execBtn_clicked()
