@@ -47,29 +47,9 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(message));
         return 1;
     }
-    Project *project = manager.project();
-    PdmDataManager *dm = project->dataManager();
-    const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W1")));
-    project->pdmProject()->addWell(PdmWellHandle(well));
-    QMap<QString, PdmSharedNumericCurve> curves;
-    petroTstAddRun(dm, well, 201, 1000.0, 0.5, QStringLiteral("m"), &curves);
-    ZoneWellManager zones(well, project->pdmProject(), dm);
-    zones.createZone(QStringLiteral("Topo"));
-    zones.createZone(QStringLiteral("Base"));
-    const double limits[2][2] = {{1000.0, 1050.0}, {1050.0, 1100.0}};
-    int z = 0;
-    for (const PdmZoneHandle &handle : well->zones()) {
-        const PdmSharedZone zone = handle.data();
-        zone->setLimits(limits[z][0], limits[z][1]);
-        ++z;
-        const PdmSharedAttributeGroup params = zone->attributeGroup().data();
-        const QVariantMap values = petroTstParams();
-        for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            if (const PdmSharedAttribute attribute = params->attribute(it.key())) {
-                attribute->setValue(it.value());
-                attribute->setUnit(Unit(petroTstParamUnit(it.key())));
-            }
-        }
+    if (!petroTstAddZonedWell(manager.project(), &message)) {
+        std::printf("%s\n", qPrintable(message));
+        return 1;
     }
     if (!manager.saveProject(message)) {
         std::printf("%s\n", qPrintable(message));

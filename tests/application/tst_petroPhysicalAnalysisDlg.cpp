@@ -2,9 +2,11 @@
 // the panels, the run's status lines, the refusals, undo and redo, and a run that takes no input.
 
 #include "petroFixture.h"
+#include "toolNewProject.h"
 #include "treeTestDialogs.h"
 
 #include "pdmLuaUndo.h"
+#include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
 #include "petroPhysicalAnalysisDlg.h"
 #include "zoneWellManager.h"
@@ -15,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -30,19 +33,8 @@ void makeZones(PetroTstWell &w)
     dialogs.answers << "Topo" << "Base";
     QVERIFY(manager.createZone(QString()));
     QVERIFY(manager.createZone(QString()));
-    const QList<PdmZoneHandle> zones = w.well->zones();
-    zones.at(0).data()->setLimits(1000.0, 1050.0);
-    zones.at(1).data()->setLimits(1050.0, 1100.0);
-    for (const PdmZoneHandle &handle : zones) {
-        const PdmSharedAttributeGroup group = handle.data()->attributeGroup().data();
-        const QVariantMap params = petroTstParams();
-        for (auto it = params.cbegin(); it != params.cend(); ++it) {
-            const PdmSharedAttribute attribute = group->attribute(it.key());
-            QVERIFY2(attribute, qPrintable(it.key()));
-            attribute->setValue(it.value());
-            attribute->setUnit(Unit(petroTstParamUnit(it.key())));
-        }
-    }
+    QString missing;
+    QVERIFY2(petroTstFillZones(w.well, &missing), qPrintable(missing));
 }
 
 // A project's well W1 with the two zones.
@@ -117,6 +109,7 @@ private slots:
     void debugLines();
     void noInputDuringRun();
     void zoneRemovedHidesRow();
+    void storedProject();
 
 private:
     QStringList m_warnings;
@@ -435,6 +428,43 @@ void tst_PetroPhysicalAnalysisDlg::zoneRemovedHidesRow()
     QVERIFY(dialog.zoneList->isRowHidden(0));
     QVERIFY(!dialog.zoneList->isRowHidden(1));
     QCOMPARE(dialog.selectedZoneNames(), QStringList{"Base"});
+}
+
+// A stored project, closed and opened again: its curve groups load when asked for and live only
+// while held, so the dialog still names each curve by its group and the run finds them.
+void tst_PetroPhysicalAnalysisDlg::storedProject()
+{
+    QTemporaryDir dir;
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    QString file;
+    QString message;
+    {
+        // The catalogue the fixture loads once per process.
+        PetroTstWell catalogue;
+        QVERIFY2(catalogue.ready, qPrintable(catalogue.error));
+    }
+    QVERIFY2(toolNewProject(&manager, dir.path(), &file, &message), qPrintable(message));
+    QVERIFY2(petroTstAddZonedWell(manager.project(), &message), qPrintable(message));
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    manager.closeProject(true);
+    QVERIFY2(manager.openProject(file, message), qPrintable(message));
+    PdmuUndoManager::instance()->clear();
+    {
+        PetroPhysicalAnalysisDlg dialog(manager.project(), "zornaEnvPetrophysics.lua", nullptr);
+        dialog.wellCmb->setCurrentIndex(1);
+        QStringList offered;
+        for (DataItem *item : dialog.dataItems())
+            offered << item->comboBox()->currentText();
+        offered.sort();
+        QCOMPARE(offered, (QStringList{"RUN1:DT", "RUN1:GR", "RUN1:RHOB", "RUN1:RT", "RUN1:SP"}));
+        QVERIFY2(dialog.execScript(), qPrintable(dialog.outputTed->toPlainText()));
+        QVERIFY(dialog.outputTed->toPlainText().contains(
+            "\nGrupo de curvas \"Analysis::RUN1\" resultante da análise encontra-se no poço.\n"));
+        QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 1);
+    }
+    PdmuUndoManager::instance()->clear();
+    manager.closeProject(true);
 }
 
 QTEST_MAIN(tst_PetroPhysicalAnalysisDlg)

@@ -23,6 +23,7 @@
 #include "pdmZone.h"
 #include "petroPhysicalAnalysis.h"
 #include "project.h"
+#include "zoneWellManager.h"
 
 #include <QMap>
 #include <QString>
@@ -225,6 +226,55 @@ inline PdmSharedCurveGroup petroTstAddRun(PdmDataManager *dm, const PdmSharedWel
     }
     well->addCurveGroup(PdmCurveGroupHandle(run1), well);
     return run1;
+}
+
+// The zones of the well (in well order) get the limits 1000-1050 m and 1050-1100 m and the
+// worked example's parameters in their attribute groups; false when a parameter is missing.
+inline bool petroTstFillZones(const PdmSharedWell &well, QString *missing = nullptr)
+{
+    const double limits[2][2] = {{1000.0, 1050.0}, {1050.0, 1100.0}};
+    int z = 0;
+    for (const PdmZoneHandle &handle : well->zones()) {
+        const PdmSharedZone zone = handle.data();
+        if (z < 2)
+            zone->setLimits(limits[z][0], limits[z][1]);
+        ++z;
+        const PdmSharedAttributeGroup group = zone->attributeGroup().data();
+        const QVariantMap params = petroTstParams();
+        for (auto it = params.cbegin(); it != params.cend(); ++it) {
+            const PdmSharedAttribute attribute = group ? group->attribute(it.key()) : PdmSharedAttribute();
+            if (!attribute) {
+                if (missing)
+                    *missing = it.key();
+                return false;
+            }
+            attribute->setValue(it.value());
+            attribute->setUnit(Unit(petroTstParamUnit(it.key())));
+        }
+    }
+    return true;
+}
+
+// W1 with RUN1 and the zones "Topo" and "Base" made through the zone manager and filled as
+// above, in the project; null with the reason when a step fails.
+inline PdmSharedWell petroTstAddZonedWell(Project *project, QString *message)
+{
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W1")));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    QMap<QString, PdmSharedNumericCurve> curves;
+    petroTstAddRun(dm, well, 201, 1000.0, 0.5, QStringLiteral("m"), &curves);
+    ZoneWellManager zones(well, project->pdmProject(), dm);
+    if (!zones.createZone(QStringLiteral("Topo")) || !zones.createZone(QStringLiteral("Base"))) {
+        *message = QStringLiteral("zone not created");
+        return PdmSharedWell();
+    }
+    QString missing;
+    if (!petroTstFillZones(well, &missing)) {
+        *message = QStringLiteral("missing zone parameter ") + missing;
+        return PdmSharedWell();
+    }
+    return well;
 }
 
 inline void petroTstCollect(void *userData, const QString &text)
