@@ -12,11 +12,13 @@
 #include <QElapsedTimer>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstdio>
 
 namespace {
 
-const int benchPetroWells = 20;
+// The wells of the timed runs; a profile of one well passes 1 as the first argument.
+int benchPetroWells = 20;
 const int benchPetroSamples = 20000;
 
 // The same equations as the analysis (archie, both zones computing everything) over Lua arrays.
@@ -80,6 +82,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1)
+        benchPetroWells = qMax(1, atoi(argv[1]));
     std::setlocale(LC_NUMERIC, "C");
     pdmLuaLibReset();
     PetroTstWell w(benchPetroSamples);

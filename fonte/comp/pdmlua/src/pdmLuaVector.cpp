@@ -564,12 +564,17 @@ Q_ALWAYS_INLINE double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpv
     return m_toWork.convert(value);
 }
 
-Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromRestoredWork(double value) const
 {
-    restoreWorkUnit(L, keyUpvalue, 0, 0);
     if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
         return value;
     return m_fromWork.convert(value);
+}
+
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+{
+    restoreWorkUnit(L, keyUpvalue, 0, 0);
+    return fromRestoredWork(value);
 }
 
 void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
@@ -979,6 +984,9 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
         return 0;
     const bool baseUnit = mode == QLatin1String("baseUnit");
     const int count = int(lua_objlen(c.L, 2));
+    // No Lua runs during the call: the work unit is read once for all the values.
+    if (!baseUnit)
+        restoreWorkUnit(c);
     // Every element is checked before the vector changes: a refused call changes nothing.
     QVector<double> stored(count);
     for (int i = 0; i < count; ++i) {
@@ -986,7 +994,7 @@ int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
         const int type = lua_type(c.L, -1);
         if (type == LUA_TNUMBER) {
             const double value = lua_tonumber(c.L, -1);
-            stored[i] = baseUnit ? value : fromWork(c, value);
+            stored[i] = baseUnit ? value : fromRestoredWork(value);
         } else if ((type == LUA_TNIL || (type == LUA_TBOOLEAN && !lua_toboolean(c.L, -1))) && m_vector->hasNa()) {
             stored[i] = m_vector->naValue();
         } else {
