@@ -776,13 +776,22 @@ int PdmLuaConstNumericVector::luaAt(lua_State *L)
 {
     PdmLuaShortcutHint *hint = nullptr;
     PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, false>(L, &hint);
-    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) <= LUA_TNIL) {
+    // The stored unit asked by name is served here too (a copy of an index reads it so).
+    bool baseUnit = false;
+    if (self && lua_type(L, 3) == LUA_TSTRING) {
+        size_t len = 0;
+        const char *mode = lua_tolstring(L, 3, &len);
+        baseUnit = len == 8 && std::memcmp(mode, "baseUnit", 8) == 0;
+    }
+    if (self && lua_type(L, 2) == LUA_TNUMBER && (baseUnit || lua_type(L, 3) <= LUA_TNIL)) {
         const PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
         if (pos < 1 || pos > vector->size())
             return 0;
         if (vector->isNa(pos - 1))
             lua_pushnil(L);
+        else if (baseUnit)
+            lua_pushnumber(L, vector->value(pos - 1));
         else
             lua_pushnumber(L, self->toWork(L, 2, vector->value(pos - 1)));
         lua_pushboolean(L, vector->isValid(pos - 1));
