@@ -14,6 +14,7 @@
 #include "project.h"
 #include "projectManager.h"
 #include "sqliteProjectDAO.h"
+#include "toolNewProject.h"
 #include "sgStyleText.h"
 #include "zornaTestUnits.h"
 
@@ -70,15 +71,10 @@ int main(int argc, char **argv)
         std::printf("%s\n", qPrintable(message));
         return 1;
     }
-    QDir().mkpath(QString::fromLocal8Bit(argv[1]));
-    const QString file = QDir(QString::fromLocal8Bit(argv[1])).filePath(QStringLiteral("campo.zrn"));
     PdmfmAppFolders folders;
     ProjectManager manager(&folders);
-    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
-    const QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
-                                            {QStringLiteral("dbDir"), QStringLiteral("./campo")},
-                                            {QStringLiteral("dbFileName"), QStringLiteral("./campo/campo.zdb")}};
-    if (!manager.newProject(file, parameters, message)) {
+    QString file;
+    if (!toolNewProject(&manager, QString::fromLocal8Bit(argv[1]), &file, &message)) {
         std::printf("%s\n", qPrintable(message));
         return 1;
     }

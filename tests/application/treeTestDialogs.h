@@ -26,9 +26,10 @@ public:
         shown << key + QLatin1Char('|') + title + QLatin1Char('|') + text;
     }
     void critical(const QString &title, const QString &text) override { shown << title + QLatin1Char('|') + text; }
-    bool getText(const QString &title, const QString &, const QStringList &items, QString *text) override
+    bool getText(const QString &title, const QString &label, const QStringList &items, QString *text) override
     {
         questions << title;
+        lastLabel = label;
         lastItems = items;
         if (answers.isEmpty())
             return false;
@@ -88,6 +89,7 @@ public:
 
     QStringList shown;
     QStringList questions;
+    QString lastLabel;
     QStringList lastItems;
     QStringList answers;
     QStringList dialogs;

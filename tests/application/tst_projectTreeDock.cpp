@@ -392,16 +392,18 @@ void TestProjectTreeDock::createsZone()
         m_dock->formAction(QStringLiteral("globalDataCreateAct")), m_dock.get(), SLOT(createTriggered(QtActionData, bool)));
     action->trigger();
     QCOMPARE(recorder.questions, QStringList{"Criar zona..."});
-    QCOMPARE(recorder.lastItems, (QStringList{"Z1", "Z2"}));
+    QCOMPARE(recorder.lastLabel, QStringLiteral("Zonas existentes: Z1, Z2 \n\nNome da nova zona: "));
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("- Adição de nova zona"));
     QVERIFY(path(QStringLiteral("Poços/W1/Zonas petrofísicas/Z3")).isValid());
     stack->undo();
     QVERIFY(!path(QStringLiteral("Poços/W1/Zonas petrofísicas/Z3")).isValid());
-    // A taken name is refused with the zone's message and pushes nothing.
-    recorder.answers << QStringLiteral("z1");
+    // A taken name asks again; cancelling then pushes nothing.
+    recorder.questions.clear();
+    recorder.answers << QStringLiteral("Z1");
     action->trigger();
-    QCOMPARE(recorder.shown, QStringList{"Erro...|Já existe outra zona com este mesmo nome."});
+    QCOMPARE(recorder.questions, (QStringList{"Criar zona...", "Criar zona..."}));
+    QVERIFY(recorder.shown.isEmpty());
     QCOMPARE(stack->index(), 0);
 }
 

@@ -400,6 +400,14 @@ void tst_PdmLuaUndo::vectorCalls_data()
     QTest::newRow("insert appends") << g + "b:insert(7) b:insert(0, 8) b:insert(11, 9) return b:size(), b:at(11)"
                                     << "11,9,true";
     QTest::newRow("remove the last") << g + "b:remove() return b:size()" << "7";
+    QTest::newRow("appendValues with NA") << g + "b:appendValues({7, false, 9}) return b:size(), b:at(9), b:at(10), b:at(11)"
+                                          << "11,7,nil,9,true";
+    QTest::newRow("appendValues in the work unit")
+        << "local c = createCurve('x', 'numeric') c:setUnit('m') c:setWorkUnit('ft') c:appendValues({1, 2}) "
+           "c:appendValues({3}, 'baseUnit') return c:at(1, 'baseUnit'), c:at(3, 'baseUnit')"
+        << "0.3048,3,true";
+    QTest::newRow("appendValues refused whole") << g + "local ok = pcall(b.appendValues, b, {1, 'x', 3}) return ok, b:size()"
+                                                << "false,8";
     QTest::newRow("setValid without flag") << g + "b:setValid(1) return b:at(1)" << "100,false";
     QTest::newRow("replace with nil stores the NA value")
         << g + "b:replace(3, nil) return b:at(3, 'baseUnit'), b:data():at(3) == nil" << "nil,true";

@@ -201,6 +201,14 @@ void tst_PdmLuaVectorShortcuts::sameResultsAndRecord_data()
            "print(string.format('%d %.17g %.17g %s %d', i, v or -1, a or -1, tostring(ok), c:size())) end"
         << "c:setWorkUnit('ft') for i = 1, c:size() do local v = c:at(i, 'x') local a, ok = c:at(i, 'x') "
            "print(string.format('%d %.17g %.17g %s %d', i, v or -1, a or -1, tostring(ok), c:size())) end";
+    // The stored unit asked by name, whatever the work unit, on the curve and on its vector.
+    for (const QString &of : {curve, vector})
+        QTest::newRow(qPrintable("base unit read in feet, " + QString(of == curve ? "curve" : "vector")))
+            << of
+            << "c:setWorkUnit('ft') for i = 1, c:size() do local a, ok = c:at(i, 'baseUnit') "
+               "print(string.format('%d %.17g %s', i, a or -1, tostring(ok))) end"
+            << "for i = 1, c:size() do local a, ok = c:at(i, 'x') "
+               "print(string.format('%d %.17g %s', i, a or -1, tostring(ok))) end";
 }
 
 void tst_PdmLuaVectorShortcuts::sameResultsAndRecord()

@@ -30,6 +30,7 @@
 #include "lithologyManagerDlg.h"
 #include <QListWidget>
 #include "luaEditorDlg.h"
+#include "petroPhysicalAnalysisDlg.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -734,7 +735,10 @@ void MainDlg::analysisExecPetrophysic()
     MainDlgCommand command = mainDlgCommand(QStringLiteral("PetroPhysicalAnalysisDlg"), prj, nullptr);
     command.envScript = QStringLiteral("zornaEnvPetrophysics.lua");
     command.progressBar = m_busyProgressBar;
-    commandTarget(analysisExecPetrophysicAct, command);
+    if (commandRecorded(command))
+        return;
+    PetroPhysicalAnalysisDlg dialog(prj, command.envScript, m_busyProgressBar, nullptr);
+    dialog.exec();
 }
 
 void MainDlg::toolsSemanticManager()

@@ -17,7 +17,11 @@ enum class LuaSandboxProfile {
     Style,
     // Templates: base, string, math and table with metatables; the caller registers the toolkit
     // modules; no loaders, no io, os, package or debug.
-    Template
+    Template,
+    // The program's own analysis scripts over the data model: base with metatables, string,
+    // math, table and tr; no loaders, no environments, no io, os, package or debug. dofile is
+    // cleared too: the data-model set-up gives back one that reads only the script folders.
+    Analysis
 };
 
 // Registers a profile's own modules into a new state of that profile (the toolkit registers the
@@ -41,6 +45,12 @@ public:
     // milliseconds, and the state holds little beyond the module.
     static constexpr qint64 kStyleInstructionLimit = 1000000;
     static constexpr size_t kStyleMemoryLimit = size_t(64) * 1024 * 1024;
+
+    // An analysis of a well costs about 400 instructions and 600 bytes per sample
+    // (bench/bench_petroAnalysis): the limits let wells of two million samples and more through
+    // and stop a runaway loop within seconds.
+    static constexpr qint64 kAnalysisInstructionLimit = 2000000000LL;
+    static constexpr size_t kAnalysisMemoryLimit = size_t(1536) * 1024 * 1024;
 
     // No state yet: call newState (false when the state cannot be created).
     SandboxedLuaEnv() = default;

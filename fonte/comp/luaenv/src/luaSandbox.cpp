@@ -6,7 +6,7 @@
 
 namespace {
 // One opener per profile, set once at start-up by the component that provides the modules.
-LuaSandboxOpener luaSandboxOpeners[3] = {nullptr, nullptr, nullptr};
+LuaSandboxOpener luaSandboxOpeners[4] = {nullptr, nullptr, nullptr, nullptr};
 }
 
 SandboxedLuaEnv::SandboxedLuaEnv(int mode)
@@ -49,7 +49,7 @@ QStringList SandboxedLuaEnv::clearedNames(LuaSandboxProfile profile)
                          QStringLiteral("loadstring"), QStringLiteral("require"),     QStringLiteral("module"),
                          QStringLiteral("getfenv"), QStringLiteral("setfenv"),        QStringLiteral("collectgarbage"),
                          QStringLiteral("newproxy"), QStringLiteral("string.dump")};
-    if (profile != LuaSandboxProfile::Template) {
+    if (profile != LuaSandboxProfile::Template && profile != LuaSandboxProfile::Analysis) {
         // Data files need no metatables; without them no script reaches a "__gc" or the string metatable.
         names << QStringLiteral("getmetatable") << QStringLiteral("setmetatable") << QStringLiteral("rawget")
               << QStringLiteral("rawset");
@@ -109,6 +109,9 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
     if (profile == LuaSandboxProfile::Style) {
         setInstructionLimit(kStyleInstructionLimit);
         setMemoryLimit(kStyleMemoryLimit);
+    } else if (profile == LuaSandboxProfile::Analysis) {
+        setInstructionLimit(kAnalysisInstructionLimit);
+        setMemoryLimit(kAnalysisMemoryLimit);
     } else {
         setInstructionLimit(kDefaultInstructionLimit);
         setMemoryLimit(kDefaultMemoryLimit);

@@ -52,6 +52,8 @@ public:
     int values(PdmLuaCall &c);
     int replace(PdmLuaCall &c);
     int insert(PdmLuaCall &c);
+    // Appends the numbers of an array table (false for NA) in one change.
+    int appendValues(PdmLuaCall &c);
     int remove(PdmLuaCall &c);
     int setValid(PdmLuaCall &c);
     int beginUpdate(PdmLuaCall &c);
@@ -108,6 +110,8 @@ protected:
     }
     Q_DECL_HIDDEN double toWork(lua_State *L, int keyUpvalue, double value, int idUpvalue = 0, quint32 idOwner = 0);
     Q_DECL_HIDDEN double fromWork(lua_State *L, int keyUpvalue, double value);
+    // fromWork once the work unit is restored: the values of one call share it.
+    Q_DECL_HIDDEN double fromRestoredWork(double value) const;
     // The iterator that values() returns.
     static int luaIterate(lua_State *L);
     bool writeAccess(PdmLuaCall &c);

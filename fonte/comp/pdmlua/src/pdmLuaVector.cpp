@@ -63,6 +63,7 @@ const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericRead[] = {
 const PdmLuaMethod<PdmLuaNumVec> pdmLuaVectorNumericWrite[] = {
     {"replace", &PdmLuaNumVec::replace},
     {"insert", &PdmLuaNumVec::insert},
+    {"appendValues", &PdmLuaNumVec::appendValues},
     {"remove", &PdmLuaNumVec::remove},
     {"setValid", &PdmLuaNumVec::setValid},
     {"beginUpdate", &PdmLuaNumVec::beginUpdate},
@@ -563,12 +564,17 @@ Q_ALWAYS_INLINE double PdmLuaConstNumericVector::toWork(lua_State *L, int keyUpv
     return m_toWork.convert(value);
 }
 
-Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromRestoredWork(double value) const
 {
-    restoreWorkUnit(L, keyUpvalue, 0, 0);
     if (!m_converting || (m_vector->hasNa() && value == m_vector->naValue()))
         return value;
     return m_fromWork.convert(value);
+}
+
+Q_ALWAYS_INLINE double PdmLuaConstNumericVector::fromWork(lua_State *L, int keyUpvalue, double value)
+{
+    restoreWorkUnit(L, keyUpvalue, 0, 0);
+    return fromRestoredWork(value);
 }
 
 void PdmLuaConstNumericVector::restoreWorkUnit(PdmLuaCall &c)
@@ -770,13 +776,22 @@ int PdmLuaConstNumericVector::luaAt(lua_State *L)
 {
     PdmLuaShortcutHint *hint = nullptr;
     PdmLuaConstNumericVector *const self = pdmLuaVectorShortcutFast<Bound, false>(L, &hint);
-    if (self && lua_type(L, 2) == LUA_TNUMBER && lua_type(L, 3) <= LUA_TNIL) {
+    // The stored unit asked by name is served here too (a copy of an index reads it so).
+    bool baseUnit = false;
+    if (self && lua_type(L, 3) == LUA_TSTRING) {
+        size_t len = 0;
+        const char *mode = lua_tolstring(L, 3, &len);
+        baseUnit = len == 8 && std::memcmp(mode, "baseUnit", 8) == 0;
+    }
+    if (self && lua_type(L, 2) == LUA_TNUMBER && (baseUnit || lua_type(L, 3) <= LUA_TNIL)) {
         const PdmNumericVector *const vector = self->m_vector;
         const int pos = int(lua_tointeger(L, 2));
         if (pos < 1 || pos > vector->size())
             return 0;
         if (vector->isNa(pos - 1))
             lua_pushnil(L);
+        else if (baseUnit)
+            lua_pushnumber(L, vector->value(pos - 1));
         else
             lua_pushnumber(L, self->toWork(L, 2, vector->value(pos - 1)));
         lua_pushboolean(L, vector->isValid(pos - 1));
@@ -963,6 +978,50 @@ int PdmLuaConstNumericVector::insert(PdmLuaCall &c)
     const double stored = na ? m_vector->naValue() : (mode == QLatin1String("baseUnit") ? value : fromWork(c, value));
     pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
     m_vector->insert(pos - 1, stored);
+    return 0;
+}
+
+int PdmLuaConstNumericVector::appendValues(PdmLuaCall &c)
+{
+    CALL_STACK_SCOPE("PdmLuaConstNumericVector::appendValues");
+    if (!writeAccess(c))
+        return 0;
+    if (!lua_istable(c.L, 2))
+        return c.fail(QObject::tr("Tabela inválida na chamada a appendValues()"));
+    QString mode;
+    if (!c.optString(3, &mode))
+        return 0;
+    const bool baseUnit = mode == QLatin1String("baseUnit");
+    const int count = int(lua_objlen(c.L, 2));
+    // No Lua runs during the call: the work unit is read once for all the values.
+    if (!baseUnit)
+        restoreWorkUnit(c);
+    // Every element is checked before the vector changes: a refused call changes nothing.
+    QVector<double> stored(count);
+    for (int i = 0; i < count; ++i) {
+        lua_rawgeti(c.L, 2, i + 1);
+        const int type = lua_type(c.L, -1);
+        if (type == LUA_TNUMBER) {
+            const double value = lua_tonumber(c.L, -1);
+            stored[i] = baseUnit ? value : fromRestoredWork(value);
+        } else if ((type == LUA_TNIL || (type == LUA_TBOOLEAN && !lua_toboolean(c.L, -1))) && m_vector->hasNa()) {
+            stored[i] = m_vector->naValue();
+        } else {
+            lua_pop(c.L, 1);
+            return c.fail(QObject::tr("Valor inválido na posição %1 em chamada a appendValues()").arg(i + 1));
+        }
+        lua_pop(c.L, 1);
+    }
+    pdmLuaVectorNote(c, m_vector, m_owner, vectorId());
+    // An empty vector (a curve the script fills) takes the values whole.
+    if (m_vector->isEmpty()) {
+        m_vector->setData(stored);
+        return 0;
+    }
+    m_vector->beginUpdate();
+    for (int i = 0; i < count; ++i)
+        m_vector->append(stored.at(i));
+    m_vector->endUpdate(false);
     return 0;
 }
 
