@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>CurveGroupPropertiesDlg</name>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>CurveGroupPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Sequential</translation>
+    </message>
+    <message>
+        <source>Numérico</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Intervalado</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Datum de Referência:</source>
+        <translation>Reference datum:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Menor valor:</source>
+        <translation>Smallest value:</translation>
+    </message>
+    <message>
+        <source>Maior valor:</source>
+        <translation>Largest value:</translation>
+    </message>
+    <message>
+        <source>Número de entradas:</source>
+        <translation>Number of entries:</translation>
+    </message>
+    <message>
+        <source>Espaçamento:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Não especificado</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source>Mesa rotativa</source>
+        <translation>Rotary table</translation>
+    </message>
+    <message>
+        <source>Nível do mar</source>
+        <translation>Sea level</translation>
+    </message>
+    <message>
+        <source>Soterramento</source>
+        <translation>Burial</translation>
+    </message>
+    <message>
+        <source>Offset do nível do mar</source>
+        <translation>Sea-level offset</translation>
+    </message>
+    <message>
+        <source>Não uniforme</source>
+        <translation>Not uniform</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ao menos um índice está associado a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one index is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais do grupo de curvas.
+</source>
+        <translation>Failed to validate the general properties of the curve group.
+</translation>
+    </message>
+    <message>
+        <source>   Nome (do grupo de curvas)
+</source>
+        <translation>   Name (of the curve group)
+</translation>
+    </message>
+    <message>
+        <source>   Nome (do índice)
+</source>
+        <translation>   Name (of the index)
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>Poço "%1" já possui um grupo de curvas com o nome "%2".
+</source>
+        <translation>Well "%1" already has a curve group named "%2".
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade de alguma das semânticas associadas aos índices.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of one of the semantics associated with the indexes.
+</translation>
+    </message>
+    <message>
+        <source>A unidade do offset não é uma unidade de distância.
+</source>
+        <translation>The offset unit is not a distance unit.
+</translation>
+    </message>
+    <message>
+        <source>A valor especificado no offset não é um número.
+</source>
+        <translation>The value given as offset is not a number.
+</translation>
+    </message>
+</context>
+<context>
     <name>DatumReferenceWidget</name>
     <message>
         <source>:/globals/icons/datumPt.png</source>

@@ -1,6 +1,8 @@
 #include "propertiesDialogFactory.h"
 
 #include "callStack.h"
+#include "curveGroupPropertiesDlg.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
 #include "project.h"
@@ -23,6 +25,16 @@ QMap<int, PropertiesKind> &propertiesKinds()
                                     for (const PdmSharedBaseObject &object : objects)
                                         wells.append(object.objectCast<PdmWell>());
                                     return new WellPropertiesDlg(project, wells);
+                                }));
+        builtIn.insert(0x4, PropertiesKind(
+                                [](PdmDataManager *dm, PdmId id) {
+                                    return PdmSharedBaseObject(dm->typedObject<PdmCurveGroup>(id));
+                                },
+                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+                                    QList<PdmSharedCurveGroup> groups;
+                                    for (const PdmSharedBaseObject &object : objects)
+                                        groups.append(object.objectCast<PdmCurveGroup>());
+                                    return new CurveGroupPropertiesDlg(project, groups);
                                 }));
         return builtIn;
     }();

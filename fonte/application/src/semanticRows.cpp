@@ -130,20 +130,29 @@ bool applyIndexSemantic(const PdmSharedIndex &index, int row, const QList<QVaria
     bool added = false;
     const PdmSharedSemantic semantic = semantics.at(row);
     if (semantic != index->semantic()) {
-        new PdmuUpdIndexPropertiesCommand::SetSemantic(index, semantic, parent);
+        if (parent)
+            new PdmuUpdIndexPropertiesCommand::SetSemantic(index, semantic, parent);
+        else
+            index->setSemantic(semantic);
         added = true;
     }
     const Unit unit = semanticRowUnit(row, units);
     if (index->kind() == PdmIndex::NumericKind) {
         const PdmSharedNumericIndex numeric = pdmCast<PdmNumericIndex>(index);
         if (unit != numeric->unit()) {
-            new PdmuUpdIndexPropertiesCommand::SetNumIndexUnit(numeric, unit, parent);
+            if (parent)
+                new PdmuUpdIndexPropertiesCommand::SetNumIndexUnit(numeric, unit, parent);
+            else
+                numeric->setUnit(unit);
             added = true;
         }
     } else if (index->kind() == PdmIndex::IntervalKind) {
         const PdmSharedIntervalIndex interval = pdmCast<PdmIntervalIndex>(index);
         if (unit != interval->unit()) {
-            new PdmuUpdIndexPropertiesCommand::SetIntIndexUnit(interval, unit, parent);
+            if (parent)
+                new PdmuUpdIndexPropertiesCommand::SetIntIndexUnit(interval, unit, parent);
+            else
+                interval->setUnit(unit);
             added = true;
         }
     }
