@@ -166,6 +166,181 @@
     </message>
 </context>
 <context>
+    <name>CurveMultipleTableModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor nulo</source>
+        <translation>Null value</translation>
+    </message>
+</context>
+<context>
+    <name>CurvePropertiesDlg</name>
+    <message>
+        <source> e outras</source>
+        <translation> and others</translation>
+    </message>
+    <message>
+        <source>Atributos do grupo de curvas</source>
+        <translation>Curve group attributes</translation>
+    </message>
+    <message>
+        <source>Edições estão desabilitadas aqui, mas podem ser feitas na janela de propriedades do grupo de curvas.</source>
+        <translation>Editing is disabled here, but can be done in the properties window of the curve group.</translation>
+    </message>
+</context>
+<context>
+    <name>CurvePropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Numérico</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Numérico Calculado</source>
+        <translation>Computed numeric</translation>
+    </message>
+    <message>
+        <source>Numérico N-Dimensional</source>
+        <translation>N-dimensional numeric</translation>
+    </message>
+    <message>
+        <source>Valor nulo:</source>
+        <translation>Null value:</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Dimensões</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;Curvas de diferentes dimensões foram selecionadas. Alterações nos campos Unidade e Valor nulo serão aplicadas a todas dimensões.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;Curves of different dimensions were selected. Changes to the Unit and Null value fields will apply to every dimension.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ao menos uma curva está associada a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one curve is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais da curva.
+</source>
+        <translation>Failed to validate the general properties of the curve.
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas "%1" já possui uma curva com o nome "%2".
+</source>
+        <translation>Curve group "%1" already has a curve named "%2".
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1", definida para a primeira dimensão, é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1", set for the first dimension, is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1", definida para a primeira dimensão, é incompatível com a unidade de alguma das semânticas associadas às curvas.
+</source>
+        <translation>The unit "%1", set for the first dimension, is incompatible with the unit of one of the semantics associated with the curves.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade de alguma das semânticas associadas às curvas.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of one of the semantics associated with the curves.
+</translation>
+    </message>
+    <message>
+        <source>Semântica "%1" é incompatível com o tipo da curva "%2".
+</source>
+        <translation>Semantic "%1" is incompatible with the type of the curve "%2".
+</translation>
+    </message>
+    <message>
+        <source>A curva "%1" possui dimensão com nome indefinido.</source>
+        <translation>The curve "%1" has a dimension without a name.</translation>
+    </message>
+    <message>
+        <source>A curva "%1" possui mais de uma dimensão com o mesmo nome: "%2"</source>
+        <translation>The curve "%1" has more than one dimension with the same name: "%2"</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter o valor nulo "%1" para um número.
+</source>
+        <translation>The null value "%1" could not be converted to a number.
+</translation>
+    </message>
+    <message>
+        <source>Impossível alterar o tipo das curvas. Ao menos uma curva está associada a uma semântica de litologia.</source>
+        <translation>The type of the curves cannot be changed. At least one curve is associated with a lithology semantic.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados das seguintes curvas: %1.
+Não foi possível alterar o tipo dessas curvas.</source>
+        <translation>Failed to load the data of these curves: %1.
+Their type could not be changed.</translation>
+    </message>
+</context>
+<context>
     <name>DatumReferenceWidget</name>
     <message>
         <source>:/globals/icons/datumPt.png</source>

@@ -1,4 +1,5 @@
 #include "modalAnswerer.h"
+#include "propertiesDlgTestHelpers.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -77,17 +78,12 @@ void TstCurveGroupPropertiesDlg::cleanup()
 
 CurveGroupPropertiesDlg *TstCurveGroupPropertiesDlg::open(const QList<PdmSharedCurveGroup> &groups)
 {
-    m_dialog = std::make_unique<CurveGroupPropertiesDlg>(m_f->project.get(), groups);
-    if (!m_dialog->init())
-        return nullptr;
-    return m_dialog.get();
+    return openPropertiesDlg(m_dialog, m_f->project.get(), groups);
 }
 
 QStringList TstCurveGroupPropertiesDlg::pressOk()
 {
-    ModalAnswerer answerer;
-    m_dialog->okRequested();
-    return answerer.texts;
+    return pressPropertiesOk(m_dialog.get());
 }
 
 void TstCurveGroupPropertiesDlg::tabsAndTexts()
@@ -97,10 +93,7 @@ void TstCurveGroupPropertiesDlg::tabsAndTexts()
     auto *dialog = qobject_cast<CurveGroupPropertiesDlg *>(made.get());
     QVERIFY(dialog);
     QVERIFY(dialog->init());
-    QStringList tabs;
-    for (int i = 0; i < dialog->propertiesTab->count(); ++i)
-        tabs << dialog->propertiesTab->tabText(i);
-    QCOMPARE(tabs, (QStringList{"Gerais", "Atributos", "Origem"}));
+    QCOMPARE(propertiesTabTexts(dialog), (QStringList{"Gerais", "Atributos", "Origem"}));
     QCOMPARE(dialog->changeCommand()->text(), QStringLiteral("- Alteração de propriedades: P1::Run1"));
     QVERIFY(open({m_run1, m_f->run1, m_f->deep}));
     QCOMPARE(m_dialog->changeCommand()->text(), QStringLiteral("- Alteração de propriedades: P1::Run1 e outros"));

@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 #include "curveGroupPropertiesDlg.h"
+#include "curvePropertiesDlg.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -35,6 +37,16 @@ QMap<int, PropertiesKind> &propertiesKinds()
                                     for (const PdmSharedBaseObject &object : objects)
                                         groups.append(object.objectCast<PdmCurveGroup>());
                                     return new CurveGroupPropertiesDlg(project, groups);
+                                }));
+        builtIn.insert(0x8, PropertiesKind(
+                                [](PdmDataManager *dm, PdmId id) {
+                                    return PdmSharedBaseObject(dm->typedObject<PdmCurve>(id));
+                                },
+                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+                                    QList<PdmSharedCurve> curves;
+                                    for (const PdmSharedBaseObject &object : objects)
+                                        curves.append(object.objectCast<PdmCurve>());
+                                    return new CurvePropertiesDlg(project, curves);
                                 }));
         return builtIn;
     }();

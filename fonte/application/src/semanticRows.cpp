@@ -86,7 +86,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     bool added = false;
     const PdmSharedSemantic semantic = semantics.at(row);
     if (semantic != curve->semantic()) {
-        new PdmuUpdCurvePropertiesCommand::SetCurveSemantic(curve, semantic, parent);
+        if (parent)
+            new PdmuUpdCurvePropertiesCommand::SetCurveSemantic(curve, semantic, parent);
+        else
+            curve->setSemantic(semantic);
         added = true;
     }
     const Unit unit = semanticRowUnit(row, units);
@@ -94,7 +97,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::NumericCurveType: {
         const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve);
         if (unit != numeric->unit()) {
-            new PdmuUpdCurvePropertiesCommand::SetNumCurveUnit(numeric, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetNumCurveUnit(numeric, unit, parent);
+            else
+                numeric->setUnit(unit);
             added = true;
         }
         break;
@@ -102,7 +108,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::ScriptedNumericCurveType: {
         const PdmSharedScriptedNumericCurve scripted = pdmCast<PdmScriptedNumericCurve>(curve);
         if (unit != scripted->unit()) {
-            new PdmuUpdCurvePropertiesCommand::SetScrCurveUnit(scripted, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetScrCurveUnit(scripted, unit, parent);
+            else
+                scripted->setUnit(unit);
             added = true;
         }
         break;
@@ -110,7 +119,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::MultipleNumericCurveType: {
         const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve);
         if (multiple->dimensions() > 0 && unit != multiple->unit(0)) {
-            new PdmuUpdCurvePropertiesCommand::SetMultCurveUnit(multiple, 0, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetMultCurveUnit(multiple, 0, unit, parent);
+            else
+                multiple->setUnit(0, unit);
             added = true;
         }
         break;

@@ -790,4 +790,39 @@ QString incrementNameSuffix(const QString &name)
     return name + QStringLiteral("(1)");
 }
 
+double textToNumber(const QString &text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
+{
+    CALL_STACK_SCOPE("ImportUtils::textToNumber");
+    if (ok)
+        *ok = false;
+    if (text.isEmpty() || text.count(decimalSeparator) > 1)
+        return 0.0;
+    const qsizetype decimalAt = text.indexOf(decimalSeparator);
+    QString integer = decimalAt < 0 ? text : text.left(decimalAt);
+    const QString fraction = decimalAt < 0 ? QString() : text.mid(decimalAt + 1);
+    if (!thousandsSeparator.isNull()) {
+        if (fraction.contains(thousandsSeparator))
+            return 0.0;
+        if (integer.contains(thousandsSeparator)) {
+            const QStringList groups = integer.split(thousandsSeparator);
+            QString lead = groups.first();
+            if (lead.startsWith(QLatin1Char('-')) || lead.startsWith(QLatin1Char('+')))
+                lead.remove(0, 1);
+            if (lead.isEmpty() || lead.size() > 3)
+                return 0.0;
+            for (qsizetype g = 1; g < groups.size(); ++g) {
+                if (groups.at(g).size() != 3)
+                    return 0.0;
+            }
+            integer = groups.join(QString());
+        }
+    }
+    const QString plain = decimalAt < 0 ? integer : integer + QLatin1Char('.') + fraction;
+    bool converted = false;
+    const double value = plain.toDouble(&converted);
+    if (ok)
+        *ok = converted;
+    return converted ? value : 0.0;
+}
+
 } // namespace ImportUtils
