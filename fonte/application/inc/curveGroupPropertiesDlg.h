@@ -23,6 +23,7 @@ public:
     ~CurveGroupPropertiesDlg() override;
 
     CurveGroupPropertiesWidget *curveGroupPage() const;
+    const QList<PdmSharedCurveGroup> &curveGroups() const { return m_curveGroups; }
     const QList<CurveGroupAttrGroupPair> &newAttrGroups() const { return m_newAttrGroups; }
 
 protected:

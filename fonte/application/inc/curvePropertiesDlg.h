@@ -24,6 +24,7 @@ public:
     ~CurvePropertiesDlg() override;
 
     CurvePropertiesWidget *curvePage() const;
+    const QList<PdmSharedCurve> &curves() const { return m_curves; }
     const QList<CurveGroupAttrGroupPair> &newAttrGroups() const { return m_newAttrGroups; }
     // The question a change from text to numeric asks for the number separators.
     void setSeparatorQuestion(const CurvePropertiesWidget::SeparatorQuestion &question);
