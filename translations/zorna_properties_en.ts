@@ -341,6 +341,29 @@ Their type could not be changed.</translation>
     </message>
 </context>
 <context>
+    <name>PdmfmImagePropertiesWidget</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>A imagem não tem um nome definido.
+</source>
+        <translation>The image has no name.
+</translation>
+    </message>
+    <message>
+        <source>Já existe uma imagem adicionada ao projeto com o mesmo nome.
+</source>
+        <translation>An image with the same name was already added to the project.
+</translation>
+    </message>
+    <message>
+        <source>Alteração das propriedades das imagens.</source>
+        <translation>Change of the properties of the images.</translation>
+    </message>
+</context>
+<context>
     <name>DatumReferenceWidget</name>
     <message>
         <source>:/globals/icons/datumPt.png</source>

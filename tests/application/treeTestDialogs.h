@@ -7,8 +7,10 @@
 #include "curveGroupPropertiesDlg.h"
 #include "curvePropertiesDlg.h"
 #include "dataActionDialogs.h"
+#include "imagePropertiesDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmWell.h"
 #include "wellPropertiesDlg.h"
 
@@ -56,6 +58,10 @@ public:
         if (auto *groups = qobject_cast<CurveGroupPropertiesDlg *>(dialog)) {
             for (const PdmSharedCurveGroup &group : groups->curveGroups())
                 ids << QVariant::fromValue(group->id());
+        }
+        if (auto *images = qobject_cast<ImagePropertiesDlg *>(dialog)) {
+            for (const PdmSharedGroupIndexRef &image : images->images())
+                ids << QVariant::fromValue(image->id());
         }
         if (auto *curves = qobject_cast<CurvePropertiesDlg *>(dialog)) {
             for (const PdmSharedCurve &curve : curves->curves())

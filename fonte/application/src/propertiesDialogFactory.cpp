@@ -3,6 +3,8 @@
 #include "callStack.h"
 #include "curveGroupPropertiesDlg.h"
 #include "curvePropertiesDlg.h"
+#include "imagePropertiesDlg.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -48,6 +50,17 @@ QMap<int, PropertiesKind> &propertiesKinds()
                                         curves.append(object.objectCast<PdmCurve>());
                                     return new CurvePropertiesDlg(project, curves);
                                 }));
+        builtIn.insert(0x80, PropertiesKind(
+                                 [](PdmDataManager *dm, PdmId id) {
+                                     return PdmSharedBaseObject(dm->typedObject<PdmGroupIndexRef>(id));
+                                 },
+                                 [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+                                     QList<PdmSharedGroupIndexRef> images;
+                                     for (const PdmSharedBaseObject &object : objects)
+                                         images.append(object.objectCast<PdmGroupIndexRef>());
+                                     return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(),
+                                                                   images);
+                                 }));
         return builtIn;
     }();
     return kinds;
