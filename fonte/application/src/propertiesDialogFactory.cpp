@@ -18,49 +18,36 @@
 namespace {
 using PropertiesKind = QPair<PropertiesDialogFactory::Resolver, PropertiesDialogFactory::Builder>;
 
+// The kind of the objects of type T, opened by build.
+template <class T, class Build>
+PropertiesKind kindOf(Build build)
+{
+    return PropertiesKind(
+        [](PdmDataManager *dm, PdmId id) { return PdmSharedBaseObject(dm->typedObject<T>(id)); },
+        [build](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+            QList<QSharedPointer<T>> typed;
+            for (const PdmSharedBaseObject &object : objects)
+                typed.append(object.objectCast<T>());
+            return build(project, typed);
+        });
+}
+
 QMap<int, PropertiesKind> &propertiesKinds()
 {
     static QMap<int, PropertiesKind> kinds = [] {
         QMap<int, PropertiesKind> builtIn;
-        builtIn.insert(0x1, PropertiesKind(
-                                [](PdmDataManager *dm, PdmId id) { return PdmSharedBaseObject(dm->typedObject<PdmWell>(id)); },
-                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
-                                    QList<PdmSharedWell> wells;
-                                    for (const PdmSharedBaseObject &object : objects)
-                                        wells.append(object.objectCast<PdmWell>());
-                                    return new WellPropertiesDlg(project, wells);
-                                }));
-        builtIn.insert(0x4, PropertiesKind(
-                                [](PdmDataManager *dm, PdmId id) {
-                                    return PdmSharedBaseObject(dm->typedObject<PdmCurveGroup>(id));
-                                },
-                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
-                                    QList<PdmSharedCurveGroup> groups;
-                                    for (const PdmSharedBaseObject &object : objects)
-                                        groups.append(object.objectCast<PdmCurveGroup>());
-                                    return new CurveGroupPropertiesDlg(project, groups);
-                                }));
-        builtIn.insert(0x8, PropertiesKind(
-                                [](PdmDataManager *dm, PdmId id) {
-                                    return PdmSharedBaseObject(dm->typedObject<PdmCurve>(id));
-                                },
-                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
-                                    QList<PdmSharedCurve> curves;
-                                    for (const PdmSharedBaseObject &object : objects)
-                                        curves.append(object.objectCast<PdmCurve>());
-                                    return new CurvePropertiesDlg(project, curves);
-                                }));
-        builtIn.insert(0x80, PropertiesKind(
-                                 [](PdmDataManager *dm, PdmId id) {
-                                     return PdmSharedBaseObject(dm->typedObject<PdmGroupIndexRef>(id));
-                                 },
-                                 [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
-                                     QList<PdmSharedGroupIndexRef> images;
-                                     for (const PdmSharedBaseObject &object : objects)
-                                         images.append(object.objectCast<PdmGroupIndexRef>());
-                                     return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(),
-                                                                   images);
-                                 }));
+        builtIn.insert(0x1, kindOf<PdmWell>([](Project *project, const QList<PdmSharedWell> &wells) {
+                           return new WellPropertiesDlg(project, wells);
+                       }));
+        builtIn.insert(0x4, kindOf<PdmCurveGroup>([](Project *project, const QList<PdmSharedCurveGroup> &groups) {
+                           return new CurveGroupPropertiesDlg(project, groups);
+                       }));
+        builtIn.insert(0x8, kindOf<PdmCurve>([](Project *project, const QList<PdmSharedCurve> &curves) {
+                           return new CurvePropertiesDlg(project, curves);
+                       }));
+        builtIn.insert(0x80, kindOf<PdmGroupIndexRef>([](Project *project, const QList<PdmSharedGroupIndexRef> &images) {
+                           return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(), images);
+                       }));
         return builtIn;
     }();
     return kinds;
