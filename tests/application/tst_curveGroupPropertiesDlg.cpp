@@ -11,6 +11,10 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "project.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "propertiesDialogFactory.h"
@@ -20,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -40,6 +45,7 @@ private slots:
     void unitSemanticAndDatumInOneStep();
     void trimmedGroupName();
     void shownValues();
+    void sqliteRoad();
 
 private:
     CurveGroupPropertiesDlg *open(const QList<PdmSharedCurveGroup> &groups);
@@ -286,6 +292,90 @@ void TstCurveGroupPropertiesDlg::shownValues()
     QCOMPARE(m_dialog->curveGroupPage()->indexNameLed->text(), QStringLiteral("(valores diferentes)"));
     QCOMPARE(pressOk(), QStringList());
     QCOMPARE(stack()->count(), 0);
+}
+
+// On a saved project: index m to ft, semantic "depth" and the rotary table in one step, kept
+// through undo, redo, save and reopen; a group without depth semantic keeps its stored datum 8.
+void TstCurveGroupPropertiesDlg::sqliteRoad()
+{
+    QTemporaryDir dir;
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
+    const QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+                                            {QStringLiteral("dbDir"), QStringLiteral("./Campo")},
+                                            {QStringLiteral("dbFileName"), QStringLiteral("./Campo/Campo.zdb")}};
+    QString message;
+    QVERIFY2(manager.newProject(file, parameters, message), qPrintable(message));
+    Project *project = manager.project();
+    PdmDataManager *dm = project->dataManager();
+    const PdmSharedSemantic depth = dm->createShared(new PdmSemantic(
+        QStringLiteral("Profundidade medida"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 0, PdmId()));
+    QVERIFY(dm->semanticManager()->addSemantic(depth));
+    const PdmSharedWell p1 = dm->createShared(new PdmWell(QStringLiteral("P1")));
+    p1->setIsLand(true);
+    project->pdmProject()->addWell(PdmWellHandle(p1));
+    const PdmSharedCurveGroup run1 =
+        projectTreeFixtureGroup(dm, p1, QStringLiteral("Run1"), PdmIndex::NumericKind, 1000, 1010, 0.5);
+    const PdmSharedCurveGroup run2 =
+        projectTreeFixtureGroup(dm, p1, QStringLiteral("Run2"), PdmIndex::NumericKind, 0, 10, 1);
+    run2->index().objectCast<PdmNumericIndex>()->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    PdmuUndoManager::instance()->clear();
+
+    QVERIFY(openPropertiesDlg(m_dialog, project, QList<PdmSharedCurveGroup>{run2}));
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(openPropertiesDlg(m_dialog, project, QList<PdmSharedCurveGroup>{run1}));
+    CurveGroupPropertiesWidget *page = m_dialog->curveGroupPage();
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = [](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
+            for (int row = 0; list && row < list->count(); ++row) {
+                if (list->item(row)->text() == QStringLiteral("Profundidade medida"))
+                    list->setCurrentRow(row);
+            }
+            dialog->accept();
+        };
+        page->openSemanticDlg();
+    }
+    QCOMPARE(page->indexSemanticLed->text(), QStringLiteral("Profundidade medida"));
+    page->indexUnitCmb->setCurrentText(QStringLiteral("ft"));
+    page->datumComboBox->setCurrentIndex(1);
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->undoText(), QStringLiteral("- Alteração de propriedades: P1::Run1"));
+    stack()->undo();
+    QCOMPARE(run1->index().objectCast<PdmNumericIndex>()->unit().symbol(), QStringLiteral("m"));
+    stack()->redo();
+    m_dialog.reset();
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    manager.closeProject(true);
+    PdmuUndoManager::instance()->clear();
+
+    QVERIFY2(manager.openProject(file, message), qPrintable(message));
+    project = manager.project();
+    const PdmSharedWell reopened = project->pdmProject()->wellByName(QStringLiteral("P1"));
+    QVERIFY(reopened);
+    PdmSharedCurveGroup again1, again2;
+    for (const PdmCurveGroupHandle &handle : reopened->curveGroups()) {
+        const PdmSharedCurveGroup group = handle.data();
+        if (group && group->name() == QLatin1String("Run1"))
+            again1 = group;
+        if (group && group->name() == QLatin1String("Run2"))
+            again2 = group;
+    }
+    QVERIFY(again1 && again2);
+    const PdmSharedNumericIndex index = again1->index().objectCast<PdmNumericIndex>();
+    QVERIFY(index);
+    QCOMPARE(index->unit().symbol(), QStringLiteral("ft"));
+    QVERIFY(index->semantic());
+    QCOMPARE(index->semantic()->tag(), QStringLiteral("depth"));
+    QCOMPARE(index->measureDatum(), int(PdmIndex::RotaryTableDatum));
+    QCOMPARE(again2->index()->measureDatum(), int(PdmIndex::RotaryTableDatum));
+    manager.closeProject(true);
 }
 
 QTEST_MAIN(TstCurveGroupPropertiesDlg)
