@@ -383,6 +383,11 @@ void TstCurvePropertiesDlg::textToNumber_data()
     QTest::newRow("separator after the decimal") << "1,234.5" << ",." << false << 0.0;
     QTest::newRow("two decimals") << "1,2,3" << ",." << false << 0.0;
     QTest::newRow("empty") << "" << ",." << false << 0.0;
+    QTest::newRow("signed, blanks around") << " +1.234,5 " << ",." << true << 1234.5;
+    QTest::newRow("exponent") << "1,5e3" << "," << true << 1500.0;
+    QTest::newRow("a point that is no separator") << "1.5" << "," << false << 0.0;
+    QTest::newRow("grouped without decimals") << "1.234.567" << ",." << true << 1234567.0;
+    QTest::newRow("last group short") << "1.234.56" << ",." << false << 0.0;
     QTest::newRow("word") << "abc" << "." << false << 0.0;
 }
 

@@ -34,7 +34,10 @@
 #include <lua.hpp>
 #include <ogr_srs_api.h>
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -792,37 +795,64 @@ QString incrementNameSuffix(const QString &name)
 
 double textToNumber(const QString &text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
 {
-    CALL_STACK_SCOPE("ImportUtils::textToNumber");
+    // One pass without allocations for the usual short texts: a curve converts millions.
     if (ok)
         *ok = false;
-    if (text.isEmpty() || text.count(decimalSeparator) > 1)
+    const QStringView view = QStringView(text).trimmed();
+    if (view.isEmpty())
         return 0.0;
-    const qsizetype decimalAt = text.indexOf(decimalSeparator);
-    QString integer = decimalAt < 0 ? text : text.left(decimalAt);
-    const QString fraction = decimalAt < 0 ? QString() : text.mid(decimalAt + 1);
-    if (!thousandsSeparator.isNull()) {
-        if (fraction.contains(thousandsSeparator))
-            return 0.0;
-        if (integer.contains(thousandsSeparator)) {
-            const QStringList groups = integer.split(thousandsSeparator);
-            QString lead = groups.first();
-            if (lead.startsWith(QLatin1Char('-')) || lead.startsWith(QLatin1Char('+')))
-                lead.remove(0, 1);
-            if (lead.isEmpty() || lead.size() > 3)
-                return 0.0;
-            for (qsizetype g = 1; g < groups.size(); ++g) {
-                if (groups.at(g).size() != 3)
-                    return 0.0;
-            }
-            integer = groups.join(QString());
-        }
+    char small[64];
+    std::string large;
+    char *out = small;
+    if (view.size() >= qsizetype(sizeof(small))) {
+        large.resize(size_t(view.size()) + 1);
+        out = large.data();
     }
-    const QString plain = decimalAt < 0 ? integer : integer + QLatin1Char('.') + fraction;
-    bool converted = false;
-    const double value = plain.toDouble(&converted);
+    qsizetype n = 0;
+    bool decimalSeen = false;
+    bool grouped = false;
+    int lead = 0;
+    int group = 0;
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const QChar c = view.at(i);
+        if (c == decimalSeparator) {
+            if (decimalSeen || (grouped && group != 3))
+                return 0.0;
+            decimalSeen = true;
+            out[n++] = '.';
+            continue;
+        }
+        if (!thousandsSeparator.isNull() && c == thousandsSeparator) {
+            if (decimalSeen || (grouped ? group != 3 : (lead < 1 || lead > 3)))
+                return 0.0;
+            grouped = true;
+            group = 0;
+            continue;
+        }
+        const char16_t u = c.unicode();
+        // A point that is not the decimal separator would be read as one.
+        if (u > 127 || u == u'.' || u == u',')
+            return 0.0;
+        if (!decimalSeen) {
+            if (grouped)
+                ++group;
+            else if (!(i == 0 && (u == u'-' || u == u'+')))
+                ++lead;
+        }
+        out[n++] = char(u);
+    }
+    if (grouped && !decimalSeen && group != 3)
+        return 0.0;
+    const char *begin = out;
+    if (n > 0 && out[0] == '+')
+        ++begin;
+    double value = 0.0;
+    const auto result = std::from_chars(begin, out + n, value);
+    if (result.ec != std::errc() || result.ptr != out + n)
+        return 0.0;
     if (ok)
-        *ok = converted;
-    return converted ? value : 0.0;
+        *ok = true;
+    return value;
 }
 
 } // namespace ImportUtils
