@@ -1,7 +1,8 @@
 // The curve properties dialogs: a numeric curve of 10^6 samples made a text curve and a text
 // curve of 10^6 samples made numeric (dialog opened, kind changed, OK: apply and push), each
 // beside a plain loop doing the same conversions over the same values in the same run; the
-// curve-group dialog of a group with 200 curves opened. Best of a few rounds, wall and processor.
+// curve-group dialog of a group with 200 curves opened; the re-check of a 64-dimension curve's
+// style after one of its values changed. Best of a few rounds, wall and processor.
 
 #include "benchTiming.h"
 #include "zornaTestUnits.h"
@@ -16,6 +17,7 @@
 #include "pdmIndex.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
+#include "pdmStyleObject.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
@@ -153,6 +155,23 @@ int main(int argc, char **argv)
         }
         std::printf("curve-group dialog, 200 curves (goal < 200 ms): %.1f ms wall, %.1f ms processor\n",
                     best.wallNs / 1e6, best.cpuNs / 1e6);
+    }
+    {
+        Project project(&folders, nullptr);
+        PdmDataManager *dm = project.dataManager();
+        const auto curve = dm->createShared(new PdmMultipleNumericCurve(64, QStringLiteral("T2"), dm));
+        PdmStyleObject<PdmMultipleNumericCurve> style(curve, QStringLiteral("D"), QString(), dm, 64, false);
+        int summaries = 0;
+        QObject::connect(&style, &PdmStyle::stylesChanged, [&summaries] { ++summaries; });
+        BenchBestTimes best;
+        for (int round = 0; round < 20; ++round) {
+            // Each round changes one value; the change's signal runs the re-check.
+            best.take([&] { style.setIntAttribute(PdmStyle::DimensionDigits, round % 64, 1 + round % 5,
+                                                  PdmStyle::ContextLevel); });
+        }
+        std::printf("style re-check, 64 dimensions (goal < 5 ms): %.2f ms wall, %.2f ms processor, %d signals for "
+                    "20 changes\n",
+                    best.wallNs / 1e6, best.cpuNs / 1e6, summaries);
     }
     PdmuUndoManager::instance()->clear();
     return 0;

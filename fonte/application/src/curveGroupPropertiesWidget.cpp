@@ -242,9 +242,9 @@ void CurveGroupPropertiesWidget::loadProperties()
         kinds.insert(index->kind());
         const bool sequential = index->kind() == PdmIndex::SequentialKind;
         const QString first = sequential ? QString::number(index->firstValue(), 'f', 0)
-                                         : PdmStyleUtils::formatIndexValue(index->firstValue(), Unit(), index);
+                                         : PdmStyleUtils::formatStyledValue(index, index->firstValue(), QString(), 1, 0);
         const QString last = sequential ? QString::number(index->lastValue(), 'f', 0)
-                                        : PdmStyleUtils::formatIndexValue(index->lastValue(), Unit(), index);
+                                        : PdmStyleUtils::formatStyledValue(index, index->lastValue(), QString(), 1, 0);
         firsts.insert(first);
         lasts.insert(last);
         counts.insert(QString::number(index->numValues()));
@@ -338,7 +338,7 @@ void CurveGroupPropertiesWidget::loadProperties()
         const PdmSharedIndex first = m_groups.first()->index();
         const double spacing = first.objectCast<PdmNumericIndex>()->spacing();
         indexSpacingLed->setText(spacing == 0.0 ? tr("Não uniforme")
-                                                : PdmStyleUtils::formatIndexValue(spacing, Unit(), first));
+                                                : PdmStyleUtils::formatStyledValue(first, spacing, QString(), 1, 0));
     } else {
         indexSpacingLed->setText(m_differentValues);
     }

@@ -19,7 +19,7 @@ QString commonNaValueText(const QString &text, bool someMissing, const QList<QPa
     if (distinct.size() > 1 || someMissing)
         return text;
     const auto &first = values.first();
-    return PdmStyleUtils::formatCurveValue(first.second, Unit(), first.first, 0);
+    return PdmStyleUtils::formatStyledValue(first.first, first.second, QString(), 1, 0);
 }
 
 CurveMultipleTableModel::CurveMultipleTableModel(const QList<QSharedPointer<PdmMultipleNumericCurve>> &curves,
