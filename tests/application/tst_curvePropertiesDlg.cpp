@@ -16,11 +16,14 @@
 #include "pdmStyleUtils.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
+#include "pdmOrigin.h"
+#include "pdmuOriginControl.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "propertiesDialogFactory.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
 #include <QLocale>
@@ -50,6 +53,12 @@ private slots:
     void textToNumericAndBack();
     void numericToTextRoundTrips();
     void lithologyRefusesKindChange();
+    void moreChecks_data();
+    void moreChecks();
+    void nullFieldOfSeveralCurves();
+    void visibility();
+    void scriptedCurve();
+    void kindChangeOrigin();
     void textToNumber_data();
     void textToNumber();
 
@@ -367,6 +376,135 @@ void TstCurvePropertiesDlg::lithologyRefusesKindChange()
                                     "curvas. Ao menos uma curva está associada a uma semântica de litologia."});
     QCOMPARE(stack()->count(), 0);
     QCOMPARE(m_run1->curve(QStringLiteral("LITH")), m_lith);
+}
+
+void TstCurvePropertiesDlg::moreChecks_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message");
+    const QString header = QStringLiteral("Falha ao validar propriedades gerais da curva.\n");
+    QTest::newRow("number semantic on a text curve")
+        << "text semantic" << header + "Semântica \"Raios gama\" é incompatível com o tipo da curva \"LITH\".\n";
+    QTest::newRow("unit of another semantic") << "unit" << header + "A unidade \"s\" é incompatível com a unidade da semântica associada.\n";
+    QTest::newRow("unnamed dimension") << "unnamed" << header + "A curva \"PERM\" possui dimensão com nome indefinido.";
+    QTest::newRow("repeated dimension") << "repeated"
+                                        << header + "A curva \"PERM\" possui mais de uma dimensão com o mesmo nome: \"KH\"";
+}
+
+void TstCurvePropertiesDlg::moreChecks()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    auto *semantic = new PdmSemantic(QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"),
+                                     false, false, 0, PdmId());
+    semantic->setUnitCategory(QStringLiteral("gAPI"));
+    const PdmSharedSemantic gamma = m_dm->createShared(semantic);
+    if (what == QLatin1String("text semantic")) {
+        m_lith->setSemantic(gamma);
+        QVERIFY(open({m_lith}));
+    } else if (what == QLatin1String("unit")) {
+        m_gr->setSemantic(gamma);
+        QVERIFY(open({m_gr}));
+        m_dialog->curvePage()->unitCmb->setCurrentText(QStringLiteral("s"));
+    } else {
+        QVERIFY(open({m_perm}));
+        CurveMultipleTableModel *model = m_dialog->curvePage()->dimensionsModel();
+        QVERIFY(model->setData(model->index(1, 0), what == QLatin1String("unnamed") ? QString() : QStringLiteral("KH")));
+    }
+    QCOMPARE(pressOk(), QStringList{message});
+    QCOMPARE(stack()->count(), 0);
+}
+
+// Left as loaded, a null field that shows "(valores diferentes)" writes nothing; emptied, it
+// removes the null value of every curve.
+void TstCurvePropertiesDlg::nullFieldOfSeveralCurves()
+{
+    auto *other = new PdmNumericCurve(QStringLiteral("GR"), m_dm);
+    other->setNaValue(true, -1.0);
+    const PdmSharedCurveGroup run2 = m_dm->createShared(new PdmCurveGroup(QStringLiteral("Run2")));
+    const PdmSharedCurve gr2 = m_dm->createShared<PdmCurve>(other);
+    gr2->loadData();
+    run2->addCurve(gr2, run2);
+    QVERIFY(open({m_gr, gr2}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QCOMPARE(page->nullValueLed->text(), QStringLiteral("(valores diferentes)"));
+    QCOMPARE(page->nameLed->text(), QStringLiteral("GR"));
+    QVERIFY(!page->nameLed->isReadOnly());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(open({m_gr, gr2}));
+    m_dialog->curvePage()->nullValueLed->clear();
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QVERIFY(!pdmCast<PdmNumericCurve>(m_gr)->hasNa());
+    QVERIFY(!pdmCast<PdmNumericCurve>(gr2)->hasNa());
+}
+
+void TstCurvePropertiesDlg::visibility()
+{
+    // Text curves only: the unit hidden, the common null text; one without a null value makes it differ.
+    auto *text2 = new PdmTextCurve(QStringLiteral("FACIES"), m_dm);
+    text2->setNaValue(true, QStringLiteral("-"));
+    pdmCast<PdmTextCurve>(m_lith)->setNaValue(true, QStringLiteral("-"));
+    const PdmSharedCurve facies = addCurve(text2);
+    QVERIFY(open({m_lith, facies}));
+    QVERIFY(m_dialog->curvePage()->unitCmb->isHidden());
+    QCOMPARE(m_dialog->curvePage()->nullValueLed->text(), QStringLiteral("-"));
+    pdmCast<PdmTextCurve>(facies)->setNaValue(false, QString());
+    QVERIFY(open({m_lith, facies}));
+    QCOMPARE(m_dialog->curvePage()->nullValueLed->text(), QStringLiteral("(valores diferentes)"));
+    // N-dimensional curves of different dimension counts, or with a numeric curve: the warning.
+    const PdmSharedCurve three = addCurve(new PdmMultipleNumericCurve(3, QStringLiteral("T3"), m_dm));
+    for (const QList<PdmSharedCurve> &curves : {QList<PdmSharedCurve>{m_perm, three}, QList<PdmSharedCurve>{m_perm, m_gr}}) {
+        QVERIFY(open(curves));
+        QVERIFY(!m_dialog->curvePage()->warningLbl->isHidden());
+        QVERIFY(m_dialog->curvePage()->multipleCurveGrb->isHidden());
+    }
+    QVERIFY(open({m_perm}));
+    for (QRadioButton *button : {m_dialog->curvePage()->numericTypeRdb, m_dialog->curvePage()->textTypeRdb})
+        QVERIFY(!button->isEnabled());
+}
+
+// One scripted curve: "Numérico" offered, the group's attributes read-only with the message.
+// Without computed values (no script ran) it cannot become numeric: it is named in the error and
+// the rest of the OK applies.
+void TstCurvePropertiesDlg::scriptedCurve()
+{
+    auto *raw = new PdmScriptedNumericCurve(QStringLiteral("CALC"), PdmId());
+    raw->setUnit(Unit(QStringLiteral("gAPI")));
+    const PdmSharedCurve scripted = m_dm->createShared<PdmCurve>(raw);
+    QVERIFY(m_run1->addCurve(scripted, m_run1));
+    QVERIFY(open({scripted}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QVERIFY(page->scriptedTypeRdb->isChecked());
+    QVERIFY(page->numericTypeRdb->isEnabled());
+    auto *newButton = m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"));
+    QVERIFY(newButton);
+    QVERIFY(newButton->isHidden());
+    page->numericTypeRdb->click();
+    page->descriptionTed->setPlainText(QStringLiteral("calculada"));
+    QCOMPARE(pressOk(), QStringList{"Falha ao carregar dados das seguintes curvas: CALC.\nNão foi possível alterar o "
+                                    "tipo dessas curvas."});
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(m_run1->curve(QStringLiteral("CALC")), scripted);
+    QCOMPARE(scripted->description(), QStringLiteral("calculada"));
+    // Two scripted curves: the attributes stay editable.
+    const PdmSharedCurve second = m_dm->createShared<PdmCurve>(new PdmScriptedNumericCurve(QStringLiteral("CALC2"), PdmId()));
+    QVERIFY(m_run1->addCurve(second, m_run1));
+    QVERIFY(open({scripted, second}));
+    QVERIFY(!m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"))->isHidden());
+}
+
+// The origin of a changed curve records the change.
+void TstCurvePropertiesDlg::kindChangeOrigin()
+{
+    QVERIFY(open({m_gr}));
+    m_dialog->curvePage()->textTypeRdb->click();
+    QCOMPARE(pressOk(), QStringList());
+    const PdmSharedCurve text = m_run1->curve(QStringLiteral("GR"));
+    QCOMPARE(text->type(), int(PdmCurve::TextCurveType));
+    QVERIFY(PdmuOriginControl::lastOperations(text->origin().data())
+                .endsWith(QStringLiteral("Alteração no tipo da curva para \"Texto\"")));
 }
 
 void TstCurvePropertiesDlg::textToNumber_data()

@@ -102,6 +102,28 @@ PdmSharedCurve tempCurveOf(const PdmSharedCurve &curve)
     return temp;
 }
 
+// The rows of a curve's values, -1 for a kind without any.
+qsizetype curveRows(const PdmSharedCurve &curve)
+{
+    if (const auto numeric = pdmCast<PdmNumericCurve>(curve))
+        return numeric->size();
+    if (const auto text = pdmCast<PdmTextCurve>(curve))
+        return text->size();
+    if (const auto scripted = pdmCast<PdmScriptedNumericCurve>(curve))
+        return scripted->size();
+    return -1;
+}
+
+// The values load and fill the group's rows: a replacement of another length would break it.
+bool loadForConversion(const PdmSharedCurve &curve)
+{
+    if (!curve->loadData())
+        return false;
+    const PdmSharedCurveGroup group = curve->group();
+    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+    return !index || curveRows(curve) == index->numValues();
+}
+
 bool isLithologySemantic(const PdmSharedSemantic &semantic)
 {
     return semantic && (semantic->tag() == lithologyExternalDataTag() || semantic->tag() == lithologyInternalCodeTag());
@@ -671,7 +693,7 @@ void CurvePropertiesWidget::applyCurveProperties()
                                 curve->type() == PdmCurve::ScriptedNumericCurveType) &&
                                temp->type() == PdmCurve::NumericCurveType;
         if ((toText || toNumeric) && dm) {
-            if (!curve->loadData()) {
+            if (!loadForConversion(curve)) {
                 failed << curve->name();
                 continue;
             }
