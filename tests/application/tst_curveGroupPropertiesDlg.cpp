@@ -44,6 +44,8 @@ private slots:
     void checks();
     void unitSemanticAndDatumInOneStep();
     void trimmedGroupName();
+    void semanticChecks();
+    void renameAcrossWells();
     void shownValues();
     void sqliteRoad();
 
@@ -260,6 +262,52 @@ void TstCurveGroupPropertiesDlg::trimmedGroupName()
     QCOMPARE(m_run1->name(), QStringLiteral("Run7"));
     QCOMPARE(m_run1->index()->name(), QStringLiteral("DEPTH"));
     QCOMPARE(stack()->count(), 1);
+}
+
+// A unit that does not fit the index's semantic is refused, for one index and for several; a
+// system-use-only semantic only warns.
+void TstCurveGroupPropertiesDlg::semanticChecks()
+{
+    auto *raw = new PdmSemantic(QStringLiteral("Cota"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 0,
+                                PdmId());
+    raw->setUnitCategory(QStringLiteral("m"));
+    const PdmSharedSemantic depth = m_f->dm->createShared(raw);
+    m_run1->index()->setSemantic(depth);
+    m_f->w2run1->index()->setSemantic(depth);
+    const QString header = QStringLiteral("Falha ao validar propriedades gerais do grupo de curvas.\n");
+    QVERIFY(open({m_run1}));
+    m_dialog->curveGroupPage()->indexUnitCmb->setCurrentText(QStringLiteral("s"));
+    QCOMPARE(pressOk(), QStringList{header + "A unidade \"s\" é incompatível com a unidade da semântica associada.\n"});
+    QVERIFY(open({m_run1, m_f->w2run1}));
+    m_dialog->curveGroupPage()->indexUnitCmb->setCurrentText(QStringLiteral("s"));
+    QCOMPARE(pressOk(), QStringList{header + "A unidade \"s\" é incompatível com a unidade de alguma das semânticas "
+                                             "associadas aos índices.\n"});
+    QCOMPARE(stack()->count(), 0);
+    depth->setSystemUseOnly(true);
+    QVERIFY(open({m_run1}));
+    ModalAnswerer answerer;
+    m_dialog->curveGroupPage()->openSemanticDlg();
+    QCOMPARE(answerer.texts, QStringList{"Ao menos um índice está associado a uma semântica de uso exclusivo do sistema. "
+                                         "Essa associação não pode ser desfeita."});
+    QCOMPARE(m_run1->index()->semantic(), depth);
+}
+
+// Groups of different wells take one new name each, in one step that also holds the save of
+// their new attribute groups, which attaches nothing.
+void TstCurveGroupPropertiesDlg::renameAcrossWells()
+{
+    QVERIFY(open({m_run1, m_f->w2run1}));
+    QCOMPARE(m_dialog->newAttrGroups().size(), 2);
+    m_dialog->curveGroupPage()->nameLed->setText(QStringLiteral("Run5"));
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->command(0)->childCount(), 3);
+    QCOMPARE(m_run1->name(), QStringLiteral("Run5"));
+    QCOMPARE(m_f->w2run1->name(), QStringLiteral("Run5"));
+    QVERIFY(m_run1->attributeGroup().id().isNull());
+    stack()->undo();
+    QCOMPARE(m_run1->name(), QStringLiteral("Run1"));
+    QCOMPARE(m_f->w2run1->name(), QStringLiteral("RUN1"));
 }
 
 void TstCurveGroupPropertiesDlg::shownValues()
