@@ -25,6 +25,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -59,6 +60,7 @@ private slots:
     void visibility();
     void scriptedCurve();
     void kindChangeOrigin();
+    void semanticChosenForCurves();
     void textToNumber_data();
     void textToNumber();
 
@@ -505,6 +507,46 @@ void TstCurvePropertiesDlg::kindChangeOrigin()
     QCOMPARE(text->type(), int(PdmCurve::TextCurveType));
     QVERIFY(PdmuOriginControl::lastOperations(text->origin().data())
                 .endsWith(QStringLiteral("Alteração no tipo da curva para \"Texto\"")));
+}
+
+// The chooser (curve mode) gives the working curves the semantic; OK makes the command. Asked
+// again, "Numérico" presets the separators with the previous answer.
+void TstCurvePropertiesDlg::semanticChosenForCurves()
+{
+    const PdmSharedSemantic gamma = m_dm->createShared(new PdmSemantic(
+        QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"), false, false, 0, PdmId()));
+    QVERIFY(m_dm->semanticManager()->addSemantic(gamma));
+    QVERIFY(open({m_gr, m_nphi}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = [](QDialog *dialog) {
+            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
+            for (int row = 0; list && row < list->count(); ++row) {
+                if (list->item(row)->text() == QStringLiteral("Raios gama"))
+                    list->setCurrentRow(row);
+            }
+            dialog->accept();
+        };
+        page->openSemanticDlg();
+    }
+    QCOMPARE(page->semanticLed->text(), QStringLiteral("Raios gama"));
+    QVERIFY(!m_gr->semantic());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(m_gr->semantic(), gamma);
+    QCOMPARE(m_nphi->semantic(), gamma);
+
+    QVERIFY(open({m_lith}));
+    QList<QChar> presets;
+    m_dialog->setSeparatorQuestion([&presets](QWidget *, QChar *decimal, QChar *thousands) {
+        presets << *decimal << *thousands;
+        *decimal = QLatin1Char(',');
+        *thousands = QLatin1Char('.');
+    });
+    m_dialog->curvePage()->numericTypeRdb->click();
+    m_dialog->curvePage()->changeTempCurvesToNumeric();
+    QCOMPARE(presets, (QList<QChar>{QLatin1Char('.'), QChar(), QLatin1Char(','), QLatin1Char('.')}));
 }
 
 void TstCurvePropertiesDlg::textToNumber_data()
