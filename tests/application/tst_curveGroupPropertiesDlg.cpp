@@ -218,16 +218,7 @@ void TstCurveGroupPropertiesDlg::unitSemanticAndDatumInOneStep()
     {
         ModalAnswerer answerer;
         bool chose = false;
-        answerer.dialogHandler = [&chose](QDialog *dialog) {
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
-            for (int row = 0; list && row < list->count(); ++row) {
-                if (list->item(row)->text() == QStringLiteral("Profundidade")) {
-                    list->setCurrentRow(row);
-                    chose = true;
-                }
-            }
-            dialog->accept();
-        };
+        answerer.dialogHandler = chooseSemantic(QStringLiteral("Profundidade"), &chose);
         page->openSemanticDlg();
         QVERIFY(chose);
     }
@@ -379,14 +370,7 @@ void TstCurveGroupPropertiesDlg::sqliteRoad()
     CurveGroupPropertiesWidget *page = m_dialog->curveGroupPage();
     {
         ModalAnswerer answerer;
-        answerer.dialogHandler = [](QDialog *dialog) {
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
-            for (int row = 0; list && row < list->count(); ++row) {
-                if (list->item(row)->text() == QStringLiteral("Profundidade medida"))
-                    list->setCurrentRow(row);
-            }
-            dialog->accept();
-        };
+        answerer.dialogHandler = chooseSemantic(QStringLiteral("Profundidade medida"));
         page->openSemanticDlg();
     }
     QCOMPARE(page->indexSemanticLed->text(), QStringLiteral("Profundidade medida"));

@@ -520,14 +520,7 @@ void TstCurvePropertiesDlg::semanticChosenForCurves()
     CurvePropertiesWidget *page = m_dialog->curvePage();
     {
         ModalAnswerer answerer;
-        answerer.dialogHandler = [](QDialog *dialog) {
-            auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
-            for (int row = 0; list && row < list->count(); ++row) {
-                if (list->item(row)->text() == QStringLiteral("Raios gama"))
-                    list->setCurrentRow(row);
-            }
-            dialog->accept();
-        };
+        answerer.dialogHandler = chooseSemantic(QStringLiteral("Raios gama"));
         page->openSemanticDlg();
     }
     QCOMPARE(page->semanticLed->text(), QStringLiteral("Raios gama"));
