@@ -2,6 +2,368 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>CurveGroupPropertiesDlg</name>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>CurveGroupPropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Índice</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Sequencial</source>
+        <translation>Sequential</translation>
+    </message>
+    <message>
+        <source>Numérico</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Intervalado</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Datum de Referência:</source>
+        <translation>Reference datum:</translation>
+    </message>
+    <message>
+        <source>Offset:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Menor valor:</source>
+        <translation>Smallest value:</translation>
+    </message>
+    <message>
+        <source>Maior valor:</source>
+        <translation>Largest value:</translation>
+    </message>
+    <message>
+        <source>Número de entradas:</source>
+        <translation>Number of entries:</translation>
+    </message>
+    <message>
+        <source>Espaçamento:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Não especificado</source>
+        <translation>Not specified</translation>
+    </message>
+    <message>
+        <source>Mesa rotativa</source>
+        <translation>Rotary table</translation>
+    </message>
+    <message>
+        <source>Nível do mar</source>
+        <translation>Sea level</translation>
+    </message>
+    <message>
+        <source>Soterramento</source>
+        <translation>Burial</translation>
+    </message>
+    <message>
+        <source>Offset do nível do mar</source>
+        <translation>Sea-level offset</translation>
+    </message>
+    <message>
+        <source>Não uniforme</source>
+        <translation>Not uniform</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ao menos um índice está associado a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one index is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais do grupo de curvas.
+</source>
+        <translation>Failed to validate the general properties of the curve group.
+</translation>
+    </message>
+    <message>
+        <source>   Nome (do grupo de curvas)
+</source>
+        <translation>   Name (of the curve group)
+</translation>
+    </message>
+    <message>
+        <source>   Nome (do índice)
+</source>
+        <translation>   Name (of the index)
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>Poço "%1" já possui um grupo de curvas com o nome "%2".
+</source>
+        <translation>Well "%1" already has a curve group named "%2".
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade de alguma das semânticas associadas aos índices.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of one of the semantics associated with the indexes.
+</translation>
+    </message>
+    <message>
+        <source>A unidade do offset não é uma unidade de distância.
+</source>
+        <translation>The offset unit is not a distance unit.
+</translation>
+    </message>
+    <message>
+        <source>A valor especificado no offset não é um número.
+</source>
+        <translation>The value given as offset is not a number.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CurveMultipleTableModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Valor nulo</source>
+        <translation>Null value</translation>
+    </message>
+</context>
+<context>
+    <name>CurvePropertiesDlg</name>
+    <message>
+        <source> e outras</source>
+        <translation> and others</translation>
+    </message>
+    <message>
+        <source>Atributos do grupo de curvas</source>
+        <translation>Curve group attributes</translation>
+    </message>
+    <message>
+        <source>Edições estão desabilitadas aqui, mas podem ser feitas na janela de propriedades do grupo de curvas.</source>
+        <translation>Editing is disabled here, but can be done in the properties window of the curve group.</translation>
+    </message>
+</context>
+<context>
+    <name>CurvePropertiesWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Tipo:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Numérico</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Texto</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Numérico Calculado</source>
+        <translation>Computed numeric</translation>
+    </message>
+    <message>
+        <source>Numérico N-Dimensional</source>
+        <translation>N-dimensional numeric</translation>
+    </message>
+    <message>
+        <source>Valor nulo:</source>
+        <translation>Null value:</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Semântica:</source>
+        <translation>Semantic:</translation>
+    </message>
+    <message>
+        <source>Dimensões</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;Curvas de diferentes dimensões foram selecionadas. Alterações nos campos Unidade e Valor nulo serão aplicadas a todas dimensões.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;br/&gt;Curves of different dimensions were selected. Changes to the Unit and Null value fields will apply to every dimension.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ao menos uma curva está associada a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one curve is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais da curva.
+</source>
+        <translation>Failed to validate the general properties of the curve.
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas "%1" já possui uma curva com o nome "%2".
+</source>
+        <translation>Curve group "%1" already has a curve named "%2".
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1", definida para a primeira dimensão, é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1", set for the first dimension, is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1", definida para a primeira dimensão, é incompatível com a unidade de alguma das semânticas associadas às curvas.
+</source>
+        <translation>The unit "%1", set for the first dimension, is incompatible with the unit of one of the semantics associated with the curves.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade da semântica associada.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of the associated semantic.
+</translation>
+    </message>
+    <message>
+        <source>A unidade "%1" é incompatível com a unidade de alguma das semânticas associadas às curvas.
+</source>
+        <translation>The unit "%1" is incompatible with the unit of one of the semantics associated with the curves.
+</translation>
+    </message>
+    <message>
+        <source>Semântica "%1" é incompatível com o tipo da curva "%2".
+</source>
+        <translation>Semantic "%1" is incompatible with the type of the curve "%2".
+</translation>
+    </message>
+    <message>
+        <source>A curva "%1" possui dimensão com nome indefinido.</source>
+        <translation>The curve "%1" has a dimension without a name.</translation>
+    </message>
+    <message>
+        <source>A curva "%1" possui mais de uma dimensão com o mesmo nome: "%2"</source>
+        <translation>The curve "%1" has more than one dimension with the same name: "%2"</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter o valor nulo "%1" para um número.
+</source>
+        <translation>The null value "%1" could not be converted to a number.
+</translation>
+    </message>
+    <message>
+        <source>Impossível alterar o tipo das curvas. Ao menos uma curva está associada a uma semântica de litologia.</source>
+        <translation>The type of the curves cannot be changed. At least one curve is associated with a lithology semantic.</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados das seguintes curvas: %1.
+Não foi possível alterar o tipo dessas curvas.</source>
+        <translation>Failed to load the data of these curves: %1.
+Their type could not be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmfmImagePropertiesWidget</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>A imagem não tem um nome definido.
+</source>
+        <translation>The image has no name.
+</translation>
+    </message>
+    <message>
+        <source>Já existe uma imagem adicionada ao projeto com o mesmo nome.
+</source>
+        <translation>An image with the same name was already added to the project.
+</translation>
+    </message>
+    <message>
+        <source>Alteração das propriedades das imagens.</source>
+        <translation>Change of the properties of the images.</translation>
+    </message>
+</context>
+<context>
     <name>DatumReferenceWidget</name>
     <message>
         <source>:/globals/icons/datumPt.png</source>

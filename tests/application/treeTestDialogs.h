@@ -4,8 +4,13 @@
 // Records what the project tree and the data actions would show, answers text questions from
 // a queue: no modal loop in the tree tests.
 
+#include "curveGroupPropertiesDlg.h"
+#include "curvePropertiesDlg.h"
 #include "dataActionDialogs.h"
+#include "imagePropertiesDlg.h"
+#include "pdmCurve.h"
 #include "pdmCurveGroup.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmWell.h"
 #include "wellPropertiesDlg.h"
 
@@ -50,6 +55,18 @@ public:
         if (auto *wells = qobject_cast<WellPropertiesDlg *>(dialog)) {
             for (const PdmSharedWell &well : wells->wells())
                 ids << QVariant::fromValue(well->id());
+        }
+        if (auto *groups = qobject_cast<CurveGroupPropertiesDlg *>(dialog)) {
+            for (const PdmSharedCurveGroup &group : groups->curveGroups())
+                ids << QVariant::fromValue(group->id());
+        }
+        if (auto *images = qobject_cast<ImagePropertiesDlg *>(dialog)) {
+            for (const PdmSharedGroupIndexRef &image : images->images())
+                ids << QVariant::fromValue(image->id());
+        }
+        if (auto *curves = qobject_cast<CurvePropertiesDlg *>(dialog)) {
+            for (const PdmSharedCurve &curve : curves->curves())
+                ids << QVariant::fromValue(curve->id());
         }
         dialogObjects << QVariant(ids);
         return QDialog::Rejected;

@@ -136,6 +136,7 @@ private slots:
     void signalTypes();
     void saveStyle();
     void saveStyleTemporaryObject();
+    void removeSavedValue();
     void otherObjectKinds();
     void unloadableGroup();
 };
@@ -746,6 +747,30 @@ void tst_PdmStyle::saveStyle()
     QCOMPARE(level, int(PdmStyle::ContextLevel));
     QCOMPARE(reader.indexedAttributeValue(PdmStyle::WorkUnit, &level), QVariant(QStringLiteral("ft")));
     QCOMPARE(level, int(PdmStyle::ContextDefaultLevel));
+}
+
+// A saved context value removed: gone from the unsaved values and the group before the one
+// signal, so the re-check it starts sees the value gone.
+void tst_PdmStyle::removeSavedValue()
+{
+    TstStyleModel model;
+    TstCurveStyle style(model.curve, QStringLiteral("D"), QString(), &model.manager, 3, false);
+    style.setBoolAttribute(PdmStyle::LimitsAuto, false, PdmStyle::ContextLevel);
+    style.saveStyle(false);
+    const QSharedPointer<PdmBaseObject> group = model.curve->objectAttributeGroup(QStringLiteral("PDMSTYLE_D"));
+    QVERIFY(group);
+    QCOMPARE(group->objectAttribute(QStringLiteral("pdmSLimitsAuto")), QVariant(false));
+    QSignalSpy attribute(&style, &PdmStyle::styleAttributeChanged);
+    QSignalSpy changed(&style, &PdmStyle::styleChanged);
+    QSignalSpy summary(&style, &PdmStyle::stylesChanged);
+    style.removeStyleValue(PdmStyle::LimitsAuto, QString(), PdmStyle::ContextLevel);
+    QCOMPARE(attribute.count(), 1);
+    QVERIFY(!group->objectAttribute(QStringLiteral("pdmSLimitsAuto")).isValid());
+    QCOMPARE(tstStyleChanges(changed), (QList<QPair<int, int>>{{PdmStyle::LimitsAuto, 0}}));
+    QCOMPARE(summary.count(), 1);
+    int level = -1;
+    style.indexedAttributeValue(PdmStyle::LimitsAuto, &level);
+    QVERIFY(level != int(PdmStyle::ContextLevel));
 }
 
 void tst_PdmStyle::saveStyleTemporaryObject()

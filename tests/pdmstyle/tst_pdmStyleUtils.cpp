@@ -49,6 +49,8 @@ private slots:
     void format_data();
     void format();
     void multipleCurveDimensions();
+    void styledValue_data();
+    void styledValue();
     void semanticOutOfCatalogue();
     void applyDecimalSeparator();
     void interfaceSeparator_data();
@@ -169,6 +171,47 @@ void tst_PdmStyleUtils::multipleCurveDimensions()
     QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 0), QStringLiteral("2.718"));
     QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 1), QStringLiteral("2.7"));
     QCOMPARE(PdmStyleUtils::formatCurveValue(2.71828, unit, curve, 2), QStringLiteral("3"));
+}
+
+void tst_PdmStyleUtils::styledValue_data()
+{
+    QTest::addColumn<QVariant>("digits");
+    QTest::addColumn<bool>("fullPrecision");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("text");
+    const char none = 0;
+    QTest::newRow("no digits") << QVariant() << false << none << "1234.5679";
+    QTest::newRow("digits 2") << QVariant(2) << false << none << "1234.57";
+    QTest::newRow("digits 0") << QVariant(0) << false << none << "1235";
+    QTest::newRow("digits that are no integer") << QVariant(QStringLiteral("dois")) << false << none << "1234.5679";
+    QTest::newRow("negative digits") << QVariant(-3) << false << none << "1234.5679";
+    QTest::newRow("full precision") << QVariant(2) << true << none << "1234.56789";
+    QTest::newRow("comma") << QVariant(2) << false << ',' << "1234,57";
+}
+
+// The value in the digits of a one-off style of the object: the index forms and the curve form,
+// a curve's dimension by its own key.
+void tst_PdmStyleUtils::styledValue()
+{
+    QFETCH(QVariant, digits);
+    QFETCH(bool, fullPrecision);
+    QFETCH(char, separator);
+    QFETCH(QString, text);
+    PdmDataManager manager;
+    const QSharedPointer<PdmNumericIndex> index = manager.createShared(new PdmNumericIndex(QStringLiteral("DEPT"), PdmId()));
+    const QSharedPointer<PdmMultipleNumericCurve> curve =
+        manager.createShared(new PdmMultipleNumericCurve(4, QStringLiteral("T2"), PdmId()));
+    if (digits.isValid()) {
+        index->addObjectAttribute(QStringLiteral("pdmSDimensionDigits"), digits);
+        curve->addObjectAttribute(QStringLiteral("pdmSDimensionDigits3"), digits);
+    }
+    PdmStyleUtils::FormatScope scope(fullPrecision, separator);
+    QCOMPARE(PdmStyleUtils::formatStyledValue(index, 1234.56789, QString(), 1, 0), text);
+    QCOMPARE(PdmStyleUtils::formatStyledValue(PdmSharedIndex(index), 1234.56789, QString(), 1, 0), text);
+    QCOMPARE(PdmStyleUtils::formatStyledValue(PdmSharedCurve(curve), 1234.56789, QString(), 4, 3), text);
+    if (digits.isValid() && !fullPrecision)
+        QCOMPARE(PdmStyleUtils::formatStyledValue(PdmSharedCurve(curve), 1234.56789, QString(), 4, 0),
+                 QString(separator ? "1234,5679" : "1234.5679"));
 }
 
 void tst_PdmStyleUtils::semanticOutOfCatalogue()

@@ -14,9 +14,13 @@
 // keeps the window 6 s (for clicks from outside) before the screenshot.
 // --table opens the table display of W1's RUN1, drags its last column (RHOB) next to the index,
 // hides LITH with "Esconder" and opens "Gerenciar Colunas..." (kept 6 s, for a screenshot from outside).
+// --index-ft PNG saves the screen to PNG, then gives W1's RUN1 the index unit ft through its
+// properties dialog (OK pressed) before the screenshot.
 // Screenshots are of the whole screen (run under xvfb-run); --menu-shot is the floating window.
 #include "applicationBody.h"
 #include "commandLineOptions.h"
+#include "curveGroupPropertiesDlg.h"
+#include "curveGroupPropertiesWidget.h"
 #include "displayMultiWellInterface.h"
 #include "displayTableInterface.h"
 #include "displayViewerTableModel.h"
@@ -49,6 +53,7 @@
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDataStream>
 #include <QAction>
 #include <QFile>
@@ -347,6 +352,17 @@ int main(int argc, char **argv)
             for (const auto &entry : *viewer->columnList())
                 std::printf("column %s%s\n", qPrintable(entry.first), entry.second ? "" : " (hidden)");
             QTimer::singleShot(0, viewer, &DisplayViewerTableWidget::columnManager);
+        });
+    }
+    const QString beforeShot = demoArg(args, QStringLiteral("--index-ft"));
+    if (!beforeShot.isEmpty()) {
+        QTimer::singleShot(900, &app, [&]() {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(beforeShot);
+            CurveGroupPropertiesDlg dialog(fixture->project.get(), {fixture->run1});
+            if (!dialog.init())
+                return;
+            dialog.curveGroupPage()->indexUnitCmb->setCurrentText(QStringLiteral("ft"));
+            dialog.okRequested();
         });
     }
     const QString shot = demoArg(args, QStringLiteral("--screenshot"));

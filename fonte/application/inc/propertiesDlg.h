@@ -3,13 +3,18 @@
 
 #include "zornaappExport.h"
 
+#include "pdm.h"
+
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class AttributeEditorWidget;
 class DatumReferenceWidget;
 class OriginWidget;
 class PdmuUndoCommand;
+class Project;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -54,6 +59,9 @@ protected:
     void addOriginPage();
     // The attributes page's apply, when there is one.
     void applyAttributesPage();
+    // The attributes page over the groups, named after their owners.
+    void buildAttributesPage(Project *project, const QList<PdmSharedAttributeGroup> &groups,
+                             const QStringList &names);
 
     QWidget *generalPage = nullptr;
     DatumReferenceWidget *datumPage = nullptr;

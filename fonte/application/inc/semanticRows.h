@@ -33,7 +33,8 @@ ZORNAAPP_EXPORT void editIndexSemantic(const PdmSharedIndex &index, QStringList 
                                        QList<QVariantList> &units, QList<PdmSharedSemantic> &semantics);
 // Adds under parent the commands that give the curve the row's semantic and unit where they
 // differ; false when the row is out of range, has no unit value or no semantic, or nothing
-// differs. Building the commands changes nothing: the push applies them.
+// differs. Building the commands changes nothing: the push applies them. Without parent the
+// object's semantic and unit are set directly (a working copy's, never a registered object's).
 ZORNAAPP_EXPORT bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVariantList> &units,
                                         const QList<PdmSharedSemantic> &semantics, PdmuUndoCommand *parent);
 ZORNAAPP_EXPORT bool applyIndexSemantic(const PdmSharedIndex &index, int row, const QList<QVariantList> &units,

@@ -230,15 +230,6 @@ void DataActions::propertiesTriggered(const QtActionData &data, bool)
     } else if (mask == dataItemTypeBit(SectionItemType)) {
         ids = dataActionIds(objectsOf<PdmSection>(data));
         dialog = QStringLiteral("SectionPropertiesDlg");
-    } else if (mask == dataItemTypeBit(CurveGroupItemType)) {
-        ids = dataActionIds(objectsOf<PdmCurveGroup>(data));
-        dialog = QStringLiteral("CurveGroupPropertiesDlg");
-    } else if (mask == dataItemTypeBit(CurveItemType)) {
-        ids = dataActionIds(objectsOf<PdmCurve>(data));
-        dialog = QStringLiteral("CurvePropertiesDlg");
-    } else if (mask == dataItemTypeBit(ImageItemType)) {
-        ids = dataActionIds(objectsOf<PdmGroupIndexRef>(data));
-        dialog = QStringLiteral("ImagePropertiesDlg");
     } else if (mask == dataItemTypeBit(GeoDataItemType)) {
         ids = dataActionIds(objectsOf<PdmGroupIndexRef>(data));
         dialog = QStringLiteral("GeoDataPropertiesDlg");

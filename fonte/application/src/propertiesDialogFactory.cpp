@@ -1,6 +1,12 @@
 #include "propertiesDialogFactory.h"
 
 #include "callStack.h"
+#include "curveGroupPropertiesDlg.h"
+#include "curvePropertiesDlg.h"
+#include "imagePropertiesDlg.h"
+#include "pdmGroupIndexRef.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
 #include "project.h"
@@ -12,18 +18,36 @@
 namespace {
 using PropertiesKind = QPair<PropertiesDialogFactory::Resolver, PropertiesDialogFactory::Builder>;
 
+// The kind of the objects of type T, opened by build.
+template <class T, class Build>
+PropertiesKind kindOf(Build build)
+{
+    return PropertiesKind(
+        [](PdmDataManager *dm, PdmId id) { return PdmSharedBaseObject(dm->typedObject<T>(id)); },
+        [build](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
+            QList<QSharedPointer<T>> typed;
+            for (const PdmSharedBaseObject &object : objects)
+                typed.append(object.objectCast<T>());
+            return build(project, typed);
+        });
+}
+
 QMap<int, PropertiesKind> &propertiesKinds()
 {
     static QMap<int, PropertiesKind> kinds = [] {
         QMap<int, PropertiesKind> builtIn;
-        builtIn.insert(0x1, PropertiesKind(
-                                [](PdmDataManager *dm, PdmId id) { return PdmSharedBaseObject(dm->typedObject<PdmWell>(id)); },
-                                [](Project *project, const QList<PdmSharedBaseObject> &objects) -> PropertiesDlg * {
-                                    QList<PdmSharedWell> wells;
-                                    for (const PdmSharedBaseObject &object : objects)
-                                        wells.append(object.objectCast<PdmWell>());
-                                    return new WellPropertiesDlg(project, wells);
-                                }));
+        builtIn.insert(0x1, kindOf<PdmWell>([](Project *project, const QList<PdmSharedWell> &wells) {
+                           return new WellPropertiesDlg(project, wells);
+                       }));
+        builtIn.insert(0x4, kindOf<PdmCurveGroup>([](Project *project, const QList<PdmSharedCurveGroup> &groups) {
+                           return new CurveGroupPropertiesDlg(project, groups);
+                       }));
+        builtIn.insert(0x8, kindOf<PdmCurve>([](Project *project, const QList<PdmSharedCurve> &curves) {
+                           return new CurvePropertiesDlg(project, curves);
+                       }));
+        builtIn.insert(0x80, kindOf<PdmGroupIndexRef>([](Project *project, const QList<PdmSharedGroupIndexRef> &images) {
+                           return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(), images);
+                       }));
         return builtIn;
     }();
     return kinds;

@@ -4,6 +4,9 @@
 #include "callStack.h"
 #include "datumReferenceWidget.h"
 #include "originWidget.h"
+#include "project.h"
+#include "projectDAO.h"
+#include "projectManager.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSpacerItem>
 #include <QTabWidget>
 
@@ -158,4 +162,18 @@ void PropertiesDlg::applyAttributesPage()
     CALL_STACK_SCOPE("PropertiesDlg::applyAttributesPage");
     if (attributesPage)
         attributesPage->apply();
+}
+
+void PropertiesDlg::buildAttributesPage(Project *project, const QList<PdmSharedAttributeGroup> &groups,
+                                        const QStringList &names)
+{
+    CALL_STACK_SCOPE("PropertiesDlg::buildAttributesPage");
+    QString iconFolder;
+    if (ProjectManager *manager = project->projectManager()) {
+        if (ProjectDAO *dao = manager->projectDAO())
+            iconFolder = dao->dataDir();
+    }
+    attributesPage = new AttributeEditorWidget(project->dataManager(), project->appFolders(), iconFolder, command,
+                                               groups, names, QSet<QString>(), this);
+    attributesPage->setObjectName(QStringLiteral("attributesPage"));
 }

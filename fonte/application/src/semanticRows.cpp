@@ -86,7 +86,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     bool added = false;
     const PdmSharedSemantic semantic = semantics.at(row);
     if (semantic != curve->semantic()) {
-        new PdmuUpdCurvePropertiesCommand::SetCurveSemantic(curve, semantic, parent);
+        if (parent)
+            new PdmuUpdCurvePropertiesCommand::SetCurveSemantic(curve, semantic, parent);
+        else
+            curve->setSemantic(semantic);
         added = true;
     }
     const Unit unit = semanticRowUnit(row, units);
@@ -94,7 +97,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::NumericCurveType: {
         const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve);
         if (unit != numeric->unit()) {
-            new PdmuUpdCurvePropertiesCommand::SetNumCurveUnit(numeric, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetNumCurveUnit(numeric, unit, parent);
+            else
+                numeric->setUnit(unit);
             added = true;
         }
         break;
@@ -102,7 +108,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::ScriptedNumericCurveType: {
         const PdmSharedScriptedNumericCurve scripted = pdmCast<PdmScriptedNumericCurve>(curve);
         if (unit != scripted->unit()) {
-            new PdmuUpdCurvePropertiesCommand::SetScrCurveUnit(scripted, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetScrCurveUnit(scripted, unit, parent);
+            else
+                scripted->setUnit(unit);
             added = true;
         }
         break;
@@ -110,7 +119,10 @@ bool applyCurveSemantic(const PdmSharedCurve &curve, int row, const QList<QVaria
     case PdmCurve::MultipleNumericCurveType: {
         const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve);
         if (multiple->dimensions() > 0 && unit != multiple->unit(0)) {
-            new PdmuUpdCurvePropertiesCommand::SetMultCurveUnit(multiple, 0, unit, parent);
+            if (parent)
+                new PdmuUpdCurvePropertiesCommand::SetMultCurveUnit(multiple, 0, unit, parent);
+            else
+                multiple->setUnit(0, unit);
             added = true;
         }
         break;
@@ -130,20 +142,29 @@ bool applyIndexSemantic(const PdmSharedIndex &index, int row, const QList<QVaria
     bool added = false;
     const PdmSharedSemantic semantic = semantics.at(row);
     if (semantic != index->semantic()) {
-        new PdmuUpdIndexPropertiesCommand::SetSemantic(index, semantic, parent);
+        if (parent)
+            new PdmuUpdIndexPropertiesCommand::SetSemantic(index, semantic, parent);
+        else
+            index->setSemantic(semantic);
         added = true;
     }
     const Unit unit = semanticRowUnit(row, units);
     if (index->kind() == PdmIndex::NumericKind) {
         const PdmSharedNumericIndex numeric = pdmCast<PdmNumericIndex>(index);
         if (unit != numeric->unit()) {
-            new PdmuUpdIndexPropertiesCommand::SetNumIndexUnit(numeric, unit, parent);
+            if (parent)
+                new PdmuUpdIndexPropertiesCommand::SetNumIndexUnit(numeric, unit, parent);
+            else
+                numeric->setUnit(unit);
             added = true;
         }
     } else if (index->kind() == PdmIndex::IntervalKind) {
         const PdmSharedIntervalIndex interval = pdmCast<PdmIntervalIndex>(index);
         if (unit != interval->unit()) {
-            new PdmuUpdIndexPropertiesCommand::SetIntIndexUnit(interval, unit, parent);
+            if (parent)
+                new PdmuUpdIndexPropertiesCommand::SetIntIndexUnit(interval, unit, parent);
+            else
+                interval->setUnit(unit);
             added = true;
         }
     }

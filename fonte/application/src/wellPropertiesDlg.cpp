@@ -1,6 +1,5 @@
 #include "wellPropertiesDlg.h"
 
-#include "attributeEditorWidget.h"
 #include "callStack.h"
 #include "datumReferenceWidget.h"
 #include "originWidget.h"
@@ -8,11 +7,8 @@
 #include "pdmDataManager.h"
 #include "pdmWell.h"
 #include "project.h"
-#include "projectDAO.h"
-#include "projectManager.h"
 #include "wellPropertiesWidget.h"
 
-#include <QSet>
 
 WellPropertiesDlg::SaveWellsAttrGroupsCommand::SaveWellsAttrGroupsCommand(PdmDataManager *dataManager,
                                                                          const QList<WellAttrGroupPair> &pairs,
@@ -68,14 +64,7 @@ WellPropertiesDlg::WellPropertiesDlg(Project *project, const QList<PdmSharedWell
     QStringList names;
     QList<PdmSharedOrigin> origins;
     collectAttributeGroups(dm, m_wells, &m_newAttrGroups, &groups, &names, &origins);
-    QString iconFolder;
-    if (ProjectManager *manager = m_project->projectManager()) {
-        if (ProjectDAO *dao = manager->projectDAO())
-            iconFolder = dao->dataDir();
-    }
-    attributesPage = new AttributeEditorWidget(dm, m_project->appFolders(), iconFolder, command, groups, names,
-                                               QSet<QString>(), this);
-    attributesPage->setObjectName(QStringLiteral("attributesPage"));
+    buildAttributesPage(m_project, groups, names);
     originPage = new OriginWidget(origins, command, this);
     datumPage = new DatumReferenceWidget(m_wells, command, this);
 }

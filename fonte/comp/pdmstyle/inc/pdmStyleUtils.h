@@ -33,6 +33,15 @@ PDMSTYLE_EXPORT QString formatValue(double value, const Unit &unit, const PdmSha
 PDMSTYLE_EXPORT QString formatCurveValue(double value, const Unit &unit, const PdmSharedCurve &curve,
                                          int dimension);
 PDMSTYLE_EXPORT QString formatIndexValue(double value, const Unit &unit, const PdmSharedIndex &index);
+// The text of a value in the style named styleName (none: the object's own) of the object, at
+// dimension index: full precision, else fixed with the style's DimensionDigits when that is an
+// integer of 0 or more, else formatValue with the style's work unit.
+PDMSTYLE_EXPORT QString formatStyledValue(const PdmSharedIndex &object, double value, const QString &styleName,
+                                          int dimensions, int index);
+PDMSTYLE_EXPORT QString formatStyledValue(const PdmSharedNumericIndex &object, double value,
+                                          const QString &styleName, int dimensions, int index);
+PDMSTYLE_EXPORT QString formatStyledValue(const PdmSharedCurve &object, double value, const QString &styleName,
+                                          int dimensions, int index);
 
 // A null text for the object level (the value is the object's own), the green mark of an
 // inherited value for every other level.

@@ -565,12 +565,13 @@ void PdmStyleObject<T>::removeCached(QMap<QString, QVariant> *map, const QString
                                      const QString &fullName)
 {
     CALL_STACK_SCOPE("PdmStyleObject::removeCached");
+    // The stored value goes first: the re-check that the signal starts must not find it.
     map->remove(fullName);
+    if (m_object) {
+        if (const QSharedPointer<PdmBaseObject> group = m_object->objectAttributeGroup(groupName))
+            group->removeObjectAttribute(fullName);
+    }
     emit styleAttributeChanged();
-    if (!m_object)
-        return;
-    if (const QSharedPointer<PdmBaseObject> group = m_object->objectAttributeGroup(groupName))
-        group->removeObjectAttribute(fullName);
 }
 
 template <class T>

@@ -25,7 +25,46 @@ QString pdmStyleUtilsFormat(double value, const QVariant &digits)
     return PdmStyleUtils::applyDecimalSeparator(text);
 }
 
+template <class T>
+QString pdmStyleUtilsStyledFormat(const QSharedPointer<T> &object, double value, const QString &styleName,
+                                  int dimensions, int index)
+{
+    if (pdmStyleUtilsFullPrecision || !object)
+        return pdmStyleUtilsFormat(value, QVariant());
+    // A one-off style: no data manager, so it neither primes nor follows anything.
+    PdmStyleObject<T> style(object, styleName, QString(), nullptr, qMax(1, dimensions), false);
+    const QVariant digits = style.indexedAttributeValue(PdmStyle::DimensionDigits, nullptr, index);
+    bool isInteger = false;
+    const int decimals = digits.isValid() ? digits.toInt(&isInteger) : -1;
+    if (isInteger && decimals >= 0)
+        return pdmStyleUtilsFormat(value, decimals);
+    const QVariant workUnit = style.indexedAttributeValue(PdmStyle::WorkUnit, nullptr, index);
+    return PdmStyleUtils::formatValue(value, Unit(workUnit.isValid() ? workUnit.toString() : QString()),
+                                      PdmSharedSemantic());
+}
+
 } // namespace
+
+QString PdmStyleUtils::formatStyledValue(const PdmSharedIndex &object, double value, const QString &styleName,
+                                         int dimensions, int index)
+{
+    CALL_STACK_SCOPE("PdmStyleUtils::formatStyledValue");
+    return pdmStyleUtilsStyledFormat(object, value, styleName, dimensions, index);
+}
+
+QString PdmStyleUtils::formatStyledValue(const PdmSharedNumericIndex &object, double value,
+                                         const QString &styleName, int dimensions, int index)
+{
+    CALL_STACK_SCOPE("PdmStyleUtils::formatStyledValue");
+    return pdmStyleUtilsStyledFormat(object, value, styleName, dimensions, index);
+}
+
+QString PdmStyleUtils::formatStyledValue(const PdmSharedCurve &object, double value, const QString &styleName,
+                                         int dimensions, int index)
+{
+    CALL_STACK_SCOPE("PdmStyleUtils::formatStyledValue");
+    return pdmStyleUtilsStyledFormat(object, value, styleName, dimensions, index);
+}
 
 void PdmStyleUtils::setFullPrecision(bool fullPrecision)
 {

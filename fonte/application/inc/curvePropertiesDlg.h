@@ -1,0 +1,44 @@
+#ifndef CURVEPROPERTIESDLG_H
+#define CURVEPROPERTIESDLG_H
+
+#include "zornaappExport.h"
+
+#include "curvePropertiesWidget.h"
+#include "pdm.h"
+#include "propertiesDlg.h"
+#include "propertiesUtils.h"
+
+#include <QList>
+
+class Project;
+
+// "Propriedades" of one or several curves: "Gerais", "Atributos do grupo de curvas" (the
+// attribute groups of the curves' groups) and "Origem".
+class ZORNAAPP_EXPORT CurvePropertiesDlg : public PropertiesDlg
+{
+    Q_OBJECT
+
+public:
+    CurvePropertiesDlg(Project *project, const QList<PdmSharedCurve> &curves, QWidget *parent = nullptr,
+                       Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CurvePropertiesDlg() override;
+
+    CurvePropertiesWidget *curvePage() const;
+    const QList<PdmSharedCurve> &curves() const { return m_curves; }
+    const QList<CurveGroupAttrGroupPair> &newAttrGroups() const { return m_newAttrGroups; }
+    // The question a change from text to numeric asks for the number separators.
+    void setSeparatorQuestion(const CurvePropertiesWidget::SeparatorQuestion &question);
+
+protected:
+    void applyGeneral() override;
+    bool checkGeneral(QString &error) override;
+    void applyAttributes() override;
+    void afterApply() override;
+
+private:
+    Project *m_project;
+    QList<PdmSharedCurve> m_curves;
+    QList<CurveGroupAttrGroupPair> m_newAttrGroups;
+};
+
+#endif

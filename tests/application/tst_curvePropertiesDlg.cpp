@@ -1,0 +1,580 @@
+#include "modalAnswerer.h"
+#include "propertiesDlgTestHelpers.h"
+#include "zornaTestUnits.h"
+
+#include "curveMultipleTableModel.h"
+#include "curvePropertiesDlg.h"
+#include "curvePropertiesWidget.h"
+#include "importUtils.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmInit.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmStyleUtils.h"
+#include "pdmWell.h"
+#include "pdmfmAppFolders.h"
+#include "pdmOrigin.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+#include "project.h"
+#include "propertiesDialogFactory.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+class TstCurvePropertiesDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tabsAndTexts();
+    void untouchedOkMakesNoStep();
+    void nameAndNullChecks_data();
+    void nameAndNullChecks();
+    void nullValueWithTheShownSeparator();
+    void dimensionsTable();
+    void dimensionsTableApply();
+    void textToNumericAndBack();
+    void numericToTextRoundTrips();
+    void lithologyRefusesKindChange();
+    void moreChecks_data();
+    void moreChecks();
+    void nullFieldOfSeveralCurves();
+    void visibility();
+    void scriptedCurve();
+    void kindChangeOrigin();
+    void semanticChosenForCurves();
+    void textToNumber_data();
+    void textToNumber();
+
+private:
+    CurvePropertiesDlg *open(const QList<PdmSharedCurve> &curves);
+    QStringList pressOk();
+    PdmSharedCurve addCurve(PdmCurve *raw);
+    static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
+
+    PdmfmAppFolders m_folders;
+    std::unique_ptr<Project> m_project;
+    PdmDataManager *m_dm = nullptr;
+    PdmSharedWell m_p1;
+    PdmSharedCurveGroup m_run1;
+    PdmSharedCurve m_gr, m_lith, m_perm, m_nphi;
+    std::unique_ptr<CurvePropertiesDlg> m_dialog;
+};
+
+void TstCurvePropertiesDlg::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+PdmSharedCurve TstCurvePropertiesDlg::addCurve(PdmCurve *raw)
+{
+    PdmSharedCurve curve = m_dm->createShared<PdmCurve>(raw);
+    curve->loadData();
+    m_run1->addCurve(curve, m_run1);
+    return curve;
+}
+
+// P1::Run1, three rows: GR (gAPI, null -999.25), NPHI, LITH (text "1.234,5", "abc", ""), PERM
+// (two dimensions).
+void TstCurvePropertiesDlg::init()
+{
+    PdmuUndoManager::instance()->clear();
+    m_project = std::make_unique<Project>(&m_folders, nullptr);
+    m_dm = m_project->dataManager();
+    PdmSharedProject root = m_dm->createShared(new PdmProject);
+    root->setName(QStringLiteral("Bacia"));
+    m_project->setProject(root);
+    m_p1 = m_dm->createShared(new PdmWell(QStringLiteral("P1")));
+    root->addWell(PdmWellHandle(m_p1));
+    m_run1 = m_dm->createShared(new PdmCurveGroup(QStringLiteral("Run1")));
+    auto *depth = new PdmNumericIndex(QStringLiteral("DEPT"), m_dm);
+    depth->setUnit(Unit(QStringLiteral("m")));
+    const PdmSharedIndex index = m_dm->createShared<PdmIndex>(depth);
+    index->loadData();
+    m_run1->setIndex(index, m_run1);
+    auto *gr = new PdmNumericCurve(QStringLiteral("GR"), m_dm);
+    gr->setUnit(Unit(QStringLiteral("gAPI")));
+    gr->setNaValue(true, -999.25);
+    m_gr = addCurve(gr);
+    auto *nphi = new PdmNumericCurve(QStringLiteral("NPHI"), m_dm);
+    nphi->setUnit(Unit(QStringLiteral("m3/m3")));
+    m_nphi = addCurve(nphi);
+    m_lith = addCurve(new PdmTextCurve(QStringLiteral("LITH"), m_dm));
+    auto *perm = new PdmMultipleNumericCurve(2, QStringLiteral("PERM"), m_dm);
+    perm->setDimName(0, QStringLiteral("KH"));
+    perm->setDimName(1, QStringLiteral("KV"));
+    perm->setUnit(0, Unit(QStringLiteral("mD")));
+    perm->setUnit(1, Unit(QStringLiteral("mD")));
+    perm->setNaValue(0, true, -1.0);
+    m_perm = addCurve(perm);
+    m_run1->addRows(0, 3, 0.0, QString());
+    const QStringList texts{QStringLiteral("1.234,5"), QStringLiteral("abc"), QString()};
+    for (int row = 0; row < 3; ++row) {
+        depth->dataVector()->replace(row, 1000.0 + row);
+        pdmCast<PdmNumericCurve>(m_gr)->replace(row, 50.0 + row);
+        pdmCast<PdmTextCurve>(m_lith)->replace(row, texts.at(row));
+    }
+    m_p1->addCurveGroup(PdmCurveGroupHandle(m_run1), m_p1);
+}
+
+void TstCurvePropertiesDlg::cleanup()
+{
+    m_dialog.reset();
+    PdmuUndoManager::instance()->clear();
+    m_gr.reset();
+    m_lith.reset();
+    m_perm.reset();
+    m_nphi.reset();
+    m_run1.reset();
+    m_p1.reset();
+    m_project.reset();
+    QLocale::setDefault(QLocale::c());
+}
+
+CurvePropertiesDlg *TstCurvePropertiesDlg::open(const QList<PdmSharedCurve> &curves)
+{
+    return openPropertiesDlg(m_dialog, m_project.get(), curves);
+}
+
+QStringList TstCurvePropertiesDlg::pressOk()
+{
+    return pressPropertiesOk(m_dialog.get());
+}
+
+void TstCurvePropertiesDlg::tabsAndTexts()
+{
+    std::unique_ptr<PropertiesDlg> made(
+        PropertiesDialogFactory::create(0x8, m_project.get(), {QVariant::fromValue(m_gr->id())}));
+    auto *dialog = qobject_cast<CurvePropertiesDlg *>(made.get());
+    QVERIFY(dialog);
+    QVERIFY(dialog->init());
+    QCOMPARE(propertiesTabTexts(dialog), (QStringList{"Gerais", "Atributos do grupo de curvas", "Origem"}));
+    QCOMPARE(dialog->changeCommand()->text(), QStringLiteral("- Alteração de propriedades: P1::Run1::GR"));
+    QVERIFY(!dialog->curvePage()->nameLed->isReadOnly());
+    QVERIFY(dialog->curvePage()->textTypeRdb->isEnabled());
+    // Curves of one group: one attribute group of that group, the name cannot be shared.
+    QVERIFY(open({m_gr, m_nphi, m_lith}));
+    QCOMPARE(m_dialog->changeCommand()->text(), QStringLiteral("- Alteração de propriedades: P1::Run1::GR e outras"));
+    QCOMPARE(m_dialog->newAttrGroups().size(), 1);
+    QVERIFY(m_dialog->curvePage()->nameLed->isReadOnly());
+    QVERIFY(m_dialog->curvePage()->numericTypeRdb->isHidden());
+    QVERIFY(m_dialog->curvePage()->unitCmb->isHidden());
+}
+
+void TstCurvePropertiesDlg::untouchedOkMakesNoStep()
+{
+    for (const QList<PdmSharedCurve> &curves :
+         {QList<PdmSharedCurve>{m_gr}, QList<PdmSharedCurve>{m_lith}, QList<PdmSharedCurve>{m_perm},
+          QList<PdmSharedCurve>{m_gr, m_nphi}}) {
+        QVERIFY(open(curves));
+        QCOMPARE(pressOk(), QStringList());
+        QCOMPARE(stack()->count(), 0);
+    }
+    QCOMPARE(pdmCast<PdmNumericCurve>(m_gr)->naValue(), -999.25);
+}
+
+void TstCurvePropertiesDlg::nameAndNullChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nullText");
+    QTest::addColumn<QString>("message");
+    const QString header = QStringLiteral("Falha ao validar propriedades gerais da curva.\n");
+    QTest::newRow("blank name") << "  " << "-999,25" << header + "Campos obrigatórios não preenchidos:\n   Nome\n";
+    QTest::newRow("taken, with a blank") << "NPHI " << "-999,25"
+                                         << header + "Grupo de curvas \"Run1\" já possui uma curva com o nome \"NPHI\".\n";
+    QTest::newRow("null not a number") << "GR" << "abc"
+                                       << header + "Não foi possível converter o valor nulo \"abc\" para um número.\n";
+}
+
+void TstCurvePropertiesDlg::nameAndNullChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, nullText);
+    QFETCH(QString, message);
+    QVERIFY(open({m_gr}));
+    m_dialog->curvePage()->nameLed->setText(name);
+    m_dialog->curvePage()->nullValueLed->setText(nullText);
+    QCOMPARE(pressOk(), QStringList{message});
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(m_gr->name(), QStringLiteral("GR"));
+}
+
+// The null field shows the value with the interface's decimal comma and reads it back the same
+// way: "-999,5" is -999.5, never refused or 0.
+void TstCurvePropertiesDlg::nullValueWithTheShownSeparator()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PdmStyleUtils::setDecimalSeparator(',');
+    QVERIFY(open({m_gr}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    const QString shown = page->nullValueLed->text();
+    PdmStyleUtils::setDecimalSeparator(0);
+    QVERIFY2(shown.startsWith(QStringLiteral("-999,25")), qPrintable(shown));
+    page->nullValueLed->setText(QStringLiteral("-999,5"));
+    page->nameLed->setText(QStringLiteral(" GR2 "));
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(pdmCast<PdmNumericCurve>(m_gr)->naValue(), -999.5);
+    QCOMPARE(m_gr->name(), QStringLiteral("GR2"));
+    stack()->undo();
+    QCOMPARE(pdmCast<PdmNumericCurve>(m_gr)->naValue(), -999.25);
+    QCOMPARE(m_gr->name(), QStringLiteral("GR"));
+}
+
+void TstCurvePropertiesDlg::dimensionsTable()
+{
+    auto *other = new PdmMultipleNumericCurve(2, QStringLiteral("PERM2"), m_dm);
+    other->setDimName(0, QStringLiteral("KH"));
+    other->setDimName(1, QStringLiteral("KZ"));
+    other->setUnit(0, Unit(QStringLiteral("mD")));
+    other->setNaValue(0, true, -1.00000000001);
+    other->setNaValue(1, true, 5.0);
+    const PdmSharedCurve perm2 = m_dm->createShared<PdmCurve>(other);
+    QVERIFY(open({m_perm, perm2}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QVERIFY(!page->multipleCurveGrb->isHidden());
+    QVERIFY(page->unitCmb->isHidden());
+    QVERIFY(page->nullValueLed->isHidden());
+    CurveMultipleTableModel *model = page->dimensionsModel();
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nome"));
+    QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Unidade"));
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Valor nulo"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(), QColor(0, 0, 255));
+    const QString different = QStringLiteral("(valores diferentes)");
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("KH"));
+    QCOMPARE(model->index(1, 0).data().toString(), different);
+    QCOMPARE(model->index(1, 1).data().toString(), different);
+    // Equal to ten decimals: one value, right-aligned; missing in one curve: different, left.
+    QVERIFY(model->index(0, 2).data().toString().startsWith(QStringLiteral("-1")));
+    QCOMPARE(model->index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(model->index(1, 2).data().toString(), different);
+    QCOMPARE(model->index(1, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+             Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    QVERIFY(!model->setData(model->index(1, 2), QStringLiteral("abc")));
+    QVERIFY(!model->setData(model->index(1, 0), different));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(model->setData(model->index(1, 2), QStringLiteral("-2,5")));
+    QVERIFY(model->setData(model->index(1, 0), QStringLiteral("KV")));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(model->index(1, 0).data().toString(), QStringLiteral("KV"));
+    QCOMPARE(pdmCast<PdmMultipleNumericCurve>(page->tempCurves().at(1))->naValue(1), -2.5);
+    QVERIFY(model->setData(model->index(0, 2), QString()));
+    QCOMPARE(model->index(0, 2).data().toString(), QString());
+    QVERIFY(!pdmCast<PdmMultipleNumericCurve>(page->tempCurves().at(0))->hasNa(0));
+}
+
+// A unit typed for one dimension: one unit command per curve for that dimension, one step.
+void TstCurvePropertiesDlg::dimensionsTableApply()
+{
+    QVERIFY(open({m_perm}));
+    CurveMultipleTableModel *model = m_dialog->curvePage()->dimensionsModel();
+    QVERIFY(model->setData(model->index(1, 1), QStringLiteral("D")));
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->command(0)->childCount(), 2);
+    const auto perm = pdmCast<PdmMultipleNumericCurve>(m_perm);
+    QCOMPARE(perm->unit(1).symbol(), QStringLiteral("D"));
+    QCOMPARE(perm->unit(0).symbol(), QStringLiteral("mD"));
+    stack()->undo();
+    QCOMPARE(perm->unit(1).symbol(), QStringLiteral("mD"));
+}
+
+// Text to numeric with ',' and '.', then back to text; two undos bring the first curve object.
+void TstCurvePropertiesDlg::textToNumericAndBack()
+{
+    const PdmId lithId = m_lith->id();
+    QVERIFY(open({m_lith}));
+    int asked = 0;
+    m_dialog->setSeparatorQuestion([&asked](QWidget *, QChar *decimal, QChar *thousands) {
+        ++asked;
+        *decimal = QLatin1Char(',');
+        *thousands = QLatin1Char('.');
+    });
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QVERIFY(page->numericTypeRdb->isEnabled());
+    page->numericTypeRdb->click();
+    QCOMPARE(asked, 1);
+    QVERIFY(!page->unitCmb->isHidden());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Alteração de propriedades: P1::Run1::LITH"));
+    const auto numeric = pdmCast<PdmNumericCurve>(m_run1->curve(QStringLiteral("LITH")));
+    QVERIFY(numeric);
+    QCOMPARE(numeric->data(), (QVector<double>{1234.5, -99999.0, -99999.0}));
+    QVERIFY(numeric->hasNa());
+    QCOMPARE(numeric->naValue(), -99999.0);
+    QVERIFY(!m_dm->typedObject<PdmCurve>(lithId));
+
+    QVERIFY(open({numeric}));
+    m_dialog->curvePage()->textTypeRdb->click();
+    QVERIFY(m_dialog->curvePage()->unitCmb->isHidden());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 2);
+    const auto text = pdmCast<PdmTextCurve>(m_run1->curve(QStringLiteral("LITH")));
+    QVERIFY(text);
+    QCOMPARE(text->data(), (QVector<QString>{"1234.5", "-99999", "-99999"}));
+    QCOMPARE(text->naValue(), QStringLiteral("-99999"));
+
+    stack()->undo();
+    stack()->undo();
+    QCOMPARE(m_run1->curve(QStringLiteral("LITH")), m_lith);
+    QCOMPARE(m_lith->id(), lithId);
+    QCOMPARE(pdmCast<PdmTextCurve>(m_lith)->value(0), QStringLiteral("1.234,5"));
+    stack()->redo();
+    QCOMPARE(m_run1->curve(QStringLiteral("LITH")), PdmSharedCurve(numeric));
+}
+
+// Every value keeps all its digits as text; an invalid sample becomes the null text.
+void TstCurvePropertiesDlg::numericToTextRoundTrips()
+{
+    const auto gr = pdmCast<PdmNumericCurve>(m_gr);
+    gr->replace(0, 1234567.891);
+    gr->setValid(1, false);
+    QVERIFY(open({m_gr}));
+    m_dialog->curvePage()->textTypeRdb->click();
+    QCOMPARE(pressOk(), QStringList());
+    const auto text = pdmCast<PdmTextCurve>(m_run1->curve(QStringLiteral("GR")));
+    QVERIFY(text);
+    QCOMPARE(text->data(), (QVector<QString>{"1234567.891", "-999.25", "52"}));
+    QVERIFY(text->hasNa());
+    QCOMPARE(text->naValue(), QStringLiteral("-999.25"));
+    stack()->undo();
+    QCOMPARE(m_run1->curve(QStringLiteral("GR")), m_gr);
+}
+
+void TstCurvePropertiesDlg::lithologyRefusesKindChange()
+{
+    const PdmSharedSemantic lithology = m_dm->createShared(new PdmSemantic(
+        QStringLiteral("Litologia"), PdmSemantic::Text, lithologyInternalCodeTag(), false, false, 0, PdmId()));
+    m_lith->setSemantic(lithology);
+    QVERIFY(open({m_lith}));
+    m_dialog->curvePage()->numericTypeRdb->click();
+    QCOMPARE(pressOk(), QStringList{"Falha ao validar propriedades gerais da curva.\nImpossível alterar o tipo das "
+                                    "curvas. Ao menos uma curva está associada a uma semântica de litologia."});
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(m_run1->curve(QStringLiteral("LITH")), m_lith);
+}
+
+void TstCurvePropertiesDlg::moreChecks_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("message");
+    const QString header = QStringLiteral("Falha ao validar propriedades gerais da curva.\n");
+    QTest::newRow("number semantic on a text curve")
+        << "text semantic" << header + "Semântica \"Raios gama\" é incompatível com o tipo da curva \"LITH\".\n";
+    QTest::newRow("unit of another semantic") << "unit" << header + "A unidade \"s\" é incompatível com a unidade da semântica associada.\n";
+    QTest::newRow("unnamed dimension") << "unnamed" << header + "A curva \"PERM\" possui dimensão com nome indefinido.";
+    QTest::newRow("repeated dimension") << "repeated"
+                                        << header + "A curva \"PERM\" possui mais de uma dimensão com o mesmo nome: \"KH\"";
+}
+
+void TstCurvePropertiesDlg::moreChecks()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, message);
+    auto *semantic = new PdmSemantic(QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"),
+                                     false, false, 0, PdmId());
+    semantic->setUnitCategory(QStringLiteral("gAPI"));
+    const PdmSharedSemantic gamma = m_dm->createShared(semantic);
+    if (what == QLatin1String("text semantic")) {
+        m_lith->setSemantic(gamma);
+        QVERIFY(open({m_lith}));
+    } else if (what == QLatin1String("unit")) {
+        m_gr->setSemantic(gamma);
+        QVERIFY(open({m_gr}));
+        m_dialog->curvePage()->unitCmb->setCurrentText(QStringLiteral("s"));
+    } else {
+        QVERIFY(open({m_perm}));
+        CurveMultipleTableModel *model = m_dialog->curvePage()->dimensionsModel();
+        QVERIFY(model->setData(model->index(1, 0), what == QLatin1String("unnamed") ? QString() : QStringLiteral("KH")));
+    }
+    QCOMPARE(pressOk(), QStringList{message});
+    QCOMPARE(stack()->count(), 0);
+}
+
+// Left as loaded, a null field that shows "(valores diferentes)" writes nothing; emptied, it
+// removes the null value of every curve.
+void TstCurvePropertiesDlg::nullFieldOfSeveralCurves()
+{
+    auto *other = new PdmNumericCurve(QStringLiteral("GR"), m_dm);
+    other->setNaValue(true, -1.0);
+    const PdmSharedCurveGroup run2 = m_dm->createShared(new PdmCurveGroup(QStringLiteral("Run2")));
+    const PdmSharedCurve gr2 = m_dm->createShared<PdmCurve>(other);
+    gr2->loadData();
+    run2->addCurve(gr2, run2);
+    QVERIFY(open({m_gr, gr2}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QCOMPARE(page->nullValueLed->text(), QStringLiteral("(valores diferentes)"));
+    QCOMPARE(page->nameLed->text(), QStringLiteral("GR"));
+    QVERIFY(!page->nameLed->isReadOnly());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    QVERIFY(open({m_gr, gr2}));
+    m_dialog->curvePage()->nullValueLed->clear();
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QVERIFY(!pdmCast<PdmNumericCurve>(m_gr)->hasNa());
+    QVERIFY(!pdmCast<PdmNumericCurve>(gr2)->hasNa());
+}
+
+void TstCurvePropertiesDlg::visibility()
+{
+    // Text curves only: the unit hidden, the common null text; one without a null value makes it differ.
+    auto *text2 = new PdmTextCurve(QStringLiteral("FACIES"), m_dm);
+    text2->setNaValue(true, QStringLiteral("-"));
+    pdmCast<PdmTextCurve>(m_lith)->setNaValue(true, QStringLiteral("-"));
+    const PdmSharedCurve facies = addCurve(text2);
+    QVERIFY(open({m_lith, facies}));
+    QVERIFY(m_dialog->curvePage()->unitCmb->isHidden());
+    QCOMPARE(m_dialog->curvePage()->nullValueLed->text(), QStringLiteral("-"));
+    pdmCast<PdmTextCurve>(facies)->setNaValue(false, QString());
+    QVERIFY(open({m_lith, facies}));
+    QCOMPARE(m_dialog->curvePage()->nullValueLed->text(), QStringLiteral("(valores diferentes)"));
+    // N-dimensional curves of different dimension counts, or with a numeric curve: the warning.
+    const PdmSharedCurve three = addCurve(new PdmMultipleNumericCurve(3, QStringLiteral("T3"), m_dm));
+    for (const QList<PdmSharedCurve> &curves : {QList<PdmSharedCurve>{m_perm, three}, QList<PdmSharedCurve>{m_perm, m_gr}}) {
+        QVERIFY(open(curves));
+        QVERIFY(!m_dialog->curvePage()->warningLbl->isHidden());
+        QVERIFY(m_dialog->curvePage()->multipleCurveGrb->isHidden());
+    }
+    QVERIFY(open({m_perm}));
+    for (QRadioButton *button : {m_dialog->curvePage()->numericTypeRdb, m_dialog->curvePage()->textTypeRdb})
+        QVERIFY(!button->isEnabled());
+}
+
+// One scripted curve: "Numérico" offered, the group's attributes read-only with the message.
+// Without computed values (no script ran) it cannot become numeric: it is named in the error and
+// the rest of the OK applies.
+void TstCurvePropertiesDlg::scriptedCurve()
+{
+    auto *raw = new PdmScriptedNumericCurve(QStringLiteral("CALC"), PdmId());
+    raw->setUnit(Unit(QStringLiteral("gAPI")));
+    const PdmSharedCurve scripted = m_dm->createShared<PdmCurve>(raw);
+    QVERIFY(m_run1->addCurve(scripted, m_run1));
+    QVERIFY(open({scripted}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    QVERIFY(page->scriptedTypeRdb->isChecked());
+    QVERIFY(page->numericTypeRdb->isEnabled());
+    auto *newButton = m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"));
+    QVERIFY(newButton);
+    QVERIFY(newButton->isHidden());
+    page->numericTypeRdb->click();
+    page->descriptionTed->setPlainText(QStringLiteral("calculada"));
+    QCOMPARE(pressOk(), QStringList{"Falha ao carregar dados das seguintes curvas: CALC.\nNão foi possível alterar o "
+                                    "tipo dessas curvas."});
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(m_run1->curve(QStringLiteral("CALC")), scripted);
+    QCOMPARE(scripted->description(), QStringLiteral("calculada"));
+    // Two scripted curves: the attributes stay editable.
+    const PdmSharedCurve second = m_dm->createShared<PdmCurve>(new PdmScriptedNumericCurve(QStringLiteral("CALC2"), PdmId()));
+    QVERIFY(m_run1->addCurve(second, m_run1));
+    QVERIFY(open({scripted, second}));
+    QVERIFY(!m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"))->isHidden());
+}
+
+// The origin of a changed curve records the change.
+void TstCurvePropertiesDlg::kindChangeOrigin()
+{
+    QVERIFY(open({m_gr}));
+    m_dialog->curvePage()->textTypeRdb->click();
+    QCOMPARE(pressOk(), QStringList());
+    const PdmSharedCurve text = m_run1->curve(QStringLiteral("GR"));
+    QCOMPARE(text->type(), int(PdmCurve::TextCurveType));
+    QVERIFY(PdmuOriginControl::lastOperations(text->origin().data())
+                .endsWith(QStringLiteral("Alteração no tipo da curva para \"Texto\"")));
+}
+
+// The chooser (curve mode) gives the working curves the semantic; OK makes the command. Asked
+// again, "Numérico" presets the separators with the previous answer.
+void TstCurvePropertiesDlg::semanticChosenForCurves()
+{
+    const PdmSharedSemantic gamma = m_dm->createShared(new PdmSemantic(
+        QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"), false, false, 0, PdmId()));
+    QVERIFY(m_dm->semanticManager()->addSemantic(gamma));
+    QVERIFY(open({m_gr, m_nphi}));
+    CurvePropertiesWidget *page = m_dialog->curvePage();
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = chooseSemantic(QStringLiteral("Raios gama"));
+        page->openSemanticDlg();
+    }
+    QCOMPARE(page->semanticLed->text(), QStringLiteral("Raios gama"));
+    QVERIFY(!m_gr->semantic());
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(m_gr->semantic(), gamma);
+    QCOMPARE(m_nphi->semantic(), gamma);
+
+    QVERIFY(open({m_lith}));
+    QList<QChar> presets;
+    m_dialog->setSeparatorQuestion([&presets](QWidget *, QChar *decimal, QChar *thousands) {
+        presets << *decimal << *thousands;
+        *decimal = QLatin1Char(',');
+        *thousands = QLatin1Char('.');
+    });
+    m_dialog->curvePage()->numericTypeRdb->click();
+    m_dialog->curvePage()->changeTempCurvesToNumeric();
+    QCOMPARE(presets, (QList<QChar>{QLatin1Char('.'), QChar(), QLatin1Char(','), QLatin1Char('.')}));
+}
+
+void TstCurvePropertiesDlg::textToNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separators");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("grouped comma") << "1.234,5" << ",." << true << 1234.5;
+    QTest::newRow("two groups") << "-12.345.678,25" << ",." << true << -12345678.25;
+    QTest::newRow("plain point") << "1234.5" << "." << true << 1234.5;
+    QTest::newRow("short group") << "1.23,5" << ",." << false << 0.0;
+    QTest::newRow("long lead") << "1234.567,5" << ",." << false << 0.0;
+    QTest::newRow("separator after the decimal") << "1,234.5" << ",." << false << 0.0;
+    QTest::newRow("two decimals") << "1,2,3" << ",." << false << 0.0;
+    QTest::newRow("empty") << "" << ",." << false << 0.0;
+    QTest::newRow("signed, blanks around") << " +1.234,5 " << ",." << true << 1234.5;
+    QTest::newRow("exponent") << "1,5e3" << "," << true << 1500.0;
+    QTest::newRow("a point that is no separator") << "1.5" << "," << false << 0.0;
+    QTest::newRow("grouped without decimals") << "1.234.567" << ",." << true << 1234567.0;
+    QTest::newRow("last group short") << "1.234.56" << ",." << false << 0.0;
+    QTest::newRow("word") << "abc" << "." << false << 0.0;
+}
+
+void TstCurvePropertiesDlg::textToNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separators);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    bool converted = !ok;
+    const QChar thousands = separators.size() > 1 ? separators.at(1) : QChar();
+    QCOMPARE(ImportUtils::textToNumber(text, separators.at(0), thousands, &converted), value);
+    QCOMPARE(converted, ok);
+}
+
+QTEST_MAIN(TstCurvePropertiesDlg)
+#include "tst_curvePropertiesDlg.moc"
