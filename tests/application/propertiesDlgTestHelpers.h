@@ -5,6 +5,10 @@
 
 #include "propertiesDlg.h"
 
+#include "selectSemanticDlg.h"
+
+#include <QAbstractItemModel>
+#include <QTreeView>
 #include <QDialog>
 #include <QListWidget>
 #include <QStringList>
@@ -44,15 +48,23 @@ inline QStringList propertiesTabTexts(const PropertiesDlg *dialog)
 inline std::function<void(QDialog *)> chooseSemantic(const QString &name, bool *chose = nullptr)
 {
     return [name, chose](QDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
-        for (int row = 0; list && row < list->count(); ++row) {
-            if (list->item(row)->text() == name) {
-                list->setCurrentRow(row);
-                if (chose)
-                    *chose = true;
-            }
+        auto *semantics = qobject_cast<SelectSemanticDlg *>(dialog);
+        // The fixtures' semantics carry no default unit: list them all, as a user unticking
+        // the compatible-only box does.
+        if (semantics)
+            semantics->showOnlyCompatible(0);
+        QAbstractItemModel *model = semantics ? semantics->tree()->model() : nullptr;
+        const QModelIndexList found =
+            model ? model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchRecursive | Qt::MatchExactly)
+                  : QModelIndexList();
+        if (found.isEmpty()) {
+            dialog->reject();
+            return;
         }
-        dialog->accept();
+        semantics->tree()->setCurrentIndex(found.first());
+        if (chose)
+            *chose = true;
+        semantics->okRequested();
     };
 }
 
