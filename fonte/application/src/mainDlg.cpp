@@ -7,6 +7,7 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
+#include "displayCurveStatsTableInterface.h"
 #include "displayDupSamplesTableInterface.h"
 #include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
@@ -182,6 +183,7 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayGenericTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayDupSamplesTableInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayCurveStatsTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
