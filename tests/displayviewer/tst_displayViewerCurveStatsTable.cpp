@@ -223,9 +223,12 @@ private slots:
         auto second = tstViewer(p, w.curves, {}, {first.get()});
         QCOMPARE(second->statsData()->count(), 3);
         QCOMPARE(second->statsData()->statistics(0), first->statsData()->statistics(0));
+        // Opening computes once: the datum button starts in the objects' own datum.
         QList<int> before;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(first->statsData()->statistics(i)->calculationCount(), 1);
             before << first->statsData()->statistics(i)->calculationCount();
+        }
         QSignalSpy told(second->model(), &QAbstractItemModel::dataChanged);
         first->datumButton()->setDatumMode(PdmDepthVisualizationMode(PdmDepthVisualizationMode::RotaryTable, false));
         for (int i = 0; i < 3; ++i)

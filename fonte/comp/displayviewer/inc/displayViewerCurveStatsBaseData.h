@@ -78,7 +78,8 @@ public:
     // For every entry.
     void setDuplicateTreatment(int treatment);
     void setOutlierMode(int mode, double parameter);
-    // For every entry, each recalculated once; viewers sharing an entry see its new values.
+    // For every entry not yet in that datum, each recalculated once; viewers sharing an entry
+    // see its new values.
     void setDepthMode(const PdmDepthVisualizationMode &mode);
 
     Unit defaultIndexDisplayUnit(const PdmSharedCurve &curve) const;

@@ -478,6 +478,9 @@ void DisplayViewerCurveStatsBaseData::setDepthMode(const PdmDepthVisualizationMo
     CALL_STACK_SCOPE("DisplayViewerCurveStatsBaseData::setDepthMode");
     beginUpdate();
     for (const Statistics &statistics : m_listener.objects()) {
+        // An entry already in that datum keeps its values: opening a viewer computes once.
+        if (statistics->depthMode() == mode)
+            continue;
         statistics->setDepthMode(mode);
         changed(statistics);
     }
