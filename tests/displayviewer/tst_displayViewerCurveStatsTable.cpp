@@ -236,6 +236,10 @@ private slots:
         QCOMPARE(first->statsData()->statistics(2)->depthMode().datum(),
                  qint32(PdmDepthVisualizationMode::RotaryTable));
         QVERIFY(told.size() >= 3);
+        QCOMPARE(second->datumButton()->datumMode().datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+        QCOMPARE(second->workDatum().datum(), qint32(PdmDepthVisualizationMode::RotaryTable));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(first->statsData()->statistics(i)->calculationCount(), before.at(i) + 1);
     }
 
     void titles_data()

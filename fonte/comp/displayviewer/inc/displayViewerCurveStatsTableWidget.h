@@ -66,6 +66,7 @@ private:
     void connectStatusSources(const QList<PdmSharedCurve> &curves);
     void restoreStateAttributes(const QVariantMap &state);
     void refreshOutlierBlocks();
+    void syncDatumButton();
     void adjustTitleRows();
     void adjustTableSize();
 

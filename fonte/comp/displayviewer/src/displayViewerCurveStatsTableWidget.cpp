@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -215,10 +216,27 @@ void DisplayViewerCurveStatsTableWidget::adjustTableSize()
 void DisplayViewerCurveStatsTableWidget::refreshData(const QList<int> &changedItems, int listChangedOps)
 {
     refreshOutlierBlocks();
+    syncDatumButton();
     if (listChangedOps & (DisplayViewerCurveStatsBaseData::InsertedOperation | DisplayViewerCurveStatsBaseData::MovedOperation))
         return;
     for (int pos : changedItems)
         m_model->refreshColumn(pos);
+}
+
+void DisplayViewerCurveStatsTableWidget::syncDatumButton()
+{
+    // Another viewer sharing the objects may have changed their datum: the button shows it
+    // without recalculating again.
+    DisplayViewerCurveStatsBaseData *data = statsData();
+    if (data->count() == 0)
+        return;
+    const PdmDepthVisualizationMode mode = data->statistics(0)->depthMode();
+    if (mode == m_datumButton->datumMode())
+        return;
+    const QSignalBlocker blocker(m_datumButton);
+    m_datumButton->setDatumMode(mode);
+    setWorkDatumValue(mode);
+    setCurrentDatumProperty(mode);
 }
 
 void DisplayViewerCurveStatsTableWidget::refreshDataStructure(const QList<int> &, const QList<int> &removedItems,
