@@ -6,6 +6,7 @@
 
 #include "curveStatsTableModel.h"
 #include "displayCurveStatsTableInterface.h"
+#include "displayCurveStatsTemplateInterface.h"
 #include "displayViewerCurveStatsBaseData.h"
 #include "displayViewerCurveStatsTableWidget.h"
 #include "pdmuUndoManager.h"
@@ -127,6 +128,83 @@ private slots:
         QVERIFY(second);
         QCOMPARE(m_kind->data(second.get(), false), saved);
         QCOMPARE(m_kind->stateAttributes(second.get()), state);
+    }
+
+    void templateSplit_data()
+    {
+        QTest::addColumn<QStringList>("types");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("sizes");
+        const QString table = QStringLiteral("CurveStatsTableDisplay");
+        const QString graph = QStringLiteral("CurveStatsGraphDisplay");
+        QTest::newRow("graphs before the table") << QStringList{graph, graph, table}
+                                                 << QStringList{"run1.GR", "gone", "run1.RHOB", "run1.NPHI"}
+                                                 << QList<int>{3, 3, 6};
+        QTest::newRow("more graphs than curves") << QStringList{graph, graph, table} << QStringList{"run1.GR"}
+                                                 << QList<int>{3, 0, 3};
+        QTest::newRow("another kind keeps its place") << QStringList{"BoxplotDisplay", graph, table}
+                                                      << QStringList{"run1.GR"} << QList<int>{0, 3, 3};
+        QTest::newRow("nothing chosen") << QStringList{graph, graph, table} << QStringList{} << QList<int>{0, 0, 0};
+    }
+
+    // The table gets the whole choice, each graph the next curve; the count of linked viewers
+    // is the number of displays but one.
+    void templateSplit()
+    {
+        QFETCH(QStringList, types);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, sizes);
+        DisplayCurveStatsTemplateInterface split(nullptr);
+        split.setProject(m_f->project.get());
+        QVariantList data;
+        if (!names.isEmpty())
+            data << QStringLiteral("CurveStatsDisplay") << 8;
+        for (const QString &name : names)
+            data << ref(name);
+        DisplayCurveStatsTableInterface::setLinkedViewerCount(0);
+        const QList<QVariantList> lists = split.splitForTypes(types, data);
+        QCOMPARE(lists.size(), types.size());
+        for (int i = 0; i < lists.size(); ++i)
+            QCOMPARE(lists.at(i).size(), sizes.at(i));
+        if (data.isEmpty())
+            return;
+        QCOMPARE(DisplayCurveStatsTableInterface::linkedViewerCount(), int(types.size()) - 1);
+        const int tableAt = int(types.indexOf(QStringLiteral("CurveStatsTableDisplay")));
+        QCOMPARE(lists.at(tableAt).mid(1), data.mid(1));
+        QCOMPARE(lists.at(tableAt).first().toString(), QStringLiteral("CurveStatsTableDisplay"));
+        const int graphAt = int(types.indexOf(QStringLiteral("CurveStatsGraphDisplay")));
+        QCOMPARE(lists.at(graphAt), (QVariantList{QStringLiteral("CurveStatsGraphDisplay"), 8, ref("run1.GR")}));
+        if (names.size() > 2)
+            QCOMPARE(lists.at(1).value(2), ref("run1.RHOB"));
+        DisplayCurveStatsTableInterface::setLinkedViewerCount(0);
+    }
+
+    // Viewers made while the count is set are shared by the next table, once; one closed in
+    // between drops out of the list.
+    void linkedViewers()
+    {
+        const QVariantList data{m_kind->displayTypeName(), 8, ref(QStringLiteral("run1.GR"))};
+        auto make = [&] {
+            return std::unique_ptr<QWidget>(m_kind->createInstance(nullptr, m_kind->displayTypeName(), {}, data, {}));
+        };
+        std::unique_ptr<QWidget> kept = make();
+        std::unique_ptr<QWidget> closed = make();
+        auto *keptViewer = qobject_cast<DisplayViewerCurveStatsBase *>(kept.get());
+        DisplayCurveStatsTableInterface::addLinkedViewer(keptViewer);
+        QVERIFY(DisplayCurveStatsTableInterface::linkedViewers().isEmpty());
+        DisplayCurveStatsTableInterface::setLinkedViewerCount(2);
+        DisplayCurveStatsTableInterface::addLinkedViewer(keptViewer);
+        DisplayCurveStatsTableInterface::addLinkedViewer(qobject_cast<DisplayViewerCurveStatsBase *>(closed.get()));
+        closed.reset();
+        std::unique_ptr<QWidget> table = make();
+        auto *tableViewer = qobject_cast<DisplayViewerCurveStatsBase *>(table.get());
+        QCOMPARE(tableViewer->statsData()->count(), 1);
+        QCOMPARE(tableViewer->statsData()->statistics(0), keptViewer->statsData()->statistics(0));
+        QCOMPARE(DisplayCurveStatsTableInterface::linkedViewerCount(), 0);
+        QVERIFY(DisplayCurveStatsTableInterface::linkedViewers().isEmpty());
+        std::unique_ptr<QWidget> alone = make();
+        QVERIFY(qobject_cast<DisplayViewerCurveStatsBase *>(alone.get())->statsData()->statistics(0)
+                != keptViewer->statsData()->statistics(0));
     }
 
 private:

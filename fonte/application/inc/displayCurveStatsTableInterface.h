@@ -8,6 +8,9 @@
 #include "pdm.h"
 
 #include <QList>
+#include <QPointer>
+
+class DisplayViewerCurveStatsBase;
 
 // The display kind of the statistics table ("CurveStatsTableDisplay"). Its data list is the
 // type name, 8 (curves) and the ids of the viewer's curves; a curve group named in a list
@@ -32,6 +35,14 @@ public:
     bool canCut(QWidget *widget) override;
     bool canCopy(QWidget *widget) override;
     bool canPaste(QWidget *widget) override;
+
+    // The viewers made from one statistics page: the template sets the count, each graph viewer
+    // made while it is not zero joins the list, and the next table viewer shares their
+    // statistics, after which count and list are reset. A viewer closed meanwhile drops out.
+    static int linkedViewerCount();
+    static void setLinkedViewerCount(int count);
+    static void addLinkedViewer(DisplayViewerCurveStatsBase *viewer);
+    static QList<QPointer<DisplayViewerCurveStatsBase>> linkedViewers();
 };
 
 #endif

@@ -13,6 +13,39 @@
 #include <QMap>
 #include <QSet>
 
+namespace {
+
+int curveStatsLinkedCount = 0;
+
+QList<QPointer<DisplayViewerCurveStatsBase>> &curveStatsLinkedViewers()
+{
+    static QList<QPointer<DisplayViewerCurveStatsBase>> viewers;
+    return viewers;
+}
+
+} // namespace
+
+int DisplayCurveStatsTableInterface::linkedViewerCount()
+{
+    return curveStatsLinkedCount;
+}
+
+void DisplayCurveStatsTableInterface::setLinkedViewerCount(int count)
+{
+    curveStatsLinkedCount = count;
+}
+
+void DisplayCurveStatsTableInterface::addLinkedViewer(DisplayViewerCurveStatsBase *viewer)
+{
+    if (curveStatsLinkedCount != 0 && viewer)
+        curveStatsLinkedViewers().append(viewer);
+}
+
+QList<QPointer<DisplayViewerCurveStatsBase>> DisplayCurveStatsTableInterface::linkedViewers()
+{
+    return curveStatsLinkedViewers();
+}
+
 DisplayCurveStatsTableInterface::DisplayCurveStatsTableInterface(DisplayOrgManager *owner)
     : DisplayTypeInterface(owner, QStringLiteral("DisplayViewerCurveStatsTableWidget"))
 {
@@ -49,8 +82,17 @@ QWidget *DisplayCurveStatsTableInterface::createInstance(QWidget *parent, const 
     Project *open = project();
     if (curves.isEmpty() || !open)
         return nullptr;
-    return new DisplayViewerCurveStatsTableWidget(open->pdmProject(), open->dataManager(), open->markerManager(),
-                                                  curves, attributes, {}, parent);
+    QList<DisplayViewerCurveStatsBase *> linked;
+    for (const QPointer<DisplayViewerCurveStatsBase> &viewer : curveStatsLinkedViewers())
+        if (viewer)
+            linked << viewer.data();
+    auto *viewer = new DisplayViewerCurveStatsTableWidget(open->pdmProject(), open->dataManager(),
+                                                          open->markerManager(), curves, attributes, linked, parent);
+    if (curveStatsLinkedCount != 0) {
+        curveStatsLinkedCount = 0;
+        curveStatsLinkedViewers().clear();
+    }
+    return viewer;
 }
 
 QVariantList DisplayCurveStatsTableInterface::getUserData(const QString &typeName, QWidget *)
