@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -126,6 +127,15 @@ private slots:
         QVERIFY(viewer->view()->isRowHidden(clean + 1));
         QVERIFY(!viewer->view()->isRowHidden(samples + 1));
         QCOMPARE(viewer->view()->columnSpan(samples, 0), 2);
+        // The tools, all enabled with statistics; the menu holds the same actions.
+        QStringList texts;
+        for (QAction *action : viewer->toolBar()->actions()) {
+            QVERIFY(action->isEnabled());
+            texts << action->text();
+        }
+        QCOMPARE(texts.mid(0, 3), (QStringList{"Configurar dados...", "Transpor tabela", "Exportar dados..."}));
+        QVERIFY(viewer->toolBar()->actions().contains(viewer->datumButton()));
+        QVERIFY(viewer->menu()->actions().contains(viewer->transposeAction()));
     }
 
     void indexNames()
