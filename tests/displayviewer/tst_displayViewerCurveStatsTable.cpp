@@ -5,6 +5,8 @@
 #include "displayViewerCurveStatsBaseData.h"
 #include "displayViewerCurveStatsTableWidget.h"
 #include "displayViewerDepthMode.h"
+#include "markerStyleTextEvaluator.h"
+#include "pdmLayerManager.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
@@ -136,6 +138,26 @@ private slots:
         QCOMPARE(texts.mid(0, 3), (QStringList{"Configurar dados...", "Transpor tabela", "Exportar dados..."}));
         QVERIFY(viewer->toolBar()->actions().contains(viewer->datumButton()));
         QVERIFY(viewer->menu()->actions().contains(viewer->transposeAction()));
+    }
+
+    // An interval bounded by a layer takes the layer's fill and font colours; others none.
+    void layerIntervalColours()
+    {
+        MarkerTestProject p;
+        MarkerStyleTextEvaluator evaluator;
+        PdmStyleTextEvaluator::install(&evaluator);
+        const QString layer = p.layer(QStringLiteral("Arenito"), QStringLiteral("L"), 1020.0, 1060.0);
+        QVERIFY(p.layers()->layer(layer)->setStyle(QStringLiteral(
+            "local s = SgStyle:new(SgPen:new(black), SgBrush:new(blue), SgFont:new('Arial', 10, red)) return s")));
+        TstTableWell w(p, p.w1, {"GR", "RHOB"});
+        auto viewer = tstViewer(p, w.curves);
+        viewer->statsData()->setInterval(0, S::LayerLimit, 1020.0, layer, S::LayerLimit, 1060.0, layer);
+        M *model = viewer->model();
+        const int interval = model->rowOfCode(M::IntervalRow);
+        QCOMPARE(tstBrush(model->data(model->index(interval, 0), Qt::BackgroundRole)), QColor(Qt::blue));
+        QCOMPARE(tstBrush(model->data(model->index(interval, 0), Qt::ForegroundRole)), QColor(Qt::red));
+        QVERIFY(!model->data(model->index(interval, 1), Qt::BackgroundRole).isValid());
+        PdmStyleTextEvaluator::install(nullptr);
     }
 
     void indexNames()

@@ -6,9 +6,14 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmIndex.h"
+#include "pdmLayerManager.h"
+#include "pdmMarkerManager.h"
 #include "pdmSemantic.h"
 #include "pdmxuCurveStatistics.h"
 #include "pdmxuLabelTemplates.h"
+#include "sgBrush.h"
+#include "sgFont.h"
+#include "sgStyle.h"
 
 #include <QBrush>
 #include <QClipboard>
@@ -64,6 +69,15 @@ bool isDepthIndexed(const PdmxuCurveStatistics *statistics)
         return false;
     const PdmSharedSemantic semantic = index->semantic();
     return semantic && (semantic->tag() == QLatin1String("depth") || semantic->tag() == QLatin1String("verticaldepth"));
+}
+
+// The style of the layer that bounds the statistics' interval; null for other intervals.
+PdmSharedSgStyle intervalLayerStyle(const PdmxuCurveStatistics *statistics, PdmMarkerManager *markers)
+{
+    if (!statistics || statistics->topType() != S::LayerLimit || !markers || !markers->layerManager())
+        return PdmSharedSgStyle();
+    const PdmSharedLayer layer = markers->layerManager()->layer(statistics->topName());
+    return layer ? layer->style() : PdmSharedSgStyle();
 }
 
 } // namespace
@@ -346,9 +360,24 @@ QVariant CurveStatsTableModel::data(const QModelIndex &index, int role) const
             return int(Qt::AlignCenter);
         return int(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        return row.background.isValid() ? QVariant(QBrush(row.background)) : QVariant();
+        if (row.background.isValid())
+            return QBrush(row.background);
+        if (row.code == IntervalRow) {
+            const PdmSharedSgStyle style = intervalLayerStyle(m_data->statistics(curve).data(), m_data->markerManager());
+            SgColor color;
+            if (style && style->brush() && style->brush()->backColor(color))
+                return QBrush(color.toQColor());
+        }
+        return QVariant();
     case Qt::ForegroundRole:
-        return row.foreground.isValid() ? QVariant(QBrush(row.foreground)) : QVariant();
+        if (row.foreground.isValid())
+            return QBrush(row.foreground);
+        if (row.code == IntervalRow) {
+            const PdmSharedSgStyle style = intervalLayerStyle(m_data->statistics(curve).data(), m_data->markerManager());
+            if (style && style->font())
+                return QBrush(style->font()->color().toQColor());
+        }
+        return QVariant();
     case Qt::CheckStateRole:
         if (row.code == TitleRow)
             return m_visible[row.block] ? Qt::Checked : Qt::Unchecked;
