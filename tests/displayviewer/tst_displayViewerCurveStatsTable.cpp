@@ -36,7 +36,9 @@ struct TstTableWell
     PdmSharedCurveGroup group;
     QList<PdmSharedCurve> curves;
 
-    TstTableWell(MarkerTestProject &p, const PdmSharedWell &well, const QStringList &names, bool depthSemantic = true)
+    // duplicated: rows 0 and 1 share their depth, the first curve reading 10 and 12 there.
+    TstTableWell(MarkerTestProject &p, const PdmSharedWell &well, const QStringList &names, bool depthSemantic = true,
+                 bool duplicated = false)
     {
         group = p.dm.createShared(new PdmCurveGroup(QStringLiteral("RUN1")));
         auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &p.dm);
@@ -62,6 +64,11 @@ struct TstTableWell
             numeric->dataVector()->replace(row, 1000.0 + 10.0 * row);
             for (int c = 0; c < curves.size(); ++c)
                 static_cast<PdmNumericCurve *>(curves.at(c).data())->replace(row, 50.0 + row + 10 * c);
+        }
+        if (duplicated) {
+            numeric->dataVector()->replace(1, 1000.0);
+            static_cast<PdmNumericCurve *>(curves.first().data())->replace(0, 10.0);
+            static_cast<PdmNumericCurve *>(curves.first().data())->replace(1, 12.0);
         }
     }
 };
@@ -158,6 +165,32 @@ private slots:
         QCOMPARE(tstBrush(model->data(model->index(interval, 0), Qt::ForegroundRole)), QColor(Qt::red));
         QVERIFY(!model->data(model->index(interval, 1), Qt::BackgroundRole).isValid());
         PdmStyleTextEvaluator::install(nullptr);
+    }
+
+    // Duplicates, the treatment shown in the first column only, a new object re-spanning the
+    // titles, and the datum status of a well without datum.
+    void duplicatesAndStructure()
+    {
+        MarkerTestProject p;
+        TstTableWell w(p, p.w1, {"GR", "RHOB"}, true, true);
+        auto viewer = tstViewer(p, w.curves);
+        M *model = viewer->model();
+        const int difference = model->rowOfCode(M::MaxDifferenceRow);
+        QCOMPARE(model->data(model->index(difference, 0)).toString(), QStringLiteral("16.67 %"));
+        const int treatment = model->rowOfCode(M::TreatmentRow);
+        viewer->statsData()->setDuplicateTreatment(S::MaximumValue);
+        QCOMPARE(model->data(model->index(treatment, 0)).toString(), QStringLiteral("Valor máximo"));
+        viewer->statsData()->setDuplicateTreatment(S::UserValue);
+        QVERIFY(model->data(model->index(treatment, 0)).toString().isEmpty());
+        viewer->statsData()->appendStatistics(w.curves.at(1), 0, S::CurveLimit, 0, {}, S::CurveLimit, 0, {}, Unit(),
+                                              Unit(), false);
+        QCOMPARE(viewer->view()->columnSpan(model->titleRowOfBlock(1), 0), 3);
+
+        TstTableWell none(p, p.w3, {"GR"});
+        auto bare = tstViewer(p, none.curves);
+        QVERIFY(bare->property("displayError").toString().isEmpty());
+        bare->changeWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, false));
+        QVERIFY(!bare->property("displayError").toString().isEmpty());
     }
 
     void indexNames()
