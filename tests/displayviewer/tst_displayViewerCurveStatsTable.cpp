@@ -336,6 +336,21 @@ private slots:
         QCOMPARE(viewer->property("tip").toString(), tip);
     }
 
+    // The three dimensions of one multiple curve count as one label.
+    void countedLabel()
+    {
+        MarkerTestProject p;
+        TstTableWell w(p, p.w1, {});
+        PdmSharedCurve nmr = p.dm.createShared<PdmCurve>(new PdmMultipleNumericCurve(3, QStringLiteral("NMR"), &p.dm));
+        if (nmr->id().isNull())
+            nmr->setId(PdmTakeTemporaryId());
+        nmr->loadData(nullptr);
+        w.group->addCurve(nmr, w.group);
+        auto viewer = tstViewer(p, {nmr});
+        QCOMPARE(viewer->statsData()->count(), 3);
+        QCOMPARE(viewer->property("tip").toString(), QStringLiteral("Estatísticas das curvas: NMR(3).\nPoço: W1."));
+    }
+
     void emptyViewer()
     {
         MarkerTestProject p;
