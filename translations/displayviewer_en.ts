@@ -1525,6 +1525,14 @@ The layer already has a base marker, do you want to replace it?</translation>
         <translation>Configure data...</translation>
     </message>
     <message>
+        <source>Zorna</source>
+        <translation>Zorna</translation>
+    </message>
+    <message>
+        <source>Função ainda não disponível.</source>
+        <translation>Function not available yet.</translation>
+    </message>
+    <message>
         <source>%1 %2.
 Poço: %3.</source>
         <translation>%1 %2.

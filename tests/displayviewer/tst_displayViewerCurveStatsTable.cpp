@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -361,6 +362,31 @@ private slots:
         QVERIFY(viewer->property("tip").toString().isEmpty());
         for (QAction *action : viewer->toolBar()->actions())
             QCOMPARE(action->isEnabled(), action == viewer->configureAction());
+    }
+
+    // The settings dialog is not built: the action, enabled with or without data, says so.
+    void configureDataNotAvailable_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("empty") << QStringList();
+        QTest::newRow("two curves") << QStringList{"GR", "RHOB"};
+    }
+
+    void configureDataNotAvailable()
+    {
+        QFETCH(QStringList, names);
+        MarkerTestProject p;
+        TstTableWell w(p, p.w1, names);
+        auto viewer = tstViewer(p, w.curves);
+        QStringList seen;
+        DisplayViewerCurveStatsBase::setMessageSink([&](QWidget *parent, const QString &title, const QString &text) {
+            QCOMPARE(parent, viewer.get());
+            seen << title << text;
+        });
+        const auto reset = qScopeGuard([] { DisplayViewerCurveStatsBase::setMessageSink(nullptr); });
+        QVERIFY(viewer->configureAction()->isEnabled());
+        viewer->configureAction()->trigger();
+        QCOMPARE(seen, (QStringList{QStringLiteral("Zorna"), QStringLiteral("Função ainda não disponível.")}));
     }
 
     // Two cells in different rows and columns: two lines of two fields, empty where the

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class DisplayViewerCurveStatsBaseData;
 class PdmDataManager;
 class PdmMarkerManager;
@@ -31,6 +33,10 @@ public:
                                 const QVariantMap &state, const QList<DisplayViewerCurveStatsBase *> &connectedViewers,
                                 QWidget *parent = nullptr);
     ~DisplayViewerCurveStatsBase() override;
+
+    // Where the viewers' messages go instead of a message box (tests record them).
+    typedef std::function<void(QWidget *parent, const QString &title, const QString &text)> MessageSink;
+    static void setMessageSink(const MessageSink &sink);
 
     DisplayViewerCurveStatsBaseData *statsData() const { return m_data; }
     PdmMarkerManager *markerManager() const;
@@ -54,6 +60,7 @@ protected slots:
     virtual void refreshFormatStyle(int) {}
 
 private slots:
+    void configureData();
     void dataChanged(const QList<int> &changedItems, int listChangedOps);
     void dataListChanged(const QList<int> &changeVector, const QList<int> &removedItems, int ops);
 
@@ -69,6 +76,7 @@ protected:
 
 private:
     void createBasicActions();
+    void message(const QString &title, const QString &text);
 
     PdmDepthVisualizationMode m_workDatum;
     QAction *m_configureAction = nullptr;

@@ -11,8 +11,17 @@
 #include <QAction>
 #include <QMap>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSet>
 #include <QToolBar>
+
+namespace {
+DisplayViewerCurveStatsBase::MessageSink &curveStatsSink()
+{
+    static DisplayViewerCurveStatsBase::MessageSink sink;
+    return sink;
+}
+}
 
 DisplayViewerCurveStatsBase::DisplayViewerCurveStatsBase(const PdmSharedProject &project, PdmDataManager *dataManager,
                                                          PdmMarkerManager *markerManager,
@@ -63,6 +72,31 @@ void DisplayViewerCurveStatsBase::createBasicActions()
     m_configureAction = new QAction(QIcon(QStringLiteral(":/Pdmv/globals/images/statsubsample.png")),
                                     tr("Configurar dados..."), this);
     addViewerAction(m_configureAction);
+    connect(m_configureAction, &QAction::triggered, this, &DisplayViewerCurveStatsBase::configureData);
+}
+
+void DisplayViewerCurveStatsBase::setMessageSink(const MessageSink &sink)
+{
+    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::setMessageSink");
+    curveStatsSink() = sink;
+}
+
+void DisplayViewerCurveStatsBase::message(const QString &title, const QString &text)
+{
+    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::message");
+    if (curveStatsSink()) {
+        curveStatsSink()(this, title, text);
+        return;
+    }
+    QMessageBox::information(this, title, text, QMessageBox::Ok);
+}
+
+// The settings dialog is not built yet: the action says so, as the program's other missing
+// dialogs do, rather than doing nothing.
+void DisplayViewerCurveStatsBase::configureData()
+{
+    CALL_STACK_SCOPE("DisplayViewerCurveStatsBase::configureData");
+    message(tr("Zorna"), tr("Função ainda não disponível."));
 }
 
 void DisplayViewerCurveStatsBase::updateActionsEnabled()
