@@ -1581,4 +1581,153 @@ The layer already has a base marker, do you want to replace it?</translation>
         <translation>Error identifying the lithology profile, reload the viewer.</translation>
     </message>
 </context>
+<context>
+    <name>DisplayViewerCurveStatsBase</name>
+    <message>
+        <source>Visualizador de estatísticas</source>
+        <translation>Statistics viewer</translation>
+    </message>
+    <message>
+        <source>Configurar dados...</source>
+        <translation>Configure data...</translation>
+    </message>
+    <message>
+        <source>Zorna</source>
+        <translation>Zorna</translation>
+    </message>
+    <message>
+        <source>Função ainda não disponível.</source>
+        <translation>Function not available yet.</translation>
+    </message>
+    <message>
+        <source>%1 %2.
+Poço: %3.</source>
+        <translation>%1 %2.
+Well: %3.</translation>
+    </message>
+    <message>
+        <source>%1 poços</source>
+        <translation>%1 wells</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayViewerCurveStatsTableWidget</name>
+    <message>
+        <source>Transpor tabela</source>
+        <translation>Transpose table</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular de estatísticas</source>
+        <translation>Statistics table viewer</translation>
+    </message>
+    <message>
+        <source>Estatísticas das curvas:</source>
+        <translation>Curve statistics:</translation>
+    </message>
+</context>
+<context>
+    <name>CurveStatsTableModel</name>
+    <message>
+        <source>Amostras</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Duplicatas</source>
+        <translation>Duplicates</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Quartis / Percentis</source>
+        <translation>Quartiles / Percentiles</translation>
+    </message>
+    <message>
+        <source>Valores (sem outliers)</source>
+        <translation>Values (without outliers)</translation>
+    </message>
+    <message>
+        <source>Quartis / Percentis (sem outliers)</source>
+        <translation>Quartiles / Percentiles (without outliers)</translation>
+    </message>
+    <message>
+        <source>Intervalo selecionado</source>
+        <translation>Selected interval</translation>
+    </message>
+    <message>
+        <source>Intervalo de cálculo das estatísticas.</source>
+        <translation>Interval over which the statistics are computed.</translation>
+    </message>
+    <message>
+        <source>Prof. superior</source>
+        <translation>Top depth</translation>
+    </message>
+    <message>
+        <source>Prof. inferior</source>
+        <translation>Bottom depth</translation>
+    </message>
+    <message>
+        <source>Máxima dif. entre amostras</source>
+        <translation>Max. diff. between samples</translation>
+    </message>
+    <message>
+        <source>Máxima diferença percentual entre valores de amostras duplicadas: (max-min)/max.</source>
+        <translation>Largest percent difference between values of duplicated samples: (max-min)/max.</translation>
+    </message>
+    <message>
+        <source>Tratamento</source>
+        <translation>Treatment</translation>
+    </message>
+    <message>
+        <source>Modo de tratamento dado às amostras duplicadas no cálculo de estatísticas.</source>
+        <translation>How duplicated samples are treated when the statistics are computed.</translation>
+    </message>
+    <message>
+        <source>Sem tratamento</source>
+        <translation>No treatment</translation>
+    </message>
+    <message>
+        <source>Primeiro valor</source>
+        <translation>First value</translation>
+    </message>
+    <message>
+        <source>Valor mínimo</source>
+        <translation>Minimum value</translation>
+    </message>
+    <message>
+        <source>Valor máximo</source>
+        <translation>Maximum value</translation>
+    </message>
+    <message>
+        <source>Valor médio</source>
+        <translation>Mean value</translation>
+    </message>
+    <message>
+        <source>Valor da mediana</source>
+        <translation>Median value</translation>
+    </message>
+    <message>
+        <source>Curva</source>
+        <translation>Curve</translation>
+    </message>
+    <message>
+        <source>
+(sem outliers)</source>
+        <translation>
+(without outliers)</translation>
+    </message>
+</context>
 </TS>

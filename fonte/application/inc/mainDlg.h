@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class DisplayCurveStatsTemplateInterface;
 class AboutDisplayKind;
 class ApplicationDisplayOrgPrompter;
 class DisplayOrgPendingKind;
@@ -162,6 +163,7 @@ private:
     std::unique_ptr<DisplayOrgPendingTemplate> m_pendingTemplate;
     std::unique_ptr<AboutDisplayKind> m_aboutKind;
     std::vector<std::unique_ptr<DisplayTypeInterface>> m_displayKinds;
+    std::unique_ptr<DisplayCurveStatsTemplateInterface> m_statsTemplate;
     QMenu *m_recentMenu = nullptr;
     QLabel *m_errorIcon = nullptr;
     QLabel *m_warningIcon = nullptr;

@@ -7,6 +7,8 @@
 #include "displayOrg.h"
 #include "displayOrgClipboard.h"
 #include "aboutDisplayKind.h"
+#include "displayCurveStatsTableInterface.h"
+#include "displayCurveStatsTemplateInterface.h"
 #include "displayDupSamplesTableInterface.h"
 #include "displayGenericTableInterface.h"
 #include "displayTableInterface.h"
@@ -185,10 +187,12 @@ void MainDlg::setupDisplayOrganizer()
     m_displayKinds.push_back(std::make_unique<DisplayTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayGenericTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayDupSamplesTableInterface>(m_displayOrgManager));
+    m_displayKinds.push_back(std::make_unique<DisplayCurveStatsTableInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMultiWellInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayZoneInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayMarkerTreeInterface>(m_displayOrgManager));
     m_displayKinds.push_back(std::make_unique<DisplayLayerTreeInterface>(m_displayOrgManager));
+    m_statsTemplate = std::make_unique<DisplayCurveStatsTemplateInterface>(m_displayOrgManager);
 
     const QString configDir = m_appFolders ? m_appFolders->configDir() : QString();
     const QStringList templates = {configDir + QStringLiteral("/displayTemplates.lua"),
@@ -464,6 +468,7 @@ void MainDlg::projectOpened(Project *prj)
     }
     m_projectTreeDock->setProject(prj);
     m_savedViewsDock->setProject(prj);
+    m_statsTemplate->setProject(prj);
     for (const auto &kind : m_displayKinds) {
         kind->setProject(prj);
         kind->setProjectSelection(m_projectTreeDock->selectionModel());
@@ -511,6 +516,7 @@ void MainDlg::projectAboutToBeClosed(Project *)
     m_savedViewsManager->setProject(nullptr, error);
     m_projectTreeDock->setProject(nullptr);
     m_savedViewsDock->setProject(nullptr);
+    m_statsTemplate->setProject(nullptr);
     for (const auto &kind : m_displayKinds) {
         kind->setProject(nullptr);
         kind->setProjectSelection(nullptr);

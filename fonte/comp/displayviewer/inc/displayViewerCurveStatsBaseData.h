@@ -48,6 +48,7 @@ public:
     ~DisplayViewerCurveStatsBaseData() override;
 
     PdmxuCurveStatisticsListListener *listener() { return &m_listener; }
+    PdmMarkerManager *markerManager() const;
     int count() const { return m_listener.count(); }
     Statistics statistics(int position) const { return m_listener.object(position); }
 
@@ -77,6 +78,9 @@ public:
     // For every entry.
     void setDuplicateTreatment(int treatment);
     void setOutlierMode(int mode, double parameter);
+    // For every entry not yet in that datum, each recalculated once; viewers sharing an entry
+    // see its new values.
+    void setDepthMode(const PdmDepthVisualizationMode &mode);
 
     Unit defaultIndexDisplayUnit(const PdmSharedCurve &curve) const;
     Unit defaultCurveDisplayUnit(const PdmSharedCurve &curve, int dimension) const;

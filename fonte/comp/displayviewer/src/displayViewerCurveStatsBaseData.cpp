@@ -468,6 +468,25 @@ void DisplayViewerCurveStatsBaseData::setDuplicateTreatment(int treatment)
     }
 }
 
+PdmMarkerManager *DisplayViewerCurveStatsBaseData::markerManager() const
+{
+    return m_markerManager;
+}
+
+void DisplayViewerCurveStatsBaseData::setDepthMode(const PdmDepthVisualizationMode &mode)
+{
+    CALL_STACK_SCOPE("DisplayViewerCurveStatsBaseData::setDepthMode");
+    beginUpdate();
+    for (const Statistics &statistics : m_listener.objects()) {
+        // An entry already in that datum keeps its values: opening a viewer computes once.
+        if (statistics->depthMode() == mode)
+            continue;
+        statistics->setDepthMode(mode);
+        changed(statistics);
+    }
+    endUpdate();
+}
+
 void DisplayViewerCurveStatsBaseData::setOutlierMode(int mode, double parameter)
 {
     typedef PdmxuCurveStatistics S;

@@ -149,6 +149,7 @@ public:
     void setIndexUnit(const Unit &unit, bool update = true);
     void setCurveUnit(const Unit &unit, bool update = true);
     PdmDepthVisualizationMode depthMode() const { return m_depthMode; }
+    void setDepthMode(const PdmDepthVisualizationMode &mode) { m_depthMode = mode; }
 
     // Groups of the last calculation; a UserValue group's merged value may be set from outside.
     QList<PdmxuDuplicateGroup> &duplicateGroups() { return m_duplicateGroups; }

@@ -1,0 +1,123 @@
+// Speed of the statistics table viewer over 50 statistics objects of 100,000 samples: the window
+// and its first screen; a datum change against 50 update() calls on the same objects in the same
+// run; a transposition.
+#include "benchTiming.h"
+
+#include "curveStatsTableModel.h"
+#include "displayViewerCurveStatsBaseData.h"
+#include "displayViewerCurveStatsTableWidget.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmWell.h"
+#include "pdmvDatumComboButton.h"
+#include "pdmxuCurveStatistics.h"
+#include "unitManager.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTableView>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const int benchTableRows = 100000;
+const int benchTableCurves = 50;
+
+struct BenchTableModel
+{
+    PdmDataManager dm;
+    PdmSharedProject project;
+    PdmSharedWell well;
+    PdmSharedCurveGroup group;
+    QList<PdmSharedCurve> curves;
+
+    BenchTableModel()
+    {
+        project = dm.createShared(new PdmProject());
+        well = dm.createShared(new PdmWell(QStringLiteral("B-1")));
+        project->addWell(PdmWellHandle(well));
+        group = dm.createShared(new PdmCurveGroup(QStringLiteral("run1")));
+        auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), &dm);
+        PdmSharedIndex index = dm.createShared<PdmIndex>(numeric);
+        index->loadData(nullptr);
+        numeric->setUnit(Unit(QStringLiteral("m")));
+        group->setIndex(index, group);
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
+        QVector<double> depths(benchTableRows);
+        QVector<double> values(benchTableRows);
+        QRandomGenerator random(88);
+        for (int row = 0; row < benchTableRows; ++row) {
+            depths[row] = 1000.0 + 0.1524 * row;
+            values[row] = 20.0 + random.bounded(130.0);
+        }
+        numeric->dataVector()->setData(depths);
+        for (int c = 0; c < benchTableCurves; ++c) {
+            auto *curve = new PdmNumericCurve(QStringLiteral("C%1").arg(c), &dm);
+            curve->setUnit(Unit(QStringLiteral("gAPI")));
+            PdmSharedCurve made = dm.createShared<PdmCurve>(curve);
+            made->loadData(nullptr);
+            group->addCurve(made, group);
+            curve->dataHandle().data()->vector()->setData(values);
+            curves << made;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    if (!UnitManager::instance().init(QStringLiteral(ZORNA_CONFIG_DIR), QStringLiteral("udunits2.xml"),
+                                      QStringLiteral("pdmUnits.lua"), false, &error)) {
+        std::printf("units: %s\n", qPrintable(error));
+        return 1;
+    }
+    BenchTableModel model;
+    std::unique_ptr<DisplayViewerCurveStatsTableWidget> viewer;
+    const qint64 openNs = benchBestOf(3, [&] {
+        viewer.reset();
+        viewer = std::make_unique<DisplayViewerCurveStatsTableWidget>(model.project, &model.dm, nullptr, model.curves,
+                                                                      QVariantMap(),
+                                                                      QList<DisplayViewerCurveStatsBase *>());
+        viewer->resize(1200, 800);
+        viewer->show();
+        viewer->view()->viewport()->grab();
+        QApplication::processEvents();
+    });
+    std::printf("table of %d statistics objects of %d samples, window and first screen: %.1f ms (%s 300 ms)\n",
+                viewer->statsData()->count(), benchTableRows, openNs / 1e6, openNs < 300000000 ? "under" : "OVER");
+
+    DisplayViewerCurveStatsBaseData *data = viewer->statsData();
+    BenchBestTimes datum;
+    BenchBestTimes updates;
+    int mode = 0;
+    for (int round = 0; round < 3; ++round) {
+        datum.take([&] {
+            const qint32 kinds[] = {PdmDepthVisualizationMode::SeaLevel, PdmDepthVisualizationMode::MeasuredData};
+            viewer->datumButton()->setDatumMode(PdmDepthVisualizationMode(kinds[mode++ % 2], false));
+        });
+        updates.take([&] {
+            for (int i = 0; i < data->count(); ++i)
+                data->statistics(i)->update();
+        });
+    }
+    const double ratio = double(datum.wallNs) / double(updates.wallNs);
+    std::printf("datum change: %.1f ms; %d update() calls: %.1f ms; ratio %.2f (%s 1.5)\n", datum.wallNs / 1e6,
+                data->count(), updates.wallNs / 1e6, ratio, ratio < 1.5 ? "under" : "OVER");
+
+    const qint64 transposeNs = benchBestOf(4, [&] {
+        viewer->transposeTable();
+        QApplication::processEvents();
+    });
+    std::printf("transpose: %.1f ms (%s 50 ms)\n", transposeNs / 1e6, transposeNs < 50000000 ? "under" : "OVER");
+    return 0;
+}
