@@ -17,7 +17,11 @@ enum class LuaSandboxProfile {
     Style,
     // Templates: base, string, math and table with metatables; the caller registers the toolkit
     // modules; no loaders, no io, os, package or debug.
-    Template
+    Template,
+    // The simulation engine: base, table, string, math, tr and of os only date, time and clock;
+    // dofile reads the script folders only; no loaders, environments, collectgarbage, io,
+    // package or debug.
+    Engine
 };
 
 // Registers a profile's own modules into a new state of that profile (the toolkit registers the
@@ -41,6 +45,11 @@ public:
     // milliseconds, and the state holds little beyond the module.
     static constexpr qint64 kStyleInstructionLimit = 1000000;
     static constexpr size_t kStyleMemoryLimit = size_t(64) * 1024 * 1024;
+
+    // The largest model the engine's checks admit (hundreds of layers and events, 200
+    // iterations) stays far below this budget; an endless loop ends in well under a minute.
+    static constexpr qint64 kEngineInstructionLimit = 4000000000LL;
+    static constexpr size_t kEngineMemoryLimit = size_t(1024) * 1024 * 1024;
 
     // No state yet: call newState (false when the state cannot be created).
     SandboxedLuaEnv() = default;

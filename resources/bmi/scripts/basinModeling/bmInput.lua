@@ -346,9 +346,17 @@ if bmReadModelFile == nil then
         local env = {}
         setfenv(chunk, env)
         local co = coroutine.create(chunk)
+        -- 50 million instructions and 64 MB: far above any model the checks admit.
+        local steps = 0
         debug.sethook(co, function()
-            error(tr("Arquivo de modelo excedeu o limite de instruções."), 0)
-        end, "", 50000000)
+            steps = steps + 1
+            if steps > 5000 then
+                error(tr("Arquivo de modelo excedeu o limite de instruções."), 0)
+            end
+            if collectgarbage("count") > 64 * 1024 then
+                error(tr("Arquivo de modelo excedeu o limite de memória."), 0)
+            end
+        end, "", 10000)
         local ok, e = coroutine.resume(co)
         if not ok then
             error(e, 0)

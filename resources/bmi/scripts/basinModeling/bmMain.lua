@@ -19,8 +19,18 @@ if tr == nil then
             error("string.arg: no placeholder in '" .. str .. "'", 2)
         end
         local value = string.format(fmt, ...)
-        local s, e = string.find(str, "%" .. lowest, 1, true)
-        return string.sub(str, 1, s - 1) .. value .. string.sub(str, e + 1)
+        -- The placeholder whose number is exactly the lowest ("%1", not "%10").
+        local init = 1
+        while true do
+            local s, e, d = string.find(str, "%%(%d+)", init)
+            if not s then
+                return str
+            end
+            if tonumber(d) == lowest then
+                return string.sub(str, 1, s - 1) .. value .. string.sub(str, e + 1)
+            end
+            init = e + 1
+        end
     end
 
     function string.int(str, val, width)
