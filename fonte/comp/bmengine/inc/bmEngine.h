@@ -12,7 +12,8 @@ class SandboxedLuaEnv;
 // run in the luaenv Engine profile or in a data-model environment.
 namespace BmEngine {
 
-// Where the engine's scripts are embedded (the data-model library's folder).
+// Where the engine's scripts are embedded (the data-model library's folder). Registers them
+// first: a caller that only runs them through a data-model environment links no other symbol.
 BMENGINE_EXPORT QString scriptFolder();
 
 // Makes env an Engine-profile state with the engine loaded and the model-file reader installed;

@@ -8,6 +8,12 @@
 
 #include <clocale>
 
+// Q_INIT_RESOURCE may not be used inside a namespace.
+static void bmEngineInitResources()
+{
+    Q_INIT_RESOURCE(bmengine_scripts);
+}
+
 namespace {
 
 // A model file is a few tables; anything larger is refused before it is read.
@@ -137,6 +143,8 @@ namespace BmEngine {
 
 QString scriptFolder()
 {
+    static const bool registered = (bmEngineInitResources(), true);
+    Q_UNUSED(registered);
     return QStringLiteral(":/pdmLua/");
 }
 

@@ -67,12 +67,14 @@ function LithoList:checkData()
 end
 
 function LithoList:mixLithologies(lithoIds, weights, layered)
-    assert(#lithoIds == #weights)
+    -- Assertions of the mixing, with a text the catalogue can show.
+    assert(#lithoIds == #weights,
+        tr("Listas de litologias e de frações de tamanhos diferentes ao misturar litologias"))
     local total = 0
     for i = 1, #weights do
         total = total + weights[i]
     end
-    assert(equal(total, 1.0))
+    assert(equal(total, 1.0), tr("As frações das litologias não somam 1 ao misturar litologias"))
     for i = 1, #lithoIds do
         if self.properties[lithoIds[i]] == nil then
             error(tr("Id de litologia desconhecido ao misturar litologias"), 0)
