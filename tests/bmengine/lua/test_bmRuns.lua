@@ -63,6 +63,11 @@ bmtEqual("component name", out.generation[3].compName, "Gas")
 local total = out.paleoLayerConvFrac[2]
 bmtNear("total conversion is weighted", total[1][1], 0.7 * total[2][1] + 0.3 * total[3][1], 1e-9)
 
+-- Fifty layers: a layer's top plus its width can round past its base in the radiogenic term.
+out, msg = runFile("fiftyLayers.lua")
+bmtCheck("fifty layers run", out ~= nil, msg)
+bmtEqual("fifty layers rows", out and out.numRows, 50)
+
 -- Mended faults and refused inputs.
 out, msg = runFile("nanHeatFlow.lua")
 bmtEqual("NaN names layer and event", msg, "Camada A: Valor inválido (NaN ou infinito) calculado no evento 10-0 Myr (deposition)")

@@ -76,9 +76,10 @@ function bmTempAnalysisProcessEvent(context, ev, evStartAgeIndex)
             local it = {layer = l, n = n, width = l.paleoBase[n] - l.paleoTop[n], cond = cond}
             if context.tempRadiogenic then
                 it.qRad = l:radiogenicHeatFlow(n)
-                local top = l.paleoTop[n]
+                local top, base = l.paleoTop[n], l.paleoBase[n]
                 it.deltaT = function(c, zp)
-                    return l:radiogenicDeltaTemp(c, top + zp, n)
+                    -- top + (base - top) may round past base.
+                    return l:radiogenicDeltaTemp(c, math.min(top + zp, base), n)
                 end
             end
             items[#items + 1] = it
