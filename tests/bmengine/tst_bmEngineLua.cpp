@@ -138,7 +138,7 @@ void TstBmEngineLua::modelFileReaderRefuses()
 
 void TstBmEngineLua::reportNumbersUsePointInAnyLocale()
 {
-    // A locale with a decimal comma, when the machine has one.
+    // A locale with a decimal comma: an installed one, or one made for the test.
     const char *comma = nullptr;
     for (const char *name : {"pt_BR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
         if (std::setlocale(LC_NUMERIC, name)) {
@@ -146,24 +146,41 @@ void TstBmEngineLua::reportNumbersUsePointInAnyLocale()
             break;
         }
     }
+    QTemporaryDir locales;
+    if (!comma) {
+        QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"),
+                                                      QStringLiteral("UTF-8"), locales.filePath(QStringLiteral("pt_BR.UTF-8"))});
+        qputenv("LOCPATH", locales.path().toLocal8Bit());
+        if (std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"))
+            comma = "pt_BR.UTF-8";
+    }
     if (!comma)
-        QSKIP("no locale with a decimal comma installed");
-    SandboxedLuaEnv env;
-    QString error;
-    QVERIFY2(BmEngine::openEngine(&env, &error), qPrintable(error));
-    printed.clear();
-    env.redirectPrint(collectPrint, nullptr, QStringLiteral("print"));
+        QSKIP("no locale with a decimal comma can be had");
     const QString run = QStringLiteral("bmRunReport('m', function() return bmLoadDataFromModelFile(%1) end, false)")
                             .arg(QStringLiteral("'") + models + QStringLiteral("/twoLayers.lua'"));
-    {
-        BmEngine::NumericLocaleGuard guard;
-        QVERIFY2(env.doString(run, QString(), &error), qPrintable(error));
-    }
+    const auto report = [&run](bool guarded) {
+        SandboxedLuaEnv env;
+        QString error;
+        if (!BmEngine::openEngine(&env, &error))
+            return error;
+        printed.clear();
+        env.redirectPrint(collectPrint, nullptr, QStringLiteral("print"));
+        if (guarded) {
+            BmEngine::NumericLocaleGuard guard;
+            env.doString(run, QString(), &error);
+        } else {
+            env.doString(run, QString(), &error);
+        }
+        return printed.join(QString()) + error;
+    };
+    // Without the guard the user's locale reaches Lua's number formatting.
+    const QString unguarded = report(false);
+    const QString guarded = report(true);
     std::setlocale(LC_NUMERIC, "C");
-    const QString report = printed.join(QString());
-    QVERIFY(report.contains(QStringLiteral("Diferença geométrica máxima = 0.000 m")));
-    QVERIFY(report.contains(QStringLiteral("1123.30")));
-    QVERIFY(!report.contains(QStringLiteral("1123,30")));
+    QVERIFY2(unguarded.contains(QStringLiteral("1123,30")), qPrintable(unguarded.left(200)));
+    QVERIFY(guarded.contains(QStringLiteral("Diferença geométrica máxima = 0.000 m")));
+    QVERIFY(guarded.contains(QStringLiteral("1123.30")));
+    QVERIFY(!guarded.contains(QStringLiteral("1123,30")));
 }
 
 QTEST_GUILESS_MAIN(TstBmEngineLua)
