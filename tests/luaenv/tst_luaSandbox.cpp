@@ -8,8 +8,8 @@ namespace {
 
 const QString scriptDir = QStringLiteral(ZORNA_TEST_DATA "/luaenv/scripts");
 
-enum Kind { Mode0, Mode1, Content, Style, Template };
-const char *const kindNames[] = {"mode 0", "mode 1", "content", "style", "template"};
+enum Kind { Mode0, Mode1, Content, Style, Template, Engine };
+const char *const kindNames[] = {"mode 0", "mode 1", "content", "style", "template", "engine"};
 
 std::unique_ptr<SandboxedLuaEnv> makeSandbox(int kind)
 {
@@ -22,6 +22,8 @@ std::unique_ptr<SandboxedLuaEnv> makeSandbox(int kind)
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Content);
     case Style:
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Style);
+    case Engine:
+        return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Engine);
     default:
         return std::make_unique<SandboxedLuaEnv>(LuaSandboxProfile::Template);
     }
@@ -41,6 +43,13 @@ int styleConstructor(lua_State *L)
 {
     lua_pushliteral(L, "pen");
     return 1;
+}
+
+// The Stop button of a run, pressed from inside the script.
+int requestStopFromScript(lua_State *L)
+{
+    LuaEnv::fromState(L)->requestStop();
+    return 0;
 }
 
 } // namespace
@@ -65,6 +74,7 @@ private slots:
     void projectFileRunawaysStopped();
     void styleProfileRegistersConstructors();
     void profileOpeners();
+    void engineProfileLimitsAndDofile();
 };
 
 void TstLuaSandbox::forbidden_data()
@@ -83,7 +93,7 @@ void TstLuaSandbox::forbidden_data()
         "dofile('../outside.lua')",  "string.dump(function() end)",
         "('').dump(function() end)", "module('m')",
     };
-    for (int kind = Mode0; kind <= Template; ++kind) {
+    for (int kind = Mode0; kind <= Engine; ++kind) {
         for (const QString &code : everywhere)
             QTest::addRow("%s: %s", kindNames[kind], qPrintable(code)) << kind << code;
     }
@@ -97,8 +107,10 @@ void TstLuaSandbox::forbidden_data()
             QTest::addRow("%s: %s", kindNames[kind], qPrintable(code)) << kind << code;
         }
     }
-    for (int kind : {Content, Style, Template})
+    for (int kind : {Content, Style, Template, Engine})
         QTest::addRow("%s: collectgarbage", kindNames[kind]) << kind << "collectgarbage('stop')";
+    // Of os the engine keeps date, time and clock only.
+    QTest::addRow("engine: os.difftime") << int(Engine) << "os.difftime(2, 1)";
     QTest::addRow("%s: newproxy", kindNames[Content]) << int(Content) << "newproxy(true)";
     // Project files open neither table nor math, and lose the coroutines.
     for (int kind : {Mode0, Mode1}) {
@@ -134,13 +146,17 @@ void TstLuaSandbox::allowed_data()
         "x = next({}) x = unpack({1, 2})",
         "assert(true, 'msg')",
     };
-    for (int kind = Mode0; kind <= Template; ++kind) {
+    for (int kind = Mode0; kind <= Engine; ++kind) {
         for (const QString &code : everywhere)
             QTest::addRow("%s: %s", kindNames[kind], qPrintable(code)) << kind << code;
     }
     for (int kind : {Mode0, Mode1})
         QTest::addRow("%s: os time", kindNames[kind]) << kind << "x = os.time() + os.clock() + os.difftime(2, 1) .. os.date('%Y')";
-    for (int kind : {Content, Style, Template}) {
+    QTest::addRow("engine: os date, time, clock") << int(Engine) << "x = os.time() + os.clock() .. os.date('%Y')";
+    QTest::addRow("engine: metatables") << int(Engine)
+                                        << "local C = {} C.__index = C local o = setmetatable({}, C) "
+                                           "assert(getmetatable(o) == C) rawset(o, 'a', 1) assert(rawget(o, 'a') == 1)";
+    for (int kind : {Content, Style, Template, Engine}) {
         QTest::addRow("%s: table and math", kindNames[kind])
             << kind << "local t = {} table.insert(t, math.floor(1.5)) x = table.concat(t, ',') .. math.pi";
         QTest::addRow("%s: coroutine", kindNames[kind]) << kind << "local c = coroutine.wrap(function() coroutine.yield(1) end) c()";
@@ -206,7 +222,7 @@ void TstLuaSandbox::bytecodeRefused()
 {
     const QByteArray bytecode = bytecodeOf("function() x = 1 end");
     QVERIFY(bytecode.startsWith('\033'));
-    for (int kind = Mode0; kind <= Template; ++kind) {
+    for (int kind = Mode0; kind <= Engine; ++kind) {
         const std::unique_ptr<SandboxedLuaEnv> env = makeSandbox(kind);
         QString error;
         QVERIFY(!env->doBuffer(bytecode, QString(), QStringLiteral("chunk"), &error));
@@ -330,6 +346,24 @@ void TstLuaSandbox::profileOpeners()
     QVERIFY(!style.getGlobal("loaderSeen").isValid() || style.getGlobal("loaderSeen").isNull());
     QVERIFY(!content.getGlobal("opened").toBool());
     QVERIFY(!later.getGlobal("opened").toBool());
+}
+
+void TstLuaSandbox::engineProfileLimitsAndDofile()
+{
+    SandboxedLuaEnv env(LuaSandboxProfile::Engine);
+    QCOMPARE(env.instructionLimit(), SandboxedLuaEnv::kEngineInstructionLimit);
+    QCOMPARE(env.memoryLimit(), SandboxedLuaEnv::kEngineMemoryLimit);
+    env.setScriptFolders({scriptDir});
+    QString error;
+    QVERIFY2(env.doString(QStringLiteral("a, b = dofile('ok.lua')"), QString(), &error), qPrintable(error));
+    QCOMPARE(env.getGlobal("a").toDouble(), 1.0);
+    QVERIFY(!env.doString(QStringLiteral("dofile('../outside.lua')"), QString(), &error));
+    QVERIFY(error.contains(QStringLiteral("Nome de script inválido")));
+    // Stop reaches a running engine through the count hook.
+    env.setInstructionLimit(0);
+    env.setGlobalFunction("pressStop", requestStopFromScript);
+    QVERIFY(!env.doString(QStringLiteral("pressStop() while true do end"), QString(), &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstLuaSandbox)

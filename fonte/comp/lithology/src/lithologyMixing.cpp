@@ -1,5 +1,6 @@
 #include "lithologyManager.h"
 
+#include "bmEngine.h"
 #include "callStack.h"
 #include "luaEnv.h"
 #include "luaRef.h"
@@ -12,6 +13,8 @@ bool LithologyManager::mixLithologies(const QList<int> &ids, const QList<double>
                                       QMap<QString, double> &result, QString &error)
 {
     CALL_STACK_SCOPE("LithologyManager::mixLithologies");
+    // The basin-modelling scripts are the engine's, among the data-model library's scripts.
+    BmEngine::scriptFolder();
     // Base, table, string, math and the program's additions.
     auto env = std::make_unique<LuaEnv>(307);
     QString own;

@@ -21,7 +21,11 @@ enum class LuaSandboxProfile {
     // The program's own analysis scripts over the data model: base with metatables, string,
     // math, table and tr; no loaders, no environments, no io, os, package or debug. dofile is
     // cleared too: the data-model set-up gives back one that reads only the script folders.
-    Analysis
+    Analysis,
+    // The simulation engine: base, table, string, math, tr and of os only date, time and clock;
+    // dofile reads the script folders only; no loaders, environments, collectgarbage, io,
+    // package or debug.
+    Engine
 };
 
 // Registers a profile's own modules into a new state of that profile (the toolkit registers the
@@ -51,6 +55,11 @@ public:
     // and stop a runaway loop within seconds.
     static constexpr qint64 kAnalysisInstructionLimit = 2000000000LL;
     static constexpr size_t kAnalysisMemoryLimit = size_t(1536) * 1024 * 1024;
+
+    // The largest model the engine's checks admit (hundreds of layers and events, 200
+    // iterations) stays far below this budget; an endless loop ends in well under a minute.
+    static constexpr qint64 kEngineInstructionLimit = 4000000000LL;
+    static constexpr size_t kEngineMemoryLimit = size_t(1024) * 1024 * 1024;
 
     // No state yet: call newState (false when the state cannot be created).
     SandboxedLuaEnv() = default;

@@ -6,7 +6,7 @@
 
 namespace {
 // One opener per profile, set once at start-up by the component that provides the modules.
-LuaSandboxOpener luaSandboxOpeners[4] = {nullptr, nullptr, nullptr, nullptr};
+LuaSandboxOpener luaSandboxOpeners[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
 SandboxedLuaEnv::SandboxedLuaEnv(int mode)
@@ -49,6 +49,13 @@ QStringList SandboxedLuaEnv::clearedNames(LuaSandboxProfile profile)
                          QStringLiteral("loadstring"), QStringLiteral("require"),     QStringLiteral("module"),
                          QStringLiteral("getfenv"), QStringLiteral("setfenv"),        QStringLiteral("collectgarbage"),
                          QStringLiteral("newproxy"), QStringLiteral("string.dump")};
+    if (profile == LuaSandboxProfile::Engine) {
+        // The engine's objects need metatables; of os it keeps date, time and clock.
+        names << QStringLiteral("os.execute") << QStringLiteral("os.exit") << QStringLiteral("os.remove")
+              << QStringLiteral("os.rename") << QStringLiteral("os.getenv") << QStringLiteral("os.setlocale")
+              << QStringLiteral("os.tmpname") << QStringLiteral("os.difftime");
+        return names;
+    }
     if (profile != LuaSandboxProfile::Template && profile != LuaSandboxProfile::Analysis) {
         // Data files need no metatables; without them no script reaches a "__gc" or the string metatable.
         names << QStringLiteral("getmetatable") << QStringLiteral("setmetatable") << QStringLiteral("rawget")
@@ -93,7 +100,10 @@ bool SandboxedLuaEnv::newState(int mode)
 bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
 {
     CALL_STACK_SCOPE("SandboxedLuaEnv::newState");
-    if (!LuaEnv::newState(LibBase | LibTable | LibString | LibMath | LibTr))
+    int libraries = LibBase | LibTable | LibString | LibMath | LibTr;
+    if (profile == LuaSandboxProfile::Engine)
+        libraries |= LibOs;
+    if (!LuaEnv::newState(libraries))
         return false;
     try {
         clearNames(clearedNames(profile));
@@ -106,7 +116,12 @@ bool SandboxedLuaEnv::newState(LuaSandboxProfile profile)
         opener(state());
         lua_settop(state(), top);
     }
-    if (profile == LuaSandboxProfile::Style) {
+    if (profile == LuaSandboxProfile::Engine) {
+        // Its modules load one another from the script folders.
+        installResourceDofile();
+        setInstructionLimit(kEngineInstructionLimit);
+        setMemoryLimit(kEngineMemoryLimit);
+    } else if (profile == LuaSandboxProfile::Style) {
         setInstructionLimit(kStyleInstructionLimit);
         setMemoryLimit(kStyleMemoryLimit);
     } else if (profile == LuaSandboxProfile::Analysis) {

@@ -1,2 +1,0 @@
--- The basin-modelling script set.
-dofile("basinModeling/mixing.lua")
