@@ -211,7 +211,7 @@ void TstCurveGroupPropertiesDlg::checks()
 void TstCurveGroupPropertiesDlg::unitSemanticAndDatumInOneStep()
 {
     const PdmSharedNumericIndex index = m_run1->index().objectCast<PdmNumericIndex>();
-    QVERIFY(m_f->dm->semanticManager()->addSemantic(m_f->depth) || m_f->dm->semanticManager());
+    QVERIFY(m_f->dm->semanticManager()->addSemantic(m_f->depth));
     QVERIFY(open({m_run1}));
     CurveGroupPropertiesWidget *page = m_dialog->curveGroupPage();
     QVERIFY(page->datumComboBox->isHidden());
@@ -350,7 +350,7 @@ void TstCurveGroupPropertiesDlg::sqliteRoad()
     Project *project = manager.project();
     PdmDataManager *dm = project->dataManager();
     const PdmSharedSemantic depth = dm->createShared(new PdmSemantic(
-        QStringLiteral("Profundidade medida"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 0, PdmId()));
+        QStringLiteral("Profundidade medida"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 1, PdmId()));
     QVERIFY(dm->semanticManager()->addSemantic(depth));
     const PdmSharedWell p1 = dm->createShared(new PdmWell(QStringLiteral("P1")));
     p1->setIsLand(true);

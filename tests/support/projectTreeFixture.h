@@ -169,11 +169,11 @@ inline std::unique_ptr<ProjectTreeFixture> buildProjectTreeFixture(bool withBrid
     f->root->setName(QStringLiteral("Campo"));
     f->project->setProject(f->root);
     f->depth = dm->createShared(new PdmSemantic(QStringLiteral("Profundidade"), PdmSemantic::Number,
-                                                QStringLiteral("depth"), false, false, 0, PdmId()));
+                                                QStringLiteral("depth"), false, false, 1, PdmId()));
     f->lith = dm->createShared(new PdmSemantic(QStringLiteral("Litologia externa"), PdmSemantic::Text,
-                                               QStringLiteral("lithologyexternaldata"), false, false, 0, PdmId()));
+                                               QStringLiteral("lithologyexternaldata"), false, false, 1, PdmId()));
     f->gamma = dm->createShared(new PdmSemantic(QStringLiteral("Raios gama"), PdmSemantic::Number,
-                                                QStringLiteral("gammaray"), false, false, 0, PdmId()));
+                                                QStringLiteral("gammaray"), false, false, 1, PdmId()));
 
     f->w1 = dm->createShared(new PdmWell(QStringLiteral("W1")));
     f->w2 = dm->createShared(new PdmWell(QStringLiteral("W2")));
