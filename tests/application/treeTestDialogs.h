@@ -38,6 +38,12 @@ public:
         dialogObjects << QVariant(objects);
         return false;
     }
+    bool mergeCurves(Project *, const PdmSharedCurve &first, const PdmSharedCurve &second) override
+    {
+        dialogs << QStringLiteral("MergeCurvesDlg");
+        dialogObjects << QVariant(QVariantList{QVariant::fromValue(first->id()), QVariant::fromValue(second->id())});
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

@@ -71,6 +71,8 @@ public:
     // "Assistente de criação de Curvas" for the groups; groups without an index are refused by
     // name first. False when nothing was created.
     virtual bool createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups);
+    // "Unir duas curvas" for two curves the merge rules accept; false when cancelled.
+    virtual bool mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

@@ -7,6 +7,7 @@
 #include "createTemplateDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
+#include "mergeCurvesDlg.h"
 #include "moveCurvesDlg.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
@@ -181,6 +182,15 @@ bool DataActionDialogs::createCurves(Project *project, const QList<PdmSharedCurv
         return false;
     }
     CreateCurvesDlg dialog(project, QApplication::activeWindow(), groups);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::mergeCurves");
+    if (!project || !first || !second)
+        return false;
+    MergeCurvesDlg dialog(project, first, second, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

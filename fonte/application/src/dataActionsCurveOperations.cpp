@@ -75,7 +75,7 @@ void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
     if (!text.isEmpty() &&
         !dialogs->question(key, tr("Atenção"), text + tr("Prosseguir com a unificação dessas curvas?")))
         return;
-    dialogs->openDialog(QStringLiteral("MergeCurvesDlg"), curveOperationIds(curves));
+    dialogs->mergeCurves(m_project, first, second);
 }
 
 void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
