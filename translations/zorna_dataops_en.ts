@@ -1,0 +1,197 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>MergeCurvesDlg</name>
+    <message>
+        <source>Unir duas curvas</source>
+        <translation>Merge two curves</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Defina o local onde a curva unificada será armazenada. &lt;/p&gt;&lt;p&gt;É possível selecionar um novo grupo de curvas ou algum já existente. Neste último caso, pode ser necessário uma etapa de reamostragem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose where the merged curve is stored. &lt;/p&gt;&lt;p&gt;A new curve group or an existing one may be chosen. In the latter case a resampling step may be needed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Poço:</source>
+        <translation>Well:</translation>
+    </message>
+    <message>
+        <source>Grupo de curvas</source>
+        <translation>Curve group</translation>
+    </message>
+    <message>
+        <source>Criar um novo</source>
+        <translation>Create a new one</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nome do novo grupo de curvas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Name of the new curve group&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Selecionar algum existente</source>
+        <translation>Select an existing one</translation>
+    </message>
+    <message>
+        <source>Curva principal</source>
+        <translation>Main curve</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Defina qual das duas curvas é a principal. Isso implica em:&lt;/p&gt;&lt;p&gt;* Os campos (Nome, Descrição, Unidade, Semântica e Valor Nulo) da curva gerada são copiados da curva principal. Além disso, a origem desta nova curva é definida com base na origem da curva principal;&lt;/p&gt;&lt;p&gt;* Em caso de sobreposição nos intervalos dos índices de cada curva, os valores armazenados na nova curva são referentes à curva principal, desde que eles não sejam nulos. Quando um valor é nulo, é utilizado o valor da curva secundária.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose which of the two curves is the main one. This means:&lt;/p&gt;&lt;p&gt;* The fields (Name, Description, Unit, Semantic and Null value) of the new curve are copied from the main curve. The origin of the new curve is also based on the origin of the main curve;&lt;/p&gt;&lt;p&gt;* Where the index ranges of the curves overlap, the new curve holds the values of the main curve unless they are null. Where a value is null, the value of the secondary curve is used.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>
+(Poço: %1; Grupo de curvas: %2)</source>
+        <translation>
+(Well: %1; Curve group: %2)</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Informações sobre o índice</source>
+        <translation>Index information</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Menor valor:</source>
+        <translation>Lowest value:</translation>
+    </message>
+    <message>
+        <source>Maior valor:</source>
+        <translation>Highest value:</translation>
+    </message>
+    <message>
+        <source>Menor valor válido:</source>
+        <translation>Lowest valid value:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Valor do índice referente ao primeiro valor não nulo encontrado na curva (para curvas múltiplas, este valor é referente à primeira dimensão).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Index value of the first non-null value of the curve (for multiple curves, of the first dimension).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Maior valor válido:</source>
+        <translation>Highest valid value:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Valor do índice referente ao último valor não nulo encontrado na curva (para curvas múltiplas, este valor é referente à primeira dimensão).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Index value of the last non-null value of the curve (for multiple curves, of the first dimension).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Defina um nome para o novo grupo de curvas.</source>
+        <translation>Enter a name for the new curve group.</translation>
+    </message>
+    <message>
+        <source>O poço de destino não foi encontrado.</source>
+        <translation>The destination well was not found.</translation>
+    </message>
+    <message>
+        <source>Já existe um grupo de curvas no poço %1 com o nome %2.</source>
+        <translation>The well %1 already has a curve group named %2.</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de curvas foi selecionado. Crie um novo ou selecione algum já existente, para armazenar a curva unificada.</source>
+        <translation>No curve group was selected. Create a new one or select an existing one to store the merged curve.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas selecionado não possui índice.</source>
+        <translation>The selected curve group has no index.</translation>
+    </message>
+    <message>
+        <source>O grupo de curvas selecionado para armazenar a nova curva deve ter índice do tipo Numérico.</source>
+        <translation>The curve group chosen to store the new curve must have a Numeric index.</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar dados dos índices dos grupos de curvas envolvidos nesta operação.</source>
+        <translation>The data of the indexes of the curve groups of this operation could not be loaded.</translation>
+    </message>
+    <message>
+        <source>Os índices dos grupos de curvas que possuem as curvas originais têm unidade incompatível com o índice do grupo de curvas selecionado para armazenar a nova curva.</source>
+        <translation>The indexes of the groups holding the original curves have a unit incompatible with the index of the curve group chosen to store the new curve.</translation>
+    </message>
+    <message>
+        <source>Os índices dos grupos de curvas que possuem as curvas originais têm datum incompatível com o índice do grupo de curvas selecionado para armazenar a nova curva.</source>
+        <translation>The indexes of the groups holding the original curves have a datum incompatible with the index of the curve group chosen to store the new curve.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>O poço de destino é diferente do poço que contém a curva principal.
+
+</source>
+        <translation>The destination well differs from the well holding the main curve.
+
+</translation>
+    </message>
+    <message>
+        <source>Considerando os índices do grupo de curvas de destino e dos grupos que contêm as curvas selecionadas, em um deles os dados estão disponíveis somente em profundidade verticalizada, mas os dados dos outros índices não estão disponíveis neste tipo de profundidade.
+
+</source>
+        <translation>Among the indexes of the destination curve group and of the groups holding the selected curves, one holds data only in vertical depth, but the data of the others are not available in that kind of depth.
+
+</translation>
+    </message>
+    <message>
+        <source>Considerando o poço de destino e os poços que contêm as curvas selecionadas, todos deveriam possuir datum definido ou nenhum deles deveria possuir. Nenhum ajuste relacionado ao datum será aplicado nesta operação.
+
+</source>
+        <translation>Of the destination well and the wells holding the selected curves, either all or none should have a defined datum. No datum adjustment will be made in this operation.
+
+</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Deseja realmente prosseguir?</source>
+        <translation>Do you really want to proceed?</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados associados às curvas originais.</source>
+        <translation>Failed to load the data of the original curves.</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter os valores do índice secundário para uma unidade/datum compatível com o índice principal.</source>
+        <translation>The values of the secondary index could not be converted to a unit/datum compatible with the main index.</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter os valores da curva secundária para uma unidade compatível com a unidade da curva principal.</source>
+        <translation>The values of the secondary curve could not be converted to a unit compatible with the unit of the main curve.</translation>
+    </message>
+    <message>
+        <source>O índice de um dos grupos de curvas não está ordenado: as curvas não podem ser combinadas.</source>
+        <translation>The index of one of the curve groups is not sorted: the curves cannot be merged.</translation>
+    </message>
+    <message>
+        <source>Combinação de curvas</source>
+        <translation>Curve merge</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter os valores do índice unificado para uma unidade/datum compatível com o índice do grupo de curvas de destino.</source>
+        <translation>The values of the merged index could not be converted to a unit/datum compatible with the index of the destination curve group.</translation>
+    </message>
+    <message>
+        <source> (resultado)</source>
+        <translation> (result)</translation>
+    </message>
+</context>
+</TS>
