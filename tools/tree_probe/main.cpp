@@ -5,6 +5,8 @@
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
 //              [--use-template] [--wizard-page 0-4]  the creation dialog shot with "Usar template"
 //                                           checked, the curve wizard on that page
+//              [--action TEXT]              that context-menu action instead of "Criar...", its
+//                                           question answered Yes
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
 //   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
 //     an SQLite project (--dup-samples: some depths of W1::RUN1 repeat)
@@ -18,6 +20,7 @@
 #include "commandLineOptions.h"
 #include "createCurveGroupDlg.h"
 #include "createCurvesDlg.h"
+#include "mergeCurvesDlg.h"
 #include "scriptedCurveDefWidget.h"
 #include "scriptedSymbolsTableModel.h"
 #include "dataActionDialogs.h"
@@ -39,7 +42,10 @@
 #include "treeProbeProject.h"
 #include "zornaTestUnits.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
@@ -106,6 +112,18 @@ public:
 void probeShowPage(const QStringList &args)
 {
     QWidget *modal = QApplication::activeModalWidget();
+    // The action's own question first, answered Yes; then the dialog it opens.
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+            QTimer::singleShot(300, [args]() { probeShowPage(args); });
+            yes->click();
+        }
+        return;
+    }
+    if (auto *merge = qobject_cast<MergeCurvesDlg *>(modal)) {
+        merge->newGroupEdit()->setText(QStringLiteral("RUN1_unido"));
+        return;
+    }
     if (auto *groupDlg = qobject_cast<CreateCurveGroupDlg *>(modal)) {
         if (args.contains(QStringLiteral("--use-template")))
             groupDlg->form()->templateChk->setChecked(true);
@@ -265,14 +283,16 @@ int main(int argc, char **argv)
             tree->dropItems(ids, ProjectTree::CurvesDrag, target, true);
             return;
         }
-        if (createLayer && !selected.isEmpty()) {
+        const QString actionText = probeArg(args, QStringLiteral("--action"));
+        if ((createLayer || !actionText.isEmpty()) && !selected.isEmpty()) {
             // "Criar..." from the context menu of the selection; the dialog is shot while open.
             const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());
             QTimer::singleShot(500, [&]() {
                 QMenu *menu = dock->contextMenus()->contextMenu();
                 QAction *create = nullptr;
                 for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
-                    if (!create && action->isVisible() && action->text() == QStringLiteral("Criar..."))
+                    if (!create && action->isVisible()
+                        && action->text() == (actionText.isEmpty() ? QStringLiteral("Criar...") : actionText))
                         create = action;
                 }
                 if (menu)
