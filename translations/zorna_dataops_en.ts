@@ -194,4 +194,111 @@
         <translation> (result)</translation>
     </message>
 </context>
+<context>
+    <name>ResampleCurveGroupDlg</name>
+    <message>
+        <source>Reamostrar</source>
+        <translation>Resample</translation>
+    </message>
+    <message>
+        <source>Reamostrar grupo de curvas, utilizando os parâmetros abaixo.
+</source>
+        <translation>Resample the curve group with the parameters below.
+</translation>
+    </message>
+    <message>
+        <source>Início (do índice):</source>
+        <translation>Start (of the index):</translation>
+    </message>
+    <message>
+        <source>Espaçamento:</source>
+        <translation>Spacing:</translation>
+    </message>
+    <message>
+        <source>Reamostrar também curvas textuais</source>
+        <translation>Resample text curves too</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O valor da curva reamostrada, em um determinado índice Idx, será igual ao texto correspondente ao índice mais próximo de Idx na curva original.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The value of the resampled curve at an index Idx is the text of the index nearest to Idx in the original curve.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>O espaçamento deve ser maior que zero.</source>
+        <translation>The spacing must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>O valor inicial do novo índice não é um número.</source>
+        <translation>The start of the new index is not a number.</translation>
+    </message>
+    <message>
+        <source>O valor inicial do novo índice deve ser menor que o valor final do índice de cada grupo de curvas selecionado para reamostragem.
+O valor final do índice do grupo de curvas %1 é %2.</source>
+        <translation>The start of the new index must be lower than the last index value of every curve group selected for resampling.
+The last index value of the curve group %1 is %2.</translation>
+    </message>
+    <message>
+        <source>O novo índice do grupo de curvas %1 teria mais de %2 valores. Aumente o espaçamento.</source>
+        <translation>The new index of the curve group %1 would have more than %2 values. Increase the spacing.</translation>
+    </message>
+    <message>
+        <source>A partir do valor inicial e do espaçamento definidos para o novo índice, até %1 extrapolações serão executadas em um mesmo grupo de curvas até que o valor inicial do índice original seja encontrado.
+Deseja prosseguir?</source>
+        <translation>From the start and spacing of the new index, up to %1 extrapolations will be made in one curve group before the first value of the original index is reached.
+Do you want to proceed?</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>_reamostrado</source>
+        <translation>_resampled</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Reamostragem</source>
+        <translation>Resampling</translation>
+    </message>
+    <message>
+        <source>Falha ao executar a reamostragem.
+Não foi possível carregar os dados do(s) grupo(s) de curvas: %1.
+</source>
+        <translation>The resampling failed.
+The data of the curve group(s) could not be loaded: %1.
+</translation>
+    </message>
+    <message>
+        <source>O índice do(s) grupo(s) de curvas %1 não está ordenado: não foi(ram) reamostrado(s).</source>
+        <translation>The index of the curve group(s) %1 is not sorted: not resampled.</translation>
+    </message>
+    <message>
+        <source>As seguintes curvas não puderam ser reamostradas: %1.</source>
+        <translation>The following curves could not be resampled: %1.</translation>
+    </message>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
 </TS>

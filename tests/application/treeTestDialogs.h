@@ -44,6 +44,15 @@ public:
         dialogObjects << QVariant(QVariantList{QVariant::fromValue(first->id()), QVariant::fromValue(second->id())});
         return false;
     }
+    bool resampleCurveGroups(Project *, const QList<PdmSharedCurveGroup> &groups) override
+    {
+        dialogs << QStringLiteral("ResampleCurveGroupDlg");
+        QVariantList ids;
+        for (const PdmSharedCurveGroup &group : groups)
+            ids.append(QVariant::fromValue(group->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

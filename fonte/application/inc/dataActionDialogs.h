@@ -73,6 +73,8 @@ public:
     virtual bool createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups);
     // "Unir duas curvas" for two curves the merge rules accept; false when cancelled.
     virtual bool mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second);
+    // "Reamostrar" for groups of numeric indexes; false when cancelled.
+    virtual bool resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

@@ -9,6 +9,7 @@
 #include "displayTemplateAnswer.h"
 #include "mergeCurvesDlg.h"
 #include "moveCurvesDlg.h"
+#include "resampleCurveGroupDlg.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
@@ -191,6 +192,15 @@ bool DataActionDialogs::mergeCurves(Project *project, const PdmSharedCurve &firs
     if (!project || !first || !second)
         return false;
     MergeCurvesDlg dialog(project, first, second, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::resampleCurveGroups");
+    if (!project || groups.isEmpty())
+        return false;
+    ResampleCurveGroupDlg dialog(project->dataManager(), groups, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -95,7 +95,7 @@ void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
     CALL_STACK_SCOPE("DataActions::resampleCurveGroupTriggered");
     if (!m_project || !m_project->dataManager())
         return;
-    QVariantList groups;
+    QList<PdmSharedCurveGroup> groups;
     for (const PdmId &id : idsOf(data)) {
         const PdmSharedCurveGroup group = m_project->dataManager()->typedObject<PdmCurveGroup>(id);
         if (!group)
@@ -106,10 +106,10 @@ void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
                 tr("Aviso"), tr("Somente grupos de curvas que possuem índice do tipo Numérico podem ser reamostrados."));
             return;
         }
-        groups.append(QVariant::fromValue(group->id()));
+        groups.append(group);
     }
     if (!groups.isEmpty())
-        DataActionDialogs::instance()->openDialog(QStringLiteral("ResampleCurveGroupDlg"), groups);
+        DataActionDialogs::instance()->resampleCurveGroups(m_project, groups);
 }
 
 void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
