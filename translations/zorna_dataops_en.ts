@@ -301,4 +301,101 @@ The data of the curve group(s) could not be loaded: %1.
         <translation> and others</translation>
     </message>
 </context>
+<context>
+    <name>SplitCurvesDlg</name>
+    <message>
+        <source>Dividir curvas</source>
+        <translation>Split curves</translation>
+    </message>
+    <message>
+        <source>Posição da divisão: </source>
+        <translation>Split position: </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Informe a posição utilizada para dividir as curvas. Este valor deve estar contido no intervalo definido pelo índice do grupo de curvas que contém as curvas selecionadas para divisão.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enter the position at which the curves are split. It must lie in the range of the index of the curve group holding the selected curves.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Informações sobre o índice</source>
+        <translation>Index information</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Limites do índice do grupo de curvas que contém as curvas selecionadas para divisão.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Limits of the index of the curve group holding the curves selected for the split.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Menor valor:</source>
+        <translation>Lowest value:</translation>
+    </message>
+    <message>
+        <source>Maior valor:</source>
+        <translation>Highest value:</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>A posição da divisão não é um número.</source>
+        <translation>The split position is not a number.</translation>
+    </message>
+    <message>
+        <source>O valor a ser utilizado na divisão das curvas deve estar contido no intervalo definido pelo menor e maior valor do índice.</source>
+        <translation>The split value must lie between the lowest and the highest value of the index.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados do índice do grupo de curvas que contém as curvas selecionadas.</source>
+        <translation>Failed to load the index data of the curve group holding the selected curves.</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados das curvas selecionadas.</source>
+        <translation>Failed to load the data of the selected curves.</translation>
+    </message>
+    <message>
+        <source>O índice do grupo de curvas não está ordenado: as curvas não podem ser divididas.</source>
+        <translation>The index of the curve group is not sorted: the curves cannot be split.</translation>
+    </message>
+    <message>
+        <source>A divisão nessa posição deixaria o segundo grupo de curvas sem amostras.</source>
+        <translation>A split at this position would leave the second curve group without samples.</translation>
+    </message>
+    <message>
+        <source>Divisão de curva(s)</source>
+        <translation>Curve split</translation>
+    </message>
+    <message>
+        <source>_dividido1</source>
+        <translation>_split1</translation>
+    </message>
+    <message>
+        <source>_dividido2</source>
+        <translation>_split2</translation>
+    </message>
+</context>
 </TS>

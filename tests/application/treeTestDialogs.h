@@ -53,6 +53,15 @@ public:
         dialogObjects << QVariant(ids);
         return false;
     }
+    bool splitCurves(Project *, const QList<PdmSharedCurve> &curves) override
+    {
+        dialogs << QStringLiteral("SplitCurvesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurve &curve : curves)
+            ids.append(QVariant::fromValue(curve->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

@@ -75,6 +75,8 @@ public:
     virtual bool mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second);
     // "Reamostrar" for groups of numeric indexes; false when cancelled.
     virtual bool resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups);
+    // "Dividir curvas" for curves of one group that passed the selection check; false when cancelled.
+    virtual bool splitCurves(Project *project, const QList<PdmSharedCurve> &curves);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

@@ -10,6 +10,7 @@
 #include "mergeCurvesDlg.h"
 #include "moveCurvesDlg.h"
 #include "resampleCurveGroupDlg.h"
+#include "splitCurvesDlg.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
@@ -201,6 +202,15 @@ bool DataActionDialogs::resampleCurveGroups(Project *project, const QList<PdmSha
     if (!project || groups.isEmpty())
         return false;
     ResampleCurveGroupDlg dialog(project->dataManager(), groups, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::splitCurves(Project *project, const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::splitCurves");
+    if (!project || curves.isEmpty())
+        return false;
+    SplitCurvesDlg dialog(project->dataManager(), curves, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -87,7 +87,7 @@ void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
         DataActionDialogs::instance()->warning(tr("Aviso"), message);
         return;
     }
-    DataActionDialogs::instance()->openDialog(QStringLiteral("SplitCurvesDlg"), curveOperationIds(curves));
+    DataActionDialogs::instance()->splitCurves(m_project, curves);
 }
 
 void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
