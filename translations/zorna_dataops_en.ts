@@ -398,4 +398,11 @@ The data of the curve group(s) could not be loaded: %1.
         <translation>_split2</translation>
     </message>
 </context>
+<context>
+    <name>MoveCurvesDlg</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Durante a movimentação de curvas, os valores originais de uma curva movimentada são copiados ou interpolados (dependendo do tipo do índice do grupo de curvas de origem e destino da curva). Esta operação sempre é executada para que os valores da curva movimentada se adequem ao índice do grupo de curvas de destino (que recebe as curvas movimentadas).&lt;/p&gt;&lt;p&gt;Se esta opção estiver marcada, além da operação descrita acima, o índice do grupo de curvas de destino também será expandido para comportar valores que excedem os seus limites.&lt;/p&gt;&lt;p&gt;Esta expansão sempre ocorrerá quando o índice do grupo de curvas de destino estiver inicialmente vazio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;While curves are moved, the original values of a moved curve are copied or interpolated (depending on the kind of the index of the curve&apos;s source and destination groups). This is always done so that the values of the moved curve fit the index of the destination curve group (the one receiving the moved curves).&lt;/p&gt;&lt;p&gt;With this option checked, the index of the destination curve group is also expanded to hold the values beyond its limits.&lt;/p&gt;&lt;p&gt;This expansion always happens when the index of the destination curve group is empty at first.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
 </TS>

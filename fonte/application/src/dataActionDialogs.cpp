@@ -132,7 +132,7 @@ bool DataActionDialogs::extendIndex(const QString &groupName)
 {
     CALL_STACK_SCOPE("DataActionDialogs::extendIndex");
     MoveCurvesDlg dialog(groupName, QApplication::activeWindow(), Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    return dialog.exec() == QDialog::Accepted && dialog.isExpandChecked();
+    return dialog.exec() == QDialog::Accepted && dialog.expandIndex();
 }
 
 int DataActionDialogs::choice(const QString &title, const QString &text, const QStringList &buttons,
