@@ -405,4 +405,119 @@ The data of the curve group(s) could not be loaded: %1.
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;While curves are moved, the original values of a moved curve are copied or interpolated (depending on the kind of the index of the curve&apos;s source and destination groups). This is always done so that the values of the moved curve fit the index of the destination curve group (the one receiving the moved curves).&lt;/p&gt;&lt;p&gt;With this option checked, the index of the destination curve group is also expanded to hold the values beyond its limits.&lt;/p&gt;&lt;p&gt;This expansion always happens when the index of the destination curve group is empty at first.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
+<context>
+    <name>InvalidateSamplesDlg</name>
+    <message>
+        <source>Invalidar amostras</source>
+        <translation>Invalidate samples</translation>
+    </message>
+    <message>
+        <source>Selecione quais limites de validação devem ser usados para invalidar amostras. Limites pré-definidos são aqueles obtidos através do estilo da curva. Ou seja, valores definidos pela semântica associada, por exemplo.</source>
+        <translation>Choose the validity limits used to invalidate samples. Predefined limits are those of the curve&apos;s style, for example the values defined by its semantic.</translation>
+    </message>
+    <message>
+        <source>Limites pré-definidos</source>
+        <translation>Predefined limits</translation>
+    </message>
+    <message>
+        <source>Novos limites</source>
+        <translation>New limits</translation>
+    </message>
+    <message>
+        <source>Unidade:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Mínimo:</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>Máximo:</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Os limites de validação não estão definidos.</source>
+        <translation>The validity limits are not defined.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>As curvas selecionadas possuem unidades de diferentes grandezas. As amostras serão invalidadas a partir dos valores absolutos dos novos limites.
+Deseja realmente prosseguir?</source>
+        <translation>The selected curves have units of different quantities. Samples will be invalidated against the absolute values of the new limits.
+Do you really want to proceed?</translation>
+    </message>
+    <message>
+        <source>Nenhum limite de validação está definido.</source>
+        <translation>No validity limit is defined.</translation>
+    </message>
+    <message>
+        <source>O valor mínimo não é um número.</source>
+        <translation>The minimum is not a number.</translation>
+    </message>
+    <message>
+        <source>O valor máximo não é um número.</source>
+        <translation>The maximum is not a number.</translation>
+    </message>
+    <message>
+        <source>Valor mínimo deve ser menor que máximo.</source>
+        <translation>The minimum must be lower than the maximum.</translation>
+    </message>
+    <message>
+        <source>A unidade &quot;%1&quot;, definida para os limites de validação, é incompatível com a unidade das curvas selecionadas.</source>
+        <translation>The unit &quot;%1&quot; given for the validity limits is incompatible with the unit of the selected curves.</translation>
+    </message>
+    <message>
+        <source>Nenhuma unidade está selecionada para os limites de validação. As amostras serão invalidadas a partir dos valores absolutos dos novos limites.
+Deseja realmente prosseguir?</source>
+        <translation>No unit is selected for the validity limits. Samples will be invalidated against the absolute values of the new limits.
+Do you really want to proceed?</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Invalidação de amostras</source>
+        <translation>Sample invalidation</translation>
+    </message>
+    <message>
+        <source>Curva %1
+</source>
+        <translation>Curve %1
+</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados da curva.</source>
+        <translation>Failed to load the curve&apos;s data.</translation>
+    </message>
+    <message>
+        <source>  Dimensão %1 -</source>
+        <translation>  Dimension %1 -</translation>
+    </message>
+    <message>
+        <source>Amostras invalidadas: %1
+</source>
+        <translation>Invalidated samples: %1
+</translation>
+    </message>
+    <message>
+        <source>Total de amostras invalidadas: %1</source>
+        <translation>Total of invalidated samples: %1</translation>
+    </message>
+    <message>
+        <source> e outras</source>
+        <translation> and others</translation>
+    </message>
+</context>
 </TS>

@@ -62,6 +62,15 @@ public:
         dialogObjects << QVariant(ids);
         return false;
     }
+    bool invalidateSamples(const QList<PdmSharedCurve> &curves) override
+    {
+        dialogs << QStringLiteral("InvalidateSamplesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurve &curve : curves)
+            ids.append(QVariant::fromValue(curve->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

@@ -77,6 +77,8 @@ public:
     virtual bool resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups);
     // "Dividir curvas" for curves of one group that passed the selection check; false when cancelled.
     virtual bool splitCurves(Project *project, const QList<PdmSharedCurve> &curves);
+    // "Invalidar amostras" for numeric curves; false when cancelled.
+    virtual bool invalidateSamples(const QList<PdmSharedCurve> &curves);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

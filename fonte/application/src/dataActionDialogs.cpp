@@ -8,6 +8,7 @@
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
 #include "mergeCurvesDlg.h"
+#include "invalidateSamplesDlg.h"
 #include "moveCurvesDlg.h"
 #include "resampleCurveGroupDlg.h"
 #include "splitCurvesDlg.h"
@@ -211,6 +212,15 @@ bool DataActionDialogs::splitCurves(Project *project, const QList<PdmSharedCurve
     if (!project || curves.isEmpty())
         return false;
     SplitCurvesDlg dialog(project->dataManager(), curves, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::invalidateSamples(const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::invalidateSamples");
+    if (curves.isEmpty())
+        return false;
+    InvalidateSamplesDlg dialog(curves);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -13,16 +13,6 @@
 #include "project.h"
 #include "splitCurvesDlg.h"
 
-namespace {
-QVariantList curveOperationIds(const QList<PdmSharedCurve> &curves)
-{
-    QVariantList ids;
-    for (const PdmSharedCurve &curve : curves)
-        ids.append(QVariant::fromValue(curve->id()));
-    return ids;
-}
-}
-
 QList<PdmSharedCurve> DataActions::curvesOf(const QtActionData &data) const
 {
     CALL_STACK_SCOPE("DataActions::curvesOf");
@@ -145,5 +135,5 @@ void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
         DataActionDialogs::instance()->warning(tr("Aviso:"), tr("Nenhuma curva que armazena dados numéricos está selecionada."));
         return;
     }
-    DataActionDialogs::instance()->openDialog(QStringLiteral("InvalidateSamplesDlg"), curveOperationIds(curves));
+    DataActionDialogs::instance()->invalidateSamples(curves);
 }
