@@ -7,6 +7,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuCurveCopy.h"
 #include "qtListSelectionDlg.h"
 #include "qtNumberText.h"
 #include "unitComboBox.h"
@@ -29,16 +30,6 @@
 #include <memory>
 
 namespace {
-
-PdmNumericVector *invalidateVector(const PdmSharedCurve &curve, int dimension)
-{
-    PdmSharedNumericData data;
-    if (auto numeric = pdmCast<PdmNumericCurve>(curve))
-        data = numeric->dataHandle().data();
-    else if (auto multiple = pdmCast<PdmMultipleNumericCurve>(curve))
-        data = multiple->dataHandle(dimension).data();
-    return data ? data->vector() : nullptr;
-}
 
 // The style's limits of the curve or dimension: minimum, maximum (each possibly absent) and unit.
 void invalidateStyleLimits(const PdmSharedCurve &curve, int dimensions, int dimension, std::optional<double> *min,
@@ -72,7 +63,7 @@ InvalidateSamplesCommand::~InvalidateSamplesCommand() = default;
 
 void InvalidateSamplesCommand::write(bool valid)
 {
-    PdmNumericVector *vector = invalidateVector(m_curve, m_dimension);
+    PdmNumericVector *vector = pdmxu::numericValues(m_curve, m_dimension);
     if (!vector)
         return;
     vector->beginUpdate();
@@ -316,7 +307,7 @@ void InvalidateSamplesDlg::okRequested()
                 invalidateStyleLimits(curve, multiple ? dimensions : 0, multiple ? d : -1, &min, &max, &unit);
             QString message;
             const QVector<int> positions = samplesOutsideLimits(
-                invalidateVector(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
+                pdmxu::numericValues(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
                 multiple ? multiple->hasNa(d) : numeric->hasNa(), multiple ? multiple->naValue(d) : numeric->naValue(),
                 min, max, unit, &message);
             if (!positions.isEmpty())

@@ -43,16 +43,6 @@ namespace {
 
 const int mergeOperation = 12;
 
-PdmNumericVector *mergeVector(const PdmSharedCurve &curve, int dimension)
-{
-    PdmSharedNumericData data;
-    if (auto numeric = pdmCast<PdmNumericCurve>(curve))
-        data = numeric->dataHandle().data();
-    else if (auto multiple = pdmCast<PdmMultipleNumericCurve>(curve))
-        data = multiple->dataHandle(dimension).data();
-    return data ? data->vector() : nullptr;
-}
-
 int mergeDimensions(const PdmSharedCurve &curve)
 {
     if (auto multiple = pdmCast<PdmMultipleNumericCurve>(curve))
@@ -96,7 +86,7 @@ bool mergeIsNa(const MergeCurvesDlg::Samples &s, int k)
 bool mergeReadSamples(const PdmSharedCurve &curve, int dimension, const PdmSharedWorkIndex &depths,
                       const Unit &unit, MergeCurvesDlg::Samples *out)
 {
-    const PdmNumericVector *vector = mergeVector(curve, dimension);
+    const PdmNumericVector *vector = pdmxu::numericValues(curve, dimension);
     const int rows = std::min(depths->numValues(), vector ? int(vector->size()) : 0);
     mergeNa(curve, dimension, &out->hasNa, &out->na);
     const Unit from = mergeUnit(curve, dimension);
@@ -314,7 +304,7 @@ bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first,
     const PdmSharedNumericIndex index = mergeIndexOf(curve);
     if (!index || mergeDimensions(curve) == 0 || !curve->loadData() || !index->loadData())
         return false;
-    const PdmNumericVector *values = mergeVector(curve, 0);
+    const PdmNumericVector *values = pdmxu::numericValues(curve, 0);
     const int rows = index->numValues();
     if (!values || rows == 0 || values->size() != rows)
         return false;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class PdmDataManager;
+class PdmNumericVector;
 class PdmuUndoCommand;
 
 namespace pdmxu {
@@ -15,6 +16,8 @@ namespace pdmxu {
 // True for a curve that holds lithology codes (either lithology tag): its values are never
 // interpolated, a depth between two samples takes the value of the sample above.
 PDMXU_EXPORT bool isLithologyCodeCurve(const PdmSharedCurve &curve);
+// The value vector of a numeric curve or of one dimension of a multiple curve; null otherwise.
+PDMXU_EXPORT PdmNumericVector *numericValues(const PdmSharedCurve &curve, int dimension);
 // The number of rows without a value that a copy gets past the end of its source.
 PDMXU_EXPORT double copyNaValue();
 

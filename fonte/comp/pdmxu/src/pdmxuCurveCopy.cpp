@@ -225,6 +225,17 @@ bool isLithologyCodeCurve(const PdmSharedCurve &curve)
         || semantic->tag() == QLatin1String("lithologyexternaldata");
 }
 
+PdmNumericVector *numericValues(const PdmSharedCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("pdmxu::numericValues");
+    PdmSharedNumericData data;
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+        data = numeric->dataHandle().data();
+    else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data()))
+        data = multiple->dataHandle(dimension).data();
+    return data ? data->vector() : nullptr;
+}
+
 double copyNaValue()
 {
     CALL_STACK_SCOPE("pdmxu::copyNaValue");
