@@ -61,13 +61,23 @@ QVector<T> resampleOrdered(QVector<T> values, bool reversed)
 void resampleRead(const PdmNumericVector *vector, bool hasNa, double na, int rows, bool reversed,
                   QVector<double> *values, QBitArray *invalid)
 {
-    values->fill(na, rows);
-    invalid->fill(true, rows);
-    for (int row = 0; row < rows && vector && row < vector->size(); ++row) {
-        const int at = reversed ? rows - 1 - row : row;
-        (*values)[at] = vector->value(row);
-        invalid->setBit(at, !vector->isValid(row) || (hasNa && vector->value(row) == na)
-                                || !std::isfinite(vector->value(row)));
+    if (!vector || vector->size() != rows) {
+        values->fill(na, rows);
+        invalid->fill(true, rows);
+        return;
+    }
+    *values = resampleOrdered(vector->data(), reversed);
+    *invalid = vector->invalidCount() > 0 ? vector->invalidMask() : QBitArray(rows);
+    if (reversed && vector->invalidCount() > 0) {
+        QBitArray flipped(rows);
+        for (int row = 0; row < rows; ++row)
+            flipped.setBit(row, invalid->testBit(rows - 1 - row));
+        *invalid = flipped;
+    }
+    const double *v = values->constData();
+    for (int row = 0; row < rows; ++row) {
+        if ((hasNa && v[row] == na) || !std::isfinite(v[row]))
+            invalid->setBit(row);
     }
 }
 
