@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -67,6 +68,7 @@ private slots:
     void refusals_data();
     void refusals();
     void otherQuantities();
+    void introFits();
     void invalidates();
     void nothingOutside();
 
@@ -176,6 +178,17 @@ void TestInvalidateSamplesDlg::otherQuantities()
     QCOMPARE(m_dialogs->keys, QStringList{"INVALIDATESAMPLESDLG_ENABLENEWLIMITGRB"});
     QVERIFY(dlg.predefinedRadio()->isChecked());
     QVERIFY(!dlg.findChild<QWidget *>("newLimitGrb")->isEnabled());
+}
+
+// At its first size the dialog shows its whole introduction.
+void TestInvalidateSamplesDlg::introFits()
+{
+    const PdmSharedCurve curve = invalidateTestCurve(m_f.get(), QStringLiteral("X"), QStringLiteral("m"), {1});
+    InvalidateSamplesDlg dlg({curve});
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto *intro = dlg.findChild<QLabel *>("label_2");
+    QVERIFY(intro->height() >= intro->heightForWidth(intro->width()));
 }
 
 void TestInvalidateSamplesDlg::invalidates()

@@ -7,6 +7,7 @@
 //                                           checked, the curve wizard on that page
 //              [--action TEXT]              that context-menu action instead of "Criar...", its
 //                                           question answered Yes
+//              [--with-values]              values on the numeric curves of W1::RUN1
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
 //   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
 //     an SQLite project (--dup-samples: some depths of W1::RUN1 repeat)
@@ -20,7 +21,9 @@
 #include "commandLineOptions.h"
 #include "createCurveGroupDlg.h"
 #include "createCurvesDlg.h"
+#include "invalidateSamplesDlg.h"
 #include "mergeCurvesDlg.h"
+#include "pdmData.h"
 #include "scriptedCurveDefWidget.h"
 #include "scriptedSymbolsTableModel.h"
 #include "dataActionDialogs.h"
@@ -44,6 +47,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QApplication>
@@ -58,6 +62,7 @@
 #include <QUndoCommand>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -118,6 +123,15 @@ void probeShowPage(const QStringList &args)
             QTimer::singleShot(300, [args]() { probeShowPage(args); });
             yes->click();
         }
+        return;
+    }
+    if (auto *invalidate = qobject_cast<InvalidateSamplesDlg *>(modal)) {
+        // New limits, then Ok: the log is what is shot.
+        invalidate->newRadio()->setChecked(true);
+        invalidate->minEdit()->setText(QStringLiteral("40"));
+        invalidate->maxEdit()->setText(QStringLiteral("120"));
+        invalidate->unitCombo()->setEditText(QStringLiteral("gAPI"));
+        QTimer::singleShot(0, invalidate, &InvalidateSamplesDlg::okRequested);
         return;
     }
     if (auto *merge = qobject_cast<MergeCurvesDlg *>(modal)) {
@@ -223,6 +237,18 @@ int main(int argc, char **argv)
     const CommandLineOptions options({QStringLiteral("zorna")});
     setupUserConfiguration(&folders, options);
     auto fixture = buildProjectTreeFixture(false, &folders);
+    if (args.contains(QStringLiteral("--with-values"))) {
+        // Values on every numeric curve of W1::RUN1, one per row of its index.
+        const int rows = fixture->run1->index()->numValues();
+        for (const PdmSharedCurve &curve : fixture->run1->curveList()) {
+            if (auto numeric = pdmCast<PdmNumericCurve>(curve)) {
+                QVector<double> values(rows);
+                for (int i = 0; i < rows; ++i)
+                    values[i] = 80.0 + 60.0 * std::sin(0.01 * i);
+                numeric->dataHandle().data()->vector()->setData(values);
+            }
+        }
+    }
     const bool createLayer = args.contains(QStringLiteral("--create-layer"));
     if (createLayer) {
         PdmMarkerManager *markers = fixture->project->markerManager();

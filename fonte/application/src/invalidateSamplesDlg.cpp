@@ -45,8 +45,11 @@ void invalidateStyleLimits(const PdmSharedCurve &curve, int dimensions, int dime
     *unit = style.stringAttribute(PdmStyle::WorkUnit, dimension);
 }
 
-QString invalidateLine(const QString &text)
+// Each append is a line of its own: a text's closing line break is not doubled.
+QString invalidateLine(QString text)
 {
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>")).replace(QLatin1Char(' '),
                                                                                            QLatin1String("&nbsp;"));
 }
