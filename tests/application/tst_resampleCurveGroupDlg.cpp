@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -77,6 +79,7 @@ private slots:
     void resamples_data();
     void resamples();
     void unsortedIndexRefused();
+    void matchesIndependentInterpolation();
 
 private:
     std::unique_ptr<ProjectTreeFixture> m_f;
@@ -270,6 +273,44 @@ void TestResampleCurveGroupDlg::unsortedIndexRefused()
              QStringList{"Erro|O índice do(s) grupo(s) de curvas R não está ordenado: não foi(ram) reamostrado(s)."});
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
     QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), before);
+}
+
+// A group sampled every 0.1524 m resampled to 0.5 m: each value is the line through the two
+// bracketing samples (found by a binary search here), lithology codes the sample above.
+void TestResampleCurveGroupDlg::matchesIndependentInterpolation()
+{
+    QVector<double> depths;
+    QVector<double> gr;
+    for (int k = 0; k < 2000; ++k) {
+        depths << 1000.0 + 0.1524 * k;
+        gr << 75.0 + 40.0 * std::sin(0.037 * k);
+    }
+    const PdmSharedCurveGroup group = resampleTestGroup(m_f.get(), QStringLiteral("LAS"), depths, gr);
+    ResampleCurveGroupDlg dlg(m_f->dm, {group});
+    dlg.startEdit()->setText(QStringLiteral("1000"));
+    dlg.spacingEdit()->setText(QStringLiteral("0.5"));
+    dlg.okRequested();
+    const PdmSharedCurveGroup made = resampleTestFind(m_f->w1, QStringLiteral("LAS_reamostrado"));
+    QVERIFY(made);
+    const QVector<double> targets = made->index().staticCast<PdmNumericIndex>()->dataVector()->data();
+    QCOMPARE(targets.size(), 611);
+    const QVector<double> got =
+        pdmCast<PdmNumericCurve>(made->curve(QStringLiteral("GR")))->dataHandle().data()->vector()->data();
+    const QVector<double> codes =
+        pdmCast<PdmNumericCurve>(made->curve(QStringLiteral("LITO")))->dataHandle().data()->vector()->data();
+    for (int t = 0; t < targets.size(); ++t) {
+        const double x = targets.at(t);
+        QCOMPARE(x, 1000.0 + 0.5 * t);
+        const int upper = std::clamp(int(std::lower_bound(depths.cbegin(), depths.cend(), x) - depths.cbegin()), 1,
+                                     int(depths.size()) - 1);
+        const double expected = gr.at(upper - 1)
+                                + (gr.at(upper) - gr.at(upper - 1)) * (x - depths.at(upper - 1))
+                                      / (depths.at(upper) - depths.at(upper - 1));
+        QVERIFY2(std::fabs(got.at(t) - expected) < 1e-9, qPrintable(QString::number(t)));
+        // Codes 1, 2, ...: the last sample at or before the depth.
+        const int above = int(std::upper_bound(depths.cbegin(), depths.cend(), x) - depths.cbegin()) - 1;
+        QCOMPARE(codes.at(t), double(std::min(above, int(depths.size()) - 1) + 1));
+    }
 }
 
 QTEST_MAIN(TestResampleCurveGroupDlg)
