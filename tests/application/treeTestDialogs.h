@@ -71,6 +71,39 @@ public:
         dialogObjects << QVariant(ids);
         return QDialog::Rejected;
     }
+    bool mergeCurves(Project *, const PdmSharedCurve &first, const PdmSharedCurve &second) override
+    {
+        dialogs << QStringLiteral("MergeCurvesDlg");
+        dialogObjects << QVariant(QVariantList{QVariant::fromValue(first->id()), QVariant::fromValue(second->id())});
+        return false;
+    }
+    bool resampleCurveGroups(Project *, const QList<PdmSharedCurveGroup> &groups) override
+    {
+        dialogs << QStringLiteral("ResampleCurveGroupDlg");
+        QVariantList ids;
+        for (const PdmSharedCurveGroup &group : groups)
+            ids.append(QVariant::fromValue(group->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
+    bool splitCurves(Project *, const QList<PdmSharedCurve> &curves) override
+    {
+        dialogs << QStringLiteral("SplitCurvesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurve &curve : curves)
+            ids.append(QVariant::fromValue(curve->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
+    bool invalidateSamples(const QList<PdmSharedCurve> &curves) override
+    {
+        dialogs << QStringLiteral("InvalidateSamplesDlg");
+        QVariantList ids;
+        for (const PdmSharedCurve &curve : curves)
+            ids.append(QVariant::fromValue(curve->id()));
+        dialogObjects << QVariant(ids);
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

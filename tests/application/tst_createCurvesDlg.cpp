@@ -8,6 +8,7 @@
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
+#include "scriptedCurveDefWidget.h"
 #include "treeOpsTestDialogs.h"
 #include "unitComboBox.h"
 #include "zornaTestUnits.h"
@@ -16,7 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -42,6 +45,7 @@ private slots:
     void builds_data();
     void builds();
     void groupsWithoutIndex();
+    void equationPageRoom();
 
 private:
     std::unique_ptr<CreateCurvesDlg> wizard(const QList<PdmSharedCurveGroup> &groups);
@@ -470,6 +474,33 @@ void TestCreateCurvesDlg::groupsWithoutIndex()
     QVERIFY(!m_dialogs->DataActionDialogs::createCurves(m_f->project.get(), {m_f->deep, bare}));
     QCOMPARE(m_dialogs->shown, QStringList{"Erro|Os seguintes grupos de curvas não possuem índice e não podem receber "
                                            "curvas: W1::SEM."});
+}
+
+
+// At the wizard's first size the equation page shows five symbol rows without a scroll bar.
+void TestCreateCurvesDlg::equationPageRoom()
+{
+    auto dlg = wizard({m_f->deep});
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    dlg->nameEdit()->setText(QStringLiteral("NOVA"));
+    dlg->typeCombo()->setCurrentIndex(4);
+    dlg->next();
+    dlg->next();
+    QCOMPARE(dlg->stack()->currentIndex(), 4);
+    ScriptedCurveDefWidget *widget = dlg->equationWidget();
+    QVERIFY(widget);
+    for (int i = 0; i < 5; ++i)
+        widget->addSymbol();
+    QCoreApplication::processEvents();
+    QTableView *table = widget->table();
+    QCOMPARE(table->model()->rowCount(), 5);
+    QVERIFY2(table->rowViewportPosition(4) + table->rowHeight(4) <= table->viewport()->height(),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(table->rowViewportPosition(4))
+                            .arg(table->rowHeight(4))
+                            .arg(table->viewport()->height())));
+    QVERIFY(!table->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestCreateCurvesDlg)

@@ -5,6 +5,9 @@
 //              [--create-layer]             a few markers and layers, and "Criar..." on the selection
 //              [--use-template] [--wizard-page 0-4]  the creation dialog shot with "Usar template"
 //                                           checked, the curve wizard on that page
+//              [--action TEXT]              that context-menu action instead of "Criar...", its
+//                                           question answered Yes
+//              [--with-values]              values on the numeric curves of W1::RUN1
 //              [--drop-question PATHS --to GROUP]  the question of a drop, shown for real
 //   tree_probe --make-demo FILE [--zone-data] [--dup-samples]  the fixture, with values, written as
 //     an SQLite project (--dup-samples: some depths of W1::RUN1 repeat)
@@ -18,6 +21,9 @@
 #include "commandLineOptions.h"
 #include "createCurveGroupDlg.h"
 #include "createCurvesDlg.h"
+#include "invalidateSamplesDlg.h"
+#include "mergeCurvesDlg.h"
+#include "pdmData.h"
 #include "scriptedCurveDefWidget.h"
 #include "scriptedSymbolsTableModel.h"
 #include "dataActionDialogs.h"
@@ -39,7 +45,11 @@
 #include "treeProbeProject.h"
 #include "zornaTestUnits.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
@@ -52,6 +62,7 @@
 #include <QUndoCommand>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -106,6 +117,27 @@ public:
 void probeShowPage(const QStringList &args)
 {
     QWidget *modal = QApplication::activeModalWidget();
+    // The action's own question first, answered Yes; then the dialog it opens.
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (QAbstractButton *yes = box->button(QMessageBox::Yes)) {
+            QTimer::singleShot(300, [args]() { probeShowPage(args); });
+            yes->click();
+        }
+        return;
+    }
+    if (auto *invalidate = qobject_cast<InvalidateSamplesDlg *>(modal)) {
+        // New limits, then Ok: the log is what is shot.
+        invalidate->newRadio()->setChecked(true);
+        invalidate->minEdit()->setText(QStringLiteral("40"));
+        invalidate->maxEdit()->setText(QStringLiteral("120"));
+        invalidate->unitCombo()->setEditText(QStringLiteral("gAPI"));
+        QTimer::singleShot(0, invalidate, &InvalidateSamplesDlg::okRequested);
+        return;
+    }
+    if (auto *merge = qobject_cast<MergeCurvesDlg *>(modal)) {
+        merge->newGroupEdit()->setText(QStringLiteral("RUN1_unido"));
+        return;
+    }
     if (auto *groupDlg = qobject_cast<CreateCurveGroupDlg *>(modal)) {
         if (args.contains(QStringLiteral("--use-template")))
             groupDlg->form()->templateChk->setChecked(true);
@@ -205,6 +237,18 @@ int main(int argc, char **argv)
     const CommandLineOptions options({QStringLiteral("zorna")});
     setupUserConfiguration(&folders, options);
     auto fixture = buildProjectTreeFixture(false, &folders);
+    if (args.contains(QStringLiteral("--with-values"))) {
+        // Values on every numeric curve of W1::RUN1, one per row of its index.
+        const int rows = fixture->run1->index()->numValues();
+        for (const PdmSharedCurve &curve : fixture->run1->curveList()) {
+            if (auto numeric = pdmCast<PdmNumericCurve>(curve)) {
+                QVector<double> values(rows);
+                for (int i = 0; i < rows; ++i)
+                    values[i] = 80.0 + 60.0 * std::sin(0.01 * i);
+                numeric->dataHandle().data()->vector()->setData(values);
+            }
+        }
+    }
     const bool createLayer = args.contains(QStringLiteral("--create-layer"));
     if (createLayer) {
         PdmMarkerManager *markers = fixture->project->markerManager();
@@ -265,14 +309,16 @@ int main(int argc, char **argv)
             tree->dropItems(ids, ProjectTree::CurvesDrag, target, true);
             return;
         }
-        if (createLayer && !selected.isEmpty()) {
+        const QString actionText = probeArg(args, QStringLiteral("--action"));
+        if ((createLayer || !actionText.isEmpty()) && !selected.isEmpty()) {
             // "Criar..." from the context menu of the selection; the dialog is shot while open.
             const QRect rect = tree->visualRect(tree->selectionModel()->currentIndex());
             QTimer::singleShot(500, [&]() {
                 QMenu *menu = dock->contextMenus()->contextMenu();
                 QAction *create = nullptr;
                 for (QAction *action : menu ? menu->actions() : QList<QAction *>()) {
-                    if (!create && action->isVisible() && action->text() == QStringLiteral("Criar..."))
+                    if (!create && action->isVisible()
+                        && action->text() == (actionText.isEmpty() ? QStringLiteral("Criar...") : actionText))
                         create = action;
                 }
                 if (menu)

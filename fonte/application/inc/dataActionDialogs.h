@@ -74,6 +74,14 @@ public:
     // "Assistente de criação de Curvas" for the groups; groups without an index are refused by
     // name first. False when nothing was created.
     virtual bool createCurves(Project *project, const QList<PdmSharedCurveGroup> &groups);
+    // "Unir duas curvas" for two curves the merge rules accept; false when cancelled.
+    virtual bool mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second);
+    // "Reamostrar" for groups of numeric indexes; false when cancelled.
+    virtual bool resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups);
+    // "Dividir curvas" for curves of one group that passed the selection check; false when cancelled.
+    virtual bool splitCurves(Project *project, const QList<PdmSharedCurve> &curves);
+    // "Invalidar amostras" for numeric curves; false when cancelled.
+    virtual bool invalidateSamples(const QList<PdmSharedCurve> &curves);
     // "Gerar template" for the group; false when cancelled.
     virtual bool createTemplate(Project *project, const PdmSharedCurveGroup &group);
 

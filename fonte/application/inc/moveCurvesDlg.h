@@ -17,7 +17,8 @@ public:
     MoveCurvesDlg(const QString &groupName, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~MoveCurvesDlg() override;
 
-    bool isExpandChecked() const;
+    // True when the index is to be expanded (the box checked).
+    bool expandIndex() const;
 
 private:
     QCheckBox *m_expandChk;

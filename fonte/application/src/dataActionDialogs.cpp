@@ -7,7 +7,11 @@
 #include "createTemplateDlg.h"
 #include "displayDataSelector.h"
 #include "displayTemplateAnswer.h"
+#include "mergeCurvesDlg.h"
+#include "invalidateSamplesDlg.h"
 #include "moveCurvesDlg.h"
+#include "resampleCurveGroupDlg.h"
+#include "splitCurvesDlg.h"
 #include "pdmCurve.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
@@ -136,7 +140,7 @@ bool DataActionDialogs::extendIndex(const QString &groupName)
 {
     CALL_STACK_SCOPE("DataActionDialogs::extendIndex");
     MoveCurvesDlg dialog(groupName, QApplication::activeWindow(), Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    return dialog.exec() == QDialog::Accepted && dialog.isExpandChecked();
+    return dialog.exec() == QDialog::Accepted && dialog.expandIndex();
 }
 
 int DataActionDialogs::choice(const QString &title, const QString &text, const QStringList &buttons,
@@ -188,6 +192,42 @@ bool DataActionDialogs::createCurves(Project *project, const QList<PdmSharedCurv
         return false;
     }
     CreateCurvesDlg dialog(project, QApplication::activeWindow(), groups);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::mergeCurves(Project *project, const PdmSharedCurve &first, const PdmSharedCurve &second)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::mergeCurves");
+    if (!project || !first || !second)
+        return false;
+    MergeCurvesDlg dialog(project, first, second, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::resampleCurveGroups(Project *project, const QList<PdmSharedCurveGroup> &groups)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::resampleCurveGroups");
+    if (!project || groups.isEmpty())
+        return false;
+    ResampleCurveGroupDlg dialog(project->dataManager(), groups, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::splitCurves(Project *project, const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::splitCurves");
+    if (!project || curves.isEmpty())
+        return false;
+    SplitCurvesDlg dialog(project->dataManager(), curves, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::invalidateSamples(const QList<PdmSharedCurve> &curves)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::invalidateSamples");
+    if (curves.isEmpty())
+        return false;
+    InvalidateSamplesDlg dialog(curves);
     return dialog.exec() == QDialog::Accepted;
 }
 

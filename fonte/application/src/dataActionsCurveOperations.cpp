@@ -13,16 +13,6 @@
 #include "project.h"
 #include "splitCurvesDlg.h"
 
-namespace {
-QVariantList curveOperationIds(const QList<PdmSharedCurve> &curves)
-{
-    QVariantList ids;
-    for (const PdmSharedCurve &curve : curves)
-        ids.append(QVariant::fromValue(curve->id()));
-    return ids;
-}
-}
-
 QList<PdmSharedCurve> DataActions::curvesOf(const QtActionData &data) const
 {
     CALL_STACK_SCOPE("DataActions::curvesOf");
@@ -75,7 +65,7 @@ void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
     if (!text.isEmpty() &&
         !dialogs->question(key, tr("Atenção"), text + tr("Prosseguir com a unificação dessas curvas?")))
         return;
-    dialogs->openDialog(QStringLiteral("MergeCurvesDlg"), curveOperationIds(curves));
+    dialogs->mergeCurves(m_project, first, second);
 }
 
 void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
@@ -87,7 +77,7 @@ void DataActions::splitCurvesTriggered(const QtActionData &data, bool)
         DataActionDialogs::instance()->warning(tr("Aviso"), message);
         return;
     }
-    DataActionDialogs::instance()->openDialog(QStringLiteral("SplitCurvesDlg"), curveOperationIds(curves));
+    DataActionDialogs::instance()->splitCurves(m_project, curves);
 }
 
 void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
@@ -95,7 +85,7 @@ void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
     CALL_STACK_SCOPE("DataActions::resampleCurveGroupTriggered");
     if (!m_project || !m_project->dataManager())
         return;
-    QVariantList groups;
+    QList<PdmSharedCurveGroup> groups;
     for (const PdmId &id : idsOf(data)) {
         const PdmSharedCurveGroup group = m_project->dataManager()->typedObject<PdmCurveGroup>(id);
         if (!group)
@@ -106,10 +96,10 @@ void DataActions::resampleCurveGroupTriggered(const QtActionData &data, bool)
                 tr("Aviso"), tr("Somente grupos de curvas que possuem índice do tipo Numérico podem ser reamostrados."));
             return;
         }
-        groups.append(QVariant::fromValue(group->id()));
+        groups.append(group);
     }
     if (!groups.isEmpty())
-        DataActionDialogs::instance()->openDialog(QStringLiteral("ResampleCurveGroupDlg"), groups);
+        DataActionDialogs::instance()->resampleCurveGroups(m_project, groups);
 }
 
 void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
@@ -145,5 +135,5 @@ void DataActions::invalidateSamplesTriggered(const QtActionData &data, bool)
         DataActionDialogs::instance()->warning(tr("Aviso:"), tr("Nenhuma curva que armazena dados numéricos está selecionada."));
         return;
     }
-    DataActionDialogs::instance()->openDialog(QStringLiteral("InvalidateSamplesDlg"), curveOperationIds(curves));
+    DataActionDialogs::instance()->invalidateSamples(curves);
 }

@@ -27,6 +27,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -233,7 +234,8 @@ void ScriptedCurveDefWidget::build()
     equationLayout->addWidget(m_equationTed, 0, 0, 1, 2);
     equationLayout->addWidget(m_equationLbl, 1, 0);
     equationLayout->addWidget(m_functionBtn, 1, 1);
-    layout->addWidget(equationBox);
+    // The symbol table takes the room the equation does not need.
+    layout->addWidget(equationBox, 1);
 
     auto *symbolsBox = new QGroupBox(tr("Símbolos"), this);
     symbolsBox->setObjectName(QStringLiteral("symbolsLayout"));
@@ -260,7 +262,7 @@ void ScriptedCurveDefWidget::build()
     m_symbolsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_symbolsTable->horizontalHeader()->setStretchLastSection(true);
     symbolsLayout->addWidget(m_symbolsTable);
-    layout->addWidget(symbolsBox);
+    layout->addWidget(symbolsBox, 2);
 
     m_highlighter = new LuaSyntaxHighlighter(QStringList(), false, m_equationTed);
     // The math functions of the equations' sandbox, inserted with their placeholders.
@@ -286,6 +288,11 @@ void ScriptedCurveDefWidget::build()
     m_symbolsTable->setModel(m_model);
     m_symbolsTable->resizeColumnToContents(0);
     m_symbolsTable->resizeRowsToContents();
+    // At least five rows show without scrolling, whatever the dialog's first size.
+    const int rowHeight = std::max(m_symbolsTable->verticalHeader()->defaultSectionSize(),
+                                   m_symbolsTable->verticalHeader()->sectionSizeHint(0));
+    m_symbolsTable->setMinimumHeight(m_symbolsTable->horizontalHeader()->sizeHint().height() + 5 * rowHeight
+                                     + 2 * m_symbolsTable->frameWidth());
     m_symbolsTable->setItemDelegateForColumn(1, new ScriptedSelectObjDelegate(m_group, this));
     m_symbolsTable->setItemDelegateForColumn(2, new UnitDelegate(this));
     connect(m_model, &ScriptedSymbolsTableModel::symbolsTableChangedSignal, this,

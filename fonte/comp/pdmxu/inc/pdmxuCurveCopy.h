@@ -8,10 +8,16 @@
 #include <QString>
 
 class PdmDataManager;
+class PdmNumericVector;
 class PdmuUndoCommand;
 
 namespace pdmxu {
 
+// True for a curve that holds lithology codes (either lithology tag): its values are never
+// interpolated, a depth between two samples takes the value of the sample above.
+PDMXU_EXPORT bool isLithologyCodeCurve(const PdmSharedCurve &curve);
+// The value vector of a numeric curve or of one dimension of a multiple curve; null otherwise.
+PDMXU_EXPORT PdmNumericVector *numericValues(const PdmSharedCurve &curve, int dimension);
 // The number of rows without a value that a copy gets past the end of its source.
 PDMXU_EXPORT double copyNaValue();
 
@@ -27,7 +33,8 @@ PDMXU_EXPORT bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedC
                                    bool move, PdmuUndoCommand *parent);
 
 // The same between two numeric-index groups, the values resampled from the source's depths
-// onto the target's (both made comparable first): linear between the two source depths that
+// onto the target's (both made comparable first): for lithology codes the value of the row at or
+// above the depth, otherwise linear between the two source depths that
 // bracket a target depth, NA outside the source's range or next to an NA or invalid sample,
 // the value of the row at or above the depth for texts. An exact depth takes its row's value.
 PDMXU_EXPORT bool copyNumericCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,

@@ -6,6 +6,7 @@
 #include "pdmData.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
+#include "pdmSemantic.h"
 #include "pdmWorkObject.h"
 #include "pdmuAddCommands.h"
 #include "pdmuCurveCommands.h"
@@ -214,6 +215,27 @@ bool curveCopyResampleMap(const PdmSharedNumericIndex &sourceIndex, const PdmSha
 
 namespace pdmxu {
 
+bool isLithologyCodeCurve(const PdmSharedCurve &curve)
+{
+    CALL_STACK_SCOPE("pdmxu::isLithologyCodeCurve");
+    const PdmSharedSemantic semantic = curve ? curve->semantic() : PdmSharedSemantic();
+    if (!semantic)
+        return false;
+    return semantic->tag() == QLatin1String("lithologyinternalcode")
+        || semantic->tag() == QLatin1String("lithologyexternaldata");
+}
+
+PdmNumericVector *numericValues(const PdmSharedCurve &curve, int dimension)
+{
+    CALL_STACK_SCOPE("pdmxu::numericValues");
+    PdmSharedNumericData data;
+    if (auto *numeric = qobject_cast<PdmNumericCurve *>(curve.data()))
+        data = numeric->dataHandle().data();
+    else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data()))
+        data = multiple->dataHandle(dimension).data();
+    return data ? data->vector() : nullptr;
+}
+
 double copyNaValue()
 {
     CALL_STACK_SCOPE("pdmxu::copyNaValue");
@@ -253,6 +275,11 @@ bool copyNumericCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &
     CurveCopyRowMap map;
     if (!curveCopyResampleMap(sourceIndex, targetIndex, &map))
         return false;
+    if (isLithologyCodeCurve(source)) {
+        // Codes step: the sample at or above the depth, never a blend of two codes.
+        map.upper = map.lower;
+        map.weight.fill(0.0);
+    }
     const PdmSharedCurve copy = curveCopyBuild(dataManager, source, newName, map);
     if (!copy)
         return false;

@@ -1,0 +1,179 @@
+// "Dividir curvas": the split row by index kind, the checks, and the two new groups with their
+// values and validity marks, undo and redo.
+#include "splitCurvesDlg.h"
+
+#include "pdmuSnapshot.h"
+#include "pdmuUndoManager.h"
+#include "projectTreeFixture.h"
+#include "treeOpsTestDialogs.h"
+#include "zornaTestUnits.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+PdmSharedCurveGroup splitTestGroup(ProjectTreeFixture *f, const QString &name, const QVector<double> &depths)
+{
+    const PdmSharedCurveGroup group = projectTreeFixtureGroup(f->dm, f->w1, name, PdmIndex::NumericKind, 0, -1, 1);
+    group->index().staticCast<PdmNumericIndex>()->dataVector()->setData(depths);
+    return group;
+}
+
+PdmSharedCurveGroup splitTestFind(const PdmSharedWell &well, const QString &name)
+{
+    for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+        if (handle.data() && handle.data()->name() == name)
+            return handle.data();
+    }
+    return PdmSharedCurveGroup();
+}
+
+} // namespace
+
+class TestSplitCurvesDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstPartRows_data();
+    void firstPartRows();
+    void refusals_data();
+    void refusals();
+    void splits();
+
+private:
+    std::unique_ptr<ProjectTreeFixture> m_f;
+    std::unique_ptr<TreeOpsTestDialogs> m_dialogs;
+};
+
+void TestSplitCurvesDlg::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void TestSplitCurvesDlg::init()
+{
+    m_f = buildProjectTreeFixture(false);
+    m_dialogs = std::make_unique<TreeOpsTestDialogs>();
+    PdmuUndoManager::instance()->clear();
+}
+
+void TestSplitCurvesDlg::cleanup()
+{
+    PdmuUndoManager::instance()->clear();
+    m_dialogs.reset();
+    m_f.reset();
+}
+
+void TestSplitCurvesDlg::firstPartRows_data()
+{
+    QTest::addColumn<QVector<double>>("depths");
+    QTest::addColumn<double>("position");
+    QTest::addColumn<QVector<bool>>("first");
+    QTest::newRow("between two rows") << QVector<double>{100, 101, 102, 103} << 101.5
+                                      << QVector<bool>{true, true, false, false};
+    QTest::newRow("on a row") << QVector<double>{100, 101, 102, 103} << 102.0 << QVector<bool>{true, true, true, false};
+    QTest::newRow("almost on a row") << QVector<double>{100, 101, 102, 103} << 102.0 - 1e-12
+                                     << QVector<bool>{true, true, true, false};
+    QTest::newRow("at the first") << QVector<double>{100, 101, 102, 103} << 100.0
+                                  << QVector<bool>{true, false, false, false};
+    QTest::newRow("just below the first") << QVector<double>{100, 101, 102, 103} << 99.99
+                                          << QVector<bool>{true, false, false, false};
+    QTest::newRow("decreasing read in reverse") << QVector<double>{103, 102, 101, 100} << 101.5
+                                                << QVector<bool>{false, false, true, true};
+    QTest::newRow("unsorted refused") << QVector<double>{100, 102, 101, 103} << 101.5 << QVector<bool>{};
+}
+
+void TestSplitCurvesDlg::firstPartRows()
+{
+    QFETCH(QVector<double>, depths);
+    QFETCH(double, position);
+    QFETCH(QVector<bool>, first);
+    QCOMPARE(SplitCurvesDlg::firstPartRows(splitTestGroup(m_f.get(), QStringLiteral("G"), depths)->index(), position),
+             first);
+}
+
+void TestSplitCurvesDlg::refusals_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << "  " << "Aviso|Campos obrigatórios não preenchidos:\n   Posição da divisão \n";
+    QTest::newRow("outside") << "104" << "Aviso|O valor a ser utilizado na divisão das curvas deve estar contido no "
+                                         "intervalo definido pelo menor e maior valor do índice.";
+    QTest::newRow("second part empty") << "103" << "Aviso|A divisão nessa posição deixaria o segundo grupo de curvas "
+                                                   "sem amostras.";
+}
+
+void TestSplitCurvesDlg::refusals()
+{
+    QFETCH(QString, position);
+    QFETCH(QString, shown);
+    const PdmSharedCurveGroup group = splitTestGroup(m_f.get(), QStringLiteral("G"), {100, 101, 102, 103});
+    auto *raw = new PdmNumericCurve(QStringLiteral("GR"), m_f->dm);
+    const PdmSharedCurve curve = projectTreeFixtureCurve(m_f->dm, group, raw);
+    raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
+    const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
+    SplitCurvesDlg dlg(m_f->dm, {curve});
+    dlg.positionEdit()->setText(position);
+    dlg.okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList{shown});
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+    QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), before);
+}
+
+void TestSplitCurvesDlg::splits()
+{
+    const PdmSharedCurveGroup group = splitTestGroup(m_f.get(), QStringLiteral("G"), {100, 101, 102, 103});
+    splitTestGroup(m_f.get(), QStringLiteral("G_dividido1"), {1, 2});
+    auto *raw = new PdmNumericCurve(QStringLiteral("GR"), m_f->dm);
+    const PdmSharedCurve gr = projectTreeFixtureCurve(m_f->dm, group, raw);
+    raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
+    raw->dataHandle().data()->vector()->setValid(1, false);
+    raw->setNaValue(true, -999.25);
+    auto *text = new PdmTextCurve(QStringLiteral("FACIES"), m_f->dm);
+    const PdmSharedCurve facies = projectTreeFixtureCurve(m_f->dm, group, text);
+    text->dataHandle().data()->vector()->setData({"a", "b", "c", "d"});
+    projectTreeFixtureNumericCurves(m_f->dm, group, {QStringLiteral("OUTRA")}, QStringLiteral("m"));
+    const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
+    SplitCurvesDlg dlg(m_f->dm, {gr, facies});
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Dividir curvas"));
+    QCOMPARE(dlg.findChild<QLineEdit *>("indexUnitLed")->text(), QStringLiteral("m"));
+    dlg.positionEdit()->setText(QStringLiteral("101,5"));
+    dlg.okRequested();
+    QCOMPARE(m_dialogs->shown, QStringList());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    const PdmSharedCurveGroup first = splitTestFind(m_f->w1, QStringLiteral("G_dividido1_2"));
+    const PdmSharedCurveGroup second = splitTestFind(m_f->w1, QStringLiteral("G_dividido2"));
+    QVERIFY(first && second);
+    QCOMPARE(first->index().staticCast<PdmNumericIndex>()->dataVector()->data(), (QVector<double>{100, 101}));
+    QCOMPARE(second->index().staticCast<PdmNumericIndex>()->dataVector()->data(), (QVector<double>{102, 103}));
+    const PdmNumericVector *part = pdmCast<PdmNumericCurve>(first->curve(QStringLiteral("GR")))->dataHandle().data()->vector();
+    QCOMPARE(part->data(), (QVector<double>{1, 2}));
+    // The invalidated sample stays invalid in its part.
+    QVERIFY(part->isValid(0));
+    QVERIFY(!part->isValid(1));
+    QCOMPARE(pdmCast<PdmNumericCurve>(second->curve(QStringLiteral("GR")))->naValue(), -999.25);
+    QCOMPARE(second->curve(QStringLiteral("FACIES")).dynamicCast<PdmTextCurve>()->dataHandle().data()->vector()->data(),
+             (QVector<QString>{"c", "d"}));
+    // Only the selected curves are split.
+    QVERIFY(!first->curve(QStringLiteral("OUTRA")));
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->command(0)->text(), QStringLiteral("- Divisão de curva(s): W1::G"));
+    const QStringList after = pdmuSnapshot(m_f->dm, m_f->w1);
+    stack->undo();
+    QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), before);
+    stack->redo();
+    QCOMPARE(pdmuSnapshot(m_f->dm, m_f->w1), after);
+}
+
+QTEST_MAIN(TestSplitCurvesDlg)
+#include "tst_splitCurvesDlg.moc"

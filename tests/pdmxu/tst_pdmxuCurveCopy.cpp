@@ -1,0 +1,94 @@
+// Copies of numeric curves between groups of different depths: lithology codes step, other
+// values interpolate.
+#include "zornaTestUnits.h"
+
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmProject.h"
+#include "pdmSemantic.h"
+#include "pdmWell.h"
+#include "pdmuUndoCommand.h"
+#include "pdmxuCurveCopy.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+PdmSharedCurveGroup tstCopyGroup(PdmDataManager *dm, const PdmSharedWell &well, const QString &name,
+                                 const QVector<double> &depths)
+{
+    PdmSharedCurveGroup group = dm->createShared(new PdmCurveGroup(name));
+    auto *numeric = new PdmNumericIndex(QStringLiteral("DEPT"), dm);
+    PdmSharedIndex index = dm->createShared<PdmIndex>(numeric);
+    index->loadData(nullptr);
+    numeric->setUnit(Unit(QStringLiteral("m")));
+    numeric->dataVector()->setData(depths);
+    group->setIndex(index, group);
+    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    return group;
+}
+
+} // namespace
+
+class TestPdmxuCurveCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lithologyCodesStep_data();
+    void lithologyCodesStep();
+};
+
+void TestPdmxuCurveCopy::initTestCase()
+{
+    QString error;
+    QVERIFY2(zornaTestInitUnits(&error), qPrintable(error));
+}
+
+void TestPdmxuCurveCopy::lithologyCodesStep_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("codes");
+    QTest::addColumn<QVector<double>>("expected");
+    QTest::newRow("internal code") << "lithologyinternalcode" << true << QVector<double>{1, 2, 3, -99999};
+    QTest::newRow("external data") << "lithologyexternaldata" << true << QVector<double>{1, 2, 3, -99999};
+    QTest::newRow("gamma ray") << "gammaray" << false << QVector<double>{1.5, 2.5, 3.5, -99999};
+    QTest::newRow("no semantic") << "" << false << QVector<double>{1.5, 2.5, 3.5, -99999};
+}
+
+void TestPdmxuCurveCopy::lithologyCodesStep()
+{
+    QFETCH(QString, tag);
+    QFETCH(bool, codes);
+    QFETCH(QVector<double>, expected);
+    PdmDataManager dm;
+    PdmSharedProject project = dm.createShared(new PdmProject());
+    PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("W1")));
+    project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup source = tstCopyGroup(&dm, well, QStringLiteral("R1"), {0, 1, 2, 3});
+    const PdmSharedCurveGroup target = tstCopyGroup(&dm, well, QStringLiteral("R2"), {0.5, 1.5, 2.5, 3.5});
+    auto *raw = new PdmNumericCurve(QStringLiteral("LITO"), &dm);
+    PdmSharedCurve curve = dm.createShared<PdmCurve>(raw);
+    curve->loadData(nullptr);
+    source->addCurve(curve, source);
+    raw->dataHandle().data()->vector()->setData({1, 2, 3, 4});
+    if (!tag.isEmpty())
+        curve->setSemantic(dm.addSemantic(
+            new PdmSemantic(QStringLiteral("S"), PdmSemantic::Number, tag, false, false, 1, PdmId())));
+    QCOMPARE(pdmxu::isLithologyCodeCurve(curve), codes);
+
+    auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("- Cópia"));
+    QVERIFY(pdmxu::copyNumericCurveToGroup(&dm, curve, target, QStringLiteral("LITO"), 12, false, parent.get()));
+    auto copy = pdmCast<PdmNumericCurve>(target->curve(QStringLiteral("LITO")));
+    QVERIFY(copy);
+    QCOMPARE(copy->dataHandle().data()->vector()->data(), expected);
+}
+
+QTEST_MAIN(TestPdmxuCurveCopy)
+#include "tst_pdmxuCurveCopy.moc"
