@@ -20,6 +20,7 @@
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -27,7 +28,9 @@
 #include "sgPointSeries.h"
 #include "sgTextArea.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +51,8 @@ private slots:
     void objectsOfTheScript();
     void missingObjectRefusesTheBuild_data();
     void missingObjectRefusesTheBuild();
+    void hostBuildsTheCrossPlot();
+    void hostRefusesATableWithoutAnObject();
     void pairing_data();
     void pairing();
     void addingItems();
@@ -115,6 +120,57 @@ void TstPdmvMultiCrossPlotDisplay::missingObjectRefusesTheBuild()
     QVERIFY(!display);
     QVERIFY2(error.contains(text), qPrintable(error));
     QVERIFY(error.endsWith(QStringLiteral("Chamada a MultiCrossPlotDisplay não retornou display válido!")));
+}
+
+void TstPdmvMultiCrossPlotDisplay::hostBuildsTheCrossPlot()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(h.host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurveIndex, h.model.dm.get(), nullptr, &h.model.lithologies, h.project, &error));
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(display->crossPlotType(), int(PdmvMultiCrossPlotDisplay::CurveIndex));
+    QCOMPARE(display->metaObject()->className(), "PdmvMultiCrossPlotDisplay");
+    QCOMPARE(h.host.canvas.graphic(), h.host.graphic.graphic());
+    QVERIFY(h.host.graphic.graphic()->taskManager());
+    QVERIFY(display->vAxe()->inv());
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedCurveGroup group = m.group(m.well(QStringLiteral("W1")), QStringLiteral("RUN1"), {1000, 1001});
+    QStringList messages;
+    QVERIFY2(display->addCurves({m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70})}, &messages,
+                                false),
+             qPrintable(messages.join('\n')));
+    QCOMPARE(display->dataSources().size(), 1);
+}
+
+void TstPdmvMultiCrossPlotDisplay::hostRefusesATableWithoutAnObject()
+{
+    PdmvTstCrossPlotHost h;
+    // A copy of the shipped script whose function leaves one object out.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile shipped(QStringLiteral(ZORNA_CONFIG_DIR "/displayFunctions.lua"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray script = shipped.readAll();
+    QVERIFY(script.contains("gridX = gridX, gridY = gridY}"));
+    script.replace("gridX = gridX, gridY = gridY}", "gridX = gridX}");
+    QFile copy(dir.filePath(QStringLiteral("displayFunctions.lua")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(script);
+    copy.close();
+    QString message;
+    QVERIFY2(PdmvInit(dir.path(), &message), qPrintable(message));
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(h.host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, h.model.dm.get(), nullptr, &h.model.lithologies, h.project, &error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    QVERIFY(!display);
+    QVERIFY2(error.contains(QStringLiteral("'gridY'")), qPrintable(error));
+    QVERIFY(error.endsWith(QStringLiteral("Chamada a MultiCrossPlotDisplay não retornou display válido!")));
+    // Neither graphic nor state is left, and the canvas keeps no pointer to the graphic.
+    QVERIFY(!h.host.graphic.graphic());
+    QVERIFY(!h.host.graphic.luaEnv());
+    QVERIFY(!h.host.canvas.graphic());
 }
 
 void TstPdmvMultiCrossPlotDisplay::pairing_data()

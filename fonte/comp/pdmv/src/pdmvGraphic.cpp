@@ -1,4 +1,5 @@
 #include "pdmvGraphic.h"
+#include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiWellPositionAxe.h"
 
 #include "callStack.h"
@@ -277,11 +278,31 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
     return display;
 }
 
-PdmvDisplay *PdmvGraphic::createMultiCrossPlotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
-                                                      QString *errorText)
+PdmvMultiCrossPlotDisplay *PdmvGraphic::createMultiCrossPlotDisplay(int crossPlotType, PdmDataManager *dataManager,
+                                                                    PdmLayerManager *layerManager,
+                                                                    LithologyManagerBase *lithologyManager,
+                                                                    const PdmSharedProject &project,
+                                                                    QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiCrossPlotDisplay");
-    return buildDisplay(MultiCrossPlotKind, {}, makeDisplay, lastStep, errorText);
+    QString error;
+    PdmvMultiCrossPlotDisplay *made = nullptr;
+    PdmvDisplay *display = buildDisplay(
+        MultiCrossPlotKind, {},
+        [&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            made = PdmvMultiCrossPlotDisplay::create(crossPlotType, host, table, dataManager, layerManager,
+                                                     lithologyManager, project, &error);
+            return made;
+        },
+        {}, &error);
+    if (!display) {
+        // A refused table leaves neither the graphic nor the state behind.
+        failBuild(kindSpec(MultiCrossPlotKind), error);
+        if (errorText)
+            *errorText = error;
+        return nullptr;
+    }
+    return made;
 }
 
 PdmvDisplay *PdmvGraphic::createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText)
