@@ -1,5 +1,6 @@
 #include "pdmvGraphic.h"
 #include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmvMultiCrossPlotSelectTasks.h"
 #include "pdmvMultiWellPositionAxe.h"
 
 #include "callStack.h"
@@ -302,6 +303,7 @@ PdmvMultiCrossPlotDisplay *PdmvGraphic::createMultiCrossPlotDisplay(int crossPlo
             *errorText = error;
         return nullptr;
     }
+    pdmvInstallCrossPlotSelectTasks(m_graphic, made->selectionManager());
     return made;
 }
 
