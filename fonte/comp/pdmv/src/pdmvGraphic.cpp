@@ -1,6 +1,8 @@
 #include "pdmvGraphic.h"
+#include "pdmvAxeController.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
+#include "pdmvSavedTaskZoom.h"
 #include "pdmvMultiWellPositionAxe.h"
 
 #include "callStack.h"
@@ -304,6 +306,13 @@ PdmvMultiCrossPlotDisplay *PdmvGraphic::createMultiCrossPlotDisplay(int crossPlo
         return nullptr;
     }
     pdmvInstallCrossPlotSelectTasks(m_graphic, made->selectionManager());
+    // The zoom of the cross plot works within its axis controllers' ranges.
+    if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->taskManager())) {
+        auto *zoom = new PdmvSavedTaskZoom(this, made->xAxeController(), made->yAxeController());
+        tasks->setTask(3, zoom);
+        made->setSavedZoom(zoom);
+        connect(tasks, &PdmvTaskManagerBase::zoomAction, made, &PdmvMultiCrossPlotDisplay::zoomDoneSlot);
+    }
     return made;
 }
 

@@ -10,6 +10,7 @@
 #include "pdmvCrossPlotImageSource.h"
 #include "pdmvLinearRegression.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
+#include "pdmvSavedTaskZoom.h"
 #include "pdmvStateList.h"
 #include "pdmvToolkitLua.h"
 
@@ -111,6 +112,8 @@ PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGrap
 PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay");
+    if (m_savedZoom)
+        m_savedZoom->setControllers(nullptr, nullptr);
     // The graphic may outlive the display: it keeps nothing of the display's.
     for (const std::unique_ptr<Item> &item : m_items) {
         if (m_plotArea)
@@ -1204,6 +1207,8 @@ bool PdmvMultiCrossPlotDisplay::recheckTemplate()
 void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    if (m_savedZoom)
+        m_savedZoom->clearZoomHistory();
     recheckTemplate();
     refreshBackgroundImages(backgroundImageIds());
     if (m_xAxeController && m_xAxeController->autoMode())
