@@ -15,6 +15,8 @@
 #include "lithology.h"
 #include "luaEnv.h"
 #include "pdmInit.h"
+#include "pdmIndex.h"
+#include "pdmCurve.h"
 #include "luaRef.h"
 #include "pdmProject.h"
 #include "sgAxe.h"
@@ -28,6 +30,7 @@
 #include "sgPointSeries.h"
 #include "sgTextArea.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +64,9 @@ private slots:
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
+    void shownCurveChangesRecomputePoints_data();
+    void shownCurveChangesRecomputePoints();
+    void lithologyCatalogueRecolours();
 };
 
 void TstPdmvMultiCrossPlotDisplay::initTestCase()
@@ -401,6 +407,70 @@ void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
 
 // A curve deleted from the model: the item's listener reports it, and the item leaves once the
 // listener has returned (it must not be deleted under its own signal).
+void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPointF>("first");
+    // DT 60 us/ft at 1000 m: the work units stay those of the first data.
+    QTest::newRow("curve unit") << "curve unit" << QPointF(60 * 0.3048, 1000);
+    QTest::newRow("index data") << "index data" << QPointF(60, 2000);
+    QTest::newRow("index unit") << "index unit" << QPointF(60, 1000 * 0.3048);
+}
+
+// A curve against its index: the points follow the changes of the shown curve and its index.
+void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints()
+{
+    QFETCH(QString, change);
+    QFETCH(QPointF, first);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurveIndex, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedCurveGroup group = m.group(m.well(QStringLiteral("W1")), QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80});
+    QStringList messages;
+    QVERIFY2(h.display->addCurves({dt}, &messages, false), qPrintable(messages.join('\n')));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 1000));
+    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    if (change == QLatin1String("curve unit"))
+        qSharedPointerCast<PdmNumericCurve>(dt->curve())->setUnit(Unit(QStringLiteral("us/m")));
+    else if (change == QLatin1String("index data"))
+        index->setData({2000, 2001, 2002});
+    else
+        index->setUnit(Unit(QStringLiteral("ft")));
+    QApplication::processEvents();
+    QCOMPARE(h.display->dataSources().size(), 1);
+    const QPointF got = pdmvTstPoints(*h.display->dataSources().first()).first();
+    QVERIFY2(qFuzzyCompare(got.x(), first.x()) && qFuzzyCompare(got.y(), first.y()),
+             qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
+}
+
+// The lithology manager's change recolours the points filled by lithology.
+void TstPdmvMultiCrossPlotDisplay::lithologyCatalogueRecolours()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    const PdmSharedWell well = m.well(QStringLiteral("A"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {100, 110});
+    m.curve(m.intervals(well, {95}, {112}), QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2}),
+                                  m.curve(group, QStringLiteral("Y"), QString(), {1, 4})},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    double z = 0;
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0 * 65536 + 255 * 256);
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(0, 0, 255)), true);
+    emit m.lithologies.lithologiesChanged();
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0);
+}
+
 void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
 {
     PdmvTstCrossPlotHost h;

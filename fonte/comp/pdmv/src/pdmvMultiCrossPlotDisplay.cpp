@@ -15,6 +15,8 @@
 #include "pdmvToolkitLua.h"
 
 #include "callStack.h"
+#include "lithologyManagerBase.h"
+#include "pdmLayerManager.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -107,6 +109,21 @@ PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGrap
     m_linearRegression = std::make_unique<SgLineSeries>("linearRegression", m_regressionSource.get(), false);
     // Drawn over the points.
     m_linearRegression->setLevel(INT_MAX);
+    // Colours by layer or lithology follow the catalogues.
+    if (layerManager) {
+        for (auto signal : {&PdmLayerManager::mmbObjectCreated, &PdmLayerManager::mmbObjectRemoved,
+                            &PdmLayerManager::mmbObjectStyleChanged})
+            connect(layerManager, signal, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectDepthChanged, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectTypeAdded, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectTypeRemoved, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+    }
+    if (lithologyManager) {
+        connect(lithologyManager, &LithologyManagerBase::lithologiesChanged, this,
+                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+        connect(lithologyManager, &LithologyManagerBase::patternsUpdated, this,
+                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+    }
 }
 
 PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
