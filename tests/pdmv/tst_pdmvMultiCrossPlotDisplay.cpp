@@ -415,6 +415,8 @@ void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints_data()
     QTest::newRow("curve unit") << "curve unit" << QPointF(60 * 0.3048, 1000);
     QTest::newRow("index data") << "index data" << QPointF(60, 2000);
     QTest::newRow("index unit") << "index unit" << QPointF(60, 1000 * 0.3048);
+    // Shown below sea level with the rotary table 30 m up: 970 m, then 960 m.
+    QTest::newRow("well datum") << "well datum" << QPointF(60, 960);
 }
 
 // A curve against its index: the points follow the changes of the shown curve and its index.
@@ -426,16 +428,31 @@ void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints()
     QString error;
     QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurveIndex, &error), qPrintable(error));
     PdmvTstCrossPlotModel &m = h.model;
-    const PdmSharedCurveGroup group = m.group(m.well(QStringLiteral("W1")), QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const bool datum = change == QLatin1String("well datum");
+    if (datum) {
+        well->setIsLand(true);
+        well->setGroundElevation(25.0, Unit(QStringLiteral("m")));
+        well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
+        well->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+    }
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    if (datum) {
+        // Only a depth index has a datum.
+        index->setSemantic(m.semantic(depthTag()));
+        index->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    }
     const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80});
     QStringList messages;
     QVERIFY2(h.display->addCurves({dt}, &messages, false), qPrintable(messages.join('\n')));
-    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 1000));
-    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, datum ? 970 : 1000));
     if (change == QLatin1String("curve unit"))
         qSharedPointerCast<PdmNumericCurve>(dt->curve())->setUnit(Unit(QStringLiteral("us/m")));
     else if (change == QLatin1String("index data"))
         index->setData({2000, 2001, 2002});
+    else if (datum)
+        well->setRotaryTable(40.0, Unit(QStringLiteral("m")));
     else
         index->setUnit(Unit(QStringLiteral("ft")));
     QApplication::processEvents();
