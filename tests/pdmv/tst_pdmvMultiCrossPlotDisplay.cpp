@@ -6,6 +6,7 @@
 
 #include "pdmvCrossPlotHost.h"
 #include "pdmvCrossPlotModel.h"
+#include "pdmvLayerFixture.h"
 #include "pdmvTestRefresh.h"
 
 #include "pdmvAxeController.h"
@@ -67,6 +68,7 @@ private slots:
     void shownCurveChangesRecomputePoints_data();
     void shownCurveChangesRecomputePoints();
     void lithologyCatalogueRecolours();
+    void layerCatalogueRecolours();
 };
 
 void TstPdmvMultiCrossPlotDisplay::initTestCase()
@@ -486,6 +488,31 @@ void TstPdmvMultiCrossPlotDisplay::lithologyCatalogueRecolours()
     emit m.lithologies.lithologiesChanged();
     QVERIFY(source->zValue(0, &z));
     QCOMPARE(z, 255.0);
+}
+
+// A layer added through the layer manager recolours the points filled by layer.
+void TstPdmvMultiCrossPlotDisplay::layerCatalogueRecolours()
+{
+    MarkerTestProject p;
+    QVERIFY2(p.ok, qPrintable(p.message));
+    pdmvLayerInstallEvaluator();
+    pdmvAddLayer(&p, QStringLiteral("A"), QStringLiteral("FM"), 100, 130, QStringLiteral("solid 255 0 0"));
+    const PdmvLayerWell w = pdmvLayerWell(&p, 10, 100, 10, [](double d) { return d; });
+    PdmvTstHost host;
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurveIndex, &p.dm, p.layers(), nullptr, PdmSharedProject(), &error));
+    QVERIFY2(display, qPrintable(error));
+    QStringList messages;
+    QVERIFY2(display->addCurves({PdmConstWorkCurve::create(w.gr)}, &messages, false), qPrintable(messages.join('\n')));
+    display->setPointStyling(0, 3, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = display->dataSources().first();
+    double z = 0;
+    QVERIFY(source->zValue(4, &z));
+    QCOMPARE(z, 16777215.0);
+    pdmvAddLayer(&p, QStringLiteral("B"), QStringLiteral("ZN"), 135, 145, QStringLiteral("solid 0 255 0"));
+    QVERIFY(source->zValue(4, &z));
+    QCOMPARE(z, 255.0 * 256);
 }
 
 void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
