@@ -22,19 +22,9 @@ struct PdmvTstCrossPlotHost
 
     bool build(int kind, QString *error)
     {
-        PdmvMultiCrossPlotDisplay *made = nullptr;
-        std::unique_ptr<PdmvDisplay> built(host.graphic.createMultiCrossPlotDisplay(
-            [&](PdmvGraphic *graphic, LuaRef *table) -> PdmvDisplay * {
-                made = PdmvMultiCrossPlotDisplay::create(kind, graphic, table, model.dm.get(), nullptr,
-                                                         &model.lithologies, project, error);
-                return made;
-            },
-            {}, error));
-        if (!built)
-            return false;
-        built.release();
-        display.reset(made);
-        return true;
+        display.reset(host.graphic.createMultiCrossPlotDisplay(kind, model.dm.get(), nullptr, &model.lithologies,
+                                                               project, error));
+        return display != nullptr;
     }
 };
 

@@ -6,13 +6,23 @@
 
 #include "pdmvAxeController.h"
 #include "pdmvInit.h"
+#include "pdmvMultiCrossPlotSelectTasks.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
+#include "pdmvTaskManagerBase.h"
+
+#include "sgGraphic.h"
+#include "sgPainter.h"
 
 #include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
 using Rows = QMap<QPair<quint32, int>, QSet<int>>;
+using WorldPoints = QList<QPointF>;
+Q_DECLARE_METATYPE(WorldPoints)
 
 class TstPdmvCrossPlotSelection : public QObject
 {
@@ -27,6 +37,9 @@ private slots:
     void polygons_data();
     void polygons();
     void clickWithinFivePixels();
+    void tasksAreRegistered();
+    void mouseTasksSelect_data();
+    void mouseTasksSelect();
     void zoomRecordOfTheVisiblePoints();
 
 private:
@@ -35,6 +48,26 @@ private:
     PdmSharedConstWorkCurve m_x, m_y;
     PdmvMultiCrossPlotSelectionManager *selection() const { return m_h->display->selectionManager(); }
     quint32 id(const PdmSharedConstWorkCurve &curve) const { return quint32(curve->curve()->id()); }
+    PdmvTaskManagerBase *tasks() const
+    {
+        return dynamic_cast<PdmvTaskManagerBase *>(m_h->host.graphic.graphic()->taskManager());
+    }
+    // The canvas position of a world point (the graphic counts device rows from the bottom).
+    QPoint at(const QPointF &world) const
+    {
+        int height = 0;
+        m_h->host.graphic.graphic()->painter()->deviceSize(nullptr, &height);
+        const QPoint device = m_h->display->toPixels(world.x(), world.y()).toPoint();
+        return QPoint(device.x(), height - 1 - device.y());
+    }
+    QList<int> selectedPoints() const
+    {
+        QList<int> points;
+        for (int point : selection()->selection().value(m_h->display->dataSources().first()))
+            points << point;
+        std::sort(points.begin(), points.end());
+        return points;
+    }
 };
 
 void TstPdmvCrossPlotSelection::initTestCase()
@@ -136,6 +169,86 @@ void TstPdmvCrossPlotSelection::clickWithinFivePixels()
 }
 
 // Fixed limits 2..3 and 0..100: points 2 and 3 (on the limits) are visible; then none.
+void TstPdmvCrossPlotSelection::tasksAreRegistered()
+{
+    PdmvTaskManagerBase *manager = tasks();
+    QVERIFY(manager);
+    QVERIFY(dynamic_cast<PdmvMultiCrossPlotSelectPointTask *>(manager->taskFor(1)));
+    QVERIFY(dynamic_cast<PdmvMultiCrossPlotRectTask *>(manager->taskFor(25)));
+    QVERIFY(dynamic_cast<PdmvMultiCrossPlotPolygonTask *>(manager->taskFor(16)));
+    // Point selection is the default interaction.
+    QCOMPARE(manager->currentMode(), 1);
+    // The graphic's tasks outlive the display: a click and a rectangle then select nothing.
+    const QPoint point = at({2.0, 20.0}), corner = at({3.0, 30.0});
+    m_h->display.reset();
+    QTest::mouseClick(&m_h->host.canvas, Qt::LeftButton, Qt::NoModifier, point);
+    manager->setInteraction(25);
+    QTest::mousePress(&m_h->host.canvas, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseRelease(&m_h->host.canvas, Qt::LeftButton, Qt::NoModifier, corner);
+}
+
+// Mouse events on the shown canvas: a click selects the nearest point within 5 pixels (Ctrl
+// keeps the previous one), a dragged rectangle or a polygon (right button closes it) selects
+// what lies inside, replacing unless Ctrl is held.
+void TstPdmvCrossPlotSelection::mouseTasksSelect_data()
+{
+    QTest::addColumn<int>("task");
+    QTest::addColumn<WorldPoints>("first");
+    QTest::addColumn<WorldPoints>("second");
+    QTest::addColumn<bool>("ctrl");
+    QTest::addColumn<QList<int>>("expected");
+    const WorldPoints none;
+    QTest::newRow("click on a point") << 1 << WorldPoints{{2.0, 20.0}} << none << false << QList<int>{1};
+    QTest::newRow("click between points") << 1 << WorldPoints{{2.5, 25.0}} << none << false << QList<int>{};
+    QTest::newRow("second click replaces") << 1 << WorldPoints{{2.0, 20.0}} << WorldPoints{{3.0, 30.0}} << false
+                                           << QList<int>{2};
+    QTest::newRow("ctrl click adds") << 1 << WorldPoints{{2.0, 20.0}} << WorldPoints{{3.0, 30.0}} << true
+                                     << QList<int>{1, 2};
+    // The plot spans the data: X 1 to 4, Y 10 to 40.
+    QTest::newRow("rectangle") << 25 << WorldPoints{{1.5, 15}, {3.5, 35}} << none << false << QList<int>{1, 2};
+    QTest::newRow("second rectangle replaces")
+        << 25 << WorldPoints{{1.5, 15}, {2.5, 25}} << WorldPoints{{2.5, 25}, {3.5, 35}} << false << QList<int>{2};
+    QTest::newRow("ctrl rectangle adds") << 25 << WorldPoints{{1.5, 15}, {2.5, 25}} << WorldPoints{{2.5, 25}, {3.5, 35}}
+                                         << true << QList<int>{1, 2};
+    QTest::newRow("polygon") << 16 << WorldPoints{{1.5, 15}, {3.5, 15}, {3.5, 38}} << none << false
+                             << QList<int>{1, 2};
+    QTest::newRow("polygon of two vertices") << 16 << WorldPoints{{1.5, 15}, {3.5, 35}} << none << false
+                                             << QList<int>{};
+}
+
+void TstPdmvCrossPlotSelection::mouseTasksSelect()
+{
+    QFETCH(int, task);
+    QFETCH(WorldPoints, first);
+    QFETCH(WorldPoints, second);
+    QFETCH(bool, ctrl);
+    QFETCH(QList<int>, expected);
+    QWidget *canvas = &m_h->host.canvas;
+    const auto gesture = [&](const WorldPoints &points, Qt::KeyboardModifiers modifiers) {
+        if (task != 1)
+            tasks()->setInteraction(task);
+        if (task == 16) {
+            // Alt keeps the vertices off the digitising grid.
+            for (const QPointF &point : points)
+                QTest::mouseClick(canvas, Qt::LeftButton, modifiers | Qt::AltModifier, at(point));
+            QTest::mouseClick(canvas, Qt::RightButton, modifiers | Qt::AltModifier, at(points.last()));
+        } else if (task == 25) {
+            QTest::mousePress(canvas, Qt::LeftButton, modifiers, at(points.first()));
+            QTest::mouseMove(canvas, at(points.last()));
+            QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, at(points.last()));
+        } else {
+            QTest::mouseClick(canvas, Qt::LeftButton, modifiers, at(points.first()));
+        }
+    };
+    QSignalSpy announced(selection(), &PdmvMultiCrossPlotSelectionManager::dataSelected);
+    gesture(first, Qt::NoModifier);
+    if (!second.isEmpty())
+        gesture(second, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(selectedPoints(), expected);
+    if (!expected.isEmpty())
+        QVERIFY(!announced.isEmpty());
+}
+
 void TstPdmvCrossPlotSelection::zoomRecordOfTheVisiblePoints()
 {
     QSignalSpy zoomed(m_h->display.get(), &PdmvMultiCrossPlotDisplay::zoomDone);

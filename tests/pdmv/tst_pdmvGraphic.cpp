@@ -85,7 +85,8 @@ PdmvDisplay *pdmvCreateKind(PdmvGraphic *host, PdmvGraphic::DisplayKind kind, co
     const QString second = QStringLiteral("segundo");
     switch (kind) {
     case PdmvGraphic::MultiCrossPlotKind:
-        return host->createMultiCrossPlotDisplay(&pdmvMakeTestDisplay, lastStep, message);
+        // Its own operation builds the real cross plot (tested with the shipped script).
+        return host->buildDisplay(kind, {}, &pdmvMakeTestDisplay, lastStep, message);
     case PdmvGraphic::GeoKind:
         return host->createGeoDisplay(&pdmvMakeTestDisplay, message);
     case PdmvGraphic::HistoKind:

@@ -6,6 +6,7 @@
 
 #include "pdmvCrossPlotHost.h"
 #include "pdmvCrossPlotModel.h"
+#include "pdmvLayerFixture.h"
 #include "pdmvTestRefresh.h"
 
 #include "pdmvAxeController.h"
@@ -15,11 +16,14 @@
 #include "lithology.h"
 #include "luaEnv.h"
 #include "pdmInit.h"
+#include "pdmIndex.h"
+#include "pdmCurve.h"
 #include "luaRef.h"
 #include "pdmProject.h"
 #include "sgAxe.h"
 #include "sgBrush.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -27,7 +31,10 @@
 #include "sgPointSeries.h"
 #include "sgTextArea.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -48,6 +55,8 @@ private slots:
     void objectsOfTheScript();
     void missingObjectRefusesTheBuild_data();
     void missingObjectRefusesTheBuild();
+    void hostBuildsTheCrossPlot();
+    void hostRefusesATableWithoutAnObject();
     void pairing_data();
     void pairing();
     void addingItems();
@@ -56,6 +65,10 @@ private slots:
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
+    void shownCurveChangesRecomputePoints_data();
+    void shownCurveChangesRecomputePoints();
+    void lithologyCatalogueRecolours();
+    void layerCatalogueRecolours();
 };
 
 void TstPdmvMultiCrossPlotDisplay::initTestCase()
@@ -115,6 +128,57 @@ void TstPdmvMultiCrossPlotDisplay::missingObjectRefusesTheBuild()
     QVERIFY(!display);
     QVERIFY2(error.contains(text), qPrintable(error));
     QVERIFY(error.endsWith(QStringLiteral("Chamada a MultiCrossPlotDisplay não retornou display válido!")));
+}
+
+void TstPdmvMultiCrossPlotDisplay::hostBuildsTheCrossPlot()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(h.host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurveIndex, h.model.dm.get(), nullptr, &h.model.lithologies, h.project, &error));
+    QVERIFY2(display, qPrintable(error));
+    QCOMPARE(display->crossPlotType(), int(PdmvMultiCrossPlotDisplay::CurveIndex));
+    QCOMPARE(display->metaObject()->className(), "PdmvMultiCrossPlotDisplay");
+    QCOMPARE(h.host.canvas.graphic(), h.host.graphic.graphic());
+    QVERIFY(h.host.graphic.graphic()->taskManager());
+    QVERIFY(display->vAxe()->inv());
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedCurveGroup group = m.group(m.well(QStringLiteral("W1")), QStringLiteral("RUN1"), {1000, 1001});
+    QStringList messages;
+    QVERIFY2(display->addCurves({m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70})}, &messages,
+                                false),
+             qPrintable(messages.join('\n')));
+    QCOMPARE(display->dataSources().size(), 1);
+}
+
+void TstPdmvMultiCrossPlotDisplay::hostRefusesATableWithoutAnObject()
+{
+    PdmvTstCrossPlotHost h;
+    // A copy of the shipped script whose function leaves one object out.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile shipped(QStringLiteral(ZORNA_CONFIG_DIR "/displayFunctions.lua"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QByteArray script = shipped.readAll();
+    QVERIFY(script.contains("gridX = gridX, gridY = gridY}"));
+    script.replace("gridX = gridX, gridY = gridY}", "gridX = gridX}");
+    QFile copy(dir.filePath(QStringLiteral("displayFunctions.lua")));
+    QVERIFY(copy.open(QIODevice::WriteOnly));
+    copy.write(script);
+    copy.close();
+    QString message;
+    QVERIFY2(PdmvInit(dir.path(), &message), qPrintable(message));
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(h.host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, h.model.dm.get(), nullptr, &h.model.lithologies, h.project, &error));
+    QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message), qPrintable(message));
+    QVERIFY(!display);
+    QVERIFY2(error.contains(QStringLiteral("'gridY'")), qPrintable(error));
+    QVERIFY(error.endsWith(QStringLiteral("Chamada a MultiCrossPlotDisplay não retornou display válido!")));
+    // Neither graphic nor state is left, and the canvas keeps no pointer to the graphic.
+    QVERIFY(!h.host.graphic.graphic());
+    QVERIFY(!h.host.graphic.luaEnv());
+    QVERIFY(!h.host.canvas.graphic());
 }
 
 void TstPdmvMultiCrossPlotDisplay::pairing_data()
@@ -345,6 +409,112 @@ void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores()
 
 // A curve deleted from the model: the item's listener reports it, and the item leaves once the
 // listener has returned (it must not be deleted under its own signal).
+void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPointF>("first");
+    // DT 60 us/ft at 1000 m: the work units stay those of the first data.
+    QTest::newRow("curve unit") << "curve unit" << QPointF(60 * 0.3048, 1000);
+    QTest::newRow("index data") << "index data" << QPointF(60, 2000);
+    QTest::newRow("index unit") << "index unit" << QPointF(60, 1000 * 0.3048);
+    // Shown below sea level with the rotary table 30 m up: 970 m, then 960 m.
+    QTest::newRow("well datum") << "well datum" << QPointF(60, 960);
+}
+
+// A curve against its index: the points follow the changes of the shown curve and its index.
+void TstPdmvMultiCrossPlotDisplay::shownCurveChangesRecomputePoints()
+{
+    QFETCH(QString, change);
+    QFETCH(QPointF, first);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurveIndex, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const bool datum = change == QLatin1String("well datum");
+    if (datum) {
+        well->setIsLand(true);
+        well->setGroundElevation(25.0, Unit(QStringLiteral("m")));
+        well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
+        well->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+    }
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    if (datum) {
+        // Only a depth index has a datum.
+        index->setSemantic(m.semantic(depthTag()));
+        index->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    }
+    const auto dt = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80});
+    QStringList messages;
+    QVERIFY2(h.display->addCurves({dt}, &messages, false), qPrintable(messages.join('\n')));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, datum ? 970 : 1000));
+    if (change == QLatin1String("curve unit"))
+        qSharedPointerCast<PdmNumericCurve>(dt->curve())->setUnit(Unit(QStringLiteral("us/m")));
+    else if (change == QLatin1String("index data"))
+        index->setData({2000, 2001, 2002});
+    else if (datum)
+        well->setRotaryTable(40.0, Unit(QStringLiteral("m")));
+    else
+        index->setUnit(Unit(QStringLiteral("ft")));
+    QApplication::processEvents();
+    QCOMPARE(h.display->dataSources().size(), 1);
+    const QPointF got = pdmvTstPoints(*h.display->dataSources().first()).first();
+    QVERIFY2(qFuzzyCompare(got.x(), first.x()) && qFuzzyCompare(got.y(), first.y()),
+             qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
+}
+
+// The lithology manager's change recolours the points filled by lithology.
+void TstPdmvMultiCrossPlotDisplay::lithologyCatalogueRecolours()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    const PdmSharedWell well = m.well(QStringLiteral("A"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {100, 110});
+    m.curve(m.intervals(well, {95}, {112}), QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2}),
+                                  m.curve(group, QStringLiteral("Y"), QString(), {1, 4})},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    double z = 0;
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0 * 65536 + 255 * 256);
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(0, 0, 255)), true);
+    emit m.lithologies.lithologiesChanged();
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0);
+}
+
+// A layer added through the layer manager recolours the points filled by layer.
+void TstPdmvMultiCrossPlotDisplay::layerCatalogueRecolours()
+{
+    MarkerTestProject p;
+    QVERIFY2(p.ok, qPrintable(p.message));
+    pdmvLayerInstallEvaluator();
+    pdmvAddLayer(&p, QStringLiteral("A"), QStringLiteral("FM"), 100, 130, QStringLiteral("solid 255 0 0"));
+    const PdmvLayerWell w = pdmvLayerWell(&p, 10, 100, 10, [](double d) { return d; });
+    PdmvTstHost host;
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurveIndex, &p.dm, p.layers(), nullptr, PdmSharedProject(), &error));
+    QVERIFY2(display, qPrintable(error));
+    QStringList messages;
+    QVERIFY2(display->addCurves({PdmConstWorkCurve::create(w.gr)}, &messages, false), qPrintable(messages.join('\n')));
+    display->setPointStyling(0, 3, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = display->dataSources().first();
+    double z = 0;
+    QVERIFY(source->zValue(4, &z));
+    QCOMPARE(z, 16777215.0);
+    pdmvAddLayer(&p, QStringLiteral("B"), QStringLiteral("ZN"), 135, 145, QStringLiteral("solid 0 255 0"));
+    QVERIFY(source->zValue(4, &z));
+    QCOMPARE(z, 255.0 * 256);
+}
+
 void TstPdmvMultiCrossPlotDisplay::deletedCurveLeavesThroughQueuedRemoval()
 {
     PdmvTstCrossPlotHost h;

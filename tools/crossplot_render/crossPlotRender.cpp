@@ -26,17 +26,11 @@ bool crossPlotRender(const CrossPlotRenderOptions &options, CrossPlotRenderResul
     PdmvTstHost host;
     PdmvTstCrossPlotModel model;
     const PdmSharedProject project = model.dm->createShared(new PdmProject());
-    PdmvMultiCrossPlotDisplay *made = nullptr;
-    std::unique_ptr<PdmvDisplay> built(host.graphic.createMultiCrossPlotDisplay(
-        [&](PdmvGraphic *graphic, LuaRef *table) -> PdmvDisplay * {
-            made = PdmvMultiCrossPlotDisplay::create(PdmvMultiCrossPlotDisplay::CurvePair, graphic, table,
-                                                     model.dm.get(), nullptr, &model.lithologies, project, error);
-            return made;
-        },
-        {}, error));
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> built(host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, model.dm.get(), nullptr, &model.lithologies, project, error));
     if (!built)
         return false;
-    PdmvMultiCrossPlotDisplay *display = made;
+    PdmvMultiCrossPlotDisplay *display = built.get();
     // Two wells: a sandstone trend and a limestone trend of the time-average and density mixes.
     const struct {
         const char *well;

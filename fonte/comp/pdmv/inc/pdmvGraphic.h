@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class LithologyManagerBase;
 class LuaEnv;
 struct lua_State;
 class LuaRef;
@@ -31,6 +32,7 @@ class PdmvDisplay;
 class PdmvDisplayOverlay;
 class PdmvDisplaySession;
 class PdmvLuaOwnedGlobal;
+class PdmvMultiCrossPlotDisplay;
 class PdmvMultiWellDisplay;
 class PdmvScrollCanvas;
 class PdmvToolkitPool;
@@ -102,8 +104,12 @@ public:
 
     // One per kind: its Lua function with its strings, over buildDisplay. The kinds with a last
     // step take it; the display classes are the makers' to give.
-    PdmvDisplay *createMultiCrossPlotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
-                                             QString *errorText);
+    // The cross plot of the kind (PdmvMultiCrossPlotDisplay::CrossPlotType) over the managers;
+    // a script table lacking one of its objects refuses the build, leaving no graphic.
+    PdmvMultiCrossPlotDisplay *createMultiCrossPlotDisplay(int crossPlotType, PdmDataManager *dataManager,
+                                                           PdmLayerManager *layerManager,
+                                                           LithologyManagerBase *lithologyManager,
+                                                           const PdmSharedProject &project, QString *errorText);
     PdmvDisplay *createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText);
     PdmvDisplay *createHistoDisplay(const QString &first, const DisplayMaker &makeDisplay, const LastStep &lastStep,
                                     QString *errorText);

@@ -4,6 +4,7 @@
 #include "pdmvCrossPlotTemplate.h"
 #include "pdmvDisplay.h"
 #include "pdmvExport.h"
+#include "pdmvSavedTaskZoom.h"
 
 #include "pdm.h"
 #include "pdmWell.h"
@@ -122,6 +123,10 @@ public:
     PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
     PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
     PdmvMultiCrossPlotSelectionManager *selectionManager() const { return m_selectionManager.get(); }
+    // The graphic's zoom task over the two controllers (the host gives it); its history is
+    // cleared when data or units change, and it forgets the controllers when the display goes.
+    void setSavedZoom(PdmvSavedTaskZoom *zoom) { m_savedZoom = zoom; }
+    PdmvSavedTaskZoom *savedZoom() const { return m_savedZoom.data(); }
     // A world point in the plot area's device pixels (log axes included).
     QPointF toPixels(double x, double y) const;
 
@@ -249,6 +254,7 @@ private:
     std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
     std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
     std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
+    QPointer<PdmvSavedTaskZoom> m_savedZoom;
 
     bool m_linearRegressionVisible = false;
     std::vector<double> m_regressionX{0, 0};

@@ -1,4 +1,8 @@
 #include "pdmvGraphic.h"
+#include "pdmvAxeController.h"
+#include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmvMultiCrossPlotSelectTasks.h"
+#include "pdmvSavedTaskZoom.h"
 #include "pdmvMultiWellPositionAxe.h"
 
 #include "callStack.h"
@@ -277,11 +281,39 @@ PdmvDisplay *PdmvGraphic::buildDisplay(DisplayKind kind, const QVariantList &lua
     return display;
 }
 
-PdmvDisplay *PdmvGraphic::createMultiCrossPlotDisplay(const DisplayMaker &makeDisplay, const LastStep &lastStep,
-                                                      QString *errorText)
+PdmvMultiCrossPlotDisplay *PdmvGraphic::createMultiCrossPlotDisplay(int crossPlotType, PdmDataManager *dataManager,
+                                                                    PdmLayerManager *layerManager,
+                                                                    LithologyManagerBase *lithologyManager,
+                                                                    const PdmSharedProject &project,
+                                                                    QString *errorText)
 {
     CALL_STACK_SCOPE("PdmvGraphic::createMultiCrossPlotDisplay");
-    return buildDisplay(MultiCrossPlotKind, {}, makeDisplay, lastStep, errorText);
+    QString error;
+    PdmvMultiCrossPlotDisplay *made = nullptr;
+    PdmvDisplay *display = buildDisplay(
+        MultiCrossPlotKind, {},
+        [&](PdmvGraphic *host, LuaRef *table) -> PdmvDisplay * {
+            made = PdmvMultiCrossPlotDisplay::create(crossPlotType, host, table, dataManager, layerManager,
+                                                     lithologyManager, project, &error);
+            return made;
+        },
+        {}, &error);
+    if (!display) {
+        // A refused table leaves neither the graphic nor the state behind.
+        failBuild(kindSpec(MultiCrossPlotKind), error);
+        if (errorText)
+            *errorText = error;
+        return nullptr;
+    }
+    pdmvInstallCrossPlotSelectTasks(m_graphic, made->selectionManager());
+    // The zoom of the cross plot works within its axis controllers' ranges.
+    if (auto *tasks = dynamic_cast<PdmvTaskManagerBase *>(m_graphic->taskManager())) {
+        auto *zoom = new PdmvSavedTaskZoom(this, made->xAxeController(), made->yAxeController());
+        tasks->setTask(3, zoom);
+        made->setSavedZoom(zoom);
+        connect(tasks, &PdmvTaskManagerBase::zoomAction, made, &PdmvMultiCrossPlotDisplay::zoomDoneSlot);
+    }
+    return made;
 }
 
 PdmvDisplay *PdmvGraphic::createGeoDisplay(const DisplayMaker &makeDisplay, QString *errorText)

@@ -10,10 +10,13 @@
 #include "pdmvCrossPlotImageSource.h"
 #include "pdmvLinearRegression.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
+#include "pdmvSavedTaskZoom.h"
 #include "pdmvStateList.h"
 #include "pdmvToolkitLua.h"
 
 #include "callStack.h"
+#include "lithologyManagerBase.h"
+#include "pdmLayerManager.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -106,11 +109,28 @@ PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGrap
     m_linearRegression = std::make_unique<SgLineSeries>("linearRegression", m_regressionSource.get(), false);
     // Drawn over the points.
     m_linearRegression->setLevel(INT_MAX);
+    // Colours by layer or lithology follow the catalogues.
+    if (layerManager) {
+        for (auto signal : {&PdmLayerManager::mmbObjectCreated, &PdmLayerManager::mmbObjectRemoved,
+                            &PdmLayerManager::mmbObjectStyleChanged})
+            connect(layerManager, signal, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectDepthChanged, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectTypeAdded, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+        connect(layerManager, &PdmLayerManager::mmbObjectTypeRemoved, this, &PdmvMultiCrossPlotDisplay::layersChanged);
+    }
+    if (lithologyManager) {
+        connect(lithologyManager, &LithologyManagerBase::lithologiesChanged, this,
+                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+        connect(lithologyManager, &LithologyManagerBase::patternsUpdated, this,
+                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+    }
 }
 
 PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay");
+    if (m_savedZoom)
+        m_savedZoom->setControllers(nullptr, nullptr);
     // The graphic may outlive the display: it keeps nothing of the display's.
     for (const std::unique_ptr<Item> &item : m_items) {
         if (m_plotArea)
@@ -1204,6 +1224,8 @@ bool PdmvMultiCrossPlotDisplay::recheckTemplate()
 void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    if (m_savedZoom)
+        m_savedZoom->clearZoomHistory();
     recheckTemplate();
     refreshBackgroundImages(backgroundImageIds());
     if (m_xAxeController && m_xAxeController->autoMode())
