@@ -19,6 +19,7 @@
 #include "pdmfmFileManager.h"
 #include "pdmxuGradientEditionDlg.h"
 #include "qtOptionalMessageBox.h"
+#include "project.h"
 #include "saveTemplateDialog.h"
 #include "selectSemanticDlg.h"
 #include "sgStyleEditionDlg.h"
