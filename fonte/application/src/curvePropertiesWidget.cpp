@@ -415,7 +415,7 @@ void CurvePropertiesWidget::openSemanticDlg()
     SelectSemanticDlg dialog(dm ? dm->semanticManager() : nullptr, rows.names, rows.samples, rows.units,
                              rows.semantics, 1, this);
     if (textPresent)
-        dialog.disableCompatibleFilter();
+        dialog.disableUnitAssociation();
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (int i = 0; i < m_tempCurves.size(); ++i)
