@@ -5,10 +5,12 @@
 
 #include "propertiesDlg.h"
 
+#include <QAbstractItemModel>
 #include <QDialog>
-#include <QListWidget>
+#include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -39,20 +41,27 @@ inline QStringList propertiesTabTexts(const PropertiesDlg *dialog)
     return tabs;
 }
 
-// A handler of ModalAnswerer that picks the semantic named name in the semantic chooser and
-// accepts it; *chose tells whether the name was listed.
+// A handler of ModalAnswerer that picks the semantic named name in the semantic chooser's tree
+// and confirms it with "Ok"; *chose tells whether the name was listed.
 inline std::function<void(QDialog *)> chooseSemantic(const QString &name, bool *chose = nullptr)
 {
     return [name, chose](QDialog *dialog) {
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("semanticList"));
-        for (int row = 0; list && row < list->count(); ++row) {
-            if (list->item(row)->text() == name) {
-                list->setCurrentRow(row);
-                if (chose)
-                    *chose = true;
-            }
+        auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("semanticTree"));
+        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okBtn"));
+        const QAbstractItemModel *model = tree ? tree->model() : nullptr;
+        const QModelIndexList found =
+            model ? model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchRecursive | Qt::MatchExactly)
+                  : QModelIndexList();
+        if (found.isEmpty() || !ok) {
+            dialog->reject();
+            return;
         }
-        dialog->accept();
+        if (chose)
+            *chose = true;
+        tree->setCurrentIndex(found.first());
+        ok->click();
+        if (dialog->isVisible())
+            dialog->reject();
     };
 }
 

@@ -211,7 +211,10 @@ void TstCurveGroupPropertiesDlg::checks()
 void TstCurveGroupPropertiesDlg::unitSemanticAndDatumInOneStep()
 {
     const PdmSharedNumericIndex index = m_run1->index().objectCast<PdmNumericIndex>();
-    QVERIFY(m_f->dm->semanticManager()->addSemantic(m_f->depth) || m_f->dm->semanticManager());
+    // The chooser offers curve and index semantics only.
+    const PdmSharedSemantic depth = m_f->dm->createShared(new PdmSemantic(
+        QStringLiteral("Profundidade"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 1, PdmId()));
+    QVERIFY(m_f->dm->semanticManager()->addSemantic(depth));
     QVERIFY(open({m_run1}));
     CurveGroupPropertiesWidget *page = m_dialog->curveGroupPage();
     QVERIFY(page->datumComboBox->isHidden());
@@ -230,7 +233,7 @@ void TstCurveGroupPropertiesDlg::unitSemanticAndDatumInOneStep()
     QCOMPARE(stack()->count(), 1);
     QCOMPARE(stack()->command(0)->text(), QStringLiteral("- Alteração de propriedades: P1::Run1"));
     QCOMPARE(index->unit().symbol(), QStringLiteral("ft"));
-    QCOMPARE(index->semantic(), m_f->depth);
+    QCOMPARE(index->semantic(), depth);
     QCOMPARE(index->measureDatum(), int(PdmIndex::RotaryTableDatum));
     QVERIFY(!index->hasUserOffset());
     stack()->undo();
@@ -239,7 +242,7 @@ void TstCurveGroupPropertiesDlg::unitSemanticAndDatumInOneStep()
     QCOMPARE(index->measureDatum(), int(PdmIndex::NoDatum));
     stack()->redo();
     QCOMPARE(index->unit().symbol(), QStringLiteral("ft"));
-    QCOMPARE(index->semantic(), m_f->depth);
+    QCOMPARE(index->semantic(), depth);
     QCOMPARE(index->measureDatum(), int(PdmIndex::RotaryTableDatum));
 }
 
@@ -350,7 +353,7 @@ void TstCurveGroupPropertiesDlg::sqliteRoad()
     Project *project = manager.project();
     PdmDataManager *dm = project->dataManager();
     const PdmSharedSemantic depth = dm->createShared(new PdmSemantic(
-        QStringLiteral("Profundidade medida"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 0, PdmId()));
+        QStringLiteral("Profundidade medida"), PdmSemantic::Number, QStringLiteral("depth"), false, false, 1, PdmId()));
     QVERIFY(dm->semanticManager()->addSemantic(depth));
     const PdmSharedWell p1 = dm->createShared(new PdmWell(QStringLiteral("P1")));
     p1->setIsLand(true);

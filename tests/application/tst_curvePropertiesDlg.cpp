@@ -645,7 +645,7 @@ void TstCurvePropertiesDlg::kindChangeOrigin()
 void TstCurvePropertiesDlg::semanticChosenForCurves()
 {
     const PdmSharedSemantic gamma = m_dm->createShared(new PdmSemantic(
-        QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"), false, false, 0, PdmId()));
+        QStringLiteral("Raios gama"), PdmSemantic::Number, QStringLiteral("gammaray"), false, false, 1, PdmId()));
     QVERIFY(m_dm->semanticManager()->addSemantic(gamma));
     QVERIFY(open({m_gr, m_nphi}));
     CurvePropertiesWidget *page = m_dialog->curvePage();
