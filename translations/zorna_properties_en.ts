@@ -194,6 +194,10 @@
         <source>Edições estão desabilitadas aqui, mas podem ser feitas na janela de propriedades do grupo de curvas.</source>
         <translation>Editing is disabled here, but can be done in the properties window of the curve group.</translation>
     </message>
+    <message>
+        <source>Editor de modelo</source>
+        <translation>Model editor</translation>
+    </message>
 </context>
 <context>
     <name>CurvePropertiesWidget</name>

@@ -22,6 +22,8 @@
 #include "pdmuUndoManager.h"
 #include "project.h"
 #include "propertiesDialogFactory.h"
+#include "scriptedCurveDefWidget.h"
+#include "scriptedSymbolsTableModel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -59,6 +61,10 @@ private slots:
     void nullFieldOfSeveralCurves();
     void visibility();
     void scriptedCurve();
+    void modelEditorPage();
+    void modelEditorApplyAndUndo();
+    void modelEditorRefuses_data();
+    void modelEditorRefuses();
     void kindChangeOrigin();
     void semanticChosenForCurves();
     void textToNumber_data();
@@ -68,6 +74,9 @@ private:
     CurvePropertiesDlg *open(const QList<PdmSharedCurve> &curves);
     QStringList pressOk();
     PdmSharedCurve addCurve(PdmCurve *raw);
+    // A scripted curve of Run1 computing "g" from GR.
+    PdmSharedScriptedNumericCurve addScripted(const QString &name);
+    static QVector<double> computed(const PdmSharedScriptedNumericCurve &curve);
     static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
 
     PdmfmAppFolders m_folders;
@@ -91,6 +100,24 @@ PdmSharedCurve TstCurvePropertiesDlg::addCurve(PdmCurve *raw)
     curve->loadData();
     m_run1->addCurve(curve, m_run1);
     return curve;
+}
+
+PdmSharedScriptedNumericCurve TstCurvePropertiesDlg::addScripted(const QString &name)
+{
+    auto *raw = new PdmScriptedNumericCurve(name, PdmId());
+    raw->setUnit(Unit(QStringLiteral("gAPI")));
+    const PdmSharedScriptedNumericCurve curve = m_dm->createShared(raw);
+    curve->setScript(QStringLiteral("g"));
+    curve->setSymbols({{QStringLiteral("g"), {m_gr->id(), Unit(QStringLiteral("gAPI"))}}}, m_dm);
+    m_run1->addCurve(curve, m_run1);
+    return curve;
+}
+
+QVector<double> TstCurvePropertiesDlg::computed(const PdmSharedScriptedNumericCurve &curve)
+{
+    if (!curve->loadData())
+        return {};
+    return curve->computedVector()->data();
 }
 
 // P1::Run1, three rows: GR (gAPI, null -999.25), NPHI, LITH (text "1.234,5", "abc", ""), PERM
@@ -468,14 +495,12 @@ void TstCurvePropertiesDlg::visibility()
 }
 
 // One scripted curve: "Numérico" offered, the group's attributes read-only with the message.
-// Without computed values (no script ran) it cannot become numeric: it is named in the error and
-// the rest of the OK applies.
+// Two scripted curves show no model editor and editable attributes; without computed values
+// (no script ran) they cannot become numeric: they are named in the error and the rest of the
+// OK applies.
 void TstCurvePropertiesDlg::scriptedCurve()
 {
-    auto *raw = new PdmScriptedNumericCurve(QStringLiteral("CALC"), PdmId());
-    raw->setUnit(Unit(QStringLiteral("gAPI")));
-    const PdmSharedCurve scripted = m_dm->createShared<PdmCurve>(raw);
-    QVERIFY(m_run1->addCurve(scripted, m_run1));
+    const PdmSharedCurve scripted = addScripted(QStringLiteral("CALC"));
     QVERIFY(open({scripted}));
     CurvePropertiesWidget *page = m_dialog->curvePage();
     QVERIFY(page->scriptedTypeRdb->isChecked());
@@ -483,18 +508,124 @@ void TstCurvePropertiesDlg::scriptedCurve()
     auto *newButton = m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"));
     QVERIFY(newButton);
     QVERIFY(newButton->isHidden());
+    auto *empty = new PdmScriptedNumericCurve(QStringLiteral("VAZIA"), PdmId());
+    empty->setUnit(Unit(QStringLiteral("gAPI")));
+    const PdmSharedCurve first = m_dm->createShared<PdmCurve>(empty);
+    const PdmSharedCurve second = m_dm->createShared<PdmCurve>(new PdmScriptedNumericCurve(QStringLiteral("VAZIA2"), PdmId()));
+    QVERIFY(m_run1->addCurve(first, m_run1));
+    QVERIFY(m_run1->addCurve(second, m_run1));
+    QVERIFY(open({first, second}));
+    QVERIFY(!m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"))->isHidden());
+    page = m_dialog->curvePage();
+    QVERIFY(page->numericTypeRdb->isEnabled());
     page->numericTypeRdb->click();
     page->descriptionTed->setPlainText(QStringLiteral("calculada"));
-    QCOMPARE(pressOk(), QStringList{"Falha ao carregar dados das seguintes curvas: CALC.\nNão foi possível alterar o "
-                                    "tipo dessas curvas."});
+    QCOMPARE(pressOk(), QStringList{"Falha ao carregar dados das seguintes curvas: VAZIA, VAZIA2.\nNão foi possível "
+                                    "alterar o tipo dessas curvas."});
     QCOMPARE(stack()->count(), 1);
-    QCOMPARE(m_run1->curve(QStringLiteral("CALC")), scripted);
-    QCOMPARE(scripted->description(), QStringLiteral("calculada"));
-    // Two scripted curves: the attributes stay editable.
-    const PdmSharedCurve second = m_dm->createShared<PdmCurve>(new PdmScriptedNumericCurve(QStringLiteral("CALC2"), PdmId()));
-    QVERIFY(m_run1->addCurve(second, m_run1));
-    QVERIFY(open({scripted, second}));
-    QVERIFY(!m_dialog->findChild<QAbstractButton *>(QStringLiteral("newAttributeBtn"))->isHidden());
+    QCOMPARE(m_run1->curve(QStringLiteral("VAZIA")), first);
+    QCOMPARE(first->description(), QStringLiteral("calculada"));
+}
+
+// "Editor de modelo" comes after "Origem" for exactly one scripted curve, loaded with its
+// equation and symbols; not for two scripted curves nor for a numeric one.
+void TstCurvePropertiesDlg::modelEditorPage()
+{
+    const PdmSharedScriptedNumericCurve calc = addScripted(QStringLiteral("CALC"));
+    const PdmSharedScriptedNumericCurve calc2 = addScripted(QStringLiteral("CALC2"));
+    QVERIFY(open({calc}));
+    QCOMPARE(propertiesTabTexts(m_dialog.get()),
+             (QStringList{"Gerais", "Atributos do grupo de curvas", "Origem", "Editor de modelo"}));
+    ScriptedCurveDefWidget *editor = m_dialog->modelEditorPage();
+    QVERIFY(editor);
+    QCOMPARE(m_dialog->propertiesTab->widget(3), editor);
+    QCOMPARE(editor->editor()->toPlainText(), QStringLiteral("g"));
+    QCOMPARE(editor->equation(), QStringLiteral("g"));
+    QCOMPARE(editor->symbols().keys(), QStringList{"g"});
+    QCOMPARE(editor->symbols().value(QStringLiteral("g")).id, m_gr->id());
+    // Untouched: OK makes no step.
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(stack()->count(), 0);
+    for (const QList<PdmSharedCurve> &curves :
+         {QList<PdmSharedCurve>{calc, calc2}, QList<PdmSharedCurve>{m_gr}}) {
+        QVERIFY(open(curves));
+        QVERIFY(!m_dialog->modelEditorPage());
+        QCOMPARE(propertiesTabTexts(m_dialog.get()), (QStringList{"Gerais", "Atributos do grupo de curvas", "Origem"}));
+    }
+}
+
+// A new equation and a new symbol, with a description, make one undo step; the curve computes
+// the new equation, and again the old one after the undo. The equation is taken as shown, even
+// when the editor kept the focus.
+void TstCurvePropertiesDlg::modelEditorApplyAndUndo()
+{
+    const PdmSharedScriptedNumericCurve calc = addScripted(QStringLiteral("CALC"));
+    QCOMPARE(computed(calc), (QVector<double>{50.0, 51.0, 52.0}));
+    QVERIFY(open({calc}));
+    ScriptedCurveDefWidget *editor = m_dialog->modelEditorPage();
+    QVERIFY(editor);
+    editor->editor()->setPlainText(QStringLiteral("g * k"));
+    ScriptedSymbolsTableModel *model = editor->model();
+    model->appendSymbol();
+    const int row = model->rowCount() - 1;
+    model->setData(model->index(row, 0), QStringLiteral("k"), Qt::EditRole);
+    model->setData(model->index(row, 1), QVariant::fromValue(m_nphi->id()), Qt::EditRole);
+    pdmCast<PdmNumericCurve>(m_nphi)->replace(0, 2.0);
+    pdmCast<PdmNumericCurve>(m_nphi)->replace(1, 2.0);
+    pdmCast<PdmNumericCurve>(m_nphi)->replace(2, 2.0);
+    m_dialog->curvePage()->descriptionTed->setPlainText(QStringLiteral("dobro"));
+    QCOMPARE(pressOk(), QStringList());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(stack()->count(), 1);
+    QCOMPARE(calc->script(), QStringLiteral("g * k"));
+    QCOMPARE(calc->symbols().keys(), (QStringList{"g", "k"}));
+    QCOMPARE(calc->symbols().value(QStringLiteral("k")).id, m_nphi->id());
+    QCOMPARE(calc->description(), QStringLiteral("dobro"));
+    QCOMPARE(computed(calc), (QVector<double>{100.0, 102.0, 104.0}));
+    stack()->undo();
+    QCOMPARE(calc->script(), QStringLiteral("g"));
+    QCOMPARE(calc->symbols().keys(), QStringList{"g"});
+    QCOMPARE(calc->description(), QString());
+    QCOMPARE(computed(calc), (QVector<double>{50.0, 51.0, 52.0}));
+    stack()->redo();
+    QCOMPARE(calc->script(), QStringLiteral("g * k"));
+    QCOMPARE(computed(calc), (QVector<double>{100.0, 102.0, 104.0}));
+}
+
+void TstCurvePropertiesDlg::modelEditorRefuses_data()
+{
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("undefined name") << "g * h"
+                                    << "Falha ao validar modelo.\nOs seguintes nomes da equação não são símbolos "
+                                       "definidos: h";
+    QTest::newRow("syntax error") << "g +" << "Falha ao validar modelo.\nErro verificando definições:\n\n";
+    QTest::newRow("no equation") << ""
+                                 << "Falha ao validar modelo.\nEquação não definida. Defina uma equação e os "
+                                    "símbolos nela utilizados.";
+    QTest::newRow("no loaders in the sandbox") << "require('os') and g"
+                                               << "Falha ao validar modelo.\nErro verificando definições:\n\n";
+}
+
+// A definition the sandboxed check refuses keeps the dialog open with the reason; nothing is
+// applied, not even the other pages.
+void TstCurvePropertiesDlg::modelEditorRefuses()
+{
+    QFETCH(QString, equation);
+    QFETCH(QString, message);
+    const PdmSharedScriptedNumericCurve calc = addScripted(QStringLiteral("CALC"));
+    QVERIFY(open({calc}));
+    ScriptedCurveDefWidget *editor = m_dialog->modelEditorPage();
+    QVERIFY(editor);
+    editor->editor()->setPlainText(equation);
+    m_dialog->curvePage()->descriptionTed->setPlainText(QStringLiteral("dobro"));
+    const QStringList texts = pressOk();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(message), qPrintable(texts.first()));
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(stack()->count(), 0);
+    QCOMPARE(calc->script(), QStringLiteral("g"));
+    QCOMPARE(calc->description(), QString());
 }
 
 // The origin of a changed curve records the change.

@@ -11,9 +11,10 @@
 #include <QList>
 
 class Project;
+class ScriptedCurveDefWidget;
 
 // "Propriedades" of one or several curves: "Gerais", "Atributos do grupo de curvas" (the
-// attribute groups of the curves' groups) and "Origem".
+// attribute groups of the curves' groups), "Origem" and, for one scripted curve, "Editor de modelo".
 class ZORNAAPP_EXPORT CurvePropertiesDlg : public PropertiesDlg
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     ~CurvePropertiesDlg() override;
 
     CurvePropertiesWidget *curvePage() const;
+    // The equation editor of a single scripted curve, else null.
+    ScriptedCurveDefWidget *modelEditorPage() const { return m_modelEditorPage; }
     const QList<PdmSharedCurve> &curves() const { return m_curves; }
     const QList<CurveGroupAttrGroupPair> &newAttrGroups() const { return m_newAttrGroups; }
     // The question a change from text to numeric asks for the number separators.
@@ -33,12 +36,16 @@ protected:
     void applyGeneral() override;
     bool checkGeneral(QString &error) override;
     void applyAttributes() override;
+    bool checkExtra(QString &error) override;
+    void applyExtra() override;
+    void addExtraPages() override;
     void afterApply() override;
 
 private:
     Project *m_project;
     QList<PdmSharedCurve> m_curves;
     QList<CurveGroupAttrGroupPair> m_newAttrGroups;
+    ScriptedCurveDefWidget *m_modelEditorPage = nullptr;
 };
 
 #endif

@@ -8,6 +8,9 @@
 #include "pdmDataManager.h"
 #include "pdmuTexts.h"
 #include "project.h"
+#include "scriptedCurveDefWidget.h"
+
+#include <QTabWidget>
 
 CurvePropertiesDlg::CurvePropertiesDlg(Project *project, const QList<PdmSharedCurve> &curves, QWidget *parent,
                                        Qt::WindowFlags flags)
@@ -41,9 +44,14 @@ CurvePropertiesDlg::CurvePropertiesDlg(Project *project, const QList<PdmSharedCu
     originPage = new OriginWidget(origins, command, this);
     // The equation editor of a scripted curve comes with its own page; its group's attributes
     // are edited in the group's dialog.
-    if (m_curves.size() == 1 && m_curves.first()->type() == PdmCurve::ScriptedNumericCurveType)
-        attributesPage->setReadOnly(tr("Edições estão desabilitadas aqui, mas podem ser feitas na janela de "
-                                       "propriedades do grupo de curvas."));
+    if (m_curves.size() != 1)
+        return;
+    const auto scripted = pdmCast<PdmScriptedNumericCurve>(m_curves.first());
+    if (!scripted)
+        return;
+    m_modelEditorPage = new ScriptedCurveDefWidget(scripted, scripted->group(), m_project->pdmProject(), dm, this);
+    attributesPage->setReadOnly(tr("Edições estão desabilitadas aqui, mas podem ser feitas na janela de "
+                                   "propriedades do grupo de curvas."));
 }
 
 CurvePropertiesDlg::~CurvePropertiesDlg()
@@ -82,6 +90,30 @@ void CurvePropertiesDlg::applyAttributes()
 {
     CALL_STACK_SCOPE("CurvePropertiesDlg::applyAttributes");
     applyAttributesPage();
+}
+
+bool CurvePropertiesDlg::checkExtra(QString &error)
+{
+    CALL_STACK_SCOPE("CurvePropertiesDlg::checkExtra");
+    if (!m_modelEditorPage)
+        return true;
+    // OK by the keyboard leaves the focus in the editor: what it shows is what gets checked.
+    m_modelEditorPage->controler()->changeEquation();
+    return m_modelEditorPage->validate(error);
+}
+
+void CurvePropertiesDlg::applyExtra()
+{
+    CALL_STACK_SCOPE("CurvePropertiesDlg::applyExtra");
+    if (m_modelEditorPage)
+        m_modelEditorPage->apply(command);
+}
+
+void CurvePropertiesDlg::addExtraPages()
+{
+    CALL_STACK_SCOPE("CurvePropertiesDlg::addExtraPages");
+    if (m_modelEditorPage)
+        propertiesTab->addTab(m_modelEditorPage, tr("Editor de modelo"));
 }
 
 void CurvePropertiesDlg::afterApply()
