@@ -5,6 +5,11 @@
 
 #include <QtTest>
 
+#include <QDataStream>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -662,43 +667,129 @@ void tst_PetroAnalysisScripts::naDepthInsideZone()
     QCOMPARE(curveValues(result, "NETPAY").at(22), 0.5);
 }
 
-// Lua reads and writes numbers in the C form under any process locale (with glibc's LOCPATH
-// pointing at a compiled pt_BR.UTF-8 where the system has none).
+namespace {
+
+const char kLocaleChildOut[] = "ZORNA_TST_LOCALE_OUT";
+
+// The analysis with text parameters, its curves and printed lines; the numeric locale from the
+// environment during the run when asked (the unit database is read in C, as the program does).
+bool localeRun(QMap<QString, QVector<double>> *out, QString *printed, QString *error, bool environmentLocale = false)
+{
+    PetroTstWell w;
+    if (!w.ready) {
+        *error = w.error;
+        return false;
+    }
+    QVariantMap p = petroTstParams();
+    p["a"] = QStringLiteral("0.81"); // typed as text
+    p["m"] = QStringLiteral("2.15");
+    w.addZone("A", 1000.0, 1050.0, p);
+    if (environmentLocale) {
+        std::setlocale(LC_NUMERIC, "");
+        if (QByteArray(std::localeconv()->decimal_point) != ",") {
+            *error = QStringLiteral("LC_NUMERIC from LANG has no decimal comma");
+            return false;
+        }
+    }
+    PetroTstRun r(w, {"A"}, w.inputs());
+    std::setlocale(LC_NUMERIC, "C");
+    if (!r.ok) {
+        *error = r.error;
+        return false;
+    }
+    for (const QString &name : w.result()->curves().keys())
+        out->insert(name, curveValues(w.result(), name));
+    *printed = r.printed;
+    return true;
+}
+
+enum class LocaleState { Ready, NoLocaledef, Failed };
+
+// A pt_BR.UTF-8 for the child: the system's, or one compiled with localedef into the folder
+// with LOCPATH pointing there (a fresh system has none installed).
+LocaleState ptBrLocale(QTemporaryDir *folder, QProcessEnvironment *env, QString *why)
+{
+    const bool installed = std::setlocale(LC_NUMERIC, "pt_BR.UTF-8") != nullptr;
+    std::setlocale(LC_NUMERIC, "C");
+    if (installed)
+        return LocaleState::Ready;
+    const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+    if (localedef.isEmpty())
+        return LocaleState::NoLocaledef;
+    if (!QFileInfo::exists(QStringLiteral("/usr/share/i18n/locales/pt_BR"))) {
+        *why = QStringLiteral("/usr/share/i18n/locales/pt_BR missing: install the locales package (scripts/setup.sh)");
+        return LocaleState::Failed;
+    }
+    QProcess compile;
+    compile.setProcessChannelMode(QProcess::MergedChannels);
+    compile.start(localedef, {QStringLiteral("-i"), QStringLiteral("pt_BR"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                              folder->filePath(QStringLiteral("pt_BR.UTF-8"))});
+    // localedef exits 1 on warnings alone; the compiled folder is what counts.
+    if (!compile.waitForFinished(120000)
+        || !QFileInfo::exists(folder->filePath(QStringLiteral("pt_BR.UTF-8/LC_NUMERIC")))) {
+        *why = QStringLiteral("localedef failed: ") + QString::fromLocal8Bit(compile.readAll());
+        return LocaleState::Failed;
+    }
+    env->insert(QStringLiteral("LOCPATH"), folder->path());
+    return LocaleState::Ready;
+}
+
+} // namespace
+
+// Lua reads and writes numbers in the C form under any process locale: a child run under
+// LANG=pt_BR.UTF-8 with the decimal comma in LC_NUMERIC gives the same bits as one in C.
 void tst_PetroAnalysisScripts::numbersIgnoreLocale()
 {
-    auto run = [](QMap<QString, QVector<double>> *out, QString *printed) {
-        PetroTstWell w;
-        QVERIFY2(w.ready, qPrintable(w.error));
-        QVariantMap p = petroTstParams();
-        p["a"] = QStringLiteral("0.81"); // typed as text
-        p["m"] = QStringLiteral("2.15");
-        w.addZone("A", 1000.0, 1050.0, p);
-        PetroTstRun r(w, {"A"}, w.inputs());
-        QVERIFY2(r.ok, qPrintable(r.error));
-        for (const QString &name : w.result()->curves().keys())
-            out->insert(name, curveValues(w.result(), name));
-        *printed = r.printed;
-    };
+    const QByteArray childOut = qgetenv(kLocaleChildOut);
+    if (!childOut.isEmpty()) {
+        // The child: Lua runs with the decimal comma of LANG in LC_NUMERIC.
+        QMap<QString, QVector<double>> out;
+        QString printed, error;
+        QVERIFY2(localeRun(&out, &printed, &error, true), qPrintable(error));
+        QFile file(QString::fromLocal8Bit(childOut));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QDataStream stream(&file);
+        stream << out << printed;
+        return;
+    }
     QMap<QString, QVector<double>> inC, inLocale;
-    QString printedC, printedLocale;
-    run(&inC, &printedC);
-    bool switched = false;
-    for (const char *name : {"pt_BR.UTF-8", "pt_BR.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if (std::setlocale(LC_NUMERIC, name)) {
-            switched = true;
-            break;
-        }
-    run(&inLocale, &printedLocale);
-    std::setlocale(LC_NUMERIC, "C");
+    QString printedC, printedLocale, error;
+    QVERIFY2(localeRun(&inC, &printedC, &error), qPrintable(error));
     QVERIFY(inC.contains("SW"));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString why;
+    const LocaleState state = ptBrLocale(&folder, &env, &why);
+    if (state == LocaleState::NoLocaledef)
+        QSKIP("no pt_BR.UTF-8 locale and no localedef to compile one: the decimal comma run did not happen");
+    QVERIFY2(state == LocaleState::Ready, qPrintable(why));
+    for (const char *name : {"LC_ALL", "LC_NUMERIC", "LANGUAGE"})
+        env.remove(QLatin1String(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("pt_BR.UTF-8"));
+    const QString outFile = folder.filePath(QStringLiteral("child.bin"));
+    env.insert(QLatin1String(kLocaleChildOut), outFile);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("numbersIgnoreLocale")});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray log = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, log.constData());
+    QFile file(outFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), log.constData());
+    QDataStream stream(&file);
+    stream >> inLocale >> printedLocale;
+    QCOMPARE(stream.status(), QDataStream::Ok);
+
     // The printed lines too (the zone limits).
     QCOMPARE(printedLocale, printedC);
     QCOMPARE(inLocale.keys(), inC.keys());
     for (const QString &name : inC.keys())
-        QVERIFY2(memcmp(inC[name].constData(), inLocale[name].constData(), sizeof(double) * inC[name].size()) == 0,
+        QVERIFY2(inLocale[name].size() == inC[name].size()
+                     && memcmp(inC[name].constData(), inLocale[name].constData(), sizeof(double) * inC[name].size()) == 0,
                  qPrintable(name));
-    if (!switched)
-        QSKIP("no locale with a decimal comma on this machine: compared two runs in C");
 }
 
 void tst_PetroAnalysisScripts::sandbox_data()
