@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 
 
 # Script folders whose Lua texts are checked; the other embedded scripts' texts have no English yet.
-LUA_FOLDERS = ["resources/lithology/lua"]
+LUA_FOLDERS = ["resources/lithology/lua", "resources/bmi/scripts"]
 LUA_CONTEXT = "luaContext"
 LUA_TR = re.compile(r"""\btr(?:_dummy)?\(\s*(?:"((?:[^"\\\n]|\\.)*)"|'((?:[^'\\\n]|\\.)*)')\s*\)""")
 LUA_ESCAPES = {"n": "\n", "t": "\t", "\\": "\\", '"': '"', "'": "'"}
