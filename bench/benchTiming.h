@@ -3,6 +3,8 @@
 
 #include <QElapsedTimer>
 
+#include "vectorState.h"
+
 #include <ctime>
 
 // The best of a few rounds in nanoseconds, so that one slow round (page faults, another process)
@@ -12,6 +14,8 @@ qint64 benchBestOf(int rounds, Body body)
 {
     qint64 best = -1;
     for (int round = 0; round < rounds; ++round) {
+        // As the program does before each event it delivers.
+        clearUpperVectorState();
         QElapsedTimer timer;
         timer.start();
         body();
@@ -39,6 +43,7 @@ struct BenchBestTimes
     template <class Body>
     void take(Body body)
     {
+        clearUpperVectorState();
         const qint64 cpu = benchThreadCpuNs();
         QElapsedTimer timer;
         timer.start();

@@ -8,6 +8,7 @@
 
 #include "luaEnv.h"
 #include "luaSandbox.h"
+#include "vectorState.h"
 
 #include <new>
 
@@ -71,6 +72,20 @@ int nativeCount(lua_State *L)
 int upvalueReader(lua_State *L)
 {
     lua_pushboolean(L, lua_touserdata(L, lua_upvalueindex(1)) == &nativeCounter);
+    return 1;
+}
+
+// Puts the AVX upper halves in use, as some Qt calls do, and reports them.
+int dirtyUpperHalves(lua_State *)
+{
+#if defined(__x86_64__)
+    __asm__ volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+#endif
+    return 0;
+}
+int upperHalvesInUse(lua_State *L)
+{
+    lua_pushnumber(L, upperVectorStateInUse());
     return 1;
 }
 
@@ -156,6 +171,7 @@ private slots:
     void memoryCap();
     void stopRequest();
     void eventProcessing();
+    void scriptsRunWithUpperHalvesClear();
     void closedEnvironment();
 };
 
@@ -789,6 +805,24 @@ void TstLuaEnv::stopRequest()
     QCOMPARE(error, QStringLiteral("Script interrompido pelo usuário."));
     QVERIFY(!env.isAborting());
     QVERIFY(env.doString(QStringLiteral("for i = 1, 100000 do end return 2"), QString(), &error));
+}
+
+// libm's AVX functions called from the interpreter cost tens of times more while the halves are
+// in use: a run starts clear, and a C function that leaves them in use is undone within the budget
+// hook's interval.
+void TstLuaEnv::scriptsRunWithUpperHalvesClear()
+{
+    if (upperVectorStateInUse() < 0)
+        QSKIP("this processor does not report the AVX state in use");
+    LuaEnv env(LuaEnv::LibAll);
+    env.setGlobalFunction("dirty", dirtyUpperHalves);
+    env.setGlobalFunction("inUse", upperHalvesInUse);
+    dirtyUpperHalves(nullptr);
+    QCOMPARE(evaluate(env, QStringLiteral("return inUse()")).toInt(), 0);
+    QCOMPARE(evaluate(env, QStringLiteral("dirty() return inUse()")).toInt(), 1);
+    QCOMPARE(evaluate(env, QStringLiteral("dirty() local s = 0 for i = 1, 10000 do s = s + i end return inUse()"))
+                 .toInt(),
+             0);
 }
 
 void TstLuaEnv::eventProcessing()

@@ -24,6 +24,7 @@
 #include "sglInit.h"
 #include "sqliteProjectDAO.h"
 #include "userConfig.h"
+#include "vectorState.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -303,6 +304,7 @@ int applicationBody(int argc, char **argv)
 {
     CALL_STACK_SCOPE("applicationBody");
     std::unique_ptr<QApplication> application(new QApplication(argc, argv));
+    installVectorStateCleaner(application.get());
     try {
         return ApplicationBody::run(QCoreApplication::arguments());
     } catch (const std::exception &e) {

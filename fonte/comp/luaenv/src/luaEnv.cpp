@@ -3,6 +3,7 @@
 
 #include "callStack.h"
 #include "luaEventSwitch.h"
+#include "vectorState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,6 +233,8 @@ void LuaEnv::countHook(lua_State *L, lua_Debug *)
         return;
     if (env->m_processEvents && !env->isAborting())
         luaProcessPendingEvents();
+    // The functions a script calls may leave the AVX upper halves in use (see vectorState.h).
+    clearUpperVectorState();
     env->m_instructionCount += kHookInterval;
     if (env->m_instructionLimit > 0 && env->m_instructionCount > env->m_instructionLimit)
         env->m_instructionsExceeded = true;
@@ -425,6 +428,7 @@ bool LuaEnv::runProtected(int nArgs, int nResults, QString *errorText)
         m_memoryExceeded = false;
     }
     ++m_runDepth;
+    clearUpperVectorState();
     const int status = lua_pcall(L, nArgs, nResults, 0);
     --m_runDepth;
     bool ok = status == 0;
