@@ -29,6 +29,7 @@
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
+#include "sgStyle.h"
 #include "sgTextArea.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ private slots:
     void addingItems();
     void regressionOverAllItems();
     void pointStyling();
+    void userEditedStyles();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -352,6 +354,88 @@ void TstPdmvMultiCrossPlotDisplay::pointStyling()
     // The pair of two wells has no lithology: no colours, white marks.
     QCOMPARE(h.display->series(sources.at(1))->zMode(), int(SgPointSeries::Z_NOREP));
     QCOMPARE(markOf(1)->brush()->fgColor().g(), uchar(255));
+}
+
+namespace {
+
+PdmSharedSgStyle markStyle(int type, double size, const SgColor &pen)
+{
+    return PdmSharedSgStyle(new SgMarkStyle(type, size, MM, new SgPen(pen)));
+}
+
+PdmSharedSgStyle fillStyle(const SgColor &brush)
+{
+    return PdmSharedSgStyle(new SgStyle(nullptr, new SgBrush(brush), nullptr));
+}
+
+QColor penColor(const SgMarkStyle *mark)
+{
+    return QColor(mark->pen()->color().r(), mark->pen()->color().g(), mark->pen()->color().b());
+}
+
+QColor brushColor(const SgMarkStyle *mark)
+{
+    return QColor(mark->brush()->fgColor().r(), mark->brush()->fgColor().g(), mark->brush()->fgColor().b());
+}
+
+} // namespace
+
+// The style page's styles: per item, shared by well (a well without an entry gets the next
+// default style, kept in the map), and an item's own marks coming back when per-item styling
+// is chosen again.
+void TstPdmvMultiCrossPlotDisplay::userEditedStyles()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell a = m.well(QStringLiteral("A")), b = m.well(QStringLiteral("B"));
+    const PdmSharedCurveGroup ga = m.group(a, QStringLiteral("RUN1"), {100, 110, 120});
+    const PdmSharedCurveGroup gb = m.group(b, QStringLiteral("RUN1"), {100, 110, 120});
+    const auto ax = m.curve(ga, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto ay = m.curve(ga, QStringLiteral("Y"), QString(), {1, 4, 9});
+    const auto az = m.curve(ga, QStringLiteral("Z"), QString(), {3, 2, 1});
+    const auto bx = m.curve(gb, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto by = m.curve(gb, QStringLiteral("Y"), QString(), {2, 3, 4});
+    QStringList messages;
+    for (const auto &pair : {QList<PdmSharedConstWorkCurve>{ax, ay}, {bx, by}, {ax, az}})
+        QVERIFY(h.display->addCurves(pair, &messages, false));
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    const auto markOf = [&](int i) { return h.display->series(sources.at(i))->markerStyle(); };
+    const QColor green(0, 160, 0), orange(255, 128, 0), black(0, 0, 0);
+    QSignalSpy changed(h.display.get(), &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged);
+
+    h.display->setSeriesStyleConfig({{sources.at(0), markStyle(0x808, 3.0, SgColor(0, 160, 0))}}, {}, {},
+                                    {{sources.at(1), fillStyle(SgColor(255, 128, 0))}}, {}, {}, {}, {}, 0, 0, 0, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(markOf(0)->type(), 0x808);
+    QCOMPARE(markOf(0)->size(), 3.0);
+    QCOMPARE(penColor(markOf(0)), green);
+    QCOMPARE(brushColor(markOf(0)), QColor(Qt::white));
+    // The second item keeps its default red squares and takes the orange fill.
+    QCOMPARE(markOf(1)->type(), 0x101);
+    QCOMPARE(penColor(markOf(1)), QColor(255, 0, 0));
+    QCOMPARE(brushColor(markOf(1)), orange);
+    QCOMPARE(h.display->itemFillStyle(sources.at(1))->brush()->fgColor().g(), uchar(128));
+
+    // Marks by well: A's entry for both of A's items; B had none and takes default style 3.
+    h.display->setSeriesStyleConfig({}, {{a, markStyle(0x404, 2.0, SgColor(0, 0, 0))}}, {}, {}, {}, {}, {}, {}, 1, 0,
+                                    0, 0);
+    QCOMPARE(penColor(markOf(0)), black);
+    QCOMPARE(markOf(2)->type(), 0x404);
+    QCOMPARE(penColor(markOf(2)), black);
+    QCOMPARE(h.display->geoStyleWellMap().size(), 2);
+    QCOMPARE(h.display->geoStyleWellMap().at(1).first, b);
+    QCOMPARE(markOf(1)->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(3));
+    QCOMPARE(penColor(markOf(1)), PdmvMultiCrossPlotDisplay::defaultGeometryColor(3));
+    // Without per-item fill styles the fill of every item is white again.
+    QCOMPARE(brushColor(markOf(1)), QColor(Qt::white));
+
+    // Per item again: the first item's own green diamonds come back.
+    h.display->setPointStyling(0, 0, 0, 0, {});
+    QCOMPARE(markOf(0)->type(), 0x808);
+    QCOMPARE(penColor(markOf(0)), green);
+    QCOMPARE(changed.count(), 2);
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

@@ -7,10 +7,12 @@
 #include "pdmvSavedTaskZoom.h"
 
 #include "pdm.h"
+#include "pdmStyleTextEvaluator.h"
 #include "pdmWell.h"
 #include "pdmWorkObject.h"
 #include "unit.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointF>
@@ -56,6 +58,13 @@ class PDMV_EXPORT PdmvMultiCrossPlotDisplay : public PdmvDisplay
 public:
     enum CrossPlotType { CurvePair = 0, CurveIndex = 1, DupSamples = 2 };
     using CurvePairs = QList<QPair<PdmSharedConstWorkCurve, PdmSharedConstWorkCurve>>;
+    // Styles shared by the items of one well or semantic, in the order the keys came; a null key
+    // is the entry of the items without one.
+    using WellStyleMap = QList<QPair<PdmSharedWell, PdmSharedSgStyle>>;
+    using SemanticStyleMap = QList<QPair<PdmSharedSemantic, PdmSharedSgStyle>>;
+    using ItemStyleMap = QHash<const PdmvMultiCrossPlotDataSrc *, PdmSharedSgStyle>;
+    // The lithology curve of each well (null: the well has none).
+    using WellLithoCurveMap = QList<QPair<PdmSharedWell, PdmSharedCurve>>;
 
     // Null, with the field and class named, when the script's table lacks one of its objects.
     static PdmvMultiCrossPlotDisplay *create(int crossPlotType, PdmvGraphic *host, LuaRef *table,
@@ -68,7 +77,9 @@ public:
     // Adds the curves as items of the display's kind; false when some were refused (the
     // reasons in messages). autoOrient puts a pair's curves on the axes that fit them.
     bool addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages, bool autoOrient);
-    bool addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error);
+    // style: the item's own marks (its pen) and fill (its brush), when given.
+    bool addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error,
+                 const PdmSharedSgStyle &style = PdmSharedSgStyle());
     // Pairs of a curve list: two curves pair whatever their wells; more pair per well and group.
     static CurvePairs pairCurves(const QList<PdmSharedConstWorkCurve> &curves);
     void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
@@ -92,9 +103,26 @@ public:
     // two wells or semantics, axis 1 takes the vertical curve's. Every item is styled again.
     void setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis, int fillStyleAxis,
                          const QSet<QString> &layerTypeFilter);
+    // The styles the user edited: per item (used while the type is 0), the shared maps, the
+    // layer types and lithology curves, and the four settings. Every item is styled again.
+    void setSeriesStyleConfig(const ItemStyleMap &itemGeometryStyles, const WellStyleMap &geoStyleWellMap,
+                              const SemanticStyleMap &geoStyleSemanticMap, const ItemStyleMap &itemFillStyles,
+                              const WellStyleMap &fillStyleWellMap, const SemanticStyleMap &fillStyleSemanticMap,
+                              const QSet<QString> &layerTypeFilter, const WellLithoCurveMap &wellToLithoCurveMap,
+                              int geometryStyleType, int fillStyleType, int geoStyleAxis, int fillStyleAxis);
     int geometryStyleType() const { return m_geometryStyleType; }
     int fillStyleType() const { return m_fillStyleType; }
+    int geoStyleAxis() const { return m_geoStyleAxis; }
+    int fillStyleAxis() const { return m_fillStyleAxis; }
     QSet<QString> layerTypeFilter() const { return m_layerTypeFilter; }
+    const WellStyleMap &geoStyleWellMap() const { return m_geoStyleWellMap; }
+    const SemanticStyleMap &geoStyleSemanticMap() const { return m_geoStyleSemanticMap; }
+    const WellStyleMap &fillStyleWellMap() const { return m_fillStyleWellMap; }
+    const SemanticStyleMap &fillStyleSemanticMap() const { return m_fillStyleSemanticMap; }
+    const WellLithoCurveMap &wellToLithoCurveMap() const { return m_wellToLithoCurveMap; }
+    // The item's own styles (null for a source that is not shown).
+    PdmSharedSgStyle itemGeometryStyle(const PdmvMultiCrossPlotDataSrc *source) const;
+    PdmSharedSgStyle itemFillStyle(const PdmvMultiCrossPlotDataSrc *source) const;
     // The well's lithology code curves (semantic "lithologyinternalcode"), text curves left out.
     QList<PdmSharedCurve> lithologyCurvesOfWell(const PdmSharedWell &well) const;
     // Lithology and layer colours of the items follow the catalogues.
@@ -106,6 +134,9 @@ public:
     static double defaultMarkSize(int n);
     static QColor defaultGeometryColor(int n);
     static QColor defaultFillColor(int n);
+    // The same as styles: a mark style with a pen only; a style with a brush only.
+    static PdmSharedSgStyle defaultGeometryStyle(int n);
+    static PdmSharedSgStyle defaultFillStyle(int n);
 
     SgPlotArea *plotArea() const { return m_plotArea; }
     SgPlotArea *selectionArea() const { return m_selectionArea; }
@@ -181,6 +212,7 @@ signals:
     void templateRemoved();
     void backgroundImageAdded(const QString &imageId);
     void backgroundImageRemoved(const QString &imageId);
+    void seriesStyleConfigChanged();
     // After a zoom: the rows of the points inside both axes' limits, as a selection record.
     void zoomDone(const QVariantMap &record);
 
@@ -199,16 +231,22 @@ private:
                               PdmLayerManager *layerManager, LithologyManagerBase *lithologyManager,
                               const PdmSharedProject &project);
     bool readObjects(QString *error);
-    void applyDefaultGeometryStyle(SgPointSeries *series, int n) const;
+    void applyGeometryStyle(Item *item, const PdmSharedSgStyle &style);
+    // The brush of the style (white without one), then the source's fill by the fill type.
+    void applyFillStyle(Item *item, const PdmSharedSgStyle &style, const PdmSharedConstWorkCurve &lithologyCurve);
     void applyClassStyles(Item *item);
+    void restyleItems();
     void refreshColouring(Item *item);
-    // The style number kept for the item's well or semantic (made from counter when new).
-    int sharedStyleNumber(const Item *item, int type, int axis, QList<QPair<QObject *, int>> *map, int *counter);
+    // The style kept for the item's well or semantic (a default one, numbered by counter, when new).
+    PdmSharedSgStyle sharedStyle(const Item *item, int type, int axis, bool geometry, int *counter);
+    Item *itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const;
     void removeItem(int position, bool refresh);
     // Every item changed, then validated again; those that fail leave.
     void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
     int itemOfListener(const QObject *listener) const;
     void updateAxisTitles();
+    // The four shared style maps and the lithology curves of the wells, from a state.
+    void restoreStyleMaps(const QVariantMap &state);
     // The five text areas under their state keys.
     QList<QPair<QString, SgTextArea *>> stateTextAreas() const;
 
@@ -223,10 +261,9 @@ private:
     int m_geoStyleAxis = 0;
     int m_fillStyleAxis = 0;
     QSet<QString> m_layerTypeFilter;
-    // Style numbers shared by well or semantic (the key may be null: no well, no semantic).
-    QList<QPair<QObject *, int>> m_geoStyleWellMap, m_geoStyleSemanticMap, m_fillStyleWellMap,
-        m_fillStyleSemanticMap;
-    QList<QPair<QObject *, PdmSharedCurve>> m_wellToLithoCurveMap;
+    WellStyleMap m_geoStyleWellMap, m_fillStyleWellMap;
+    SemanticStyleMap m_geoStyleSemanticMap, m_fillStyleSemanticMap;
+    WellLithoCurveMap m_wellToLithoCurveMap;
     int m_geometryStyleCounter = 0;
     int m_fillStyleCounter = 0;
     Unit m_workUnitX;

@@ -65,6 +65,37 @@ QString pdmvCurveName(const PdmSharedConstWorkCurve &curve)
     return curve ? curve->name() : QString();
 }
 
+// The identity that stands for no object in saved maps.
+constexpr quint32 kPdmvNoObjectId = 0xFFFFFFFFu;
+
+template <class Key>
+QMap<PdmId, QString> pdmvStyleMapTexts(const QList<QPair<Key, PdmSharedSgStyle>> &map)
+{
+    QMap<PdmId, QString> out;
+    for (const auto &entry : map)
+        out.insert(entry.first ? entry.first->id() : PdmId(kPdmvNoObjectId),
+                   entry.second ? sgStyleToLua(entry.second.data(), 255) : QString());
+    return out;
+}
+
+// Entries whose text gives no style, or whose object is gone, are dropped.
+template <class Key>
+QList<QPair<Key, PdmSharedSgStyle>> pdmvStyleMapOf(const QMap<PdmId, QString> &texts,
+                                                   const std::function<Key(PdmId)> &resolve)
+{
+    QList<QPair<Key, PdmSharedSgStyle>> out;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const PdmSharedSgStyle style(sgStyleFromLua(it.value()));
+        if (!style)
+            continue;
+        const Key key = quint32(it.key()) == kPdmvNoObjectId ? Key() : resolve(it.key());
+        if (quint32(it.key()) != kPdmvNoObjectId && !key)
+            continue;
+        out.append(qMakePair(key, style));
+    }
+    return out;
+}
+
 }
 
 struct PdmvMultiCrossPlotDisplay::Item
@@ -72,8 +103,9 @@ struct PdmvMultiCrossPlotDisplay::Item
     std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
     std::unique_ptr<SgPointSeries> series;
     QPointer<PdmxuCurveListListener> listener;
-    // The item's own default marks, used while marks are styled per item.
-    int ownGeometry = 0;
+    // The item's own marks (a pen) and fill (a brush), used while styled per item.
+    PdmSharedSgStyle ownGeometry;
+    PdmSharedSgStyle ownFill;
     bool lost = false;
 };
 
@@ -244,41 +276,77 @@ QColor PdmvMultiCrossPlotDisplay::defaultFillColor(int n)
     return colors[((n % 9) + 9) % 9];
 }
 
-void PdmvMultiCrossPlotDisplay::applyDefaultGeometryStyle(SgPointSeries *series, int n) const
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::defaultGeometryStyle(int n)
 {
-    SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
-    if (!mark)
-        return;
-    mark->setType(defaultMarkType(n));
-    mark->setSize(defaultMarkSize(n), MM);
     const QColor color = defaultGeometryColor(n);
-    const SgColor sgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()));
-    if (mark->pen())
-        mark->pen()->setColor(sgColor);
-    // The fill of the solid marks stays white until a fill style or class colours it.
-    if (mark->brush())
-        mark->brush()->setFgColor(SgColor::white);
+    return PdmSharedSgStyle(new SgMarkStyle(defaultMarkType(n), defaultMarkSize(n), MM,
+                                            new SgPen(SgColor(uchar(color.red()), uchar(color.green()),
+                                                              uchar(color.blue())))));
 }
 
-int PdmvMultiCrossPlotDisplay::sharedStyleNumber(const Item *item, int type, int axis,
-                                                 QList<QPair<QObject *, int>> *map, int *counter)
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::defaultFillStyle(int n)
 {
-    QObject *key = nullptr;
-    if (type == 1) {
-        const QList<PdmSharedWell> wells = item->source->wells();
-        key = wells.size() == 1 ? wells.first().data() : wells.size() == 2 ? wells.at(axis == 1 ? 1 : 0).data() : nullptr;
-    } else {
-        const QList<PdmSharedSemantic> semantics = item->source->semantics();
-        key = semantics.size() == 1 ? semantics.first().data()
-              : semantics.size() == 2 ? semantics.at(axis == 1 ? 1 : 0).data()
-                                      : nullptr;
+    const QColor color = defaultFillColor(n);
+    return PdmSharedSgStyle(
+        new SgStyle(nullptr, new SgBrush(SgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()))),
+                    nullptr));
+}
+
+void PdmvMultiCrossPlotDisplay::applyGeometryStyle(Item *item, const PdmSharedSgStyle &style)
+{
+    SgMarkStyle *mark = item->series->markerStyle();
+    if (!mark || !style || !style->pen())
+        return;
+    if (mark->pen())
+        mark->pen()->update(*style->pen(), true);
+    if (const auto *own = dynamic_cast<const SgMarkStyle *>(style.data())) {
+        mark->setType(own->type());
+        mark->setSize(own->size(), own->sizeUnit());
     }
+}
+
+void PdmvMultiCrossPlotDisplay::applyFillStyle(Item *item, const PdmSharedSgStyle &style,
+                                               const PdmSharedConstWorkCurve &lithologyCurve)
+{
+    SgMarkStyle *mark = item->series->markerStyle();
+    if (mark && mark->brush())
+        mark->brush()->update(style && style->brush() ? *style->brush() : SgBrush(SgColor::white), true);
+    const int kind = m_fillStyleType == 3   ? PdmvMultiCrossPlotDataSrc::LayerFill
+                     : m_fillStyleType == 4 ? PdmvMultiCrossPlotDataSrc::LithologyFill
+                                            : PdmvMultiCrossPlotDataSrc::NoFill;
+    item->source->setFill(kind, m_layerTypeFilter, lithologyCurve);
+    refreshColouring(item);
+}
+
+namespace {
+
+// The entry of the item's key: its only well (semantic), or of two the one of the axis.
+template <class Key>
+PdmSharedSgStyle pdmvSharedStyleOf(QList<QPair<Key, PdmSharedSgStyle>> *map, const QList<Key> &keys, int axis,
+                                   const std::function<PdmSharedSgStyle()> &make)
+{
+    const Key key = keys.size() == 1 ? keys.first() : keys.size() == 2 ? keys.at(axis == 1 ? 1 : 0) : Key();
     for (const auto &entry : *map)
         if (entry.first == key)
             return entry.second;
-    const int number = (*counter)++;
-    map->append(qMakePair(key, number));
-    return number;
+    const PdmSharedSgStyle style = make();
+    map->append(qMakePair(key, style));
+    return style;
+}
+
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::sharedStyle(const Item *item, int type, int axis, bool geometry,
+                                                        int *counter)
+{
+    const auto make = [geometry, counter] {
+        const int n = (*counter)++;
+        return geometry ? defaultGeometryStyle(n) : defaultFillStyle(n);
+    };
+    if (type == 1)
+        return pdmvSharedStyleOf(geometry ? &m_geoStyleWellMap : &m_fillStyleWellMap, item->source->wells(), axis, make);
+    return pdmvSharedStyleOf(geometry ? &m_geoStyleSemanticMap : &m_fillStyleSemanticMap, item->source->semantics(),
+                             axis, make);
 }
 
 QList<PdmSharedCurve> PdmvMultiCrossPlotDisplay::lithologyCurvesOfWell(const PdmSharedWell &well) const
@@ -302,39 +370,30 @@ void PdmvMultiCrossPlotDisplay::applyClassStyles(Item *item)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::applyClassStyles");
     if (m_geometryStyleType == 1 || m_geometryStyleType == 2)
-        applyDefaultGeometryStyle(item->series.get(),
-                                  sharedStyleNumber(item, m_geometryStyleType, m_geoStyleAxis,
-                                                    m_geometryStyleType == 1 ? &m_geoStyleWellMap : &m_geoStyleSemanticMap,
-                                                    &m_geometryStyleCounter));
-    SgMarkStyle *mark = item->series->markerStyle();
-    QColor fill(Qt::white);
-    int fillKind = PdmvMultiCrossPlotDataSrc::NoFill;
-    PdmSharedConstWorkCurve lithologyCurve;
+        applyGeometryStyle(item, sharedStyle(item, m_geometryStyleType, m_geoStyleAxis, true, &m_geometryStyleCounter));
     if (m_fillStyleType == 1 || m_fillStyleType == 2) {
-        fill = defaultFillColor(sharedStyleNumber(item, m_fillStyleType, m_fillStyleAxis,
-                                                  m_fillStyleType == 1 ? &m_fillStyleWellMap : &m_fillStyleSemanticMap,
-                                                  &m_fillStyleCounter));
+        applyFillStyle(item, sharedStyle(item, m_fillStyleType, m_fillStyleAxis, false, &m_fillStyleCounter),
+                       PdmSharedConstWorkCurve());
     } else if (m_fillStyleType == 3) {
-        fillKind = PdmvMultiCrossPlotDataSrc::LayerFill;
+        applyFillStyle(item, PdmSharedSgStyle(), PdmSharedConstWorkCurve());
     } else if (m_fillStyleType == 4) {
-        fillKind = PdmvMultiCrossPlotDataSrc::LithologyFill;
+        PdmSharedConstWorkCurve lithologyCurve;
         const QList<PdmSharedWell> wells = item->source->wells();
-        QObject *well = wells.size() == 1 ? wells.first().data() : nullptr;
+        const PdmSharedWell well = wells.size() == 1 ? wells.first() : PdmSharedWell();
         if (well) {
             auto it = std::find_if(m_wellToLithoCurveMap.begin(), m_wellToLithoCurveMap.end(),
-                                   [well](const auto &entry) { return entry.first == well; });
+                                   [&well](const auto &entry) { return entry.first == well; });
             if (it == m_wellToLithoCurveMap.end())
                 it = m_wellToLithoCurveMap.insert(m_wellToLithoCurveMap.end(),
-                                                  qMakePair(well, lithologyCurvesOfWell(wells.first()).value(0)));
-            if (it->second)
+                                                  qMakePair(well, lithologyCurvesOfWell(well).value(0)));
+            // A curve deleted since it was chosen is no choice any more.
+            else if (it->second && m_dataManager && !m_dataManager->object(it->second->id()))
+                it->second.reset();
+            if (it->second && !qobject_cast<PdmTextCurve *>(it->second.data()))
                 lithologyCurve = PdmConstWorkCurve::create(it->second);
         }
+        applyFillStyle(item, PdmSharedSgStyle(), lithologyCurve);
     }
-    if (mark && mark->brush())
-        mark->brush()->setFgColor(SgColor(uchar(fill.red()), uchar(fill.green()), uchar(fill.blue())));
-    if (m_fillStyleType != 0 || item->source->fillType() != PdmvMultiCrossPlotDataSrc::NoFill)
-        item->source->setFill(fillKind, m_layerTypeFilter, lithologyCurve);
-    refreshColouring(item);
 }
 
 void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
@@ -349,6 +408,18 @@ void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
         mark->brush()->setFgColor(SgColor::white);
 }
 
+// Each item's own styles apply while its type is 0; the class styles after them.
+void PdmvMultiCrossPlotDisplay::restyleItems()
+{
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_geometryStyleType == 0)
+            applyGeometryStyle(item.get(), item->ownGeometry);
+        if (m_fillStyleType == 0)
+            applyFillStyle(item.get(), item->ownFill, PdmSharedConstWorkCurve());
+        applyClassStyles(item.get());
+    }
+}
+
 void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis,
                                                 int fillStyleAxis, const QSet<QString> &layerTypeFilter)
 {
@@ -358,13 +429,60 @@ void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillS
     m_geoStyleAxis = geoStyleAxis;
     m_fillStyleAxis = fillStyleAxis;
     m_layerTypeFilter = layerTypeFilter;
-    for (const std::unique_ptr<Item> &item : m_items) {
-        if (m_geometryStyleType == 0)
-            applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
-        applyClassStyles(item.get());
-    }
+    restyleItems();
     if (host())
         host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setSeriesStyleConfig(
+    const ItemStyleMap &itemGeometryStyles, const WellStyleMap &geoStyleWellMap,
+    const SemanticStyleMap &geoStyleSemanticMap, const ItemStyleMap &itemFillStyles,
+    const WellStyleMap &fillStyleWellMap, const SemanticStyleMap &fillStyleSemanticMap,
+    const QSet<QString> &layerTypeFilter, const WellLithoCurveMap &wellToLithoCurveMap, int geometryStyleType,
+    int fillStyleType, int geoStyleAxis, int fillStyleAxis)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setSeriesStyleConfig");
+    m_geometryStyleType = geometryStyleType;
+    m_fillStyleType = fillStyleType;
+    m_geoStyleAxis = geoStyleAxis;
+    m_fillStyleAxis = fillStyleAxis;
+    m_geoStyleWellMap = geoStyleWellMap;
+    m_geoStyleSemanticMap = geoStyleSemanticMap;
+    m_fillStyleWellMap = fillStyleWellMap;
+    m_fillStyleSemanticMap = fillStyleSemanticMap;
+    m_layerTypeFilter = layerTypeFilter;
+    m_wellToLithoCurveMap = wellToLithoCurveMap;
+    // The page's per-item styles become the items' own (kept while another type is chosen).
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_geometryStyleType == 0 && itemGeometryStyles.contains(item->source.get()))
+            item->ownGeometry = itemGeometryStyles.value(item->source.get());
+        if (m_fillStyleType == 0)
+            item->ownFill = itemFillStyles.value(item->source.get());
+    }
+    restyleItems();
+    emit seriesStyleConfigChanged();
+    if (host())
+        host()->refresh(true);
+}
+
+PdmvMultiCrossPlotDisplay::Item *PdmvMultiCrossPlotDisplay::itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    for (const std::unique_ptr<Item> &item : m_items)
+        if (item->source.get() == source)
+            return item.get();
+    return nullptr;
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::itemGeometryStyle(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    const Item *item = itemOfSource(source);
+    return item ? item->ownGeometry : PdmSharedSgStyle();
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::itemFillStyle(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    const Item *item = itemOfSource(source);
+    return item ? item->ownFill : PdmSharedSgStyle();
 }
 
 void PdmvMultiCrossPlotDisplay::lithologiesChanged()
@@ -559,7 +677,8 @@ bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &
     return result;
 }
 
-bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error)
+bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error,
+                                        const PdmSharedSgStyle &style)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addData");
     if (error)
@@ -623,9 +742,12 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
             &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::indexUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
-    item->ownGeometry = m_geometryStyleCounter;
+    item->ownGeometry = style && style->pen() ? style : defaultGeometryStyle(m_geometryStyleCounter);
+    item->ownFill = style && style->brush() ? style : PdmSharedSgStyle();
     if (m_geometryStyleType == 0)
-        applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
+        applyGeometryStyle(item.get(), item->ownGeometry);
+    if (m_fillStyleType == 0)
+        applyFillStyle(item.get(), item->ownFill, PdmSharedConstWorkCurve());
     applyClassStyles(item.get());
     ++m_geometryStyleCounter;
     ++m_fillStyleCounter;
@@ -776,10 +898,8 @@ QList<PdmvMultiCrossPlotDataSrc *> PdmvMultiCrossPlotDisplay::dataSources() cons
 
 SgPointSeries *PdmvMultiCrossPlotDisplay::series(const PdmvMultiCrossPlotDataSrc *source) const
 {
-    for (const std::unique_ptr<Item> &item : m_items)
-        if (item->source.get() == source)
-            return item->series.get();
-    return nullptr;
+    const Item *item = itemOfSource(source);
+    return item ? item->series.get() : nullptr;
 }
 
 bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh)
@@ -1255,6 +1375,42 @@ PdmSharedConstWorkCurve PdmvMultiCrossPlotDisplay::dimensionWorkCurve(const PdmS
     return PdmConstWorkCurve::create(curve, dimension);
 }
 
+void PdmvMultiCrossPlotDisplay::restoreStyleMaps(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::restoreStyleMaps");
+    PdmDataManager *dm = m_dataManager;
+    const std::function<PdmSharedWell(PdmId)> well = [dm](PdmId id) {
+        return dm ? dm->typedObject<PdmWell>(id) : PdmSharedWell();
+    };
+    const std::function<PdmSharedSemantic(PdmId)> semantic = [dm](PdmId id) {
+        PdmSharedSemantic found = dm ? dm->semantic(id) : PdmSharedSemantic();
+        // Catalogue semantics need not be registered objects.
+        if (!found && dm && dm->semanticManager() && !id.isNull())
+            for (const PdmSharedSemantic &candidate : dm->semanticManager()->semanticMap())
+                if (candidate && candidate->id() == id)
+                    found = candidate;
+        return found;
+    };
+    m_geoStyleWellMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("geoStyleWellMap")), well);
+    m_geoStyleSemanticMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("geoStyleSemanticMap")), semantic);
+    m_fillStyleWellMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("fillStyleWellMap")), well);
+    m_fillStyleSemanticMap =
+        pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("fillStyleSemanticMap")), semantic);
+    m_wellToLithoCurveMap.clear();
+    const QMap<PdmId, PdmId> lithologyCurves = stateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"));
+    for (auto it = lithologyCurves.cbegin(); it != lithologyCurves.cend(); ++it) {
+        const PdmSharedWell owner = well(it.key());
+        if (!owner)
+            continue;
+        PdmSharedCurve curve;
+        // Kept only while it is still one of the well's lithology curves.
+        for (const PdmSharedCurve &candidate : lithologyCurvesOfWell(owner))
+            if (candidate->id() == it.value())
+                curve = candidate;
+        m_wellToLithoCurveMap.append(qMakePair(owner, curve));
+    }
+}
+
 QList<QPair<QString, SgTextArea *>> PdmvMultiCrossPlotDisplay::stateTextAreas() const
 {
     return {{QStringLiteral("mainTitleArea"), m_titleArea},
@@ -1297,6 +1453,15 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
     state.insert(QStringLiteral("fillStyleAxis"), m_fillStyleAxis);
     // The same bytes as a streamed set of texts.
     setStateListValue(state, QStringLiteral("layerTypeFilter"), QStringList(m_layerTypeFilter.cbegin(), m_layerTypeFilter.cend()));
+    setStateIdTextMapValue(state, QStringLiteral("geoStyleWellMap"), pdmvStyleMapTexts(m_geoStyleWellMap));
+    setStateIdTextMapValue(state, QStringLiteral("geoStyleSemanticMap"), pdmvStyleMapTexts(m_geoStyleSemanticMap));
+    setStateIdTextMapValue(state, QStringLiteral("fillStyleWellMap"), pdmvStyleMapTexts(m_fillStyleWellMap));
+    setStateIdTextMapValue(state, QStringLiteral("fillStyleSemanticMap"), pdmvStyleMapTexts(m_fillStyleSemanticMap));
+    QMap<PdmId, PdmId> lithologyCurves;
+    for (const auto &entry : m_wellToLithoCurveMap)
+        if (entry.first && quint32(entry.first->id()) != kPdmvNoObjectId)
+            lithologyCurves.insert(entry.first->id(), entry.second ? entry.second->id() : PdmId(kPdmvNoObjectId));
+    setStateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"), lithologyCurves);
     state.insert(QStringLiteral("isLinearRegressionVisible"), m_linearRegressionVisible);
     state.insert(QStringLiteral("linearRegressionStyle"), sgStyleToLua(m_linearRegression->style(), 255));
     state.insert(QStringLiteral("workUnitX"), m_workUnitX.symbol());
@@ -1355,6 +1520,7 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
         QString ignored;
         addBackgroundImage(id, &ignored);
     }
+    restoreStyleMaps(state);
     // Each style text is read by the sandboxed style reader; the i-th belongs to the i-th saved item.
     const QStringList styles = stateListValue(state, QStringLiteral("dataSrcStyleStrList"));
     const bool stylesMatch = styles.size() == first.size();
@@ -1364,21 +1530,14 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
             list << dimensionWorkCurve(curves.value(quint32(second.at(i).first)), second.at(i).second);
         if (std::any_of(list.cbegin(), list.cend(), [](const auto &curve) { return !curve; }))
             continue;
-        QString ignored;
-        if (!addData(list, &ignored) || !stylesMatch)
-            continue;
-        const std::unique_ptr<SgStyle> style(sgStyleFromLua(styles.at(i)));
-        SgMarkStyle *mark = m_items.back()->series->markerStyle();
-        const auto *markStyle = dynamic_cast<const SgMarkStyle *>(style.get());
-        if (!markStyle || !mark)
-            continue;
-        if (m_geometryStyleType == 0 && markStyle->pen() && mark->pen()) {
-            mark->pen()->update(*markStyle->pen(), true);
-            mark->setType(markStyle->type());
-            mark->setSize(markStyle->size(), markStyle->sizeUnit());
+        PdmSharedSgStyle style;
+        if (stylesMatch) {
+            style = PdmSharedSgStyle(sgStyleFromLua(styles.at(i)));
+            if (!dynamic_cast<const SgMarkStyle *>(style.data()))
+                style.reset();
         }
-        if (m_fillStyleType == 0 && markStyle->brush() && mark->brush())
-            mark->brush()->update(*markStyle->brush(), true);
+        QString ignored;
+        addData(list, &ignored, style);
     }
     // A state without a template key (older or partial) applies none.
     const int templateId = state.value(QStringLiteral("templateType"), -1).toInt();
