@@ -138,6 +138,8 @@ void TstPdmvCrossPlotState::roundTrip()
     const auto templates = PdmvCrossPlotTemplate::builtInTemplates(a.h.model.dm->semanticManager());
     QVERIFY2(a.h.display->applyTemplate(*templates.at(4), &error), qPrintable(error));
     a.h.display->setLinearRegressionVisible(true);
+    a.h.display->setMainTitleMask(QStringLiteral("Poços: %well%"));
+    a.h.display->setAxisTitleMask(false, QStringLiteral("%name%"));
     SgAxeController *zoom = a.h.display->xAxeController();
     zoom->setLimits(50, 90);
     a.h.display->xAxeController()->apply();
@@ -155,6 +157,11 @@ void TstPdmvCrossPlotState::roundTrip()
     QCOMPARE(c.display->layerTypeFilter(), QSet<QString>{QStringLiteral("FM")});
     QVERIFY(c.display->isLinearRegressionVisible());
     QCOMPARE(c.display->linearTitleArea()->text(), a.h.display->linearTitleArea()->text());
+    QCOMPARE(c.display->mainTitleMask(), QStringLiteral("Poços: %well%"));
+    QCOMPARE(c.display->axisTitleMask(false), QStringLiteral("%name%"));
+    QCOMPARE(c.display->axisTitleMask(true), QStringLiteral("%default%"));
+    QCOMPARE(c.display->titleArea()->text(), a.h.display->titleArea()->text());
+    QCOMPARE(c.display->vAxeTitleArea()->text(), std::string("RHOB"));
     QCOMPARE(c.display->workUnitX().symbol(), a.h.display->workUnitX().symbol());
     QCOMPARE(c.display->workUnitY().symbol(), a.h.display->workUnitY().symbol());
     double low = 0, high = 0;

@@ -64,6 +64,9 @@ private slots:
     void regressionOverAllItems();
     void pointStyling();
     void userEditedStyles();
+    void titleMasks_data();
+    void titleMasks();
+    void titlesOfAnEmptyDisplay();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -436,6 +439,90 @@ void TstPdmvMultiCrossPlotDisplay::userEditedStyles()
     QCOMPARE(markOf(0)->type(), 0x808);
     QCOMPARE(penColor(markOf(0)), green);
     QCOMPARE(changed.count(), 2);
+}
+
+void TstPdmvMultiCrossPlotDisplay::titleMasks_data()
+{
+    QTest::addColumn<int>("title");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected");
+    enum { Main, Sub, X, Y };
+    QTest::newRow("main default: the wells") << int(Main) << false << "%default%" << "W1, W2";
+    QTest::newRow("main of curve names, equal ones once") << int(Main) << false << "%name%" << "DT, RHOB";
+    QTest::newRow("sub default is empty") << int(Sub) << false << "%default%" << "";
+    QTest::newRow("sub literal") << int(Sub) << false << "Poços de teste" << "Poços de teste";
+    QTest::newRow("x default: the shared semantic and unit") << int(X) << false << "%default%" << "SONIC (us/ft)";
+    QTest::newRow("x default, two semantics: the names") << int(X) << true << "%default%"
+                                                        << "DT (us/ft), DT2 (us/ft)";
+    QTest::newRow("x of names") << int(X) << false << "%name%" << "DT";
+    QTest::newRow("y own text and unit") << int(Y) << false << "Densidade{ (}%unit%{)}" << "Densidade (g/cm3)";
+}
+
+// The titles are label templates over the shown curves, with the display's own default texts.
+void TstPdmvMultiCrossPlotDisplay::titleMasks()
+{
+    QFETCH(int, title);
+    QFETCH(bool, mixed);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    QList<PdmSharedConstWorkCurve> curves;
+    QList<PdmSharedWell> wells;
+    for (int w = 1; w <= 2; ++w) {
+        wells << m.well(QStringLiteral("W%1").arg(w));
+        const PdmSharedCurveGroup group = m.group(wells.last(), QStringLiteral("RUN1"), {1, 2});
+        curves << m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70}, QStringLiteral("sonic"))
+               << m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4}, QStringLiteral("density"));
+        if (mixed && w == 2)
+            curves << m.curve(group, QStringLiteral("DT2"), QStringLiteral("us/ft"), {61, 71})
+                   << m.curve(group, QStringLiteral("RHOB2"), QStringLiteral("g/cm3"), {2.5, 2.3},
+                              QStringLiteral("density"));
+    }
+    QStringList messages;
+    QVERIFY2(h.display->addCurves(curves, &messages, true), qPrintable(messages.join('\n')));
+    SgTextArea *areas[] = {h.display->titleArea(), h.display->subtitleArea(), h.display->hAxeTitleArea(),
+                           h.display->vAxeTitleArea()};
+    if (title == 0)
+        h.display->setMainTitleMask(mask);
+    else if (title == 1)
+        h.display->setSubTitleMask(mask);
+    else
+        h.display->setAxisTitleMask(title == 2, mask);
+    QCOMPARE(QString::fromStdString(areas[title]->text()), expected);
+    // Exchanging the axes exchanges their masks.
+    if (title >= 2) {
+        h.display->swapAxes();
+        QCOMPARE(h.display->axisTitleMask(title != 2), mask);
+        QCOMPARE(QString::fromStdString(areas[title == 2 ? 3 : 2]->text()), expected);
+    }
+    QStringList keywords, help;
+    h.display->titleKeywords(&keywords, &help);
+    QVERIFY(keywords.contains(QStringLiteral("%unit%")));
+    QCOMPARE(help.size(), keywords.size());
+}
+
+// Without data: the unit alone on the axes, no main title; under a template its name and its
+// axis semantics.
+void TstPdmvMultiCrossPlotDisplay::titlesOfAnEmptyDisplay()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.semantic(QStringLiteral("sonic"));
+    m.semantic(QStringLiteral("density"));
+    QVERIFY(h.display->setWorkUnits(Unit(QStringLiteral("us/ft")), Unit(QStringLiteral("g/cm3")), &error, false));
+    QCOMPARE(QString::fromStdString(h.display->hAxeTitleArea()->text()), QStringLiteral("(us/ft)"));
+    QCOMPARE(QString::fromStdString(h.display->titleArea()->text()), QString());
+    const auto templates = PdmvCrossPlotTemplate::builtInTemplates(m.dm->semanticManager());
+    QVERIFY2(h.display->applyTemplate(*templates.at(4), &error), qPrintable(error));
+    QCOMPARE(QString::fromStdString(h.display->titleArea()->text()), templates.at(4)->name);
+    QCOMPARE(QString::fromStdString(h.display->hAxeTitleArea()->text()), QStringLiteral("SONIC (us/ft)"));
+    QCOMPARE(QString::fromStdString(h.display->vAxeTitleArea()->text()), QStringLiteral("DENSITY (g/cm3)"));
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

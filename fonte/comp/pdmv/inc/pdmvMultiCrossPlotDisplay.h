@@ -173,6 +173,20 @@ public:
     QSet<QString> backgroundImageIds() const;
     SgImage *backgroundImage(const QString &imageId) const;
 
+    // Title masks: label templates over the shown curves ("%default%" the display's own text).
+    void setMainTitleMask(const QString &mask);
+    void setSubTitleMask(const QString &mask);
+    void setAxisTitleMask(bool horizontal, const QString &mask);
+    QString mainTitleMask() const { return m_mainTitleMask; }
+    QString subTitleMask() const { return m_subTitleMask; }
+    QString axisTitleMask(bool horizontal) const { return horizontal ? m_xAxeTitleMask : m_yAxeTitleMask; }
+    // The keywords the masks may use for the shown curves, and their help texts in the same order.
+    void titleKeywords(QStringList *keywords, QStringList *helpTexts) const;
+    // Fills the listeners given (any may be null) with the curves of all items, of the
+    // horizontal axis and of the vertical axis.
+    void shownObjects(PdmxuCurveListListener *all, PdmxuCurveListListener *xObjects,
+                      PdmxuCurveListListener *yObjects) const;
+
     // Exchanges the axes: units, limits, scales and every item's sides (nothing for duplicates).
     void swapAxes();
 
@@ -213,12 +227,16 @@ signals:
     void backgroundImageAdded(const QString &imageId);
     void backgroundImageRemoved(const QString &imageId);
     void seriesStyleConfigChanged();
+    // A shown curve, group or well was renamed.
+    void nameUpdated();
     // After a zoom: the rows of the points inside both axes' limits, as a selection record.
     void zoomDone(const QVariantMap &record);
 
 public slots:
     // Announces the visible points (an item without points adds nothing).
     void zoomDoneSlot();
+    // The four titles from their masks, then a redraw.
+    void updateTitles();
 
 private slots:
     void validateDataSrcSlot();
@@ -244,7 +262,7 @@ private:
     // Every item changed, then validated again; those that fail leave.
     void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
     int itemOfListener(const QObject *listener) const;
-    void updateAxisTitles();
+    void setTitleTexts();
     // The four shared style maps and the lithology curves of the wells, from a state.
     void restoreStyleMaps(const QVariantMap &state);
     // The five text areas under their state keys.
@@ -292,6 +310,12 @@ private:
     std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
     std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
     QPointer<PdmvSavedTaskZoom> m_savedZoom;
+
+    QString m_mainTitleMask = QStringLiteral("%default%");
+    QString m_subTitleMask = QStringLiteral("%default%");
+    QString m_xAxeTitleMask = QStringLiteral("%default%");
+    QString m_yAxeTitleMask = QStringLiteral("%default%");
+    QString m_titleSeparator = QStringLiteral(", ");
 
     bool m_linearRegressionVisible = false;
     std::vector<double> m_regressionX{0, 0};

@@ -26,6 +26,7 @@
 #include "pdmSemanticManager.h"
 #include "pdmSemantic.h"
 #include "pdmxuCurveListListener.h"
+#include "pdmxuLabelTemplates.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgBrush.h"
@@ -63,6 +64,16 @@ bool pdmvSameLimit(double a, double b)
 QString pdmvCurveName(const PdmSharedConstWorkCurve &curve)
 {
     return curve ? curve->name() : QString();
+}
+
+void pdmvClearListener(PdmxuCurveListListener *listener)
+{
+    if (!listener || listener->count() == 0)
+        return;
+    QList<int> positions;
+    for (int i = 0; i < listener->count(); ++i)
+        positions.append(i);
+    listener->removeObjects(positions);
 }
 
 // The identity that stands for no object in saved maps.
@@ -243,7 +254,7 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
     // Depth grows downwards.
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
-    updateAxisTitles();
+    setTitleTexts();
     return true;
 }
 
@@ -742,6 +753,8 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
             &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::indexUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
+    connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::updateTitles);
+    connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::nameUpdated);
     item->ownGeometry = style && style->pen() ? style : defaultGeometryStyle(m_geometryStyleCounter);
     item->ownFill = style && style->brush() ? style : PdmSharedSgStyle();
     if (m_geometryStyleType == 0)
@@ -964,31 +977,123 @@ void PdmvMultiCrossPlotDisplay::updateLinearRegression()
     m_linearRegression->setVisible(fit.valid());
 }
 
-void PdmvMultiCrossPlotDisplay::updateAxisTitles()
+void PdmvMultiCrossPlotDisplay::shownObjects(PdmxuCurveListListener *all, PdmxuCurveListListener *xObjects,
+                                             PdmxuCurveListListener *yObjects) const
 {
-    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::updateAxisTitles");
-    const auto titleOf = [](const QString &name, const Unit &unit) {
-        const QString symbol = unit.symbol();
-        const QString suffix = symbol.isEmpty() ? QString() : QStringLiteral("(%1)").arg(symbol);
-        return name.isEmpty() ? suffix : suffix.isEmpty() ? name : name + QLatin1Char(' ') + suffix;
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::shownObjects");
+    for (PdmxuCurveListListener *listener : {all, xObjects, yObjects})
+        pdmvClearListener(listener);
+    const auto curveOf = [](const PdmSharedConstWorkNumericObject &view) {
+        return qMakePair(view ? pdmCast<PdmCurve>(view->object()) : PdmSharedCurve(),
+                         view ? std::max(0, view->currentVector()) : 0);
     };
-    QString xName, yName;
-    // One semantic across the items names the axis; otherwise the unit alone.
-    QList<PdmSharedSemantic> xSemantics, ySemantics;
     for (const std::unique_ptr<Item> &item : m_items) {
-        const PdmSharedConstWorkNumericObject x = item->source->xVector();
-        const PdmSharedConstWorkNumericObject y = item->source->yVector();
-        if (x && !xSemantics.contains(x->semantic()))
-            xSemantics.append(x->semantic());
-        if (y && !ySemantics.contains(y->semantic()))
-            ySemantics.append(y->semantic());
+        QPair<PdmSharedCurve, int> x = curveOf(item->source->xVector());
+        QPair<PdmSharedCurve, int> y = curveOf(item->source->yVector());
+        // The curve against its index stands for both axes.
+        if (m_crossPlotType == CurveIndex)
+            x = y = x.first ? x : y;
+        if (!x.first || !y.first)
+            continue;
+        if (all) {
+            all->appendObject(x.first, x.second);
+            if (y != x)
+                all->appendObject(y.first, y.second);
+        }
+        if (xObjects)
+            xObjects->appendObject(x.first, x.second);
+        if (yObjects)
+            yObjects->appendObject(y.first, y.second);
     }
-    if (xSemantics.size() == 1 && xSemantics.first())
-        xName = xSemantics.first()->name();
-    if (ySemantics.size() == 1 && ySemantics.first())
-        yName = ySemantics.first()->name();
-    m_hAxeTitleArea->setText(titleOf(xName, m_workUnitX).toStdString());
-    m_vAxeTitleArea->setText(titleOf(yName, m_workUnitY).toStdString());
+}
+
+void PdmvMultiCrossPlotDisplay::setTitleTexts()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setTitleTexts");
+    PdmxuCurveListListener all(m_project, m_dataManager, 0), xObjects(m_project, m_dataManager, 0),
+        yObjects(m_project, m_dataManager, 0);
+    shownObjects(&all, &xObjects, &yObjects);
+    const QString mainDefault = all.count() > 0               ? QStringLiteral("%well%")
+                                : m_currentTemplate.id != -1 ? m_currentTemplate.name
+                                                             : QString();
+    m_titleArea->setText(listLabel(true, &all, m_mainTitleMask, mainDefault, m_titleSeparator).toStdString());
+    m_subtitleArea->setText(listLabel(true, &all, m_subTitleMask, QString(), m_titleSeparator).toStdString());
+    const auto axisTitle = [this](bool horizontal, PdmxuCurveListListener *listener) {
+        const bool indexAxis = m_crossPlotType == CurveIndex && m_indexAxis == (horizontal ? 0 : 1);
+        QString defaultText;
+        if (listener->count() > 0) {
+            // One semantic shared by the axis's curves (or by their indexes) names the axis.
+            QList<PdmSharedSemantic> semantics;
+            if (indexAxis) {
+                for (const PdmSharedIndex &index : listener->indexes())
+                    if (!semantics.contains(index ? index->semantic() : PdmSharedSemantic()))
+                        semantics.append(index ? index->semantic() : PdmSharedSemantic());
+            } else {
+                for (int i = 0; i < listener->count(); ++i) {
+                    const PdmSharedCurve curve = listener->object(i);
+                    if (!semantics.contains(curve ? curve->semantic() : PdmSharedSemantic()))
+                        semantics.append(curve ? curve->semantic() : PdmSharedSemantic());
+                }
+            }
+            defaultText = semantics.size() == 1 && semantics.first() ? QStringLiteral("%semantic%")
+                                                                     : QStringLiteral("%name%");
+        } else {
+            const PdmSharedSemantic semantic =
+                m_currentTemplate.id == -1 ? PdmSharedSemantic()
+                : horizontal               ? m_currentTemplate.xAxis.semantic
+                                           : m_currentTemplate.yAxis.semantic;
+            defaultText = semantic ? semantic->name() : QString();
+        }
+        defaultText += QStringLiteral("{ (}%unit%{)}");
+        // Without a name before it the unit's opening blank would lead the title.
+        return listLabel(!indexAxis, listener, horizontal ? m_xAxeTitleMask : m_yAxeTitleMask, defaultText,
+                         m_titleSeparator, horizontal ? m_workUnitX : m_workUnitY)
+            .trimmed();
+    };
+    m_hAxeTitleArea->setText(axisTitle(true, &xObjects).toStdString());
+    m_vAxeTitleArea->setText(axisTitle(false, &yObjects).toStdString());
+}
+
+void PdmvMultiCrossPlotDisplay::updateTitles()
+{
+    setTitleTexts();
+    if (host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setMainTitleMask(const QString &mask)
+{
+    if (mask == m_mainTitleMask)
+        return;
+    m_mainTitleMask = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::setSubTitleMask(const QString &mask)
+{
+    if (mask == m_subTitleMask)
+        return;
+    m_subTitleMask = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::setAxisTitleMask(bool horizontal, const QString &mask)
+{
+    QString &stored = horizontal ? m_xAxeTitleMask : m_yAxeTitleMask;
+    if (mask == stored)
+        return;
+    stored = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::titleKeywords(QStringList *keywords, QStringList *helpTexts) const
+{
+    PdmxuCurveListListener all(m_project, m_dataManager, 0);
+    shownObjects(&all, nullptr, nullptr);
+    if (keywords)
+        keywords->append(curveTitleKeywords(&all));
+    if (helpTexts)
+        helpTexts->append(curveTitleKeywordHelp(&all));
 }
 
 bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QString *error)
@@ -1164,6 +1269,7 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     m_vAxe->setLog(hLog);
     if (m_crossPlotType == CurveIndex)
         m_indexAxis = 1 - m_indexAxis;
+    std::swap(m_xAxeTitleMask, m_yAxeTitleMask);
     revalidateItems([](PdmvMultiCrossPlotDataSrc *source) { source->swapAxes(); });
     m_xAxeController->apply();
     m_yAxeController->apply();
@@ -1354,7 +1460,7 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
         m_yAxeController->apply();
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
-    updateAxisTitles();
+    setTitleTexts();
     zoomDoneSlot();
     updateLinearRegression();
     if (host())
@@ -1464,6 +1570,10 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
     setStateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"), lithologyCurves);
     state.insert(QStringLiteral("isLinearRegressionVisible"), m_linearRegressionVisible);
     state.insert(QStringLiteral("linearRegressionStyle"), sgStyleToLua(m_linearRegression->style(), 255));
+    state.insert(QStringLiteral("mainTitleMask"), m_mainTitleMask);
+    state.insert(QStringLiteral("subTitleMask"), m_subTitleMask);
+    state.insert(QStringLiteral("xAxeTitleMask"), m_xAxeTitleMask);
+    state.insert(QStringLiteral("yAxeTitleMask"), m_yAxeTitleMask);
     state.insert(QStringLiteral("workUnitX"), m_workUnitX.symbol());
     state.insert(QStringLiteral("workUnitY"), m_workUnitY.symbol());
     saveDepthVisualizationMode(state, QStringLiteral("workDatum"), m_workDatum);
@@ -1504,6 +1614,12 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
     m_fillStyleAxis = state.value(QStringLiteral("fillStyleAxis")).toInt() == 1 ? 1 : 0;
     const QStringList filter = stateListValue(state, QStringLiteral("layerTypeFilter"));
     m_layerTypeFilter = QSet<QString>(filter.cbegin(), filter.cend());
+    // A state without the masks (an older one) keeps the default titles.
+    const QString defaultMask = QStringLiteral("%default%");
+    m_mainTitleMask = state.value(QStringLiteral("mainTitleMask"), defaultMask).toString();
+    m_subTitleMask = state.value(QStringLiteral("subTitleMask"), defaultMask).toString();
+    m_xAxeTitleMask = state.value(QStringLiteral("xAxeTitleMask"), defaultMask).toString();
+    m_yAxeTitleMask = state.value(QStringLiteral("yAxeTitleMask"), defaultMask).toString();
     m_workUnitX = Unit(state.value(QStringLiteral("workUnitX")).toString());
     m_workUnitY = Unit(state.value(QStringLiteral("workUnitY")).toString());
     m_xAxeController->setUnits(m_workUnitX);
