@@ -67,6 +67,12 @@ private slots:
     void titleMasks_data();
     void titleMasks();
     void titlesOfAnEmptyDisplay();
+    void replaceCurves_data();
+    void replaceCurves();
+    void droppedItemsPickCurves_data();
+    void droppedItemsPickCurves();
+    void lithologyCurveFollowsTheModel();
+    void workDatumMovesPoints();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -523,6 +529,200 @@ void TstPdmvMultiCrossPlotDisplay::titlesOfAnEmptyDisplay()
     QCOMPARE(QString::fromStdString(h.display->titleArea()->text()), templates.at(4)->name);
     QCOMPARE(QString::fromStdString(h.display->hAxeTitleArea()->text()), QStringLiteral("SONIC (us/ft)"));
     QCOMPARE(QString::fromStdString(h.display->vAxeTitleArea()->text()), QStringLiteral("DENSITY (g/cm3)"));
+}
+
+void TstPdmvMultiCrossPlotDisplay::replaceCurves_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("replaced");
+    QTest::newRow("other curves") << "other" << true << "" << 1;
+    QTest::newRow("the same curves") << "same" << true << "" << 0;
+    QTest::newRow("a source of another display")
+        << "foreign" << false << "O dado selecionado para edição não pertence ao gráfico." << 0;
+    QTest::newRow("curves that make no points") << "empty" << false << "Dados não formam pontos válidos." << 0;
+}
+
+// An item takes other curves: its points, its listener (the old curve's deletion no longer
+// touches it, the new one's does) and its units; a refusal leaves it as it was.
+void TstPdmvMultiCrossPlotDisplay::replaceCurves()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+    QFETCH(int, replaced);
+    PdmvTstCrossPlotHost h;
+    QString message;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &message), qPrintable(message));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    h.project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1, 2, 3});
+    const auto x = m.curve(group, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto y = m.curve(group, QStringLiteral("Y"), QString(), {2, 4, 6});
+    const auto z = m.curve(group, QStringLiteral("Z"), QString(), {5, 4, 3});
+    const auto na = m.curve(group, QStringLiteral("NA"), QString(), {pdmvTstNa, pdmvTstNa, pdmvTstNa});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({x, y}, &messages, false));
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    QSignalSpy spy(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcReplacedCurves);
+    std::unique_ptr<PdmvMultiCrossPlotDataSrc> foreign = m.pair(x, z, QString(), QString());
+    PdmvMultiCrossPlotDataSrc *target = change == QLatin1String("foreign") ? foreign.get() : source;
+    const QList<PdmSharedConstWorkCurve> curves = change == QLatin1String("same")    ? QList<PdmSharedConstWorkCurve>{x, y}
+                                                  : change == QLatin1String("empty") ? QList<PdmSharedConstWorkCurve>{x, na}
+                                                                                     : QList<PdmSharedConstWorkCurve>{x, z};
+    QString got;
+    QCOMPARE(h.display->replaceCurves(target, curves, &got), ok);
+    QVERIFY2(error.isEmpty() ? got.isEmpty() : got.endsWith(error), qPrintable(got));
+    QCOMPARE(spy.count(), replaced);
+    const bool moved = change == QLatin1String("other");
+    QCOMPARE(pdmvTstPoints(*source).first(), moved ? QPointF(1, 5) : QPointF(1, 2));
+    QVERIFY(source->hasSameCurves(moved ? QList<PdmSharedConstWorkCurve>{x, z} : QList<PdmSharedConstWorkCurve>{x, y}));
+    // The curve the item no longer shows leaves without taking the item along.
+    QVERIFY(group->removeCurveObject((moved ? y : z)->curve(), m.dm.get()));
+    QApplication::processEvents();
+    QCOMPARE(h.display->dataSources().size(), 1);
+    QVERIFY(group->removeCurveObject((moved ? z : y)->curve(), m.dm.get()));
+    QTRY_COMPARE(h.display->dataSources().size(), 0);
+}
+
+void TstPdmvMultiCrossPlotDisplay::droppedItemsPickCurves_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QStringList>("expected");
+    const int pair = PdmvMultiCrossPlotDisplay::CurvePair;
+    // Shown: DT (sonic) x RHOB (density) of well A.
+    QTest::newRow("empty display") << pair << "empty" << QStringList();
+    QTest::newRow("well B: by semantic and name") << pair << "B" << QStringList{"B:DT", "B:RHOB"};
+    QTest::newRow("group of C: the same name without semantic")
+        << pair << "C group" << QStringList{"C:DT", "C:RHOZ"};
+    QTest::newRow("well D with two groups: the first group's pair") << pair << "D" << QStringList{"D1:DT", "D1:RHOB"};
+    QTest::newRow("well B and its group: once") << pair << "B and group" << QStringList{"B:DT", "B:RHOB"};
+    QTest::newRow("curve index: the curve axis only")
+        << int(PdmvMultiCrossPlotDisplay::CurveIndex) << "B" << QStringList{"B:DT"};
+}
+
+// Dropped wells and groups give, from each, the curve of each axis: same semantic and name,
+// else same semantic, else same name.
+void TstPdmvMultiCrossPlotDisplay::droppedItemsPickCurves()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, dropped);
+    QFETCH(QStringList, expected);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    QList<PdmSharedWell> wells;
+    QMap<QString, PdmSharedCurveGroup> groups;
+    QMap<QString, PdmSharedConstWorkCurve> curves;
+    const auto addGroup = [&](const QString &well, const QString &name, const QStringList &curveNames,
+                              const QStringList &tags) {
+        if (wells.isEmpty() || wells.last()->name() != well)
+            wells << m.well(well);
+        const PdmSharedCurveGroup group = m.group(wells.last(), name, {1, 2});
+        groups.insert(name, group);
+        for (int i = 0; i < curveNames.size(); ++i)
+            curves.insert(name + ':' + curveNames.at(i),
+                          m.curve(group, curveNames.at(i), QString(), {1 + i, 2 + i}, tags.at(i)));
+    };
+    addGroup(QStringLiteral("A"), QStringLiteral("A"), {"GR", "DT", "RHOB"}, {"gr", "sonic", "density"});
+    addGroup(QStringLiteral("B"), QStringLiteral("B"), {"GR", "RHOB", "DT"}, {"gr", "density", "sonic"});
+    addGroup(QStringLiteral("C"), QStringLiteral("C"), {"DT", "RHOZ"}, {"", "density"});
+    addGroup(QStringLiteral("D"), QStringLiteral("D1"), {"DT", "RHOB"}, {"sonic", "density"});
+    addGroup(QStringLiteral("D"), QStringLiteral("D2"), {"DT", "RHOB"}, {"sonic", "density"});
+    QStringList messages;
+    if (dropped != QLatin1String("empty")) {
+        const QList<PdmSharedConstWorkCurve> shown = kind == PdmvMultiCrossPlotDisplay::CurvePair
+                                                         ? QList<PdmSharedConstWorkCurve>{curves.value("A:DT"), curves.value("A:RHOB")}
+                                                         : QList<PdmSharedConstWorkCurve>{curves.value("A:DT")};
+        QVERIFY2(h.display->addCurves(shown, &messages, false), qPrintable(messages.join('\n')));
+    }
+    QList<PdmSharedWell> droppedWells;
+    QList<PdmSharedCurveGroup> droppedGroups;
+    if (dropped == QLatin1String("B") || dropped == QLatin1String("empty"))
+        droppedWells << wells.at(1);
+    else if (dropped == QLatin1String("C group"))
+        droppedGroups << groups.value("C");
+    else if (dropped == QLatin1String("D"))
+        droppedWells << wells.at(3);
+    else {
+        droppedWells << wells.at(1);
+        droppedGroups << groups.value("B");
+    }
+    QStringList got;
+    for (const PdmSharedConstWorkCurve &curve : h.display->addCurvesOfDroppedItems(droppedWells, droppedGroups))
+        got << curve->group()->name() + ':' + curve->name();
+    QCOMPARE(got, expected);
+}
+
+// An item coloured by lithology follows its lithology curve: a change of the codes recolours
+// the points, the curve's deletion takes the colours away and is announced.
+void TstPdmvMultiCrossPlotDisplay::lithologyCurveFollowsTheModel()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    m.lithologies.addLithology(Lithology(8, -1, QStringLiteral("Argila"), QString(), QString(), QColor(0, 128, 0)), true);
+    const PdmSharedWell well = m.well(QStringLiteral("A"));
+    h.project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {100, 110});
+    const PdmSharedCurveGroup lithoGroup = m.intervals(well, {95}, {112});
+    const auto litho = m.curve(lithoGroup, QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2}),
+                                  m.curve(group, QStringLiteral("Y"), QString(), {1, 4})},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    QSignalSpy recoloured(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcZVectorUpdated);
+    QSignalSpy removed(h.display.get(), &PdmvMultiCrossPlotDisplay::lithoCurveRemoved);
+    double z = 0;
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0 * 65536 + 255 * 256);
+    qSharedPointerCast<PdmNumericCurve>(litho->curve())->setData({8});
+    QVERIFY(recoloured.count() >= 1);
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 128.0 * 256);
+    QVERIFY(lithoGroup->removeCurveObject(litho->curve(), m.dm.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(!source->hasFillValues());
+    QCOMPARE(h.display->series(source)->zMode(), int(SgPointSeries::Z_NOREP));
+    QCOMPARE(h.display->dataSources().size(), 1);
+}
+
+// The datum of the display: the first well's, then the one set; the points follow.
+void TstPdmvMultiCrossPlotDisplay::workDatumMovesPoints()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurveIndex, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    well->setIsLand(true);
+    well->setGroundElevation(25.0, Unit(QStringLiteral("m")));
+    well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
+    well->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    index->setSemantic(m.semantic(depthTag()));
+    index->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80})},
+                                 &messages, false));
+    QCOMPARE(h.display->workDatum().datum(), int(PdmDepthVisualizationMode::SeaLevel));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 970));
+    h.display->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData));
+    QCOMPARE(h.display->workDatum().datum(), int(PdmDepthVisualizationMode::MeasuredData));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 1000));
+    double top = 0, bottom = 0;
+    h.display->vAxe()->limits(&top, &bottom);
+    QVERIFY2(std::max(top, bottom) >= 1002, qPrintable(QStringLiteral("%1 %2").arg(top).arg(bottom)));
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

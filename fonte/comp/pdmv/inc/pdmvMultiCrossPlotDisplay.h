@@ -82,6 +82,13 @@ public:
                  const PdmSharedSgStyle &style = PdmSharedSgStyle());
     // Pairs of a curve list: two curves pair whatever their wells; more pair per well and group.
     static CurvePairs pairCurves(const QList<PdmSharedConstWorkCurve> &curves);
+    // The curves to add when wells or curve groups are dropped: from each, the curve of each
+    // axis by the semantic and name the axis shows (empty for a display without items).
+    QList<PdmSharedConstWorkCurve> addCurvesOfDroppedItems(const QList<PdmSharedWell> &wells,
+                                                           const QList<PdmSharedCurveGroup> &curveGroups) const;
+    // Other curves for an item; false with the reason (the item keeps its curves).
+    bool replaceCurves(PdmvMultiCrossPlotDataSrc *source, const QList<PdmSharedConstWorkCurve> &curves,
+                       QString *error);
     void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
     void removeAllDataSrcs();
     QList<PdmvMultiCrossPlotDataSrc *> dataSources() const;
@@ -91,6 +98,8 @@ public:
     Unit workUnitX() const { return m_workUnitX; }
     Unit workUnitY() const { return m_workUnitY; }
     PdmDepthVisualizationMode workDatum() const { return m_workDatum; }
+    // Items that cannot be read in the new datum leave.
+    void setWorkDatum(const PdmDepthVisualizationMode &mode);
     int indexAxis() const { return m_indexAxis; }
 
     bool isLinearRegressionVisible() const { return m_linearRegressionVisible; }
@@ -218,6 +227,7 @@ public:
 
 signals:
     void dataSrcAdded(PdmvMultiCrossPlotDataSrc *source);
+    void dataSrcReplacedCurves(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcRemoved();
     void axesWorkUnitChanged();
@@ -227,6 +237,12 @@ signals:
     void backgroundImageAdded(const QString &imageId);
     void backgroundImageRemoved(const QString &imageId);
     void seriesStyleConfigChanged();
+    // Colours by layer or lithology were computed again.
+    void dataSrcZVectorUpdated();
+    // An item's lithology curve left the model: its points lost their colours.
+    void lithoCurveRemoved();
+    void datumParamChanged();
+    void idxUnitChanged();
     // A shown curve, group or well was renamed.
     void nameUpdated();
     // After a zoom: the rows of the points inside both axes' limits, as a selection record.
@@ -240,6 +256,7 @@ public slots:
 
 private slots:
     void validateDataSrcSlot();
+    void lithoCurveChanged();
     void removeLostItems();
 
 private:
@@ -259,6 +276,8 @@ private:
     PdmSharedSgStyle sharedStyle(const Item *item, int type, int axis, bool geometry, int *counter);
     Item *itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const;
     void removeItem(int position, bool refresh);
+    // The work units without checks: the controllers and the zoom history follow.
+    void storeUnits(const Unit &x, const Unit &y);
     // Every item changed, then validated again; those that fail leave.
     void revalidateItems(const std::function<void(PdmvMultiCrossPlotDataSrc *)> &change);
     int itemOfListener(const QObject *listener) const;

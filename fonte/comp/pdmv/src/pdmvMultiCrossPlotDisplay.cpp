@@ -44,6 +44,7 @@
 #include "sgVectorDataSrc.h"
 
 #include <QHash>
+#include <QSignalBlocker>
 #include <QMetaObject>
 
 #include <climits>
@@ -114,6 +115,8 @@ struct PdmvMultiCrossPlotDisplay::Item
     std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
     std::unique_ptr<SgPointSeries> series;
     QPointer<PdmxuCurveListListener> listener;
+    // Holds the item's lithology curve while its points are coloured by it.
+    QPointer<PdmxuCurveListListener> lithoListener;
     // The item's own marks (a pen) and fill (a brush), used while styled per item.
     PdmSharedSgStyle ownGeometry;
     PdmSharedSgStyle ownFill;
@@ -179,6 +182,7 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
         if (m_plotArea)
             m_plotArea->removeSeries(item->series.get(), m_vAxe);
         delete item->listener.data();
+        delete item->lithoListener.data();
     }
     m_items.clear();
     if (m_plotArea && m_linearRegressionVisible)
@@ -325,7 +329,13 @@ void PdmvMultiCrossPlotDisplay::applyFillStyle(Item *item, const PdmSharedSgStyl
     const int kind = m_fillStyleType == 3   ? PdmvMultiCrossPlotDataSrc::LayerFill
                      : m_fillStyleType == 4 ? PdmvMultiCrossPlotDataSrc::LithologyFill
                                             : PdmvMultiCrossPlotDataSrc::NoFill;
-    item->source->setFill(kind, m_layerTypeFilter, lithologyCurve);
+    if (item->source->setFill(kind, m_layerTypeFilter, lithologyCurve) && item->lithoListener) {
+        const QSignalBlocker blocker(item->lithoListener.data());
+        pdmvClearListener(item->lithoListener.data());
+        if (kind == PdmvMultiCrossPlotDataSrc::LithologyFill && item->source->fillCurve())
+            item->lithoListener->appendObject(item->source->fillCurve()->curve(),
+                                              std::max(0, item->source->fillCurve()->currentVector()));
+    }
     refreshColouring(item);
 }
 
@@ -398,7 +408,7 @@ void PdmvMultiCrossPlotDisplay::applyClassStyles(Item *item)
                 it = m_wellToLithoCurveMap.insert(m_wellToLithoCurveMap.end(),
                                                   qMakePair(well, lithologyCurvesOfWell(well).value(0)));
             // A curve deleted since it was chosen is no choice any more.
-            else if (it->second && m_dataManager && !m_dataManager->object(it->second->id()))
+            else if (it->second && !lithologyCurvesOfWell(well).contains(it->second))
                 it->second.reset();
             if (it->second && !qobject_cast<PdmTextCurve *>(it->second.data()))
                 lithologyCurve = PdmConstWorkCurve::create(it->second);
@@ -755,6 +765,19 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
     connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::updateTitles);
     connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::nameUpdated);
+    auto *lithoListener = new PdmxuCurveListListener(m_project, m_dataManager, 22);
+    item->lithoListener = lithoListener;
+    connect(lithoListener, &PdmxuCurveListListener::dataUpdated, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::objectRemoved, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::curveNaValueChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::indexDataUpdated, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::groupIndexChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::indexUnitChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
     item->ownGeometry = style && style->pen() ? style : defaultGeometryStyle(m_geometryStyleCounter);
     item->ownFill = style && style->brush() ? style : PdmSharedSgStyle();
     if (m_geometryStyleType == 0)
@@ -848,9 +871,11 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
         return;
     std::unique_ptr<Item> item = std::move(m_items[size_t(position)]);
     m_items.erase(m_items.begin() + position);
-    if (item->listener) {
-        item->listener->disconnect(this);
-        item->listener->deleteLater();
+    for (PdmxuCurveListListener *listener : {item->listener.data(), item->lithoListener.data()}) {
+        if (listener) {
+            listener->disconnect(this);
+            listener->deleteLater();
+        }
     }
     if (m_selectionManager)
         m_selectionManager->forgetSource(item->source.get());
@@ -929,16 +954,187 @@ bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QStri
             *errorText = tr("O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.");
         return false;
     }
+    storeUnits(x, y);
+    revalidateItems([&x, &y](PdmvMultiCrossPlotDataSrc *source) { source->setUnits(x, y); });
+    if (!skipRefresh)
+        refreshAfterDataChange();
+    return true;
+}
+
+void PdmvMultiCrossPlotDisplay::storeUnits(const Unit &x, const Unit &y)
+{
     m_workUnitX = x;
     m_workUnitY = y;
     if (m_xAxeController)
         m_xAxeController->setUnit(x);
     if (m_yAxeController)
         m_yAxeController->setUnit(y);
-    revalidateItems([&x, &y](PdmvMultiCrossPlotDataSrc *source) { source->setUnits(x, y); });
-    if (!skipRefresh)
-        refreshAfterDataChange();
+    if (m_savedZoom)
+        m_savedZoom->clearZoomHistory();
+}
+
+void PdmvMultiCrossPlotDisplay::setWorkDatum(const PdmDepthVisualizationMode &mode)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setWorkDatum");
+    if (mode.datum() == m_workDatum.datum() && mode.isVertical() == m_workDatum.isVertical())
+        return;
+    m_workDatum = mode;
+    revalidateItems([&mode](PdmvMultiCrossPlotDataSrc *source) { source->setWorkDatum(mode); });
+    for (const std::unique_ptr<Item> &item : m_items)
+        refreshColouring(item.get());
+    if (m_fillStyleType == 3 || m_fillStyleType == 4)
+        emit dataSrcZVectorUpdated();
+    refreshAfterDataChange();
+}
+
+bool PdmvMultiCrossPlotDisplay::replaceCurves(PdmvMultiCrossPlotDataSrc *source,
+                                              const QList<PdmSharedConstWorkCurve> &curves, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::replaceCurves");
+    if (error)
+        error->clear();
+    Item *item = itemOfSource(source);
+    if (item && source->hasSameCurves(curves))
+        return true;
+    if (!item || !item->listener) {
+        if (error)
+            *error = tr("O dado selecionado para edição não pertence ao gráfico.");
+        return false;
+    }
+    if (!std::all_of(curves.cbegin(), curves.cend(), [](const auto &curve) { return bool(curve); })) {
+        if (error)
+            *error = tr("Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.");
+        return false;
+    }
+    if (!source->replaceData(curves, m_items.size() == 1, error))
+        return false;
+    {
+        const QSignalBlocker blocker(item->listener.data());
+        pdmvClearListener(item->listener.data());
+        for (const PdmSharedConstWorkCurve &curve : curves)
+            item->listener->appendObject(curve->curve(), std::max(0, curve->currentVector()));
+    }
+    if (source->xUnit() != m_workUnitX || source->yUnit() != m_workUnitY) {
+        storeUnits(source->xUnit(), source->yUnit());
+        emit axesWorkUnitChanged();
+    }
+    applyClassStyles(item);
+    emit dataSrcReplacedCurves(source);
+    refreshAfterDataChange();
     return true;
+}
+
+QList<PdmSharedConstWorkCurve>
+PdmvMultiCrossPlotDisplay::addCurvesOfDroppedItems(const QList<PdmSharedWell> &wells,
+                                                   const QList<PdmSharedCurveGroup> &curveGroups) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addCurvesOfDroppedItems");
+    QList<PdmSharedConstWorkCurve> out;
+    if (m_items.empty())
+        return out;
+    // The semantic and curve name an axis shows: of the first item whose data has a semantic,
+    // else no semantic and the last item's name.
+    const auto shown = [this](bool horizontal, PdmSharedSemantic *semantic, QString *name) {
+        for (const std::unique_ptr<Item> &item : m_items) {
+            const PdmSharedConstWorkNumericObject view = horizontal ? item->source->xVector() : item->source->yVector();
+            if (view)
+                *name = view->name();
+            if (view && view->semantic()) {
+                *semantic = view->semantic();
+                return;
+            }
+        }
+    };
+    PdmSharedSemantic xSemantic, ySemantic;
+    QString xName, yName;
+    shown(true, &xSemantic, &xName);
+    shown(false, &ySemantic, &yName);
+    QList<QList<PdmSharedCurve>> candidates;
+    QList<PdmSharedCurveGroup> groupsOfWells;
+    for (const PdmSharedWell &well : wells) {
+        if (!well)
+            continue;
+        QList<PdmSharedCurve> list;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (!group)
+                continue;
+            groupsOfWells.append(group);
+            list.append(group->curveList());
+        }
+        candidates.append(list);
+    }
+    for (const PdmSharedCurveGroup &group : curveGroups)
+        if (group && !groupsOfWells.contains(group))
+            candidates.append(group->curveList());
+    const auto pick = [](const QList<PdmSharedCurve> &list, const PdmSharedSemantic &semantic, const QString &name) {
+        const auto first = [&list](const std::function<bool(const PdmSharedCurve &)> &match) {
+            for (const PdmSharedCurve &curve : list)
+                if (curve && match(curve))
+                    return curve;
+            return PdmSharedCurve();
+        };
+        PdmSharedCurve found;
+        if (semantic)
+            found = first([&](const PdmSharedCurve &c) { return c->semantic() == semantic && c->name() == name; });
+        if (!found && semantic)
+            found = first([&](const PdmSharedCurve &c) { return c->semantic() == semantic; });
+        if (!found)
+            found = first([&](const PdmSharedCurve &c) { return c->name() == name; });
+        return found;
+    };
+    // Text curves and curves outside an indexed group of a well are never added.
+    const auto append = [&out](const PdmSharedCurve &curve) {
+        if (!curve || qobject_cast<PdmTextCurve *>(curve.data()))
+            return;
+        const PdmSharedCurveGroup group = curve->group();
+        if (!group || !group->index() || !group->well())
+            return;
+        out.append(PdmConstWorkCurve::create(curve, 0));
+    };
+    for (const QList<PdmSharedCurve> &list : candidates) {
+        const PdmSharedCurve x = pick(list, xSemantic, xName);
+        const PdmSharedCurve y = pick(list, ySemantic, yName);
+        if (m_crossPlotType == CurvePair) {
+            append(x);
+            if (y != x)
+                append(y);
+        } else if (m_crossPlotType == CurveIndex) {
+            append(m_indexAxis == 1 ? x : y);
+        } else {
+            append(x);
+        }
+    }
+    return out;
+}
+
+void PdmvMultiCrossPlotDisplay::lithoCurveChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoCurveChanged");
+    const QObject *listener = sender();
+    Item *item = nullptr;
+    for (const std::unique_ptr<Item> &candidate : m_items)
+        if (candidate->lithoListener == listener)
+            item = candidate.get();
+    if (!item || item->lost)
+        return;
+    if (item->lithoListener->count() == 0) {
+        // The listener holds nothing more to clear: no change to it under its own signal.
+        item->source->setFill(PdmvMultiCrossPlotDataSrc::LithologyFill, m_layerTypeFilter, PdmSharedConstWorkCurve());
+        refreshColouring(item);
+        emit lithoCurveRemoved();
+    } else {
+        item->source->updateFillValues();
+        refreshColouring(item);
+        const int signal = senderSignalIndex();
+        if (signal == item->lithoListener->metaObject()->indexOfSignal("datumChanged()"))
+            emit datumParamChanged();
+        else if (signal == item->lithoListener->metaObject()->indexOfSignal("indexUnitChanged(PdmIndex*,bool)"))
+            emit idxUnitChanged();
+    }
+    emit dataSrcZVectorUpdated();
+    if (host())
+        host()->refresh(true);
 }
 
 void PdmvMultiCrossPlotDisplay::setLinearRegressionVisible(bool on)
