@@ -10,10 +10,12 @@
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvTaskManagerBase.h"
 
+#include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +43,8 @@ private slots:
     void mouseTasksSelect_data();
     void mouseTasksSelect();
     void zoomRecordOfTheVisiblePoints();
+    void selectionIsDrawn_data();
+    void selectionIsDrawn();
 
 private:
     std::unique_ptr<PdmvTstCrossPlotHost> m_h;
@@ -263,6 +267,51 @@ void TstPdmvCrossPlotSelection::zoomRecordOfTheVisiblePoints()
     m_h->display->zoomDoneSlot();
     rows = PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(zoomed.last().first().toMap());
     QVERIFY(rows.isEmpty());
+}
+
+void TstPdmvCrossPlotSelection::selectionIsDrawn_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("polygons");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("firstMarked");
+    QTest::newRow("a rectangle") << "" << 1 << 2 << true;
+    QTest::newRow("and another with Ctrl") << "ctrl rectangle" << 2 << 3 << true;
+    QTest::newRow("then a plain click") << "click" << 0 << 1 << false;
+    QTest::newRow("then cleared") << "clear" << 0 << 0 << false;
+}
+
+// What is selected shows: a translucent red circle on each selected point and the regions
+// that selected them, until a plain click or a clearing takes them away.
+void TstPdmvCrossPlotSelection::selectionIsDrawn()
+{
+    QFETCH(QString, then);
+    QFETCH(int, polygons);
+    QFETCH(int, marks);
+    QFETCH(bool, firstMarked);
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    if (then == QLatin1String("ctrl rectangle"))
+        QVERIFY(selection()->selectInRegion({3.5, 3.5, 4.5, 4.5}, {35, 45, 45, 35}, true));
+    else if (then == QLatin1String("click"))
+        QVERIFY(selection()->selectPointAt(m_h->display->toPixels(4, 40), false));
+    else if (then == QLatin1String("clear"))
+        selection()->clearSelection();
+    QCOMPARE(m_h->display->selectionPolygons().size(), polygons);
+    QCOMPARE(m_h->display->selectionMarkCount(), marks);
+    // The regions drawn leave the axes where the data put them.
+    double low = 0, high = 0;
+    m_h->display->hAxe()->limits(&low, &high);
+    QCOMPARE(std::min(low, high), 1.0);
+    m_h->host.canvas.repaint();
+    const QImage image = m_h->host.canvas.grab().toImage();
+    // Beside the point's own mark, inside the selection circle (and the rectangle).
+    const QColor near = image.pixelColor(at(QPointF(1, 10)) + QPoint(4, -4));
+    const bool pink = near.red() > 200 && near.green() > 120 && near.green() < 235 && near.blue() < 235;
+    QVERIFY2(pink == firstMarked, qPrintable(near.name()));
+    // The last point: marked by the click, or inside the second rectangle.
+    const QColor last = image.pixelColor(at(QPointF(4, 40)) + QPoint(-4, 4));
+    const bool lastPink = last.red() > 200 && last.green() < 235;
+    QCOMPARE(lastPink, then == QLatin1String("ctrl rectangle") || then == QLatin1String("click"));
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

@@ -42,6 +42,7 @@ class SgGrid;
 class SgImage;
 class SgLineSeries;
 class SgPlotArea;
+class SgPolygon;
 class SgPointSeries;
 class SgTextArea;
 class SgVectorDataSrc;
@@ -163,6 +164,10 @@ public:
     PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
     PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
     PdmvMultiCrossPlotSelectionManager *selectionManager() const { return m_selectionManager.get(); }
+    // The marks of the selected points and the regions that selected them, in the selection area.
+    SgPointSeries *selectionMarks() const { return m_selectionMarks.get(); }
+    int selectionMarkCount() const { return int(m_selectedX.size()); }
+    QList<SgPolygon *> selectionPolygons() const;
     // The graphic's zoom task over the two controllers (the host gives it); its history is
     // cleared when data or units change, and it forgets the controllers when the display goes.
     void setSavedZoom(PdmvSavedTaskZoom *zoom) { m_savedZoom = zoom; }
@@ -257,6 +262,7 @@ public slots:
 private slots:
     void validateDataSrcSlot();
     void lithoCurveChanged();
+    void drawSelection();
     void removeLostItems();
 
 private:
@@ -329,6 +335,10 @@ private:
     std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
     std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
     QPointer<PdmvSavedTaskZoom> m_savedZoom;
+    std::vector<double> m_selectedX, m_selectedY;
+    std::unique_ptr<SgVectorDataSrc> m_selectionMarksSource;
+    std::unique_ptr<SgPointSeries> m_selectionMarks;
+    std::vector<std::unique_ptr<SgPolygon>> m_selectionPolygons;
 
     QString m_mainTitleMask = QStringLiteral("%default%");
     QString m_subTitleMask = QStringLiteral("%default%");

@@ -38,6 +38,8 @@
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
 #include "sgTextArea.h"
 #include "sgTransformation.h"
 #include "sgStyleText.h"
@@ -185,6 +187,11 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
         delete item->lithoListener.data();
     }
     m_items.clear();
+    if (m_selectionArea && m_selectionMarks)
+        m_selectionArea->removeSeries(m_selectionMarks.get(), m_vAxe);
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        if (m_selectionArea)
+            m_selectionArea->removeSeries(polygon.get(), m_vAxe);
     if (m_plotArea && m_linearRegressionVisible)
         m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
     if (m_plotArea && m_templateImage)
@@ -253,6 +260,23 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
     m_linearTitleArea->setTextSize(10, 6);
     m_selectionManager = std::make_unique<PdmvMultiCrossPlotSelectionManager>(
         [this] { return dataSources(); }, [this](double x, double y) { return toPixels(x, y); });
+    // Selected points: solid circles with outline, 4 mm, red at a quarter of full opacity.
+    m_selectionMarksSource = std::make_unique<SgVectorDataSrc>("SelectorTaskDS", &m_selectedX, "", &m_selectedY, "",
+                                                               false, false, false, 0.0, false);
+    m_selectionMarks = std::make_unique<SgPointSeries>("SelectorTask", m_selectionMarksSource.get(), false);
+    // What the user selects never moves the axes.
+    m_selectionMarks->setExcludedFromLimits(true);
+    if (SgMarkStyle *mark = m_selectionMarks->markerStyle()) {
+        mark->setType(MS_SOLID_CIRCLE | MS_CIRCLE);
+        mark->setSize(4.0, MM);
+        if (mark->brush()) {
+            mark->brush()->setFgColor(SgColor(255, 0, 0));
+            mark->brush()->setAlpha(64);
+        }
+    }
+    m_selectionArea->addSeries(m_selectionMarks.get(), m_vAxe, false);
+    connect(m_selectionManager.get(), &PdmvMultiCrossPlotSelectionManager::selectionChanged, this,
+            &PdmvMultiCrossPlotDisplay::drawSelection);
     m_hAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe, nullptr, -1);
     m_vAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe, nullptr, -1);
     // Depth grows downwards.
@@ -1135,6 +1159,49 @@ void PdmvMultiCrossPlotDisplay::lithoCurveChanged()
     emit dataSrcZVectorUpdated();
     if (host())
         host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::drawSelection()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::drawSelection");
+    m_selectedX.clear();
+    m_selectedY.clear();
+    const QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection = m_selectionManager->selection();
+    for (auto it = selection.cbegin(); it != selection.cend(); ++it) {
+        for (const int point : it.value()) {
+            double x = 0, y = 0;
+            if (it.key()->values(point, &x, &y)) {
+                m_selectedX.push_back(x);
+                m_selectedY.push_back(y);
+            }
+        }
+    }
+    m_selectionMarksSource->dataChanged();
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        m_selectionArea->removeSeries(polygon.get(), m_vAxe);
+    m_selectionPolygons.clear();
+    for (const auto &region : m_selectionManager->regions()) {
+        auto *vertices = new SgPolygonDataSrc("selectionDataSrc", std::vector<double>(region.first.cbegin(), region.first.cend()), "",
+                                              std::vector<double>(region.second.cbegin(), region.second.cend()), "");
+        auto polygon = std::make_unique<SgPolygon>("selectionPolygon", vertices, true, false);
+        polygon->setExcludedFromLimits(true);
+        if (SgBrush *brush = polygon->style()->brush()) {
+            brush->setFgColor(SgColor(255, 0, 0));
+            brush->setAlpha(64);
+        }
+        m_selectionArea->addSeries(polygon.get(), m_vAxe, false);
+        m_selectionPolygons.push_back(std::move(polygon));
+    }
+    if (host())
+        host()->refresh(true);
+}
+
+QList<SgPolygon *> PdmvMultiCrossPlotDisplay::selectionPolygons() const
+{
+    QList<SgPolygon *> out;
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        out.append(polygon.get());
+    return out;
 }
 
 void PdmvMultiCrossPlotDisplay::setLinearRegressionVisible(bool on)
