@@ -27,6 +27,8 @@
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
+#include "sgPainter.h"
+#include "sgPattern.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
 #include "sgStyle.h"
@@ -34,6 +36,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +47,23 @@ using Values = QVector<double>;
 Q_DECLARE_METATYPE(PdmvMultiCrossPlotDataSrc *)
 
 namespace {
+
+// A catalogue with one fill pattern: 4 x 4 pixels of pure green.
+class PatternLithologies : public LithologyManagerBase
+{
+public:
+    PatternLithologies()
+    {
+        auto *pixels = new quint32[16];
+        std::fill(pixels, pixels + 16, 0xFF00FF00u);
+        pattern = std::make_unique<SgPattern>("AREIA", 4, 4, pixels, true);
+        table["AREIA"] = pattern.get();
+    }
+    std::map<std::string, SgPattern *> *patternTable() override { return &table; }
+
+    std::unique_ptr<SgPattern> pattern;
+    std::map<std::string, SgPattern *> table;
+};
 
 } // namespace
 
@@ -73,6 +93,7 @@ private slots:
     void droppedItemsPickCurves();
     void lithologyCurveFollowsTheModel();
     void workDatumMovesPoints();
+    void lithologyPatternsReachThePainter();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -723,6 +744,57 @@ void TstPdmvMultiCrossPlotDisplay::workDatumMovesPoints()
     double top = 0, bottom = 0;
     h.display->vAxe()->limits(&top, &bottom);
     QVERIFY2(std::max(top, bottom) >= 1002, qPrintable(QStringLiteral("%1 %2").arg(top).arg(bottom)));
+}
+
+// A fill by pattern tag is drawn with the lithology manager's pattern; the painter forgets the
+// table when the manager or the display goes, and a pattern change redraws such marks.
+void TstPdmvMultiCrossPlotDisplay::lithologyPatternsReachThePainter()
+{
+    PdmvTstHost host;
+    PdmvTstCrossPlotModel m;
+    auto lithologies = std::make_unique<PatternLithologies>();
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, m.dm.get(), nullptr, lithologies.get(), PdmSharedProject(), &error));
+    QVERIFY2(display, qPrintable(error));
+    SgPainter *painter = host.graphic.graphic()->painter();
+    QCOMPARE(painter->patternTable(), &lithologies->table);
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1, 2, 3});
+    QStringList messages;
+    QVERIFY(display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2, 3}),
+                                m.curve(group, QStringLiteral("Y"), QString(), {1, 2, 3})},
+                               &messages, false));
+    PdmvMultiCrossPlotDataSrc *source = display->dataSources().first();
+    auto *brush = new SgBrush(SgColor::white);
+    brush->setFillStyle(FS_PATTERN);
+    brush->setPatternTag("AREIA");
+    const PdmSharedSgStyle fill(new SgStyle(nullptr, brush, nullptr));
+    display->setSeriesStyleConfig({}, {}, {}, {{source, fill}}, {}, {}, {}, {}, 0, 0, 0, 0);
+    host.canvas.resize(400, 300);
+    host.canvas.show();
+    host.graphic.relayout();
+    QApplication::processEvents();
+    const QImage image = host.canvas.grab().toImage();
+    int height = 0;
+    painter->deviceSize(nullptr, &height);
+    const QPoint centre = display->toPixels(2, 2).toPoint();
+    const QColor got = image.pixelColor(centre.x(), height - 1 - centre.y());
+    QCOMPARE(got, QColor(0, 255, 0));
+    PdmvTstRefreshLog::calls().clear();
+    emit lithologies->patternsUpdated();
+    QVERIFY(!PdmvTstRefreshLog::calls().isEmpty());
+    lithologies.reset();
+    QVERIFY(!painter->patternTable());
+    // A display of a catalogue that stays gives its table back when it goes.
+    PatternLithologies kept;
+    PdmvTstHost other;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> second(other.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, m.dm.get(), nullptr, &kept, PdmSharedProject(), &error));
+    QVERIFY2(second, qPrintable(error));
+    QCOMPARE(other.graphic.graphic()->painter()->patternTable(), &kept.table);
+    second.reset();
+    QVERIFY(!other.graphic.graphic()->painter()->patternTable());
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

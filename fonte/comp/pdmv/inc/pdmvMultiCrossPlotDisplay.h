@@ -25,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class LithologyManagerBase;
@@ -42,6 +43,7 @@ class SgGrid;
 class SgImage;
 class SgLineSeries;
 class SgPlotArea;
+class SgPattern;
 class SgPolygon;
 class SgPointSeries;
 class SgTextArea;
@@ -263,6 +265,8 @@ private slots:
     void validateDataSrcSlot();
     void lithoCurveChanged();
     void drawSelection();
+    // The lithology patterns changed: a redraw when a shown brush draws one.
+    void lithoPatternChanged();
     void removeLostItems();
 
 private:
@@ -282,6 +286,8 @@ private:
     PdmSharedSgStyle sharedStyle(const Item *item, int type, int axis, bool geometry, int *counter);
     Item *itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const;
     void removeItem(int position, bool refresh);
+    // The graphic's painter resolves pattern brushes through the lithology manager's table.
+    void setPainterPatterns(std::map<std::string, SgPattern *> *table);
     // The work units without checks: the controllers and the zoom history follow.
     void storeUnits(const Unit &x, const Unit &y);
     // Every item changed, then validated again; those that fail leave.
@@ -299,6 +305,8 @@ private:
     PdmDataManager *m_dataManager;
     QPointer<PdmLayerManager> m_layerManager;
     QPointer<LithologyManagerBase> m_lithologyManager;
+    // The table given to the painter (the lithology manager's); null when none was given.
+    std::map<std::string, SgPattern *> *m_patternTable = nullptr;
     int m_geometryStyleType = 0;
     int m_fillStyleType = 0;
     int m_geoStyleAxis = 0;

@@ -36,6 +36,7 @@
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
+#include "sgPainter.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
 #include "sgPolygon.h"
@@ -170,7 +171,10 @@ PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGrap
         connect(lithologyManager, &LithologyManagerBase::lithologiesChanged, this,
                 &PdmvMultiCrossPlotDisplay::lithologiesChanged);
         connect(lithologyManager, &LithologyManagerBase::patternsUpdated, this,
-                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+                &PdmvMultiCrossPlotDisplay::lithoPatternChanged);
+        // The painter must not keep the table of a manager that is gone.
+        connect(lithologyManager, &QObject::destroyed, this, [this] { setPainterPatterns(nullptr); });
+        setPainterPatterns(lithologyManager->patternTable());
     }
 }
 
@@ -199,6 +203,7 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
     for (const auto &image : m_backgroundImages)
         if (m_plotArea)
             m_plotArea->removeObject(image.second.get());
+    setPainterPatterns(nullptr);
     if (m_hAxeArea)
         m_hAxeArea->setAxeController(nullptr);
     if (m_vAxeArea)
@@ -1158,6 +1163,30 @@ void PdmvMultiCrossPlotDisplay::lithoCurveChanged()
     }
     emit dataSrcZVectorUpdated();
     if (host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setPainterPatterns(std::map<std::string, SgPattern *> *table)
+{
+    SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
+    // Only the table this display gave is taken back.
+    if (painter && (table || painter->patternTable() == m_patternTable))
+        painter->setPatternTable(table);
+    m_patternTable = table;
+}
+
+void PdmvMultiCrossPlotDisplay::lithoPatternChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoPatternChanged");
+    if (m_lithologyManager)
+        setPainterPatterns(m_lithologyManager->patternTable());
+    const bool drawsPattern = std::any_of(m_items.cbegin(), m_items.cend(), [](const std::unique_ptr<Item> &item) {
+        const SgMarkStyle *mark = item->series->markerStyle();
+        const SgBrush *brush = mark ? mark->brush() : nullptr;
+        return item->series->visible() && brush && brush->fillStyle() == FS_PATTERN &&
+               (brush->pattern() || !brush->patternTag().empty());
+    });
+    if (drawsPattern && host())
         host()->refresh(true);
 }
 
