@@ -30,6 +30,7 @@
 
 class LithologyManagerBase;
 class PdmDataManager;
+class PdmfmImageManager;
 class PdmLayerManager;
 class PdmvAxeController;
 class PdmvAxeMarkerList;
@@ -179,6 +180,9 @@ public:
 
     // The project's images, shared with the display (null: none can be shown).
     void setImageSource(const std::shared_ptr<const PdmvCrossPlotImageSource> &source) { m_imageSource = source; }
+    // The project's image manager as the source (observed): an image it removes leaves the plot,
+    // a change of its list places the shown ones again.
+    void setImageManager(PdmfmImageManager *manager);
     // One project image behind the points, placed at its limits in the work units and datum.
     bool addBackgroundImage(const QString &imageId, QString *error);
     void removeBackgroundImage(const QString &imageId);
@@ -361,6 +365,7 @@ private:
     std::unique_ptr<SgLineSeries> m_linearRegression;
 
     std::shared_ptr<const PdmvCrossPlotImageSource> m_imageSource;
+    QPointer<PdmfmImageManager> m_imageManager;
     std::map<QString, std::unique_ptr<SgImage>> m_backgroundImages;
     PdmvCrossPlotTemplate m_currentTemplate;
     std::unique_ptr<SgImage> m_templateImage;

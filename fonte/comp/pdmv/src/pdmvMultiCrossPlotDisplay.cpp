@@ -8,6 +8,7 @@
 #include "pdmvGraphic.h"
 #include "pdmvChartState.h"
 #include "pdmvCrossPlotImageSource.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvLinearRegression.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvSavedTaskZoom.h"
@@ -17,6 +18,8 @@
 #include "callStack.h"
 #include "lithologyManagerBase.h"
 #include "pdmLayerManager.h"
+#include "pdmfmImageManager.h"
+#include "pdmGroupIndexRef.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -1428,6 +1431,31 @@ bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QStri
     m_backgroundImages[imageId] = std::move(image);
     emit backgroundImageAdded(imageId);
     return true;
+}
+
+void PdmvMultiCrossPlotDisplay::setImageManager(PdmfmImageManager *manager)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setImageManager");
+    if (m_imageManager)
+        m_imageManager->disconnect(this);
+    m_imageManager = manager;
+    m_imageSource.reset();
+    if (!manager)
+        return;
+    m_imageSource = std::make_shared<PdmvCrossPlotImageManagerSource<PdmfmImageManager>>(manager);
+    connect(manager, &PdmfmImageManager::removeImageRequested, this, [this](const auto &, const QString &name) {
+        if (!m_backgroundImages.count(name))
+            return;
+        removeBackgroundImage(name);
+        if (host())
+            host()->refresh(true);
+    });
+    connect(manager, &PdmfmImageManager::imageListChanged, this, [this] {
+        if (refreshBackgroundImages(backgroundImageIds()) && host())
+            host()->refresh(true);
+    });
+    // The source reads the manager: it goes with it.
+    connect(manager, &QObject::destroyed, this, [this] { m_imageSource.reset(); });
 }
 
 void PdmvMultiCrossPlotDisplay::removeBackgroundImage(const QString &imageId)
