@@ -5,6 +5,7 @@
 #include "pdmvCrossPlotHost.h"
 
 #include "pdmvAxeController.h"
+#include "pdmvDefaultActionsController.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
@@ -14,6 +15,7 @@
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -44,6 +46,8 @@ private slots:
     void mouseTasksSelect();
     void zoomRecordOfTheVisiblePoints();
     void selectionIsDrawn_data();
+    void toolBarActions_data();
+    void toolBarActions();
     void selectionIsDrawn();
 
 private:
@@ -312,6 +316,36 @@ void TstPdmvCrossPlotSelection::selectionIsDrawn()
     const QColor last = image.pixelColor(at(QPointF(4, 40)) + QPoint(-4, 4));
     const bool lastPink = last.red() > 200 && last.green() < 235;
     QCOMPARE(lastPink, then == QLatin1String("ctrl rectangle") || then == QLatin1String("click"));
+}
+
+void TstPdmvCrossPlotSelection::toolBarActions_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rectangle selection") << 25 << 25;
+    QTest::newRow("polygon selection") << 16 << 16;
+    QTest::newRow("clearing keeps the task") << 38 << 1;
+}
+
+// The tool bar's selection tools switch the graphic's task; the clearing tool empties the
+// selection and announces it.
+void TstPdmvCrossPlotSelection::toolBarActions()
+{
+    QFETCH(int, tool);
+    QFETCH(int, mode);
+    PdmvDefaultActionsController *controller = m_h->display->actionsController();
+    QVERIFY(controller);
+    QCOMPARE(controller->extraActions().keys(), (QList<int>{16, 25, 38}));
+    QCOMPARE(m_h->display->extraActions().size(), 3);
+    QVERIFY(controller->mainActions().contains(3));
+    QVERIFY(controller->mainActions().contains(10));
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    QSignalSpy announced(selection(), &PdmvMultiCrossPlotSelectionManager::dataSelected);
+    controller->extraActions().value(tool)->trigger();
+    QCOMPARE(tasks()->currentMode(), mode);
+    QCOMPARE(announced.count(), tool == 38 ? 1 : 0);
+    QCOMPARE(selectedPoints().isEmpty(), tool == 38);
+    QCOMPARE(m_h->display->selectionPolygons().isEmpty(), tool == 38);
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

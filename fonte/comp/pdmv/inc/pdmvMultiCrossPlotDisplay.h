@@ -34,6 +34,8 @@ class PdmfmImageManager;
 class PdmLayerManager;
 class PdmvAxeController;
 class PdmvAxeMarkerList;
+class PdmvDefaultActionsController;
+class QAction;
 class PdmvCrossPlotImageSource;
 class PdmvMultiCrossPlotDataSrc;
 class PdmvMultiCrossPlotSelectionManager;
@@ -167,6 +169,11 @@ public:
     PdmvAxeMarkerList *hAxeMarkerList() const { return m_hAxeMarkerList.get(); }
     PdmvAxeMarkerList *vAxeMarkerList() const { return m_vAxeMarkerList.get(); }
     PdmvMultiCrossPlotSelectionManager *selectionManager() const { return m_selectionManager.get(); }
+    // The tool bar's actions: the zoom group (tools 3, 6 and 9 with tip, locator, pan, history and
+    // image saving) and the extra tools (25 rectangle and 16 polygon selection, 38 clearing).
+    QList<QAction *> zoomActions() const;
+    QList<QAction *> extraActions() const;
+    PdmvDefaultActionsController *actionsController() const { return m_actionsController; }
     // The marks of the selected points and the regions that selected them, in the selection area.
     SgPointSeries *selectionMarks() const { return m_selectionMarks.get(); }
     int selectionMarkCount() const { return int(m_selectedX.size()); }
@@ -280,6 +287,7 @@ private:
                               PdmLayerManager *layerManager, LithologyManagerBase *lithologyManager,
                               const PdmSharedProject &project);
     bool readObjects(QString *error);
+    void createActions();
     void applyGeometryStyle(Item *item, const PdmSharedSgStyle &style);
     // The brush of the style (white without one), then the source's fill by the fill type.
     void applyFillStyle(Item *item, const PdmSharedSgStyle &style, const PdmSharedConstWorkCurve &lithologyCurve);
@@ -346,6 +354,8 @@ private:
     std::unique_ptr<PdmvAxeMarkerList> m_hAxeMarkerList;
     std::unique_ptr<PdmvAxeMarkerList> m_vAxeMarkerList;
     std::unique_ptr<PdmvMultiCrossPlotSelectionManager> m_selectionManager;
+    // A child of the display.
+    PdmvDefaultActionsController *m_actionsController = nullptr;
     QPointer<PdmvSavedTaskZoom> m_savedZoom;
     std::vector<double> m_selectedX, m_selectedY;
     std::unique_ptr<SgVectorDataSrc> m_selectionMarksSource;

@@ -3,6 +3,8 @@
 #include "pdmvAxeController.h"
 #include "pdmvAxeMarkerList.h"
 #include "pdmvCurveDupSamplesDataSrc.h"
+#include "pdmvDefaultActionsController.h"
+#include "pdmvTaskManagerBase.h"
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
 #include "pdmvGraphic.h"
@@ -34,6 +36,7 @@
 #include "sgAxeArea.h"
 #include "sgBrush.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgGrid.h"
 #include "sgImage.h"
 #include "sgLineSeries.h"
@@ -49,6 +52,7 @@
 #include "sgStyleText.h"
 #include "sgVectorDataSrc.h"
 
+#include <QAction>
 #include <QHash>
 #include <QSignalBlocker>
 #include <QMetaObject>
@@ -145,6 +149,7 @@ PdmvMultiCrossPlotDisplay *PdmvMultiCrossPlotDisplay::create(int crossPlotType, 
             *error = message + QLatin1Char('\n') + tr("Chamada a MultiCrossPlotDisplay não retornou display válido!");
         return nullptr;
     }
+    display->createActions();
     return display;
 }
 
@@ -292,6 +297,28 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
         m_vAxe->setInv(true);
     setTitleTexts();
     return true;
+}
+
+void PdmvMultiCrossPlotDisplay::createActions()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::createActions");
+    m_actionsController = new PdmvDefaultActionsController(host(), this);
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    m_actionsController->setTaskManager(graphic ? dynamic_cast<PdmvTaskManagerBase *>(graphic->taskManager()) : nullptr);
+    m_actionsController->createMainActions({3, 6, 9}, true, true);
+    m_actionsController->createExtraActions({25, 16, 38});
+    if (QAction *clear = m_actionsController->extraActions().value(38))
+        connect(clear, &QAction::triggered, m_selectionManager.get(), [this] { m_selectionManager->clearSelection(); });
+}
+
+QList<QAction *> PdmvMultiCrossPlotDisplay::zoomActions() const
+{
+    return m_actionsController ? m_actionsController->mainActions().values() : QList<QAction *>();
+}
+
+QList<QAction *> PdmvMultiCrossPlotDisplay::extraActions() const
+{
+    return m_actionsController ? m_actionsController->extraActions().values() : QList<QAction *>();
 }
 
 int PdmvMultiCrossPlotDisplay::defaultMarkType(int n)
