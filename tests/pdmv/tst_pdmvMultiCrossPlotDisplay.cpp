@@ -10,6 +10,7 @@
 #include "pdmvTestRefresh.h"
 
 #include "pdmvAxeController.h"
+#include "pdmvCrossPlotPointSeries.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 
@@ -41,6 +42,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using Values = QVector<double>;
@@ -94,6 +97,8 @@ private slots:
     void lithologyCurveFollowsTheModel();
     void workDatumMovesPoints();
     void lithologyPatternsReachThePainter();
+    void densePointsDrawAsEveryMark_data();
+    void densePointsDrawAsEveryMark();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -795,6 +800,81 @@ void TstPdmvMultiCrossPlotDisplay::lithologyPatternsReachThePainter()
     QCOMPARE(other.graphic.graphic()->painter()->patternTable(), &kept.table);
     second.reset();
     QVERIFY(!other.graphic.graphic()->painter()->patternTable());
+}
+
+void TstPdmvMultiCrossPlotDisplay::densePointsDrawAsEveryMark_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("opaque marks") << 255 << true;
+    QTest::newRow("see-through fill: every mark drawn") << 128 << false;
+}
+
+// 20000 points coloured by lithology on a 400 x 300 plot: leaving out the points whose pixel
+// gets a later mark changes no more than the antialiased rims of some marks (3% of the marked
+// pixels by more than 40 levels here, looked at side by side).
+void TstPdmvMultiCrossPlotDisplay::densePointsDrawAsEveryMark()
+{
+    QFETCH(int, alpha);
+    QFETCH(bool, skips);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const int n = 20000;
+    Values depths(n), x(n), y(n);
+    for (int i = 0; i < n; ++i) {
+        depths[i] = 0.01 * i;
+        x[i] = double((i * 7919) % n) / n;
+        y[i] = x[i] * x[i] + 0.05 * std::sin(i * 0.37);
+    }
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), depths);
+    for (int code = 1; code <= 3; ++code)
+        m.lithologies.addLithology(Lithology(code, -1, QStringLiteral("L%1").arg(code), QString(), QString(),
+                                             QColor(80 * code, 255 - 60 * code, 40 * code)),
+                                   true);
+    Values tops(100), bases(100), codes(100);
+    for (int i = 0; i < 100; ++i) {
+        tops[i] = 2.0 * i;
+        bases[i] = 2.0 * (i + 1);
+        codes[i] = 1 + i % 3;
+    }
+    m.curve(m.intervals(well, tops, bases), QStringLiteral("LITO"), QString(), codes, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), x),
+                                  m.curve(group, QStringLiteral("Y"), QString(), y)},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    auto *series = dynamic_cast<PdmvCrossPlotPointSeries *>(h.display->series(h.display->dataSources().first()));
+    QVERIFY(series);
+    series->markerStyle()->brush()->setAlpha(uchar(alpha));
+    h.host.canvas.resize(400, 300);
+    h.host.canvas.show();
+    h.host.graphic.relayout();
+    QApplication::processEvents();
+    const auto render = [&](bool skip) {
+        series->setSkipCovered(skip);
+        h.host.graphic.refresh(true);
+        h.host.canvas.repaint();
+        return h.host.canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage every = render(false);
+    const QImage fast = render(true);
+    QCOMPARE(series->coveredPoints() > n / 2, skips);
+    int differing = 0, marked = 0;
+    for (int row = 0; row < every.height(); ++row) {
+        for (int column = 0; column < every.width(); ++column) {
+            const QRgb a = every.pixel(column, row), b = fast.pixel(column, row);
+            if (a != qRgb(255, 255, 255))
+                ++marked;
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 40)
+                ++differing;
+        }
+    }
+    QVERIFY2(differing * 20 <= marked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(marked)));
+    if (!skips)
+        QCOMPARE(differing, 0);
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

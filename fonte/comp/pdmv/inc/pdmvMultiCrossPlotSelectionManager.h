@@ -37,6 +37,8 @@ public:
     // vertices select nothing and change nothing.
     bool selectInRegion(const QVector<double> &xs, const QVector<double> &ys, bool extend);
     virtual QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection() const;
+    // The same without sets: the point numbers of each source, ascending and unique.
+    const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &points() const { return m_selection; }
     // The regions (world vertices) that made the current selection, in the order drawn.
     const QList<QPair<QVector<double>, QVector<double>>> &regions() const { return m_regions; }
     // The record of the current selection.

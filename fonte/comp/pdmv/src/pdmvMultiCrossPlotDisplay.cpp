@@ -2,6 +2,7 @@
 
 #include "pdmvAxeController.h"
 #include "pdmvAxeMarkerList.h"
+#include "pdmvCrossPlotPointSeries.h"
 #include "pdmvCurveDupSamplesDataSrc.h"
 #include "pdmvDefaultActionsController.h"
 #include "pdmvTaskManagerBase.h"
@@ -802,8 +803,8 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
         return false;
     }
     auto item = std::make_unique<Item>();
-    item->series = std::make_unique<SgPointSeries>(QStringLiteral("CrossPlotSerie_%1").arg(number).toStdString(),
-                                                   source.get(), false);
+    item->series = std::make_unique<PdmvCrossPlotPointSeries>(
+        QStringLiteral("CrossPlotSerie_%1").arg(number).toStdString(), source.get());
     item->series->setZIsColor(true);
     item->series->setKeepPenColor(true);
     ++pdmvCrossPlotItemCounter;
@@ -1225,7 +1226,12 @@ void PdmvMultiCrossPlotDisplay::drawSelection()
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::drawSelection");
     m_selectedX.clear();
     m_selectedY.clear();
-    const QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection = m_selectionManager->selection();
+    const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &selection = m_selectionManager->points();
+    size_t count = 0;
+    for (const std::vector<int> &points : selection)
+        count += points.size();
+    m_selectedX.reserve(count);
+    m_selectedY.reserve(count);
     for (auto it = selection.cbegin(); it != selection.cend(); ++it) {
         for (const int point : it.value()) {
             double x = 0, y = 0;
