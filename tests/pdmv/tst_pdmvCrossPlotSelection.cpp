@@ -47,6 +47,7 @@ private slots:
     void zoomRecordOfTheVisiblePoints();
     void selectionIsDrawn_data();
     void toolBarActions_data();
+    void dataChangeClearsTheSelectionQuietly();
     void toolBarActions();
     void selectionIsDrawn();
 
@@ -346,6 +347,24 @@ void TstPdmvCrossPlotSelection::toolBarActions()
     QCOMPARE(announced.count(), tool == 38 ? 1 : 0);
     QCOMPARE(selectedPoints().isEmpty(), tool == 38);
     QCOMPARE(m_h->display->selectionPolygons().isEmpty(), tool == 38);
+}
+
+// Another item changes the point numbers' meaning: the selection and its drawing go without a
+// record being announced.
+void TstPdmvCrossPlotSelection::dataChangeClearsTheSelectionQuietly()
+{
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    QCOMPARE(m_h->display->selectionMarkCount(), 2);
+    QSignalSpy announced(selection(), &PdmvMultiCrossPlotSelectionManager::dataSelected);
+    PdmvTstCrossPlotModel &m = m_h->model;
+    const auto z = m.curve(m.group(m_well, QStringLiteral("C"), {100, 101}), QStringLiteral("Z"), QString(), {5, 6});
+    const auto w = m.curve(m.group(m_well, QStringLiteral("D"), {100, 101}), QStringLiteral("W"), QString(), {7, 8});
+    QStringList messages;
+    QVERIFY(m_h->display->addCurves({z, w}, &messages, false));
+    QVERIFY(selectedPoints().isEmpty());
+    QCOMPARE(m_h->display->selectionMarkCount(), 0);
+    QVERIFY(m_h->display->selectionPolygons().isEmpty());
+    QCOMPARE(announced.count(), 0);
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

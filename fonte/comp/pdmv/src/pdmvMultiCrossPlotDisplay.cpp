@@ -1803,6 +1803,9 @@ bool PdmvMultiCrossPlotDisplay::recheckTemplate()
 void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    // Point numbers may stand for other samples now: the selection goes, unannounced.
+    if (m_selectionManager && (!m_selectionManager->points().isEmpty() || !m_selectionManager->regions().isEmpty()))
+        m_selectionManager->clearSelection(false);
     if (m_savedZoom)
         m_savedZoom->clearZoomHistory();
     recheckTemplate();
