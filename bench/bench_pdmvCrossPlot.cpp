@@ -9,6 +9,7 @@
 
 #include "pdmvIndexMatch.h"
 #include "pdmvIntervalLookup.h"
+#include "pdmvCrossPlotPointSeries.h"
 #include "pdmvCrossPlotTemplate.h"
 #include "pdmvInit.h"
 #include "pdmvLinearRegression.h"
@@ -199,6 +200,11 @@ void benchRedraw()
             h.host.graphic.refresh(true);
             h.host.canvas.repaint();
         });
+    series->setVisible(true);
+    h.host.graphic.refresh(true);
+    h.host.canvas.repaint();
+    if (auto *points = dynamic_cast<PdmvCrossPlotPointSeries *>(series))
+        std::printf("  points left out as covered by a later mark: %d\n", points->coveredPoints());
 }
 
 // Two items of 10^6 points each, a rectangle over about a third of them; floor: one pass reading

@@ -1202,6 +1202,14 @@ This data is already shown in the chart.</translation>
         <translation>Failed to add data to the chart. The curves do not fit the current configuration.</translation>
     </message>
     <message>
+        <source>O dado selecionado para edição não pertence ao gráfico.</source>
+        <translation>The data selected for editing does not belong to the chart.</translation>
+    </message>
+    <message>
+        <source>a imagem não possui limites horizontais</source>
+        <translation>the image has no horizontal limits</translation>
+    </message>
+    <message>
         <source>indefinido</source>
         <translation>undefined</translation>
     </message>

@@ -6,6 +6,10 @@
 #include "pdmvCrossPlotHost.h"
 
 #include "pdmvCrossPlotImageSource.h"
+#include "pdmvImageManagerSource.h"
+
+#include "pdmfmImageManager.h"
+#include "pdmGroupIndexRef.h"
 #include "pdmvInit.h"
 #include "pdmvStateList.h"
 
@@ -68,6 +72,29 @@ public:
     }
 };
 
+// An image manager of the project's interface that also keeps horizontal limits.
+struct PdmvTstHorizontalManager
+{
+    QString path;
+    PdmfmImageManager::ImageData record;
+    bool hasImage(const QString &name) const { return name == QLatin1String("carta"); }
+    QString imagePath(const QString &) const { return path; }
+    PdmfmImageManager::ImageData imageData(const QString &) const { return record; }
+    bool imageLimits(const QString &, const Unit &, const PdmDepthVisualizationMode &, double *top, double *bottom,
+                     QString *) const
+    {
+        *top = 2000;
+        *bottom = 2100;
+        return true;
+    }
+    bool imageHorizontalLimits(const QString &, const Unit &, double *left, double *right, QString *) const
+    {
+        *left = 60;
+        *right = 100;
+        return true;
+    }
+};
+
 class TstPdmvCrossPlotImages : public QObject
 {
     Q_OBJECT
@@ -80,6 +107,8 @@ private slots:
     void followsUnitsAndDatum();
     void showsExactlyTheSet();
     void frameOnTheLimits();
+    void projectImageManager_data();
+    void projectImageManager();
 
 private:
     QTemporaryDir m_dir;
@@ -232,6 +261,59 @@ void TstPdmvCrossPlotImages::frameOnTheLimits()
     // Inside: the picture's yellow.
     const QPointF inside = d->toPixels(70, 2020);
     QCOMPARE(QColor(shot.pixel(qRound(inside.x()), h - 1 - qRound(inside.y()))), QColor(250, 240, 120));
+}
+
+void TstPdmvCrossPlotImages::projectImageManager_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::newRow("the project's manager: no horizontal limits") << false;
+    QTest::newRow("a manager with horizontal limits") << true;
+}
+
+// The project's image manager answers through the adapter: a manager without horizontal limits
+// refuses with a reason of its own; the record's cuts and log scales reach the picture; an image
+// the manager removes leaves the plot.
+void TstPdmvCrossPlotImages::projectImageManager()
+{
+    QFETCH(bool, horizontal);
+    PdmfmImageManager manager(m_h->model.dm.get());
+    const PdmSharedGroupIndexRef ref = manager.addImage(QStringLiteral("carta"), m_well);
+    QVERIFY(ref);
+    PdmfmImageManager::ImageData record;
+    record.path = m_dir.filePath(QStringLiteral("foto.png"));
+    record.hasLimits = true;
+    record.top = 2000;
+    record.bottom = 2100;
+    record.limitUnit = QStringLiteral("m");
+    record.topCut = 3;
+    record.rightCut = 5;
+    record.horizontalLog = true;
+    manager.setImageData(ref, record);
+    manager.setImageFilePath(ref, record.path);
+    m_h->display->setImageManager(&manager);
+    QString error;
+    if (!horizontal) {
+        QVERIFY(!m_h->display->addBackgroundImage(QStringLiteral("carta"), &error));
+        QCOMPARE(error, QStringLiteral("Falha ao adicionar imagem 'carta': a imagem não possui limites horizontais."));
+        QVERIFY(!m_h->display->addBackgroundImage(QStringLiteral("outra"), &error));
+        QCOMPARE(error, QStringLiteral("Falha ao adicionar imagem: não foi possível encontrar imagem selecionada."));
+        return;
+    }
+    auto other = std::make_shared<PdmvTstHorizontalManager>();
+    other->path = record.path;
+    other->record = record;
+    auto source = std::make_shared<PdmvCrossPlotImageManagerSource<PdmvTstHorizontalManager>>(other.get());
+    m_h->display->setImageSource(source);
+    QVERIFY2(m_h->display->addBackgroundImage(QStringLiteral("carta"), &error), qPrintable(error));
+    SgImage *image = m_h->display->backgroundImage(QStringLiteral("carta"));
+    QCOMPARE(image->xleft(), 60.0);
+    QCOMPARE(image->ytop(), 2000.0);
+    QCOMPARE(image->ytopCut(), 3);
+    QCOMPARE(image->xrightCut(), 5);
+    QSignalSpy removed(m_h->display.get(), &PdmvMultiCrossPlotDisplay::backgroundImageRemoved);
+    emit manager.removeImageRequested(ref, QStringLiteral("carta"));
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(m_h->display->backgroundImageIds().isEmpty());
 }
 
 QTEST_MAIN(TstPdmvCrossPlotImages)

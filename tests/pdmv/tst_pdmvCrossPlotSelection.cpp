@@ -5,15 +5,19 @@
 #include "pdmvCrossPlotHost.h"
 
 #include "pdmvAxeController.h"
+#include "pdmvDefaultActionsController.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotSelectTasks.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvTaskManagerBase.h"
 
+#include "sgAxe.h"
 #include "sgGraphic.h"
 #include "sgPainter.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,6 +45,11 @@ private slots:
     void mouseTasksSelect_data();
     void mouseTasksSelect();
     void zoomRecordOfTheVisiblePoints();
+    void selectionIsDrawn_data();
+    void toolBarActions_data();
+    void dataChangeClearsTheSelectionQuietly();
+    void toolBarActions();
+    void selectionIsDrawn();
 
 private:
     std::unique_ptr<PdmvTstCrossPlotHost> m_h;
@@ -263,6 +272,99 @@ void TstPdmvCrossPlotSelection::zoomRecordOfTheVisiblePoints()
     m_h->display->zoomDoneSlot();
     rows = PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(zoomed.last().first().toMap());
     QVERIFY(rows.isEmpty());
+}
+
+void TstPdmvCrossPlotSelection::selectionIsDrawn_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<int>("polygons");
+    QTest::addColumn<int>("marks");
+    QTest::addColumn<bool>("firstMarked");
+    QTest::newRow("a rectangle") << "" << 1 << 2 << true;
+    QTest::newRow("and another with Ctrl") << "ctrl rectangle" << 2 << 3 << true;
+    QTest::newRow("then a plain click") << "click" << 0 << 1 << false;
+    QTest::newRow("then cleared") << "clear" << 0 << 0 << false;
+}
+
+// What is selected shows: a translucent red circle on each selected point and the regions
+// that selected them, until a plain click or a clearing takes them away.
+void TstPdmvCrossPlotSelection::selectionIsDrawn()
+{
+    QFETCH(QString, then);
+    QFETCH(int, polygons);
+    QFETCH(int, marks);
+    QFETCH(bool, firstMarked);
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    if (then == QLatin1String("ctrl rectangle"))
+        QVERIFY(selection()->selectInRegion({3.5, 3.5, 4.5, 4.5}, {35, 45, 45, 35}, true));
+    else if (then == QLatin1String("click"))
+        QVERIFY(selection()->selectPointAt(m_h->display->toPixels(4, 40), false));
+    else if (then == QLatin1String("clear"))
+        selection()->clearSelection();
+    QCOMPARE(m_h->display->selectionPolygons().size(), polygons);
+    QCOMPARE(m_h->display->selectionMarkCount(), marks);
+    // The regions drawn leave the axes where the data put them.
+    double low = 0, high = 0;
+    m_h->display->hAxe()->limits(&low, &high);
+    QCOMPARE(std::min(low, high), 1.0);
+    m_h->host.canvas.repaint();
+    const QImage image = m_h->host.canvas.grab().toImage();
+    // Beside the point's own mark, inside the selection circle (and the rectangle).
+    const QColor near = image.pixelColor(at(QPointF(1, 10)) + QPoint(4, -4));
+    const bool pink = near.red() > 200 && near.green() > 120 && near.green() < 235 && near.blue() < 235;
+    QVERIFY2(pink == firstMarked, qPrintable(near.name()));
+    // The last point: marked by the click, or inside the second rectangle.
+    const QColor last = image.pixelColor(at(QPointF(4, 40)) + QPoint(-4, 4));
+    const bool lastPink = last.red() > 200 && last.green() < 235;
+    QCOMPARE(lastPink, then == QLatin1String("ctrl rectangle") || then == QLatin1String("click"));
+}
+
+void TstPdmvCrossPlotSelection::toolBarActions_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rectangle selection") << 25 << 25;
+    QTest::newRow("polygon selection") << 16 << 16;
+    QTest::newRow("clearing keeps the task") << 38 << 1;
+}
+
+// The tool bar's selection tools switch the graphic's task; the clearing tool empties the
+// selection and announces it.
+void TstPdmvCrossPlotSelection::toolBarActions()
+{
+    QFETCH(int, tool);
+    QFETCH(int, mode);
+    PdmvDefaultActionsController *controller = m_h->display->actionsController();
+    QVERIFY(controller);
+    QCOMPARE(controller->extraActions().keys(), (QList<int>{16, 25, 38}));
+    QCOMPARE(m_h->display->extraActions().size(), 3);
+    QVERIFY(controller->mainActions().contains(3));
+    QVERIFY(controller->mainActions().contains(10));
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    QSignalSpy announced(selection(), &PdmvMultiCrossPlotSelectionManager::dataSelected);
+    controller->extraActions().value(tool)->trigger();
+    QCOMPARE(tasks()->currentMode(), mode);
+    QCOMPARE(announced.count(), tool == 38 ? 1 : 0);
+    QCOMPARE(selectedPoints().isEmpty(), tool == 38);
+    QCOMPARE(m_h->display->selectionPolygons().isEmpty(), tool == 38);
+}
+
+// Another item changes the point numbers' meaning: the selection and its drawing go without a
+// record being announced.
+void TstPdmvCrossPlotSelection::dataChangeClearsTheSelectionQuietly()
+{
+    QVERIFY(selection()->selectInRegion({0.5, 0.5, 2.5, 2.5}, {5, 25, 25, 5}, false));
+    QCOMPARE(m_h->display->selectionMarkCount(), 2);
+    QSignalSpy announced(selection(), &PdmvMultiCrossPlotSelectionManager::dataSelected);
+    PdmvTstCrossPlotModel &m = m_h->model;
+    const auto z = m.curve(m.group(m_well, QStringLiteral("C"), {100, 101}), QStringLiteral("Z"), QString(), {5, 6});
+    const auto w = m.curve(m.group(m_well, QStringLiteral("D"), {100, 101}), QStringLiteral("W"), QString(), {7, 8});
+    QStringList messages;
+    QVERIFY(m_h->display->addCurves({z, w}, &messages, false));
+    QVERIFY(selectedPoints().isEmpty());
+    QCOMPARE(m_h->display->selectionMarkCount(), 0);
+    QVERIFY(m_h->display->selectionPolygons().isEmpty());
+    QCOMPARE(announced.count(), 0);
 }
 
 QTEST_MAIN(TstPdmvCrossPlotSelection)

@@ -58,6 +58,8 @@ private slots:
     void lithologyFillFailures_data();
     void lithologyFillFailures();
     void replaceDataKeepsOldCurvesOnFailure();
+    void keptPointsFollowChanges_data();
+    void keptPointsFollowChanges();
 };
 
 void TstPdmvCrossPlotSources::initTestCase()
@@ -427,6 +429,39 @@ void TstPdmvCrossPlotSources::replaceDataKeepsOldCurvesOnFailure()
     QVERIFY(src->replaceData({rhob, dt}, true, &error));
     QCOMPARE(src->xUnit().symbol(), Unit(QStringLiteral("g/cm3")).symbol());
     QCOMPARE(pdmvTstPoints(*src).first(), QPointF(2.1, 60));
+}
+
+void TstPdmvCrossPlotSources::keptPointsFollowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QPointF>("first");
+    QTest::newRow("axes swapped") << "swap" << QPointF(1000, 60);
+    QTest::newRow("other curve") << "replace" << QPointF(80, 1000);
+}
+
+// The points a validated source keeps are read again after the axes or the curves change,
+// before anything validates it again.
+void TstPdmvCrossPlotSources::keptPointsFollowChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QPointF, first);
+    PdmvTstCrossPlotModel m;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("A"), {1000, 1001, 1002});
+    const auto gr = m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 65, 70});
+    const auto other = m.curve(group, QStringLiteral("DT2"), QStringLiteral("us/ft"), {80, 85, 90});
+    PdmvCurveIndexDataSrc src(gr, 1, QString(), Unit(QStringLiteral("us/ft")), Unit(QStringLiteral("m")),
+                              PdmDepthVisualizationMode(), nullptr, &m.lithologies, m.dm.get());
+    QString error;
+    QVERIFY2(src.validate(&error), qPrintable(error));
+    QCOMPARE(pdmvTstPoints(src).first(), QPointF(60, 1000));
+    if (change == QLatin1String("swap"))
+        src.swapAxes();
+    else
+        QVERIFY2(src.replaceData({other}, false, &error), qPrintable(error));
+    const QPointF got = pdmvTstPoints(src).first();
+    QVERIFY2(qFuzzyCompare(got.x(), first.x()) && qFuzzyCompare(got.y(), first.y()),
+             qPrintable(QStringLiteral("%1, %2").arg(got.x()).arg(got.y())));
 }
 
 QTEST_GUILESS_MAIN(TstPdmvCrossPlotSources)

@@ -10,7 +10,11 @@
 #include "pdmvInit.h"
 #include "pdmvStateList.h"
 
+#include "lithology.h"
+#include "pdmInit.h"
 #include "sgAxe.h"
+#include "sgBrush.h"
+#include "sgStyleText.h"
 #include "sgColor.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
@@ -33,6 +37,10 @@ private slots:
     void mismatchedListsRestoreNothing();
     void missingTemplateKeyAppliesNone();
     void itemStylesFollowSavedPositions();
+    void userStylesRoundTrip_data();
+    void userStylesRoundTrip();
+    void savedStyleMapsDropUnknownKeys();
+    void lithologyCurveChoiceRoundTrip();
     void hostileStyleTextsChangeNothing_data();
     void hostileStyleTextsChangeNothing();
 };
@@ -52,6 +60,10 @@ struct StateFixture
         if (!h.build(PdmvMultiCrossPlotDisplay::CurvePair, error))
             return false;
         PdmvTstCrossPlotModel &m = h.model;
+        // Semantics with identities, so that maps keyed by them can be saved.
+        for (const QString &tag : {QStringLiteral("sonic"), QStringLiteral("density")})
+            m.dm->semanticManager()->addSemantic(PdmSharedSemantic(
+                new PdmSemantic(tag.toUpper(), PdmSemantic::Number, tag, false, false, 1, PdmTakeTemporaryId())));
         for (int w = 0; w < 2; ++w) {
             wells << m.well(QStringLiteral("W%1").arg(w + 1));
             const PdmSharedCurveGroup group = m.group(wells.last(), QStringLiteral("RUN1"), {1000, 1001, 1002});
@@ -63,6 +75,13 @@ struct StateFixture
         for (const auto &curve : curves)
             objects << curve->curve();
         return true;
+    }
+
+    // A second display over the same model, so that wells and semantics of a state resolve.
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> sameModelDisplay(PdmvTstHost *host, QString *error)
+    {
+        return std::unique_ptr<PdmvMultiCrossPlotDisplay>(host->graphic.createMultiCrossPlotDisplay(
+            PdmvMultiCrossPlotDisplay::CurvePair, h.model.dm.get(), nullptr, &h.model.lithologies, h.project, error));
     }
 };
 
@@ -119,6 +138,8 @@ void TstPdmvCrossPlotState::roundTrip()
     const auto templates = PdmvCrossPlotTemplate::builtInTemplates(a.h.model.dm->semanticManager());
     QVERIFY2(a.h.display->applyTemplate(*templates.at(4), &error), qPrintable(error));
     a.h.display->setLinearRegressionVisible(true);
+    a.h.display->setMainTitleMask(QStringLiteral("Poços: %well%"));
+    a.h.display->setAxisTitleMask(false, QStringLiteral("%name%"));
     SgAxeController *zoom = a.h.display->xAxeController();
     zoom->setLimits(50, 90);
     a.h.display->xAxeController()->apply();
@@ -136,6 +157,11 @@ void TstPdmvCrossPlotState::roundTrip()
     QCOMPARE(c.display->layerTypeFilter(), QSet<QString>{QStringLiteral("FM")});
     QVERIFY(c.display->isLinearRegressionVisible());
     QCOMPARE(c.display->linearTitleArea()->text(), a.h.display->linearTitleArea()->text());
+    QCOMPARE(c.display->mainTitleMask(), QStringLiteral("Poços: %well%"));
+    QCOMPARE(c.display->axisTitleMask(false), QStringLiteral("%name%"));
+    QCOMPARE(c.display->axisTitleMask(true), QStringLiteral("%default%"));
+    QCOMPARE(c.display->titleArea()->text(), a.h.display->titleArea()->text());
+    QCOMPARE(c.display->vAxeTitleArea()->text(), std::string("RHOB"));
     QCOMPARE(c.display->workUnitX().symbol(), a.h.display->workUnitX().symbol());
     QCOMPARE(c.display->workUnitY().symbol(), a.h.display->workUnitY().symbol());
     double low = 0, high = 0;
@@ -259,6 +285,153 @@ void TstPdmvCrossPlotState::hostileStyleTextsChangeNothing()
     const SgMarkStyle *mark = f.h.display->series(f.h.display->dataSources().first())->markerStyle();
     QCOMPARE(mark->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(0));
     QVERIFY(!QFile::exists(QStringLiteral("/tmp/zorna_cp_hostile")));
+}
+
+namespace {
+
+PdmSharedSgStyle markStyleOf(int type, const SgColor &pen, const SgColor &brush)
+{
+    return PdmSharedSgStyle(new SgMarkStyle(type, 3.0, MM, new SgPen(pen), new SgBrush(brush)));
+}
+
+} // namespace
+
+void TstPdmvCrossPlotState::userStylesRoundTrip_data()
+{
+    QTest::addColumn<bool>("geometry");
+    QTest::addColumn<int>("type");
+    QTest::newRow("marks by well") << true << 1;
+    QTest::newRow("marks by semantic") << true << 2;
+    QTest::newRow("fill by well") << false << 1;
+    QTest::newRow("fill by semantic") << false << 2;
+}
+
+// A style the user gave the first well (or the horizontal semantic) comes back from the state
+// under the same object, and the restored items are drawn with it.
+void TstPdmvCrossPlotState::userStylesRoundTrip()
+{
+    QFETCH(bool, geometry);
+    QFETCH(int, type);
+    StateFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    const PdmSharedSgStyle edited = markStyleOf(0x808, SgColor(0, 160, 0), SgColor(255, 128, 0));
+    PdmvMultiCrossPlotDisplay::WellStyleMap wells;
+    PdmvMultiCrossPlotDisplay::SemanticStyleMap semantics;
+    if (type == 1)
+        wells << qMakePair(f.wells.first(), edited);
+    else
+        semantics << qMakePair(f.curves.first()->semantic(), edited);
+    QVERIFY(f.curves.first()->semantic());
+    f.h.display->setSeriesStyleConfig({}, geometry ? wells : PdmvMultiCrossPlotDisplay::WellStyleMap(),
+                                      geometry ? semantics : PdmvMultiCrossPlotDisplay::SemanticStyleMap(), {},
+                                      geometry ? PdmvMultiCrossPlotDisplay::WellStyleMap() : wells,
+                                      geometry ? PdmvMultiCrossPlotDisplay::SemanticStyleMap() : semantics, {}, {},
+                                      geometry ? type : 0, geometry ? 0 : type, 0, 0);
+    QStringList messages;
+    QVERIFY(f.h.display->addCurves(f.curves, &messages, true));
+    const QVariantMap state = f.h.display->saveState();
+
+    PdmvTstHost host;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> other = f.sameModelDisplay(&host, &error);
+    QVERIFY2(other, qPrintable(error));
+    other->restoreState(f.objects, state);
+    QCOMPARE(other->dataSources().size(), 2);
+    const auto wellMap = geometry ? other->geoStyleWellMap() : other->fillStyleWellMap();
+    const auto semanticMap = geometry ? other->geoStyleSemanticMap() : other->fillStyleSemanticMap();
+    // The other well (semantic) takes a default style of its own when the items come back.
+    PdmSharedSgStyle restored;
+    for (const auto &entry : wellMap)
+        if (type == 1 && entry.first == f.wells.first())
+            restored = entry.second;
+    for (const auto &entry : semanticMap)
+        if (type == 2 && entry.first == f.curves.first()->semantic())
+            restored = entry.second;
+    QVERIFY(restored);
+    QCOMPARE(sgStyleToLua(restored.data(), 255), sgStyleToLua(edited.data(), 255));
+    const SgMarkStyle *mark = other->series(other->dataSources().first())->markerStyle();
+    if (geometry) {
+        QCOMPARE(mark->type(), 0x808);
+        QCOMPARE(mark->pen()->color().g(), uchar(160));
+    } else {
+        QCOMPARE(mark->brush()->fgColor().g(), uchar(128));
+    }
+}
+
+// Entries of objects that are gone, and texts that give no style, are dropped; the entry of
+// no object (-1) stays as the null key's. The map is written as Qt writes one, pinned.
+void TstPdmvCrossPlotState::savedStyleMapsDropUnknownKeys()
+{
+    StateFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    const QString style = sgStyleToLua(markStyleOf(0x404, SgColor(0, 0, 255), SgColor(0, 0, 0)).data(), 255);
+    QVariantMap state;
+    setStateIdTextMapValue(state, QStringLiteral("geoStyleWellMap"),
+                           {{f.wells.at(1)->id(), style},
+                            {PdmId(123456u), style},
+                            {PdmId(4294967295u), style},
+                            {f.wells.at(0)->id(), QStringLiteral("return 42")}});
+    QMap<PdmId, QString> read;
+    QDataStream stream(state.value(QStringLiteral("geoStyleWellMap")).toByteArray());
+    stream.setVersion(kPdmvStateStreamVersion);
+    stream >> read;
+    QCOMPARE(read.size(), 4);
+    QCOMPARE(read.value(PdmId(4294967295u)), style);
+    f.h.display->restoreState(f.objects, state);
+    const PdmvMultiCrossPlotDisplay::WellStyleMap map = f.h.display->geoStyleWellMap();
+    QCOMPARE(map.size(), 2);
+    QList<PdmSharedWell> keys;
+    for (const auto &entry : map)
+        keys << entry.first;
+    QVERIFY(keys.contains(f.wells.at(1)));
+    QVERIFY(keys.contains(PdmSharedWell()));
+    // A count beyond the bytes present reads as no map.
+    QByteArray huge;
+    QDataStream out(&huge, QIODevice::WriteOnly);
+    out.setVersion(kPdmvStateStreamVersion);
+    out << quint32(100000000) << PdmId(1) << style;
+    state.insert(QStringLiteral("geoStyleWellMap"), huge);
+    QVERIFY(stateIdTextMapValue(state, QStringLiteral("geoStyleWellMap")).isEmpty());
+}
+
+// The lithology curve chosen for a well survives the state while it is one of the well's
+// lithology curves; a saved curve that is not gives the well none.
+void TstPdmvCrossPlotState::lithologyCurveChoiceRoundTrip()
+{
+    StateFixture f;
+    QString error;
+    QVERIFY2(f.build(&error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = f.h.model;
+    const PdmSharedWell well = f.wells.first();
+    m.curve(m.intervals(well, {999}, {1001.5}), QStringLiteral("LITO1"), QString(), {7}, lithologyInternalCodeTag());
+    const auto second =
+        m.curve(m.intervals(well, {999}, {1001.5}), QStringLiteral("LITO2"), QString(), {8}, lithologyInternalCodeTag());
+    f.h.display->setSeriesStyleConfig({}, {}, {}, {}, {}, {}, {}, {{well, second->curve()}}, 0, 4, 0, 0);
+    QStringList messages;
+    QVERIFY(f.h.display->addCurves(f.curves, &messages, true));
+    QCOMPARE(f.h.display->dataSources().first()->fillCurve()->curve(), second->curve());
+    QVariantMap state = f.h.display->saveState();
+    const QMap<PdmId, PdmId> saved = stateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"));
+    QCOMPARE(saved.value(well->id()), second->curve()->id());
+    QCOMPARE(saved.value(f.wells.at(1)->id()), PdmId(4294967295u));
+
+    PdmvTstHost host;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> other = f.sameModelDisplay(&host, &error);
+    QVERIFY2(other, qPrintable(error));
+    other->restoreState(f.objects, state);
+    QCOMPARE(other->fillStyleType(), 4);
+    QCOMPARE(other->dataSources().first()->fillCurve()->curve(), second->curve());
+    // A saved curve that is not a lithology curve of the well: the well gets none.
+    setStateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"), {{well->id(), f.curves.first()->curve()->id()}});
+    PdmvTstHost thirdHost;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> third = f.sameModelDisplay(&thirdHost, &error);
+    QVERIFY2(third, qPrintable(error));
+    third->restoreState(f.objects, state);
+    const auto choice = third->wellToLithoCurveMap();
+    QVERIFY(std::any_of(choice.cbegin(), choice.cend(),
+                        [&well](const auto &entry) { return entry.first == well && !entry.second; }));
+    QVERIFY(!third->dataSources().first()->fillCurve());
 }
 
 QTEST_MAIN(TstPdmvCrossPlotState)

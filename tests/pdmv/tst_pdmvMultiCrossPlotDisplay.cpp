@@ -10,6 +10,7 @@
 #include "pdmvTestRefresh.h"
 
 #include "pdmvAxeController.h"
+#include "pdmvCrossPlotPointSeries.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 
@@ -27,22 +28,45 @@
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
+#include "sgPainter.h"
+#include "sgPattern.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
+#include "sgStyle.h"
 #include "sgTextArea.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using Values = QVector<double>;
 Q_DECLARE_METATYPE(PdmvMultiCrossPlotDataSrc *)
 
 namespace {
+
+// A catalogue with one fill pattern: 4 x 4 pixels of pure green.
+class PatternLithologies : public LithologyManagerBase
+{
+public:
+    PatternLithologies()
+    {
+        auto *pixels = new quint32[16];
+        std::fill(pixels, pixels + 16, 0xFF00FF00u);
+        pattern = std::make_unique<SgPattern>("AREIA", 4, 4, pixels, true);
+        table["AREIA"] = pattern.get();
+    }
+    std::map<std::string, SgPattern *> *patternTable() override { return &table; }
+
+    std::unique_ptr<SgPattern> pattern;
+    std::map<std::string, SgPattern *> table;
+};
 
 } // namespace
 
@@ -62,6 +86,19 @@ private slots:
     void addingItems();
     void regressionOverAllItems();
     void pointStyling();
+    void userEditedStyles();
+    void titleMasks_data();
+    void titleMasks();
+    void titlesOfAnEmptyDisplay();
+    void replaceCurves_data();
+    void replaceCurves();
+    void droppedItemsPickCurves_data();
+    void droppedItemsPickCurves();
+    void lithologyCurveFollowsTheModel();
+    void workDatumMovesPoints();
+    void lithologyPatternsReachThePainter();
+    void densePointsDrawAsEveryMark_data();
+    void densePointsDrawAsEveryMark();
     void swapTwiceRestores_data();
     void swapTwiceRestores();
     void deletedCurveLeavesThroughQueuedRemoval();
@@ -352,6 +389,492 @@ void TstPdmvMultiCrossPlotDisplay::pointStyling()
     // The pair of two wells has no lithology: no colours, white marks.
     QCOMPARE(h.display->series(sources.at(1))->zMode(), int(SgPointSeries::Z_NOREP));
     QCOMPARE(markOf(1)->brush()->fgColor().g(), uchar(255));
+}
+
+namespace {
+
+PdmSharedSgStyle markStyle(int type, double size, const SgColor &pen)
+{
+    return PdmSharedSgStyle(new SgMarkStyle(type, size, MM, new SgPen(pen)));
+}
+
+PdmSharedSgStyle fillStyle(const SgColor &brush)
+{
+    return PdmSharedSgStyle(new SgStyle(nullptr, new SgBrush(brush), nullptr));
+}
+
+QColor penColor(const SgMarkStyle *mark)
+{
+    return QColor(mark->pen()->color().r(), mark->pen()->color().g(), mark->pen()->color().b());
+}
+
+QColor brushColor(const SgMarkStyle *mark)
+{
+    return QColor(mark->brush()->fgColor().r(), mark->brush()->fgColor().g(), mark->brush()->fgColor().b());
+}
+
+} // namespace
+
+// The style page's styles: per item, shared by well (a well without an entry gets the next
+// default style, kept in the map), and an item's own marks coming back when per-item styling
+// is chosen again.
+void TstPdmvMultiCrossPlotDisplay::userEditedStyles()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell a = m.well(QStringLiteral("A")), b = m.well(QStringLiteral("B"));
+    const PdmSharedCurveGroup ga = m.group(a, QStringLiteral("RUN1"), {100, 110, 120});
+    const PdmSharedCurveGroup gb = m.group(b, QStringLiteral("RUN1"), {100, 110, 120});
+    const auto ax = m.curve(ga, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto ay = m.curve(ga, QStringLiteral("Y"), QString(), {1, 4, 9});
+    const auto az = m.curve(ga, QStringLiteral("Z"), QString(), {3, 2, 1});
+    const auto bx = m.curve(gb, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto by = m.curve(gb, QStringLiteral("Y"), QString(), {2, 3, 4});
+    QStringList messages;
+    for (const auto &pair : {QList<PdmSharedConstWorkCurve>{ax, ay}, {bx, by}, {ax, az}})
+        QVERIFY(h.display->addCurves(pair, &messages, false));
+    const QList<PdmvMultiCrossPlotDataSrc *> sources = h.display->dataSources();
+    const auto markOf = [&](int i) { return h.display->series(sources.at(i))->markerStyle(); };
+    const QColor green(0, 160, 0), orange(255, 128, 0), black(0, 0, 0);
+    QSignalSpy changed(h.display.get(), &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged);
+
+    h.display->setSeriesStyleConfig({{sources.at(0), markStyle(0x808, 3.0, SgColor(0, 160, 0))}}, {}, {},
+                                    {{sources.at(1), fillStyle(SgColor(255, 128, 0))}}, {}, {}, {}, {}, 0, 0, 0, 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(markOf(0)->type(), 0x808);
+    QCOMPARE(markOf(0)->size(), 3.0);
+    QCOMPARE(penColor(markOf(0)), green);
+    QCOMPARE(brushColor(markOf(0)), QColor(Qt::white));
+    // The second item keeps its default red squares and takes the orange fill.
+    QCOMPARE(markOf(1)->type(), 0x101);
+    QCOMPARE(penColor(markOf(1)), QColor(255, 0, 0));
+    QCOMPARE(brushColor(markOf(1)), orange);
+    QCOMPARE(h.display->itemFillStyle(sources.at(1))->brush()->fgColor().g(), uchar(128));
+
+    // Marks by well: A's entry for both of A's items; B had none and takes default style 3.
+    h.display->setSeriesStyleConfig({}, {{a, markStyle(0x404, 2.0, SgColor(0, 0, 0))}}, {}, {}, {}, {}, {}, {}, 1, 0,
+                                    0, 0);
+    QCOMPARE(penColor(markOf(0)), black);
+    QCOMPARE(markOf(2)->type(), 0x404);
+    QCOMPARE(penColor(markOf(2)), black);
+    QCOMPARE(h.display->geoStyleWellMap().size(), 2);
+    QCOMPARE(h.display->geoStyleWellMap().at(1).first, b);
+    QCOMPARE(markOf(1)->type(), PdmvMultiCrossPlotDisplay::defaultMarkType(3));
+    QCOMPARE(penColor(markOf(1)), PdmvMultiCrossPlotDisplay::defaultGeometryColor(3));
+    // Without per-item fill styles the fill of every item is white again.
+    QCOMPARE(brushColor(markOf(1)), QColor(Qt::white));
+
+    // Per item again: the first item's own green diamonds come back.
+    h.display->setPointStyling(0, 0, 0, 0, {});
+    QCOMPARE(markOf(0)->type(), 0x808);
+    QCOMPARE(penColor(markOf(0)), green);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TstPdmvMultiCrossPlotDisplay::titleMasks_data()
+{
+    QTest::addColumn<int>("title");
+    QTest::addColumn<bool>("mixed");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected");
+    enum { Main, Sub, X, Y };
+    QTest::newRow("main default: the wells") << int(Main) << false << "%default%" << "W1, W2";
+    QTest::newRow("main of curve names, equal ones once") << int(Main) << false << "%name%" << "DT, RHOB";
+    QTest::newRow("sub default is empty") << int(Sub) << false << "%default%" << "";
+    QTest::newRow("sub literal") << int(Sub) << false << "Poços de teste" << "Poços de teste";
+    QTest::newRow("x default: the shared semantic and unit") << int(X) << false << "%default%" << "SONIC (us/ft)";
+    QTest::newRow("x default, two semantics: the names") << int(X) << true << "%default%"
+                                                        << "DT (us/ft), DT2 (us/ft)";
+    QTest::newRow("x of names") << int(X) << false << "%name%" << "DT";
+    QTest::newRow("y own text and unit") << int(Y) << false << "Densidade{ (}%unit%{)}" << "Densidade (g/cm3)";
+}
+
+// The titles are label templates over the shown curves, with the display's own default texts.
+void TstPdmvMultiCrossPlotDisplay::titleMasks()
+{
+    QFETCH(int, title);
+    QFETCH(bool, mixed);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    QList<PdmSharedConstWorkCurve> curves;
+    QList<PdmSharedWell> wells;
+    for (int w = 1; w <= 2; ++w) {
+        wells << m.well(QStringLiteral("W%1").arg(w));
+        const PdmSharedCurveGroup group = m.group(wells.last(), QStringLiteral("RUN1"), {1, 2});
+        curves << m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70}, QStringLiteral("sonic"))
+               << m.curve(group, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.4}, QStringLiteral("density"));
+        if (mixed && w == 2)
+            curves << m.curve(group, QStringLiteral("DT2"), QStringLiteral("us/ft"), {61, 71})
+                   << m.curve(group, QStringLiteral("RHOB2"), QStringLiteral("g/cm3"), {2.5, 2.3},
+                              QStringLiteral("density"));
+    }
+    QStringList messages;
+    QVERIFY2(h.display->addCurves(curves, &messages, true), qPrintable(messages.join('\n')));
+    SgTextArea *areas[] = {h.display->titleArea(), h.display->subtitleArea(), h.display->hAxeTitleArea(),
+                           h.display->vAxeTitleArea()};
+    if (title == 0)
+        h.display->setMainTitleMask(mask);
+    else if (title == 1)
+        h.display->setSubTitleMask(mask);
+    else
+        h.display->setAxisTitleMask(title == 2, mask);
+    QCOMPARE(QString::fromStdString(areas[title]->text()), expected);
+    // Exchanging the axes exchanges their masks.
+    if (title >= 2) {
+        h.display->swapAxes();
+        QCOMPARE(h.display->axisTitleMask(title != 2), mask);
+        QCOMPARE(QString::fromStdString(areas[title == 2 ? 3 : 2]->text()), expected);
+    }
+    QStringList keywords, help;
+    h.display->titleKeywords(&keywords, &help);
+    QVERIFY(keywords.contains(QStringLiteral("%unit%")));
+    QCOMPARE(help.size(), keywords.size());
+}
+
+// Without data: the unit alone on the axes, no main title; under a template its name and its
+// axis semantics.
+void TstPdmvMultiCrossPlotDisplay::titlesOfAnEmptyDisplay()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.semantic(QStringLiteral("sonic"));
+    m.semantic(QStringLiteral("density"));
+    QVERIFY(h.display->setWorkUnits(Unit(QStringLiteral("us/ft")), Unit(QStringLiteral("g/cm3")), &error, false));
+    QCOMPARE(QString::fromStdString(h.display->hAxeTitleArea()->text()), QStringLiteral("(us/ft)"));
+    QCOMPARE(QString::fromStdString(h.display->titleArea()->text()), QString());
+    const auto templates = PdmvCrossPlotTemplate::builtInTemplates(m.dm->semanticManager());
+    QVERIFY2(h.display->applyTemplate(*templates.at(4), &error), qPrintable(error));
+    QCOMPARE(QString::fromStdString(h.display->titleArea()->text()), templates.at(4)->name);
+    QCOMPARE(QString::fromStdString(h.display->hAxeTitleArea()->text()), QStringLiteral("SONIC (us/ft)"));
+    QCOMPARE(QString::fromStdString(h.display->vAxeTitleArea()->text()), QStringLiteral("DENSITY (g/cm3)"));
+}
+
+void TstPdmvMultiCrossPlotDisplay::replaceCurves_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("replaced");
+    QTest::newRow("other curves") << "other" << true << "" << 1;
+    QTest::newRow("the same curves") << "same" << true << "" << 0;
+    QTest::newRow("a source of another display")
+        << "foreign" << false << "O dado selecionado para edição não pertence ao gráfico." << 0;
+    QTest::newRow("curves that make no points") << "empty" << false << "Dados não formam pontos válidos." << 0;
+}
+
+// An item takes other curves: its points, its listener (the old curve's deletion no longer
+// touches it, the new one's does) and its units; a refusal leaves it as it was.
+void TstPdmvMultiCrossPlotDisplay::replaceCurves()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+    QFETCH(int, replaced);
+    PdmvTstCrossPlotHost h;
+    QString message;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &message), qPrintable(message));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    h.project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1, 2, 3});
+    const auto x = m.curve(group, QStringLiteral("X"), QString(), {1, 2, 3});
+    const auto y = m.curve(group, QStringLiteral("Y"), QString(), {2, 4, 6});
+    const auto z = m.curve(group, QStringLiteral("Z"), QString(), {5, 4, 3});
+    const auto na = m.curve(group, QStringLiteral("NA"), QString(), {pdmvTstNa, pdmvTstNa, pdmvTstNa});
+    QStringList messages;
+    QVERIFY(h.display->addCurves({x, y}, &messages, false));
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    QSignalSpy spy(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcReplacedCurves);
+    std::unique_ptr<PdmvMultiCrossPlotDataSrc> foreign = m.pair(x, z, QString(), QString());
+    PdmvMultiCrossPlotDataSrc *target = change == QLatin1String("foreign") ? foreign.get() : source;
+    const QList<PdmSharedConstWorkCurve> curves = change == QLatin1String("same")    ? QList<PdmSharedConstWorkCurve>{x, y}
+                                                  : change == QLatin1String("empty") ? QList<PdmSharedConstWorkCurve>{x, na}
+                                                                                     : QList<PdmSharedConstWorkCurve>{x, z};
+    QString got;
+    QCOMPARE(h.display->replaceCurves(target, curves, &got), ok);
+    QVERIFY2(error.isEmpty() ? got.isEmpty() : got.endsWith(error), qPrintable(got));
+    QCOMPARE(spy.count(), replaced);
+    const bool moved = change == QLatin1String("other");
+    QCOMPARE(pdmvTstPoints(*source).first(), moved ? QPointF(1, 5) : QPointF(1, 2));
+    QVERIFY(source->hasSameCurves(moved ? QList<PdmSharedConstWorkCurve>{x, z} : QList<PdmSharedConstWorkCurve>{x, y}));
+    // The curve the item no longer shows leaves without taking the item along.
+    QVERIFY(group->removeCurveObject((moved ? y : z)->curve(), m.dm.get()));
+    QApplication::processEvents();
+    QCOMPARE(h.display->dataSources().size(), 1);
+    QVERIFY(group->removeCurveObject((moved ? z : y)->curve(), m.dm.get()));
+    QTRY_COMPARE(h.display->dataSources().size(), 0);
+}
+
+void TstPdmvMultiCrossPlotDisplay::droppedItemsPickCurves_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("dropped");
+    QTest::addColumn<QStringList>("expected");
+    const int pair = PdmvMultiCrossPlotDisplay::CurvePair;
+    // Shown: DT (sonic) x RHOB (density) of well A.
+    QTest::newRow("empty display") << pair << "empty" << QStringList();
+    QTest::newRow("well B: by semantic and name") << pair << "B" << QStringList{"B:DT", "B:RHOB"};
+    QTest::newRow("group of C: the same name without semantic")
+        << pair << "C group" << QStringList{"C:DT", "C:RHOZ"};
+    QTest::newRow("well D with two groups: the first group's pair") << pair << "D" << QStringList{"D1:DT", "D1:RHOB"};
+    QTest::newRow("well B and its group: once") << pair << "B and group" << QStringList{"B:DT", "B:RHOB"};
+    QTest::newRow("curve index: the curve axis only")
+        << int(PdmvMultiCrossPlotDisplay::CurveIndex) << "B" << QStringList{"B:DT"};
+}
+
+// Dropped wells and groups give, from each, the curve of each axis: same semantic and name,
+// else same semantic, else same name.
+void TstPdmvMultiCrossPlotDisplay::droppedItemsPickCurves()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, dropped);
+    QFETCH(QStringList, expected);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(kind, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    QList<PdmSharedWell> wells;
+    QMap<QString, PdmSharedCurveGroup> groups;
+    QMap<QString, PdmSharedConstWorkCurve> curves;
+    const auto addGroup = [&](const QString &well, const QString &name, const QStringList &curveNames,
+                              const QStringList &tags) {
+        if (wells.isEmpty() || wells.last()->name() != well)
+            wells << m.well(well);
+        const PdmSharedCurveGroup group = m.group(wells.last(), name, {1, 2});
+        groups.insert(name, group);
+        for (int i = 0; i < curveNames.size(); ++i)
+            curves.insert(name + ':' + curveNames.at(i),
+                          m.curve(group, curveNames.at(i), QString(), {1 + i, 2 + i}, tags.at(i)));
+    };
+    addGroup(QStringLiteral("A"), QStringLiteral("A"), {"GR", "DT", "RHOB"}, {"gr", "sonic", "density"});
+    addGroup(QStringLiteral("B"), QStringLiteral("B"), {"GR", "RHOB", "DT"}, {"gr", "density", "sonic"});
+    addGroup(QStringLiteral("C"), QStringLiteral("C"), {"DT", "RHOZ"}, {"", "density"});
+    addGroup(QStringLiteral("D"), QStringLiteral("D1"), {"DT", "RHOB"}, {"sonic", "density"});
+    addGroup(QStringLiteral("D"), QStringLiteral("D2"), {"DT", "RHOB"}, {"sonic", "density"});
+    QStringList messages;
+    if (dropped != QLatin1String("empty")) {
+        const QList<PdmSharedConstWorkCurve> shown = kind == PdmvMultiCrossPlotDisplay::CurvePair
+                                                         ? QList<PdmSharedConstWorkCurve>{curves.value("A:DT"), curves.value("A:RHOB")}
+                                                         : QList<PdmSharedConstWorkCurve>{curves.value("A:DT")};
+        QVERIFY2(h.display->addCurves(shown, &messages, false), qPrintable(messages.join('\n')));
+    }
+    QList<PdmSharedWell> droppedWells;
+    QList<PdmSharedCurveGroup> droppedGroups;
+    if (dropped == QLatin1String("B") || dropped == QLatin1String("empty"))
+        droppedWells << wells.at(1);
+    else if (dropped == QLatin1String("C group"))
+        droppedGroups << groups.value("C");
+    else if (dropped == QLatin1String("D"))
+        droppedWells << wells.at(3);
+    else {
+        droppedWells << wells.at(1);
+        droppedGroups << groups.value("B");
+    }
+    QStringList got;
+    for (const PdmSharedConstWorkCurve &curve : h.display->addCurvesOfDroppedItems(droppedWells, droppedGroups))
+        got << curve->group()->name() + ':' + curve->name();
+    QCOMPARE(got, expected);
+}
+
+// An item coloured by lithology follows its lithology curve: a change of the codes recolours
+// the points, the curve's deletion takes the colours away and is announced.
+void TstPdmvMultiCrossPlotDisplay::lithologyCurveFollowsTheModel()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    m.lithologies.addLithology(Lithology(7, -1, QStringLiteral("Areia"), QString(), QString(), QColor(255, 255, 0)), true);
+    m.lithologies.addLithology(Lithology(8, -1, QStringLiteral("Argila"), QString(), QString(), QColor(0, 128, 0)), true);
+    const PdmSharedWell well = m.well(QStringLiteral("A"));
+    h.project->addWell(PdmWellHandle(well));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {100, 110});
+    const PdmSharedCurveGroup lithoGroup = m.intervals(well, {95}, {112});
+    const auto litho = m.curve(lithoGroup, QStringLiteral("LITO"), QString(), {7}, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2}),
+                                  m.curve(group, QStringLiteral("Y"), QString(), {1, 4})},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    PdmvMultiCrossPlotDataSrc *source = h.display->dataSources().first();
+    QSignalSpy recoloured(h.display.get(), &PdmvMultiCrossPlotDisplay::dataSrcZVectorUpdated);
+    QSignalSpy removed(h.display.get(), &PdmvMultiCrossPlotDisplay::lithoCurveRemoved);
+    double z = 0;
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 255.0 * 65536 + 255 * 256);
+    qSharedPointerCast<PdmNumericCurve>(litho->curve())->setData({8});
+    QVERIFY(recoloured.count() >= 1);
+    QVERIFY(source->zValue(0, &z));
+    QCOMPARE(z, 128.0 * 256);
+    QVERIFY(lithoGroup->removeCurveObject(litho->curve(), m.dm.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(!source->hasFillValues());
+    QCOMPARE(h.display->series(source)->zMode(), int(SgPointSeries::Z_NOREP));
+    QCOMPARE(h.display->dataSources().size(), 1);
+}
+
+// The datum of the display: the first well's, then the one set; the points follow.
+void TstPdmvMultiCrossPlotDisplay::workDatumMovesPoints()
+{
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurveIndex, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    well->setIsLand(true);
+    well->setGroundElevation(25.0, Unit(QStringLiteral("m")));
+    well->setRotaryTable(30.0, Unit(QStringLiteral("m")));
+    well->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1000, 1001, 1002});
+    const PdmSharedNumericIndex index = qSharedPointerCast<PdmNumericIndex>(group->index());
+    index->setSemantic(m.semantic(depthTag()));
+    index->setMeasureDatum(PdmIndex::RotaryTableDatum);
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("DT"), QStringLiteral("us/ft"), {60, 70, 80})},
+                                 &messages, false));
+    QCOMPARE(h.display->workDatum().datum(), int(PdmDepthVisualizationMode::SeaLevel));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 970));
+    h.display->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::MeasuredData));
+    QCOMPARE(h.display->workDatum().datum(), int(PdmDepthVisualizationMode::MeasuredData));
+    QCOMPARE(pdmvTstPoints(*h.display->dataSources().first()).first(), QPointF(60, 1000));
+    double top = 0, bottom = 0;
+    h.display->vAxe()->limits(&top, &bottom);
+    QVERIFY2(std::max(top, bottom) >= 1002, qPrintable(QStringLiteral("%1 %2").arg(top).arg(bottom)));
+}
+
+// A fill by pattern tag is drawn with the lithology manager's pattern; the painter forgets the
+// table when the manager or the display goes, and a pattern change redraws such marks.
+void TstPdmvMultiCrossPlotDisplay::lithologyPatternsReachThePainter()
+{
+    PdmvTstHost host;
+    PdmvTstCrossPlotModel m;
+    auto lithologies = std::make_unique<PatternLithologies>();
+    QString error;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> display(host.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, m.dm.get(), nullptr, lithologies.get(), PdmSharedProject(), &error));
+    QVERIFY2(display, qPrintable(error));
+    SgPainter *painter = host.graphic.graphic()->painter();
+    QCOMPARE(painter->patternTable(), &lithologies->table);
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), {1, 2, 3});
+    QStringList messages;
+    QVERIFY(display->addCurves({m.curve(group, QStringLiteral("X"), QString(), {1, 2, 3}),
+                                m.curve(group, QStringLiteral("Y"), QString(), {1, 2, 3})},
+                               &messages, false));
+    PdmvMultiCrossPlotDataSrc *source = display->dataSources().first();
+    auto *brush = new SgBrush(SgColor::white);
+    brush->setFillStyle(FS_PATTERN);
+    brush->setPatternTag("AREIA");
+    const PdmSharedSgStyle fill(new SgStyle(nullptr, brush, nullptr));
+    display->setSeriesStyleConfig({}, {}, {}, {{source, fill}}, {}, {}, {}, {}, 0, 0, 0, 0);
+    host.canvas.resize(400, 300);
+    host.canvas.show();
+    host.graphic.relayout();
+    QApplication::processEvents();
+    const QImage image = host.canvas.grab().toImage();
+    int height = 0;
+    painter->deviceSize(nullptr, &height);
+    const QPoint centre = display->toPixels(2, 2).toPoint();
+    const QColor got = image.pixelColor(centre.x(), height - 1 - centre.y());
+    QCOMPARE(got, QColor(0, 255, 0));
+    PdmvTstRefreshLog::calls().clear();
+    emit lithologies->patternsUpdated();
+    QVERIFY(!PdmvTstRefreshLog::calls().isEmpty());
+    lithologies.reset();
+    QVERIFY(!painter->patternTable());
+    // A display of a catalogue that stays gives its table back when it goes.
+    PatternLithologies kept;
+    PdmvTstHost other;
+    std::unique_ptr<PdmvMultiCrossPlotDisplay> second(other.graphic.createMultiCrossPlotDisplay(
+        PdmvMultiCrossPlotDisplay::CurvePair, m.dm.get(), nullptr, &kept, PdmSharedProject(), &error));
+    QVERIFY2(second, qPrintable(error));
+    QCOMPARE(other.graphic.graphic()->painter()->patternTable(), &kept.table);
+    second.reset();
+    QVERIFY(!other.graphic.graphic()->painter()->patternTable());
+}
+
+void TstPdmvMultiCrossPlotDisplay::densePointsDrawAsEveryMark_data()
+{
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<bool>("skips");
+    QTest::newRow("opaque marks") << 255 << true;
+    QTest::newRow("see-through fill: every mark drawn") << 128 << false;
+}
+
+// 20000 points coloured by lithology on a 400 x 300 plot: leaving out the points whose pixel
+// gets a later mark changes no more than the antialiased rims of some marks (3% of the marked
+// pixels by more than 40 levels here, looked at side by side).
+void TstPdmvMultiCrossPlotDisplay::densePointsDrawAsEveryMark()
+{
+    QFETCH(int, alpha);
+    QFETCH(bool, skips);
+    PdmvTstCrossPlotHost h;
+    QString error;
+    QVERIFY2(h.build(PdmvMultiCrossPlotDisplay::CurvePair, &error), qPrintable(error));
+    PdmvTstCrossPlotModel &m = h.model;
+    const PdmSharedWell well = m.well(QStringLiteral("W1"));
+    const int n = 20000;
+    Values depths(n), x(n), y(n);
+    for (int i = 0; i < n; ++i) {
+        depths[i] = 0.01 * i;
+        x[i] = double((i * 7919) % n) / n;
+        y[i] = x[i] * x[i] + 0.05 * std::sin(i * 0.37);
+    }
+    const PdmSharedCurveGroup group = m.group(well, QStringLiteral("RUN1"), depths);
+    for (int code = 1; code <= 3; ++code)
+        m.lithologies.addLithology(Lithology(code, -1, QStringLiteral("L%1").arg(code), QString(), QString(),
+                                             QColor(80 * code, 255 - 60 * code, 40 * code)),
+                                   true);
+    Values tops(100), bases(100), codes(100);
+    for (int i = 0; i < 100; ++i) {
+        tops[i] = 2.0 * i;
+        bases[i] = 2.0 * (i + 1);
+        codes[i] = 1 + i % 3;
+    }
+    m.curve(m.intervals(well, tops, bases), QStringLiteral("LITO"), QString(), codes, lithologyInternalCodeTag());
+    QStringList messages;
+    QVERIFY(h.display->addCurves({m.curve(group, QStringLiteral("X"), QString(), x),
+                                  m.curve(group, QStringLiteral("Y"), QString(), y)},
+                                 &messages, false));
+    h.display->setPointStyling(0, 4, 0, 0, {});
+    auto *series = dynamic_cast<PdmvCrossPlotPointSeries *>(h.display->series(h.display->dataSources().first()));
+    QVERIFY(series);
+    series->markerStyle()->brush()->setAlpha(uchar(alpha));
+    h.host.canvas.resize(400, 300);
+    h.host.canvas.show();
+    h.host.graphic.relayout();
+    QApplication::processEvents();
+    const auto render = [&](bool skip) {
+        series->setSkipCovered(skip);
+        h.host.graphic.refresh(true);
+        h.host.canvas.repaint();
+        return h.host.canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage every = render(false);
+    const QImage fast = render(true);
+    QCOMPARE(series->coveredPoints() > n / 2, skips);
+    int differing = 0, marked = 0;
+    for (int row = 0; row < every.height(); ++row) {
+        for (int column = 0; column < every.width(); ++column) {
+            const QRgb a = every.pixel(column, row), b = fast.pixel(column, row);
+            if (a != qRgb(255, 255, 255))
+                ++marked;
+            if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 40)
+                ++differing;
+        }
+    }
+    QVERIFY2(differing * 20 <= marked, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(marked)));
+    if (!skips)
+        QCOMPARE(differing, 0);
 }
 
 void TstPdmvMultiCrossPlotDisplay::swapTwiceRestores_data()

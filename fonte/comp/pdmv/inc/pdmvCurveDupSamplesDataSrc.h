@@ -18,7 +18,6 @@ public:
 
     const char *className() const override;
     bool currentDomainLimits(int *first, int *last) const override;
-    bool values(int i, double *x, double *y) const override;
     PdmSharedConstWorkNumericObject xVector() const override;
     PdmSharedConstWorkNumericObject yVector() const override;
     QList<PdmSharedConstWorkCurve> curves() const override;
@@ -32,6 +31,7 @@ public:
     const QList<QPair<int, int>> &runs() const { return m_runs; }
 
 protected:
+    bool computeValues(int i, double *x, double *y) const override;
     bool setCurves(const QList<PdmSharedConstWorkCurve> &curves, bool adaptUnits, QString *error) override;
 
 private:

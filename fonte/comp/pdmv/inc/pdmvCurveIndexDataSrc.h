@@ -16,7 +16,6 @@ public:
 
     const char *className() const override;
     bool currentDomainLimits(int *first, int *last) const override;
-    bool values(int i, double *x, double *y) const override;
     PdmSharedConstWorkNumericObject xVector() const override;
     PdmSharedConstWorkNumericObject yVector() const override;
     QList<PdmSharedConstWorkCurve> curves() const override;
@@ -29,6 +28,7 @@ public:
     int indexAxis() const { return m_indexAxis; }
 
 protected:
+    bool computeValues(int i, double *x, double *y) const override;
     bool setCurves(const QList<PdmSharedConstWorkCurve> &curves, bool adaptUnits, QString *error) override;
 
 private:

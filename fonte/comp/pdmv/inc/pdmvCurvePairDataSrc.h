@@ -20,7 +20,6 @@ public:
 
     const char *className() const override;
     bool currentDomainLimits(int *first, int *last) const override;
-    bool values(int i, double *x, double *y) const override;
     PdmSharedConstWorkNumericObject xVector() const override;
     PdmSharedConstWorkNumericObject yVector() const override;
     QList<PdmSharedConstWorkCurve> curves() const override;
@@ -34,6 +33,7 @@ public:
     const QVector<QPair<int, int>> &rowPairs() const { return m_rowPairs; }
 
 protected:
+    bool computeValues(int i, double *x, double *y) const override;
     bool setCurves(const QList<PdmSharedConstWorkCurve> &curves, bool adaptUnits, QString *error) override;
 
 private:

@@ -20,6 +20,7 @@
 #include <QVector>
 
 #include <string>
+#include <vector>
 
 class PdmDataManager;
 
@@ -58,6 +59,11 @@ public:
     bool zRange(double *min, double *max) const override;
     bool zValue(int i, double *z) const override;
     void sourceChanged() override;
+    // The points as computed when the limits were last brought up to date (validate); before
+    // that, and after a change of units, datum, axes or curves, read from the curves.
+    bool values(int i, double *x, double *y) const override;
+    // While a series draws: points whose entry is set answer no values (null: none hidden).
+    void setDrawMask(const std::vector<unsigned char> *mask) { m_drawMask = mask; }
 
     virtual PdmSharedConstWorkNumericObject xVector() const = 0;
     virtual PdmSharedConstWorkNumericObject yVector() const = 0;
@@ -104,6 +110,10 @@ public:
     static double encodeColor(int red, int green, int blue);
 
 protected:
+    // A point read from the curves (what values() keeps).
+    virtual bool computeValues(int i, double *x, double *y) const = 0;
+    // The kept points no longer hold.
+    void invalidatePoints() { m_pointsKept = false; }
     // The kind's own curves are replaced (no reload); false with the kind's text for a wrong count.
     virtual bool setCurves(const QList<PdmSharedConstWorkCurve> &curves, bool adaptUnits, QString *error) = 0;
     // A sample of a vector that can make a point: present and not marked invalid.
@@ -138,6 +148,11 @@ private:
     QMap<int, double> m_lithologyColors;
     PdmDataManager *m_dataManager;
     QVector<double> m_fillValues;
+    // Points kept by updateLimits: the drawing, fit and selection read each point many times.
+    std::vector<double> m_keptX, m_keptY;
+    std::vector<unsigned char> m_keptValid;
+    bool m_pointsKept = false;
+    const std::vector<unsigned char> *m_drawMask = nullptr;
     int m_fillType = NoFill;
     QString m_fillMessage;
 };

@@ -37,6 +37,10 @@ public:
     // vertices select nothing and change nothing.
     bool selectInRegion(const QVector<double> &xs, const QVector<double> &ys, bool extend);
     virtual QHash<PdmvMultiCrossPlotDataSrc *, QSet<int>> selection() const;
+    // The same without sets: the point numbers of each source, ascending and unique.
+    const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &points() const { return m_selection; }
+    // The regions (world vertices) that made the current selection, in the order drawn.
+    const QList<QPair<QVector<double>, QVector<double>>> &regions() const { return m_regions; }
     // The record of the current selection.
     QVariantMap selectionRecord() const;
     // The record of point numbers per source (ascending, unique): the rows behind them.
@@ -52,12 +56,15 @@ public slots:
 
 signals:
     void dataSelected(const QVariantMap &record);
+    // The selected points or the regions changed (also when nothing is announced).
+    void selectionChanged();
 
 private:
     Sources m_sources;
     ToPixels m_toPixels;
     // Point numbers per source, ascending and unique (merged without hashing each point).
     QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> m_selection;
+    QList<QPair<QVector<double>, QVector<double>>> m_regions;
 };
 
 #endif

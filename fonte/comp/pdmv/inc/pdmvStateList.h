@@ -8,6 +8,7 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,12 @@ PDMV_EXPORT QStringList stateListValue(const QVariantMap &map, const QString &ke
 // (identity, dimension) entries of the curves of a display's items.
 PDMV_EXPORT void setStateCurveListValue(QVariantMap &map, const QString &key, const QList<QPair<PdmId, int>> &list);
 PDMV_EXPORT QList<QPair<PdmId, int>> stateCurveListValue(const QVariantMap &map, const QString &key);
+
+// Maps keyed by identities (to texts, or to identities), written as Qt writes a map.
+PDMV_EXPORT void setStateIdTextMapValue(QVariantMap &map, const QString &key, const QMap<PdmId, QString> &entries);
+PDMV_EXPORT QMap<PdmId, QString> stateIdTextMapValue(const QVariantMap &map, const QString &key);
+PDMV_EXPORT void setStateIdMapValue(QVariantMap &map, const QString &key, const QMap<PdmId, PdmId> &entries);
+PDMV_EXPORT QMap<PdmId, PdmId> stateIdMapValue(const QVariantMap &map, const QString &key);
 
 // The display datum (qint32 datum kind, bool verticalised); datum kind 1, not verticalised, when
 // the key is missing or unreadable.

@@ -32,7 +32,7 @@ bool PdmvCurveDupSamplesDataSrc::currentDomainLimits(int *first, int *last) cons
     return pointRange(count, first, last);
 }
 
-bool PdmvCurveDupSamplesDataSrc::values(int i, double *x, double *y) const
+bool PdmvCurveDupSamplesDataSrc::computeValues(int i, double *x, double *y) const
 {
     int rowX = 0, rowY = 0;
     const bool valid = pointRows(i, &rowX, &rowY);

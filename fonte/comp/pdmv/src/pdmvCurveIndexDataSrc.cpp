@@ -33,7 +33,7 @@ bool PdmvCurveIndexDataSrc::currentDomainLimits(int *first, int *last) const
     return pointRange(count, first, last);
 }
 
-bool PdmvCurveIndexDataSrc::values(int i, double *x, double *y) const
+bool PdmvCurveIndexDataSrc::computeValues(int i, double *x, double *y) const
 {
     const bool valid = pointRows(i, nullptr, nullptr);
     return pointValues(valid, m_x.data(), i, m_y.data(), i, x, y);

@@ -36,7 +36,7 @@ bool PdmvCurvePairDataSrc::currentDomainLimits(int *first, int *last) const
     return pointRange(count, first, last);
 }
 
-bool PdmvCurvePairDataSrc::values(int i, double *x, double *y) const
+bool PdmvCurvePairDataSrc::computeValues(int i, double *x, double *y) const
 {
     int rowX = 0, rowY = 0;
     const bool valid = pointRows(i, &rowX, &rowY);

@@ -223,19 +223,23 @@ void PdmvMultiCrossPlotDataSrc::swapAxes()
     std::swap(m_xMin, m_yMin);
     std::swap(m_xMax, m_yMax);
     std::swap(m_unitXText, m_unitYText);
+    invalidatePoints();
 }
 
 bool PdmvMultiCrossPlotDataSrc::validate(QString *error)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDataSrc::validate");
+    invalidatePoints();
     QString message;
     if (loadData(&message)) {
-        updateFillValues();
+        // The points are kept first: the fill reads them.
         if (updateLimits()) {
+            updateFillValues();
             if (error)
                 error->clear();
             return true;
         }
+        updateFillValues();
         message = QCoreApplication::translate("PdmvMultiCrossPlotDataSrc", "Dados não formam pontos válidos.");
     }
     if (error)
@@ -244,25 +248,51 @@ bool PdmvMultiCrossPlotDataSrc::validate(QString *error)
     return false;
 }
 
+bool PdmvMultiCrossPlotDataSrc::values(int i, double *x, double *y) const
+{
+    if (m_drawMask && i >= 0 && size_t(i) < m_drawMask->size() && (*m_drawMask)[size_t(i)])
+        return false;
+    if (!m_pointsKept)
+        return computeValues(i, x, y);
+    const bool valid = i >= 0 && size_t(i) < m_keptValid.size() && m_keptValid[size_t(i)];
+    if (x)
+        *x = valid ? m_keptX[size_t(i)] : 0.0;
+    if (y)
+        *y = valid ? m_keptY[size_t(i)] : 0.0;
+    return valid;
+}
+
 bool PdmvMultiCrossPlotDataSrc::updateLimits()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDataSrc::updateLimits");
     m_xMin = m_yMin = 0;
     m_xMax = m_yMax = 1;
+    m_pointsKept = false;
+    m_keptX.clear();
+    m_keptY.clear();
+    m_keptValid.clear();
     int first = 0, last = -1;
     if (!currentDomainLimits(&first, &last) || first > last)
         return false;
+    // Kept from point 0, so that a point's number is its place.
+    m_keptX.assign(size_t(last) + 1, 0.0);
+    m_keptY.assign(size_t(last) + 1, 0.0);
+    m_keptValid.assign(size_t(last) + 1, 0);
     const double start = std::numeric_limits<double>::max();
     double xMin = start, xMax = -start, yMin = start, yMax = -start;
     for (int i = first; i <= last; ++i) {
         double x = 0, y = 0;
-        if (!values(i, &x, &y))
+        if (!computeValues(i, &x, &y))
             continue;
+        m_keptX[size_t(i)] = x;
+        m_keptY[size_t(i)] = y;
+        m_keptValid[size_t(i)] = 1;
         xMin = std::min(xMin, x);
         xMax = std::max(xMax, x);
         yMin = std::min(yMin, y);
         yMax = std::max(yMax, y);
     }
+    m_pointsKept = true;
     if (xMin == start || yMin == start || xMax == -start || yMax == -start)
         return false;
     m_xMin = xMin;
@@ -402,21 +432,29 @@ void PdmvMultiCrossPlotDataSrc::fillByLithology(int first, int last, const PdmSh
     }
     // Binary search: the points may come in any depth order (an index logged upwards).
     const PdmvIntervalLookup lookup(topValues, baseValues, usableIntervals);
-    m_fillValues.reserve(last - first + 1);
+    m_fillValues.resize(last - first + 1);
+    double *fill = m_fillValues.data();
+    // Neighbouring points mostly lie in one interval: its colour is kept.
+    int lastInterval = -1;
+    double lastColor = noClassColor;
     for (int i = first; i <= last; ++i) {
         const int at = values(i, nullptr, nullptr) ? lookup.find(indexValue(i)) : -1;
         if (at < 0) {
-            m_fillValues.append(noClassColor);
+            fill[i - first] = noClassColor;
             continue;
         }
-        const int code = int(std::trunc(codes->value(at)));
-        auto it = m_lithologyColors.find(code);
-        if (it == m_lithologyColors.end()) {
-            const QColor color = m_lithologyManager ? m_lithologyManager->lithologyMap().value(code).color()
-                                                    : QColor(Qt::white);
-            it = m_lithologyColors.insert(code, encodeColor(color.red(), color.green(), color.blue()));
+        if (at != lastInterval) {
+            const int code = int(std::trunc(codes->value(at)));
+            auto it = m_lithologyColors.find(code);
+            if (it == m_lithologyColors.end()) {
+                const QColor color = m_lithologyManager ? m_lithologyManager->lithologyMap().value(code).color()
+                                                        : QColor(Qt::white);
+                it = m_lithologyColors.insert(code, encodeColor(color.red(), color.green(), color.blue()));
+            }
+            lastInterval = at;
+            lastColor = it.value();
         }
-        m_fillValues.append(it.value());
+        fill[i - first] = lastColor;
     }
 }
 
@@ -448,6 +486,7 @@ bool PdmvMultiCrossPlotDataSrc::replaceData(const QList<PdmSharedConstWorkCurve>
     const QList<PdmSharedConstWorkCurve> oldCurves = curves();
     const Unit oldX = m_xUnit, oldY = m_yUnit;
     const PdmSharedConstWorkCurve oldFill = m_fillCurve;
+    invalidatePoints();
     if (!setCurves(newCurves, adaptUnits, error))
         return false;
     // The new curves may lie in another well.
@@ -486,11 +525,13 @@ void PdmvMultiCrossPlotDataSrc::setUnits(const Unit &xUnit, const Unit &yUnit)
 {
     m_xUnit = xUnit;
     m_yUnit = yUnit;
+    invalidatePoints();
 }
 
 void PdmvMultiCrossPlotDataSrc::setWorkDatum(const PdmDepthVisualizationMode &datum)
 {
     m_datum = datum;
+    invalidatePoints();
 }
 
 QSet<QString> PdmvMultiCrossPlotDataSrc::fillLayerNames() const

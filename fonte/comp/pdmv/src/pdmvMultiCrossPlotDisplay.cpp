@@ -2,12 +2,16 @@
 
 #include "pdmvAxeController.h"
 #include "pdmvAxeMarkerList.h"
+#include "pdmvCrossPlotPointSeries.h"
 #include "pdmvCurveDupSamplesDataSrc.h"
+#include "pdmvDefaultActionsController.h"
+#include "pdmvTaskManagerBase.h"
 #include "pdmvCurveIndexDataSrc.h"
 #include "pdmvCurvePairDataSrc.h"
 #include "pdmvGraphic.h"
 #include "pdmvChartState.h"
 #include "pdmvCrossPlotImageSource.h"
+#include "pdmvImageManagerSource.h"
 #include "pdmvLinearRegression.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvSavedTaskZoom.h"
@@ -17,6 +21,8 @@
 #include "callStack.h"
 #include "lithologyManagerBase.h"
 #include "pdmLayerManager.h"
+#include "pdmfmImageManager.h"
+#include "pdmGroupIndexRef.h"
 #include "luaRef.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -26,23 +32,30 @@
 #include "pdmSemanticManager.h"
 #include "pdmSemantic.h"
 #include "pdmxuCurveListListener.h"
+#include "pdmxuLabelTemplates.h"
 #include "sgAxe.h"
 #include "sgAxeArea.h"
 #include "sgBrush.h"
 #include "sgColor.h"
+#include "sgGraphic.h"
 #include "sgGrid.h"
 #include "sgImage.h"
 #include "sgLineSeries.h"
 #include "sgMarkStyle.h"
 #include "sgPen.h"
+#include "sgPainter.h"
 #include "sgPlotArea.h"
 #include "sgPointSeries.h"
+#include "sgPolygon.h"
+#include "sgPolygonDataSrc.h"
 #include "sgTextArea.h"
 #include "sgTransformation.h"
 #include "sgStyleText.h"
 #include "sgVectorDataSrc.h"
 
+#include <QAction>
 #include <QHash>
+#include <QSignalBlocker>
 #include <QMetaObject>
 
 #include <climits>
@@ -65,6 +78,47 @@ QString pdmvCurveName(const PdmSharedConstWorkCurve &curve)
     return curve ? curve->name() : QString();
 }
 
+void pdmvClearListener(PdmxuCurveListListener *listener)
+{
+    if (!listener || listener->count() == 0)
+        return;
+    QList<int> positions;
+    for (int i = 0; i < listener->count(); ++i)
+        positions.append(i);
+    listener->removeObjects(positions);
+}
+
+// The identity that stands for no object in saved maps.
+constexpr quint32 kPdmvNoObjectId = 0xFFFFFFFFu;
+
+template <class Key>
+QMap<PdmId, QString> pdmvStyleMapTexts(const QList<QPair<Key, PdmSharedSgStyle>> &map)
+{
+    QMap<PdmId, QString> out;
+    for (const auto &entry : map)
+        out.insert(entry.first ? entry.first->id() : PdmId(kPdmvNoObjectId),
+                   entry.second ? sgStyleToLua(entry.second.data(), 255) : QString());
+    return out;
+}
+
+// Entries whose text gives no style, or whose object is gone, are dropped.
+template <class Key>
+QList<QPair<Key, PdmSharedSgStyle>> pdmvStyleMapOf(const QMap<PdmId, QString> &texts,
+                                                   const std::function<Key(PdmId)> &resolve)
+{
+    QList<QPair<Key, PdmSharedSgStyle>> out;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const PdmSharedSgStyle style(sgStyleFromLua(it.value()));
+        if (!style)
+            continue;
+        const Key key = quint32(it.key()) == kPdmvNoObjectId ? Key() : resolve(it.key());
+        if (quint32(it.key()) != kPdmvNoObjectId && !key)
+            continue;
+        out.append(qMakePair(key, style));
+    }
+    return out;
+}
+
 }
 
 struct PdmvMultiCrossPlotDisplay::Item
@@ -72,8 +126,11 @@ struct PdmvMultiCrossPlotDisplay::Item
     std::unique_ptr<PdmvMultiCrossPlotDataSrc> source;
     std::unique_ptr<SgPointSeries> series;
     QPointer<PdmxuCurveListListener> listener;
-    // The item's own default marks, used while marks are styled per item.
-    int ownGeometry = 0;
+    // Holds the item's lithology curve while its points are coloured by it.
+    QPointer<PdmxuCurveListListener> lithoListener;
+    // The item's own marks (a pen) and fill (a brush), used while styled per item.
+    PdmSharedSgStyle ownGeometry;
+    PdmSharedSgStyle ownFill;
     bool lost = false;
 };
 
@@ -93,6 +150,7 @@ PdmvMultiCrossPlotDisplay *PdmvMultiCrossPlotDisplay::create(int crossPlotType, 
             *error = message + QLatin1Char('\n') + tr("Chamada a MultiCrossPlotDisplay não retornou display válido!");
         return nullptr;
     }
+    display->createActions();
     return display;
 }
 
@@ -122,7 +180,10 @@ PdmvMultiCrossPlotDisplay::PdmvMultiCrossPlotDisplay(int crossPlotType, PdmvGrap
         connect(lithologyManager, &LithologyManagerBase::lithologiesChanged, this,
                 &PdmvMultiCrossPlotDisplay::lithologiesChanged);
         connect(lithologyManager, &LithologyManagerBase::patternsUpdated, this,
-                &PdmvMultiCrossPlotDisplay::lithologiesChanged);
+                &PdmvMultiCrossPlotDisplay::lithoPatternChanged);
+        // The painter must not keep the table of a manager that is gone.
+        connect(lithologyManager, &QObject::destroyed, this, [this] { setPainterPatterns(nullptr); });
+        setPainterPatterns(lithologyManager->patternTable());
     }
 }
 
@@ -136,8 +197,14 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
         if (m_plotArea)
             m_plotArea->removeSeries(item->series.get(), m_vAxe);
         delete item->listener.data();
+        delete item->lithoListener.data();
     }
     m_items.clear();
+    if (m_selectionArea && m_selectionMarks)
+        m_selectionArea->removeSeries(m_selectionMarks.get(), m_vAxe);
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        if (m_selectionArea)
+            m_selectionArea->removeSeries(polygon.get(), m_vAxe);
     if (m_plotArea && m_linearRegressionVisible)
         m_plotArea->removeSeries(m_linearRegression.get(), m_vAxe);
     if (m_plotArea && m_templateImage)
@@ -145,6 +212,7 @@ PdmvMultiCrossPlotDisplay::~PdmvMultiCrossPlotDisplay()
     for (const auto &image : m_backgroundImages)
         if (m_plotArea)
             m_plotArea->removeObject(image.second.get());
+    setPainterPatterns(nullptr);
     if (m_hAxeArea)
         m_hAxeArea->setAxeController(nullptr);
     if (m_vAxeArea)
@@ -206,13 +274,52 @@ bool PdmvMultiCrossPlotDisplay::readObjects(QString *error)
     m_linearTitleArea->setTextSize(10, 6);
     m_selectionManager = std::make_unique<PdmvMultiCrossPlotSelectionManager>(
         [this] { return dataSources(); }, [this](double x, double y) { return toPixels(x, y); });
+    // Selected points: solid circles with outline, 4 mm, red at a quarter of full opacity.
+    m_selectionMarksSource = std::make_unique<SgVectorDataSrc>("SelectorTaskDS", &m_selectedX, "", &m_selectedY, "",
+                                                               false, false, false, 0.0, false);
+    m_selectionMarks = std::make_unique<SgPointSeries>("SelectorTask", m_selectionMarksSource.get(), false);
+    // What the user selects never moves the axes.
+    m_selectionMarks->setExcludedFromLimits(true);
+    if (SgMarkStyle *mark = m_selectionMarks->markerStyle()) {
+        mark->setType(MS_SOLID_CIRCLE | MS_CIRCLE);
+        mark->setSize(4.0, MM);
+        if (mark->brush()) {
+            mark->brush()->setFgColor(SgColor(255, 0, 0));
+            mark->brush()->setAlpha(64);
+        }
+    }
+    m_selectionArea->addSeries(m_selectionMarks.get(), m_vAxe, false);
+    connect(m_selectionManager.get(), &PdmvMultiCrossPlotSelectionManager::selectionChanged, this,
+            &PdmvMultiCrossPlotDisplay::drawSelection);
     m_hAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Horizontais"), m_plotArea, m_vAxe, nullptr, -1);
     m_vAxeMarkerList = std::make_unique<PdmvAxeMarkerList>(tr("Marcadores Verticais"), m_plotArea, m_hAxe, nullptr, -1);
     // Depth grows downwards.
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
-    updateAxisTitles();
+    setTitleTexts();
     return true;
+}
+
+void PdmvMultiCrossPlotDisplay::createActions()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::createActions");
+    m_actionsController = new PdmvDefaultActionsController(host(), this);
+    SgGraphic *graphic = host() ? host()->graphic() : nullptr;
+    m_actionsController->setTaskManager(graphic ? dynamic_cast<PdmvTaskManagerBase *>(graphic->taskManager()) : nullptr);
+    m_actionsController->createMainActions({3, 6, 9}, true, true);
+    m_actionsController->createExtraActions({25, 16, 38});
+    if (QAction *clear = m_actionsController->extraActions().value(38))
+        connect(clear, &QAction::triggered, m_selectionManager.get(), [this] { m_selectionManager->clearSelection(); });
+}
+
+QList<QAction *> PdmvMultiCrossPlotDisplay::zoomActions() const
+{
+    return m_actionsController ? m_actionsController->mainActions().values() : QList<QAction *>();
+}
+
+QList<QAction *> PdmvMultiCrossPlotDisplay::extraActions() const
+{
+    return m_actionsController ? m_actionsController->extraActions().values() : QList<QAction *>();
 }
 
 int PdmvMultiCrossPlotDisplay::defaultMarkType(int n)
@@ -244,41 +351,83 @@ QColor PdmvMultiCrossPlotDisplay::defaultFillColor(int n)
     return colors[((n % 9) + 9) % 9];
 }
 
-void PdmvMultiCrossPlotDisplay::applyDefaultGeometryStyle(SgPointSeries *series, int n) const
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::defaultGeometryStyle(int n)
 {
-    SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
-    if (!mark)
-        return;
-    mark->setType(defaultMarkType(n));
-    mark->setSize(defaultMarkSize(n), MM);
     const QColor color = defaultGeometryColor(n);
-    const SgColor sgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()));
-    if (mark->pen())
-        mark->pen()->setColor(sgColor);
-    // The fill of the solid marks stays white until a fill style or class colours it.
-    if (mark->brush())
-        mark->brush()->setFgColor(SgColor::white);
+    return PdmSharedSgStyle(new SgMarkStyle(defaultMarkType(n), defaultMarkSize(n), MM,
+                                            new SgPen(SgColor(uchar(color.red()), uchar(color.green()),
+                                                              uchar(color.blue())))));
 }
 
-int PdmvMultiCrossPlotDisplay::sharedStyleNumber(const Item *item, int type, int axis,
-                                                 QList<QPair<QObject *, int>> *map, int *counter)
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::defaultFillStyle(int n)
 {
-    QObject *key = nullptr;
-    if (type == 1) {
-        const QList<PdmSharedWell> wells = item->source->wells();
-        key = wells.size() == 1 ? wells.first().data() : wells.size() == 2 ? wells.at(axis == 1 ? 1 : 0).data() : nullptr;
-    } else {
-        const QList<PdmSharedSemantic> semantics = item->source->semantics();
-        key = semantics.size() == 1 ? semantics.first().data()
-              : semantics.size() == 2 ? semantics.at(axis == 1 ? 1 : 0).data()
-                                      : nullptr;
+    const QColor color = defaultFillColor(n);
+    return PdmSharedSgStyle(
+        new SgStyle(nullptr, new SgBrush(SgColor(uchar(color.red()), uchar(color.green()), uchar(color.blue()))),
+                    nullptr));
+}
+
+void PdmvMultiCrossPlotDisplay::applyGeometryStyle(Item *item, const PdmSharedSgStyle &style)
+{
+    SgMarkStyle *mark = item->series->markerStyle();
+    if (!mark || !style || !style->pen())
+        return;
+    if (mark->pen())
+        mark->pen()->update(*style->pen(), true);
+    if (const auto *own = dynamic_cast<const SgMarkStyle *>(style.data())) {
+        mark->setType(own->type());
+        mark->setSize(own->size(), own->sizeUnit());
     }
+}
+
+void PdmvMultiCrossPlotDisplay::applyFillStyle(Item *item, const PdmSharedSgStyle &style,
+                                               const PdmSharedConstWorkCurve &lithologyCurve)
+{
+    SgMarkStyle *mark = item->series->markerStyle();
+    if (mark && mark->brush())
+        mark->brush()->update(style && style->brush() ? *style->brush() : SgBrush(SgColor::white), true);
+    const int kind = m_fillStyleType == 3   ? PdmvMultiCrossPlotDataSrc::LayerFill
+                     : m_fillStyleType == 4 ? PdmvMultiCrossPlotDataSrc::LithologyFill
+                                            : PdmvMultiCrossPlotDataSrc::NoFill;
+    if (item->source->setFill(kind, m_layerTypeFilter, lithologyCurve) && item->lithoListener) {
+        const QSignalBlocker blocker(item->lithoListener.data());
+        pdmvClearListener(item->lithoListener.data());
+        if (kind == PdmvMultiCrossPlotDataSrc::LithologyFill && item->source->fillCurve())
+            item->lithoListener->appendObject(item->source->fillCurve()->curve(),
+                                              std::max(0, item->source->fillCurve()->currentVector()));
+    }
+    refreshColouring(item);
+}
+
+namespace {
+
+// The entry of the item's key: its only well (semantic), or of two the one of the axis.
+template <class Key>
+PdmSharedSgStyle pdmvSharedStyleOf(QList<QPair<Key, PdmSharedSgStyle>> *map, const QList<Key> &keys, int axis,
+                                   const std::function<PdmSharedSgStyle()> &make)
+{
+    const Key key = keys.size() == 1 ? keys.first() : keys.size() == 2 ? keys.at(axis == 1 ? 1 : 0) : Key();
     for (const auto &entry : *map)
         if (entry.first == key)
             return entry.second;
-    const int number = (*counter)++;
-    map->append(qMakePair(key, number));
-    return number;
+    const PdmSharedSgStyle style = make();
+    map->append(qMakePair(key, style));
+    return style;
+}
+
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::sharedStyle(const Item *item, int type, int axis, bool geometry,
+                                                        int *counter)
+{
+    const auto make = [geometry, counter] {
+        const int n = (*counter)++;
+        return geometry ? defaultGeometryStyle(n) : defaultFillStyle(n);
+    };
+    if (type == 1)
+        return pdmvSharedStyleOf(geometry ? &m_geoStyleWellMap : &m_fillStyleWellMap, item->source->wells(), axis, make);
+    return pdmvSharedStyleOf(geometry ? &m_geoStyleSemanticMap : &m_fillStyleSemanticMap, item->source->semantics(),
+                             axis, make);
 }
 
 QList<PdmSharedCurve> PdmvMultiCrossPlotDisplay::lithologyCurvesOfWell(const PdmSharedWell &well) const
@@ -302,39 +451,30 @@ void PdmvMultiCrossPlotDisplay::applyClassStyles(Item *item)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::applyClassStyles");
     if (m_geometryStyleType == 1 || m_geometryStyleType == 2)
-        applyDefaultGeometryStyle(item->series.get(),
-                                  sharedStyleNumber(item, m_geometryStyleType, m_geoStyleAxis,
-                                                    m_geometryStyleType == 1 ? &m_geoStyleWellMap : &m_geoStyleSemanticMap,
-                                                    &m_geometryStyleCounter));
-    SgMarkStyle *mark = item->series->markerStyle();
-    QColor fill(Qt::white);
-    int fillKind = PdmvMultiCrossPlotDataSrc::NoFill;
-    PdmSharedConstWorkCurve lithologyCurve;
+        applyGeometryStyle(item, sharedStyle(item, m_geometryStyleType, m_geoStyleAxis, true, &m_geometryStyleCounter));
     if (m_fillStyleType == 1 || m_fillStyleType == 2) {
-        fill = defaultFillColor(sharedStyleNumber(item, m_fillStyleType, m_fillStyleAxis,
-                                                  m_fillStyleType == 1 ? &m_fillStyleWellMap : &m_fillStyleSemanticMap,
-                                                  &m_fillStyleCounter));
+        applyFillStyle(item, sharedStyle(item, m_fillStyleType, m_fillStyleAxis, false, &m_fillStyleCounter),
+                       PdmSharedConstWorkCurve());
     } else if (m_fillStyleType == 3) {
-        fillKind = PdmvMultiCrossPlotDataSrc::LayerFill;
+        applyFillStyle(item, PdmSharedSgStyle(), PdmSharedConstWorkCurve());
     } else if (m_fillStyleType == 4) {
-        fillKind = PdmvMultiCrossPlotDataSrc::LithologyFill;
+        PdmSharedConstWorkCurve lithologyCurve;
         const QList<PdmSharedWell> wells = item->source->wells();
-        QObject *well = wells.size() == 1 ? wells.first().data() : nullptr;
+        const PdmSharedWell well = wells.size() == 1 ? wells.first() : PdmSharedWell();
         if (well) {
             auto it = std::find_if(m_wellToLithoCurveMap.begin(), m_wellToLithoCurveMap.end(),
-                                   [well](const auto &entry) { return entry.first == well; });
+                                   [&well](const auto &entry) { return entry.first == well; });
             if (it == m_wellToLithoCurveMap.end())
                 it = m_wellToLithoCurveMap.insert(m_wellToLithoCurveMap.end(),
-                                                  qMakePair(well, lithologyCurvesOfWell(wells.first()).value(0)));
-            if (it->second)
+                                                  qMakePair(well, lithologyCurvesOfWell(well).value(0)));
+            // A curve deleted since it was chosen is no choice any more.
+            else if (it->second && !lithologyCurvesOfWell(well).contains(it->second))
+                it->second.reset();
+            if (it->second && !qobject_cast<PdmTextCurve *>(it->second.data()))
                 lithologyCurve = PdmConstWorkCurve::create(it->second);
         }
+        applyFillStyle(item, PdmSharedSgStyle(), lithologyCurve);
     }
-    if (mark && mark->brush())
-        mark->brush()->setFgColor(SgColor(uchar(fill.red()), uchar(fill.green()), uchar(fill.blue())));
-    if (m_fillStyleType != 0 || item->source->fillType() != PdmvMultiCrossPlotDataSrc::NoFill)
-        item->source->setFill(fillKind, m_layerTypeFilter, lithologyCurve);
-    refreshColouring(item);
 }
 
 void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
@@ -349,6 +489,18 @@ void PdmvMultiCrossPlotDisplay::refreshColouring(Item *item)
         mark->brush()->setFgColor(SgColor::white);
 }
 
+// Each item's own styles apply while its type is 0; the class styles after them.
+void PdmvMultiCrossPlotDisplay::restyleItems()
+{
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_geometryStyleType == 0)
+            applyGeometryStyle(item.get(), item->ownGeometry);
+        if (m_fillStyleType == 0)
+            applyFillStyle(item.get(), item->ownFill, PdmSharedConstWorkCurve());
+        applyClassStyles(item.get());
+    }
+}
+
 void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillStyleType, int geoStyleAxis,
                                                 int fillStyleAxis, const QSet<QString> &layerTypeFilter)
 {
@@ -358,13 +510,60 @@ void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillS
     m_geoStyleAxis = geoStyleAxis;
     m_fillStyleAxis = fillStyleAxis;
     m_layerTypeFilter = layerTypeFilter;
-    for (const std::unique_ptr<Item> &item : m_items) {
-        if (m_geometryStyleType == 0)
-            applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
-        applyClassStyles(item.get());
-    }
+    restyleItems();
     if (host())
         host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setSeriesStyleConfig(
+    const ItemStyleMap &itemGeometryStyles, const WellStyleMap &geoStyleWellMap,
+    const SemanticStyleMap &geoStyleSemanticMap, const ItemStyleMap &itemFillStyles,
+    const WellStyleMap &fillStyleWellMap, const SemanticStyleMap &fillStyleSemanticMap,
+    const QSet<QString> &layerTypeFilter, const WellLithoCurveMap &wellToLithoCurveMap, int geometryStyleType,
+    int fillStyleType, int geoStyleAxis, int fillStyleAxis)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setSeriesStyleConfig");
+    m_geometryStyleType = geometryStyleType;
+    m_fillStyleType = fillStyleType;
+    m_geoStyleAxis = geoStyleAxis;
+    m_fillStyleAxis = fillStyleAxis;
+    m_geoStyleWellMap = geoStyleWellMap;
+    m_geoStyleSemanticMap = geoStyleSemanticMap;
+    m_fillStyleWellMap = fillStyleWellMap;
+    m_fillStyleSemanticMap = fillStyleSemanticMap;
+    m_layerTypeFilter = layerTypeFilter;
+    m_wellToLithoCurveMap = wellToLithoCurveMap;
+    // The page's per-item styles become the items' own (kept while another type is chosen).
+    for (const std::unique_ptr<Item> &item : m_items) {
+        if (m_geometryStyleType == 0 && itemGeometryStyles.contains(item->source.get()))
+            item->ownGeometry = itemGeometryStyles.value(item->source.get());
+        if (m_fillStyleType == 0)
+            item->ownFill = itemFillStyles.value(item->source.get());
+    }
+    restyleItems();
+    emit seriesStyleConfigChanged();
+    if (host())
+        host()->refresh(true);
+}
+
+PdmvMultiCrossPlotDisplay::Item *PdmvMultiCrossPlotDisplay::itemOfSource(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    for (const std::unique_ptr<Item> &item : m_items)
+        if (item->source.get() == source)
+            return item.get();
+    return nullptr;
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::itemGeometryStyle(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    const Item *item = itemOfSource(source);
+    return item ? item->ownGeometry : PdmSharedSgStyle();
+}
+
+PdmSharedSgStyle PdmvMultiCrossPlotDisplay::itemFillStyle(const PdmvMultiCrossPlotDataSrc *source) const
+{
+    const Item *item = itemOfSource(source);
+    return item ? item->ownFill : PdmSharedSgStyle();
 }
 
 void PdmvMultiCrossPlotDisplay::lithologiesChanged()
@@ -559,7 +758,8 @@ bool PdmvMultiCrossPlotDisplay::addCurves(const QList<PdmSharedConstWorkCurve> &
     return result;
 }
 
-bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error)
+bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &curves, QString *error,
+                                        const PdmSharedSgStyle &style)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addData");
     if (error)
@@ -603,8 +803,8 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
         return false;
     }
     auto item = std::make_unique<Item>();
-    item->series = std::make_unique<SgPointSeries>(QStringLiteral("CrossPlotSerie_%1").arg(number).toStdString(),
-                                                   source.get(), false);
+    item->series = std::make_unique<PdmvCrossPlotPointSeries>(
+        QStringLiteral("CrossPlotSerie_%1").arg(number).toStdString(), source.get());
     item->series->setZIsColor(true);
     item->series->setKeepPenColor(true);
     ++pdmvCrossPlotItemCounter;
@@ -623,9 +823,27 @@ bool PdmvMultiCrossPlotDisplay::addData(const QList<PdmSharedConstWorkCurve> &cu
             &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::indexUnitChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
     connect(listener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::validateDataSrcSlot);
-    item->ownGeometry = m_geometryStyleCounter;
+    connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::updateTitles);
+    connect(listener, &PdmxuCurveListListener::nameChanged, this, &PdmvMultiCrossPlotDisplay::nameUpdated);
+    auto *lithoListener = new PdmxuCurveListListener(m_project, m_dataManager, 22);
+    item->lithoListener = lithoListener;
+    connect(lithoListener, &PdmxuCurveListListener::dataUpdated, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::objectRemoved, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::curveNaValueChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::indexDataUpdated, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::groupIndexChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::indexUnitChanged, this,
+            &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    connect(lithoListener, &PdmxuCurveListListener::datumChanged, this, &PdmvMultiCrossPlotDisplay::lithoCurveChanged);
+    item->ownGeometry = style && style->pen() ? style : defaultGeometryStyle(m_geometryStyleCounter);
+    item->ownFill = style && style->brush() ? style : PdmSharedSgStyle();
     if (m_geometryStyleType == 0)
-        applyDefaultGeometryStyle(item->series.get(), item->ownGeometry);
+        applyGeometryStyle(item.get(), item->ownGeometry);
+    if (m_fillStyleType == 0)
+        applyFillStyle(item.get(), item->ownFill, PdmSharedConstWorkCurve());
     applyClassStyles(item.get());
     ++m_geometryStyleCounter;
     ++m_fillStyleCounter;
@@ -713,9 +931,11 @@ void PdmvMultiCrossPlotDisplay::removeItem(int position, bool refresh)
         return;
     std::unique_ptr<Item> item = std::move(m_items[size_t(position)]);
     m_items.erase(m_items.begin() + position);
-    if (item->listener) {
-        item->listener->disconnect(this);
-        item->listener->deleteLater();
+    for (PdmxuCurveListListener *listener : {item->listener.data(), item->lithoListener.data()}) {
+        if (listener) {
+            listener->disconnect(this);
+            listener->deleteLater();
+        }
     }
     if (m_selectionManager)
         m_selectionManager->forgetSource(item->source.get());
@@ -776,10 +996,8 @@ QList<PdmvMultiCrossPlotDataSrc *> PdmvMultiCrossPlotDisplay::dataSources() cons
 
 SgPointSeries *PdmvMultiCrossPlotDisplay::series(const PdmvMultiCrossPlotDataSrc *source) const
 {
-    for (const std::unique_ptr<Item> &item : m_items)
-        if (item->source.get() == source)
-            return item->series.get();
-    return nullptr;
+    const Item *item = itemOfSource(source);
+    return item ? item->series.get() : nullptr;
 }
 
 bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh)
@@ -796,16 +1014,259 @@ bool PdmvMultiCrossPlotDisplay::setWorkUnits(const Unit &x, const Unit &y, QStri
             *errorText = tr("O template aplicado não permite modificar a unidade de trabalho para este eixo do gráfico.");
         return false;
     }
+    storeUnits(x, y);
+    revalidateItems([&x, &y](PdmvMultiCrossPlotDataSrc *source) { source->setUnits(x, y); });
+    if (!skipRefresh)
+        refreshAfterDataChange();
+    return true;
+}
+
+void PdmvMultiCrossPlotDisplay::storeUnits(const Unit &x, const Unit &y)
+{
     m_workUnitX = x;
     m_workUnitY = y;
     if (m_xAxeController)
         m_xAxeController->setUnit(x);
     if (m_yAxeController)
         m_yAxeController->setUnit(y);
-    revalidateItems([&x, &y](PdmvMultiCrossPlotDataSrc *source) { source->setUnits(x, y); });
-    if (!skipRefresh)
-        refreshAfterDataChange();
+    if (m_savedZoom)
+        m_savedZoom->clearZoomHistory();
+}
+
+void PdmvMultiCrossPlotDisplay::setWorkDatum(const PdmDepthVisualizationMode &mode)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setWorkDatum");
+    if (mode.datum() == m_workDatum.datum() && mode.isVertical() == m_workDatum.isVertical())
+        return;
+    m_workDatum = mode;
+    revalidateItems([&mode](PdmvMultiCrossPlotDataSrc *source) { source->setWorkDatum(mode); });
+    for (const std::unique_ptr<Item> &item : m_items)
+        refreshColouring(item.get());
+    if (m_fillStyleType == 3 || m_fillStyleType == 4)
+        emit dataSrcZVectorUpdated();
+    refreshAfterDataChange();
+}
+
+bool PdmvMultiCrossPlotDisplay::replaceCurves(PdmvMultiCrossPlotDataSrc *source,
+                                              const QList<PdmSharedConstWorkCurve> &curves, QString *error)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::replaceCurves");
+    if (error)
+        error->clear();
+    Item *item = itemOfSource(source);
+    if (item && source->hasSameCurves(curves))
+        return true;
+    if (!item || !item->listener) {
+        if (error)
+            *error = tr("O dado selecionado para edição não pertence ao gráfico.");
+        return false;
+    }
+    if (!std::all_of(curves.cbegin(), curves.cend(), [](const auto &curve) { return bool(curve); })) {
+        if (error)
+            *error = tr("Falha ao adicionar dados ao gráfico. Curvas incompatíveis com a configuração atual.");
+        return false;
+    }
+    if (!source->replaceData(curves, m_items.size() == 1, error))
+        return false;
+    {
+        const QSignalBlocker blocker(item->listener.data());
+        pdmvClearListener(item->listener.data());
+        for (const PdmSharedConstWorkCurve &curve : curves)
+            item->listener->appendObject(curve->curve(), std::max(0, curve->currentVector()));
+    }
+    if (source->xUnit() != m_workUnitX || source->yUnit() != m_workUnitY) {
+        storeUnits(source->xUnit(), source->yUnit());
+        emit axesWorkUnitChanged();
+    }
+    applyClassStyles(item);
+    emit dataSrcReplacedCurves(source);
+    refreshAfterDataChange();
     return true;
+}
+
+QList<PdmSharedConstWorkCurve>
+PdmvMultiCrossPlotDisplay::addCurvesOfDroppedItems(const QList<PdmSharedWell> &wells,
+                                                   const QList<PdmSharedCurveGroup> &curveGroups) const
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::addCurvesOfDroppedItems");
+    QList<PdmSharedConstWorkCurve> out;
+    if (m_items.empty())
+        return out;
+    // The semantic and curve name an axis shows: of the first item whose data has a semantic,
+    // else no semantic and the last item's name.
+    const auto shown = [this](bool horizontal, PdmSharedSemantic *semantic, QString *name) {
+        for (const std::unique_ptr<Item> &item : m_items) {
+            const PdmSharedConstWorkNumericObject view = horizontal ? item->source->xVector() : item->source->yVector();
+            if (view)
+                *name = view->name();
+            if (view && view->semantic()) {
+                *semantic = view->semantic();
+                return;
+            }
+        }
+    };
+    PdmSharedSemantic xSemantic, ySemantic;
+    QString xName, yName;
+    shown(true, &xSemantic, &xName);
+    shown(false, &ySemantic, &yName);
+    QList<QList<PdmSharedCurve>> candidates;
+    QList<PdmSharedCurveGroup> groupsOfWells;
+    for (const PdmSharedWell &well : wells) {
+        if (!well)
+            continue;
+        QList<PdmSharedCurve> list;
+        for (const PdmCurveGroupHandle &handle : well->curveGroups()) {
+            const PdmSharedCurveGroup group = handle.data();
+            if (!group)
+                continue;
+            groupsOfWells.append(group);
+            list.append(group->curveList());
+        }
+        candidates.append(list);
+    }
+    for (const PdmSharedCurveGroup &group : curveGroups)
+        if (group && !groupsOfWells.contains(group))
+            candidates.append(group->curveList());
+    const auto pick = [](const QList<PdmSharedCurve> &list, const PdmSharedSemantic &semantic, const QString &name) {
+        const auto first = [&list](const std::function<bool(const PdmSharedCurve &)> &match) {
+            for (const PdmSharedCurve &curve : list)
+                if (curve && match(curve))
+                    return curve;
+            return PdmSharedCurve();
+        };
+        PdmSharedCurve found;
+        if (semantic)
+            found = first([&](const PdmSharedCurve &c) { return c->semantic() == semantic && c->name() == name; });
+        if (!found && semantic)
+            found = first([&](const PdmSharedCurve &c) { return c->semantic() == semantic; });
+        if (!found)
+            found = first([&](const PdmSharedCurve &c) { return c->name() == name; });
+        return found;
+    };
+    // Text curves and curves outside an indexed group of a well are never added.
+    const auto append = [&out](const PdmSharedCurve &curve) {
+        if (!curve || qobject_cast<PdmTextCurve *>(curve.data()))
+            return;
+        const PdmSharedCurveGroup group = curve->group();
+        if (!group || !group->index() || !group->well())
+            return;
+        out.append(PdmConstWorkCurve::create(curve, 0));
+    };
+    for (const QList<PdmSharedCurve> &list : candidates) {
+        const PdmSharedCurve x = pick(list, xSemantic, xName);
+        const PdmSharedCurve y = pick(list, ySemantic, yName);
+        if (m_crossPlotType == CurvePair) {
+            append(x);
+            if (y != x)
+                append(y);
+        } else if (m_crossPlotType == CurveIndex) {
+            append(m_indexAxis == 1 ? x : y);
+        } else {
+            append(x);
+        }
+    }
+    return out;
+}
+
+void PdmvMultiCrossPlotDisplay::lithoCurveChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoCurveChanged");
+    const QObject *listener = sender();
+    Item *item = nullptr;
+    for (const std::unique_ptr<Item> &candidate : m_items)
+        if (candidate->lithoListener == listener)
+            item = candidate.get();
+    if (!item || item->lost)
+        return;
+    if (item->lithoListener->count() == 0) {
+        // The listener holds nothing more to clear: no change to it under its own signal.
+        item->source->setFill(PdmvMultiCrossPlotDataSrc::LithologyFill, m_layerTypeFilter, PdmSharedConstWorkCurve());
+        refreshColouring(item);
+        emit lithoCurveRemoved();
+    } else {
+        item->source->updateFillValues();
+        refreshColouring(item);
+        const int signal = senderSignalIndex();
+        if (signal == item->lithoListener->metaObject()->indexOfSignal("datumChanged()"))
+            emit datumParamChanged();
+        else if (signal == item->lithoListener->metaObject()->indexOfSignal("indexUnitChanged(PdmIndex*,bool)"))
+            emit idxUnitChanged();
+    }
+    emit dataSrcZVectorUpdated();
+    if (host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setPainterPatterns(std::map<std::string, SgPattern *> *table)
+{
+    SgPainter *painter = host() && host()->graphic() ? host()->graphic()->painter() : nullptr;
+    // Only the table this display gave is taken back.
+    if (painter && (table || painter->patternTable() == m_patternTable))
+        painter->setPatternTable(table);
+    m_patternTable = table;
+}
+
+void PdmvMultiCrossPlotDisplay::lithoPatternChanged()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::lithoPatternChanged");
+    if (m_lithologyManager)
+        setPainterPatterns(m_lithologyManager->patternTable());
+    const bool drawsPattern = std::any_of(m_items.cbegin(), m_items.cend(), [](const std::unique_ptr<Item> &item) {
+        const SgMarkStyle *mark = item->series->markerStyle();
+        const SgBrush *brush = mark ? mark->brush() : nullptr;
+        return item->series->visible() && brush && brush->fillStyle() == FS_PATTERN &&
+               (brush->pattern() || !brush->patternTag().empty());
+    });
+    if (drawsPattern && host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::drawSelection()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::drawSelection");
+    m_selectedX.clear();
+    m_selectedY.clear();
+    const QHash<PdmvMultiCrossPlotDataSrc *, std::vector<int>> &selection = m_selectionManager->points();
+    size_t count = 0;
+    for (const std::vector<int> &points : selection)
+        count += points.size();
+    m_selectedX.reserve(count);
+    m_selectedY.reserve(count);
+    for (auto it = selection.cbegin(); it != selection.cend(); ++it) {
+        for (const int point : it.value()) {
+            double x = 0, y = 0;
+            if (it.key()->values(point, &x, &y)) {
+                m_selectedX.push_back(x);
+                m_selectedY.push_back(y);
+            }
+        }
+    }
+    m_selectionMarksSource->dataChanged();
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        m_selectionArea->removeSeries(polygon.get(), m_vAxe);
+    m_selectionPolygons.clear();
+    for (const auto &region : m_selectionManager->regions()) {
+        auto *vertices = new SgPolygonDataSrc("selectionDataSrc", std::vector<double>(region.first.cbegin(), region.first.cend()), "",
+                                              std::vector<double>(region.second.cbegin(), region.second.cend()), "");
+        auto polygon = std::make_unique<SgPolygon>("selectionPolygon", vertices, true, false);
+        polygon->setExcludedFromLimits(true);
+        if (SgBrush *brush = polygon->style()->brush()) {
+            brush->setFgColor(SgColor(255, 0, 0));
+            brush->setAlpha(64);
+        }
+        m_selectionArea->addSeries(polygon.get(), m_vAxe, false);
+        m_selectionPolygons.push_back(std::move(polygon));
+    }
+    if (host())
+        host()->refresh(true);
+}
+
+QList<SgPolygon *> PdmvMultiCrossPlotDisplay::selectionPolygons() const
+{
+    QList<SgPolygon *> out;
+    for (const std::unique_ptr<SgPolygon> &polygon : m_selectionPolygons)
+        out.append(polygon.get());
+    return out;
 }
 
 void PdmvMultiCrossPlotDisplay::setLinearRegressionVisible(bool on)
@@ -844,31 +1305,123 @@ void PdmvMultiCrossPlotDisplay::updateLinearRegression()
     m_linearRegression->setVisible(fit.valid());
 }
 
-void PdmvMultiCrossPlotDisplay::updateAxisTitles()
+void PdmvMultiCrossPlotDisplay::shownObjects(PdmxuCurveListListener *all, PdmxuCurveListListener *xObjects,
+                                             PdmxuCurveListListener *yObjects) const
 {
-    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::updateAxisTitles");
-    const auto titleOf = [](const QString &name, const Unit &unit) {
-        const QString symbol = unit.symbol();
-        const QString suffix = symbol.isEmpty() ? QString() : QStringLiteral("(%1)").arg(symbol);
-        return name.isEmpty() ? suffix : suffix.isEmpty() ? name : name + QLatin1Char(' ') + suffix;
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::shownObjects");
+    for (PdmxuCurveListListener *listener : {all, xObjects, yObjects})
+        pdmvClearListener(listener);
+    const auto curveOf = [](const PdmSharedConstWorkNumericObject &view) {
+        return qMakePair(view ? pdmCast<PdmCurve>(view->object()) : PdmSharedCurve(),
+                         view ? std::max(0, view->currentVector()) : 0);
     };
-    QString xName, yName;
-    // One semantic across the items names the axis; otherwise the unit alone.
-    QList<PdmSharedSemantic> xSemantics, ySemantics;
     for (const std::unique_ptr<Item> &item : m_items) {
-        const PdmSharedConstWorkNumericObject x = item->source->xVector();
-        const PdmSharedConstWorkNumericObject y = item->source->yVector();
-        if (x && !xSemantics.contains(x->semantic()))
-            xSemantics.append(x->semantic());
-        if (y && !ySemantics.contains(y->semantic()))
-            ySemantics.append(y->semantic());
+        QPair<PdmSharedCurve, int> x = curveOf(item->source->xVector());
+        QPair<PdmSharedCurve, int> y = curveOf(item->source->yVector());
+        // The curve against its index stands for both axes.
+        if (m_crossPlotType == CurveIndex)
+            x = y = x.first ? x : y;
+        if (!x.first || !y.first)
+            continue;
+        if (all) {
+            all->appendObject(x.first, x.second);
+            if (y != x)
+                all->appendObject(y.first, y.second);
+        }
+        if (xObjects)
+            xObjects->appendObject(x.first, x.second);
+        if (yObjects)
+            yObjects->appendObject(y.first, y.second);
     }
-    if (xSemantics.size() == 1 && xSemantics.first())
-        xName = xSemantics.first()->name();
-    if (ySemantics.size() == 1 && ySemantics.first())
-        yName = ySemantics.first()->name();
-    m_hAxeTitleArea->setText(titleOf(xName, m_workUnitX).toStdString());
-    m_vAxeTitleArea->setText(titleOf(yName, m_workUnitY).toStdString());
+}
+
+void PdmvMultiCrossPlotDisplay::setTitleTexts()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setTitleTexts");
+    PdmxuCurveListListener all(m_project, m_dataManager, 0), xObjects(m_project, m_dataManager, 0),
+        yObjects(m_project, m_dataManager, 0);
+    shownObjects(&all, &xObjects, &yObjects);
+    const QString mainDefault = all.count() > 0               ? QStringLiteral("%well%")
+                                : m_currentTemplate.id != -1 ? m_currentTemplate.name
+                                                             : QString();
+    m_titleArea->setText(listLabel(true, &all, m_mainTitleMask, mainDefault, m_titleSeparator).toStdString());
+    m_subtitleArea->setText(listLabel(true, &all, m_subTitleMask, QString(), m_titleSeparator).toStdString());
+    const auto axisTitle = [this](bool horizontal, PdmxuCurveListListener *listener) {
+        const bool indexAxis = m_crossPlotType == CurveIndex && m_indexAxis == (horizontal ? 0 : 1);
+        QString defaultText;
+        if (listener->count() > 0) {
+            // One semantic shared by the axis's curves (or by their indexes) names the axis.
+            QList<PdmSharedSemantic> semantics;
+            if (indexAxis) {
+                for (const PdmSharedIndex &index : listener->indexes())
+                    if (!semantics.contains(index ? index->semantic() : PdmSharedSemantic()))
+                        semantics.append(index ? index->semantic() : PdmSharedSemantic());
+            } else {
+                for (int i = 0; i < listener->count(); ++i) {
+                    const PdmSharedCurve curve = listener->object(i);
+                    if (!semantics.contains(curve ? curve->semantic() : PdmSharedSemantic()))
+                        semantics.append(curve ? curve->semantic() : PdmSharedSemantic());
+                }
+            }
+            defaultText = semantics.size() == 1 && semantics.first() ? QStringLiteral("%semantic%")
+                                                                     : QStringLiteral("%name%");
+        } else {
+            const PdmSharedSemantic semantic =
+                m_currentTemplate.id == -1 ? PdmSharedSemantic()
+                : horizontal               ? m_currentTemplate.xAxis.semantic
+                                           : m_currentTemplate.yAxis.semantic;
+            defaultText = semantic ? semantic->name() : QString();
+        }
+        defaultText += QStringLiteral("{ (}%unit%{)}");
+        // Without a name before it the unit's opening blank would lead the title.
+        return listLabel(!indexAxis, listener, horizontal ? m_xAxeTitleMask : m_yAxeTitleMask, defaultText,
+                         m_titleSeparator, horizontal ? m_workUnitX : m_workUnitY)
+            .trimmed();
+    };
+    m_hAxeTitleArea->setText(axisTitle(true, &xObjects).toStdString());
+    m_vAxeTitleArea->setText(axisTitle(false, &yObjects).toStdString());
+}
+
+void PdmvMultiCrossPlotDisplay::updateTitles()
+{
+    setTitleTexts();
+    if (host())
+        host()->refresh(true);
+}
+
+void PdmvMultiCrossPlotDisplay::setMainTitleMask(const QString &mask)
+{
+    if (mask == m_mainTitleMask)
+        return;
+    m_mainTitleMask = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::setSubTitleMask(const QString &mask)
+{
+    if (mask == m_subTitleMask)
+        return;
+    m_subTitleMask = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::setAxisTitleMask(bool horizontal, const QString &mask)
+{
+    QString &stored = horizontal ? m_xAxeTitleMask : m_yAxeTitleMask;
+    if (mask == stored)
+        return;
+    stored = mask;
+    updateTitles();
+}
+
+void PdmvMultiCrossPlotDisplay::titleKeywords(QStringList *keywords, QStringList *helpTexts) const
+{
+    PdmxuCurveListListener all(m_project, m_dataManager, 0);
+    shownObjects(&all, nullptr, nullptr);
+    if (keywords)
+        keywords->append(curveTitleKeywords(&all));
+    if (helpTexts)
+        helpTexts->append(curveTitleKeywordHelp(&all));
 }
 
 bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QString *error)
@@ -911,6 +1464,31 @@ bool PdmvMultiCrossPlotDisplay::addBackgroundImage(const QString &imageId, QStri
     m_backgroundImages[imageId] = std::move(image);
     emit backgroundImageAdded(imageId);
     return true;
+}
+
+void PdmvMultiCrossPlotDisplay::setImageManager(PdmfmImageManager *manager)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::setImageManager");
+    if (m_imageManager)
+        m_imageManager->disconnect(this);
+    m_imageManager = manager;
+    m_imageSource.reset();
+    if (!manager)
+        return;
+    m_imageSource = std::make_shared<PdmvCrossPlotImageManagerSource<PdmfmImageManager>>(manager);
+    connect(manager, &PdmfmImageManager::removeImageRequested, this, [this](const auto &, const QString &name) {
+        if (!m_backgroundImages.count(name))
+            return;
+        removeBackgroundImage(name);
+        if (host())
+            host()->refresh(true);
+    });
+    connect(manager, &PdmfmImageManager::imageListChanged, this, [this] {
+        if (refreshBackgroundImages(backgroundImageIds()) && host())
+            host()->refresh(true);
+    });
+    // The source reads the manager: it goes with it.
+    connect(manager, &QObject::destroyed, this, [this] { m_imageSource.reset(); });
 }
 
 void PdmvMultiCrossPlotDisplay::removeBackgroundImage(const QString &imageId)
@@ -1044,6 +1622,7 @@ void PdmvMultiCrossPlotDisplay::swapAxes()
     m_vAxe->setLog(hLog);
     if (m_crossPlotType == CurveIndex)
         m_indexAxis = 1 - m_indexAxis;
+    std::swap(m_xAxeTitleMask, m_yAxeTitleMask);
     revalidateItems([](PdmvMultiCrossPlotDataSrc *source) { source->swapAxes(); });
     m_xAxeController->apply();
     m_yAxeController->apply();
@@ -1224,6 +1803,9 @@ bool PdmvMultiCrossPlotDisplay::recheckTemplate()
 void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::refreshAfterDataChange");
+    // Point numbers may stand for other samples now: the selection goes, unannounced.
+    if (m_selectionManager && (!m_selectionManager->points().isEmpty() || !m_selectionManager->regions().isEmpty()))
+        m_selectionManager->clearSelection(false);
     if (m_savedZoom)
         m_savedZoom->clearZoomHistory();
     recheckTemplate();
@@ -1234,7 +1816,7 @@ void PdmvMultiCrossPlotDisplay::refreshAfterDataChange()
         m_yAxeController->apply();
     if (m_crossPlotType == CurveIndex && m_vAxe->autoMode())
         m_vAxe->setInv(true);
-    updateAxisTitles();
+    setTitleTexts();
     zoomDoneSlot();
     updateLinearRegression();
     if (host())
@@ -1253,6 +1835,42 @@ PdmSharedConstWorkCurve PdmvMultiCrossPlotDisplay::dimensionWorkCurve(const PdmS
     if (dimension > 0 && (!multiple || dimension >= multiple->dimensions()))
         return PdmSharedConstWorkCurve();
     return PdmConstWorkCurve::create(curve, dimension);
+}
+
+void PdmvMultiCrossPlotDisplay::restoreStyleMaps(const QVariantMap &state)
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotDisplay::restoreStyleMaps");
+    PdmDataManager *dm = m_dataManager;
+    const std::function<PdmSharedWell(PdmId)> well = [dm](PdmId id) {
+        return dm ? dm->typedObject<PdmWell>(id) : PdmSharedWell();
+    };
+    const std::function<PdmSharedSemantic(PdmId)> semantic = [dm](PdmId id) {
+        PdmSharedSemantic found = dm ? dm->semantic(id) : PdmSharedSemantic();
+        // Catalogue semantics need not be registered objects.
+        if (!found && dm && dm->semanticManager() && !id.isNull())
+            for (const PdmSharedSemantic &candidate : dm->semanticManager()->semanticMap())
+                if (candidate && candidate->id() == id)
+                    found = candidate;
+        return found;
+    };
+    m_geoStyleWellMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("geoStyleWellMap")), well);
+    m_geoStyleSemanticMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("geoStyleSemanticMap")), semantic);
+    m_fillStyleWellMap = pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("fillStyleWellMap")), well);
+    m_fillStyleSemanticMap =
+        pdmvStyleMapOf(stateIdTextMapValue(state, QStringLiteral("fillStyleSemanticMap")), semantic);
+    m_wellToLithoCurveMap.clear();
+    const QMap<PdmId, PdmId> lithologyCurves = stateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"));
+    for (auto it = lithologyCurves.cbegin(); it != lithologyCurves.cend(); ++it) {
+        const PdmSharedWell owner = well(it.key());
+        if (!owner)
+            continue;
+        PdmSharedCurve curve;
+        // Kept only while it is still one of the well's lithology curves.
+        for (const PdmSharedCurve &candidate : lithologyCurvesOfWell(owner))
+            if (candidate->id() == it.value())
+                curve = candidate;
+        m_wellToLithoCurveMap.append(qMakePair(owner, curve));
+    }
 }
 
 QList<QPair<QString, SgTextArea *>> PdmvMultiCrossPlotDisplay::stateTextAreas() const
@@ -1297,8 +1915,21 @@ QVariantMap PdmvMultiCrossPlotDisplay::saveState() const
     state.insert(QStringLiteral("fillStyleAxis"), m_fillStyleAxis);
     // The same bytes as a streamed set of texts.
     setStateListValue(state, QStringLiteral("layerTypeFilter"), QStringList(m_layerTypeFilter.cbegin(), m_layerTypeFilter.cend()));
+    setStateIdTextMapValue(state, QStringLiteral("geoStyleWellMap"), pdmvStyleMapTexts(m_geoStyleWellMap));
+    setStateIdTextMapValue(state, QStringLiteral("geoStyleSemanticMap"), pdmvStyleMapTexts(m_geoStyleSemanticMap));
+    setStateIdTextMapValue(state, QStringLiteral("fillStyleWellMap"), pdmvStyleMapTexts(m_fillStyleWellMap));
+    setStateIdTextMapValue(state, QStringLiteral("fillStyleSemanticMap"), pdmvStyleMapTexts(m_fillStyleSemanticMap));
+    QMap<PdmId, PdmId> lithologyCurves;
+    for (const auto &entry : m_wellToLithoCurveMap)
+        if (entry.first && quint32(entry.first->id()) != kPdmvNoObjectId)
+            lithologyCurves.insert(entry.first->id(), entry.second ? entry.second->id() : PdmId(kPdmvNoObjectId));
+    setStateIdMapValue(state, QStringLiteral("wellToLithoCurveMap"), lithologyCurves);
     state.insert(QStringLiteral("isLinearRegressionVisible"), m_linearRegressionVisible);
     state.insert(QStringLiteral("linearRegressionStyle"), sgStyleToLua(m_linearRegression->style(), 255));
+    state.insert(QStringLiteral("mainTitleMask"), m_mainTitleMask);
+    state.insert(QStringLiteral("subTitleMask"), m_subTitleMask);
+    state.insert(QStringLiteral("xAxeTitleMask"), m_xAxeTitleMask);
+    state.insert(QStringLiteral("yAxeTitleMask"), m_yAxeTitleMask);
     state.insert(QStringLiteral("workUnitX"), m_workUnitX.symbol());
     state.insert(QStringLiteral("workUnitY"), m_workUnitY.symbol());
     saveDepthVisualizationMode(state, QStringLiteral("workDatum"), m_workDatum);
@@ -1339,6 +1970,12 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
     m_fillStyleAxis = state.value(QStringLiteral("fillStyleAxis")).toInt() == 1 ? 1 : 0;
     const QStringList filter = stateListValue(state, QStringLiteral("layerTypeFilter"));
     m_layerTypeFilter = QSet<QString>(filter.cbegin(), filter.cend());
+    // A state without the masks (an older one) keeps the default titles.
+    const QString defaultMask = QStringLiteral("%default%");
+    m_mainTitleMask = state.value(QStringLiteral("mainTitleMask"), defaultMask).toString();
+    m_subTitleMask = state.value(QStringLiteral("subTitleMask"), defaultMask).toString();
+    m_xAxeTitleMask = state.value(QStringLiteral("xAxeTitleMask"), defaultMask).toString();
+    m_yAxeTitleMask = state.value(QStringLiteral("yAxeTitleMask"), defaultMask).toString();
     m_workUnitX = Unit(state.value(QStringLiteral("workUnitX")).toString());
     m_workUnitY = Unit(state.value(QStringLiteral("workUnitY")).toString());
     m_xAxeController->setUnits(m_workUnitX);
@@ -1355,6 +1992,7 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
         QString ignored;
         addBackgroundImage(id, &ignored);
     }
+    restoreStyleMaps(state);
     // Each style text is read by the sandboxed style reader; the i-th belongs to the i-th saved item.
     const QStringList styles = stateListValue(state, QStringLiteral("dataSrcStyleStrList"));
     const bool stylesMatch = styles.size() == first.size();
@@ -1364,21 +2002,14 @@ void PdmvMultiCrossPlotDisplay::restoreState(const QList<PdmSharedObject> &objec
             list << dimensionWorkCurve(curves.value(quint32(second.at(i).first)), second.at(i).second);
         if (std::any_of(list.cbegin(), list.cend(), [](const auto &curve) { return !curve; }))
             continue;
-        QString ignored;
-        if (!addData(list, &ignored) || !stylesMatch)
-            continue;
-        const std::unique_ptr<SgStyle> style(sgStyleFromLua(styles.at(i)));
-        SgMarkStyle *mark = m_items.back()->series->markerStyle();
-        const auto *markStyle = dynamic_cast<const SgMarkStyle *>(style.get());
-        if (!markStyle || !mark)
-            continue;
-        if (m_geometryStyleType == 0 && markStyle->pen() && mark->pen()) {
-            mark->pen()->update(*markStyle->pen(), true);
-            mark->setType(markStyle->type());
-            mark->setSize(markStyle->size(), markStyle->sizeUnit());
+        PdmSharedSgStyle style;
+        if (stylesMatch) {
+            style = PdmSharedSgStyle(sgStyleFromLua(styles.at(i)));
+            if (!dynamic_cast<const SgMarkStyle *>(style.data()))
+                style.reset();
         }
-        if (m_fillStyleType == 0 && markStyle->brush() && mark->brush())
-            mark->brush()->update(*markStyle->brush(), true);
+        QString ignored;
+        addData(list, &ignored, style);
     }
     // A state without a template key (older or partial) applies none.
     const int templateId = state.value(QStringLiteral("templateType"), -1).toInt();

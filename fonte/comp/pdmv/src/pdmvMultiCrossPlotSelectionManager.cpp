@@ -97,6 +97,7 @@ bool PdmvMultiCrossPlotSelectionManager::selectInRegion(const QVector<double> &x
     }
     if (!extend)
         clearSelection(true);
+    m_regions.append(qMakePair(xs, ys));
     // A rectangle needs no polygon test once inside its box.
     const bool box = xs.size() == 4 && ((xs[0] == xs[1] && ys[1] == ys[2] && xs[2] == xs[3] && ys[3] == ys[0]) ||
                                         (ys[0] == ys[1] && xs[1] == xs[2] && ys[2] == ys[3] && xs[3] == xs[0]));
@@ -202,16 +203,21 @@ void PdmvMultiCrossPlotSelectionManager::clearSelection(bool announce)
 {
     CALL_STACK_SCOPE("PdmvMultiCrossPlotSelectionManager::clearSelection");
     m_selection.clear();
+    m_regions.clear();
     if (announce)
         selectionDone();
+    else
+        emit selectionChanged();
 }
 
 void PdmvMultiCrossPlotSelectionManager::selectionDone()
 {
+    emit selectionChanged();
     emit dataSelected(selectionRecord());
 }
 
 void PdmvMultiCrossPlotSelectionManager::forgetSource(PdmvMultiCrossPlotDataSrc *source)
 {
-    m_selection.remove(source);
+    if (m_selection.remove(source))
+        emit selectionChanged();
 }

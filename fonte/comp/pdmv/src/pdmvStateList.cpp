@@ -95,6 +95,55 @@ QList<QPair<PdmId, int>> stateCurveListValue(const QVariantMap &map, const QStri
     });
 }
 
+namespace {
+
+template <class Value>
+void pdmvWriteStateMap(QVariantMap &map, const QString &key, const QMap<PdmId, Value> &entries)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(kPdmvStateStreamVersion);
+    stream << entries;
+    map.insert(key, bytes);
+}
+
+// A later entry of a key replaces an earlier one, as Qt's reading of a map does.
+template <class Value>
+QMap<PdmId, Value> pdmvReadStateMap(const QVariantMap &map, const QString &key)
+{
+    // An identity text takes at least its 4-byte length, and so does the value.
+    const QList<QPair<PdmId, Value>> list =
+        pdmvReadStateList<QPair<PdmId, Value>>(map, key, 8, [](QDataStream &stream, QPair<PdmId, Value> *entry) {
+            stream >> entry->first >> entry->second;
+        });
+    QMap<PdmId, Value> out;
+    for (const auto &entry : list)
+        out.insert(entry.first, entry.second);
+    return out;
+}
+
+}
+
+void setStateIdTextMapValue(QVariantMap &map, const QString &key, const QMap<PdmId, QString> &entries)
+{
+    pdmvWriteStateMap(map, key, entries);
+}
+
+QMap<PdmId, QString> stateIdTextMapValue(const QVariantMap &map, const QString &key)
+{
+    return pdmvReadStateMap<QString>(map, key);
+}
+
+void setStateIdMapValue(QVariantMap &map, const QString &key, const QMap<PdmId, PdmId> &entries)
+{
+    pdmvWriteStateMap(map, key, entries);
+}
+
+QMap<PdmId, PdmId> stateIdMapValue(const QVariantMap &map, const QString &key)
+{
+    return pdmvReadStateMap<PdmId>(map, key);
+}
+
 void saveDepthVisualizationMode(QVariantMap &map, const QString &key, const PdmDepthVisualizationMode &mode)
 {
     QByteArray bytes;
