@@ -7,7 +7,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtListSelectionDlg.h"
 #include "qtNumberText.h"
 #include "unitComboBox.h"
@@ -66,7 +66,7 @@ InvalidateSamplesCommand::~InvalidateSamplesCommand() = default;
 
 void InvalidateSamplesCommand::write(bool valid)
 {
-    PdmNumericVector *vector = pdmxu::numericValues(m_curve, m_dimension);
+    PdmNumericVector *vector = PdmxuCurveOperations::numericValues(m_curve, m_dimension);
     if (!vector)
         return;
     vector->beginUpdate();
@@ -310,7 +310,7 @@ void InvalidateSamplesDlg::okRequested()
                 invalidateStyleLimits(curve, multiple ? dimensions : 0, multiple ? d : -1, &min, &max, &unit);
             QString message;
             const QVector<int> positions = samplesOutsideLimits(
-                pdmxu::numericValues(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
+                PdmxuCurveOperations::numericValues(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
                 multiple ? multiple->hasNa(d) : numeric->hasNa(), multiple ? multiple->naValue(d) : numeric->naValue(),
                 min, max, unit, &message);
             if (!positions.isEmpty())

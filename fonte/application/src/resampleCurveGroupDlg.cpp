@@ -14,7 +14,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtNumberText.h"
 #include "uniqueNameGenerator.h"
 
@@ -319,7 +319,7 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
     new PdmuAddCurveGroupCommand(dm, well, target, parent);
 
     const bool texts = !m_resampleTextCurvesChk->isHidden() && m_resampleTextCurvesChk->isChecked();
-    const double copyNa = pdmxu::copyNaValue();
+    const double copyNa = PdmxuCurveOperations::defaultNaValue();
     for (const PdmSharedCurve &curve : group->curveList()) {
         const QString curveName = curve->name();
         PdmSharedCurve copy;
@@ -333,7 +333,7 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             copy = dm->createShared<PdmCurve>(raw);
             raw->loadData();
             resampleVector(raw->dataHandle())
-                ->setData(resampleValues(depths, values, invalid, na, targets, pdmxu::isLithologyCodeCurve(curve)));
+                ->setData(resampleValues(depths, values, invalid, na, targets, PdmxuCurveOperations::isLithologyCodeCurve(curve)));
             raw->setUnit(numeric->unit());
             raw->setNaValue(true, na);
         } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
@@ -361,7 +361,7 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             copy = dm->createShared<PdmCurve>(raw);
             raw->loadData();
             QVector<QString> out(targets.size(), text->hasNa() ? text->naValue() : QString());
-            const bool step = pdmxu::isLithologyCodeCurve(curve);
+            const bool step = PdmxuCurveOperations::isLithologyCodeCurve(curve);
             int upper = 0;
             for (qsizetype t = 0; t < targets.size() && !source.isEmpty() && source.size() == rows; ++t) {
                 while (upper < rows && depths.at(upper) < targets.at(t))
@@ -379,13 +379,13 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             raw->dataHandle().data()->vector()->setData(out);
             raw->setNaValue(text->hasNa(), text->naValue());
         } else if (qobject_cast<PdmScriptedNumericCurve *>(curve.data())) {
-            if (!pdmxu::copyCurveToGroup(dm, curve, target, curveName, resampleOperation, false, parent)) {
+            if (!PdmxuCurveOperations::copyCurveToGroup(dm, curve, target, curveName, resampleOperation, false, parent)) {
                 failedCurves->append(PdmuCurveGroupFullName(group) + fullNameSeparator() + curveName);
                 continue;
             }
             const auto made = pdmCast<PdmScriptedNumericCurve>(target->curve(curveName));
             if (made)
-                pdmxu::relinkScriptedCurve(pdmCast<PdmScriptedNumericCurve>(curve), made, dm, parent);
+                PdmxuCurveOperations::remapScriptSymbols(pdmCast<PdmScriptedNumericCurve>(curve), made, dm, parent);
             continue;
         }
         if (!copy) {

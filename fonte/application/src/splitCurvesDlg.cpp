@@ -16,7 +16,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtNumberText.h"
 #include "uniqueNameGenerator.h"
 
@@ -375,8 +375,8 @@ void SplitCurvesDlg::okRequested()
     // Equation curves hold no values: a copy in each part, its symbols pointed at that part.
     for (const PdmSharedCurve &curve : scripted) {
         for (const PdmSharedCurveGroup &part : parts) {
-            if (pdmxu::copyCurveToGroup(dm, curve, part, curve->name(), splitOperation, false, parent.get()))
-                pdmxu::relinkScriptedCurve(pdmCast<PdmScriptedNumericCurve>(curve),
+            if (PdmxuCurveOperations::copyCurveToGroup(dm, curve, part, curve->name(), splitOperation, false, parent.get()))
+                PdmxuCurveOperations::remapScriptSymbols(pdmCast<PdmScriptedNumericCurve>(curve),
                                            pdmCast<PdmScriptedNumericCurve>(part->curve(curve->name())), dm,
                                            parent.get());
         }
