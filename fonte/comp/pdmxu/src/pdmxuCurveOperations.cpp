@@ -509,7 +509,9 @@ bool copyCurveToGroup(PdmDataManager *dataManager, const PdmSharedCurve &source,
     CALL_STACK_SCOPE("PdmxuCurveOperations::copyCurveToGroup");
     if (!curveOpsArgumentsUsable(dataManager, source, destination, name, parent) || !destination->index())
         return false;
-    if (!source->loadData() || !destination->index()->loadData())
+    // A scripted curve copies no values: its result is not computed for the copy.
+    const bool values = source->type() != PdmCurve::ScriptedNumericCurveType;
+    if ((values && !source->loadData()) || !destination->index()->loadData())
         return false;
     const int n = destination->index()->numValues();
     const double na = defaultNaValue();
