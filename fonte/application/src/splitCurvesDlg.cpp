@@ -370,8 +370,11 @@ void SplitCurvesDlg::okRequested()
             PdmuOriginControl::makeOriginCommand(dm, copy, 3, splitOperation, parent.get(), curve->origin().data());
         }
     }
-    for (const PdmSharedCurveGroup &part : parts)
+    for (const PdmSharedCurveGroup &part : parts) {
         new PdmuAddCurveGroupCommand(dm, well, part, parent.get());
+        // Each part gets copies of the group's attributes (equation symbols may read them).
+        PdmxuCurveOperations::copyAttributeGroup(group, part, dm, parent.get());
+    }
     // Equation curves hold no values: a copy in each part, its symbols pointed at that part.
     for (const PdmSharedCurve &curve : scripted) {
         for (const PdmSharedCurveGroup &part : parts) {
