@@ -12,6 +12,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace PdmxuCurveOperations;
@@ -28,6 +29,8 @@ private slots:
     void initTestCase();
     void indexCompatibility_data();
     void indexCompatibility();
+    void bulkReadsMatchTheView_data();
+    void bulkReadsMatchTheView();
     void resampledNumbers_data();
     void resampledNumbers();
     void resampledTexts_data();
@@ -128,6 +131,41 @@ void TestPdmxuCurveOperations::indexCompatibility()
     QCOMPARE(destinationView->workUnit().symbol(), QStringLiteral("m"));
     if (destinationUnit == QLatin1String("ft"))
         QVERIFY(qAbs(destinationView->value(1) - 0.3048) < 1e-12);
+}
+
+void TestPdmxuCurveOperations::bulkReadsMatchTheView_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("datum");
+    QTest::newRow("as stored") << "m" << 1;
+    QTest::newRow("ft to m") << "ft" << 1;
+    QTest::newRow("ft to m at sea level") << "ft" << 4;
+}
+
+void TestPdmxuCurveOperations::bulkReadsMatchTheView()
+{
+    // The whole-view reads convert as the view does, NA and no-value markers unchanged.
+    QFETCH(QString, unit);
+    QFETCH(int, datum);
+    PdmxuOpsFixture f;
+    const PdmSharedWell w = f.well(QStringLiteral("W1"), true);
+    const double largest = std::numeric_limits<double>::max();
+    const PdmSharedCurveGroup g = f.group(w, QStringLiteral("A"), {100, 200, -99999, largest, 300}, unit);
+    PdmxuOpsFixture::numericIndex(g)->dataVector()->setNaValue(true, -99999);
+    PdmxuOpsFixture::numericIndex(g)->setMeasureDatum(8);
+    PdmWorkNumericIndex view(pdmCast<PdmNumericIndex>(g->index()));
+    QVERIFY(view.load());
+    QVERIFY(view.setWorkUnit(Unit(QStringLiteral("m"))));
+    QVERIFY(view.setWorkDatum(PdmDepthVisualizationMode(datum, false)));
+    const QVector<double> work = workValues(view);
+    QCOMPARE(work.size(), 5);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(work.at(i), view.value(i));
+    const QVector<double> back = storedFromWork(view, work);
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(back.at(i), view.fromWork(work.at(i)));
+        QVERIFY(qAbs(back.at(i) - PdmxuOpsFixture::numericIndex(g)->dataVector()->value(i)) < 1e-9);
+    }
 }
 
 void TestPdmxuCurveOperations::resampledNumbers_data()

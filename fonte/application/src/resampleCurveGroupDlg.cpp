@@ -189,15 +189,18 @@ QVector<double> ResampleCurveGroupDlg::resampleValues(const QVector<double> &x, 
 {
     CALL_STACK_SCOPE("ResampleCurveGroupDlg::resampleValues");
     const int n = int(x.size());
-    QVector<double> out(targets.size(), na);
+    // Every position is written once below (memset here, not a fill with the NA).
+    QVector<double> out(targets.size());
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
     if (low)
         *low = lo;
     if (high)
         *high = hi;
-    if (n == 0)
+    if (n == 0) {
+        out.fill(na);
         return out;
+    }
     const bool marks = !invalid.isEmpty();
     const double *yv = y.constData();
     const auto bad = [&](int k) {
@@ -223,24 +226,26 @@ QVector<double> ResampleCurveGroupDlg::resampleValues(const QVector<double> &x, 
             // The last sample at or before the target, the first one before all.
             int at = upper < n && xv[upper] == target ? upper : upper - 1;
             at = std::max(at, 0);
-            if (!bad(at))
-                put(t, yv[at]);
+            put(t, bad(at) ? na : yv[at]);
             continue;
         }
         if (n == 1) {
-            if (!bad(0))
-                put(t, yv[0]);
+            put(t, bad(0) ? na : yv[0]);
             continue;
         }
         // An invalidated sample stays without a value; it is no neighbour's either.
-        if (upper < n && xv[upper] == target && bad(upper))
+        if (upper < n && xv[upper] == target && bad(upper)) {
+            w[t] = na;
             continue;
+        }
         const int i1 = std::clamp(upper, 1, n - 1);
         const int i0 = i1 - 1;
         const bool bad0 = bad(i0);
         const bool bad1 = bad(i1);
-        if (bad0 && bad1)
+        if (bad0 && bad1) {
+            w[t] = na;
             continue;
+        }
         if (bad0 || bad1 || xv[i1] == xv[i0]) {
             put(t, bad0 ? yv[i1] : yv[i0]);
             continue;

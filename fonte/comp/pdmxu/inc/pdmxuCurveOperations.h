@@ -49,6 +49,11 @@ PDMXU_EXPORT bool haveSameSamples(const PdmSharedWorkIndex &first, const PdmShar
 // Both indexes in one well, measured from user offsets that are equal.
 PDMXU_EXPORT bool haveSameUserOffset(const PdmSharedWorkIndex &first, const PdmSharedWorkIndex &second);
 
+// All values of a view in its work unit and datum, and values in that unit and datum back in
+// the view's stored ones, as the view converts them one by one.
+PDMXU_EXPORT QVector<double> workValues(const PdmConstWorkNumericObject &view);
+PDMXU_EXPORT QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work);
+
 // Forward-only searches over an ascending view (the hint is the previous result).
 PDMXU_EXPORT int upperSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint);
 PDMXU_EXPORT int lowerSampleIndex(const PdmConstWorkNumericObject &view, double x, int hint);

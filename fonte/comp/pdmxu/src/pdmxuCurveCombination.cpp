@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -81,10 +82,6 @@ QVector<int> combinationOrder(const QVector<double> &destination, const QVector<
     return order;
 }
 
-bool combinationMissing(const PdmNumericVector *vector, int row)
-{
-    return !vector || row >= vector->size() || vector->isNa(row);
-}
 
 // The destination vector with the main rows put in: main values converted, main NA values and
 // invalid rows as the destination's NA (never converted), rows without a source as NA.
@@ -96,6 +93,8 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
     QVector<double> values(rows);
     QBitArray invalid;
     double *out = values.data();
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
     const double *kept = destination.data().constData();
     const double *read = main ? main->data().constData() : nullptr;
     for (int row = 0; row < rows; ++row) {
@@ -109,7 +108,7 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
         } else {
             const int r = -1 - from;
             bad = !main->isValid(r);
-            if (combinationMissing(main, r) || (bad && hasNa))
+            if (main->isNa(r) || (bad && hasNa))
                 out[row] = na;
             else
                 out[row] = match ? match->fromMainUnit(read[r]) : read[r];
@@ -118,16 +117,16 @@ PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const P
             if (invalid.isEmpty())
                 invalid.resize(rows);
             invalid.setBit(row);
+        } else if (!hasNa || out[row] != na) {
+            lo = out[row] < lo ? out[row] : lo;
+            hi = out[row] > hi ? out[row] : hi;
         }
     }
+    // The limits found on the way: no second pass over the values.
     PdmNumericVector result(destination);
     result.beginUpdate();
     result.setNaValue(hasNa, na);
-    result.setData(values);
-    for (int row = 0; row < int(invalid.size()); ++row) {
-        if (invalid.testBit(row))
-            result.setValid(row, false);
-    }
+    result.setDataAndLimits(values, invalid, lo, hi);
     result.endUpdate();
     return result;
 }
@@ -409,9 +408,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     }
     const PdmNumericVector *stored = destinationIndex->dataVector();
     const int rows = int(stored->size());
-    QVector<double> inserted(mainIndex->numValues());
-    for (int r = 0; r < int(inserted.size()); ++r)
-        inserted[r] = destinationView->fromWork(mainView->value(r));
+    const QVector<double> inserted = storedFromWork(*destinationView, workValues(*mainView));
     const QVector<int> order = combinationOrder(stored->data(), inserted);
 
     for (CombinationEntry &entry : created) {

@@ -31,6 +31,13 @@
 #include <limits>
 #include <memory>
 
+// The resampling walks call their small visitors once per sample: keep them in the loop.
+#if defined(__GNUC__)
+#define CURVEOPS_INLINE __attribute__((always_inline))
+#else
+#define CURVEOPS_INLINE
+#endif
+
 namespace {
 
 struct PdmxuCurveOperationsTexts
@@ -56,16 +63,83 @@ bool curveOpsAlmostEqual(double a, double b)
     return difference <= 1e-8 * std::max(std::fabs(a), std::fabs(b));
 }
 
-// Work values of a view, read once: the searches and the resampling walk arrays.
-QVector<double> curveOpsWorkValues(const PdmConstWorkNumericObject &view)
+}
+
+namespace PdmxuCurveOperations {
+
+// Read once: the searches and the resampling walk arrays. A numeric index on a well without
+// geometry converts as the view does (NA values and the no-value markers unchanged, else the
+// unit, then the datum offset) in one pass over its stored values.
+QVector<double> workValues(const PdmConstWorkNumericObject &view)
 {
     const int n = int(view.size());
+    const auto *index = dynamic_cast<const PdmWorkNumericIndex *>(&view);
+    const PdmSharedNumericIndex stored = index ? pdmCast<PdmNumericIndex>(index->groupIndex()) : PdmSharedNumericIndex();
+    const PdmNumericVector *vector = stored ? stored->dataVector() : nullptr;
+    const bool flat = !view.well() || view.well()->geometryType() == PdmWell::NoGeometry;
+    if (!vector || !flat || vector->size() != n) {
+        QVector<double> values(n);
+        for (int i = 0; i < n; ++i)
+            values[i] = view.value(i);
+        return values;
+    }
+    const UnitConverter converter(view.dataUnit(), view.workUnit());
+    const bool convert = converter.isValid() && !(view.dataUnit() == view.workUnit());
+    const double offset = view.datumOffset();
+    // Nothing to convert: the stored values themselves (shared, not copied).
+    if (!convert && offset == 0.0)
+        return vector->data();
     QVector<double> values(n);
     double *out = values.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = view.value(i);
+    const double largest = std::numeric_limits<double>::max();
+    const bool hasNa = vector->hasNa();
+    const double na = vector->naValue();
+    const double *in = vector->data().constData();
+    for (int i = 0; i < n; ++i) {
+        const double v = in[i];
+        if (v == largest || v == -largest || (hasNa && v == na))
+            out[i] = v;
+        else
+            out[i] = (convert ? converter.convert(v) : v) + offset;
+    }
     return values;
 }
+
+QVector<double> storedFromWork(const PdmConstWorkNumericObject &view, const QVector<double> &work)
+{
+    const int n = int(work.size());
+    QVector<double> values(n);
+    double *out = values.data();
+    const double *in = work.constData();
+    const PdmSharedIndex index = view.groupIndex();
+    const bool flat = !view.well() || view.well()->geometryType() == PdmWell::NoGeometry;
+    if (!flat || !index || index->kind() != PdmIndex::NumericKind) {
+        for (int i = 0; i < n; ++i)
+            out[i] = view.fromWork(in[i]);
+        return values;
+    }
+    // As the view converts back: NA values and the no-value markers unchanged, else the datum
+    // offset, then the unit.
+    const UnitConverter converter(view.workUnit(), view.dataUnit());
+    const bool convert = converter.isValid() && !(view.dataUnit() == view.workUnit());
+    const double offset = view.datumOffset();
+    const PdmNumericVector *vector = pdmCast<PdmNumericIndex>(index)->dataVector();
+    const bool hasNa = vector && vector->hasNa();
+    const double na = vector ? vector->naValue() : 0.0;
+    const double largest = std::numeric_limits<double>::max();
+    for (int i = 0; i < n; ++i) {
+        const double v = in[i];
+        if (v == largest || v == -largest || (hasNa && v == na))
+            out[i] = v;
+        else
+            out[i] = convert ? converter.convert(v - offset) : v - offset;
+    }
+    return values;
+}
+
+} // namespace PdmxuCurveOperations
+
+namespace {
 
 int curveOpsStart(int hint, int n)
 {
@@ -409,29 +483,31 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::resampleNumericData");
     const double na = values.hasNa() ? values.naValue() : defaultNaValue();
-    const QVector<double> from = curveOpsWorkValues(source);
-    const QVector<double> to = curveOpsWorkValues(destination);
+    const QVector<double> from = PdmxuCurveOperations::workValues(source);
+    const QVector<double> to = PdmxuCurveOperations::workValues(destination);
     const int available = int(values.size());
     const double *y = values.data().constData();
-    auto missing = [&values, y, available](int i) {
-        return i >= available || (values.hasNa() && y[i] == values.naValue());
-    };
-    QVector<double> out;
-    out.reserve(to.size());
+    const bool sourceHasNa = values.hasNa();
+    const bool marks = values.invalidCount() > 0;
+    const double sourceNa = values.naValue();
+    auto missing = [=](int i) CURVEOPS_INLINE { return i >= available || (sourceHasNa && y[i] == sourceNa); };
+    QVector<double> out(to.size());
+    double *written = out.data();
+    int count = 0;
     QBitArray invalid;
     bool filled = false;
     double lo = std::numeric_limits<double>::max();
     double hi = -std::numeric_limits<double>::max();
     // An invalid sample keeps its mark in whatever it gives: it never comes back valid.
-    auto put = [&](double v, bool isNa, bool bad) {
+    auto put = [&](double v, bool isNa, bool bad) CURVEOPS_INLINE {
         if (bad) {
             if (invalid.isEmpty())
                 invalid.resize(to.size());
-            invalid.setBit(out.size());
+            invalid.setBit(count);
         }
-        out.append(v);
+        written[count++] = v;
         if (isNa) {
-            filled = filled || !values.hasNa();
+            filled = filled || !sourceHasNa;
             return;
         }
         if (!bad) {
@@ -439,8 +515,10 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
             hi = v > hi ? v : hi;
         }
     };
-    auto bad = [&values, available](int i) { return i < available && !values.isValid(i); };
-    curveOpsWalk(from, to, interpolate, extrapolate, false, [&](const CurveOpsStep &step) {
+    auto bad = [&values, available, marks](int i) CURVEOPS_INLINE {
+        return marks && i < available && !values.isValid(i);
+    };
+    curveOpsWalk(from, to, interpolate, extrapolate, false, [&](const CurveOpsStep &step) CURVEOPS_INLINE {
         if (step.pick == PickNa) {
             put(na, true, false);
         } else if (step.pick == PickLower) {
@@ -461,8 +539,11 @@ PdmSharedNumericData resampleNumericData(PdmDataManager *dataManager, const PdmC
         }
     });
     const bool hasNa = values.hasNa() || filled;
-    PdmSharedNumericData data = dataManager ? dataManager->createShared(new PdmNumericData(hasNa, na))
-                                            : PdmSharedNumericData(new PdmNumericData(hasNa, na));
+    // Without a fill the source's NA setting as it is, so that copying the curve's properties
+    // afterwards changes nothing (and passes over nothing).
+    const double dataNa = filled ? na : sourceNa;
+    PdmSharedNumericData data = dataManager ? dataManager->createShared(new PdmNumericData(hasNa, dataNa))
+                                            : PdmSharedNumericData(new PdmNumericData(hasNa, dataNa));
     PdmNumericVector *vector = data->vector();
     vector->beginUpdate();
     vector->setUnit(values.unit());
@@ -479,8 +560,8 @@ PdmSharedTextData resampleTextData(PdmDataManager *dataManager, const PdmConstWo
 {
     CALL_STACK_SCOPE("PdmxuCurveOperations::resampleTextData");
     const QString na = values.hasNa() ? values.naValue() : QString();
-    const QVector<double> from = curveOpsWorkValues(source);
-    const QVector<double> to = curveOpsWorkValues(destination);
+    const QVector<double> from = PdmxuCurveOperations::workValues(source);
+    const QVector<double> to = PdmxuCurveOperations::workValues(destination);
     const int available = int(values.size());
     QVector<QString> out;
     out.reserve(to.size());
