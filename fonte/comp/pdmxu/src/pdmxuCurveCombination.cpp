@@ -26,9 +26,9 @@ namespace {
 
 struct PdmxuCurveCombinationTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(PdmxuCurveOperations)
+    Q_DECLARE_TR_FUNCTIONS(PdmxuCurveCombination)
 };
-typedef PdmxuCurveCombinationTexts CombinationTexts;
+
 
 // An NA setting the combination gives a destination curve (or one dimension) that has none.
 struct CombinationNa
@@ -181,7 +181,7 @@ void combinationPlanNa(CombinationEntry *entry, QStringList *warnings)
         CombinationNa na;
         na.value = source ? source->naValue() : fallback;
         entry->newNa.append(na);
-        warnings->append(CombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
+        warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
                              .arg(curve->name(), combinationNumber(na.value)));
     } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
         if (text->hasNa())
@@ -192,7 +192,7 @@ void combinationPlanNa(CombinationEntry *entry, QStringList *warnings)
         CombinationNa na;
         na.text = source ? source->naValue() : QString();
         entry->newNa.append(na);
-        warnings->append(CombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
+        warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
                              .arg(curve->name(), na.text));
     } else if (const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve)) {
         const PdmSharedMultipleNumericCurve source = pdmCast<PdmMultipleNumericCurve>(entry->source);
@@ -205,7 +205,7 @@ void combinationPlanNa(CombinationEntry *entry, QStringList *warnings)
             na.dimension = d;
             na.value = source ? source->naValue(d) : fallback;
             entry->newNa.append(na);
-            warnings->append(CombinationTexts::tr("A curva de destino %1 não possui valor NA na dimensão %2, criação "
+            warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA na dimensão %2, criação "
                                                   "do valor nulo '%3'.")
                                  .arg(curve->name(), QString::number(d), combinationNumber(na.value)));
         }
@@ -336,12 +336,12 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
         return false;
     QStringList warnings;
     if (indexWarnings.contains(WarnVerticalDepthMismatch))
-        warnings.append(CombinationTexts::tr(
+        warnings.append(PdmxuCurveCombinationTexts::tr(
             "Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente "
             "em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de "
             "profundidade."));
     if (indexWarnings.contains(WarnDatumInOneWell))
-        warnings.append(CombinationTexts::tr("Apenas um dos poços (que contêm as curvas selecionadas) possui datum "
+        warnings.append(PdmxuCurveCombinationTexts::tr("Apenas um dos poços (que contêm as curvas selecionadas) possui datum "
                                              "definido. Nenhum ajuste relacionado ao datum foi aplicado nesta operação."));
 
     // Pairing by exact name; nothing changes until every check has passed.
@@ -351,7 +351,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     for (const PdmSharedCurve &curve : main->curveList()) {
         if (curve->type() == PdmCurve::ScriptedNumericCurveType) {
             // Computed from other curves: never combined.
-            warnings.append(CombinationTexts::tr("Curva calculada %1 foi ignorada.\n").arg(curve->name()).trimmed());
+            warnings.append(PdmxuCurveCombinationTexts::tr("Curva calculada %1 foi ignorada.\n").arg(curve->name()).trimmed());
             continue;
         }
         const PdmSharedCurve target = destination->curve(curve->name());
@@ -368,7 +368,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
         }
         QString message;
         if (!checkCurvesForMerge(curve, target, message, nullptr, false, false)) {
-            warnings.append(CombinationTexts::tr("Não foi possível combinar as curvas %1: %2").arg(curve->name(), message));
+            warnings.append(PdmxuCurveCombinationTexts::tr("Não foi possível combinar as curvas %1: %2").arg(curve->name(), message));
             continue;
         }
         CombinationEntry entry;
@@ -376,7 +376,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
         entry.destination = target;
         entry.name = target->name();
         if (curve->type() != PdmCurve::TextCurveType && !matchCurveWorkUnits(curve, target, &entry.matches)) {
-            warnings.append(CombinationTexts::tr("Não foi possível converter os valores da curva de destino %1 para "
+            warnings.append(PdmxuCurveCombinationTexts::tr("Não foi possível converter os valores da curva de destino %1 para "
                                                  "uma unidade compatível com a unidade da curva principal.")
                                 .arg(curve->name()));
             continue;
@@ -385,7 +385,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
         paired = true;
     }
     if (!paired) {
-        error = CombinationTexts::tr("Nenhuma curva a combinar.");
+        error = PdmxuCurveCombinationTexts::tr("Nenhuma curva a combinar.");
         return false;
     }
     for (const PdmSharedCurve &curve : destination->curveList()) {
@@ -402,7 +402,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
     const PdmSharedWorkIndex mainView(new PdmWorkNumericIndex(mainIndex));
     const PdmSharedWorkIndex destinationView(new PdmWorkNumericIndex(destinationIndex));
     if (checkIndexCompatibility(mainView, destinationView) != 0) {
-        error = CombinationTexts::tr("Não foi possível converter os valores do índice secundário para uma "
+        error = PdmxuCurveCombinationTexts::tr("Não foi possível converter os valores do índice secundário para uma "
                                      "unidade/datum compatível com o índice principal.");
         return false;
     }
@@ -419,7 +419,7 @@ bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGro
 
     std::unique_ptr<PdmuUndoCommand> own;
     if (!parent) {
-        own = std::make_unique<PdmuUndoCommand>(CombinationTexts::tr("Combinação de grupos"));
+        own = std::make_unique<PdmuUndoCommand>(PdmxuCurveCombinationTexts::tr("Combinação de grupos"));
         parent = own.get();
     }
     QVector<int> lineIds = destination->lineIds();

@@ -44,7 +44,7 @@ struct PdmxuCurveOperationsTexts
 {
     Q_DECLARE_TR_FUNCTIONS(PdmxuCurveOperations)
 };
-typedef PdmxuCurveOperationsTexts Texts;
+
 
 const QString lithologyCodeTag = QStringLiteral("lithologyinternalcode");
 const QString lithologyDataTag = QStringLiteral("lithologyexternaldata");
@@ -710,7 +710,7 @@ void copyAttributeGroup(const PdmSharedCurveGroup &source, const PdmSharedCurveG
     if (!source || !destination || !dataManager || !destination->well() || destination->attributeGroup().data())
         return;
     const PdmSharedAttributeGroup group =
-        dataManager->createShared(new PdmAttributeGroup(Texts::tr("Grupo de Atributos")));
+        dataManager->createShared(new PdmAttributeGroup(PdmxuCurveOperationsTexts::tr("Grupo de Atributos")));
     destination->setAttributeGroup(PdmAttributeGroupHandle(group));
     new PdmuAddAttrGroupCommand(dataManager, destination->well(), group, parent);
     const PdmSharedAttributeGroup from = source->attributeGroup().data();
@@ -855,24 +855,24 @@ bool checkCurveGroupsForMerge(const PdmSharedCurveGroup &first, const PdmSharedC
     if (!first || !second || !first->index() || !second->index() || !first->well() || !second->well())
         return false;
     if (first == second) {
-        message = Texts::tr("As duas curvas selecionadas devem pertencer a grupos de curvas distintos.");
+        message = PdmxuCurveOperationsTexts::tr("As duas curvas selecionadas devem pertencer a grupos de curvas distintos.");
         return false;
     }
     const PdmSharedNumericIndex firstIndex = pdmCast<PdmNumericIndex>(first->index());
     const PdmSharedNumericIndex secondIndex = pdmCast<PdmNumericIndex>(second->index());
     if (first->index()->kind() != PdmIndex::NumericKind || second->index()->kind() != PdmIndex::NumericKind ||
         !firstIndex || !secondIndex) {
-        message = Texts::tr("Os grupos de curvas que possuem as curvas selecionadas devem ter índice do tipo Numérico.");
+        message = PdmxuCurveOperationsTexts::tr("Os grupos de curvas que possuem as curvas selecionadas devem ter índice do tipo Numérico.");
         return false;
     }
     const int result = checkIndexCompatibility(PdmSharedWorkIndex(new PdmWorkNumericIndex(firstIndex)),
                                                PdmSharedWorkIndex(new PdmWorkNumericIndex(secondIndex)), warnings);
     if (result == 1)
-        message = Texts::tr("Falha ao carregar dados dos índices dos grupos de curvas que possuem as curvas selecionadas.");
+        message = PdmxuCurveOperationsTexts::tr("Falha ao carregar dados dos índices dos grupos de curvas que possuem as curvas selecionadas.");
     else if (result == 2)
-        message = Texts::tr("Os índices dos grupos de curvas que possuem as curvas selecionadas têm unidades incompatíveis.");
+        message = PdmxuCurveOperationsTexts::tr("Os índices dos grupos de curvas que possuem as curvas selecionadas têm unidades incompatíveis.");
     else if (result == 3)
-        message = Texts::tr("O datum dos índices dos grupos de curvas que possuem as curvas selecionadas é incompatível.");
+        message = PdmxuCurveOperationsTexts::tr("O datum dos índices dos grupos de curvas que possuem as curvas selecionadas é incompatível.");
     return message.isEmpty();
 }
 
@@ -887,11 +887,11 @@ bool checkCurvesForMerge(const PdmSharedCurve &first, const PdmSharedCurve &seco
         return false;
     const int kind = first->type();
     if (kind != second->type()) {
-        message = Texts::tr("As duas curvas selecionadas devem possuir o mesmo tipo.");
+        message = PdmxuCurveOperationsTexts::tr("As duas curvas selecionadas devem possuir o mesmo tipo.");
         return false;
     }
     if (numericOnly && kind != PdmCurve::NumericCurveType && kind != PdmCurve::MultipleNumericCurveType) {
-        message = Texts::tr("As duas curvas devem ser de tipo Numérico ou Numérico N-Dimensional.");
+        message = PdmxuCurveOperationsTexts::tr("As duas curvas devem ser de tipo Numérico ou Numérico N-Dimensional.");
         return false;
     }
     const bool firstCodes = curveOpsTag(first) == lithologyCodeTag;
@@ -900,17 +900,17 @@ bool checkCurvesForMerge(const PdmSharedCurve &first, const PdmSharedCurve &seco
         const PdmSharedMultipleNumericCurve a = pdmCast<PdmMultipleNumericCurve>(first);
         const PdmSharedMultipleNumericCurve b = pdmCast<PdmMultipleNumericCurve>(second);
         if (a->dimensions() != b->dimensions()) {
-            message = Texts::tr("As duas curvas múltiplas devem possuir a mesma quantidade de dimensões.");
+            message = PdmxuCurveOperationsTexts::tr("As duas curvas múltiplas devem possuir a mesma quantidade de dimensões.");
             return false;
         }
         for (int d = 0; d < a->dimensions(); ++d) {
             if (!unitsCompatible(a->unit(d), b->unit(d))) {
-                message = Texts::tr("As unidades referentes à dimensão número %1 são incompatíveis.").arg(d + 1);
+                message = PdmxuCurveOperationsTexts::tr("As unidades referentes à dimensão número %1 são incompatíveis.").arg(d + 1);
                 return false;
             }
         }
         if (firstCodes || secondCodes) {
-            message = Texts::tr("Curva inválida encontrada. Curva do tipo N-Dimensional não pode representar um "
+            message = PdmxuCurveOperationsTexts::tr("Curva inválida encontrada. Curva do tipo N-Dimensional não pode representar um "
                                 "mapeamento de litologia.");
             return false;
         }
@@ -920,16 +920,16 @@ bool checkCurvesForMerge(const PdmSharedCurve &first, const PdmSharedCurve &seco
         const Unit a = pdmCast<PdmNumericCurve>(first)->unit();
         const Unit b = pdmCast<PdmNumericCurve>(second)->unit();
         if (!unitsCompatible(a, b)) {
-            message = Texts::tr("As unidades das duas curvas numéricas são incompatíveis.");
+            message = PdmxuCurveOperationsTexts::tr("As unidades das duas curvas numéricas são incompatíveis.");
             return false;
         }
         if (firstCodes != secondCodes) {
-            message = Texts::tr("Curvas que representam um mapeamento de litologia só podem ser unificadas com outra "
+            message = PdmxuCurveOperationsTexts::tr("Curvas que representam um mapeamento de litologia só podem ser unificadas com outra "
                                 "curva que também represente um mapeamento de litologia.");
             return false;
         }
         if (firstCodes && (!a.symbol().isEmpty() || !b.symbol().isEmpty())) {
-            message = Texts::tr("Curva inválida encontrada. Curva que representa um mapemento de litologia não pode "
+            message = PdmxuCurveOperationsTexts::tr("Curva inválida encontrada. Curva que representa um mapemento de litologia não pode "
                                 "ter unidade definida.");
             return false;
         }
