@@ -6,6 +6,7 @@
 #include "pdm.h"
 #include "pdmWell.h"
 #include "unit.h"
+#include "unitConverter.h"
 
 class PdmNumericVector;
 
@@ -51,6 +52,7 @@ private:
     int m_dimension = 0;
     Unit m_unit;
     Unit m_workUnit;
+    UnitConverter m_converter;
     int m_measureDatum = PdmDepthVisualizationMode::MeasuredData;
     int m_workDatum = -1;
 };

@@ -44,6 +44,7 @@ bool PdmxuSampleSource::setCurve(const PdmSharedCurve &curve, int dimension)
         return false;
     m_curve = curve;
     m_workUnit = m_unit;
+    m_converter = UnitConverter();
     m_measureDatum = PdmDepthVisualizationMode::SeaLevel;
     m_workDatum = -1;
     return true;
@@ -70,6 +71,7 @@ bool PdmxuSampleSource::setIndex(const PdmSharedIndex &index, int dimension)
         return false;
     m_index = index;
     m_workUnit = m_unit;
+    m_converter = UnitConverter();
     m_measureDatum = normalizeDatumKind(index->measureDatum());
     m_workDatum = -1;
     return true;
@@ -122,8 +124,8 @@ double PdmxuSampleSource::workValue(int row) const
     double stored = rawValue(row);
     if (isNa(row))
         return stored;
-    if (!(m_workUnit == m_unit) && !m_workUnit.isNull() && !m_unit.isNull())
-        stored = m_unit.convertTo(stored, m_workUnit);
+    if (m_converter.isValid())
+        stored = m_converter.convert(stored);
     bool ok = true;
     const double shift = datumShift(&ok);
     if (!ok)
@@ -156,6 +158,9 @@ bool PdmxuSampleSource::setWorkUnit(const Unit &unit)
     if (!m_unit.isNull() && !unit.isNull() && !m_unit.canConvertTo(unit))
         return false;
     m_workUnit = unit;
+    // The source's own converter: the column's vector keeps its work unit.
+    const bool convert = !(m_workUnit == m_unit) && !m_workUnit.isNull() && !m_unit.isNull();
+    m_converter = convert ? UnitConverter(m_unit, m_workUnit) : UnitConverter();
     return true;
 }
 
