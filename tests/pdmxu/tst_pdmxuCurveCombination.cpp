@@ -166,6 +166,7 @@ void TestPdmxuCurveCombination::logsWarnings()
     f.numeric(destinationGroup, QStringLiteral("T"), {7}, QStringLiteral("m"), true, -1.0);
     f.numeric(destinationGroup, QStringLiteral("ZZ"), {8});
     f.multiple(destinationGroup, QStringLiteral("PERM"), {{1}, {2}})->setNaValue(0, true, -5.0);
+    const QByteArray before = combinationHash(f, mainGroup, destinationGroup);
     QString error;
     QString log;
     QVERIFY2(combineCurveGroups(mainGroup, destinationGroup, f.dm.get(), error, log), qPrintable(error));
@@ -195,6 +196,7 @@ void TestPdmxuCurveCombination::logsWarnings()
     QVERIFY(!pdmCast<PdmNumericCurve>(destinationGroup->curve(QStringLiteral("ZZ")))->hasNa());
     QVERIFY(!pdmCast<PdmMultipleNumericCurve>(destinationGroup->curve(QStringLiteral("PERM")))->hasNa(1));
     QVERIFY(!pdmCast<PdmTextCurve>(destinationGroup->curve(QStringLiteral("MIX")))->hasNa());
+    QCOMPARE(combinationHash(f, mainGroup, destinationGroup), before);
 }
 
 void TestPdmxuCurveCombination::refusalsChangeNothing_data()
