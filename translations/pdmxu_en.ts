@@ -491,4 +491,108 @@ curve has a unit, or &quot;{Intervalo: }%interval%&quot;, where the prefix shows
 only when %interval% gives a text.</translation>
     </message>
 </context>
+<context>
+    <name>PdmxuCurveCombination</name>
+    <message>
+        <source>A curva de destino %1 não possui valor NA, criação do valor nulo &apos;%2&apos;.</source>
+        <translation>The destination curve %1 has no NA value; the null value &apos;%2&apos; was created.</translation>
+    </message>
+    <message>
+        <source>A curva de destino %1 não possui valor NA na dimensão %2, criação do valor nulo &apos;%3&apos;.</source>
+        <translation>The destination curve %1 has no NA value in dimension %2; the null value &apos;%3&apos; was created.</translation>
+    </message>
+    <message>
+        <source>Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de profundidade.</source>
+        <translation>The data of one index (of the curve groups that hold the selected curves) are only available in true vertical depth, but the data of the other index are not available in this kind of depth.</translation>
+    </message>
+    <message>
+        <source>Apenas um dos poços (que contêm as curvas selecionadas) possui datum definido. Nenhum ajuste relacionado ao datum foi aplicado nesta operação.</source>
+        <translation>Only one of the wells (that hold the selected curves) has a datum defined. No datum adjustment was applied in this operation.</translation>
+    </message>
+    <message>
+        <source>Curva calculada %1 foi ignorada.
+</source>
+        <translation>Computed curve %1 was ignored.
+</translation>
+    </message>
+    <message>
+        <source>Não foi possível combinar as curvas %1: %2</source>
+        <translation>Could not combine the curves %1: %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter os valores da curva de destino %1 para uma unidade compatível com a unidade da curva principal.</source>
+        <translation>Could not convert the values of the destination curve %1 to a unit compatible with the unit of the main curve.</translation>
+    </message>
+    <message>
+        <source>Nenhuma curva a combinar.</source>
+        <translation>No curve to combine.</translation>
+    </message>
+    <message>
+        <source>Não foi possível converter os valores do índice secundário para uma unidade/datum compatível com o índice principal.</source>
+        <translation>Could not convert the values of the secondary index to a unit/datum compatible with the main index.</translation>
+    </message>
+    <message>
+        <source>Combinação de grupos</source>
+        <translation>Group combination</translation>
+    </message>
+</context>
+<context>
+    <name>PdmxuCurveOperations</name>
+    <message>
+        <source>Grupo de Atributos</source>
+        <translation>Attribute Group</translation>
+    </message>
+    <message>
+        <source>As duas curvas selecionadas devem pertencer a grupos de curvas distintos.</source>
+        <translation>The two selected curves must belong to different curve groups.</translation>
+    </message>
+    <message>
+        <source>Os grupos de curvas que possuem as curvas selecionadas devem ter índice do tipo Numérico.</source>
+        <translation>The curve groups that hold the selected curves must have a Numeric index.</translation>
+    </message>
+    <message>
+        <source>Falha ao carregar dados dos índices dos grupos de curvas que possuem as curvas selecionadas.</source>
+        <translation>Failed to load the index data of the curve groups that hold the selected curves.</translation>
+    </message>
+    <message>
+        <source>Os índices dos grupos de curvas que possuem as curvas selecionadas têm unidades incompatíveis.</source>
+        <translation>The indexes of the curve groups that hold the selected curves have incompatible units.</translation>
+    </message>
+    <message>
+        <source>O datum dos índices dos grupos de curvas que possuem as curvas selecionadas é incompatível.</source>
+        <translation>The datum of the indexes of the curve groups that hold the selected curves is incompatible.</translation>
+    </message>
+    <message>
+        <source>As duas curvas selecionadas devem possuir o mesmo tipo.</source>
+        <translation>The two selected curves must be of the same kind.</translation>
+    </message>
+    <message>
+        <source>As duas curvas devem ser de tipo Numérico ou Numérico N-Dimensional.</source>
+        <translation>Both curves must be Numeric or N-Dimensional Numeric.</translation>
+    </message>
+    <message>
+        <source>As duas curvas múltiplas devem possuir a mesma quantidade de dimensões.</source>
+        <translation>The two multiple curves must have the same number of dimensions.</translation>
+    </message>
+    <message>
+        <source>As unidades referentes à dimensão número %1 são incompatíveis.</source>
+        <translation>The units of dimension number %1 are incompatible.</translation>
+    </message>
+    <message>
+        <source>Curva inválida encontrada. Curva do tipo N-Dimensional não pode representar um mapeamento de litologia.</source>
+        <translation>Invalid curve found. An N-Dimensional curve cannot represent a lithology mapping.</translation>
+    </message>
+    <message>
+        <source>As unidades das duas curvas numéricas são incompatíveis.</source>
+        <translation>The units of the two numeric curves are incompatible.</translation>
+    </message>
+    <message>
+        <source>Curvas que representam um mapeamento de litologia só podem ser unificadas com outra curva que também represente um mapeamento de litologia.</source>
+        <translation>Curves that represent a lithology mapping can only be merged with another curve that also represents a lithology mapping.</translation>
+    </message>
+    <message>
+        <source>Curva inválida encontrada. Curva que representa um mapemento de litologia não pode ter unidade definida.</source>
+        <translation>Invalid curve found. A curve that represents a lithology mapping cannot have a unit.</translation>
+    </message>
+</context>
 </TS>

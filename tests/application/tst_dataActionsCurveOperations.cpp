@@ -106,7 +106,14 @@ void TestDataActionsCurveOperations::refusesMerges_data()
                                   << "Aviso|Exatamente duas curvas devem estar selecionadas.";
     // A well among the ids does not count as a curve.
     QTest::newRow("curve and well") << QStringList{"GR", "W1"} << "Aviso|Exatamente duas curvas devem estar selecionadas.";
-    QTest::newRow("two kinds") << QStringList{"GR", "LITH"} << "Aviso|As duas curvas selecionadas devem possuir o mesmo tipo.";
+    // The group rules come first: two curves of one group are refused before their kinds.
+    QTest::newRow("one group") << QStringList{"GR", "LITH"}
+                               << "Aviso|As duas curvas selecionadas devem pertencer a grupos de curvas distintos.";
+    QTest::newRow("sequential index") << QStringList{"GR", "RUN2/V1"}
+                                      << "Aviso|Os grupos de curvas que possuem as curvas selecionadas devem ter índice "
+                                         "do tipo Numérico.";
+    QTest::newRow("two kinds") << QStringList{"LITH", "DEEP/DT"} << "Aviso|As duas curvas selecionadas devem possuir o mesmo tipo.";
+    QTest::newRow("units") << QStringList{"GR", "DEEP/DT"} << "Aviso|As unidades das duas curvas numéricas são incompatíveis.";
 }
 
 void TestDataActionsCurveOperations::refusesMerges()
@@ -114,8 +121,13 @@ void TestDataActionsCurveOperations::refusesMerges()
     QFETCH(QStringList, names);
     QFETCH(QString, warning);
     QList<PdmSharedBaseObject> objects;
-    for (const QString &name : names)
-        objects << (name == QLatin1String("W1") ? PdmSharedBaseObject(m_f->w1) : PdmSharedBaseObject(m_f->run1->curve(name)));
+    for (const QString &name : names) {
+        const PdmSharedCurveGroup group = name.startsWith(QLatin1String("DEEP/"))   ? m_f->deep
+                                          : name.startsWith(QLatin1String("RUN2/")) ? m_f->run2
+                                                                                    : m_f->run1;
+        objects << (name == QLatin1String("W1") ? PdmSharedBaseObject(m_f->w1)
+                                                : PdmSharedBaseObject(group->curve(name.section(QLatin1Char('/'), -1))));
+    }
     m_actions->mergeCurvesTriggered(actionData(0x8, objects), false);
     QCOMPARE(m_dialogs->shown, QStringList{warning});
     QVERIFY(m_dialogs->dialogs.isEmpty());
@@ -124,11 +136,11 @@ void TestDataActionsCurveOperations::refusesMerges()
 
 void TestDataActionsCurveOperations::warnsBeforeMerging()
 {
-    // One well, no warning: the dialog at once.
-    m_actions->mergeCurvesTriggered(actionData(0x8, {curve(m_f->run1, "GR"), curve(m_f->run1, "RHOB")}), false);
+    // Two groups of one well, no warning: the dialog at once.
+    m_actions->mergeCurvesTriggered(actionData(0x8, {curve(m_f->run1, "PERM"), curve(m_invalidate, "A")}), false);
     QVERIFY(m_dialogs->keys.isEmpty());
     QCOMPARE(m_dialogs->dialogs, QStringList{QStringLiteral("MergeCurvesDlg")});
-    QCOMPARE(dialogIds(), (QStringList{QStringLiteral("GR"), QStringLiteral("RHOB")}));
+    QCOMPARE(dialogIds(), (QStringList{QStringLiteral("PERM"), QStringLiteral("A")}));
 
     const QString wells = QStringLiteral("As curvas selecionadas pertencem a poços distintos.\n\n");
     const QString datum = QStringLiteral("Apenas um dos poços (que contêm as curvas selecionadas) possui datum definido. "
@@ -151,7 +163,7 @@ void TestDataActionsCurveOperations::warnsBeforeMerging()
     QCOMPARE(m_dialogs->keys.last(), QStringLiteral("DATAACTIONS_MERGECURVESTRIGGERED_AC"));
     QCOMPARE(m_dialogs->asked.last(), QStringLiteral("Atenção|") + wells + datum + end);
     QCOMPARE(m_dialogs->dialogs.size(), 2);
-    m_actions->mergeCurvesTriggered(actionData(0x8, {curve(m_f->deep, "DT"), curve(m_f->w2run1, "GR")}), false);
+    m_actions->mergeCurvesTriggered(actionData(0x8, {curve(m_f->run1, "GR"), curve(m_f->w2run1, "GR")}), false);
     QCOMPARE(m_dialogs->keys.size(), 2);
     QCOMPARE(m_dialogs->dialogs.size(), 3);
     m_f->w1->setRotaryTable(10.0, Unit(QStringLiteral("m")));

@@ -67,6 +67,7 @@ private slots:
     void outsideLimits();
     void refusals_data();
     void refusals();
+    void unitsOfTheCurvesQuantity();
     void otherQuantities();
     void introFits();
     void invalidates();
@@ -165,6 +166,19 @@ void TestInvalidateSamplesDlg::refusals()
     QCOMPARE(m_dialogs->shown, QStringList{shown});
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
+}
+
+void TestInvalidateSamplesDlg::unitsOfTheCurvesQuantity()
+{
+    const PdmSharedCurve metres = invalidateTestCurve(m_f.get(), QStringLiteral("X"), QStringLiteral("m"), {1});
+    const PdmSharedCurve feet = invalidateTestCurve(m_f.get(), QStringLiteral("Y"), QStringLiteral("ft"), {1});
+    InvalidateSamplesDlg dlg({metres, feet});
+    QStringList items;
+    for (int i = 0; i < dlg.unitCombo()->count(); ++i)
+        items << dlg.unitCombo()->itemText(i);
+    QVERIFY2(items.contains(QStringLiteral("m")) && items.contains(QStringLiteral("ft")), qPrintable(items.join(',')));
+    QVERIFY(!items.contains(QStringLiteral("s")));
+    QVERIFY(dlg.unitCombo()->currentText().isEmpty());
 }
 
 void TestInvalidateSamplesDlg::otherQuantities()

@@ -2,6 +2,8 @@
 // new groups with undo and redo.
 #include "resampleCurveGroupDlg.h"
 
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
 #include "pdmuSnapshot.h"
 #include "pdmuUndoManager.h"
 #include "projectTreeFixture.h"
@@ -227,6 +229,9 @@ void TestResampleCurveGroupDlg::resamples()
     const QVector<double> gr = reversed ? QVector<double>{40, 20, 10} : QVector<double>{10, 20, 40};
     const PdmSharedCurveGroup group = resampleTestGroup(m_f.get(), QStringLiteral("R"), depths, gr, {1});
     resampleTestGroup(m_f.get(), QStringLiteral("R_reamostrado"), {1, 2}, {1, 2});
+    const PdmSharedAttributeGroup attributes = m_f->dm->createShared(new PdmAttributeGroup(QStringLiteral("A")));
+    attributes->addAttribute(m_f->dm->createShared(new PdmAttribute(QStringLiteral("KB"), 25.0, Unit(QStringLiteral("m")))));
+    group->setAttributeGroup(PdmAttributeGroupHandle(attributes));
     const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
     ResampleCurveGroupDlg dlg(m_f->dm, {group});
     QVERIFY(dlg.textCurvesCheck()->isVisibleTo(&dlg));
@@ -240,6 +245,11 @@ void TestResampleCurveGroupDlg::resamples()
     const PdmSharedCurveGroup made = resampleTestFind(m_f->w1, QStringLiteral("R_reamostrado_2"));
     QVERIFY(made);
     QCOMPARE(made->index().staticCast<PdmNumericIndex>()->dataVector()->data(), (QVector<double>{0.5, 1.5, 2.5, 3.5}));
+    // The new group has copies of the group's attributes in an attribute group of its own.
+    const PdmSharedAttributeGroup copied = made->attributeGroup().data();
+    QVERIFY(copied && copied != attributes);
+    QCOMPARE(copied->name(), QStringLiteral("Grupo de Atributos"));
+    QCOMPARE(copied->attribute(QStringLiteral("KB"))->value().toDouble(), 25.0);
     const auto values = [&](const QString &name) {
         auto curve = pdmCast<PdmNumericCurve>(made->curve(name));
         return curve ? curve->dataHandle().data()->vector()->data() : QVector<double>();

@@ -8,6 +8,9 @@
 #include "treeOpsTestDialogs.h"
 #include "zornaTestUnits.h"
 
+#include "pdmAttribute.h"
+#include "pdmAttributeGroup.h"
+
 #include <QLineEdit>
 #include <QtTest>
 
@@ -142,6 +145,9 @@ void TestSplitCurvesDlg::splits()
     const PdmSharedCurve facies = projectTreeFixtureCurve(m_f->dm, group, text);
     text->dataHandle().data()->vector()->setData({"a", "b", "c", "d"});
     projectTreeFixtureNumericCurves(m_f->dm, group, {QStringLiteral("OUTRA")}, QStringLiteral("m"));
+    const PdmSharedAttributeGroup attributes = m_f->dm->createShared(new PdmAttributeGroup(QStringLiteral("A")));
+    attributes->addAttribute(m_f->dm->createShared(new PdmAttribute(QStringLiteral("KB"), 25.0, Unit(QStringLiteral("m")))));
+    group->setAttributeGroup(PdmAttributeGroupHandle(attributes));
     const QStringList before = pdmuSnapshot(m_f->dm, m_f->w1);
     SplitCurvesDlg dlg(m_f->dm, {gr, facies});
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Dividir curvas"));
@@ -165,6 +171,14 @@ void TestSplitCurvesDlg::splits()
              (QVector<QString>{"c", "d"}));
     // Only the selected curves are split.
     QVERIFY(!first->curve(QStringLiteral("OUTRA")));
+    // Each part has copies of the group's attributes in an attribute group of its own.
+    for (const PdmSharedCurveGroup &made : {first, second}) {
+        const PdmSharedAttributeGroup copy = made->attributeGroup().data();
+        QVERIFY(copy && copy != attributes);
+        QCOMPARE(copy->name(), QStringLiteral("Grupo de Atributos"));
+        QCOMPARE(copy->attribute(QStringLiteral("KB"))->value().toDouble(), 25.0);
+        QVERIFY(copy->attribute(QStringLiteral("KB")) != attributes->attribute(QStringLiteral("KB")));
+    }
     PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->command(0)->text(), QStringLiteral("- Divisão de curva(s): W1::G"));

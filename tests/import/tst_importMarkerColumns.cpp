@@ -6,7 +6,7 @@
 #include "pdmIndex.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuValueColumn.h"
+#include "pdmxuSampleSource.h"
 
 #include <QStandardItemModel>
 #include <QTest>
@@ -94,14 +94,14 @@ private slots:
         QStandardItem *indexItem = new QStandardItem("DEPT");
         items.appendRow(curveItem);
         items.appendRow(indexItem);
-        PdmxuValueColumn column;
+        PdmxuSampleSource column;
         QVERIFY(ImportUtils::setColumnFromItem(column, items.index(0, 0), table.group));
-        QCOMPARE(column.storedValue(1), 2000.0);
+        QCOMPARE(column.rawValue(1), 2000.0);
         QCOMPARE(column.unit().symbol(), QStringLiteral("ft"));
-        QCOMPARE(column.datumKind(), 4);
+        QCOMPARE(column.measureDatum(), 4);
         QVERIFY(ImportUtils::setColumnFromItem(column, items.index(1, 0), table.group));
-        QCOMPARE(column.storedValue(1), 20.0);
-        QCOMPARE(column.curveGroup(), table.group);
+        QCOMPARE(column.rawValue(1), 20.0);
+        QCOMPARE(column.group(), table.group);
         QVERIFY(!ImportUtils::setColumnFromItem(column, items.index(1, 0), PdmSharedCurveGroup()));
     }
 
@@ -125,7 +125,7 @@ private slots:
         TstTopsTable table(p, p.w1, {1000.0, 1100.0, 1150.0, 1200.0}, {"Topo A", "  ", "-999", " Topo A "});
         const PdmSharedTextCurve quality = table.text(p, "Q", {"boa", "x", "x", "-999"});
         quality->setNaValue(true, "-999");
-        PdmxuValueColumn depth;
+        PdmxuSampleSource depth;
         QVERIFY(depth.setIndex(table.index));
         QSet<QString> existing = p.markers->objectsByName();
         QString message;
@@ -152,7 +152,7 @@ private slots:
         MarkerTestProject p;
         const QString key = p.marker("Topo A", "Outro", 10.0);
         TstTopsTable table(p, p.w1, {500.0}, {"Topo A"});
-        PdmxuValueColumn depth;
+        PdmxuSampleSource depth;
         QVERIFY(depth.setIndex(table.index));
         QSet<QString> existing = p.markers->objectsByName();
         QVERIFY(ImportUtils::createMarkersFromColumns(p.markers.get(), p.w1, "Topos", 1000, depth, table.nameCurve,
@@ -178,7 +178,7 @@ private slots:
             names << QStringLiteral("M%1").arg(i);
         }
         TstTopsTable table(p, p.w1, depths, names);
-        PdmxuValueColumn depth;
+        PdmxuSampleSource depth;
         QVERIFY(depth.setIndex(table.index));
         QSet<QString> existing;
         QVERIFY(ImportUtils::createMarkersFromColumns(p.markers.get(), p.w1, "Topos", 1000, depth, table.nameCurve,
@@ -191,7 +191,7 @@ private slots:
     {
         MarkerTestProject p;
         TstTopsTable table(p, p.w3, {1000.0}, {"Topo"}, "ft", 8);
-        PdmxuValueColumn depth;
+        PdmxuSampleSource depth;
         QVERIFY(depth.setIndex(table.index));
         QSet<QString> existing;
         QString message;
@@ -216,8 +216,8 @@ private slots:
         TstTopsTable table(p, p.w1, {0.0, 1.0, 2.0}, {"Arenito", "Folhelho", ""});
         const PdmSharedCurve top = table.numeric(p, "TOP", {1000.0, 2000.0, 3000.0}, "ft");
         const PdmSharedCurve base = table.numeric(p, "BASE", {2000.0, 2500.0, 3100.0}, "ft");
-        PdmxuValueColumn topColumn;
-        PdmxuValueColumn baseColumn;
+        PdmxuSampleSource topColumn;
+        PdmxuSampleSource baseColumn;
         QVERIFY(topColumn.setCurve(top));
         QVERIFY(baseColumn.setCurve(base));
         QMap<QString, QPair<QString, QString>> existing;
@@ -253,8 +253,8 @@ private slots:
         TstTopsTable table(p, p.w1, {0.0}, {"Arenito"});
         const PdmSharedCurve top = table.numeric(p, "TOP", {150.0}, "m");
         const PdmSharedCurve base = table.numeric(p, "BASE", {250.0}, "m");
-        PdmxuValueColumn topColumn;
-        PdmxuValueColumn baseColumn;
+        PdmxuSampleSource topColumn;
+        PdmxuSampleSource baseColumn;
         QVERIFY(topColumn.setCurve(top) && baseColumn.setCurve(base));
         QMap<QString, QPair<QString, QString>> existing = p.layers()->layerMarkerNames();
         QVERIFY(ImportUtils::createLayersFromColumns(p.markers.get(), p.w1, "Novas", 500, topColumn, baseColumn,

@@ -318,6 +318,7 @@ void tst_PdmuDataCommands::indexWholeVector()
     PdmSharedCurveGroup group = pdmuTstMakeGroup(m_dm.get(), kind, 5);
     const QStringList before = pdmuTstSnapshot(group);
     const QVector<int> oldIds = group->lineIds();
+    const int oldNext = group->nextLineId();
     const QVector<int> newIds{40, 41, 42, 43, 44};
     PdmNumericVector values(QVector<double>{5.0, 6.0, 7.0, 8.0, 9.0}, false, PdmDefaultNaValue);
     values.setValid(2, false);
@@ -353,6 +354,8 @@ void tst_PdmuDataCommands::indexWholeVector()
     m_undo->undoStack()->undo();
     QCOMPARE(pdmuTstSnapshot(group), before);
     QCOMPARE(group->lineIds(), oldIds);
+    // The counter comes back too: the next row made gets the id it would have got.
+    QCOMPARE(group->nextLineId(), oldNext);
     m_undo->undoStack()->redo();
     QCOMPARE(pdmuTstSnapshot(group), after);
 }

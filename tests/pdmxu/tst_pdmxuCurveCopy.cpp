@@ -11,7 +11,7 @@
 #include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "pdmuUndoCommand.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 
 #include <QTest>
 
@@ -81,10 +81,10 @@ void TestPdmxuCurveCopy::lithologyCodesStep()
     if (!tag.isEmpty())
         curve->setSemantic(dm.addSemantic(
             new PdmSemantic(QStringLiteral("S"), PdmSemantic::Number, tag, false, false, 1, PdmId())));
-    QCOMPARE(pdmxu::isLithologyCodeCurve(curve), codes);
+    QCOMPARE(PdmxuCurveOperations::isLithologyCodeCurve(curve), codes);
 
     auto parent = std::make_unique<PdmuUndoCommand>(QStringLiteral("- Cópia"));
-    QVERIFY(pdmxu::copyNumericCurveToGroup(&dm, curve, target, QStringLiteral("LITO"), 12, false, parent.get()));
+    QVERIFY(PdmxuCurveOperations::copyCurveResampled(&dm, curve, target, QStringLiteral("LITO"), 13, false, parent.get()));
     auto copy = pdmCast<PdmNumericCurve>(target->curve(QStringLiteral("LITO")));
     QVERIFY(copy);
     QCOMPARE(copy->dataHandle().data()->vector()->data(), expected);

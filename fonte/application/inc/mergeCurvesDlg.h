@@ -4,6 +4,7 @@
 #include "zornaappExport.h"
 
 #include "pdm.h"
+#include "pdmxuCurveOperations.h"
 
 #include <QBitArray>
 #include <QDialog>
@@ -58,7 +59,7 @@ public slots:
     void okRequested();
 
 private slots:
-    bool validateFields(QString &err, QSet<int> &warningSet);
+    bool validateFields(QString &err, PdmxuCurveOperations::PrepareWorkWarnings &warningSet);
     PdmSharedCurveGroup getSelectedCurveGroup();
     void newCurveGroupRdbToggled(bool checked);
     void oldCurveGroupRdbToggled(bool checked);

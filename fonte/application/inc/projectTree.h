@@ -5,6 +5,7 @@
 
 #include "displayOrgClipboard.h"
 #include "pdm.h"
+#include "pdmxuCurveOperations.h"
 
 #include <QList>
 #include <QPair>
@@ -66,7 +67,7 @@ public:
     // are skipped).
     static bool anyCurveFromOtherWell(const PdmSharedCurveGroup &target, const QList<PdmSharedCurve> &curves);
     // The question about the index warnings; true at once without warnings.
-    static bool confirmIndexWarnings(const QSet<int> &warnings);
+    static bool confirmIndexWarnings(const PdmxuCurveOperations::PrepareWorkWarnings &warnings);
     static QString indexCompatibilityMessage(int code);
 
     // The ways the target index is given the rows the dropped curves need, as commands under

@@ -33,10 +33,13 @@ public:
 
     // The values at targets from samples at increasing x: linear between and beyond the two
     // bracketing samples, an invalid neighbour replaced by the other; with step the last sample
-    // at or before the target (the first before all).
+    // at or before the target (the first before all). A sample that is not finite counts as
+    // invalid, and with naIsMissing one equal to na too; low and high receive the limits of the values
+    // written other than na (for the vector's limits, without another pass).
     static QVector<double> resampleValues(const QVector<double> &x, const QVector<double> &y,
                                           const QBitArray &invalid, double na, const QVector<double> &targets,
-                                          bool step);
+                                          bool step, bool naIsMissing = false, double *low = nullptr,
+                                          double *high = nullptr);
     // The regular index from start by spacing up to (and one past, when short of) last; empty
     // when it would pass maxRows.
     static QVector<double> regularIndex(double start, double spacing, double last);

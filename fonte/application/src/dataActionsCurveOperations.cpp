@@ -8,8 +8,7 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmIndex.h"
-#include "pdmxuCurveMerge.h"
-#include "pdmxuIndexCompatibility.h"
+#include "pdmxuCurveOperations.h"
 #include "project.h"
 #include "splitCurvesDlg.h"
 
@@ -38,8 +37,8 @@ void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
     const PdmSharedCurve first = curves.first();
     const PdmSharedCurve second = curves.last();
     QString message;
-    QSet<int> warnings;
-    if (!pdmxu::checkCurvesMergeable(first, second, &message, &warnings, true, true)) {
+    PdmxuCurveOperations::PrepareWorkWarnings warnings;
+    if (!PdmxuCurveOperations::checkCurvesForMerge(first, second, message, &warnings, true, true)) {
         dialogs->warning(tr("Aviso"), message);
         return;
     }
@@ -51,13 +50,13 @@ void DataActions::mergeCurvesTriggered(const QtActionData &data, bool)
         text += tr("As curvas selecionadas pertencem a poços distintos.\n\n");
         key += QLatin1Char('A');
     }
-    if (warnings.contains(pdmxu::VerticalDepthWarning)) {
+    if (warnings.contains(PdmxuCurveOperations::WarnVerticalDepthMismatch)) {
         text += tr("Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis "
                    "somente em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo "
                    "de profundidade.\n\n");
         key += QLatin1Char('B');
     }
-    if (warnings.contains(pdmxu::DatumWarning)) {
+    if (warnings.contains(PdmxuCurveOperations::WarnDatumInOneWell)) {
         text += tr("Apenas um dos poços (que contêm as curvas selecionadas) possui datum definido. Nenhum ajuste "
                    "relacionado ao datum será aplicado nesta operação.\n\n");
         key += QLatin1Char('C');

@@ -7,7 +7,7 @@
 #include "pdmStyleUtils.h"
 #include "pdmuTexts.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtListSelectionDlg.h"
 #include "qtNumberText.h"
 #include "unitComboBox.h"
@@ -66,7 +66,7 @@ InvalidateSamplesCommand::~InvalidateSamplesCommand() = default;
 
 void InvalidateSamplesCommand::write(bool valid)
 {
-    PdmNumericVector *vector = pdmxu::numericValues(m_curve, m_dimension);
+    PdmNumericVector *vector = PdmxuCurveOperations::numericValues(m_curve, m_dimension);
     if (!vector)
         return;
     vector->beginUpdate();
@@ -137,7 +137,8 @@ InvalidateSamplesDlg::InvalidateSamplesDlg(const QList<PdmSharedCurve> &curves, 
     buttons->addWidget(m_okBtn);
     buttons->addWidget(m_cancelBtn);
     grid->addLayout(buttons, 5, 0, 1, 2);
-    m_unitChooser = new UnitComboBox(m_unitCmb, this, true, 0);
+    // A flat list, empty until the curves' unit category is known.
+    m_unitChooser = new UnitComboBox(m_unitCmb, this, true, -1);
     m_unitChooser->setText(QString());
 
     // The curves' limits: one quantity when every unit has one base unit.
@@ -145,12 +146,16 @@ InvalidateSamplesDlg::InvalidateSamplesDlg(const QList<PdmSharedCurve> &curves, 
     QSet<QString> minTexts;
     QSet<QString> maxTexts;
     QSet<QString> unitTexts;
+    int category = 0;
     for (const PdmSharedCurve &curve : m_curves) {
         const auto multiple = pdmCast<PdmMultipleNumericCurve>(curve);
         const auto numeric = pdmCast<PdmNumericCurve>(curve);
         const int dimensions = multiple ? multiple->dimensions() : (numeric ? 1 : 0);
         for (int d = 0; d < dimensions && m_sameQuantity; ++d) {
-            bases.insert((multiple ? multiple->unit(d) : numeric->unit()).plainSymbol());
+            const Unit curveUnit = multiple ? multiple->unit(d) : numeric->unit();
+            bases.insert(curveUnit.plainSymbol());
+            if (category == 0)
+                category = curveUnit.category();
             if (bases.size() > 1) {
                 m_sameQuantity = false;
                 break;
@@ -169,6 +174,11 @@ InvalidateSamplesDlg::InvalidateSamplesDlg(const QList<PdmSharedCurve> &curves, 
     const bool unitShown = m_sameQuantity && !m_baseUnit.isEmpty();
     m_unitLbl->setVisible(unitShown);
     m_unitCmb->setVisible(unitShown);
+    if (unitShown) {
+        const int baseCategory = Unit(m_baseUnit).category();
+        m_unitChooser->setCategory(baseCategory != 0 ? baseCategory : category);
+        m_unitChooser->setText(QString());
+    }
     if (unitShown && unitTexts.size() == 1)
         m_unitChooser->setText(*unitTexts.cbegin());
     if (m_sameQuantity && unitTexts.size() == 1) {
@@ -310,7 +320,7 @@ void InvalidateSamplesDlg::okRequested()
                 invalidateStyleLimits(curve, multiple ? dimensions : 0, multiple ? d : -1, &min, &max, &unit);
             QString message;
             const QVector<int> positions = samplesOutsideLimits(
-                pdmxu::numericValues(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
+                PdmxuCurveOperations::numericValues(curve, d), multiple ? multiple->unit(d) : numeric->unit(),
                 multiple ? multiple->hasNa(d) : numeric->hasNa(), multiple ? multiple->naValue(d) : numeric->naValue(),
                 min, max, unit, &message);
             if (!positions.isEmpty())

@@ -19,8 +19,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
-#include "pdmxuIndexCompatibility.h"
+#include "pdmxuCurveOperations.h"
 #include "project.h"
 #include "uniqueNameGenerator.h"
 #include "unitConverter.h"
@@ -86,7 +85,7 @@ bool mergeIsNa(const MergeCurvesDlg::Samples &s, int k)
 bool mergeReadSamples(const PdmSharedCurve &curve, int dimension, const PdmSharedWorkIndex &depths,
                       const Unit &unit, MergeCurvesDlg::Samples *out)
 {
-    const PdmNumericVector *vector = pdmxu::numericValues(curve, dimension);
+    const PdmNumericVector *vector = PdmxuCurveOperations::numericValues(curve, dimension);
     const int rows = std::min(depths->numValues(), vector ? int(vector->size()) : 0);
     mergeNa(curve, dimension, &out->hasNa, &out->na);
     const Unit from = mergeUnit(curve, dimension);
@@ -304,7 +303,7 @@ bool MergeCurvesDlg::validIndexRange(const PdmSharedCurve &curve, double *first,
     const PdmSharedNumericIndex index = mergeIndexOf(curve);
     if (!index || mergeDimensions(curve) == 0 || !curve->loadData() || !index->loadData())
         return false;
-    const PdmNumericVector *values = pdmxu::numericValues(curve, 0);
+    const PdmNumericVector *values = PdmxuCurveOperations::numericValues(curve, 0);
     const int rows = index->numValues();
     if (!values || rows == 0 || values->size() != rows)
         return false;
@@ -366,7 +365,7 @@ PdmSharedCurveGroup MergeCurvesDlg::getSelectedCurveGroup()
     return PdmSharedCurveGroup();
 }
 
-bool MergeCurvesDlg::validateFields(QString &err, QSet<int> &warningSet)
+bool MergeCurvesDlg::validateFields(QString &err, PdmxuCurveOperations::PrepareWorkWarnings &warningSet)
 {
     CALL_STACK_SCOPE("MergeCurvesDlg::validateFields");
     err.clear();
@@ -392,7 +391,7 @@ bool MergeCurvesDlg::validateFields(QString &err, QSet<int> &warningSet)
         const PdmSharedWell secondWell = mergeWellOf(m_second);
         if ((firstWell && firstWell->isDatumComplete() != well->isDatumComplete())
             || (secondWell && secondWell->isDatumComplete() != well->isDatumComplete()))
-            warningSet.insert(pdmxu::DatumWarning);
+            warningSet.insert(PdmxuCurveOperations::WarnDatumInOneWell);
         return true;
     }
     const PdmSharedCurveGroup group = getSelectedCurveGroup();
@@ -414,12 +413,12 @@ bool MergeCurvesDlg::validateFields(QString &err, QSet<int> &warningSet)
     const PdmSharedNumericIndex firstIndex = mergeIndexOf(m_first);
     const PdmSharedNumericIndex secondIndex = mergeIndexOf(m_second);
     if (firstIndex && secondIndex) {
-        QSet<int> local;
-        result = pdmxu::checkIndexCompatibility(PdmSharedWorkIndex(new PdmWorkNumericIndex(destination)),
+        PdmxuCurveOperations::PrepareWorkWarnings local;
+        result = PdmxuCurveOperations::checkIndexCompatibility(PdmSharedWorkIndex(new PdmWorkNumericIndex(destination)),
                                                 PdmSharedWorkIndex(new PdmWorkNumericIndex(firstIndex)), &local);
         warningSet.unite(local);
         if (result == 0) {
-            result = pdmxu::checkIndexCompatibility(PdmSharedWorkIndex(new PdmWorkNumericIndex(destination)),
+            result = PdmxuCurveOperations::checkIndexCompatibility(PdmSharedWorkIndex(new PdmWorkNumericIndex(destination)),
                                                     PdmSharedWorkIndex(new PdmWorkNumericIndex(secondIndex)), &local);
             warningSet.unite(local);
         }
@@ -448,7 +447,7 @@ void MergeCurvesDlg::okRequested()
     CALL_STACK_SCOPE("MergeCurvesDlg::okRequested");
     DataActionDialogs *dialogs = DataActionDialogs::instance();
     QString err;
-    QSet<int> warningSet;
+    PdmxuCurveOperations::PrepareWorkWarnings warningSet;
     if (!validateFields(err, warningSet)) {
         dialogs->warning(tr("Aviso"), err);
         return;
@@ -463,13 +462,13 @@ void MergeCurvesDlg::okRequested()
         text += tr("O poço de destino é diferente do poço que contém a curva principal.\n\n");
         key += QLatin1Char('A');
     }
-    if (warningSet.contains(pdmxu::VerticalDepthWarning)) {
+    if (warningSet.contains(PdmxuCurveOperations::WarnVerticalDepthMismatch)) {
         text += tr("Considerando os índices do grupo de curvas de destino e dos grupos que contêm as curvas "
                    "selecionadas, em um deles os dados estão disponíveis somente em profundidade verticalizada, mas os "
                    "dados dos outros índices não estão disponíveis neste tipo de profundidade.\n\n");
         key += QLatin1Char('B');
     }
-    if (warningSet.contains(pdmxu::DatumWarning)) {
+    if (warningSet.contains(PdmxuCurveOperations::WarnDatumInOneWell)) {
         text += tr("Considerando o poço de destino e os poços que contêm as curvas selecionadas, todos deveriam "
                    "possuir datum definido ou nenhum deles deveria possuir. Nenhum ajuste relacionado ao datum será "
                    "aplicado nesta operação.\n\n");
@@ -513,7 +512,7 @@ MergeCurvesDlg::Samples MergeCurvesDlg::mergeVectors(const Samples &main, const 
     CALL_STACK_SCOPE("MergeCurvesDlg::mergeVectors");
     Samples merged;
     merged.hasNa = main.hasNa || secondary.hasNa;
-    merged.na = main.hasNa ? main.na : (secondary.hasNa ? secondary.na : pdmxu::copyNaValue());
+    merged.na = main.hasNa ? main.na : (secondary.hasNa ? secondary.na : PdmxuCurveOperations::defaultNaValue());
     const int mainCount = main.depths.size();
     const int secondaryCount = secondary.depths.size();
     merged.depths.reserve(mainCount + secondaryCount);
@@ -571,7 +570,7 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
     }
     const PdmSharedWorkIndex mainWork(new PdmWorkNumericIndex(mainIndex));
     const PdmSharedWorkIndex secondaryWork(new PdmWorkNumericIndex(secondaryIndex));
-    if (pdmxu::checkIndexCompatibility(mainWork, secondaryWork) != 0) {
+    if (PdmxuCurveOperations::checkIndexCompatibility(mainWork, secondaryWork) != 0) {
         dialogs->warning(tr("Erro"), tr("Não foi possível converter os valores do índice secundário para uma "
                                         "unidade/datum compatível com o índice principal."));
         return false;
@@ -645,7 +644,7 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
                                                          : PdmSharedNumericIndex();
         const PdmSharedWorkIndex reference(new PdmWorkNumericIndex(mainIndex));
         const PdmSharedWorkIndex targetWork(target ? new PdmWorkNumericIndex(target) : nullptr);
-        if (!target || !target->loadData() || pdmxu::checkIndexCompatibility(reference, targetWork) != 0) {
+        if (!target || !target->loadData() || PdmxuCurveOperations::checkIndexCompatibility(reference, targetWork) != 0) {
             dialogs->warning(tr("Erro"), tr("Não foi possível converter os valores do índice unificado para uma "
                                             "unidade/datum compatível com o índice do grupo de curvas de destino."));
             return false;
@@ -662,7 +661,7 @@ bool MergeCurvesDlg::mergeCurves(const PdmSharedCurve &main, const PdmSharedCurv
         used.insert(name);
     const QString name = makeUniqueName(used, main->name());
     // Lithology codes take the sample above; multiple curves always interpolate.
-    const bool interpolate = !pdmxu::isLithologyCodeCurve(main) || pdmCast<PdmMultipleNumericCurve>(main);
+    const bool interpolate = !PdmxuCurveOperations::isLithologyCodeCurve(main) || pdmCast<PdmMultipleNumericCurve>(main);
     const bool resample = !m_newCurveGroupRdb->isChecked();
     const auto valuesOf = [&](const Samples &samples, bool *hasNa) {
         *hasNa = samples.hasNa;

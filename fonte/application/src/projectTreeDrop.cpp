@@ -19,8 +19,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
-#include "pdmxuIndexCompatibility.h"
+#include "pdmxuCurveOperations.h"
 #include "projectTreeImageRootItem.h"
 #include "projectTreeItem.h"
 #include "projectTreeItemType.h"
@@ -93,19 +92,19 @@ QString ProjectTree::indexCompatibilityMessage(int code)
     }
 }
 
-bool ProjectTree::confirmIndexWarnings(const QSet<int> &warnings)
+bool ProjectTree::confirmIndexWarnings(const PdmxuCurveOperations::PrepareWorkWarnings &warnings)
 {
     CALL_STACK_SCOPE("ProjectTree::confirmIndexWarnings");
     if (warnings.isEmpty())
         return true;
     QString key = QStringLiteral("PROJECTTREE_CONTINUEAFTERWARNING_");
     QString text;
-    if (warnings.contains(pdmxu::VerticalDepthWarning)) {
+    if (warnings.contains(PdmxuCurveOperations::WarnVerticalDepthMismatch)) {
         text += tr("Os índices dos dois grupos de curvas (origem e destino) envolvidos em uma movimentação de curva "
                    "deveriam fornecer dados em uma mesma profundidade (verticalizada ou padrão).\n\n");
         key += QLatin1Char('A');
     }
-    if (warnings.contains(pdmxu::DatumWarning)) {
+    if (warnings.contains(PdmxuCurveOperations::WarnDatumInOneWell)) {
         text += tr("Os dois poços (origem e destino) envolvidos em uma movimentação de curva deveriam possuir datum "
                    "definido ou não. Nenhum ajuste relacionado ao datum será aplicado nesta operação.\n\n");
         key += QLatin1Char('B');
@@ -176,7 +175,7 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     QSet<QString> names;
     for (const QString &name : target->curveNames())
         names.insert(name);
-    QSet<int> warnings;
+    PdmxuCurveOperations::PrepareWorkWarnings warnings;
     QStringList failed;
     QList<QPair<PdmSharedScriptedNumericCurve, QString>> scriptedCopies;
     QList<QPair<PdmSharedCurve, QString>> moved;
@@ -184,9 +183,9 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     macro->appendText(PdmuCurveGroupFullName(target) + tr(" (destino)"));
 
     auto copyOne = [&](const PdmSharedCurve &curve, const QString &name, bool resample) {
-        const bool ok = resample ? pdmxu::copyNumericCurveToGroup(m_dataManager, curve, target, name,
+        const bool ok = resample ? PdmxuCurveOperations::copyCurveResampled(m_dataManager, curve, target, name,
                                                                   PdmuOriginControl::CurveMove, move, macro.get())
-                                 : pdmxu::copyCurveToGroup(m_dataManager, curve, target, name,
+                                 : PdmxuCurveOperations::copyCurveToGroup(m_dataManager, curve, target, name,
                                                            PdmuOriginControl::CurveMove, move, macro.get());
         if (!ok)
             failed.append(curve->name());
@@ -222,14 +221,14 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
             return refuse(tr("Erro"), tr("Falha ao carregar dados do grupo de curvas de destino."));
         const PdmSharedWorkIndex sourceWork = PdmWorkIndex::create(sourceIndex);
         if (targetIndex->kind() != PdmIndex::SequentialKind) {
-            const int result = pdmxu::checkIndexCompatibility(targetWork, sourceWork, &warnings);
+            const int result = PdmxuCurveOperations::checkIndexCompatibility(targetWork, sourceWork, &warnings);
             if (result != 0)
                 return refuse(tr("Aviso"), indexCompatibilityMessage(result));
         }
         if (!confirmIndexWarnings(warnings))
             return false;
         if (!warnings.isEmpty())
-            pdmxu::checkIndexCompatibility(targetWork, sourceWork);
+            PdmxuCurveOperations::checkIndexCompatibility(targetWork, sourceWork);
         fillEmptyTargetIndex(target, targetIndex, targetWork, sourceWork, sourceIndex->numValues(), macro.get());
         copyAll();
     } else if (targetIndex->kind() == PdmIndex::IntervalKind) {
@@ -244,12 +243,12 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
                 continue;
             const auto sourceWork = PdmWorkIntervalIndex::create(pdmCast<PdmIntervalIndex>(sourceIndex), 0);
             const auto freshTarget = PdmWorkIntervalIndex::create(pdmCast<PdmIntervalIndex>(targetIndex), 0);
-            QSet<int> own;
-            const int result = pdmxu::checkIndexCompatibility(sourceWork, freshTarget, &own);
+            PdmxuCurveOperations::PrepareWorkWarnings own;
+            const int result = PdmxuCurveOperations::checkIndexCompatibility(sourceWork, freshTarget, &own);
             warnings.unite(own);
             if (result != 0)
                 return refuse(tr("Aviso"), indexCompatibilityMessage(result));
-            if (!pdmxu::sameIntervalValues(sourceWork, freshTarget))
+            if (!PdmxuCurveOperations::haveSameSamples(sourceWork, freshTarget))
                 return refuse(tr("Aviso"), tr("Curvas presentes em grupos de curvas que possuem índice Intervalado só "
                                               "podem ser movidas/copiadas para grupos de curvas de índice Intervalado e "
                                               "não vazio quando os índices dos grupos de origem e destino possuem os "
@@ -270,8 +269,8 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
                 sequentialSource = true;
             } else if (kind == PdmIndex::NumericKind) {
                 const PdmSharedWorkIndex sourceWork = PdmWorkIndex::create(sourceIndex);
-                QSet<int> own;
-                const int result = pdmxu::checkIndexCompatibility(sourceWork, targetWork, &own);
+                PdmxuCurveOperations::PrepareWorkWarnings own;
+                const int result = PdmxuCurveOperations::checkIndexCompatibility(sourceWork, targetWork, &own);
                 warnings.unite(own);
                 if (result != 0)
                     return refuse(tr("Aviso"), indexCompatibilityMessage(result));
@@ -303,7 +302,7 @@ bool ProjectTree::dropCurves(const QList<PdmId> &ids, const PdmSharedCurveGroup 
     for (const auto &pair : scriptedCopies) {
         const auto copy = pdmCast<PdmScriptedNumericCurve>(target->curve(pair.second));
         if (copy)
-            pdmxu::relinkScriptedCurve(pair.first, copy, m_dataManager, macro.get());
+            PdmxuCurveOperations::remapScriptSymbols(pair.first, copy, m_dataManager, macro.get());
     }
     if (!failed.isEmpty())
         dialogs->warning(tr("Erro"), tr("Não foi possível mover/copiar esta(s) curva(s): %1.\nFalha ao carregar seus dados.")
@@ -323,10 +322,10 @@ void ProjectTree::fillEmptyTargetIndex(const PdmSharedCurveGroup &target, const 
 {
     CALL_STACK_SCOPE("ProjectTree::fillEmptyTargetIndex");
     new PdmuBeginCGUpdateCommand(target, macro);
-    new PdmuUpdCGAddRowsCommand(target, 0, count, pdmxu::copyNaValue(), QString(), macro);
+    new PdmuUpdCGAddRowsCommand(target, 0, count, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
     if (const auto numeric = pdmCast<PdmNumericIndex>(targetIndex)) {
         const PdmNumericVector *stored = numeric->dataVector();
-        PdmNumericVector values(stored && stored->hasNa(), stored ? stored->naValue() : pdmxu::copyNaValue());
+        PdmNumericVector values(stored && stored->hasNa(), stored ? stored->naValue() : PdmxuCurveOperations::defaultNaValue());
         values.setUnit(numeric->unit());
         values.beginUpdate();
         for (int row = 0; row < count; ++row)
@@ -337,9 +336,9 @@ void ProjectTree::fillEmptyTargetIndex(const PdmSharedCurveGroup &target, const 
         auto sourceIntervals = sourceWork.dynamicCast<PdmWorkIntervalIndex>();
         const PdmNumericVector *storedTops = interval->topVector();
         const PdmNumericVector *storedBases = interval->baseVector();
-        PdmNumericVector tops(storedTops && storedTops->hasNa(), storedTops ? storedTops->naValue() : pdmxu::copyNaValue());
+        PdmNumericVector tops(storedTops && storedTops->hasNa(), storedTops ? storedTops->naValue() : PdmxuCurveOperations::defaultNaValue());
         PdmNumericVector bases(storedBases && storedBases->hasNa(),
-                               storedBases ? storedBases->naValue() : pdmxu::copyNaValue());
+                               storedBases ? storedBases->naValue() : PdmxuCurveOperations::defaultNaValue());
         tops.setUnit(interval->unit());
         bases.setUnit(interval->unit());
         tops.beginUpdate();
@@ -375,7 +374,7 @@ bool ProjectTree::extendSequentialIndex(const PdmSharedCurveGroup &target, const
         return false;
     }
     new PdmuBeginCGUpdateCommand(target, macro);
-    new PdmuUpdCGAddRowsCommand(target, rows, most - rows, pdmxu::copyNaValue(), QString(), macro);
+    new PdmuUpdCGAddRowsCommand(target, rows, most - rows, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
     new PdmuEndCGUpdateCommand(target, macro);
     return true;
 }
@@ -433,7 +432,7 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
     const PdmSharedWorkIndex targetView(new PdmWorkNumericIndex(targetIndex));
     if (!sourceView->load() || !targetView->load())
         return;
-    if (pdmxu::checkIndexCompatibility(targetView, sourceView) != 0)
+    if (PdmxuCurveOperations::checkIndexCompatibility(targetView, sourceView) != 0)
         return;
     const int sourceRows = sourceView->numValues();
     const int targetRows = targetView->numValues();
@@ -451,7 +450,7 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
     const PdmSharedCurveGroup target = targetIndex->group();
     if (!target || !DataActionDialogs::instance()->extendIndex(target->name()))
         return;
-    pdmxu::checkIndexCompatibility(targetView, sourceView);
+    PdmxuCurveOperations::checkIndexCompatibility(targetView, sourceView);
     QString error;
     if (!target->loadData(&error)) {
         DataActionDialogs::instance()->warning(tr("Erro"), tr("Falha ao carregar dados do grupo de curvas de destino. Não "
@@ -471,7 +470,7 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
     for (int row = sourceRows - 1; row >= 0 && sourceView->value(row) > targetLast; --row)
         ++below;
     if (below > 0) {
-        new PdmuUpdCGAddRowsCommand(target, targetRows, below, pdmxu::copyNaValue(), QString(), macro);
+        new PdmuUpdCGAddRowsCommand(target, targetRows, below, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
         const int from = sourceRows - below;
         for (int k = 0; k < below; ++k)
             new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(from + k)),
@@ -482,7 +481,7 @@ void ProjectTree::expandNumericIndex(const PdmSharedNumericIndex &sourceIndex, c
     for (int row = 0; row < sourceRows && sourceView->value(row) < targetFirst; ++row)
         ++above;
     if (above > 0) {
-        new PdmuUpdCGAddRowsCommand(target, 0, above, pdmxu::copyNaValue(), QString(), macro);
+        new PdmuUpdCGAddRowsCommand(target, 0, above, PdmxuCurveOperations::defaultNaValue(), QString(), macro);
         for (int k = 0; k < above; ++k)
             new PdmuUpdNumIndexDataValueCommand(targetIndex, targetView->fromWork(sourceView->value(k)), k, macro);
         treeDropCopyRows(target, moved, 0, above, 0, macro);

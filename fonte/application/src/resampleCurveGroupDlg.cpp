@@ -14,7 +14,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtNumberText.h"
 #include "uniqueNameGenerator.h"
 
@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -57,9 +58,10 @@ QVector<T> resampleOrdered(QVector<T> values, bool reversed)
     return values;
 }
 
-// The vector's values and invalid marks (NA values and flagged samples), in depth order.
-void resampleRead(const PdmNumericVector *vector, bool hasNa, double na, int rows, bool reversed,
-                  QVector<double> *values, QBitArray *invalid)
+// The vector's values and its flagged samples (empty when none), in depth order; NA values are
+// told apart where a sample is used, not in a pass over all of them.
+void resampleRead(const PdmNumericVector *vector, double na, int rows, bool reversed, QVector<double> *values,
+                  QBitArray *invalid)
 {
     if (!vector || vector->size() != rows) {
         values->fill(na, rows);
@@ -67,18 +69,21 @@ void resampleRead(const PdmNumericVector *vector, bool hasNa, double na, int row
         return;
     }
     *values = resampleOrdered(vector->data(), reversed);
-    *invalid = vector->invalidCount() > 0 ? vector->invalidMask() : QBitArray(rows);
+    *invalid = vector->invalidCount() > 0 ? vector->invalidMask() : QBitArray();
     if (reversed && vector->invalidCount() > 0) {
         QBitArray flipped(rows);
         for (int row = 0; row < rows; ++row)
             flipped.setBit(row, invalid->testBit(rows - 1 - row));
         *invalid = flipped;
     }
-    const double *v = values->constData();
-    for (int row = 0; row < rows; ++row) {
-        if ((hasNa && v[row] == na) || !std::isfinite(v[row]))
-            invalid->setBit(row);
-    }
+}
+
+// The resampled values as the curve's data, with the limits found while writing them.
+void resampleWrite(PdmNumericVector *vector, const QVector<double> &values, double low, double high)
+{
+    vector->beginUpdate();
+    vector->setDataAndLimits(values, QBitArray(), low, high);
+    vector->endUpdate();
 }
 
 PdmNumericVector *resampleVector(const PdmNumericDataHandle &handle)
@@ -179,45 +184,78 @@ QVector<double> ResampleCurveGroupDlg::regularIndex(double start, double spacing
 
 QVector<double> ResampleCurveGroupDlg::resampleValues(const QVector<double> &x, const QVector<double> &y,
                                                       const QBitArray &invalid, double na,
-                                                      const QVector<double> &targets, bool step)
+                                                      const QVector<double> &targets, bool step, bool naIsMissing,
+                                                      double *low, double *high)
 {
     CALL_STACK_SCOPE("ResampleCurveGroupDlg::resampleValues");
     const int n = int(x.size());
-    QVector<double> out(targets.size(), na);
-    if (n == 0)
+    // Every position is written once below (memset here, not a fill with the NA).
+    QVector<double> out(targets.size());
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+    if (low)
+        *low = lo;
+    if (high)
+        *high = hi;
+    if (n == 0) {
+        out.fill(na);
         return out;
-    const auto bad = [&](int k) { return invalid.testBit(k); };
+    }
+    const bool marks = !invalid.isEmpty();
+    const double *yv = y.constData();
+    const auto bad = [&](int k) {
+        return (marks && invalid.testBit(k)) || !std::isfinite(yv[k]) || (naIsMissing && yv[k] == na);
+    };
+    double *w = out.data();
+    const double *xv = x.constData();
+    const double *tv = targets.constData();
+    // Every value written other than the NA widens the limits.
+    const auto put = [&](qsizetype t, double v) {
+        w[t] = v;
+        if (v != na) {
+            lo = v < lo ? v : lo;
+            hi = v > hi ? v : hi;
+        }
+    };
     int upper = 0; // the first sample at or after the target; one forward pass
     for (qsizetype t = 0; t < targets.size(); ++t) {
-        const double target = targets.at(t);
-        while (upper < n && x.at(upper) < target)
+        const double target = tv[t];
+        while (upper < n && xv[upper] < target)
             ++upper;
         if (step) {
             // The last sample at or before the target, the first one before all.
-            int at = upper < n && x.at(upper) == target ? upper : upper - 1;
+            int at = upper < n && xv[upper] == target ? upper : upper - 1;
             at = std::max(at, 0);
-            out[t] = bad(at) ? na : y.at(at);
+            put(t, bad(at) ? na : yv[at]);
             continue;
         }
         if (n == 1) {
-            out[t] = bad(0) ? na : y.at(0);
+            put(t, bad(0) ? na : yv[0]);
             continue;
         }
         // An invalidated sample stays without a value; it is no neighbour's either.
-        if (upper < n && x.at(upper) == target && bad(upper))
+        if (upper < n && xv[upper] == target && bad(upper)) {
+            w[t] = na;
             continue;
+        }
         const int i1 = std::clamp(upper, 1, n - 1);
         const int i0 = i1 - 1;
         const bool bad0 = bad(i0);
         const bool bad1 = bad(i1);
-        if (bad0 && bad1)
-            continue;
-        if (bad0 || bad1 || x.at(i1) == x.at(i0)) {
-            out[t] = bad0 ? y.at(i1) : y.at(i0);
+        if (bad0 && bad1) {
+            w[t] = na;
             continue;
         }
-        out[t] = y.at(i0) + (y.at(i1) - y.at(i0)) * (target - x.at(i0)) / (x.at(i1) - x.at(i0));
+        if (bad0 || bad1 || xv[i1] == xv[i0]) {
+            put(t, bad0 ? yv[i1] : yv[i0]);
+            continue;
+        }
+        put(t, yv[i0] + (yv[i1] - yv[i0]) * (target - xv[i0]) / (xv[i1] - xv[i0]));
     }
+    if (low)
+        *low = lo;
+    if (high)
+        *high = hi;
     return out;
 }
 
@@ -317,9 +355,11 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
     target->setIndex(newIndex, target);
     PdmuOriginControl::makeOriginCommand(dm, target, 3, resampleOperation, parent);
     new PdmuAddCurveGroupCommand(dm, well, target, parent);
+    // The new group's attribute group: copies of the source group's attributes.
+    PdmxuCurveOperations::copyAttributeGroup(group, target, dm, parent);
 
     const bool texts = !m_resampleTextCurvesChk->isHidden() && m_resampleTextCurvesChk->isChecked();
-    const double copyNa = pdmxu::copyNaValue();
+    const double copyNa = PdmxuCurveOperations::defaultNaValue();
     for (const PdmSharedCurve &curve : group->curveList()) {
         const QString curveName = curve->name();
         PdmSharedCurve copy;
@@ -327,15 +367,19 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             const double na = numeric->hasNa() ? numeric->naValue() : copyNa;
             QVector<double> values;
             QBitArray invalid;
-            resampleRead(resampleVector(numeric->dataHandle()), numeric->hasNa(), na, rows, reversed, &values,
-                         &invalid);
+            resampleRead(resampleVector(numeric->dataHandle()), na, rows, reversed, &values, &invalid);
             auto *raw = new PdmNumericCurve(curveName, dm);
             copy = dm->createShared<PdmCurve>(raw);
             raw->loadData();
-            resampleVector(raw->dataHandle())
-                ->setData(resampleValues(depths, values, invalid, na, targets, pdmxu::isLithologyCodeCurve(curve)));
+            // Unit and NA first: the values then come with their limits, in one change.
             raw->setUnit(numeric->unit());
             raw->setNaValue(true, na);
+            double low = 0.0;
+            double high = 0.0;
+            const QVector<double> out = resampleValues(depths, values, invalid, na, targets,
+                                                       PdmxuCurveOperations::isLithologyCodeCurve(curve),
+                                                       numeric->hasNa(), &low, &high);
+            resampleWrite(resampleVector(raw->dataHandle()), out, low, high);
         } else if (auto *multiple = qobject_cast<PdmMultipleNumericCurve *>(curve.data())) {
             auto *raw = new PdmMultipleNumericCurve(multiple->dimensions(), curveName, dm);
             copy = dm->createShared<PdmCurve>(raw);
@@ -344,12 +388,15 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
                 const double na = multiple->hasNa(d) ? multiple->naValue(d) : copyNa;
                 QVector<double> values;
                 QBitArray invalid;
-                resampleRead(resampleVector(multiple->dataHandle(d)), multiple->hasNa(d), na, rows, reversed,
-                             &values, &invalid);
-                resampleVector(raw->dataHandle(d))->setData(resampleValues(depths, values, invalid, na, targets, false));
+                resampleRead(resampleVector(multiple->dataHandle(d)), na, rows, reversed, &values, &invalid);
                 raw->setDimName(d, multiple->dimName(d));
                 raw->setUnit(d, multiple->unit(d));
                 raw->setNaValue(d, true, na);
+                double low = 0.0;
+                double high = 0.0;
+                const QVector<double> out =
+                    resampleValues(depths, values, invalid, na, targets, false, multiple->hasNa(d), &low, &high);
+                resampleWrite(resampleVector(raw->dataHandle(d)), out, low, high);
             }
         } else if (auto *text = qobject_cast<PdmTextCurve *>(curve.data())) {
             if (!texts)
@@ -361,7 +408,7 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             copy = dm->createShared<PdmCurve>(raw);
             raw->loadData();
             QVector<QString> out(targets.size(), text->hasNa() ? text->naValue() : QString());
-            const bool step = pdmxu::isLithologyCodeCurve(curve);
+            const bool step = PdmxuCurveOperations::isLithologyCodeCurve(curve);
             int upper = 0;
             for (qsizetype t = 0; t < targets.size() && !source.isEmpty() && source.size() == rows; ++t) {
                 while (upper < rows && depths.at(upper) < targets.at(t))
@@ -379,13 +426,13 @@ PdmSharedCurveGroup ResampleCurveGroupDlg::resampleGroup(const PdmSharedCurveGro
             raw->dataHandle().data()->vector()->setData(out);
             raw->setNaValue(text->hasNa(), text->naValue());
         } else if (qobject_cast<PdmScriptedNumericCurve *>(curve.data())) {
-            if (!pdmxu::copyCurveToGroup(dm, curve, target, curveName, resampleOperation, false, parent)) {
+            if (!PdmxuCurveOperations::copyCurveToGroup(dm, curve, target, curveName, resampleOperation, false, parent)) {
                 failedCurves->append(PdmuCurveGroupFullName(group) + fullNameSeparator() + curveName);
                 continue;
             }
             const auto made = pdmCast<PdmScriptedNumericCurve>(target->curve(curveName));
             if (made)
-                pdmxu::relinkScriptedCurve(pdmCast<PdmScriptedNumericCurve>(curve), made, dm, parent);
+                PdmxuCurveOperations::remapScriptSymbols(pdmCast<PdmScriptedNumericCurve>(curve), made, dm, parent);
             continue;
         }
         if (!copy) {

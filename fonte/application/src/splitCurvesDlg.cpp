@@ -16,7 +16,7 @@
 #include "pdmuTexts.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
-#include "pdmxuCurveCopy.h"
+#include "pdmxuCurveOperations.h"
 #include "qtNumberText.h"
 #include "uniqueNameGenerator.h"
 
@@ -370,13 +370,16 @@ void SplitCurvesDlg::okRequested()
             PdmuOriginControl::makeOriginCommand(dm, copy, 3, splitOperation, parent.get(), curve->origin().data());
         }
     }
-    for (const PdmSharedCurveGroup &part : parts)
+    for (const PdmSharedCurveGroup &part : parts) {
         new PdmuAddCurveGroupCommand(dm, well, part, parent.get());
+        // Each part gets copies of the group's attributes (equation symbols may read them).
+        PdmxuCurveOperations::copyAttributeGroup(group, part, dm, parent.get());
+    }
     // Equation curves hold no values: a copy in each part, its symbols pointed at that part.
     for (const PdmSharedCurve &curve : scripted) {
         for (const PdmSharedCurveGroup &part : parts) {
-            if (pdmxu::copyCurveToGroup(dm, curve, part, curve->name(), splitOperation, false, parent.get()))
-                pdmxu::relinkScriptedCurve(pdmCast<PdmScriptedNumericCurve>(curve),
+            if (PdmxuCurveOperations::copyCurveToGroup(dm, curve, part, curve->name(), splitOperation, false, parent.get()))
+                PdmxuCurveOperations::remapScriptSymbols(pdmCast<PdmScriptedNumericCurve>(curve),
                                            pdmCast<PdmScriptedNumericCurve>(part->curve(curve->name())), dm,
                                            parent.get());
         }

@@ -23,7 +23,7 @@
 
 class LithologyManager;
 class PdmMarkerManager;
-class PdmxuValueColumn;
+class PdmxuSampleSource;
 class QModelIndex;
 class PdmDataManager;
 class PdmSemanticManager;
@@ -128,7 +128,7 @@ IMPORT_EXPORT void showSemanticDetails(const QString &tag, QPlainTextEdit *box,
 // Points the column at the curve whose id the chosen item carries in Qt::UserRole (its
 // dimension in the next role for a multiple curve), else at the group's index (top 0 or
 // base 1 of an interval index); false when that cannot be loaded.
-IMPORT_EXPORT bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
+IMPORT_EXPORT bool setColumnFromItem(PdmxuSampleSource &column, const QModelIndex &item,
                                      const PdmSharedCurveGroup &group);
 // Markers and layers from the rows of a table, as one undo step. Names taken already are made
 // unique with " (%1)"; the file's name is then kept in "_sys_visname". Rows without a valid
@@ -137,7 +137,7 @@ IMPORT_EXPORT bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex
 // sea level because the well's datum is incomplete.
 IMPORT_EXPORT bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
                                             const QString &markerType, int maximum,
-                                            PdmxuValueColumn &depthColumn,
+                                            PdmxuSampleSource &depthColumn,
                                             const PdmSharedTextCurve &nameColumn,
                                             const PdmSharedTextCurve &qualityColumn,
                                             QSet<QString> &existingNames, bool updateExisting,
@@ -147,7 +147,7 @@ IMPORT_EXPORT bool createMarkersFromColumns(PdmMarkerManager *manager, const Pdm
 // base marker name) and is extended.
 IMPORT_EXPORT bool createLayersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
                                            const QString &layerType, int maximum,
-                                           PdmxuValueColumn &topColumn, PdmxuValueColumn &baseColumn,
+                                           PdmxuSampleSource &topColumn, PdmxuSampleSource &baseColumn,
                                            const PdmSharedTextCurve &nameColumn,
                                            const PdmSharedTextCurve &topQualityColumn,
                                            const PdmSharedTextCurve &baseQualityColumn,

@@ -9,7 +9,7 @@
 #include "pdmuLayerCommand.h"
 #include "pdmuUndoManager.h"
 #include "pdmuUpdMarker.h"
-#include "pdmxuValueColumn.h"
+#include "pdmxuSampleSource.h"
 #include "uniqueNameGenerator.h"
 
 #include <QCoreApplication>
@@ -30,11 +30,11 @@ QString importMarkerCell(const PdmSharedTextCurve &column, int row)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-bool importMarkerDepth(const PdmxuValueColumn &column, int row, double *depth)
+bool importMarkerDepth(const PdmxuSampleSource &column, int row, double *depth)
 {
-    if (column.isInvalid(row))
+    if (column.isNa(row))
         return false;
-    *depth = column.value(row);
+    *depth = column.workValue(row);
     return std::isfinite(*depth);
 }
 
@@ -63,7 +63,7 @@ struct ImportNewMarkers
 
 namespace ImportUtils {
 
-bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
+bool setColumnFromItem(PdmxuSampleSource &column, const QModelIndex &item,
                        const PdmSharedCurveGroup &group)
 {
     CALL_STACK_SCOPE("ImportUtils::setColumnFromItem");
@@ -78,7 +78,7 @@ bool setColumnFromItem(PdmxuValueColumn &column, const QModelIndex &item,
 }
 
 bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
-                              const QString &markerType, int maximum, PdmxuValueColumn &depthColumn,
+                              const QString &markerType, int maximum, PdmxuSampleSource &depthColumn,
                               const PdmSharedTextCurve &nameColumn,
                               const PdmSharedTextCurve &qualityColumn, QSet<QString> &existingNames,
                               bool updateExisting, PdmuUndoCommand *parent, QString *message)
@@ -86,11 +86,6 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
     CALL_STACK_SCOPE("ImportUtils::createMarkersFromColumns");
     if (!manager || !well || !depthColumn.isValid() || !nameColumn)
         return false;
-    if (!depthColumn.datumShiftAvailable()) {
-        if (message)
-            *message = PdmMarkerManager::incompleteDatumMessage();
-        return false;
-    }
     UniqueNameGenerator generator(nameCounterSuffix(), manager->objectsByName());
     ImportNewMarkers created;
     QList<QPair<QString, double>> updates;
@@ -118,7 +113,7 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
         existingNames.insert(unique);
     }
     const Unit unit = depthColumn.workUnit();
-    const int datum = depthColumn.datumKind();
+    const int datum = normalizeDatumKind(depthColumn.measureDatum());
     // The depths go to sea level through the well's datum: refused before anything is made.
     bool shiftOk = true;
     well->toDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel),
@@ -145,8 +140,8 @@ bool createMarkersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &we
 }
 
 bool createLayersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &well,
-                             const QString &layerType, int maximum, PdmxuValueColumn &topColumn,
-                             PdmxuValueColumn &baseColumn, const PdmSharedTextCurve &nameColumn,
+                             const QString &layerType, int maximum, PdmxuSampleSource &topColumn,
+                             PdmxuSampleSource &baseColumn, const PdmSharedTextCurve &nameColumn,
                              const PdmSharedTextCurve &topQualityColumn,
                              const PdmSharedTextCurve &baseQualityColumn,
                              const PdmSharedTextCurve &layerQualityColumn,
@@ -158,11 +153,10 @@ bool createLayersFromColumns(PdmMarkerManager *manager, const PdmSharedWell &wel
     if (!layers || !well || !topColumn.isValid() || !baseColumn.isValid() || !nameColumn)
         return false;
     const Unit metres(QStringLiteral("m"));
-    for (PdmxuValueColumn *column : {&topColumn, &baseColumn}) {
+    for (PdmxuSampleSource *column : {&topColumn, &baseColumn}) {
         if (!column->unit().symbol().isEmpty() && !(column->unit() == metres))
             column->setWorkUnit(metres);
-        column->setWorkDatum(PdmDepthVisualizationMode::SeaLevel, false);
-        if (!column->datumShiftAvailable()) {
+        if (!column->setWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel, false))) {
             if (message)
                 *message = PdmMarkerManager::incompleteDatumMessage();
             return false;

@@ -39,6 +39,7 @@ protected:
     PdmSharedCurveGroup m_group;
     bool m_trackLines = false;
     QVector<int> m_oldLineIds;
+    int m_oldNextLineId = 0;
     QVector<int> m_newLineIds;
 };
 

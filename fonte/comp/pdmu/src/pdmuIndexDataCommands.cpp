@@ -48,6 +48,7 @@ PdmuUpdIndexDataCommand::PdmuUpdIndexDataCommand(const PdmSharedIndex &index,
     if (m_group && m_group->lineTracking()) {
         m_trackLines = true;
         m_oldLineIds = m_group->lineIds();
+        m_oldNextLineId = m_group->nextLineId();
         m_newLineIds = lineIds;
     }
 }
@@ -62,8 +63,13 @@ void PdmuUpdIndexDataCommand::apply(bool newState)
     CALL_STACK_SCOPE("PdmuUpdIndexDataCommand::apply");
     writeValues(newState);
     // Ids of a group that no longer tracks lines would turn tracking back on.
-    if (m_trackLines && m_group && m_group->lineTracking())
-        m_group->setLineIds(newState ? m_newLineIds : m_oldLineIds);
+    // The old ids come back with the old counter: an undo leaves no trace of the new rows.
+    if (m_trackLines && m_group && m_group->lineTracking()) {
+        if (newState)
+            m_group->setLineIds(m_newLineIds);
+        else
+            m_group->restoreLineIds(m_oldLineIds, m_oldNextLineId);
+    }
 }
 
 void PdmuUpdIndexDataCommand::doRedo(bool firstTime)

@@ -1,4 +1,4 @@
-#include "pdmxuValueColumn.h"
+#include "pdmxuSampleSource.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
@@ -9,19 +9,19 @@
 #include <cmath>
 #include <limits>
 
-PdmxuValueColumn::PdmxuValueColumn()
+PdmxuSampleSource::PdmxuSampleSource()
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::PdmxuValueColumn");
+    CALL_STACK_SCOPE("PdmxuSampleSource::PdmxuSampleSource");
 }
 
-PdmxuValueColumn::~PdmxuValueColumn()
+PdmxuSampleSource::~PdmxuSampleSource()
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::~PdmxuValueColumn");
+    CALL_STACK_SCOPE("PdmxuSampleSource::~PdmxuSampleSource");
 }
 
-bool PdmxuValueColumn::setCurve(const PdmSharedCurve &curve, int dimension)
+bool PdmxuSampleSource::setCurve(const PdmSharedCurve &curve, int dimension)
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::setCurve");
+    CALL_STACK_SCOPE("PdmxuSampleSource::setCurve");
     m_curve.reset();
     m_index.reset();
     m_vector = nullptr;
@@ -44,14 +44,15 @@ bool PdmxuValueColumn::setCurve(const PdmSharedCurve &curve, int dimension)
         return false;
     m_curve = curve;
     m_workUnit = m_unit;
+    m_converter = UnitConverter();
     m_measureDatum = PdmDepthVisualizationMode::SeaLevel;
     m_workDatum = -1;
     return true;
 }
 
-bool PdmxuValueColumn::setIndex(const PdmSharedIndex &index, int dimension)
+bool PdmxuSampleSource::setIndex(const PdmSharedIndex &index, int dimension)
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::setIndex");
+    CALL_STACK_SCOPE("PdmxuSampleSource::setIndex");
     m_curve.reset();
     m_index.reset();
     m_vector = nullptr;
@@ -70,39 +71,40 @@ bool PdmxuValueColumn::setIndex(const PdmSharedIndex &index, int dimension)
         return false;
     m_index = index;
     m_workUnit = m_unit;
+    m_converter = UnitConverter();
     m_measureDatum = normalizeDatumKind(index->measureDatum());
     m_workDatum = -1;
     return true;
 }
 
-bool PdmxuValueColumn::isValid() const
+bool PdmxuSampleSource::isValid() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::isValid");
+    CALL_STACK_SCOPE("PdmxuSampleSource::isValid");
     return m_vector != nullptr;
 }
 
-PdmSharedCurveGroup PdmxuValueColumn::curveGroup() const
+PdmSharedCurveGroup PdmxuSampleSource::group() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::curveGroup");
+    CALL_STACK_SCOPE("PdmxuSampleSource::group");
     if (m_curve)
         return m_curve->group();
     return m_index ? m_index->group() : PdmSharedCurveGroup();
 }
 
-int PdmxuValueColumn::rowCount() const
+int PdmxuSampleSource::rowCount() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::rowCount");
+    CALL_STACK_SCOPE("PdmxuSampleSource::rowCount");
     return m_vector ? int(m_vector->size()) : 0;
 }
 
-double PdmxuValueColumn::storedValue(int row) const
+double PdmxuSampleSource::rawValue(int row) const
 {
     if (!m_vector || row < 0 || row >= m_vector->size())
         return std::numeric_limits<double>::quiet_NaN();
     return m_vector->value(row);
 }
 
-double PdmxuValueColumn::datumShift(bool *ok) const
+double PdmxuSampleSource::datumShift(bool *ok) const
 {
     *ok = true;
     if (!m_index || m_workDatum < 0 || m_workDatum == m_measureDatum)
@@ -117,19 +119,13 @@ double PdmxuValueColumn::datumShift(bool *ok) const
                          m_workUnit.isNull() ? m_unit : m_workUnit, ok);
 }
 
-bool PdmxuValueColumn::datumShiftAvailable() const
+double PdmxuSampleSource::workValue(int row) const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::datumShiftAvailable");
-    bool ok = true;
-    datumShift(&ok);
-    return ok;
-}
-
-double PdmxuValueColumn::value(int row) const
-{
-    double stored = storedValue(row);
-    if (!(m_workUnit == m_unit) && !m_workUnit.isNull() && !m_unit.isNull())
-        stored = m_unit.convertTo(stored, m_workUnit);
+    double stored = rawValue(row);
+    if (isNa(row))
+        return stored;
+    if (m_converter.isValid())
+        stored = m_converter.convert(stored);
     bool ok = true;
     const double shift = datumShift(&ok);
     if (!ok)
@@ -137,46 +133,53 @@ double PdmxuValueColumn::value(int row) const
     return stored + shift;
 }
 
-bool PdmxuValueColumn::isInvalid(int row) const
+bool PdmxuSampleSource::isNa(int row) const
 {
     if (!m_curve || !m_vector || row < 0 || row >= m_vector->size())
         return false;
     return m_vector->isNa(row);
 }
 
-Unit PdmxuValueColumn::unit() const
+Unit PdmxuSampleSource::unit() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::unit");
+    CALL_STACK_SCOPE("PdmxuSampleSource::unit");
     return m_unit;
 }
 
-Unit PdmxuValueColumn::workUnit() const
+Unit PdmxuSampleSource::workUnit() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::workUnit");
+    CALL_STACK_SCOPE("PdmxuSampleSource::workUnit");
     return m_workUnit;
 }
 
-bool PdmxuValueColumn::setWorkUnit(const Unit &unit)
+bool PdmxuSampleSource::setWorkUnit(const Unit &unit)
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::setWorkUnit");
+    CALL_STACK_SCOPE("PdmxuSampleSource::setWorkUnit");
     if (!m_unit.isNull() && !unit.isNull() && !m_unit.canConvertTo(unit))
         return false;
     m_workUnit = unit;
+    // The source's own converter: the column's vector keeps its work unit.
+    const bool convert = !(m_workUnit == m_unit) && !m_workUnit.isNull() && !m_unit.isNull();
+    m_converter = convert ? UnitConverter(m_unit, m_workUnit) : UnitConverter();
     return true;
 }
 
-void PdmxuValueColumn::setWorkDatum(int datumKind, bool verticalized)
+bool PdmxuSampleSource::setWorkDatum(const PdmDepthVisualizationMode &mode)
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::setWorkDatum");
-    Q_UNUSED(verticalized);
-    if (m_index)
-        m_workDatum = normalizeDatumKind(datumKind);
+    CALL_STACK_SCOPE("PdmxuSampleSource::setWorkDatum");
+    if (!m_index)
+        return true;
+    const int previous = m_workDatum;
+    m_workDatum = normalizeDatumKind(mode.datum());
+    bool ok = true;
+    datumShift(&ok);
+    if (!ok)
+        m_workDatum = previous;
+    return ok;
 }
 
-int PdmxuValueColumn::datumKind() const
+int PdmxuSampleSource::measureDatum() const
 {
-    CALL_STACK_SCOPE("PdmxuValueColumn::datumKind");
-    if (!m_index)
-        return PdmDepthVisualizationMode::SeaLevel;
-    return m_workDatum >= 0 ? m_workDatum : m_measureDatum;
+    CALL_STACK_SCOPE("PdmxuSampleSource::measureDatum");
+    return m_index ? m_index->measureDatum() : int(PdmDepthVisualizationMode::SeaLevel);
 }

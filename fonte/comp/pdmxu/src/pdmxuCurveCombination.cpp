@@ -1,0 +1,461 @@
+#include "pdmxuCurveOperations.h"
+
+#include "callStack.h"
+#include "pdmCurve.h"
+#include "pdmCurveGroup.h"
+#include "pdmData.h"
+#include "pdmDataManager.h"
+#include "pdmIndex.h"
+#include "pdmuAddCommands.h"
+#include "pdmuCurveCommands.h"
+#include "pdmuDataCommands.h"
+#include "pdmuIndexDataCommands.h"
+#include "pdmuOriginControl.h"
+#include "pdmuUndoCommand.h"
+#include "pdmuUndoManager.h"
+
+#include <QBitArray>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+struct PdmxuCurveCombinationTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PdmxuCurveCombination)
+};
+
+
+// An NA setting the combination gives a destination curve (or one dimension) that has none.
+struct CombinationNa
+{
+    int dimension = -1;
+    double value = 0.0;
+    QString text;
+};
+
+// One destination curve that takes part. The curve is made at the end when created.
+struct CombinationEntry
+{
+    PdmSharedCurve source;
+    PdmSharedCurve destination;
+    bool created = false;
+    QString name;
+    QVector<PdmxuCurveOperations::CurveUnitMatch> matches;
+    QList<CombinationNa> newNa;
+};
+
+// Row sources of the combined group in order: a row of the destination (>= 0) or of the main
+// group (-1 - row).
+QVector<int> combinationOrder(const QVector<double> &destination, const QVector<double> &inserted)
+{
+    const int n = int(destination.size());
+    const int k = int(inserted.size());
+    QVector<int> mainRows(k);
+    for (int r = 0; r < k; ++r)
+        mainRows[r] = r;
+    // Row by row insertion after the equal rows already there is a stable merge of the sorted
+    // main depths; they are sorted only when they do not ascend already.
+    bool ascending = true;
+    for (int r = 1; r < k && ascending; ++r)
+        ascending = !PdmxuCurveOperations::lessWithTolerance(inserted.at(r), inserted.at(r - 1));
+    if (!ascending) {
+        std::stable_sort(mainRows.begin(), mainRows.end(), [&inserted](int a, int b) {
+            return PdmxuCurveOperations::lessWithTolerance(inserted.at(a), inserted.at(b));
+        });
+    }
+    QVector<int> order;
+    order.reserve(n + k);
+    int i = 0;
+    for (const int r : mainRows) {
+        const double d = inserted.at(r);
+        while (i < n && !PdmxuCurveOperations::lessWithTolerance(d, destination.at(i)))
+            order.append(i++);
+        order.append(-1 - r);
+    }
+    while (i < n)
+        order.append(i++);
+    return order;
+}
+
+
+// The destination vector with the main rows put in: main values converted, main NA values and
+// invalid rows as the destination's NA (never converted), rows without a source as NA.
+PdmNumericVector combinationNumbers(const PdmNumericVector &destination, const PdmNumericVector *main,
+                                    const PdmxuCurveOperations::CurveUnitMatch *match, const QVector<int> &order,
+                                    bool hasNa, double na)
+{
+    const int rows = int(order.size());
+    QVector<double> values(rows);
+    QBitArray invalid;
+    double *out = values.data();
+    double lo = std::numeric_limits<double>::max();
+    double hi = -std::numeric_limits<double>::max();
+    const double *kept = destination.data().constData();
+    const double *read = main ? main->data().constData() : nullptr;
+    for (int row = 0; row < rows; ++row) {
+        const int from = order.at(row);
+        bool bad = false;
+        if (from >= 0) {
+            out[row] = kept[from];
+            bad = !destination.isValid(from);
+        } else if (!read || -1 - from >= main->size()) {
+            out[row] = na;
+        } else {
+            const int r = -1 - from;
+            bad = !main->isValid(r);
+            if (main->isNa(r) || (bad && hasNa))
+                out[row] = na;
+            else
+                out[row] = match ? match->fromMainUnit(read[r]) : read[r];
+        }
+        if (bad) {
+            if (invalid.isEmpty())
+                invalid.resize(rows);
+            invalid.setBit(row);
+        } else if (!hasNa || out[row] != na) {
+            lo = out[row] < lo ? out[row] : lo;
+            hi = out[row] > hi ? out[row] : hi;
+        }
+    }
+    // The limits found on the way: no second pass over the values.
+    PdmNumericVector result(destination);
+    result.beginUpdate();
+    result.setNaValue(hasNa, na);
+    result.setDataAndLimits(values, invalid, lo, hi);
+    result.endUpdate();
+    return result;
+}
+
+PdmVector<QString> combinationTexts(const PdmVector<QString> &destination, const PdmVector<QString> *main,
+                                    const QVector<int> &order, bool hasNa, const QString &na)
+{
+    const int rows = int(order.size());
+    QVector<QString> values(rows);
+    QBitArray invalid(rows);
+    for (int row = 0; row < rows; ++row) {
+        const int from = order.at(row);
+        if (from >= 0) {
+            values[row] = destination.value(from);
+            invalid.setBit(row, !destination.isValid(from));
+        } else if (main && -1 - from < main->size()) {
+            const int r = -1 - from;
+            invalid.setBit(row, !main->isValid(r));
+            values[row] = main->isNa(r) || (!main->isValid(r) && hasNa) ? na : main->value(r);
+        } else {
+            values[row] = na;
+        }
+    }
+    PdmVector<QString> result(destination);
+    result.beginUpdate();
+    result.setNaValue(hasNa, na);
+    result.setData(values);
+    for (int row = 0; row < rows; ++row) {
+        if (invalid.testBit(row))
+            result.setValid(row, false);
+    }
+    result.endUpdate();
+    return result;
+}
+
+QString combinationNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// Step 6: the NA values that destination curves without one receive (planned, not applied).
+void combinationPlanNa(CombinationEntry *entry, QStringList *warnings)
+{
+    const PdmSharedCurve &curve = entry->destination;
+    const double fallback = PdmxuCurveOperations::defaultNaValue();
+    if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve)) {
+        if (numeric->hasNa())
+            return;
+        const PdmSharedNumericCurve source = pdmCast<PdmNumericCurve>(entry->source);
+        if (source && !source->hasNa())
+            return;
+        CombinationNa na;
+        na.value = source ? source->naValue() : fallback;
+        entry->newNa.append(na);
+        warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
+                             .arg(curve->name(), combinationNumber(na.value)));
+    } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
+        if (text->hasNa())
+            return;
+        const PdmSharedTextCurve source = pdmCast<PdmTextCurve>(entry->source);
+        if (source && !source->hasNa())
+            return;
+        CombinationNa na;
+        na.text = source ? source->naValue() : QString();
+        entry->newNa.append(na);
+        warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA, criação do valor nulo '%2'.")
+                             .arg(curve->name(), na.text));
+    } else if (const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve)) {
+        const PdmSharedMultipleNumericCurve source = pdmCast<PdmMultipleNumericCurve>(entry->source);
+        for (int d = 0; d < multiple->dimensions(); ++d) {
+            if (multiple->hasNa(d))
+                continue;
+            if (source && !source->hasNa(d))
+                continue;
+            CombinationNa na;
+            na.dimension = d;
+            na.value = source ? source->naValue(d) : fallback;
+            entry->newNa.append(na);
+            warnings->append(PdmxuCurveCombinationTexts::tr("A curva de destino %1 não possui valor NA na dimensão %2, criação "
+                                                  "do valor nulo '%3'.")
+                                 .arg(curve->name(), QString::number(d), combinationNumber(na.value)));
+        }
+    }
+}
+
+// A new destination curve of the main curve's kind, NA values on the destination's rows.
+PdmSharedCurve combinationCreate(PdmDataManager *dm, const PdmSharedCurve &main, int rows, QString *error)
+{
+    const double fallback = PdmxuCurveOperations::defaultNaValue();
+    PdmSharedCurve made;
+    if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(main)) {
+        const PdmSharedNumericCurve curve = dm->createShared(new PdmNumericCurve(main->name(), dm));
+        if (!curve->loadData(error))
+            return PdmSharedCurve();
+        curve->setUnit(numeric->unit());
+        const double na = numeric->hasNa() ? numeric->naValue() : fallback;
+        curve->setNaValue(true, na);
+        PdmxuCurveOperations::numericValues(curve, 0)->setData(QVector<double>(rows, na));
+        made = curve;
+    } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(main)) {
+        const PdmSharedTextCurve curve = dm->createShared(new PdmTextCurve(main->name(), dm));
+        if (!curve->loadData(error))
+            return PdmSharedCurve();
+        const QString na = text->hasNa() ? text->naValue() : QString();
+        curve->setNaValue(true, na);
+        PdmxuCurveOperations::textValues(curve)->setData(QVector<QString>(rows, na));
+        made = curve;
+    } else if (const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(main)) {
+        const PdmSharedMultipleNumericCurve curve =
+            dm->createShared(new PdmMultipleNumericCurve(multiple->dimensions(), main->name(), dm));
+        if (!curve->loadData(error))
+            return PdmSharedCurve();
+        for (int d = 0; d < multiple->dimensions(); ++d) {
+            curve->setUnit(d, multiple->unit(d));
+            const double na = multiple->hasNa(d) ? multiple->naValue(d) : fallback;
+            curve->setNaValue(d, true, na);
+            PdmxuCurveOperations::numericValues(curve, d)->setData(QVector<double>(rows, na));
+        }
+        made = curve;
+    }
+    if (made)
+        made->setSemantic(main->semantic());
+    return made;
+}
+
+// The commands of one entry: NA settings, the new curve, the values, the origin.
+void combinationEntryCommands(PdmDataManager *dm, const CombinationEntry &entry,
+                              const PdmSharedCurveGroup &destination, const QVector<int> &order,
+                              PdmuUndoCommand *parent)
+{
+    const PdmSharedCurve &curve = entry.destination;
+    if (entry.created)
+        new PdmuAddCurveCommand(dm, destination, curve, parent);
+    if (const PdmSharedNumericCurve numeric = pdmCast<PdmNumericCurve>(curve)) {
+        bool hasNa = numeric->hasNa();
+        double na = numeric->naValue();
+        for (const CombinationNa &change : entry.newNa) {
+            new PdmuUpdCurvePropertiesCommand::SetNumCurveNaValue(numeric, true, change.value, parent);
+            hasNa = true;
+            na = change.value;
+        }
+        const PdmSharedNumericData data = numeric->dataHandle().data();
+        const PdmSharedNumericCurve source = pdmCast<PdmNumericCurve>(entry.source);
+        if (data) {
+            new PdmuUpdNumDataCommand(
+                data,
+                combinationNumbers(*data->vector(), PdmxuCurveOperations::numericValues(source, 0),
+                                   entry.matches.isEmpty() ? nullptr : &entry.matches.first(), order, hasNa, na),
+                parent);
+        }
+    } else if (const PdmSharedTextCurve text = pdmCast<PdmTextCurve>(curve)) {
+        bool hasNa = text->hasNa();
+        QString na = text->naValue();
+        for (const CombinationNa &change : entry.newNa) {
+            new PdmuUpdCurvePropertiesCommand::SetTextCurveNaValue(text, true, change.text, parent);
+            hasNa = true;
+            na = change.text;
+        }
+        const PdmSharedTextData data = text->dataHandle().data();
+        const PdmSharedTextCurve source = pdmCast<PdmTextCurve>(entry.source);
+        if (data) {
+            new PdmuUpdTextDataCommand(
+                data,
+                combinationTexts(*data->vector(), PdmxuCurveOperations::textValues(source),
+                                 order, hasNa, na),
+                parent);
+        }
+    } else if (const PdmSharedMultipleNumericCurve multiple = pdmCast<PdmMultipleNumericCurve>(curve)) {
+        const PdmSharedMultipleNumericCurve source = pdmCast<PdmMultipleNumericCurve>(entry.source);
+        for (int d = 0; d < multiple->dimensions(); ++d) {
+            bool hasNa = multiple->hasNa(d);
+            double na = multiple->naValue(d);
+            for (const CombinationNa &change : entry.newNa) {
+                if (change.dimension != d)
+                    continue;
+                new PdmuUpdCurvePropertiesCommand::SetMultCurveNaValue(multiple, d, true, change.value, parent);
+                hasNa = true;
+                na = change.value;
+            }
+            const PdmSharedNumericData data = multiple->dataHandle(d).data();
+            if (!data)
+                continue;
+            const PdmNumericVector *from = PdmxuCurveOperations::numericValues(source, d);
+            const PdmxuCurveOperations::CurveUnitMatch *match = d < entry.matches.size() ? &entry.matches.at(d) : nullptr;
+            new PdmuUpdNumDataCommand(data, combinationNumbers(*data->vector(), from, match, order, hasNa, na), parent);
+        }
+    }
+    PdmuOriginControl::makeOriginCommand(dm, curve, 3, 12, parent);
+}
+
+} // namespace
+
+namespace PdmxuCurveOperations {
+
+bool combineCurveGroups(const PdmSharedCurveGroup &main, const PdmSharedCurveGroup &destination,
+                        PdmDataManager *dataManager, QString &error, QString &log, PdmuUndoCommand *parent,
+                        bool createMissingCurves)
+{
+    CALL_STACK_SCOPE("PdmxuCurveOperations::combineCurveGroups");
+    error.clear();
+    if (!main || !destination || !dataManager)
+        return false;
+    if (!main->loadData(&error) || !destination->loadData(&error))
+        return false;
+    PrepareWorkWarnings indexWarnings;
+    if (!checkCurveGroupsForMerge(main, destination, error, &indexWarnings))
+        return false;
+    QStringList warnings;
+    if (indexWarnings.contains(WarnVerticalDepthMismatch))
+        warnings.append(PdmxuCurveCombinationTexts::tr(
+            "Os dados de um índice (dos grupos de curvas que possuem as curvas selecionadas) estão disponíveis somente "
+            "em profundidade verticalizada, mas os dados do outro índice não estão disponíveis neste tipo de "
+            "profundidade."));
+    if (indexWarnings.contains(WarnDatumInOneWell))
+        warnings.append(PdmxuCurveCombinationTexts::tr("Apenas um dos poços (que contêm as curvas selecionadas) possui datum "
+                                             "definido. Nenhum ajuste relacionado ao datum foi aplicado nesta operação."));
+
+    // Pairing by exact name; nothing changes until every check has passed.
+    QMap<QString, CombinationEntry> entries;
+    QList<CombinationEntry> created;
+    bool paired = false;
+    for (const PdmSharedCurve &curve : main->curveList()) {
+        if (curve->type() == PdmCurve::ScriptedNumericCurveType) {
+            // Computed from other curves: never combined.
+            warnings.append(PdmxuCurveCombinationTexts::tr("Curva calculada %1 foi ignorada.\n").arg(curve->name()).trimmed());
+            continue;
+        }
+        const PdmSharedCurve target = destination->curve(curve->name());
+        if (!target) {
+            if (createMissingCurves) {
+                CombinationEntry entry;
+                entry.source = curve;
+                entry.created = true;
+                entry.name = curve->name();
+                matchCurveWorkUnits(curve, curve, &entry.matches);
+                created.append(entry);
+            }
+            continue;
+        }
+        QString message;
+        if (!checkCurvesForMerge(curve, target, message, nullptr, false, false)) {
+            warnings.append(PdmxuCurveCombinationTexts::tr("Não foi possível combinar as curvas %1: %2").arg(curve->name(), message));
+            continue;
+        }
+        CombinationEntry entry;
+        entry.source = curve;
+        entry.destination = target;
+        entry.name = target->name();
+        if (curve->type() != PdmCurve::TextCurveType && !matchCurveWorkUnits(curve, target, &entry.matches)) {
+            warnings.append(PdmxuCurveCombinationTexts::tr("Não foi possível converter os valores da curva de destino %1 para "
+                                                 "uma unidade compatível com a unidade da curva principal.")
+                                .arg(curve->name()));
+            continue;
+        }
+        entries.insert(entry.name, entry);
+        paired = true;
+    }
+    if (!paired) {
+        error = PdmxuCurveCombinationTexts::tr("Nenhuma curva a combinar.");
+        return false;
+    }
+    for (const PdmSharedCurve &curve : destination->curveList()) {
+        if (curve->type() == PdmCurve::ScriptedNumericCurveType)
+            continue;
+        CombinationEntry &entry = entries[curve->name()];
+        entry.destination = curve;
+        entry.name = curve->name();
+        combinationPlanNa(&entry, &warnings);
+    }
+
+    const PdmSharedNumericIndex mainIndex = pdmCast<PdmNumericIndex>(main->index());
+    const PdmSharedNumericIndex destinationIndex = pdmCast<PdmNumericIndex>(destination->index());
+    const PdmSharedWorkIndex mainView(new PdmWorkNumericIndex(mainIndex));
+    const PdmSharedWorkIndex destinationView(new PdmWorkNumericIndex(destinationIndex));
+    if (checkIndexCompatibility(mainView, destinationView) != 0) {
+        error = PdmxuCurveCombinationTexts::tr("Não foi possível converter os valores do índice secundário para uma "
+                                     "unidade/datum compatível com o índice principal.");
+        return false;
+    }
+    const PdmNumericVector *stored = destinationIndex->dataVector();
+    const int rows = int(stored->size());
+    const QVector<double> inserted = storedFromWork(*destinationView, workValues(*mainView));
+    const QVector<int> order = combinationOrder(stored->data(), inserted);
+
+    for (CombinationEntry &entry : created) {
+        entry.destination = combinationCreate(dataManager, entry.source, rows, &error);
+        if (!entry.destination)
+            return false;
+    }
+
+    std::unique_ptr<PdmuUndoCommand> own;
+    if (!parent) {
+        own = std::make_unique<PdmuUndoCommand>(PdmxuCurveCombinationTexts::tr("Combinação de grupos"));
+        parent = own.get();
+    }
+    QVector<int> lineIds = destination->lineIds();
+    if (destination->lineTracking() && lineIds.size() == rows) {
+        QVector<int> combined(order.size());
+        int next = destination->nextLineId();
+        for (int row = 0; row < int(order.size()); ++row)
+            combined[row] = order.at(row) >= 0 ? lineIds.at(order.at(row)) : next++;
+        lineIds = combined;
+    }
+    QVector<double> depths(order.size());
+    for (int row = 0; row < int(order.size()); ++row)
+        depths[row] = order.at(row) >= 0 ? stored->value(order.at(row)) : inserted.at(-1 - order.at(row));
+    PdmNumericVector newIndex(*stored);
+    newIndex.beginUpdate();
+    newIndex.setData(depths);
+    for (int row = 0; row < int(order.size()); ++row) {
+        if (order.at(row) >= 0 && !stored->isValid(order.at(row)))
+            newIndex.setValid(row, false);
+    }
+    newIndex.endUpdate();
+
+    PdmuOriginControl::makeOriginCommand(dataManager, destination, 3, 12, parent);
+    new PdmuUpdNumIndexDataCommand(destinationIndex, newIndex, lineIds, parent, false);
+    PdmuOriginControl::makeOriginCommand(dataManager, destination->index(), 3, 12, parent);
+    for (const CombinationEntry &entry : entries)
+        combinationEntryCommands(dataManager, entry, destination, order, parent);
+    for (const CombinationEntry &entry : created)
+        combinationEntryCommands(dataManager, entry, destination, order, parent);
+
+    if (own) {
+        if (own->childCount() > 0)
+            PdmuUndoManager::instance()->pushCommand(own.release());
+    }
+    log = warnings.join(QLatin1Char('\n'));
+    return true;
+}
+
+} // namespace PdmxuCurveOperations
