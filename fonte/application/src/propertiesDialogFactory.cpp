@@ -9,7 +9,9 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
+#include "pdmSection.h"
 #include "project.h"
+#include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
 #include <QMap>
@@ -38,6 +40,9 @@ QMap<int, PropertiesKind> &propertiesKinds()
         QMap<int, PropertiesKind> builtIn;
         builtIn.insert(0x1, kindOf<PdmWell>([](Project *project, const QList<PdmSharedWell> &wells) {
                            return new WellPropertiesDlg(project, wells);
+                       }));
+        builtIn.insert(0x2, kindOf<PdmSection>([](Project *project, const QList<PdmSharedSection> &sections) {
+                           return new SectionPropertiesDlg(project, sections);
                        }));
         builtIn.insert(0x4, kindOf<PdmCurveGroup>([](Project *project, const QList<PdmSharedCurveGroup> &groups) {
                            return new CurveGroupPropertiesDlg(project, groups);
