@@ -1,4 +1,4 @@
-#include "modalAnswerer.h"
+#include "propertiesDlgTestHelpers.h"
 
 #include "geoData.h"
 #include "geoDataCoordEditorWidget.h"
@@ -63,12 +63,7 @@ PdmSharedGroupIndexRef TstGeoDataPropertiesDlg::addSet(const QString &name, cons
 
 QStringList TstGeoDataPropertiesDlg::pressOk(GeoDataPropertiesDlg *dialog)
 {
-    ModalAnswerer answerer;
-    dialog->okRequested();
-    QStringList seen;
-    for (const ModalAnswerer::Seen &box : answerer.seen())
-        seen << box.title + QLatin1Char('|') + box.text;
-    return seen;
+    return boxesSeenDuring([dialog] { dialog->okRequested(); });
 }
 
 void TstGeoDataPropertiesDlg::chooseProjected(GeoDataCoordEditorWidget *editor)

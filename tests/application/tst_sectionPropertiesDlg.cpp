@@ -64,31 +64,15 @@ QStringList vertexNames(const QList<PdmSectionVertex> &vertices)
     return names;
 }
 
-// Plays the vertex dialog: types the texts and presses its OK once; when the dialog is still open
-// afterwards (a refused entry) it is cancelled.
+// Plays the vertex dialog: types the texts and presses its OK.
 std::function<void(QDialog *)> typeVertex(const QString &name, const QString &x, const QString &y)
 {
-    return [name, x, y](QDialog *dialog) {
-        auto *vertex = qobject_cast<CreateVertexDlg *>(dialog);
-        if (!vertex) {
-            dialog->reject();
-            return;
-        }
-        const int phase = vertex->property("phase").toInt();
-        if (phase == 0) {
-            vertex->setProperty("phase", 1);
-            vertex->nameLEd->setText(name);
-            vertex->xCoordLEd->setText(x);
-            vertex->yCoordLEd->setText(y);
-            QTimer::singleShot(0, vertex, [vertex] {
-                vertex->okBtn->click();
-                vertex->setProperty("phase", 2);
-            });
-        } else if (phase == 2) {
-            vertex->setProperty("phase", 0);
-            vertex->reject();
-        }
-    };
+    return pressOkOnce<CreateVertexDlg>([name, x, y](CreateVertexDlg *vertex) -> QAbstractButton * {
+        vertex->nameLEd->setText(name);
+        vertex->xCoordLEd->setText(x);
+        vertex->yCoordLEd->setText(y);
+        return vertex->okBtn;
+    });
 }
 } // namespace
 

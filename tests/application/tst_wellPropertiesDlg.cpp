@@ -1,3 +1,4 @@
+#include "propertiesDlgTestHelpers.h"
 #include "modalAnswerer.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -137,12 +138,7 @@ WellPropertiesDlg *TstWellPropertiesDlg::open(const QList<PdmSharedWell> &wells)
 
 QStringList TstWellPropertiesDlg::pressOk(WellPropertiesDlg *dialog)
 {
-    ModalAnswerer answerer;
-    dialog->okRequested();
-    QStringList seen;
-    for (const ModalAnswerer::Seen &box : answerer.seen())
-        seen << box.title + QLatin1Char('|') + box.text;
-    return seen;
+    return boxesSeenDuring([dialog] { dialog->okRequested(); });
 }
 
 void TstWellPropertiesDlg::tabsAndRefusal()

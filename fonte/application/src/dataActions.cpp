@@ -238,9 +238,6 @@ void DataActions::propertiesTriggered(const QtActionData &data, bool)
         GeoDataPropertiesDlg geoDataDialog(m_project->geoData(), items, m_project->appFolders());
         DataActionDialogs::instance()->execDialog(&geoDataDialog);
         return;
-    } else if (mask == dataItemTypeBit(MarkerItemType) || mask == dataItemTypeBit(LayerItemType)) {
-        // Markers and layers are not in the model yet: nothing can be found for them.
-        return;
     }
     if (dialog.isEmpty() || ids.isEmpty())
         return;

@@ -9,6 +9,12 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
+#include "lithologyManager.h"
+#include "markerPropertiesDlg.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
 #include "pdmSection.h"
 #include "project.h"
 #include "sectionPropertiesDlg.h"
@@ -52,6 +58,15 @@ QMap<int, PropertiesKind> &propertiesKinds()
                        }));
         builtIn.insert(0x80, kindOf<PdmGroupIndexRef>([](Project *project, const QList<PdmSharedGroupIndexRef> &images) {
                            return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(), images);
+                       }));
+        builtIn.insert(0x200, kindOf<PdmMarker>([](Project *project, const QList<PdmSharedMarker> &markers) {
+                           return new MarkerPropertiesDlg(project->markerManager(), markers);
+                       }));
+        builtIn.insert(0x800, kindOf<PdmLayer>([](Project *project, const QList<PdmSharedLayer> &layers) {
+                           PdmMarkerManager *markers = project->markerManager();
+                           LithologyManager *lithology = project->lithologyManager();
+                           return new LayerPropertiesDlg(markers ? markers->layerManager() : nullptr,
+                                                         lithology ? lithology->patternTable() : nullptr, layers);
                        }));
         return builtIn;
     }();
