@@ -68,6 +68,9 @@ public slots:
     void updateAttributes();
     void replicateAttribute();
     void dontReplicateAttribute();
+    // "Salvar template" and "Abrir arquivo": the attribute definitions to and from a *.att file.
+    void saveTemplate();
+    void loadTemplate();
 
 private:
     void buildForm();
@@ -78,6 +81,7 @@ private:
     void setSelectedReplication(bool replicate);
     bool defineRowReplication(bool replicate, int row);
     bool storedAsNumber(int row) const;
+    QString templateFolder() const;
 
     AttributeEditorRows m_rows;
     PdmfmAppFolders *m_appFolders;

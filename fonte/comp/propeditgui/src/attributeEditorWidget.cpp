@@ -1,5 +1,12 @@
 #include "attributeEditorWidget.h"
 
+#include "attributeTemplate.h"
+#include "pdmfmAppFolders.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+
 #include "attributeDlg.h"
 #include "callStack.h"
 #include "pdmAttribute.h"
@@ -137,11 +144,12 @@ AttributeEditorWidget::AttributeEditorWidget(PdmDataManager *dataManager, PdmfmA
     buildForm();
     m_legend->hide();
     m_dontReplicateBtn->hide();
-    // The template, values and semantic buttons wait for their slots.
-    for (QAbstractButton *button : {m_semanticBtn, m_showValuesBtn, m_saveTemplateBtn, m_loadTemplateBtn})
+    // The values and semantic buttons wait for their slots.
+    for (QAbstractButton *button : {m_semanticBtn, m_showValuesBtn})
         button->setEnabled(false);
     if (!m_rows.isEnabled()) {
-        for (QAbstractButton *button : {m_legendBtn, m_newBtn, m_editBtn, m_removeBtn})
+        for (QAbstractButton *button : {m_legendBtn, m_newBtn, m_editBtn, m_removeBtn, m_saveTemplateBtn,
+                                        m_loadTemplateBtn})
             button->setEnabled(false);
         for (QAbstractButton *button : {m_replicateBtn, m_dontReplicateBtn, m_showValuesBtn})
             button->hide();
@@ -175,6 +183,8 @@ AttributeEditorWidget::AttributeEditorWidget(PdmDataManager *dataManager, PdmfmA
     connect(m_editBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::updateAttributes);
     connect(m_removeBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::removeAttributes);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &AttributeEditorWidget::updateAttribute);
+    connect(m_saveTemplateBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::saveTemplate);
+    connect(m_loadTemplateBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::loadTemplate);
 }
 
 AttributeEditorWidget::~AttributeEditorWidget()
@@ -458,6 +468,63 @@ void AttributeEditorWidget::addAttribute()
     const int row = m_rows.rowCount() - 1;
     m_table->setRowCount(m_rows.rowCount());
     showRow(row);
+}
+
+QString AttributeEditorWidget::templateFolder() const
+{
+    return m_appFolders ? m_appFolders->path(QStringLiteral("defaultTemplatePath")) : QString();
+}
+
+void AttributeEditorWidget::saveTemplate()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::saveTemplate");
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Salvar template"), templateFolder(),
+                                                          tr("Template de atributos (*.att)"));
+    if (fileName.isEmpty())
+        return;
+    // Written whole or not at all: a full disk leaves no truncated template.
+    QSaveFile file(fileName);
+    const QByteArray bytes = attributeTemplateBytes(m_rows);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        QMessageBox::warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."), QMessageBox::Ok);
+}
+
+void AttributeEditorWidget::loadTemplate()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::loadTemplate");
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Abrir arquivo"), templateFolder(),
+                                                          tr("Template de atributos (*.att)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, tr("Erro"), tr("Não foi possível abrir o arquivo."), QMessageBox::Ok);
+        return;
+    }
+    QList<AttributeTemplateLine> lines;
+    const AttributeTemplateRead read = file.size() > attributeTemplateMaxBytes
+                                           ? AttributeTemplateRead::TooLarge
+                                           : readAttributeTemplate(file.read(attributeTemplateMaxBytes + 1), &lines);
+    if (read == AttributeTemplateRead::TooLarge) {
+        QMessageBox::warning(this, tr("Erro"),
+                             tr("O arquivo é grande demais para um template de atributos (mais de 1 MB ou de %1 "
+                                "linhas).")
+                                 .arg(attributeTemplateMaxLines),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (read != AttributeTemplateRead::Read)
+        return;
+    const QStringList incompatible = m_rows.mergeTemplate(lines);
+    m_table->setRowCount(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        showRow(row);
+    if (!incompatible.isEmpty())
+        QMessageBox::information(this, tr("Aviso"),
+                                 tr("Os seguintes atributos do template não estavam completamente compatíveis com os "
+                                    "atributos da tabela: %1")
+                                     .arg(incompatible.join(QStringLiteral(", "))),
+                                 QMessageBox::Ok);
 }
 
 void AttributeEditorWidget::removeAttributes()
