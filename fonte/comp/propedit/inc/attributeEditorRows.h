@@ -97,6 +97,9 @@ public:
     // The first column from the name on whose elements differ; -1 when none.
     int firstDifferentColumn(int row) const;
     void setReplication(int row, bool replicate);
+    // Gives the row's objects these semantic tags and units (one per object); the row's
+    // identities become changed ones. False, with nothing changed, for lists of other sizes.
+    bool setSemantics(int row, const QStringList &tags, const QStringList &units);
     // The texts of one column, one per element.
     QStringList columnTexts(int row, int column) const;
 

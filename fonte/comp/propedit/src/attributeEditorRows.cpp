@@ -276,6 +276,21 @@ void AttributeEditorRows::setReplication(int row, bool replicate)
         m_rows[row].replicate = replicate;
 }
 
+bool AttributeEditorRows::setSemantics(int row, const QStringList &tags, const QStringList &units)
+{
+    CALL_STACK_SCOPE("AttributeEditorRows::setSemantics");
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    AttributeEditorRow &r = m_rows[row];
+    if (tags.size() != r.semanticTags.size() || units.size() != r.units.size() || tags.isEmpty())
+        return false;
+    r.semanticTags = tags;
+    r.units = units;
+    for (PdmId id : std::as_const(r.ids))
+        m_changedIds.insert(id);
+    return true;
+}
+
 QStringList AttributeEditorRows::mergeTemplate(const QList<AttributeTemplateLine> &lines)
 {
     CALL_STACK_SCOPE("AttributeEditorRows::mergeTemplate");
