@@ -15,6 +15,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "projectTreeItemType.h"
 #include "propertiesDialogFactory.h"
 #include "qtKeyValueTableWidget.h"
 #include "sgBrushEditionWgt.h"
@@ -78,6 +79,17 @@ QStringList childKinds(const QUndoCommand *step)
     return kinds;
 }
 } // namespace
+
+// The kind bits of the tree's markers and layers, as its properties action sends them.
+int markerKind()
+{
+    return dataItemTypeBit(MarkerItemType);
+}
+
+int layerKind()
+{
+    return dataItemTypeBit(LayerItemType);
+}
 
 class TstMarkerPropertiesDlg : public QObject
 {
@@ -178,10 +190,10 @@ void TstMarkerPropertiesDlg::tabs_data()
     QTest::addColumn<int>("objects");
     QTest::addColumn<QStringList>("tabs");
     const QStringList one{"Gerais", "Atributos", "Estilo"}, several{"Gerais", "Atributos"};
-    QTest::newRow("one marker") << 0x200 << 1 << one;
-    QTest::newRow("two markers") << 0x200 << 2 << several;
-    QTest::newRow("one layer") << 0x800 << 1 << one;
-    QTest::newRow("three layers") << 0x800 << 3 << several;
+    QTest::newRow("one marker") << markerKind() << 1 << one;
+    QTest::newRow("two markers") << markerKind() << 2 << several;
+    QTest::newRow("one layer") << layerKind() << 1 << one;
+    QTest::newRow("three layers") << layerKind() << 3 << several;
 }
 
 void TstMarkerPropertiesDlg::tabs()
@@ -192,12 +204,12 @@ void TstMarkerPropertiesDlg::tabs()
     QList<PdmSharedMarkerBaseObject> edited;
     for (int i = 0; i < objects; ++i) {
         const QString name = QStringLiteral("O%1").arg(i);
-        edited << (kind == 0x200 ? PdmSharedMarkerBaseObject(marker(name, {"T1"}))
+        edited << (kind == markerKind() ? PdmSharedMarkerBaseObject(marker(name, {"T1"}))
                                  : PdmSharedMarkerBaseObject(layer(name, {"T1"})));
     }
     MarkerBaseObjPropertiesDlg *dialog = open(kind, edited);
     QVERIFY(dialog);
-    QCOMPARE(kind == 0x200, bool(qobject_cast<MarkerPropertiesDlg *>(dialog)));
+    QCOMPARE(kind == markerKind(), bool(qobject_cast<MarkerPropertiesDlg *>(dialog)));
     QCOMPARE(propertiesTabTexts(dialog), tabs);
     QCOMPARE(dialog->changeCommand()->text(), QStringLiteral("- Alteração de propriedades"));
 }
@@ -230,7 +242,7 @@ void TstMarkerPropertiesDlg::nameChecks()
     QFETCH(QString, name);
     const PdmSharedMarker a = marker(QStringLiteral("Topo A"), {"T1"});
     marker(QStringLiteral("Topo B"), {"T1"});
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
     QVERIFY(dialog);
     MarkerBaseObjPropertiesWidget *page = dialog->generalWidget();
     page->nameLed->setText(typed);
@@ -264,7 +276,7 @@ void TstMarkerPropertiesDlg::untouchedOkPushesNothing()
     for (int i = 0; i < objects; ++i)
         edited << marker(QStringLiteral("M%1").arg(i), {"T1", "T2"}, style);
     const QString stored = edited.first()->styleText();
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, edited);
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), edited);
     QVERIFY(dialog);
     QCOMPARE(pressPropertiesOk(dialog), QStringList());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -288,7 +300,7 @@ void TstMarkerPropertiesDlg::hostileStyleTextGivesTheDefaultStyle()
     m_project->markerManager()->setStyle(a->key(), text);
     QElapsedTimer clock;
     clock.start();
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
     QVERIFY(dialog);
     QVERIFY(clock.elapsed() < 5000);
     QVERIFY(dialog->styleWidget()->style());
@@ -299,7 +311,7 @@ void TstMarkerPropertiesDlg::hostileStyleTextGivesTheDefaultStyle()
 void TstMarkerPropertiesDlg::touchedStyleIsOneCommand()
 {
     const PdmSharedMarker a = marker(QStringLiteral("Topo A"), {"T1"}, defaultSgStyleText(1));
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
     QVERIFY(dialog);
     SgStyleEditionWgt *style = dialog->styleWidget();
     QVERIFY(style->penGroup() && !style->penGroup()->isHidden());
@@ -320,7 +332,7 @@ void TstMarkerPropertiesDlg::touchedStyleIsOneCommand()
 void TstMarkerPropertiesDlg::layerStyleOffersPatternFill()
 {
     const PdmSharedLayer l = layer(QStringLiteral("Camada A"), {"T1"});
-    MarkerBaseObjPropertiesDlg *dialog = open(0x800, {l});
+    MarkerBaseObjPropertiesDlg *dialog = open(layerKind(), {l});
     QVERIFY(dialog);
     SgStyleEditionWgt *style = dialog->styleWidget();
     QVERIFY(style->brushGroup() && !style->brushGroup()->isHidden());
@@ -340,14 +352,14 @@ void TstMarkerPropertiesDlg::severalDescriptions()
     markers->setDescription(b->key(), QStringLiteral("dois"));
     markers->setDescription(c->key(), QStringLiteral("três"));
     {
-        MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a, b, c});
+        MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a, b, c});
         QVERIFY(dialog);
         QCOMPARE(dialog->generalWidget()->descriptionTed->toPlainText(), QStringLiteral("(valores diferentes)"));
         QVERIFY(dialog->generalWidget()->nameLed->isReadOnly());
         QCOMPARE(pressPropertiesOk(dialog), QStringList());
         QCOMPARE(stack()->count(), 0);
     }
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a, b, c});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a, b, c});
     dialog->generalWidget()->descriptionTed->setPlainText(QStringLiteral("dois"));
     QCOMPARE(pressPropertiesOk(dialog), QStringList());
     QCOMPARE(stack()->count(), 1);
@@ -363,7 +375,7 @@ void TstMarkerPropertiesDlg::sharedTypesAreAddedAndRemovedForEach()
 {
     const PdmSharedMarker a = marker(QStringLiteral("A"), {"T1", "T2"});
     const PdmSharedMarker b = marker(QStringLiteral("B"), {"T2", "T1"});
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a, b});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a, b});
     QVERIFY(dialog);
     MarkerBaseObjPropertiesWidget *page = dialog->generalWidget();
     QCOMPARE(listedTypes(page->typeLst), (QStringList{"T1", "T2"}));
@@ -397,7 +409,7 @@ void TstMarkerPropertiesDlg::addingAKnownTypeDoesNothing()
 {
     QFETCH(QString, type);
     const PdmSharedMarker a = marker(QStringLiteral("A"), {"T1"});
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
     QVERIFY(dialog);
     {
         ModalAnswerer answerer;
@@ -411,7 +423,7 @@ void TstMarkerPropertiesDlg::differentTypeSetsCannotBeEdited()
 {
     const PdmSharedLayer a = layer(QStringLiteral("A"), {"T1"});
     const PdmSharedLayer b = layer(QStringLiteral("B"), {"T1", "T2"});
-    MarkerBaseObjPropertiesDlg *dialog = open(0x800, {a, b});
+    MarkerBaseObjPropertiesDlg *dialog = open(layerKind(), {a, b});
     QVERIFY(dialog);
     MarkerBaseObjPropertiesWidget *page = dialog->generalWidget();
     QCOMPARE(listedTypes(page->typeLst), QStringList{"(valores diferentes)"});
@@ -433,7 +445,7 @@ void TstMarkerPropertiesDlg::dataMapOfOneObject()
     const PdmSharedMarker c = marker(QStringLiteral("C"), {"T1"});
     m_project->markerManager()->setAttributeMap(b->key(), {{QStringLiteral("Fácies"), QStringLiteral("A")}});
     const QMap<QString, QString> firstMap = a->attributeMap(), lastMap = c->attributeMap();
-    MarkerBaseObjPropertiesDlg *dialog = open(0x200, {a, b, c});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a, b, c});
     QVERIFY(dialog);
     QtKeyValueTableModel *model = dialog->dataMapWidget()->model();
     const int row = int(model->keys().indexOf(QStringLiteral("Fácies")));

@@ -12,6 +12,7 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "projectTreeItemType.h"
 #include "pdmuSectionCommands.h"
 #include "propertiesDialogFactory.h"
 #include "qtNumberText.h"
@@ -155,7 +156,7 @@ SectionPropertiesDlg *TstSectionPropertiesDlg::open(const QList<PdmSharedSection
     QVariantList ids;
     for (const PdmSharedSection &section : sections)
         ids << QVariant::fromValue(section->id());
-    m_dialog.reset(PropertiesDialogFactory::create(0x2, m_project.get(), ids));
+    m_dialog.reset(PropertiesDialogFactory::create(dataItemTypeBit(SectionItemType), m_project.get(), ids));
     auto *dialog = qobject_cast<SectionPropertiesDlg *>(m_dialog.get());
     if (!dialog || !dialog->init())
         return nullptr;

@@ -7,6 +7,8 @@
 #include "pdmSection.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,9 @@
 
 #include <ogr_spatialref.h>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 class PdmDataManager;
 class PdmuUndoCommand;
@@ -26,6 +30,7 @@ class QPushButton;
 class QTableWidget;
 class QTextEdit;
 class QToolButton;
+class OGRCoordinateTransformation;
 class SgStyleEditionBtn;
 
 // "Criar vértice": the name and the two coordinates of a vertex without well, in the project's
@@ -122,7 +127,13 @@ private:
     void moveRow(int from, int to);
     // A well of the list: its icon, and a mark when its position cannot be converted.
     void insertWellItem(int index, const PdmSharedWell &well);
-    bool positionUnconverted(const PdmSharedWell &well) const;
+    bool positionUnconverted(const PdmSharedWell &well);
+    // A point stored in the projection of the WKT text, in the project's projection; unchanged
+    // when either has none. One transformation per projection text serves every point of it.
+    bool toProjectReference(const QString &wkt, double *x, double *y);
+    struct Transformation;
+    const Transformation &transformationFor(const QString &wkt);
+    QIcon wellIcon(const QString &symbol);
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;
@@ -141,6 +152,10 @@ private:
     QString m_loadedStyle;
     QList<PdmSectionVertex> m_loadedVertices;
     QString m_differentValuesText;
+    std::unordered_map<std::string, std::shared_ptr<Transformation>> m_transformations;
+    QString m_lastWkt;
+    std::shared_ptr<Transformation> m_lastTransformation;
+    QHash<QString, QIcon> m_icons;
 };
 
 #endif

@@ -17,6 +17,7 @@
 #include "pdmMarkerManager.h"
 #include "pdmSection.h"
 #include "project.h"
+#include "projectTreeItemType.h"
 #include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
@@ -59,10 +60,10 @@ QMap<int, PropertiesKind> &propertiesKinds()
         builtIn.insert(0x80, kindOf<PdmGroupIndexRef>([](Project *project, const QList<PdmSharedGroupIndexRef> &images) {
                            return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(), images);
                        }));
-        builtIn.insert(0x200, kindOf<PdmMarker>([](Project *project, const QList<PdmSharedMarker> &markers) {
+        builtIn.insert(dataItemTypeBit(MarkerItemType), kindOf<PdmMarker>([](Project *project, const QList<PdmSharedMarker> &markers) {
                            return new MarkerPropertiesDlg(project->markerManager(), markers);
                        }));
-        builtIn.insert(0x800, kindOf<PdmLayer>([](Project *project, const QList<PdmSharedLayer> &layers) {
+        builtIn.insert(dataItemTypeBit(LayerItemType), kindOf<PdmLayer>([](Project *project, const QList<PdmSharedLayer> &layers) {
                            PdmMarkerManager *markers = project->markerManager();
                            LithologyManager *lithology = project->lithologyManager();
                            return new LayerPropertiesDlg(markers ? markers->layerManager() : nullptr,

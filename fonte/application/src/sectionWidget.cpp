@@ -2,6 +2,8 @@
 
 #include "callStack.h"
 #include "geoData.h"
+
+#include <ogr_spatialref.h>
 #include "pdmDataManager.h"
 #include "pdmProject.h"
 #include "pdmWell.h"
@@ -35,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -119,6 +122,64 @@ CreateVertexDlg::CreateVertexDlg(const QString &projectionText, QWidget *parent)
 CreateVertexDlg::~CreateVertexDlg()
 {
     CALL_STACK_SCOPE("CreateVertexDlg::~CreateVertexDlg");
+}
+
+struct SectionWidget::Transformation
+{
+    // Null for an identity (no projection on one side, or the same on both).
+    std::unique_ptr<OGRCoordinateTransformation> transform;
+    bool valid = true;
+    // No projection of its own while the project has one: the point is shown as stored.
+    bool unconverted = false;
+};
+
+const SectionWidget::Transformation &SectionWidget::transformationFor(const QString &wkt)
+{
+    // The wells of a project mostly share one stored text: the same text is found again at once.
+    if (m_lastTransformation && m_lastWkt.constData() == wkt.constData() && m_lastWkt.size() == wkt.size())
+        return *m_lastTransformation;
+    const std::string key = wkt.toStdString();
+    auto found = m_transformations.find(key);
+    if (found == m_transformations.end()) {
+        auto made = std::make_shared<Transformation>();
+        const OGRSpatialReference from = spatialReferenceFromWkt(wkt);
+        made->unconverted = from.IsEmpty() && !m_projectReference.IsEmpty();
+        if (!from.IsEmpty() && !m_projectReference.IsEmpty() && !spatialReferencesSame(from, m_projectReference)) {
+            OGRSpatialReference source(from), target(m_projectReference);
+            source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+            target.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+            made->transform.reset(OGRCreateCoordinateTransformation(&source, &target));
+            made->valid = bool(made->transform);
+        }
+        found = m_transformations.emplace(key, made).first;
+    }
+    m_lastWkt = wkt;
+    m_lastTransformation = found->second;
+    return *found->second;
+}
+
+bool SectionWidget::toProjectReference(const QString &wkt, double *x, double *y)
+{
+    CALL_STACK_SCOPE("SectionWidget::toProjectReference");
+    const Transformation &transformation = transformationFor(wkt);
+    if (!transformation.valid)
+        return false;
+    if (!transformation.transform)
+        return true;
+    double tx = *x, ty = *y;
+    if (!transformation.transform->Transform(1, &tx, &ty) || !std::isfinite(tx) || !std::isfinite(ty))
+        return false;
+    *x = tx;
+    *y = ty;
+    return true;
+}
+
+QIcon SectionWidget::wellIcon(const QString &symbol)
+{
+    auto found = m_icons.constFind(symbol);
+    if (found == m_icons.constEnd())
+        found = m_icons.insert(symbol, wellSymbolIcon(symbol));
+    return *found;
 }
 
 SectionWidget::SectionWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
@@ -268,17 +329,16 @@ void SectionWidget::buildForm()
     setTabOrder(datumLEd, projectionLEd);
 }
 
-bool SectionWidget::positionUnconverted(const PdmSharedWell &well) const
+bool SectionWidget::positionUnconverted(const PdmSharedWell &well)
 {
     CALL_STACK_SCOPE("SectionWidget::positionUnconverted");
-    // A well without projection in a projected project is shown at its raw coordinates.
-    return well && !m_projectReference.IsEmpty() && spatialReferenceFromWkt(well->projection()).IsEmpty();
+    return well && transformationFor(well->projection()).unconverted;
 }
 
 void SectionWidget::insertWellItem(int index, const PdmSharedWell &well)
 {
     CALL_STACK_SCOPE("SectionWidget::insertWellItem");
-    auto *item = new QListWidgetItem(wellSymbolIcon(well->reclassification()), well->name());
+    auto *item = new QListWidgetItem(wellIcon(well->reclassification()), well->name());
     if (positionUnconverted(well)) {
         QFont font = item->font();
         font.setItalic(true);
@@ -323,8 +383,10 @@ void SectionWidget::loadProperties()
     if (m_project) {
         for (const PdmWellHandle &handle : m_project->wells()) {
             const PdmSharedWell well = handle.data();
-            double x = 0.0, y = 0.0;
-            if (!well || !GeoData::wellPositionIn(well, m_projectReference, &x, &y))
+            if (!well)
+                continue;
+            double x = well->x(), y = well->y();
+            if (!toProjectReference(well->projection(), &x, &y))
                 continue;
             insertWellItem(wellList->count(), well);
             m_wellNames.append(well->name());
@@ -391,10 +453,13 @@ void SectionWidget::setVertexRow(int row, const PdmSectionVertex &vertex)
     QString symbol = QStringLiteral("VERTICE");
     const PdmSharedWell well = vertex.well.id().isNull() ? PdmSharedWell() : vertex.well.data();
     if (well) {
-        GeoData::wellPositionIn(well, m_projectReference, &x, &y);
+        x = well->x();
+        y = well->y();
+        toProjectReference(well->projection(), &x, &y);
         symbol = well->reclassification();
     } else {
-        transformPoint(&x, &y, spatialReferenceFromWkt(vertex.projection), m_projectReference);
+        // Left as stored when the transformation fails.
+        toProjectReference(vertex.projection, &x, &y);
     }
     if (row >= vertexTable->rowCount()) {
         row = vertexTable->rowCount();
@@ -403,7 +468,7 @@ void SectionWidget::setVertexRow(int row, const PdmSectionVertex &vertex)
     } else {
         m_rowVertices[row] = vertex;
     }
-    auto *name = new QTableWidgetItem(wellSymbolIcon(symbol), vertex.name);
+    auto *name = new QTableWidgetItem(wellIcon(symbol), vertex.name);
     if (positionUnconverted(well)) {
         QFont font = name->font();
         font.setItalic(true);
@@ -487,11 +552,14 @@ QList<int> SectionWidget::selectedRows() const
 void SectionWidget::moveRow(int from, int to)
 {
     CALL_STACK_SCOPE("SectionWidget::moveRow");
-    const PdmSectionVertex vertex = m_rowVertices.takeAt(from);
-    vertexTable->removeRow(from);
-    vertexTable->insertRow(to);
-    m_rowVertices.insert(to, vertex);
-    setVertexRow(to, vertex);
+    // Neighbouring rows trade places: their items are swapped, the rest of the table stays.
+    m_rowVertices.swapItemsAt(from, to);
+    for (int column = 0; column < vertexTable->columnCount(); ++column) {
+        QTableWidgetItem *a = vertexTable->takeItem(from, column);
+        QTableWidgetItem *b = vertexTable->takeItem(to, column);
+        vertexTable->setItem(from, column, b);
+        vertexTable->setItem(to, column, a);
+    }
 }
 
 void SectionWidget::addWellSelection()
@@ -643,7 +711,7 @@ void SectionWidget::editVertex()
     if (!vertex || !vertex->well.id().isNull())
         return;
     double x = vertex->x, y = vertex->y;
-    transformPoint(&x, &y, spatialReferenceFromWkt(vertex->projection), m_projectReference);
+    toProjectReference(vertex->projection, &x, &y);
     const QString name = vertex->name, xText = coordinateText(x), yText = coordinateText(y);
     m_vertexDialog->nameLEd->setText(name);
     m_vertexDialog->xCoordLEd->setText(xText);
