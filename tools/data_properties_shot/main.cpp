@@ -29,7 +29,9 @@
 #include "shotProgram.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -59,31 +61,13 @@ int main(int argc, char **argv)
     ShotProgram program;
     if (!program.start())
         return 1;
-    ProjectManager &manager = *program.manager;
-    MainDlg window(&manager, &program.folders, QString(), true, false, false);
+    MainDlg window(program.manager.get(), &program.folders, QString(), true, false, false);
     window.setGeometry(0, 0, 1100, 760);
     window.show();
 
-    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&]() {
-        if (auto *newProject = qobject_cast<NewProjectDlg *>(QApplication::activeModalWidget())) {
-            answer.stop();
-            newProject->nameLed->setText(QStringLiteral("Campo"));
-            newProject->southRdb->setChecked(true);
-            newProject->projectFileChosen(file);
-            newProject->okBtn->click();
-        }
-    });
-    answer.start();
-    window.form().projectNewAct->trigger();
-    answer.stop();
-    Project *project = manager.project();
-    if (!project) {
-        std::fprintf(stderr, "no project\n");
+    Project *project = program.newProject(window, dir.filePath(QStringLiteral("Campo.zrn")));
+    if (!project)
         return 1;
-    }
     PdmDataManager *dm = project->dataManager();
     const QString utm = GeoDataCoordEditorWidget::wktOfEpsg(31983);
     const QString sirgas = GeoDataCoordEditorWidget::wktOfEpsg(4674);
@@ -163,7 +147,25 @@ int main(int argc, char **argv)
             data.parameters = {dataItemTypeBit(SectionItemType), QVariant::fromValue(section->id())};
         window.projectTreeDock()->dataActions()->propertiesTriggered(data, false);
     });
-    QTimer::singleShot(1000 + seconds * 1000 + 3000, &app, &QApplication::quit);
+    // At the end the program asks whether to save the changed project: it is not saved.
+    QTimer leave;
+    leave.setInterval(100);
+    QObject::connect(&leave, &QTimer::timeout, [&]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton *button : box->buttons()) {
+            const QMessageBox::ButtonRole role = box->buttonRole(button);
+            if (role == QMessageBox::DestructiveRole || role == QMessageBox::NoRole) {
+                button->click();
+                return;
+            }
+        }
+    });
+    QTimer::singleShot(1000 + seconds * 1000 + 3000, [&]() {
+        leave.start();
+        QApplication::quit();
+    });
     app.exec();
     poll.stop();
     return shown ? 0 : 1;

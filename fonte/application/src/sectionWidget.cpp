@@ -422,6 +422,8 @@ void SectionWidget::loadProperties()
     m_loadedDescription = descriptionTEd->toPlainText();
     m_loadedStyle = m_styleButton->styleLuaText();
     m_loadedVertices = vertexList();
+    // Six decimals of a UTM northing need the room.
+    vertexTable->resizeColumnsToContents();
 }
 
 void SectionWidget::connectSignals()
