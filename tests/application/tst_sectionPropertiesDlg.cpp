@@ -12,6 +12,8 @@
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 #include "project.h"
+#include "projectManager.h"
+#include "sqliteProjectDAO.h"
 #include "projectTreeItemType.h"
 #include "pdmuSectionCommands.h"
 #include "propertiesDialogFactory.h"
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -103,11 +106,13 @@ private slots:
     void reorderIsOneStepWithTheOrigin();
     void severalSectionsEditTheDescriptionOnly();
     void renameAndStyleAndUndo();
+    void sqliteRoad();
 
 private:
     PdmSharedWell addWell(const QString &name, double x = 0.0, double y = 0.0, const QString &projection = QString());
     PdmSharedSection addSection(const QString &name, const QList<PdmSharedWell> &wells);
-    SectionPropertiesDlg *open(const QList<PdmSharedSection> &sections);
+    // On the fixture's project unless another is given.
+    SectionPropertiesDlg *open(const QList<PdmSharedSection> &sections, Project *project = nullptr);
     void selectRows(const QList<int> &rows);
     static PdmuUndoStack *stack() { return PdmuUndoManager::instance()->undoStack(); }
 
@@ -151,12 +156,12 @@ PdmSharedSection TstSectionPropertiesDlg::addSection(const QString &name, const 
     return section;
 }
 
-SectionPropertiesDlg *TstSectionPropertiesDlg::open(const QList<PdmSharedSection> &sections)
+SectionPropertiesDlg *TstSectionPropertiesDlg::open(const QList<PdmSharedSection> &sections, Project *project)
 {
     QVariantList ids;
     for (const PdmSharedSection &section : sections)
         ids << QVariant::fromValue(section->id());
-    m_dialog.reset(PropertiesDialogFactory::create(dataItemTypeBit(SectionItemType), m_project.get(), ids));
+    m_dialog.reset(PropertiesDialogFactory::create(dataItemTypeBit(SectionItemType), project ? project : m_project.get(), ids));
     auto *dialog = qobject_cast<SectionPropertiesDlg *>(m_dialog.get());
     if (!dialog || !dialog->init())
         return nullptr;
@@ -560,6 +565,86 @@ void TstSectionPropertiesDlg::renameAndStyleAndUndo()
     stack()->undo();
     QCOMPARE(s1->name(), QStringLiteral("S1"));
     QVERIFY(!s1->hasObjectAttribute(QStringLiteral("style")));
+}
+
+// On a saved project in EPSG:31983: P1 (stored in EPSG:4674) shown in the project's projection;
+// the vertices reordered and a free vertex added in one step, kept through undo, redo, save and
+// reopen with their names, projection texts and well identities.
+void TstSectionPropertiesDlg::sqliteRoad()
+{
+    QTemporaryDir dir;
+    PdmfmAppFolders folders;
+    ProjectManager manager(&folders);
+    manager.registerDAOFactory(QStringLiteral("SQLite"), &SQLiteProjectDAO::factory);
+    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
+    const QMap<QString, QString> parameters{{QStringLiteral("dbType"), QStringLiteral("SQLite")},
+                                            {QStringLiteral("dbDir"), QStringLiteral("./Campo")},
+                                            {QStringLiteral("dbFileName"), QStringLiteral("./Campo/Campo.zdb")}};
+    QString message;
+    QVERIFY2(manager.newProject(file, parameters, message), qPrintable(message));
+    Project *project = manager.project();
+    PdmDataManager *dm = project->dataManager();
+    const QString utm = wktOf(31983), sirgas = wktOf(4674);
+    project->pdmProject()->setProjection(utm);
+    const PdmSharedWell p1 = dm->createShared(new PdmWell(QStringLiteral("P1")));
+    p1->setPos(-43.2, -22.9);
+    p1->setProjection(sirgas);
+    const PdmSharedWell p2 = dm->createShared(new PdmWell(QStringLiteral("P2")));
+    p2->setPos(690250.0, 7462100.0);
+    p2->setProjection(utm);
+    for (const PdmSharedWell &well : {p1, p2})
+        project->pdmProject()->addWell(PdmWellHandle(well));
+    const PdmSharedSection s1 = dm->createShared(new PdmSection(project->pdmProject(), QStringLiteral("S1")));
+    for (const PdmSharedWell &well : {p1, p2})
+        s1->addVertex(well->x(), well->y(), well->name(), well->projection(), PdmWellHandle(well));
+    project->pdmProject()->addSection(PdmSectionHandle(s1));
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    PdmuUndoManager::instance()->clear();
+
+    const PdmSectionVertexList before = s1->vertices();
+    SectionPropertiesDlg *dialog = open({s1}, project);
+    QVERIFY(dialog);
+    SectionWidget *page = dialog->sectionPage();
+    QCOMPARE(page->vertexTable->item(0, 1)->text(), QStringLiteral("684623.673265"));
+    QCOMPARE(page->vertexTable->item(0, 2)->text(), QStringLiteral("7466421.400748"));
+    selectRows({1});
+    page->promoteVertex();
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = typeVertex(QStringLiteral("V1"), QStringLiteral("695000,5"), QStringLiteral("7455000"));
+        page->createNoWellVertex();
+    }
+    const QList<PdmSectionVertex> edited = page->vertexList();
+    QCOMPARE(pressPropertiesOk(dialog), QStringList());
+    QCOMPARE(stack()->count(), 1);
+    stack()->undo();
+    QCOMPARE(s1->vertices(), before);
+    stack()->redo();
+    QCOMPARE(s1->vertices(), edited);
+    m_dialog.reset();
+    QVERIFY2(manager.saveProject(message), qPrintable(message));
+    const PdmId p1Id = p1->id(), p2Id = p2->id();
+    manager.closeProject(true);
+    PdmuUndoManager::instance()->clear();
+
+    QVERIFY2(manager.openProject(file, message), qPrintable(message));
+    project = manager.project();
+    const PdmSharedSection again = project->pdmProject()->sectionByName(QStringLiteral("S1"));
+    QVERIFY(again);
+    const PdmSectionVertexList stored = again->vertices();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(vertexNames(stored), (QStringList{"P2", "P1", "V1"}));
+    QCOMPARE(stored.at(0).well.id(), p2Id);
+    QCOMPARE(stored.at(1).well.id(), p1Id);
+    QVERIFY(stored.at(2).well.id().isNull());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(stored.at(i).projection, edited.at(i).projection);
+        QCOMPARE(stored.at(i).x, edited.at(i).x);
+        QCOMPARE(stored.at(i).y, edited.at(i).y);
+    }
+    QCOMPARE(stored.at(2).x, 695000.5);
+    QCOMPARE(stored.at(1).projection, sirgas);
+    manager.closeProject(true);
 }
 
 QTEST_MAIN(TstSectionPropertiesDlg)
