@@ -89,6 +89,7 @@ private slots:
     void cleanup();
     void wellListOffersTheOtherWells();
     void removedWellGoesBackToItsPlace();
+    void wellThatCannotBeFoundIsSkipped();
     void reorder_data();
     void reorder();
     void wellInTheProjectProjection();
@@ -227,6 +228,26 @@ void TstSectionPropertiesDlg::removedWellGoesBackToItsPlace()
     page->removeVertexSelection();
     QCOMPARE(listed(page->wellList), (QStringList{"P3", "P1", "P4", "P2"}));
     QVERIFY(page->vertexList().isEmpty());
+}
+
+void TstSectionPropertiesDlg::wellThatCannotBeFoundIsSkipped()
+{
+    const PdmSharedWell p3 = addWell(QStringLiteral("P3"));
+    addWell(QStringLiteral("P1"));
+    const PdmSharedSection s1 = addSection(QStringLiteral("S1"), {});
+    SectionPropertiesDlg *dialog = open({s1});
+    QVERIFY(dialog);
+    SectionWidget *page = dialog->sectionPage();
+    // Gone from the project while the page was open.
+    QVERIFY(m_project->pdmProject()->removeWell(PdmWellHandle(p3)));
+    page->wellList->item(0)->setSelected(true);
+    page->wellList->item(1)->setSelected(true);
+    {
+        ModalAnswerer answerer;
+        page->addWellSelection();
+        QCOMPARE(answerer.texts, QStringList{"Não foi possível carregar os poços: P3"});
+    }
+    QCOMPARE(vertexNames(page->vertexList()), QStringList{"P1"});
 }
 
 void TstSectionPropertiesDlg::reorder_data()

@@ -32,6 +32,7 @@ public:
 
     bool checkData(QString &message);
     GeoDataCoordEditorWidget *coordEditor() const { return m_coordEditor; }
+    const QList<PdmSharedGroupIndexRef> &items() const { return m_items; }
 
     QLineEdit *geoDataNameLed = nullptr;
     QGroupBox *coordinatesGrb = nullptr;

@@ -72,6 +72,7 @@ public:
     MarkerBaseObjPropertiesWidget *generalWidget() const;
     QtKeyValueTableWidget *dataMapWidget() const { return dataMapPage; }
     SgStyleEditionWgt *styleWidget() const { return stylePage; }
+    const QList<PdmSharedMarkerBaseObject> &objects() const { return m_objects; }
 
 protected:
     MarkerBaseObjPropertiesDlg(PdmMarkerManagerBase *manager, const QList<PdmSharedMarkerBaseObject> &objects,

@@ -23,11 +23,15 @@ public:
     ~SectionPropertiesDlg() override;
 
     SectionWidget *sectionPage() const;
+    const QList<PdmSharedSection> &sections() const { return m_sections; }
 
 protected:
     void applyGeneral() override;
     bool checkGeneral(QString &error) override;
     void applyAttributes() override;
+
+private:
+    QList<PdmSharedSection> m_sections;
 };
 
 #endif

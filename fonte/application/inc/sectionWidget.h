@@ -134,6 +134,8 @@ private:
     struct Transformation;
     const Transformation &transformationFor(const QString &wkt);
     QIcon wellIcon(const QString &symbol);
+    // The project's well of that name among those that load; null when none.
+    PdmSharedWell wellNamed(const QString &name) const;
 
     PdmSharedProject m_project;
     PdmDataManager *m_dataManager;

@@ -11,7 +11,7 @@
 
 SectionPropertiesDlg::SectionPropertiesDlg(Project *project, const QList<PdmSharedSection> &sections,
                                            QWidget *parent, Qt::WindowFlags flags)
-    : PropertiesDlg(parent, flags)
+    : PropertiesDlg(parent, flags), m_sections(sections)
 {
     CALL_STACK_SCOPE("SectionPropertiesDlg::SectionPropertiesDlg");
     // The base's command is replaced before any use: it would otherwise leak.

@@ -578,9 +578,8 @@ void SectionWidget::addWellSelection()
     QStringList failed;
     for (int row : std::as_const(rows)) {
         const QString name = wellList->item(row)->text();
-        QString error;
-        const PdmSharedWell well = m_project->wellByName(name, &error);
-        if (!well || !error.isEmpty()) {
+        const PdmSharedWell well = wellNamed(name);
+        if (!well) {
             failed.append(name);
             continue;
         }
@@ -592,6 +591,18 @@ void SectionWidget::addWellSelection()
         QMessageBox::warning(this, tr("Aviso"),
                              tr("Não foi possível carregar os poços: %1").arg(failed.join(QStringLiteral(", "))),
                              QMessageBox::Ok);
+}
+
+PdmSharedWell SectionWidget::wellNamed(const QString &name) const
+{
+    CALL_STACK_SCOPE("SectionWidget::wellNamed");
+    // Another well that fails to load does not hide this one.
+    for (const PdmWellHandle &handle : m_project->wells()) {
+        const PdmSharedWell well = handle.data();
+        if (well && well->name() == name)
+            return well;
+    }
+    return PdmSharedWell();
 }
 
 void SectionWidget::removeVertexSelection()
