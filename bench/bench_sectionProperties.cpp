@@ -54,7 +54,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const int rounds = 5;
+    // "page": only the page, once (for callgrind).
+    const bool pageOnly = app.arguments().contains(QStringLiteral("page"));
+    const int rounds = pageOnly ? 1 : 5;
     PdmfmAppFolders folders;
     Project project(&folders, nullptr);
     PdmDataManager *dm = project.dataManager();
@@ -86,6 +88,11 @@ int main(int argc, char **argv)
     }
     BenchBestTimes page, floor, naive, items;
     int listed = 0;
+    if (pageOnly) {
+        page.take([&] { SectionWidget widget(root, dm, {section}, nullptr); });
+        report("section page, 5,000 geographic wells, projected project", page);
+        return 0;
+    }
     for (int round = 0; round < rounds; ++round) {
         page.take([&] {
             SectionWidget widget(root, dm, {section}, nullptr);
