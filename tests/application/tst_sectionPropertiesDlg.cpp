@@ -18,6 +18,8 @@
 #include "pdmuSectionCommands.h"
 #include "propertiesDialogFactory.h"
 #include "qtNumberText.h"
+#include "sgBrush.h"
+#include "sgStyle.h"
 #include "sgStyleEditionBtn.h"
 #include "sgStyleText.h"
 #include "sectionPropertiesDlg.h"
@@ -107,6 +109,7 @@ private slots:
     void reorderIsOneStepWithTheOrigin();
     void severalSectionsEditTheDescriptionOnly();
     void renameAndStyleAndUndo();
+    void newSectionPage();
     void sqliteRoad();
 
 private:
@@ -586,6 +589,37 @@ void TstSectionPropertiesDlg::renameAndStyleAndUndo()
     stack()->undo();
     QCOMPARE(s1->name(), QStringLiteral("S1"));
     QVERIFY(!s1->hasObjectAttribute(QStringLiteral("style")));
+}
+
+// The page of a new section, as the creation dialog uses it: no section, the project's wells
+// offered, and the style without fill that a new section stores.
+void TstSectionPropertiesDlg::newSectionPage()
+{
+    const PdmSharedWell p1 = addWell(QStringLiteral("P1"), 1.0, 2.0);
+    auto *command = new PdmuUndoCommand(QStringLiteral("Criação"));
+    SectionWidget page(m_project->pdmProject(), m_project->dataManager(), {}, command);
+    QVERIFY(page.styleButton() && page.vertexDialog());
+    QVERIFY(!page.vertexBox->isHidden());
+    page.nameLEd->setText(QStringLiteral("Nova"));
+    page.descriptionTEd->setPlainText(QStringLiteral("linha"));
+    page.wellList->item(0)->setSelected(true);
+    page.addWellSelection();
+    QCOMPARE(page.sectionName(), QStringLiteral("Nova"));
+    QCOMPARE(page.sectionDescription(), QStringLiteral("linha"));
+    QCOMPARE(page.vertexList().size(), 1);
+    QCOMPARE(page.vertexList().first().well.id(), p1->id());
+    QString message;
+    QVERIFY(page.checkProperties(message));
+    page.applyProperties();
+    QCOMPARE(command->childCount(), 0);
+    delete command;
+    const QString shown = page.styleButton()->styleLuaText();
+    std::unique_ptr<SgStyle> style(sgStyleFromLua(page.noFillStyleLuaText()));
+    QVERIFY(style && style->brush());
+    QCOMPARE(style->brush()->fillStyle(), 0);
+    QVERIFY(style->brush()->fgColor() == SgColor(255, 255, 255));
+    // The button's own style is left as it was.
+    QCOMPARE(page.styleButton()->styleLuaText(), shown);
 }
 
 // On a saved project in EPSG:31983: P1 (stored in EPSG:4674) shown in the project's projection;

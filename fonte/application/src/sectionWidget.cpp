@@ -108,7 +108,8 @@ CreateVertexDlg::CreateVertexDlg(const QString &projectionText, QWidget *parent)
     cancelBtn = new QPushButton(tr("Cancelar"), this);
     okBtn->setObjectName(QStringLiteral("okBtn"));
     cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
-    okBtn->setAutoDefault(false);
+    // Enter confirms the typed vertex.
+    okBtn->setDefault(true);
     cancelBtn->setAutoDefault(false);
     buttons->addWidget(okBtn);
     buttons->addWidget(cancelBtn);
