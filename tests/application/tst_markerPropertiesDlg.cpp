@@ -115,6 +115,8 @@ private slots:
     void addingAKnownTypeDoesNothing();
     void differentTypeSetsCannotBeEdited();
     void dataMapOfOneObject();
+    void dataMapSystemKeysAndSeparators_data();
+    void dataMapSystemKeysAndSeparators();
 
 private:
     PdmSharedMarker marker(const QString &name, const QStringList &types, const QString &style = QString());
@@ -459,6 +461,41 @@ void TstMarkerPropertiesDlg::dataMapOfOneObject()
     QCOMPARE(c->attributeMap(), lastMap);
     stack()->undo();
     QCOMPARE(b->attributeMap().value(QStringLiteral("Fácies")), QStringLiteral("A"));
+}
+
+void TstMarkerPropertiesDlg::dataMapSystemKeysAndSeparators_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("plain") << "Boa" << true;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("bar") << "a|b" << false;
+}
+
+// The stored form of a data map separates with ':' and '|': a value holding one is refused,
+// and the system keys show their names.
+void TstMarkerPropertiesDlg::dataMapSystemKeysAndSeparators()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    const PdmSharedMarker a = marker(QStringLiteral("A"), {"T1"});
+    m_project->markerManager()->setAttributeMap(a->key(), {{QStringLiteral("_sys_quality"), QStringLiteral("Ruim")}});
+    MarkerBaseObjPropertiesDlg *dialog = open(markerKind(), {a});
+    QVERIFY(dialog);
+    QtKeyValueTableModel *model = dialog->dataMapWidget()->model();
+    const int row = int(model->keys().indexOf(QStringLiteral("_sys_quality")));
+    QVERIFY(row >= 0);
+    QCOMPARE(model->data(model->index(row, 0)).toString(), QStringLiteral("Qualidade"));
+    QStringList boxes;
+    {
+        ModalAnswerer answerer;
+        QCOMPARE(model->setData(model->index(row, 1), typed), taken);
+        boxes = answerer.texts;
+    }
+    QCOMPARE(boxes.isEmpty(), taken);
+    QCOMPARE(pressPropertiesOk(dialog), QStringList());
+    QCOMPARE(a->attributeMap().value(QStringLiteral("_sys_quality")), taken ? typed : QStringLiteral("Ruim"));
+    QCOMPARE(stack()->count(), taken ? 1 : 0);
 }
 
 QTEST_MAIN(TstMarkerPropertiesDlg)
