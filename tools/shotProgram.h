@@ -10,7 +10,12 @@
 #include "projectManager.h"
 #include "settingsSandbox.h"
 
+#include "mainDlg.h"
+#include "newProjectDlg.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -34,6 +39,29 @@ struct ShotProgram
             return false;
         }
         return true;
+    }
+
+    // A new project "Campo" (southern hemisphere) in the file, made through the window's "Novo
+    // projeto" with the dialog answered as a user would; null when none opened.
+    Project *newProject(MainDlg &window, const QString &file)
+    {
+        QTimer answer;
+        answer.setInterval(50);
+        QObject::connect(&answer, &QTimer::timeout, [&]() {
+            if (auto *dialog = qobject_cast<NewProjectDlg *>(QApplication::activeModalWidget())) {
+                answer.stop();
+                dialog->nameLed->setText(QStringLiteral("Campo"));
+                dialog->southRdb->setChecked(true);
+                dialog->projectFileChosen(file);
+                dialog->okBtn->click();
+            }
+        });
+        answer.start();
+        window.form().projectNewAct->trigger();
+        answer.stop();
+        if (!manager->project())
+            std::fprintf(stderr, "no project\n");
+        return manager->project();
     }
 };
 

@@ -69,6 +69,54 @@
 <context>
     <name>AttributeEditorWidget</name>
     <message>
+        <source>Salvar template</source>
+        <translation>Save template</translation>
+    </message>
+    <message>
+        <source>Template de atributos (*.att)</source>
+        <translation>Attribute template (*.att)</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar o arquivo.</source>
+        <translation>The file could not be created.</translation>
+    </message>
+    <message>
+        <source>Abrir arquivo</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o arquivo.</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>O arquivo é grande demais para um template de atributos (mais de 1 MB ou de %1 linhas).</source>
+        <translation>The file is too large for an attribute template (more than 1 MB or %1 lines).</translation>
+    </message>
+    <message>
+        <source>Os seguintes atributos do template não estavam completamente compatíveis com os atributos da tabela: %1</source>
+        <translation>The following template attributes were not fully compatible with the attributes of the table: %1</translation>
+    </message>
+    <message>
+        <source>Selecione apenas um atributo da tabela.</source>
+        <translation>Select only one attribute of the table.</translation>
+    </message>
+    <message>
+        <source>Selecione um atributo da tabela.</source>
+        <translation>Select an attribute of the table.</translation>
+    </message>
+    <message>
+        <source>Valores do atributo %1, por grupo</source>
+        <translation>Values of the attribute %1, by group</translation>
+    </message>
+    <message>
+        <source>Ao menos um atributo está associado a uma semântica de uso exclusivo do sistema. Essa associação não pode ser desfeita.</source>
+        <translation>At least one attribute is associated with a semantic reserved for system use. That association cannot be undone.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -185,6 +233,25 @@
 Deseja prosseguir e utilizar o primeiro valor encontrado em cada coluna neste caso?</source>
         <translation>Different values were found in at least one column of the attribute "%1".
 Do you want to go on and use the first value found in each column in this case?</translation>
+    </message>
+</context>
+<context>
+    <name>AttributeValuesDlg</name>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
     </message>
 </context>
 </TS>

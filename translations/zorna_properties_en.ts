@@ -725,4 +725,342 @@ Another well already has this name.</translation>
         <translation>Attribute group</translation>
     </message>
 </context>
+<context>
+    <name>CreateVertexDlg</name>
+    <message>
+        <source>Criar vértice</source>
+        <translation>Create vertex</translation>
+    </message>
+    <message>
+        <source>Preencher os campos com as coordenadas desejadas:</source>
+        <translation>Fill in the fields with the desired coordinates:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Longitude:</source>
+        <translation>Longitude:</translation>
+    </message>
+    <message>
+        <source>Coordenada X:</source>
+        <translation>X coordinate:</translation>
+    </message>
+    <message>
+        <source>Latitude:</source>
+        <translation>Latitude:</translation>
+    </message>
+    <message>
+        <source>Coordenada Y:</source>
+        <translation>Y coordinate:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>GeoDataPropertiesDlg</name>
+    <message>
+        <source>Propiedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Coordenadas</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cria o poço</source>
+        <translation>Creates the well</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancela a operação e fecha a janela</source>
+        <translation>Cancels the operation and closes the window</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>Nome inválido: %1
+Já existe outro dado geográfico com este mesmo nome.</source>
+        <translation>Invalid name: %1
+Another GIS data set already has this name.</translation>
+    </message>
+    <message>
+        <source>Erro validando dados.</source>
+        <translation>Error validating data.</translation>
+    </message>
+    <message>
+        <source>Alteração de propriedades</source>
+        <translation>Change of properties</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Um dos dados geográficos selecionados não foi encontrado no projeto. A projeção não foi alterada.</source>
+        <translation>One of the selected GIS data sets was not found in the project. The projection was not changed.</translation>
+    </message>
+    <message>
+        <source> e outros</source>
+        <translation> and others</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerBaseObjPropertiesDlg</name>
+    <message>
+        <source>Atributos</source>
+        <translation>Attributes</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>MarkerBaseObjPropertiesWidget</name>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Tipos:</source>
+        <translation>Types:</translation>
+    </message>
+    <message>
+        <source>Adicionar tipo</source>
+        <translation>Add type</translation>
+    </message>
+    <message>
+        <source>Remover tipo</source>
+        <translation>Remove type</translation>
+    </message>
+    <message>
+        <source>A edição de tipos só permanece habilitada quando todos objetos selecionados possuem o mesmo conjunto de tipos</source>
+        <translation>Types can be edited only when all selected objects have the same set of types</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais.
+</source>
+        <translation>Failed to validate the general properties.
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>   Tipo
+</source>
+        <translation>   Type
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>O nome escolhido já está sendo usado. Por favor, defina outro nome.</source>
+        <translation>The chosen name is already in use. Please choose another name.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionPropertiesDlg</name>
+    <message>
+        <source>Edição de seção</source>
+        <translation>Section edition</translation>
+    </message>
+</context>
+<context>
+    <name>SectionWidget</name>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Selecione os poços desejados para compor os vértices da seção e utilize os botões para incluir ou excluir poços, alterar a ordem dos
+vértices ou criar um vértice.</source>
+        <translation>Select the wells that make up the vertices of the section and use the buttons to include or exclude wells, change the order of the
+vertices or create a vertex.</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Nome da seção:</source>
+        <translation>Section name:</translation>
+    </message>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Projeção</source>
+        <translation>Projection</translation>
+    </message>
+    <message>
+        <source>Projeção:</source>
+        <translation>Projection:</translation>
+    </message>
+    <message>
+        <source>Datum:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Vértices</source>
+        <translation>Vertices</translation>
+    </message>
+    <message>
+        <source>Lista de poços:</source>
+        <translation>Well list:</translation>
+    </message>
+    <message>
+        <source>Tabela de vértices:</source>
+        <translation>Vertex table:</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Coordenada X</source>
+        <translation>X coordinate</translation>
+    </message>
+    <message>
+        <source>Coordenada Y</source>
+        <translation>Y coordinate</translation>
+    </message>
+    <message>
+        <source>Incluir poço como vértice</source>
+        <translation>Include well as vertex</translation>
+    </message>
+    <message>
+        <source>Excluir vértice</source>
+        <translation>Exclude vertex</translation>
+    </message>
+    <message>
+        <source>Promover na ordem</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
+        <source>Degradar na ordem</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Criar um vértice</source>
+        <translation>Create a vertex</translation>
+    </message>
+    <message>
+        <source>Remover um vértice</source>
+        <translation>Remove a vertex</translation>
+    </message>
+    <message>
+        <source>Editar um vértice sem poço associado</source>
+        <translation>Edit a vertex without well</translation>
+    </message>
+    <message>
+        <source>Poço sem projeção: posição mostrada como armazenada, sem conversão.</source>
+        <translation>Well without projection: position shown as stored, without conversion.</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Não foi possível carregar os poços: %1</source>
+        <translation>The wells could not be loaded: %1</translation>
+    </message>
+    <message>
+        <source>Aviso!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconhecer as coordenadas como números.
+ Por favor rever as coordenadas.</source>
+        <translation>The coordinates could not be read as numbers.
+ Please check the coordinates.</translation>
+    </message>
+    <message>
+        <source>Coordenadas inválidas.
+Por favor verifique os dados.</source>
+        <translation>Invalid coordinates.
+Please check the data.</translation>
+    </message>
+    <message>
+        <source>Falha ao validar propriedades gerais da seção.
+</source>
+        <translation>Failed to validate the general properties of the section.
+</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios não preenchidos:
+</source>
+        <translation>Required fields not filled in:
+</translation>
+    </message>
+    <message>
+        <source>   Nome
+</source>
+        <translation>   Name
+</translation>
+    </message>
+    <message>
+        <source>Já existe uma seção com o nome &quot;%2&quot;.
+</source>
+        <translation>A section named &quot;%2&quot; already exists.
+</translation>
+    </message>
+    <message>
+        <source>Seção não tem nenhum vértice.</source>
+        <translation>The section has no vertex.</translation>
+    </message>
+</context>
 </TS>

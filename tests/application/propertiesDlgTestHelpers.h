@@ -7,7 +7,9 @@
 
 #include "selectSemanticDlg.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QTimer>
 #include <QTreeView>
 #include <QDialog>
 #include <QListWidget>
@@ -33,6 +35,44 @@ inline QStringList pressPropertiesOk(PropertiesDlg *dialog)
     ModalAnswerer answerer;
     dialog->okRequested();
     return answerer.texts;
+}
+
+// Runs the action with every message box answered; "title|text" of each box seen.
+inline QStringList boxesSeenDuring(const std::function<void()> &action)
+{
+    ModalAnswerer answerer;
+    action();
+    QStringList seen;
+    for (const ModalAnswerer::Seen &box : answerer.seen())
+        seen << box.title + QLatin1Char('|') + box.text;
+    return seen;
+}
+
+// A handler of ModalAnswerer for one sub-dialog of type T: fill sets its fields and returns its OK
+// button, which is pressed once; a dialog still open afterwards (its entry refused) is cancelled.
+// Any other dialog is cancelled.
+template <class T>
+std::function<void(QDialog *)> pressOkOnce(const std::function<QAbstractButton *(T *)> &fill)
+{
+    return [fill](QDialog *dialog) {
+        T *typed = qobject_cast<T *>(dialog);
+        if (!typed) {
+            dialog->reject();
+            return;
+        }
+        const int phase = typed->property("okPhase").toInt();
+        if (phase == 0) {
+            typed->setProperty("okPhase", 1);
+            QAbstractButton *ok = fill(typed);
+            QTimer::singleShot(0, typed, [typed, ok] {
+                ok->click();
+                typed->setProperty("okPhase", 2);
+            });
+        } else if (phase == 2) {
+            typed->setProperty("okPhase", 0);
+            typed->reject();
+        }
+    };
 }
 
 inline QStringList propertiesTabTexts(const PropertiesDlg *dialog)

@@ -7,11 +7,15 @@
 #include "curveGroupPropertiesDlg.h"
 #include "curvePropertiesDlg.h"
 #include "dataActionDialogs.h"
+#include "geoDataPropertiesDlg.h"
 #include "imagePropertiesDlg.h"
+#include "markerPropertiesDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmGroupIndexRef.h"
+#include "pdmSection.h"
 #include "pdmWell.h"
+#include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
 #include <QDialog>
@@ -67,6 +71,18 @@ public:
         if (auto *curves = qobject_cast<CurvePropertiesDlg *>(dialog)) {
             for (const PdmSharedCurve &curve : curves->curves())
                 ids << QVariant::fromValue(curve->id());
+        }
+        if (auto *sections = qobject_cast<SectionPropertiesDlg *>(dialog)) {
+            for (const PdmSharedSection &section : sections->sections())
+                ids << QVariant::fromValue(section->id());
+        }
+        if (auto *geoData = qobject_cast<GeoDataPropertiesDlg *>(dialog)) {
+            for (const PdmSharedGroupIndexRef &item : geoData->items())
+                ids << QVariant::fromValue(item->id());
+        }
+        if (auto *markers = qobject_cast<MarkerBaseObjPropertiesDlg *>(dialog)) {
+            for (const PdmSharedMarkerBaseObject &object : markers->objects())
+                ids << QVariant::fromValue(object->id());
         }
         dialogObjects << QVariant(ids);
         return QDialog::Rejected;

@@ -2,6 +2,7 @@
 // (given, or the wells of the curves given); one well without registered templates, or a display
 // restored from its state, asks for none. Wells of a project read back from its database, as the
 // project tree hands them, open side by side.
+#include "treeTestDialogs.h"
 #include "pdmvGraphic.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
@@ -324,9 +325,10 @@ void TstDisplayMultiWellInterface::propertiesNameThePanelObject_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("withId");
-    QTest::newRow("no panel") << QString() << 0x200 << false;
-    QTest::newRow("marker panel") << QStringLiteral("Marcador") << 0x200 << true;
-    QTest::newRow("layer panel") << QStringLiteral("Camada") << 0x800 << true;
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("no panel") << QString() << 0x200 << false << QString();
+    QTest::newRow("marker panel") << QStringLiteral("Marcador") << 0x200 << true << "MarkerPropertiesDlg";
+    QTest::newRow("layer panel") << QStringLiteral("Camada") << 0x800 << true << "LayerPropertiesDlg";
 }
 
 // The properties action of a selected viewer names what its side panel shows: a marker, a
@@ -336,6 +338,7 @@ void TstDisplayMultiWellInterface::propertiesNameThePanelObject()
     QFETCH(QString, tool);
     QFETCH(int, mask);
     QFETCH(bool, withId);
+    QFETCH(QString, dialog);
     QString message;
     PdmMarkerManager *markers = m_f->project->markerManager();
     QVERIFY2(markers->setupComponent(m_f->root, m_f->dm, nullptr, &message), qPrintable(message));
@@ -386,6 +389,14 @@ void TstDisplayMultiWellInterface::propertiesNameThePanelObject()
     if (withId)
         expected << QVariant::fromValue(mask == 0x800 ? layer->id() : marker->id());
     QCOMPARE(data.parameters, expected);
+    // The tree's properties action opens the object's dialog.
+    {
+        TreeTestDialogs recorder;
+        dock.dataActions()->propertiesTriggered(data, false);
+        QCOMPARE(recorder.dialogs, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+        if (withId)
+            QCOMPARE(recorder.dialogObjects.first().toList(), QVariantList{expected.last()});
+    }
     organiser.closeAll();
     PdmuUndoManager::instance()->clear();
 }

@@ -359,6 +359,8 @@ void TestProjectTreeDock::dispatchesDataActions_data()
                                           << QStringList{"CurvePropertiesDlg"};
     QTest::newRow("properties of GIS data") << "globalDataPropertiesAct" << properties << QStringList{"Dados Geográficos/Mapa topo"}
                                             << QStringList{"GeoDataPropertiesDlg"};
+    QTest::newRow("properties of sections") << "globalDataPropertiesAct" << properties << QStringList{"Seções/S1"}
+                                            << QStringList{"SectionPropertiesDlg"};
     QTest::newRow("properties of images") << "globalDataPropertiesAct" << properties << QStringList{"Imagens/Logo"}
                                           << QStringList{"ImagePropertiesDlg"};
     QTest::newRow("properties of two kinds") << "globalDataPropertiesAct" << properties << QStringList{"Poços/W1", "Seções/S1"}

@@ -1,3 +1,4 @@
+#include "propertiesDlgTestHelpers.h"
 #include "modalAnswerer.h"
 #include "settingsSandbox.h"
 #include "zornaTestUnits.h"
@@ -15,6 +16,7 @@
 #include "pdmDataManager.h"
 #include "pdmOrigin.h"
 #include "pdmProject.h"
+#include "pdmSemantic.h"
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuOriginControl.h"
@@ -29,6 +31,7 @@
 #include "wellPropertiesDlg.h"
 #include "wellPropertiesWidget.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,6 +79,7 @@ private slots:
     void attributeGroupSaves();
     void curveGroupAttributeSaves();
     void attributeAddedThroughTheDialog();
+    void attributeSemanticThroughTheChooser();
     void reclassification();
     void originPage();
     void originCommonValues_data();
@@ -137,12 +142,7 @@ WellPropertiesDlg *TstWellPropertiesDlg::open(const QList<PdmSharedWell> &wells)
 
 QStringList TstWellPropertiesDlg::pressOk(WellPropertiesDlg *dialog)
 {
-    ModalAnswerer answerer;
-    dialog->okRequested();
-    QStringList seen;
-    for (const ModalAnswerer::Seen &box : answerer.seen())
-        seen << box.title + QLatin1Char('|') + box.text;
-    return seen;
+    return boxesSeenDuring([dialog] { dialog->okRequested(); });
 }
 
 void TstWellPropertiesDlg::tabsAndRefusal()
@@ -616,6 +616,38 @@ void TstWellPropertiesDlg::attributeAddedThroughTheDialog()
     QVERIFY(p1->globalAttributeGroup().id().isNull());
     stack()->redo();
     QCOMPARE(p1->globalAttributeGroup().data(), group);
+}
+
+// The attributes page's semantic button runs the semantic chooser in its attribute mode.
+void TstWellPropertiesDlg::attributeSemanticThroughTheChooser()
+{
+    PdmDataManager *dm = m_project->dataManager();
+    const PdmSharedSemantic water = dm->addSemantic(new PdmSemantic(
+        QStringLiteral("Lâmina d'água"), PdmSemantic::Number, QStringLiteral("lamina_agua"), false, true, 0, PdmId()));
+    const PdmSharedWell p1 = addWell(QStringLiteral("P1"));
+    const PdmSharedAttributeGroup group =
+        dm->createShared(new PdmAttributeGroup(QStringLiteral("Grupo de Atributos Global")));
+    const PdmSharedAttribute lamina =
+        dm->createShared(new PdmAttribute(QStringLiteral("Lamina"), 1200.0, Unit(QStringLiteral("m")), PdmId()));
+    group->addAttribute(lamina);
+    p1->setGlobalAttributeGroup(PdmAttributeGroupHandle(group));
+    WellPropertiesDlg *dialog = open({p1});
+    AttributeEditorWidget *page = dialog->findChild<AttributeEditorWidget *>();
+    QVERIFY(page);
+    auto *button = page->findChild<QAbstractButton *>(QStringLiteral("associateSemanticBtn"));
+    QVERIFY(button && button->isEnabled());
+    page->table()->selectRow(0);
+    bool chose = false;
+    {
+        ModalAnswerer answerer;
+        answerer.dialogHandler = chooseSemantic(water->name(), &chose);
+        button->click();
+    }
+    QVERIFY(chose);
+    QCOMPARE(page->rows().row(0).semanticTags, QStringList{"lamina_agua"});
+    QCOMPARE(page->table()->item(0, 3)->text(), water->name());
+    QCOMPARE(pressOk(dialog), QStringList());
+    QCOMPARE(lamina->semantic(), water);
 }
 
 void TstWellPropertiesDlg::reclassification()

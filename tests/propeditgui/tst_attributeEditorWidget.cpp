@@ -207,9 +207,11 @@ void TstAttributeEditorWidget::buttonsByGroupCount()
     QCOMPARE(!tstButton(w.get(), "saveTemplateBtn")->isHidden(), saveTemplateShown);
     QCOMPARE(tstButton(w.get(), "newAttributeBtn")->isEnabled(), newEnabled);
     QCOMPARE(tstButton(w.get(), "attributeLegendBtn")->isEnabled(), newEnabled);
-    // The template, values and semantic buttons wait for their slots.
-    for (const char *name : {"saveTemplateBtn", "loadTemplateBtn", "associateSemanticBtn", "showAttrValuesBtn"})
-        QVERIFY(!tstButton(w.get(), name)->isEnabled());
+    // The template and values buttons work whenever the table can be edited.
+    for (const char *name : {"saveTemplateBtn", "loadTemplateBtn", "showAttrValuesBtn"})
+        QCOMPARE(tstButton(w.get(), name)->isEnabled(), newEnabled);
+    // The semantic button waits for the host's chooser.
+    QVERIFY(!tstButton(w.get(), "associateSemanticBtn")->isEnabled());
     if (nullGroup)
         QCOMPARE(w->table()->rowCount(), 0);
 }

@@ -58,26 +58,9 @@ int main(int argc, char **argv)
     window.setGeometry(0, 0, 1100, 720);
     window.show();
 
-    const QString file = dir.filePath(QStringLiteral("Campo.zrn"));
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&]() {
-        if (auto *newProject = qobject_cast<NewProjectDlg *>(QApplication::activeModalWidget())) {
-            answer.stop();
-            newProject->nameLed->setText(QStringLiteral("Campo"));
-            newProject->southRdb->setChecked(true);
-            newProject->projectFileChosen(file);
-            newProject->okBtn->click();
-        }
-    });
-    answer.start();
-    window.form().projectNewAct->trigger();
-    answer.stop();
-    Project *project = manager.project();
-    if (!project) {
-        std::fprintf(stderr, "no project\n");
+    Project *project = program.newProject(window, dir.filePath(QStringLiteral("Campo.zrn")));
+    if (!project)
         return 1;
-    }
     PdmDataManager *dm = project->dataManager();
     const PdmSharedWell land = dm->createShared(new PdmWell(QStringLiteral("P1")));
     land->setIsLand(true);

@@ -17,7 +17,7 @@ class PropertiesDlg;
 // Builds the properties dialog of a kind of project-tree item (the kind codes of the tree's type
 // mask: 1 wells, 2 sections, 4 curve groups, 8 curves, ...) for the objects the action names.
 // Each kind registers how it finds its objects and which dialog it opens; the dialogs of
-// wells, curve groups, curves and images are registered here.
+// wells, sections, curve groups, curves, images, markers and layers are registered here.
 class ZORNAAPP_EXPORT PropertiesDialogFactory
 {
 public:

@@ -70,4 +70,9 @@ private:
     QPushButton *m_cancelBtn;
 };
 
+// The chooser in its attribute mode (0) over the rows; true when accepted.
+ZORNAAPP_EXPORT bool chooseAttributeSemantics(QWidget *parent, PdmSemanticManager *catalogue, QStringList &names,
+                                              QList<QVariantList> &values, QList<QVariantList> &units,
+                                              QList<PdmSharedSemantic> &semantics);
+
 #endif

@@ -15,6 +15,7 @@
 #include "pdmZone.h"
 #include "project.h"
 #include "projectTree.h"
+#include "geoDataPropertiesDlg.h"
 #include "propertiesDialogFactory.h"
 #include "propertiesDlg.h"
 #include "projectTreeDock.h"
@@ -231,10 +232,11 @@ void DataActions::propertiesTriggered(const QtActionData &data, bool)
         ids = dataActionIds(objectsOf<PdmSection>(data));
         dialog = QStringLiteral("SectionPropertiesDlg");
     } else if (mask == dataItemTypeBit(GeoDataItemType)) {
-        ids = dataActionIds(objectsOf<PdmGroupIndexRef>(data));
-        dialog = QStringLiteral("GeoDataPropertiesDlg");
-    } else if (mask == dataItemTypeBit(MarkerItemType) || mask == dataItemTypeBit(LayerItemType)) {
-        // Markers and layers are not in the model yet: nothing can be found for them.
+        const QList<PdmSharedGroupIndexRef> items = objectsOf<PdmGroupIndexRef>(data);
+        if (items.isEmpty() || !m_project)
+            return;
+        GeoDataPropertiesDlg geoDataDialog(m_project->geoData(), items, m_project->appFolders());
+        DataActionDialogs::instance()->execDialog(&geoDataDialog);
         return;
     }
     if (dialog.isEmpty() || ids.isEmpty())

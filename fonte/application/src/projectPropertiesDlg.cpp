@@ -1,5 +1,7 @@
 #include "projectPropertiesDlg.h"
 
+#include "selectSemanticDlg.h"
+
 #include "attributeEditorWidget.h"
 #include "callStack.h"
 #include "commandUpdProjectProperties.h"
@@ -101,6 +103,7 @@ bool ProjectPropertiesDlg::loadProjectData()
     m_attributeEditor = new AttributeEditorWidget(m_project->dataManager(), folders, m_storage.dataDir, m_changeCommand,
                                                   {globals}, {m_project->name()}, QSet<QString>(), propertiesTab);
     m_attributeEditor->setObjectName(QStringLiteral("attributesPage"));
+    m_attributeEditor->setSemanticChooser(chooseAttributeSemantics);
     propertiesTab->insertTab(1, m_attributeEditor, tr("Atributos"));
 
     if (m_project->fileManager())

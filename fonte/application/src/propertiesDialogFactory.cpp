@@ -9,7 +9,16 @@
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
+#include "lithologyManager.h"
+#include "markerPropertiesDlg.h"
+#include "pdmLayer.h"
+#include "pdmLayerManager.h"
+#include "pdmMarker.h"
+#include "pdmMarkerManager.h"
+#include "pdmSection.h"
 #include "project.h"
+#include "projectTreeItemType.h"
+#include "sectionPropertiesDlg.h"
 #include "wellPropertiesDlg.h"
 
 #include <QMap>
@@ -39,6 +48,9 @@ QMap<int, PropertiesKind> &propertiesKinds()
         builtIn.insert(0x1, kindOf<PdmWell>([](Project *project, const QList<PdmSharedWell> &wells) {
                            return new WellPropertiesDlg(project, wells);
                        }));
+        builtIn.insert(0x2, kindOf<PdmSection>([](Project *project, const QList<PdmSharedSection> &sections) {
+                           return new SectionPropertiesDlg(project, sections);
+                       }));
         builtIn.insert(0x4, kindOf<PdmCurveGroup>([](Project *project, const QList<PdmSharedCurveGroup> &groups) {
                            return new CurveGroupPropertiesDlg(project, groups);
                        }));
@@ -47,6 +59,15 @@ QMap<int, PropertiesKind> &propertiesKinds()
                        }));
         builtIn.insert(0x80, kindOf<PdmGroupIndexRef>([](Project *project, const QList<PdmSharedGroupIndexRef> &images) {
                            return new ImagePropertiesDlg(project->pdmProject(), project->imageManager(), images);
+                       }));
+        builtIn.insert(dataItemTypeBit(MarkerItemType), kindOf<PdmMarker>([](Project *project, const QList<PdmSharedMarker> &markers) {
+                           return new MarkerPropertiesDlg(project->markerManager(), markers);
+                       }));
+        builtIn.insert(dataItemTypeBit(LayerItemType), kindOf<PdmLayer>([](Project *project, const QList<PdmSharedLayer> &layers) {
+                           PdmMarkerManager *markers = project->markerManager();
+                           LithologyManager *lithology = project->lithologyManager();
+                           return new LayerPropertiesDlg(markers ? markers->layerManager() : nullptr,
+                                                         lithology ? lithology->patternTable() : nullptr, layers);
                        }));
         return builtIn;
     }();

@@ -7,6 +7,7 @@
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
+#include "selectSemanticDlg.h"
 #include "pdmuUndoCommand.h"
 #include "pdmuUndoManager.h"
 
@@ -176,4 +177,5 @@ void PropertiesDlg::buildAttributesPage(Project *project, const QList<PdmSharedA
     attributesPage = new AttributeEditorWidget(project->dataManager(), project->appFolders(), iconFolder, command,
                                                groups, names, QSet<QString>(), this);
     attributesPage->setObjectName(QStringLiteral("attributesPage"));
+    attributesPage->setSemanticChooser(chooseAttributeSemantics);
 }

@@ -275,3 +275,12 @@ void SelectSemanticDlg::disassociateSemantic()
         semantic.reset();
     accept();
 }
+
+bool chooseAttributeSemantics(QWidget *parent, PdmSemanticManager *catalogue, QStringList &names,
+                              QList<QVariantList> &values, QList<QVariantList> &units,
+                              QList<PdmSharedSemantic> &semantics)
+{
+    CALL_STACK_SCOPE("chooseAttributeSemantics");
+    SelectSemanticDlg dialog(catalogue, names, values, units, semantics, 0, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -43,6 +43,8 @@ public:
     int getPosInGeoDataGroupByID(int id) const override;
     PdmSharedGroupIndexRef getGroupRefAt(int position) const override;
     QList<PdmSharedGroupIndexRef> groupRefs() const;
+    // The names of all data sets, in row order.
+    QStringList names() const;
 
     void setNameAt(int position, const QString &name) override;
     void setWktProjectionAt(int position, const QString &wkt) override;

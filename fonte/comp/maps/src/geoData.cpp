@@ -260,6 +260,15 @@ QList<PdmSharedGroupIndexRef> GeoData::groupRefs() const
     return refs;
 }
 
+QStringList GeoData::names() const
+{
+    CALL_STACK_SCOPE("GeoData::names");
+    QStringList names;
+    for (const Entry &entry : m_entries)
+        names.append(entry.name);
+    return names;
+}
+
 void GeoData::setNameAt(int position, const QString &name)
 {
     CALL_STACK_SCOPE("GeoData::setNameAt");

@@ -17,6 +17,7 @@
 
 class PdmDataManager;
 class PdmuUndoCommand;
+struct AttributeTemplateLine;
 
 // The columns of the attribute table.
 enum AttributeEditorColumn {
@@ -96,6 +97,9 @@ public:
     // The first column from the name on whose elements differ; -1 when none.
     int firstDifferentColumn(int row) const;
     void setReplication(int row, bool replicate);
+    // Gives the row's objects these semantic tags and units (one per object); the row's
+    // identities become changed ones. False, with nothing changed, for lists of other sizes.
+    bool setSemantics(int row, const QStringList &tags, const QStringList &units);
     // The texts of one column, one per element.
     QStringList columnTexts(int row, int column) const;
 
@@ -104,6 +108,12 @@ public:
     static QVariant storedValue(const QVariant &typed, const PdmSharedAttribute &attribute);
     // The value is held as a number (of any width).
     static bool isNumber(const QVariant &value);
+
+    // Takes over a template's definitions: a name the table lacks becomes a new row; a row the
+    // table has is completed object by object (an object without value takes the template's
+    // fields as they are, one with a value only what does not contradict it). The names that
+    // could be taken over only in part, sorted. Reserved names are neither added nor reported.
+    QStringList mergeTemplate(const QList<AttributeTemplateLine> &lines);
 
     // Creates the removals, changes and additions as children of parent, group by group.
     void apply(PdmuUndoCommand *parent) const;

@@ -1,5 +1,7 @@
 #include "attributeEditorRows.h"
 
+#include "attributeTemplate.h"
+
 #include "callStack.h"
 #include "pdmAttribute.h"
 #include "pdmAttributeGroup.h"
@@ -272,6 +274,92 @@ void AttributeEditorRows::setReplication(int row, bool replicate)
     CALL_STACK_SCOPE("AttributeEditorRows::setReplication");
     if (row >= 0 && row < m_rows.size())
         m_rows[row].replicate = replicate;
+}
+
+bool AttributeEditorRows::setSemantics(int row, const QStringList &tags, const QStringList &units)
+{
+    CALL_STACK_SCOPE("AttributeEditorRows::setSemantics");
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    AttributeEditorRow &r = m_rows[row];
+    if (tags.size() != r.semanticTags.size() || units.size() != r.units.size() || tags.isEmpty())
+        return false;
+    r.semanticTags = tags;
+    r.units = units;
+    for (PdmId id : std::as_const(r.ids))
+        m_changedIds.insert(id);
+    return true;
+}
+
+QStringList AttributeEditorRows::mergeTemplate(const QList<AttributeTemplateLine> &lines)
+{
+    CALL_STACK_SCOPE("AttributeEditorRows::mergeTemplate");
+    QSet<QString> incompatible;
+    for (const AttributeTemplateLine &line : lines) {
+        const PdmSharedSemantic semantic = line.tag.isEmpty() ? PdmSharedSemantic() : semanticOf(line.tag);
+        const int index = findRow(line.name);
+        if (index < 0) {
+            if (m_reservedNames.contains(line.name))
+                continue;
+            if (!line.tag.isEmpty() && !semantic)
+                incompatible.insert(line.name);
+            addRow(line.name, line.description, QVariant(QString()), line.unit,
+                   semantic ? semantic->tag() : QString());
+            continue;
+        }
+        AttributeEditorRow &row = m_rows[index];
+        const qsizetype n = row.descriptions.size();
+        if (n == 0 || n > m_groups.size() || row.values.size() != n || row.units.size() != n ||
+            row.semanticTags.size() != n || (!row.ids.isEmpty() && row.ids.size() != n))
+            continue;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (row.values.at(i).toString().isEmpty()) {
+                row.descriptions[i] = line.description;
+                row.units[i] = line.unit;
+                row.semanticTags[i] = line.tag;
+                continue;
+            }
+            bool failed = false;
+            if (!line.description.isEmpty()) {
+                if (row.descriptions.at(i).isEmpty())
+                    row.descriptions[i] = line.description;
+                else if (row.descriptions.at(i) != line.description)
+                    failed = true;
+            }
+            const PdmSharedSemantic own = row.semanticTags.at(i).isEmpty() ? PdmSharedSemantic()
+                                                                            : semanticOf(row.semanticTags.at(i));
+            if (!line.unit.isEmpty()) {
+                if (row.units.at(i).isEmpty()) {
+                    if (PdmSemanticFitsUnit(own, line.unit))
+                        row.units[i] = line.unit;
+                    else
+                        failed = true;
+                } else if (!Unit(row.units.at(i)).canConvertTo(Unit(line.unit))) {
+                    failed = true;
+                }
+            }
+            if (!line.tag.isEmpty()) {
+                if (!semantic) {
+                    failed = true;
+                } else if (!row.semanticTags.at(i).isEmpty()) {
+                    if (own && own != semantic)
+                        failed = true;
+                } else if (PdmIsValueOfType(semantic->dataType(), row.values.at(i)) &&
+                           PdmSemanticFitsUnit(semantic, row.units.at(i))) {
+                    row.semanticTags[i] = line.tag;
+                } else {
+                    failed = true;
+                }
+            }
+            if (failed)
+                incompatible.insert(line.name);
+        }
+        for (PdmId id : std::as_const(row.ids))
+            m_changedIds.insert(id);
+    }
+    QStringList names(incompatible.cbegin(), incompatible.cend());
+    names.sort();
+    return names;
 }
 
 PdmSharedSemantic AttributeEditorRows::semanticOf(const QString &tag) const

@@ -11,10 +11,14 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QWidget>
+
+#include <functional>
 
 class PdmDataManager;
 class PdmfmAppFolders;
+class PdmSemanticManager;
 class PdmuUndoCommand;
 class QAbstractButton;
 class QGroupBox;
@@ -60,6 +64,14 @@ public:
     // The remember key of the question before replicating a row with differing values.
     static QString replicationQuestionKey();
 
+    // The semantic chooser of the host (attribute mode): per row a name, the objects' values and
+    // units and the row's semantic; accepted, the semantics and units are the chosen ones.
+    using SemanticChooser = std::function<bool(QWidget *parent, PdmSemanticManager *catalogue, QStringList &names,
+                                               QList<QVariantList> &values, QList<QVariantList> &units,
+                                               QList<PdmSharedSemantic> &semantics)>;
+    // Enables the semantic button.
+    void setSemanticChooser(const SemanticChooser &chooser);
+
 public slots:
     void showLegend();
     void addAttribute();
@@ -68,6 +80,13 @@ public slots:
     void updateAttributes();
     void replicateAttribute();
     void dontReplicateAttribute();
+    // "Salvar template" and "Abrir arquivo": the attribute definitions to and from a *.att file.
+    void saveTemplate();
+    void loadTemplate();
+    // The selected attribute's values, object by object.
+    void showAttrValues();
+    // The semantic of the selected attributes, chosen in the host's semantic chooser.
+    void associateSemantic();
 
 private:
     void buildForm();
@@ -78,6 +97,8 @@ private:
     void setSelectedReplication(bool replicate);
     bool defineRowReplication(bool replicate, int row);
     bool storedAsNumber(int row) const;
+    QString templateFolder() const;
+    QList<int> selectedRowsInOrder() const;
 
     AttributeEditorRows m_rows;
     PdmfmAppFolders *m_appFolders;
@@ -100,6 +121,7 @@ private:
     QAbstractButton *m_removeBtn = nullptr;
     QAbstractButton *m_saveTemplateBtn = nullptr;
     QAbstractButton *m_loadTemplateBtn = nullptr;
+    SemanticChooser m_semanticChooser;
 };
 
 #endif

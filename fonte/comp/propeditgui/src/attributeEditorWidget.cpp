@@ -1,5 +1,13 @@
 #include "attributeEditorWidget.h"
 
+#include "attributeTemplate.h"
+#include "attributeValuesDlg.h"
+#include "pdmfmAppFolders.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QSaveFile>
+
 #include "attributeDlg.h"
 #include "callStack.h"
 #include "pdmAttribute.h"
@@ -137,11 +145,11 @@ AttributeEditorWidget::AttributeEditorWidget(PdmDataManager *dataManager, PdmfmA
     buildForm();
     m_legend->hide();
     m_dontReplicateBtn->hide();
-    // The template, values and semantic buttons wait for their slots.
-    for (QAbstractButton *button : {m_semanticBtn, m_showValuesBtn, m_saveTemplateBtn, m_loadTemplateBtn})
-        button->setEnabled(false);
+    // The semantic button waits for the host's chooser.
+    m_semanticBtn->setEnabled(false);
     if (!m_rows.isEnabled()) {
-        for (QAbstractButton *button : {m_legendBtn, m_newBtn, m_editBtn, m_removeBtn})
+        for (QAbstractButton *button : {m_legendBtn, m_newBtn, m_editBtn, m_removeBtn, m_saveTemplateBtn,
+                                        m_loadTemplateBtn, m_showValuesBtn})
             button->setEnabled(false);
         for (QAbstractButton *button : {m_replicateBtn, m_dontReplicateBtn, m_showValuesBtn})
             button->hide();
@@ -175,6 +183,17 @@ AttributeEditorWidget::AttributeEditorWidget(PdmDataManager *dataManager, PdmfmA
     connect(m_editBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::updateAttributes);
     connect(m_removeBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::removeAttributes);
     connect(m_table, &QTableWidget::itemDoubleClicked, this, &AttributeEditorWidget::updateAttribute);
+    connect(m_saveTemplateBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::saveTemplate);
+    connect(m_loadTemplateBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::loadTemplate);
+    connect(m_showValuesBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::showAttrValues);
+    connect(m_semanticBtn, &QAbstractButton::clicked, this, &AttributeEditorWidget::associateSemantic);
+}
+
+void AttributeEditorWidget::setSemanticChooser(const SemanticChooser &chooser)
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::setSemanticChooser");
+    m_semanticChooser = chooser;
+    m_semanticBtn->setEnabled(m_rows.isEnabled() && bool(chooser));
 }
 
 AttributeEditorWidget::~AttributeEditorWidget()
@@ -458,6 +477,161 @@ void AttributeEditorWidget::addAttribute()
     const int row = m_rows.rowCount() - 1;
     m_table->setRowCount(m_rows.rowCount());
     showRow(row);
+}
+
+QString AttributeEditorWidget::templateFolder() const
+{
+    return m_appFolders ? m_appFolders->path(QStringLiteral("defaultTemplatePath")) : QString();
+}
+
+void AttributeEditorWidget::saveTemplate()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::saveTemplate");
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Salvar template"), templateFolder(),
+                                                          tr("Template de atributos (*.att)"));
+    if (fileName.isEmpty())
+        return;
+    // Written whole or not at all: a full disk leaves no truncated template.
+    QSaveFile file(fileName);
+    const QByteArray bytes = attributeTemplateBytes(m_rows);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        QMessageBox::warning(this, tr("Erro"), tr("Não foi possível criar o arquivo."), QMessageBox::Ok);
+}
+
+void AttributeEditorWidget::loadTemplate()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::loadTemplate");
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Abrir arquivo"), templateFolder(),
+                                                          tr("Template de atributos (*.att)"));
+    if (fileName.isEmpty())
+        return;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QMessageBox::warning(this, tr("Erro"), tr("Não foi possível abrir o arquivo."), QMessageBox::Ok);
+        return;
+    }
+    QList<AttributeTemplateLine> lines;
+    const AttributeTemplateRead read = file.size() > attributeTemplateMaxBytes
+                                           ? AttributeTemplateRead::TooLarge
+                                           : readAttributeTemplate(file.read(attributeTemplateMaxBytes + 1), &lines);
+    if (read == AttributeTemplateRead::TooLarge) {
+        QMessageBox::warning(this, tr("Erro"),
+                             tr("O arquivo é grande demais para um template de atributos (mais de 1 MB ou de %1 "
+                                "linhas).")
+                                 .arg(attributeTemplateMaxLines),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (read != AttributeTemplateRead::Read)
+        return;
+    const QStringList incompatible = m_rows.mergeTemplate(lines);
+    m_table->setRowCount(m_rows.rowCount());
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        showRow(row);
+    if (!incompatible.isEmpty())
+        QMessageBox::information(this, tr("Aviso"),
+                                 tr("Os seguintes atributos do template não estavam completamente compatíveis com os "
+                                    "atributos da tabela: %1")
+                                     .arg(incompatible.join(QStringLiteral(", "))),
+                                 QMessageBox::Ok);
+}
+
+QList<int> AttributeEditorWidget::selectedRowsInOrder() const
+{
+    QList<int> rows;
+    for (const QTableWidgetItem *item : m_table->selectedItems()) {
+        if (item && !rows.contains(item->row()))
+            rows.append(item->row());
+    }
+    return rows;
+}
+
+void AttributeEditorWidget::showAttrValues()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::showAttrValues");
+    const QList<int> rows = selectedRowsInOrder();
+    if (rows.size() > 1) {
+        QMessageBox::warning(this, tr("Aviso"), tr("Selecione apenas um atributo da tabela."), QMessageBox::Ok);
+        return;
+    }
+    if (rows.isEmpty() || rows.first() >= m_rows.rowCount()) {
+        QMessageBox::warning(this, tr("Aviso"), tr("Selecione um atributo da tabela."), QMessageBox::Ok);
+        return;
+    }
+    const AttributeEditorRow &row = m_rows.row(rows.first());
+    PdmDataManager *dm = m_rows.dataManager();
+    const auto variants = [](const QStringList &texts) {
+        QVariantList list;
+        for (const QString &text : texts)
+            list.append(text);
+        return list;
+    };
+    AttributeValuesDlg dialog(tr("Valores do atributo %1, por grupo").arg(row.name), m_semanticIconFolder, this);
+    dialog.setValues(row.ids, variants(row.descriptions), row.values, variants(row.units), variants(row.semanticTags),
+                     row.replicate, m_rows.groupOfAttribute(), m_rows.groupLabels(),
+                     dm ? dm->semanticManager() : nullptr);
+    dialog.exec();
+}
+
+void AttributeEditorWidget::associateSemantic()
+{
+    CALL_STACK_SCOPE("AttributeEditorWidget::associateSemantic");
+    PdmDataManager *dm = m_rows.dataManager();
+    PdmSemanticManager *catalogue = dm ? dm->semanticManager() : nullptr;
+    if (!catalogue || !m_semanticChooser)
+        return;
+    const QList<int> rows = selectedRowsInOrder();
+    if (rows.isEmpty()) {
+        QMessageBox::warning(this, tr("Aviso"), tr("Selecione ao menos um atributo da tabela."), QMessageBox::Ok);
+        return;
+    }
+    QStringList names;
+    QList<QVariantList> values, units;
+    QList<PdmSharedSemantic> semantics;
+    for (int index : rows) {
+        if (index >= m_rows.rowCount())
+            return;
+        const AttributeEditorRow &row = m_rows.row(index);
+        PdmSharedSemantic common;
+        bool differ = false;
+        for (int i = 0; i < row.semanticTags.size(); ++i) {
+            const QString &tag = row.semanticTags.at(i);
+            const PdmSharedSemantic semantic = tag.isEmpty() ? PdmSharedSemantic() : catalogue->semanticByTag(tag);
+            if (semantic && semantic->systemUseOnly()) {
+                QMessageBox::warning(this, tr("Aviso"),
+                                     tr("Ao menos um atributo está associado a uma semântica de uso exclusivo do "
+                                        "sistema. Essa associação não pode ser desfeita."),
+                                     QMessageBox::Ok);
+                return;
+            }
+            if (i == 0)
+                common = semantic;
+            else if (semantic != common)
+                differ = true;
+        }
+        names.append(row.name);
+        values.append(row.values);
+        QVariantList rowUnits;
+        for (const QString &unit : row.units)
+            rowUnits.append(unit);
+        units.append(rowUnits);
+        semantics.append(differ ? PdmSharedSemantic() : common);
+    }
+    if (!m_semanticChooser(this, catalogue, names, values, units, semantics))
+        return;
+    for (int i = 0; i < rows.size() && i < semantics.size() && i < units.size(); ++i) {
+        const AttributeEditorRow &row = m_rows.row(rows.at(i));
+        const QString tag = semantics.at(i) ? semantics.at(i)->tag() : QString();
+        QStringList tags, newUnits;
+        for (int j = 0; j < row.semanticTags.size(); ++j)
+            tags.append(tag);
+        for (const QVariant &unit : units.at(i))
+            newUnits.append(unit.toString());
+        // The same semantic again changes nothing, whatever unit the chooser filled in.
+        if (tags == row.semanticTags || !m_rows.setSemantics(rows.at(i), tags, newUnits))
+            continue;
+        showRow(rows.at(i));
+    }
 }
 
 void AttributeEditorWidget::removeAttributes()
