@@ -47,4 +47,23 @@
         <translation>The decimal and thousands separators must differ.</translation>
     </message>
 </context>
+<context>
+    <name>WellSelectionDlg</name>
+    <message>
+        <source>Seleção de poço</source>
+        <translation>Well selection</translation>
+    </message>
+    <message>
+        <source>Selecione o poço onde a litologia deve ser inserida.</source>
+        <translation>Select the well where the lithology is to be inserted.</translation>
+    </message>
+    <message>
+        <source>Erro!</source>
+        <translation>Error!</translation>
+    </message>
+    <message>
+        <source>Nenhum poço foi selecionado.</source>
+        <translation>No well was selected.</translation>
+    </message>
+</context>
 </TS>
