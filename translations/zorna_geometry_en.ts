@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>GenerateVerticalGeometryDlg</name>
+    <message>
+        <source>Gerar geometria vertical</source>
+        <translation>Generate vertical geometry</translation>
+    </message>
+    <message>
+        <source>Grupo de geometria do poço:</source>
+        <translation>Curve group of the well geometry:</translation>
+    </message>
+    <message>
+        <source>Curvas de geometria:</source>
+        <translation>Geometry curves:</translation>
+    </message>
+    <message>
+        <source>Profundidade:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Azimute:</source>
+        <translation>Azimuth:</translation>
+    </message>
+    <message>
+        <source>Inclinação:</source>
+        <translation>Inclination:</translation>
+    </message>
+    <message>
+        <source>Opções avançadas</source>
+        <translation>Advanced options</translation>
+    </message>
+    <message>
+        <source>Dados iniciais:</source>
+        <translation>Initial data:</translation>
+    </message>
+    <message>
+        <source>Prof.:</source>
+        <translation>Depth:</translation>
+    </message>
+    <message>
+        <source>Easting:</source>
+        <translation>Easting:</translation>
+    </message>
+    <message>
+        <source>Northing:</source>
+        <translation>Northing:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar os dados.
+%1</source>
+        <translation>Error loading the data.
+%1</translation>
+    </message>
+    <message>
+        <source>O índice selecionado não tem uma unidade compatível.</source>
+        <translation>The selected index has no compatible unit.</translation>
+    </message>
+    <message>
+        <source>A curva selecionada não tem uma unidade compatível.</source>
+        <translation>The selected curve has no compatible unit.</translation>
+    </message>
+    <message>
+        <source>A curva selecionada não é compatível.</source>
+        <translation>The selected curve is not compatible.</translation>
+    </message>
+    <message>
+        <source> [índice]</source>
+        <translation> [index]</translation>
+    </message>
+    <message>
+        <source>Erro ao carregar os dados do poço</source>
+        <translation>Error loading the data of the well</translation>
+    </message>
+    <message>
+        <source>Seleção do grupo de curvas</source>
+        <translation>Curve group selection</translation>
+    </message>
+    <message>
+        <source>Selecione o grupo de curvas que contém a geometria do poço.</source>
+        <translation>Select the curve group that holds the geometry of the well.</translation>
+    </message>
+    <message>
+        <source>Grupo de geometria</source>
+        <translation>Geometry group</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo de curvas selecionado.</source>
+        <translation>No curve group selected.</translation>
+    </message>
+    <message>
+        <source>Seleção de curva</source>
+        <translation>Curve selection</translation>
+    </message>
+    <message>
+        <source>Selecione a curva ou índice que contém as profundidades medidas.</source>
+        <translation>Select the curve or index that holds the measured depths.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém as inclinações medidas.</source>
+        <translation>Select the curve that holds the measured inclinations.</translation>
+    </message>
+    <message>
+        <source>Selecione a curva que contém os Azimutes medidos.</source>
+        <translation>Select the curve that holds the measured azimuths.</translation>
+    </message>
+    <message>
+        <source>Erro de validação.</source>
+        <translation>Validation error.</translation>
+    </message>
+    <message>
+        <source>Selecione as curvas de profundidade, azimute e inclinação.</source>
+        <translation>Select the depth, azimuth and inclination curves.</translation>
+    </message>
+    <message>
+        <source>Nenhum grupo foi selecionado.</source>
+        <translation>No group was selected.</translation>
+    </message>
+    <message>
+        <source>Profundidade inicial mal configurada, verifique as propriedades avançadas.</source>
+        <translation>Initial depth badly set, check the advanced properties.</translation>
+    </message>
+    <message>
+        <source>Northing inicial mal configurada, verifique as propriedades avançadas.</source>
+        <translation>Initial northing badly set, check the advanced properties.</translation>
+    </message>
+    <message>
+        <source>Easting inicial mal configurada, verifique as propriedades avançadas.</source>
+        <translation>Initial easting badly set, check the advanced properties.</translation>
+    </message>
+    <message>
+        <source>As curvas de geometria devem ter o mesmo número de amostras.</source>
+        <translation>The geometry curves must have the same number of samples.</translation>
+    </message>
+    <message>
+        <source>TVD-generated</source>
+        <translation>TVD-generated</translation>
+    </message>
+    <message>
+        <source>N-generated</source>
+        <translation>N-generated</translation>
+    </message>
+    <message>
+        <source>E-generated</source>
+        <translation>E-generated</translation>
+    </message>
+    <message>
+        <source>Erro de geração.</source>
+        <translation>Generation error.</translation>
+    </message>
+</context>
+<context>
     <name>ImportNumberSeparators</name>
     <message>
         <source>Ponto</source>
@@ -45,6 +206,127 @@
     <message>
         <source>Os separadores decimal e de milhar devem ser diferentes.</source>
         <translation>The decimal and thousands separators must differ.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectDataDlg</name>
+    <message>
+        <source>Preenchido pela applicação</source>
+        <translation>Filled in by the application</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selecione os dados a serem visualizados</source>
+        <translation>Select the data to be displayed</translation>
+    </message>
+    <message>
+        <source>Erro...</source>
+        <translation>Error...</translation>
+    </message>
+    <message>
+        <source>Dados selecionados não são compatíveis com o tipo de visualizador.
+
+Por favor, selecione dados de acordo com a descrição contida no topo do diálogo.</source>
+        <translation>The selected data do not suit the kind of display.
+
+Please select data as the description at the top of the dialog says.</translation>
+    </message>
+</context>
+<context>
+    <name>WellGeometry</name>
+    <message>
+        <source>Profundidade medida:</source>
+        <translation>Measured depth:</translation>
+    </message>
+    <message>
+        <source>Azimute:</source>
+        <translation>Azimuth:</translation>
+    </message>
+    <message>
+        <source>Inclinação:</source>
+        <translation>Inclination:</translation>
+    </message>
+    <message>
+        <source>Profundidade vertical:</source>
+        <translation>Vertical depth:</translation>
+    </message>
+    <message>
+        <source>Norte:</source>
+        <translation>North:</translation>
+    </message>
+    <message>
+        <source>Leste:</source>
+        <translation>East:</translation>
+    </message>
+    <message>
+        <source>Trajetória</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>Geometria vertical</source>
+        <translation>Vertical geometry</translation>
+    </message>
+    <message>
+        <source>Gerar geometria vertical...</source>
+        <translation>Generate vertical geometry...</translation>
+    </message>
+    <message>
+        <source>profundidade medida</source>
+        <translation>measured depth</translation>
+    </message>
+    <message>
+        <source>azimute</source>
+        <translation>azimuth</translation>
+    </message>
+    <message>
+        <source>inclinação</source>
+        <translation>inclination</translation>
+    </message>
+    <message>
+        <source>profundidade vertical</source>
+        <translation>vertical depth</translation>
+    </message>
+    <message>
+        <source>norte</source>
+        <translation>north</translation>
+    </message>
+    <message>
+        <source>leste</source>
+        <translation>east</translation>
+    </message>
+    <message>
+        <source>Seleção de curva de geometria.</source>
+        <translation>Geometry curve selection.</translation>
+    </message>
+    <message>
+        <source>Seleciona a curva de %1 do poço.</source>
+        <translation>Selects the %1 curve of the well.</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>A curva selecionada não é compatível.</source>
+        <translation>The selected curve is not compatible.</translation>
+    </message>
+    <message>
+        <source>A curva selecionada não pertence a este poço.</source>
+        <translation>The selected curve does not belong to this well.</translation>
+    </message>
+</context>
+<context>
+    <name>WellPropertiesDlg</name>
+    <message>
+        <source>Geometria</source>
+        <translation>Geometry</translation>
     </message>
 </context>
 <context>
