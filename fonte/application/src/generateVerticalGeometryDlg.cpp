@@ -339,6 +339,10 @@ void GenerateVerticalGeometryDlg::fillInitialValues()
         bool ok = false;
         const double shown = geometryOwnUnit(depth).convertTo(first, m_depthUnit, &ok);
         initialDepthLed->setText(QString::number(ok ? shown : first, 'f', 15));
+        // The text is in the depth unit: its unit field says so, or a depth in ft would be read
+        // in the unit the field showed before.
+        if (ok && m_initialDepthUnit)
+            m_initialDepthUnit->setUnit(m_depthUnit);
     }
 }
 
