@@ -2,6 +2,114 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CreateSectionDlg</name>
+    <message>
+        <source>Criação de seção</source>
+        <translation>Section creation</translation>
+    </message>
+    <message>
+        <source>Criar seção</source>
+        <translation>Create section</translation>
+    </message>
+    <message>
+        <source>Aviso!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>Seção sem nome! Por favor, defina um nome para a seção.</source>
+        <translation>Section without a name! Please set a name for the section.</translation>
+    </message>
+    <message>
+        <source>Já existe uma seção com este nome! Por favor, defina outro nome para a seção.</source>
+        <translation>A section with this name already exists! Please set another name for the section.</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Seção sem vértice! Por favor, adicione no mínimo um vértice.</source>
+        <translation>Section without a vertex! Please add at least one vertex.</translation>
+    </message>
+</context>
+<context>
+    <name>CreateWellDlg</name>
+    <message>
+        <source>Criar poço</source>
+        <translation>Create well</translation>
+    </message>
+    <message>
+        <source>Nome: </source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Nome do poço a ser criado</source>
+        <translation>Name of the well to be created</translation>
+    </message>
+    <message>
+        <source>Reclassificação:</source>
+        <translation>Reclassification:</translation>
+    </message>
+    <message>
+        <source>Valores para reclassificação do poço</source>
+        <translation>Reclassification values of the well</translation>
+    </message>
+    <message>
+        <source>Coordenadas</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Campos obrigatórios</source>
+        <translation>Required fields</translation>
+    </message>
+    <message>
+        <source>Criar</source>
+        <translation>Create</translation>
+    </message>
+    <message>
+        <source>Cria o poço</source>
+        <translation>Creates the well</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cancela a operação e fecha a janela</source>
+        <translation>Cancels the operation and closes the window</translation>
+    </message>
+    <message>
+        <source>Erro </source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>Nome do poço a ser criado não foi definido!</source>
+        <translation>The name of the well to be created was not set!</translation>
+    </message>
+    <message>
+        <source>O poço &quot;%1&quot; já existe.
+Deseja alterar o nome do poço a ser criado para: %2?</source>
+        <translation>The well &quot;%1&quot; already exists.
+Do you want to change the name of the well to be created to: %2?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Grupo de Atributos Globais</source>
+        <translation>Global Attribute Group</translation>
+    </message>
+    <message>
+        <source>Criação de poço</source>
+        <translation>Well creation</translation>
+    </message>
+</context>
+<context>
     <name>GenerateVerticalGeometryDlg</name>
     <message>
         <source>Gerar geometria vertical</source>
@@ -206,6 +314,33 @@
     <message>
         <source>Os separadores decimal e de milhar devem ser diferentes.</source>
         <translation>The decimal and thousands separators must differ.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionWidget</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Adicionar poço</source>
+        <translation>Add well</translation>
+    </message>
+    <message>
+        <source>Vértice</source>
+        <translation>Vertex</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>
