@@ -78,6 +78,8 @@ private slots:
     void minimumCurvature();
     void publishedExample();
     void geometryPageStoresOneStep();
+    void geometryChosenByHand_data();
+    void geometryChosenByHand();
 
 private:
     PdmSharedCurveGroup addSurvey(const QString &name, const QVector<double> &md, const QVector<double> &inclination,
@@ -565,6 +567,58 @@ void TstGenerateVerticalGeometryDlg::geometryPageStoresOneStep()
     QCOMPARE(survey->curveCount(), 8);
     QCOMPARE(m_well->verticalGeometry().verticalDepth->id(), tvdId);
     QCOMPARE(m_well->geometryType(), int(PdmWell::TrajectoryGeometry));
+}
+
+void TstGenerateVerticalGeometryDlg::geometryChosenByHand_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("measured depth: a group gives its index")
+        << int(WellGeometry::MeasuredDepthRow) << "SURVEY" << "DEPT [Index]" << "";
+    QTest::newRow("vertical depth: a curve") << int(WellGeometry::VerticalDepthRow) << "SURVEY/MD" << "MD" << "";
+    QTest::newRow("azimuth: a curve") << int(WellGeometry::AzimuthRow) << "SURVEY/AZ" << "AZ" << "";
+    QTest::newRow("azimuth: a group is no curve") << int(WellGeometry::AzimuthRow) << "SURVEY" << ""
+                                                  << "A curva selecionada não é compatível.";
+    QTest::newRow("north: a curve of another well") << int(WellGeometry::NorthingRow) << "OTHER/AZ" << ""
+                                                    << "A curva selecionada não pertence a este poço.";
+}
+
+// The page asks the chooser's free form for one curve or group and takes the third element of
+// its answer; nothing is stored before the dialog's OK.
+void TstGenerateVerticalGeometryDlg::geometryChosenByHand()
+{
+    QFETCH(int, row);
+    QFETCH(QString, choice);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    const PdmSharedCurveGroup survey = addSurvey(QStringLiteral("SURVEY"), {1000, 1100}, {0, 10}, {0, 30});
+    const PdmSharedWell other = m_dm->createShared(new PdmWell(QStringLiteral("P2")));
+    m_project->pdmProject()->addWell(PdmWellHandle(other));
+    const PdmSharedWell keep = m_well;
+    m_well = other;
+    const PdmSharedCurveGroup otherSurvey = addSurvey(QStringLiteral("OTHER"), {0, 1}, {0, 1}, {0, 1});
+    m_well = keep;
+    const QStringList parts = choice.split(QLatin1Char('/'));
+    const PdmSharedCurveGroup group = parts.first() == QLatin1String("SURVEY") ? survey : otherSurvey;
+    const PdmSharedObject chosen = parts.size() > 1 ? PdmSharedObject(group->curve(parts.at(1))) : PdmSharedObject(group);
+    QStringList asked;
+    WellGeometry::setDataChooser([&](QWidget *, const QString &title, const QString &description,
+                                     const QStringList &restrictions) {
+        asked << title << description << restrictions;
+        return QVariantList{QString(), 0x8, QVariant::fromValue(chosen->id())};
+    });
+    WellGeometry page(m_project.get(), m_well);
+    ModalAnswerer answerer;
+    page.chooseButtons[row]->click();
+    QCOMPARE(asked.value(0), QStringLiteral("Seleção de curva de geometria."));
+    QVERIFY(asked.value(1).startsWith(QStringLiteral("Seleciona a curva de ")));
+    QCOMPARE(asked.mid(2), (QStringList{"Curve{NumericDataCurve}1", "CurveGroup{NumericDataGroup}1"}));
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(page.fields[row]->text(), shown);
+    QCOMPARE(page.isChanged(), message.isEmpty());
+    QCOMPARE(m_well->geometryType(), int(PdmWell::NoGeometry));
 }
 
 QTEST_MAIN(TstGenerateVerticalGeometryDlg)

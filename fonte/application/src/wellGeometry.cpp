@@ -202,11 +202,16 @@ void WellGeometry::chooseCurve(int row)
     if (const auto group = object.objectCast<PdmCurveGroup>())
         index = pdmCast<PdmNumericIndex>(group->index());
     const bool depthRow = row == MeasuredDepthRow || row == VerticalDepthRow;
-    const PdmSharedCurveGroup owner = curve ? curve->group() : (index ? index->group() : PdmSharedCurveGroup());
-    if ((!curve && !(index && depthRow)) || !owner || owner->well() != m_well) {
-        QMessageBox::critical(this, tr("Erro"),
-                              !curve && !index ? tr("A curva selecionada não é compatível.")
-                                               : tr("A curva selecionada não pertence a este poço."));
+    if (!depthRow)
+        index.clear();
+    if (!curve && !index) {
+        QMessageBox::critical(this, tr("Erro"), tr("A curva selecionada não é compatível."));
+        return;
+    }
+    // The well keeps the references by identity among its own curves and indexes.
+    const PdmSharedCurveGroup owner = curve ? curve->group() : index->group();
+    if (!owner || owner->well() != m_well) {
+        QMessageBox::critical(this, tr("Erro"), tr("A curva selecionada não pertence a este poço."));
         return;
     }
     switch (row) {
