@@ -249,16 +249,18 @@ void WellGeometry::apply(PdmuUndoCommand *parent)
         QSet<QString> used;
         for (const QString &name : m_group->curveNames())
             used.insert(name);
-        for (const PdmSharedNumericCurve &curve : std::as_const(m_generated)) {
-            // A generated curve the user replaced by hand stays out of the group.
+        const QList<PdmSharedNumericCurve> generated = m_generated;
+        for (const PdmSharedNumericCurve &curve : generated) {
+            // A generated curve the user replaced by hand stays out of the group (and leaves the
+            // registry with the page).
             if (!curve || (curve != m_vertical.verticalDepth && curve != m_vertical.northing
                            && curve != m_vertical.easting))
                 continue;
             curve->setName(makeUniqueName(used, curve->name()));
             new PdmuAddCurveCommand(m_dataManager, m_group, curve, parent);
+            m_generated.removeAll(curve);
         }
     }
     new SetGeometryCommand(m_well, m_trajectory, m_vertical, parent);
-    m_generated.clear();
     m_changed = false;
 }
