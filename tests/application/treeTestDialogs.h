@@ -120,6 +120,18 @@ public:
         dialogObjects << QVariant(ids);
         return false;
     }
+    bool createWell(Project *) override
+    {
+        dialogs << QStringLiteral("CreateWellDlg");
+        dialogObjects << QVariant(QVariantList());
+        return false;
+    }
+    bool createSection(Project *) override
+    {
+        dialogs << QStringLiteral("CreateSectionDlg");
+        dialogObjects << QVariant(QVariantList());
+        return false;
+    }
     bool createCurveGroups(Project *, const QList<PdmSharedWell> &wells) override
     {
         dialogs << QStringLiteral("CreateCurveGroupDlg");

@@ -6,6 +6,7 @@
 #include "curvePropertiesDlg.h"
 #include "curvePropertiesWidget.h"
 #include "importUtils.h"
+#include "numberSeparatorDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -54,6 +55,7 @@ private slots:
     void dimensionsTable();
     void dimensionsTableApply();
     void textToNumericAndBack();
+    void textToNumericAsksTheSeparators();
     void numericToTextRoundTrips();
     void lithologyRefusesKindChange();
     void moreChecks_data();
@@ -400,7 +402,10 @@ void TstCurvePropertiesDlg::lithologyRefusesKindChange()
         QStringLiteral("Litologia"), PdmSemantic::Text, lithologyInternalCodeTag(), false, false, 0, PdmId()));
     m_lith->setSemantic(lithology);
     QVERIFY(open({m_lith}));
-    m_dialog->curvePage()->numericTypeRdb->click();
+    {
+        ModalAnswerer separators; // the separator question is closed as shown
+        m_dialog->curvePage()->numericTypeRdb->click();
+    }
     QCOMPARE(pressOk(), QStringList{"Falha ao validar propriedades gerais da curva.\nImpossível alterar o tipo das "
                                     "curvas. Ao menos uma curva está associada a uma semântica de litologia."});
     QCOMPARE(stack()->count(), 0);
@@ -626,6 +631,31 @@ void TstCurvePropertiesDlg::modelEditorRefuses()
     QCOMPARE(stack()->count(), 0);
     QCOMPARE(calc->script(), QStringLiteral("g"));
     QCOMPARE(calc->description(), QString());
+}
+
+// Without a question of its own the dialog asks "Separadores numéricos"; what it shows on
+// Escape is used.
+void TstCurvePropertiesDlg::textToNumericAsksTheSeparators()
+{
+    QVERIFY(open({m_lith}));
+    QStringList asked;
+    ModalAnswerer answerer(ModalAnswerer::LeaveDialogs);
+    answerer.dialogHandler = [&asked](QDialog *dialog) {
+        asked << dialog->windowTitle();
+        auto *separators = qobject_cast<NumberSeparatorDlg *>(dialog);
+        if (!separators) {
+            dialog->reject();
+            return;
+        }
+        separators->setSeparators(QLatin1Char(','), QLatin1Char('.'));
+        separators->reject();
+    };
+    m_dialog->curvePage()->numericTypeRdb->click();
+    QCOMPARE(asked, QStringList{QStringLiteral("Separadores numéricos")});
+    QCOMPARE(pressOk(), QStringList());
+    const auto numeric = pdmCast<PdmNumericCurve>(m_run1->curve(QStringLiteral("LITH")));
+    QVERIFY(numeric);
+    QCOMPARE(numeric->data().value(0), 1234.5);
 }
 
 // The origin of a changed curve records the change.

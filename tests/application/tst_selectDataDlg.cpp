@@ -1,6 +1,7 @@
-// The data selection of new displays: the plain list dialog (what a display type's data types
-// offer, what the chosen items give), the selector the kinds and template interfaces ask, and
-// their answers when the user cancels.
+// The data chooser: the reduced project tree a display type's data types or a free form's
+// restrictions give, the selection mode, refused and accepted choices and what they give, the
+// selector the kinds and template interfaces ask, and their answers when the user cancels.
+#include "modalAnswerer.h"
 #include "projectTreeFixture.h"
 #include "zornaTestUnits.h"
 
@@ -15,8 +16,13 @@
 
 #include "pdmCurve.h"
 
-#include <QListWidget>
+#include <QAbstractItemModelTester>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 // Answers with a list given beforehand and records what it was asked.
 class TstSelector : public DisplayDataSelector
@@ -55,6 +61,11 @@ public:
     int splitIndex = -1;
 };
 
+QStringList geometryRestrictions()
+{
+    return {QStringLiteral("Curve{NumericDataCurve}1"), QStringLiteral("CurveGroup{NumericDataGroup}1")};
+}
+
 class TstSelectDataDlg : public QObject
 {
     Q_OBJECT
@@ -67,6 +78,16 @@ private slots:
     void offers_data();
     void offers();
     void selectedData();
+    void numericCurvesOnly();
+    void incompatibleChoiceRefused();
+    void selectionMode_data();
+    void selectionMode();
+    void doubleClick_data();
+    void doubleClick();
+    void cancelLeavesNothing();
+    void typeParameters_data();
+    void typeParameters();
+    void wellsListedWithoutLoading();
     void kindAsksTheSelector();
     void templateAsksTheSelector_data();
     void templateAsksTheSelector();
@@ -113,12 +134,13 @@ void TstSelectDataDlg::offers_data()
     QTest::addColumn<QStringList>("absent");
     QTest::newRow("well display: wells, groups and curves")
         << QStringLiteral("WellDisplay")
-        << QStringList{QStringLiteral("W1"), QStringLiteral("W1 / RUN1"), QStringLiteral("W1 / RUN1 / GR"),
-                       QStringLiteral("W2 / RUN1 / GR")}
-        << QStringList();
-    QTest::newRow("table: groups and curves, no wells")
-        << QStringLiteral("TableDisplay") << QStringList{QStringLiteral("W1 / DEEP"), QStringLiteral("W1 / DEEP / DT")}
-        << QStringList{QStringLiteral("W1"), QStringLiteral("W2")};
+        << QStringList{QStringLiteral("Poços/W1"), QStringLiteral("Poços/W1/RUN1"), QStringLiteral("Poços/W1/RUN1/GR"),
+                       QStringLiteral("Poços/W2/RUN1/GR")}
+        << QStringList{QStringLiteral("Seções")};
+    QTest::newRow("table: groups and curves under their wells")
+        << QStringLiteral("TableDisplay")
+        << QStringList{QStringLiteral("Poços/W1/DEEP"), QStringLiteral("Poços/W1/DEEP/DT")}
+        << QStringList{QStringLiteral("Seções"), QStringLiteral("Imagens")};
 }
 
 void TstSelectDataDlg::offers()
@@ -128,32 +150,183 @@ void TstSelectDataDlg::offers()
     QFETCH(QStringList, absent);
     SelectDataDlg dialog(m_f->project.get(), type, QVariant(), m_organiser.get());
     QCOMPARE(dialog.windowTitle(), m_organiser->registry()->displayType(type)->title);
-    QStringList texts;
-    for (int row = 0; row < dialog.itemList()->count(); ++row)
-        texts << dialog.itemList()->item(row)->text();
-    for (const QString &text : present)
-        QVERIFY2(texts.contains(text), qPrintable(text));
-    for (const QString &text : absent)
-        QVERIFY2(!texts.contains(text), qPrintable(text));
+    QAbstractItemModel *model = dialog.dataTree->model();
+    for (const QString &path : present)
+        QVERIFY2(projectTreeFixturePath(model, path).isValid(), qPrintable(path));
+    for (const QString &path : absent)
+        QVERIFY2(!projectTreeFixturePath(model, path).isValid(), qPrintable(path));
     QVERIFY(dialog.selectedData().isEmpty());
 }
 
 void TstSelectDataDlg::selectedData()
 {
     SelectDataDlg dialog(m_f->project.get(), QStringLiteral("WellDisplay"), QVariant(), m_organiser.get());
-    QListWidget *list = dialog.itemList();
-    for (int row = 0; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
-        if (text == QLatin1String("W2") || text == QLatin1String("W1 / RUN1 / GR"))
-            list->item(row)->setSelected(true);
-    }
+    QAbstractItemModel *model = dialog.dataTree->model();
+    QCOMPARE(dialog.dataTree->selectionMode(), QAbstractItemView::ExtendedSelection);
+    for (const QString &path : {QStringLiteral("Poços/W1/RUN1/RHOB"), QStringLiteral("Poços/W1/RUN1/GR")})
+        dialog.dataTree->selectionModel()->select(projectTreeFixturePath(model, path), QItemSelectionModel::Select);
+    dialog.okRequested();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     const QVariantList chosen = dialog.selectedData();
-    // In list order: W1's curve comes before W2.
+    // In tree order: GR comes before RHOB.
     QCOMPARE(chosen.size(), 4);
     QCOMPARE(chosen.at(0).toString(), QStringLiteral("WellDisplay"));
-    QCOMPARE(chosen.at(1).toInt(), 0x1 | 0x8);
+    QCOMPARE(chosen.at(1).toInt(), 0x8);
     QCOMPARE(chosen.at(2).value<PdmId>(), m_f->run1->curve(QStringLiteral("GR"))->id());
-    QCOMPARE(chosen.at(3).value<PdmId>(), m_f->w2->id());
+    QCOMPARE(chosen.at(3).value<PdmId>(), m_f->run1->curve(QStringLiteral("RHOB"))->id());
+}
+
+void TstSelectDataDlg::numericCurvesOnly()
+{
+    SelectDataDlg dialog(m_f->project.get(), QStringLiteral("Seleção de curva de geometria."),
+                         QStringLiteral("Seleciona a curva de azimute do poço."), geometryRestrictions(), {});
+    QVERIFY(dialog.iconLbl->isHidden());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Seleção de curva de geometria."));
+    QCOMPARE(dialog.descriptionLbl->text(), QStringLiteral("Seleciona a curva de azimute do poço."));
+    QCOMPARE(dialog.dataTree->selectionMode(), QAbstractItemView::SingleSelection);
+    QAbstractItemModel *model = dialog.dataTree->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // The single folder is open.
+    QCOMPARE(model->rowCount(), 1);
+    QVERIFY(dialog.dataTree->isExpanded(model->index(0, 0)));
+    for (const QString &path : {QStringLiteral("Poços/W1/RUN1/GR"), QStringLiteral("Poços/W1/RUN1/NPHI"),
+                                QStringLiteral("Poços/W1/DEEP/DT"), QStringLiteral("Poços/W2/RUN1")})
+        QVERIFY2(projectTreeFixturePath(model, path).isValid(), qPrintable(path));
+    for (const QString &path : {QStringLiteral("Poços/W1/RUN1/LITH"), QStringLiteral("Poços/W1/RUN2"),
+                                QStringLiteral("Poços/W1/INT"), QStringLiteral("Seções")})
+        QVERIFY2(!projectTreeFixturePath(model, path).isValid(), qPrintable(path));
+}
+
+void TstSelectDataDlg::incompatibleChoiceRefused()
+{
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    dialog.show();
+    dialog.dataTree->selectionModel()->select(projectTreeFixturePath(dialog.dataTree->model(), QStringLiteral("Poços/W1")),
+                                              QItemSelectionModel::Select);
+    {
+        ModalAnswerer answerer;
+        dialog.okBtn->click();
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Erro...")});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral(
+                                     "Dados selecionados não são compatíveis com o tipo de visualizador.\n\nPor favor, "
+                                     "selecione dados de acordo com a descrição contida no topo do diálogo.")});
+    }
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.selectedData().isEmpty());
+    // A group passes; the free form carries no type name.
+    dialog.dataTree->selectionModel()->select(projectTreeFixturePath(dialog.dataTree->model(), QStringLiteral("Poços/W1/DEEP")),
+                                              QItemSelectionModel::ClearAndSelect);
+    dialog.okBtn->click();
+    QCOMPARE(dialog.selectedData(),
+             (QVariantList{QString(), 0x4, QVariant::fromValue(m_f->deep->id())}));
+}
+
+void TstSelectDataDlg::selectionMode_data()
+{
+    QTest::addColumn<QStringList>("restrictions");
+    QTest::addColumn<bool>("extended");
+    QTest::newRow("one curve") << QStringList{QStringLiteral("curve")} << false;
+    QTest::newRow("one curve or one group") << geometryRestrictions() << false;
+    QTest::newRow("one or more curves") << QStringList{QStringLiteral("curve+")} << true;
+    QTest::newRow("curves of one well") << QStringList{QStringLiteral("(curve+)w")} << true;
+}
+
+void TstSelectDataDlg::selectionMode()
+{
+    QFETCH(QStringList, restrictions);
+    QFETCH(bool, extended);
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), restrictions, {});
+    QCOMPARE(dialog.dataTree->selectionMode(),
+             extended ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TstSelectDataDlg::doubleClick_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("a curve is a leaf") << "Poços/W1/RUN1/GR" << true;
+    QTest::newRow("a group has children") << "Poços/W1/RUN1" << false;
+}
+
+void TstSelectDataDlg::doubleClick()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, closes);
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    dialog.show();
+    const QModelIndex index = projectTreeFixturePath(dialog.dataTree->model(), path);
+    QVERIFY(index.isValid());
+    dialog.dataTree->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    ModalAnswerer answerer;
+    dialog.doubleClicked(index);
+    QCOMPARE(dialog.isVisible(), !closes);
+    QCOMPARE(dialog.selectedData().size(), closes ? 3 : 0);
+}
+
+void TstSelectDataDlg::cancelLeavesNothing()
+{
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    dialog.show();
+    dialog.dataTree->selectionModel()->select(projectTreeFixturePath(dialog.dataTree->model(), QStringLiteral("Poços/W1/DEEP")),
+                                              QItemSelectionModel::ClearAndSelect);
+    dialog.cancelBtn->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.selectedData().isEmpty());
+}
+
+void TstSelectDataDlg::typeParameters_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("sections");
+    QTest::newRow("no message, no further restriction")
+        << "TstPlain" << "Selecione os dados a serem visualizados" << false;
+    QTest::newRow("message and a further restriction") << "TstWider" << "Curvas do poço" << true;
+    QTest::newRow("the first further restriction missing") << "TstGap" << "Selecione os dados a serem visualizados"
+                                                            << false;
+}
+
+void TstSelectDataDlg::typeParameters()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, description);
+    QFETCH(bool, sections);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tstTypes.lua"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("displayTypeList = {\n"
+              "  { type = 'TstPlain', class = 'DisplayViewerWellWidget', shortTitle = 'P', title = 'Plano', description = 'p', image = ':/x.png',\n"
+              "    parameters = { dataType1 = 'curve' } },\n"
+              "  { type = 'TstWider', class = 'DisplayViewerWellWidget', shortTitle = 'W', title = 'Largo', description = 'w', image = ':/x.png',\n"
+              "    parameters = { dataType1 = 'curve', dataTypesMsg = 'Curvas do poço', additionalRestriction1 = 'section' } },\n"
+              "  { type = 'TstGap', class = 'DisplayViewerWellWidget', shortTitle = 'G', title = 'Lacuna', description = 'g', image = ':/x.png',\n"
+              "    parameters = { dataType1 = 'curve', additionalRestriction2 = 'section' } },\n"
+              "}\ntemplateList = {}\n");
+    out.close();
+    QString message;
+    QVERIFY2(m_organiser->loadTemplates({file}, message), qPrintable(message));
+    SelectDataDlg dialog(m_f->project.get(), type, QVariant(), m_organiser.get(), nullptr, Qt::Tool);
+    QCOMPARE(dialog.descriptionLbl->text(), description);
+    QVERIFY(!dialog.iconLbl->isHidden());
+    QCOMPARE(projectTreeFixturePath(dialog.dataTree->model(), QStringLiteral("Seções/S1")).isValid(), sections);
+    QVERIFY(projectTreeFixturePath(dialog.dataTree->model(), QStringLiteral("Poços/W1/RUN1/LITH")).isValid());
+}
+
+// Listing reads each well once (the tree's well rows); nothing under a well is built before it
+// opens, and opening filters its children without reading the well again.
+void TstSelectDataDlg::wellsListedWithoutLoading()
+{
+    m_f = buildProjectTreeFixture(true);
+    SelectDataDlg dialog(m_f->project.get(), QString(), QString(), geometryRestrictions(), {});
+    QAbstractItemModel *model = dialog.dataTree->model();
+    const QModelIndex wells = model->index(0, 0);
+    QCOMPARE(model->rowCount(wells), 2);
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w1->id()), 1);
+    QCOMPARE(m_f->bridge->loadsById.value(m_f->w2->id()), 1);
+    QVERIFY(projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/GR")).isValid());
+    QVERIFY(!projectTreeFixturePath(model, QStringLiteral("Poços/W1/RUN1/LITH")).isValid());
+    QCOMPARE(m_f->bridge->loads, 2);
 }
 
 void TstSelectDataDlg::kindAsksTheSelector()

@@ -153,7 +153,7 @@ void TstWellPropertiesDlg::tabsAndRefusal()
     QStringList tabs;
     for (int i = 0; i < dialog->propertiesTab->count(); ++i)
         tabs << dialog->propertiesTab->tabText(i);
-    QCOMPARE(tabs, (QStringList{"Gerais", "Datum Vertical", "Atributos", "Origem"}));
+    QCOMPARE(tabs, (QStringList{"Gerais", "Datum Vertical", "Atributos", "Origem", "Geometria"}));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Propriedades"));
     // The well without origin got one when the dialog opened, outside the undo stack.
     QVERIFY(p1->origin().data());

@@ -189,6 +189,7 @@ private slots:
     void ownerKeptFromBuild();
     void addOfHeldObject();
     void undoAfterSectionChanged();
+    void undoneSectionKeepsItsVertices();
     void unloadedSubtree();
     void unloadableSubtree();
 
@@ -616,6 +617,29 @@ void tst_PdmuAddDeleteCommands::addOfHeldObject()
     m_undo->undoStack()->redo();
     QCOMPARE(pdmuSnapshot(dm, m_project), before);
     QVERIFY(!clash->group());
+}
+
+// A new well and a new section through it, both undone: the well leaving the project must not
+// take the vertex from the section, which is out of the project by then; both redos give the
+// section back as it was.
+void tst_PdmuAddDeleteCommands::undoneSectionKeepsItsVertices()
+{
+    PdmDataManager *dm = m_dm.get();
+    const PdmSharedWell well = dm->createShared(new PdmWell(QStringLiteral("W9")));
+    m_undo->pushCommand(new PdmuAddWellCommand(dm, m_project, well));
+    const PdmSharedSection section = dm->createShared(new PdmSection(m_project, QStringLiteral("S9")));
+    section->setVertexList({PdmSectionVertex(1.0, 2.0, QStringLiteral("W9"), QString(), PdmWellHandle(well))});
+    m_undo->pushCommand(new PdmuAddSectionCommand(dm, m_project, section));
+    m_undo->undoStack()->undo();
+    m_undo->undoStack()->undo();
+    QCOMPARE(section->vertexCount(), 1);
+    m_undo->undoStack()->redo();
+    m_undo->undoStack()->redo();
+    QCOMPARE(section->vertexCount(), 1);
+    QCOMPARE(section->vertex(0).well.id(), well->id());
+    // Back in the project, the section follows the removals of its wells again.
+    QVERIFY(m_project->removeWell(PdmWellHandle(well)));
+    QCOMPARE(section->vertexCount(), 0);
 }
 
 // A vertex that a section no longer holds at the next redo is not put back by the undo after.

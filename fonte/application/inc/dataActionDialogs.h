@@ -69,6 +69,10 @@ public:
     // unitAssociation it never gives an empty unit the semantic's default unit (text curves).
     virtual bool selectSemantic(PdmSemanticManager *catalogue, SemanticRows *rows, int mode, bool unitAssociation);
 
+    // "Criar poço" in the project; false when cancelled.
+    virtual bool createWell(Project *project);
+    // "Criar seção" in the project; false when cancelled.
+    virtual bool createSection(Project *project);
     // "Criar grupo de curvas" for the wells; false when cancelled.
     virtual bool createCurveGroups(Project *project, const QList<PdmSharedWell> &wells);
     // "Assistente de criação de Curvas" for the groups; groups without an index are refused by

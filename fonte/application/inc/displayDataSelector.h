@@ -20,7 +20,7 @@ public:
     virtual QVariantList selectDisplayData(Project *project, const QString &typeName, DisplayOrgManager *owner) = 0;
     virtual QVariantList selectTemplateData(Project *project, int templateIndex, DisplayOrgManager *owner) = 0;
 
-    // The selector the display kinds use; by default the plain list dialog. Not owned.
+    // The selector the display kinds use; by default the data chooser dialog. Not owned.
     static DisplayDataSelector *current();
     // Null puts the default back.
     static void setCurrent(DisplayDataSelector *selector);

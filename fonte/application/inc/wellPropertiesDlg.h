@@ -12,9 +12,11 @@
 
 class PdmDataManager;
 class Project;
+class WellGeometry;
 class WellPropertiesWidget;
 
-// "Propriedades" of one or several wells: "Gerais", "Datum Vertical", "Atributos", "Origem".
+// "Propriedades" of one or several wells: "Gerais", "Datum Vertical", "Atributos", "Origem" and,
+// for one well, "Geometria".
 class ZORNAAPP_EXPORT WellPropertiesDlg : public PropertiesDlg
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ public:
     ~WellPropertiesDlg() override;
 
     WellPropertiesWidget *wellPage() const;
+    WellGeometry *geometryPage() const { return m_geometryPage; }
     const QList<WellAttrGroupPair> &newAttrGroups() const { return m_newAttrGroups; }
     const QList<PdmSharedWell> &wells() const { return m_wells; }
 
@@ -47,12 +50,15 @@ protected:
     void applyAttributes() override;
     bool checkData(QString &error) override;
     void afterApply() override;
+    void addExtraPages() override;
+    void applyExtra() override;
     virtual bool checkWell(QString &error);
 
 private:
     Project *m_project;
     QList<PdmSharedWell> m_wells;
     QList<WellAttrGroupPair> m_newAttrGroups;
+    WellGeometry *m_geometryPage = nullptr;
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "attributeEditorWidget.h"
 #include "callStack.h"
+#include "numberSeparatorDlg.h"
 #include "originWidget.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -26,7 +27,9 @@ CurvePropertiesDlg::CurvePropertiesDlg(Project *project, const QList<PdmSharedCu
         if (!curve || !ensureOrigin(dm, curve))
             return;
     }
-    generalPage = new CurvePropertiesWidget(m_project, m_curves, command, this);
+    auto *curvePage = new CurvePropertiesWidget(m_project, m_curves, command, this);
+    curvePage->setSeparatorQuestion(&NumberSeparatorDlg::ask);
+    generalPage = curvePage;
     QList<PdmSharedCurveGroup> owners;
     QList<PdmSharedOrigin> origins;
     for (const PdmSharedCurve &curve : m_curves) {

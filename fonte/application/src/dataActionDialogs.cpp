@@ -3,6 +3,8 @@
 
 #include "callStack.h"
 #include "createCurveGroupDlg.h"
+#include "createSectionDlg.h"
+#include "createWellDlg.h"
 #include "createCurvesDlg.h"
 #include "createTemplateDlg.h"
 #include "displayDataSelector.h"
@@ -167,6 +169,24 @@ bool DataActionDialogs::selectSemantic(PdmSemanticManager *catalogue, SemanticRo
                              QApplication::activeWindow());
     if (!unitAssociation)
         dialog.disableUnitAssociation();
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createWell(Project *project)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createWell");
+    if (!project)
+        return false;
+    CreateWellDlg dialog(project, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DataActionDialogs::createSection(Project *project)
+{
+    CALL_STACK_SCOPE("DataActionDialogs::createSection");
+    if (!project)
+        return false;
+    CreateSectionDlg dialog(project, nullptr);
     return dialog.exec() == QDialog::Accepted;
 }
 

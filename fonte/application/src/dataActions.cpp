@@ -161,9 +161,9 @@ void DataActions::createTriggered(const QtActionData &data, bool)
         if (!groups.isEmpty())
             DataActionDialogs::instance()->createCurves(m_project, groups);
     } else if (mask == dataItemTypeBit(WellRootItemType)) {
-        DataActionDialogs::instance()->openDialog(QStringLiteral("CreateWellDlg"), QVariantList());
+        DataActionDialogs::instance()->createWell(m_project);
     } else if (mask == dataItemTypeBit(SectionRootItemType)) {
-        DataActionDialogs::instance()->openDialog(QStringLiteral("CreateSectionDlg"), QVariantList());
+        DataActionDialogs::instance()->createSection(m_project);
     } else if (mask == dataItemTypeBit(ZoneGroupItemType)) {
         createZoneTriggered(data, false);
     }

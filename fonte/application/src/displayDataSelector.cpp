@@ -6,7 +6,7 @@
 
 namespace {
 
-// The plain list dialog, as a tool window without parent.
+// The data chooser, as a tool window without parent.
 class DisplayDataListSelector : public DisplayDataSelector
 {
 public:

@@ -1,143 +1,216 @@
 #include "selectDataDlg.h"
 
-#include "dataItemTypeRestrictions.h"
 #include "displayOrgManager.h"
 #include "displayOrgRegistry.h"
 #include "displayTypeEntry.h"
 #include "displayTypeInterface.h"
 #include "pageTemplateEntry.h"
-#include "project.h"
+#include "projectTreeItem.h"
 #include "projectTreeItemType.h"
+#include "projectTreeModel.h"
+#include "projectTreeSelection.h"
 
 #include "callStack.h"
-#include "pdmCurve.h"
-#include "pdmCurveGroup.h"
-#include "pdmProject.h"
-#include "pdmWell.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QSet>
+#include <QSpacerItem>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-const int kSelectDataKindRole = Qt::UserRole;
-const int kSelectDataIdRole = Qt::UserRole + 1;
-
-void selectDataAdd(QListWidget *list, const QString &text, int kind, PdmId id)
-{
-    auto *item = new QListWidgetItem(text, list);
-    item->setData(kSelectDataKindRole, kind);
-    item->setData(kSelectDataIdRole, QVariant::fromValue(id));
-}
-
-} // namespace
 
 SelectDataDlg::SelectDataDlg(Project *project, int templateIndex, DisplayOrgManager *owner, QWidget *parent,
                              Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_message(new QLabel(this)), m_list(new QListWidget(this))
+    : QDialog(parent, flags)
 {
     CALL_STACK_SCOPE("SelectDataDlg::SelectDataDlg");
+    buildForm();
     const PageTemplateEntry *entry = owner ? owner->registry()->pageTemplate(templateIndex) : nullptr;
-    if (entry)
-        m_typeName = entry->type;
-    build(project, entry);
+    setupForEntry(project, entry);
 }
 
 SelectDataDlg::SelectDataDlg(Project *project, const QString &typeName, const QVariant &, DisplayOrgManager *owner,
                              QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), m_typeName(typeName), m_message(new QLabel(this)), m_list(new QListWidget(this))
+    : QDialog(parent, flags)
 {
     CALL_STACK_SCOPE("SelectDataDlg::SelectDataDlg");
+    buildForm();
     const DisplayTypeEntry *entry = owner ? owner->registry()->displayType(typeName) : nullptr;
-    build(project, entry && entry->type == typeName ? entry : nullptr);
+    setupForEntry(project, entry && entry->type == typeName ? entry : nullptr);
+    m_typeName = typeName;
 }
 
-void SelectDataDlg::build(Project *project, const DisplayOrgEntry *entry)
+SelectDataDlg::SelectDataDlg(Project *project, const QString &title, const QString &description,
+                             const QStringList &restrictions, const QList<DataItemTypeRestrictions> &furtherRestrictions,
+                             QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
 {
-    CALL_STACK_SCOPE("SelectDataDlg::build");
-    setWindowTitle(entry && !entry->title.isEmpty() ? entry->title : tr("Selecionar dados"));
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const QVariantMap parameters = entry ? entry->parameters : QVariantMap();
-    m_message->setText(parameters.value(QStringLiteral("dataTypesMsg")).toString());
-    m_message->setWordWrap(true);
-    m_message->setVisible(!m_message->text().isEmpty());
-
-    bool wells = false, groups = false, curves = false;
-    const QStringList restrictions = DisplayTypeInterface::readDataTypeList(parameters);
+    CALL_STACK_SCOPE("SelectDataDlg::SelectDataDlg");
+    buildForm();
+    iconLbl->hide();
+    setWindowTitle(title);
+    descriptionLbl->setText(description);
+    m_selection = new ProjectTreeSelection(dataTree);
     for (const QString &text : restrictions) {
-        const DataItemTypeRestrictions rule(text);
-        if (!rule.isValid())
-            continue;
-        wells = wells || rule.count(WellItemType) != 0;
-        groups = groups || rule.count(CurveGroupItemType) != 0;
-        curves = curves || rule.count(CurveItemType) != 0;
-    }
-    if (restrictions.isEmpty())
-        wells = groups = curves = true;
-
-    const PdmSharedProject root = project ? project->pdmProject() : PdmSharedProject();
-    if (root) {
-        // Const lists: a detached copy would load into handles that die with it.
-        const QList<PdmWellHandle> wellHandles = root->wells();
-        for (const PdmWellHandle &handle : wellHandles) {
-            const PdmSharedWell well = handle.data();
-            if (!well)
-                continue;
-            if (wells)
-                selectDataAdd(m_list, well->name(), WellItemType, well->id());
-            const QList<PdmCurveGroupHandle> groupHandles = well->curveGroups();
-            for (const PdmCurveGroupHandle &groupHandle : groupHandles) {
-                const PdmSharedCurveGroup group = groupHandle.data();
-                if (!group)
-                    continue;
-                const QString groupText = QStringLiteral("%1 / %2").arg(well->name(), group->name());
-                if (groups)
-                    selectDataAdd(m_list, groupText, CurveGroupItemType, group->id());
-                if (curves) {
-                    for (const PdmSharedCurve &curve : group->curveList())
-                        selectDataAdd(m_list, QStringLiteral("%1 / %2").arg(groupText, curve->name()), CurveItemType,
-                                      curve->id());
-                }
-            }
+        DataItemTypeRestrictions restriction(text);
+        if (restriction.isValid()) {
+            m_selection->addRestriction(text);
+            m_restrictions.append(restriction);
         }
     }
+    QList<DataItemTypeRestrictions> tree = m_restrictions;
+    tree += furtherRestrictions;
+    buildTree(project, tree);
+}
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setEnabled(false);
-    connect(m_list, &QListWidget::itemSelectionChanged, ok,
-            [this, ok]() { ok->setEnabled(!m_list->selectedItems().isEmpty()); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+SelectDataDlg::~SelectDataDlg()
+{
+    CALL_STACK_SCOPE("SelectDataDlg::~SelectDataDlg");
+    delete m_selection;
+}
+
+void SelectDataDlg::buildForm()
+{
+    CALL_STACK_SCOPE("SelectDataDlg::buildForm");
+    setObjectName(QStringLiteral("SelectDataDlg"));
+    resize(327, 485);
+    setWindowTitle(tr("Preenchido pela applicação"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_message);
-    layout->addWidget(m_list);
-    layout->addWidget(buttons);
+    auto *top = new QHBoxLayout();
+    iconLbl = new QLabel(QStringLiteral("IconLabel"), this);
+    iconLbl->setObjectName(QStringLiteral("iconLbl"));
+    top->addWidget(iconLbl);
+    top->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    descriptionLbl = new QLabel(this);
+    descriptionLbl->setObjectName(QStringLiteral("descriptionLbl"));
+    descriptionLbl->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
+    descriptionLbl->setWordWrap(true);
+    top->addWidget(descriptionLbl, 1);
+    layout->addLayout(top);
+    layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    dataTree = new QTreeView(this);
+    dataTree->setObjectName(QStringLiteral("dataTree"));
+    dataTree->setHeaderHidden(true);
+    dataTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    layout->addWidget(dataTree);
+    layout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    auto *buttons = new QHBoxLayout();
+    buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    okBtn = new QPushButton(tr("Ok"), this);
+    okBtn->setObjectName(QStringLiteral("okBtn"));
+    cancelBtn = new QPushButton(tr("Cancelar"), this);
+    cancelBtn->setObjectName(QStringLiteral("cancelBtn"));
+    buttons->addWidget(okBtn);
+    buttons->addWidget(cancelBtn);
+    layout->addLayout(buttons);
+}
+
+void SelectDataDlg::setupForEntry(Project *project, const DisplayOrgEntry *entry)
+{
+    CALL_STACK_SCOPE("SelectDataDlg::setupForEntry");
+    const QVariantMap parameters = entry ? entry->parameters : QVariantMap();
+    if (entry) {
+        m_typeName = entry->type;
+        setWindowTitle(entry->title);
+        iconLbl->setPixmap(QPixmap(entry->image));
+    }
+    const QString message = parameters.value(QStringLiteral("dataTypesMsg")).toString();
+    descriptionLbl->setText(message.isEmpty() ? tr("Selecione os dados a serem visualizados") : message);
+    m_selection = new ProjectTreeSelection(dataTree);
+    for (const QString &text : DisplayTypeInterface::readDataTypeList(parameters)) {
+        DataItemTypeRestrictions restriction(text);
+        if (restriction.isValid()) {
+            m_selection->addRestriction(text);
+            m_restrictions.append(restriction);
+        }
+    }
+    QList<DataItemTypeRestrictions> tree = m_restrictions;
+    for (int n = 1;; ++n) {
+        const QString text = parameters.value(QStringLiteral("additionalRestriction%1").arg(n)).toString();
+        if (text.isEmpty())
+            break;
+        DataItemTypeRestrictions restriction(text);
+        if (restriction.isValid())
+            tree.append(restriction);
+    }
+    buildTree(project, tree);
+}
+
+void SelectDataDlg::buildTree(Project *project, const QList<DataItemTypeRestrictions> &restrictions)
+{
+    CALL_STACK_SCOPE("SelectDataDlg::buildTree");
+    bool allowed[ProjectTreeItemTypeCount] = {};
+    bool anyName[ProjectTreeItemTypeCount] = {};
+    QSet<QString> names[ProjectTreeItemTypeCount];
+    bool extended = false;
+    // No restriction puts no restriction on the choice: the whole tree.
+    const bool everything = restrictions.isEmpty();
+    for (const DataItemTypeRestrictions &restriction : restrictions) {
+        int singles = 0;
+        for (int kind = 0; kind < ProjectTreeItemTypeCount; ++kind) {
+            const int count = restriction.count(kind);
+            if (count == 0)
+                continue;
+            allowed[kind] = true;
+            const QString name = restriction.tag(kind);
+            if (name.isEmpty()) {
+                anyName[kind] = true;
+                names[kind].clear();
+            } else if (!anyName[kind]) {
+                names[kind].insert(name);
+            }
+            if (count < 0 || count > 1 || (count == 1 && ++singles > 1))
+                extended = true;
+        }
+    }
+    // The folders that hold those basin-model items in the tree.
+    QSet<QString> &model = names[ModelUiItemType];
+    if (allowed[ModelUiItemType]) {
+        if (model.contains(QStringLiteral("PWDData")) || model.contains(QStringLiteral("SWITData"))
+            || model.contains(QStringLiteral("HFData")))
+            model.insert(QStringLiteral("BoundaryConditionsData"));
+        if (model.contains(QStringLiteral("ROData")) || model.contains(QStringLiteral("BHTData")))
+            model.insert(QStringLiteral("CalibrationData"));
+    }
+    m_model = new ProjectTreeModel(project, everything ? nullptr : allowed, everything ? nullptr : names, this, false);
+    dataTree->setModel(m_model);
+    dataTree->setSelectionMode(extended || everything ? QAbstractItemView::ExtendedSelection
+                                                      : QAbstractItemView::SingleSelection);
+    if (m_model->rowCount() == 1)
+        dataTree->expand(m_model->index(0, 0));
+    connect(okBtn, &QPushButton::clicked, this, &SelectDataDlg::okRequested, Qt::UniqueConnection);
+    connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject, Qt::UniqueConnection);
+    connect(dataTree, &QTreeView::doubleClicked, this, &SelectDataDlg::doubleClicked, Qt::UniqueConnection);
+}
+
+void SelectDataDlg::okRequested()
+{
+    CALL_STACK_SCOPE("SelectDataDlg::okRequested");
+    if (!m_selection->check()) {
+        QMessageBox::warning(this, tr("Erro..."),
+                             tr("Dados selecionados não são compatíveis com o tipo de visualizador.\n\n"
+                                "Por favor, selecione dados de acordo com a descrição contida no topo do diálogo."),
+                             QMessageBox::Ok);
+        return;
+    }
+    m_result.clear();
+    m_result.append(m_typeName);
+    m_selection->addSelectedIdsToList(m_result);
+    accept();
+}
+
+void SelectDataDlg::doubleClicked(const QModelIndex &index)
+{
+    CALL_STACK_SCOPE("SelectDataDlg::doubleClicked");
+    if (index.isValid() && !m_model->hasChildren(index))
+        okRequested();
 }
 
 QVariantList SelectDataDlg::selectedData() const
 {
     CALL_STACK_SCOPE("SelectDataDlg::selectedData");
-    QVariantList ids;
-    int mask = 0;
-    for (int row = 0; row < m_list->count(); ++row) {
-        const QListWidgetItem *item = m_list->item(row);
-        if (!item->isSelected())
-            continue;
-        mask |= dataItemTypeBit(item->data(kSelectDataKindRole).toInt());
-        ids.append(item->data(kSelectDataIdRole));
-    }
-    if (ids.isEmpty())
-        return QVariantList();
-    return QVariantList{m_typeName, mask} + ids;
-}
-
-QListWidget *SelectDataDlg::itemList() const
-{
-    CALL_STACK_SCOPE("SelectDataDlg::itemList");
-    return m_list;
+    return m_result;
 }

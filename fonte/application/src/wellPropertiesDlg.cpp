@@ -7,6 +7,7 @@
 #include "pdmDataManager.h"
 #include "pdmWell.h"
 #include "project.h"
+#include "wellGeometry.h"
 #include "wellPropertiesWidget.h"
 
 
@@ -67,6 +68,8 @@ WellPropertiesDlg::WellPropertiesDlg(Project *project, const QList<PdmSharedWell
     buildAttributesPage(m_project, groups, names);
     originPage = new OriginWidget(origins, command, this);
     datumPage = new DatumReferenceWidget(m_wells, command, this);
+    if (m_wells.size() == 1)
+        m_geometryPage = new WellGeometry(m_project, m_wells.first(), this);
 }
 
 WellPropertiesDlg::~WellPropertiesDlg()
@@ -119,4 +122,18 @@ void WellPropertiesDlg::afterApply()
     CALL_STACK_SCOPE("WellPropertiesDlg::afterApply");
     if (command->childCount() > 0 && m_project)
         new SaveWellsAttrGroupsCommand(m_project->dataManager(), m_newAttrGroups, command);
+}
+
+void WellPropertiesDlg::addExtraPages()
+{
+    CALL_STACK_SCOPE("WellPropertiesDlg::addExtraPages");
+    if (m_geometryPage)
+        propertiesTab->addTab(m_geometryPage, tr("Geometria"));
+}
+
+void WellPropertiesDlg::applyExtra()
+{
+    CALL_STACK_SCOPE("WellPropertiesDlg::applyExtra");
+    if (m_geometryPage)
+        m_geometryPage->apply(command);
 }

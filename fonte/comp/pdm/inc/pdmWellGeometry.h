@@ -82,6 +82,14 @@ struct PDM_EXPORT PdmVerticalGeometryInput
 // success.
 PDM_EXPORT PdmWell::GeometryCurvesNamed generateVerticalGeometry(const PdmVerticalGeometryInput &input);
 
+// The same computation with the data manager that registers the new curves.
+inline PdmWell::GeometryCurvesNamed computeVerticalGeometry(PdmVerticalGeometryInput input,
+                                                            PdmDataManager *dataManager)
+{
+    input.dataManager = dataManager;
+    return generateVerticalGeometry(input);
+}
+
 // One row of a trajectory well (geometry kind 1): position (north, east, TVD) and station
 // (inclination, azimuth, MD) in m and rad. False when a source is missing or does not load, its
 // message appended to text.

@@ -141,6 +141,7 @@ void PdmuAddSectionCommand::add()
     if (!m_project || !m_section || pdmHandleIndex(m_project->sections(), m_section->id()) >= 0)
         return;
     m_project->addSection(PdmSectionHandle(m_section));
+    m_section->connectToProject(true);
     m_added = true;
 }
 
@@ -151,6 +152,9 @@ void PdmuAddSectionCommand::undo()
         return;
     m_added = false;
     pdmuLoadSubtree(m_section);
+    // Out of the project, the section must not lose the vertices of wells that leave it (the
+    // undo of their creation): its redo brings it back as it was.
+    m_section->connectToProject(false);
     m_taken = m_project->removeSection(PdmSectionHandle(m_section), m_dataManager);
 }
 
