@@ -34,7 +34,6 @@
 #include <lua.hpp>
 #include <ogr_srs_api.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -791,68 +790,6 @@ QString incrementNameSuffix(const QString &name)
     if (name.endsWith(QLatin1Char(')')))
         return name + QStringLiteral("_(1)");
     return name + QStringLiteral("(1)");
-}
-
-double textToNumber(const QString &text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
-{
-    // One pass without allocations for the usual short texts: a curve converts millions.
-    if (ok)
-        *ok = false;
-    const QStringView view = QStringView(text).trimmed();
-    if (view.isEmpty())
-        return 0.0;
-    char small[64];
-    std::string large;
-    char *out = small;
-    if (view.size() >= qsizetype(sizeof(small))) {
-        large.resize(size_t(view.size()) + 1);
-        out = large.data();
-    }
-    qsizetype n = 0;
-    bool decimalSeen = false;
-    bool grouped = false;
-    int lead = 0;
-    int group = 0;
-    for (qsizetype i = 0; i < view.size(); ++i) {
-        const QChar c = view.at(i);
-        if (c == decimalSeparator) {
-            if (decimalSeen || (grouped && group != 3))
-                return 0.0;
-            decimalSeen = true;
-            out[n++] = '.';
-            continue;
-        }
-        if (!thousandsSeparator.isNull() && c == thousandsSeparator) {
-            if (decimalSeen || (grouped ? group != 3 : (lead < 1 || lead > 3)))
-                return 0.0;
-            grouped = true;
-            group = 0;
-            continue;
-        }
-        const char16_t u = c.unicode();
-        // A point that is not the decimal separator would be read as one.
-        if (u > 127 || u == u'.' || u == u',')
-            return 0.0;
-        if (!decimalSeen) {
-            if (grouped)
-                ++group;
-            else if (!(i == 0 && (u == u'-' || u == u'+')))
-                ++lead;
-        }
-        out[n++] = char(u);
-    }
-    if (grouped && !decimalSeen && group != 3)
-        return 0.0;
-    const char *begin = out;
-    if (n > 0 && out[0] == '+')
-        ++begin;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, out + n, value);
-    if (result.ec != std::errc() || result.ptr != out + n)
-        return 0.0;
-    if (ok)
-        *ok = true;
-    return value;
 }
 
 } // namespace ImportUtils
