@@ -51,8 +51,8 @@ public:
 
     void setCharSeparated(bool on) { m_charSeparated = on; }
     bool charSeparated() const { return m_charSeparated; }
-    void addCharSeparator(QChar c) { m_charSeparators.insert(c.unicode()); }
-    void clearCharSeparators() { m_charSeparators.clear(); }
+    void addCharSeparator(QChar c);
+    void clearCharSeparators();
     QList<QChar> charSeparators() const;
     void resetCharSeparation();
     void setMergeSeparators(bool on) { m_mergeSeparators = on; }
@@ -121,19 +121,35 @@ private:
         qint64 start = 0;
         qint64 length = 0;
     };
+    // The fields of one line: views of the line, or of owned texts where a quoted field lost
+    // its doubled qualifiers.
+    struct Fields
+    {
+        std::vector<QStringView> views;
+        std::vector<QString> owned;
+        int size() const { return int(views.size()); }
+        QStringView at(int i) const { return i < int(views.size()) ? views[size_t(i)] : QStringView(); }
+    };
     template <class Visit>
     bool forEachTakenLine(Visit visit) const;
-    // Splits one line into fields, reusing the strings of out; gives the field count.
-    int splitLine(QStringView line, std::vector<QString> &out) const;
-    int splitAtSeparators(QStringView line, std::vector<QString> &out) const;
-    int splitAtBreaks(QStringView line, std::vector<QString> &out) const;
-    bool isSeparator(char16_t c) const;
+    int splitLine(QStringView line, Fields &out) const;
+    template <class Finish>
+    int walkSeparators(QStringView line, Finish finish) const;
+    int countFields(QStringView line) const;
+    int splitAtSeparators(QStringView line, Fields &out) const;
+    int splitAtBreaks(QStringView line, Fields &out) const;
+    bool isSeparator(char16_t c) const
+    {
+        return c < 128 ? (m_asciiSeparators[c >> 6] >> (c & 63)) & 1u : m_charSeparators.count(c) != 0;
+    }
+    void setSeparators(const std::set<char16_t> &separators);
     QString unitBetweenDelimiters(const QString &text, qsizetype *open, qsizetype *close) const;
 
     QString m_fileText;
     QString m_fileName;
     bool m_charSeparated = false;
     std::set<char16_t> m_charSeparators;
+    quint64 m_asciiSeparators[2] = {0, 0};
     bool m_mergeSeparators = false;
     std::set<int> m_columnBreaks;
     int m_firstLine = -1;

@@ -6,30 +6,57 @@
 
 namespace {
 
-
-// The group rule on the integer part [begin, end) of the text.
-bool spsGroupsAccepted(QStringView integer, QChar thousands)
-{
-    if (thousands.isNull())
-        return true;
-    qsizetype groups = 0;
-    qsizetype length = 0;
-    for (const QChar c : integer) {
-        if (c != thousands) {
-            ++length;
-            continue;
-        }
-        if (groups == 0 ? (length < 1 || length > 3) : length != 3)
-            return false;
-        ++groups;
-        length = 0;
-    }
-    return groups == 0 || length == 3;
-}
-
 QChar spsEffectiveThousands(QChar decimal, QChar thousands)
 {
     return thousands == decimal ? QChar() : thousands;
+}
+
+// The one reading of the number rules: whether the text is written as a number, and, when out
+// is given, the text as the C conversion reads it (thousands separators dropped, the decimal
+// separator as a point) in out[0..*length). False when a character can never convert.
+bool spsScanNumber(QStringView text, QChar decimalChar, QChar thousandsGiven, char *out, qsizetype *length)
+{
+    if (text.isEmpty())
+        return false;
+    // 0 never occurs in a text we read: it stands for "no separator".
+    const char16_t decimal = decimalChar.unicode();
+    const char16_t thousands = spsEffectiveThousands(decimalChar, thousandsGiven).unicode();
+    // With a decimal separator chosen, a point is not taken for one.
+    const char16_t refusedPoint = decimal ? u'.' : 0xFFFF;
+    bool decimalSeen = false;
+    qsizetype groups = 0;
+    qsizetype groupLength = 0;
+    qsizetype n = 0;
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == thousands && thousands) {
+            if (decimalSeen || (groups == 0 ? (groupLength < 1 || groupLength > 3) : groupLength != 3))
+                return false;
+            ++groups;
+            groupLength = 0;
+            continue;
+        }
+        if (c == decimal && decimal) {
+            if (decimalSeen || (groups > 0 && groupLength != 3))
+                return false;
+            decimalSeen = true;
+            if (out)
+                out[n++] = '.';
+            continue;
+        }
+        groupLength += !decimalSeen;
+        if (out) {
+            // A point or comma that is not the chosen decimal separator is not taken for one.
+            if (c > 127 || c == refusedPoint || c == u',')
+                return false;
+            out[n++] = char(c);
+        }
+    }
+    if (!decimalSeen && groups > 0 && groupLength != 3)
+        return false;
+    if (length)
+        *length = n;
+    return true;
 }
 
 } // namespace
@@ -38,26 +65,7 @@ namespace Sps {
 
 bool isNumberText(QStringView text, QChar decimalSeparator, QChar thousandsSeparator)
 {
-    if (text.isEmpty())
-        return false;
-    const QChar thousands = spsEffectiveThousands(decimalSeparator, thousandsSeparator);
-    qsizetype decimalAt = -1;
-    if (!decimalSeparator.isNull()) {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (text.at(i) != decimalSeparator)
-                continue;
-            if (decimalAt >= 0)
-                return false;
-            decimalAt = i;
-        }
-    }
-    QStringView integer = text;
-    if (decimalAt >= 0) {
-        if (!thousands.isNull() && text.mid(decimalAt + 1).contains(thousands))
-            return false;
-        integer = text.left(decimalAt);
-    }
-    return spsGroupsAccepted(integer, thousands);
+    return spsScanNumber(text, decimalSeparator, thousandsSeparator, nullptr, nullptr);
 }
 
 double textToNumber(QStringView text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
@@ -66,9 +74,6 @@ double textToNumber(QStringView text, QChar decimalSeparator, QChar thousandsSep
     if (ok)
         *ok = false;
     const QStringView view = text.trimmed();
-    if (!isNumberText(view, decimalSeparator, thousandsSeparator))
-        return 0.0;
-    const QChar thousands = spsEffectiveThousands(decimalSeparator, thousandsSeparator);
     char small[64];
     std::string large;
     char *out = small;
@@ -77,21 +82,8 @@ double textToNumber(QStringView text, QChar decimalSeparator, QChar thousandsSep
         out = large.data();
     }
     qsizetype n = 0;
-    for (const QChar c : view) {
-        if (!thousands.isNull() && c == thousands)
-            continue;
-        if (!decimalSeparator.isNull() && c == decimalSeparator) {
-            out[n++] = '.';
-            continue;
-        }
-        if (c.unicode() > 127)
-            return 0.0;
-        // A point or comma that is not the chosen decimal separator is not taken for one; with
-        // none chosen, only the point serves.
-        if ((c == QLatin1Char('.') && !decimalSeparator.isNull()) || c == QLatin1Char(','))
-            return 0.0;
-        out[n++] = char(c.unicode());
-    }
+    if (!spsScanNumber(view, decimalSeparator, thousandsSeparator, out, &n))
+        return 0.0;
     const char *begin = out;
     // The C conversion takes a leading plus; from_chars does not.
     if (n > 1 && out[0] == '+' && out[1] != '-' && out[1] != '+')

@@ -18,21 +18,6 @@ constexpr qint64 kSpsDefaultMaximumFileMb = 512;
 // Rows between two reports to the progress sink.
 constexpr int kSpsProgressRows = 16384;
 
-// Trims blanks from both ends in place (no allocation).
-void spsTrimInPlace(QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).isSpace())
-        ++begin;
-    while (end > begin && text.at(end - 1).isSpace())
-        --end;
-    if (end < text.size())
-        text.truncate(end);
-    if (begin > 0)
-        text.remove(0, begin);
-}
-
 QString spsSeparatorText(QChar c)
 {
     return c.isNull() ? QString() : QString(c);
@@ -141,100 +126,129 @@ QString SpsTextFileReader::getSelectedText(int maxLines) const
     return text;
 }
 
-bool SpsTextFileReader::isSeparator(char16_t c) const
+void SpsTextFileReader::setSeparators(const std::set<char16_t> &separators)
 {
-    return m_charSeparators.count(c) != 0;
+    m_charSeparators = separators;
+    m_asciiSeparators[0] = m_asciiSeparators[1] = 0;
+    for (const char16_t c : m_charSeparators) {
+        if (c < 128)
+            m_asciiSeparators[c >> 6] |= quint64(1) << (c & 63);
+    }
 }
 
-int SpsTextFileReader::splitLine(QStringView line, std::vector<QString> &out) const
+void SpsTextFileReader::addCharSeparator(QChar c)
+{
+    std::set<char16_t> separators = m_charSeparators;
+    separators.insert(c.unicode());
+    setSeparators(separators);
+}
+
+void SpsTextFileReader::clearCharSeparators()
+{
+    setSeparators({});
+}
+
+int SpsTextFileReader::splitLine(QStringView line, Fields &out) const
 {
     return m_charSeparated ? splitAtSeparators(line, out) : splitAtBreaks(line, out);
 }
 
-int SpsTextFileReader::splitAtSeparators(QStringView line, std::vector<QString> &out) const
+template <class Finish>
+int SpsTextFileReader::walkSeparators(QStringView line, Finish finish) const
 {
+    // A field is always one run of the line: a separator is skipped only while the field is
+    // still empty, and one inside quotes belongs to the field.
+    const char16_t qualifier = m_textQualifier.unicode();
+    const bool qualified = !m_textQualifier.isNull();
+    const char16_t *text = line.utf16();
+    const qsizetype size = line.size();
     int count = 0;
-    const QChar qualifier = m_textQualifier;
-    auto field = [&]() -> QString & {
-        if (size_t(count) >= out.size())
-            out.emplace_back();
-        return out[size_t(count)];
-    };
-    auto finish = [&](QString &f) {
-        spsTrimInPlace(f);
-        if (!qualifier.isNull() && f.size() > 2 && f.front() == qualifier && f.back() == qualifier) {
-            f.chop(1);
-            f.remove(0, 1);
-            f.replace(QString(2, qualifier), QString(qualifier));
-            spsTrimInPlace(f);
-        }
-        ++count;
-    };
-    QString *current = &field();
-    current->truncate(0);
+    qsizetype begin = 0;
     bool started = false;
     bool quoted = false;
-    for (const QChar c : line) {
-        if (isSeparator(c.unicode())) {
-            if (current->isEmpty() && m_mergeSeparators)
-                continue;
-            if (quoted) {
-                current->append(c);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (isSeparator(c)) {
+            if (i == begin && m_mergeSeparators) {
+                begin = i + 1;
                 continue;
             }
-            finish(*current);
-            current = &field();
-            current->truncate(0);
+            if (quoted)
+                continue;
+            finish(begin, i);
+            ++count;
+            begin = i + 1;
             started = false;
             quoted = false;
-        } else if (qualifier.isNull()) {
-            current->append(c);
+        } else if (!qualified) {
+            continue;
         } else if (started) {
             if (quoted && c == qualifier)
                 quoted = false;
-            current->append(c);
-        } else {
-            if (c != QLatin1Char(' ')) {
-                started = true;
-                quoted = c == qualifier;
-            }
-            current->append(c);
+        } else if (c != u' ') {
+            started = true;
+            quoted = c == qualifier;
         }
     }
-    if (!current->isEmpty())
-        finish(*current);
+    if (begin < size) {
+        finish(begin, size);
+        ++count;
+    }
     return count;
 }
 
-int SpsTextFileReader::splitAtBreaks(QStringView line, std::vector<QString> &out) const
+int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
 {
+    out.views.clear();
+    out.owned.clear();
+    const QChar qualifier = m_textQualifier;
+    return walkSeparators(line, [&](qsizetype begin, qsizetype end) {
+        QStringView field = line.mid(begin, end - begin).trimmed();
+        if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier) {
+            field = field.mid(1, field.size() - 2);
+            const QString doubled(2, qualifier);
+            if (field.contains(doubled)) {
+                QString unquoted = field.toString();
+                unquoted.replace(doubled, QString(qualifier));
+                out.owned.push_back(unquoted.trimmed());
+                field = out.owned.back();
+            } else {
+                field = field.trimmed();
+            }
+        }
+        out.views.push_back(field);
+    });
+}
+
+int SpsTextFileReader::countFields(QStringView line) const
+{
+    if (m_charSeparated)
+        return walkSeparators(line, [](qsizetype, qsizetype) {});
     int count = 0;
-    auto next = [&]() -> QString & {
-        if (size_t(count) >= out.size())
-            out.emplace_back();
-        QString &f = out[size_t(count)];
-        f.truncate(0);
-        return f;
-    };
+    for (const int position : m_columnBreaks) {
+        if (position >= line.size())
+            break;
+        if (position >= 0)
+            ++count;
+    }
+    return line.isEmpty() ? count : count + 1;
+}
+
+int SpsTextFileReader::splitAtBreaks(QStringView line, Fields &out) const
+{
+    out.views.clear();
     qsizetype from = 0;
     for (const int position : m_columnBreaks) {
         if (position < 0)
             continue;
         if (position >= line.size())
             break;
-        QString &f = next();
-        f.append(line.mid(from, position - from));
-        spsTrimInPlace(f);
-        ++count;
+        out.views.push_back(line.mid(from, position - from).trimmed());
         from = position;
     }
-    if (from < line.size()) {
-        QString &f = next();
-        f.append(line.mid(from));
-        spsTrimInPlace(f);
-        ++count;
-    }
-    return count;
+    if (from < line.size())
+        out.views.push_back(line.mid(from).trimmed());
+    return out.size();
 }
 
 QString SpsTextFileReader::unitBetweenDelimiters(const QString &text, qsizetype *open, qsizetype *close) const
@@ -252,14 +266,13 @@ bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
     m_rows.clear();
     m_fieldMetadata.clear();
     QVector<LineSpan> rows;
-    std::vector<QString> fields;
     int maxFields = 0;
     bool tooWide = false;
     bool stopped = false;
     int counted = 0;
     const qint64 total = m_fileText.size();
     forEachTakenLine([&](qint64 start, qint64 length) {
-        const int n = splitLine(QStringView(m_fileText).mid(start, length), fields);
+        const int n = countFields(QStringView(m_fileText).mid(start, length));
         maxFields = std::max(maxFields, n);
         if (maxFields > kMaximumColumns) {
             tooWide = true;
@@ -337,7 +350,7 @@ QList<QChar> SpsTextFileReader::charSeparators() const
 
 void SpsTextFileReader::resetCharSeparation()
 {
-    m_charSeparators.clear();
+    setSeparators({});
     m_mergeSeparators = false;
     m_textQualifier = QChar();
 }
@@ -355,9 +368,9 @@ void SpsTextFileReader::suggestCharSeparators()
         bool merge;
     };
     const Try tries[] = {{u';', false}, {u' ', true}, {u'\t', true}, {u',', false}};
-    std::vector<QString> fields;
+    Fields fields;
     for (const Try &t : tries) {
-        m_charSeparators = {t.separator};
+        setSeparators({t.separator});
         m_mergeSeparators = t.merge;
         m_textQualifier = QLatin1Char('"');
         bool success = true;
@@ -418,13 +431,13 @@ QStringList SpsTextFileReader::row(int row) const
 {
     if (row < 0 || row >= m_rows.size())
         return QStringList();
-    std::vector<QString> fields;
+    Fields fields;
     const LineSpan &span = m_rows.at(row);
     const int n = splitLine(QStringView(m_fileText).mid(span.start, span.length), fields);
     QStringList list;
     list.reserve(n);
     for (int i = 0; i < n; ++i)
-        list.append(fields[size_t(i)]);
+        list.append(fields.at(i).toString());
     return list;
 }
 
@@ -502,12 +515,12 @@ void SpsTextFileReader::suggestColumnType()
     // One pass takes the first non-empty field of every column.
     QVector<QString> samples(columns);
     int missing = columns;
-    std::vector<QString> fields;
+    Fields fields;
     for (const LineSpan &span : m_rows) {
         const int n = std::min(columns, splitLine(QStringView(m_fileText).mid(span.start, span.length), fields));
         for (int i = 0; i < n; ++i) {
-            if (samples.at(i).isNull() && !fields[size_t(i)].isEmpty()) {
-                samples[i] = fields[size_t(i)];
+            if (samples.at(i).isNull() && !fields.at(i).isEmpty()) {
+                samples[i] = fields.at(i).toString();
                 --missing;
             }
         }
@@ -657,8 +670,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
     // as converting column after column would have met it first.
     size_t active = work.size();
     QString fatal;
-    std::vector<QString> fields;
-    const QString empty = QStringLiteral("");
+    Fields fields;
     for (int r = 0; r < m_rows.size() && active > 0; ++r) {
         if (progress && r % kSpsProgressRows == kSpsProgressRows - 1 && !progress->progress(r, m_rows.size())) {
             SpsConvertedContent stopped(m_fileName);
@@ -672,7 +684,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
         const int shown = r + 1;
         for (size_t k = 0; k < active; ++k) {
             SpsColumnWork &w = work[k];
-            const QString &f = w.column < n ? fields[size_t(w.column)] : empty;
+            const QStringView f = w.column < n ? fields.at(w.column) : QStringView();
             SpsConvertedField &field = w.field;
             if (field.isIndex) {
                 QString error;
@@ -692,12 +704,14 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 } else {
                     QStringView parts[3];
                     const int count = spsSplitInterval(f, m_indexSeparator, parts);
-                    const QString example = tr("linha \"%1\", valor \"%2\", separador '%3'")
-                                                .arg(QString::number(shown), f, separator);
+                    auto example = [&] {
+                        return tr("linha \"%1\", valor \"%2\", separador '%3'").arg(QString::number(shown), f,
+                                                                                     separator);
+                    };
                     if (count == 1 && w.oneNumber++ == 0)
-                        w.oneNumberExample = example;
+                        w.oneNumberExample = example();
                     if (count > 2 && w.moreThanTwo++ == 0)
-                        w.moreThanTwoExample = example;
+                        w.moreThanTwoExample = example();
                     bool okA = false;
                     bool okB = false;
                     const double a =
@@ -709,7 +723,7 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                     if (count > 0 && okA && okB)
                         field.appendInterval(a, b);
                     else
-                        error = intervalError(field.name, shown, f);
+                        error = intervalError(field.name, shown, f.toString());
                 }
                 if (!error.isEmpty()) {
                     fatal = error;
@@ -730,14 +744,14 @@ SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *pro
                 if (f.isEmpty()) {
                     field.appendDateTime(QDateTime());
                 } else {
-                    const QDateTime value = Sps::readDateTime(f, field.dateTimeMask);
+                    const QDateTime value = Sps::readDateTime(f.toString(), field.dateTimeMask);
                     field.appendDateTime(value);
                     if (!value.isValid() && w.badDates++ == 0)
                         w.badDateExample = tr("linha \"%1\", valor \"%2\", utilizando a máscara \"%3\"")
                                                .arg(QString::number(shown), f, field.dateTimeMask);
                 }
             } else {
-                field.appendText(f.isEmpty() ? m_textNullValue : f);
+                field.appendText(f.isEmpty() ? m_textNullValue : f.toString());
             }
         }
     }
