@@ -779,12 +779,14 @@ void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticMan
 QString incrementNameSuffix(const QString &name)
 {
     CALL_STACK_SCOPE("ImportUtils::incrementNameSuffix");
-    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)$"));
+    // "(3)" gives "(4)" and empty brackets "(1)".
+    static const QRegularExpression counted(QStringLiteral("\\((\\d*)\\)$"));
     const QRegularExpressionMatch match = counted.match(name);
     if (match.hasMatch()) {
         bool ok = false;
-        const qulonglong number = match.captured(1).toULongLong(&ok);
-        if (ok)
+        const QString digits = match.captured(1);
+        const qulonglong number = digits.isEmpty() ? 0 : digits.toULongLong(&ok);
+        if (ok || digits.isEmpty())
             return name.left(match.capturedStart(0)) + QStringLiteral("(%1)").arg(number + 1);
     }
     if (name.endsWith(QLatin1Char(')')))
