@@ -10,7 +10,7 @@
 #include "curveGroupPropertiesDlg.h"
 #include "curvePropertiesDlg.h"
 #include "curvePropertiesWidget.h"
-#include "importUtils.h"
+#include "spsNumberText.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -109,7 +109,7 @@ void benchKindChange(const char *what, Project *project, const PdmSharedCurveGro
                 const auto text = pdmCast<PdmTextCurve>(curve);
                 QVector<double> values(text->size());
                 for (qsizetype row = 0; row < text->size(); ++row)
-                    values[row] = ImportUtils::textToNumber(text->value(row), QLatin1Char(','), QLatin1Char('.'));
+                    values[row] = Sps::textToNumber(text->value(row), QLatin1Char(','), QLatin1Char('.'));
                 if (values.isEmpty())
                     std::printf("empty\n");
             }

@@ -5,7 +5,6 @@
 #include "curveMultipleTableModel.h"
 #include "curvePropertiesDlg.h"
 #include "curvePropertiesWidget.h"
-#include "importUtils.h"
 #include "numberSeparatorDlg.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
@@ -69,8 +68,6 @@ private slots:
     void modelEditorRefuses();
     void kindChangeOrigin();
     void semanticChosenForCurves();
-    void textToNumber_data();
-    void textToNumber();
 
 private:
     CurvePropertiesDlg *open(const QList<PdmSharedCurve> &curves);
@@ -701,40 +698,6 @@ void TstCurvePropertiesDlg::semanticChosenForCurves()
     m_dialog->curvePage()->numericTypeRdb->click();
     m_dialog->curvePage()->changeTempCurvesToNumeric();
     QCOMPARE(presets, (QList<QChar>{QLatin1Char('.'), QChar(), QLatin1Char(','), QLatin1Char('.')}));
-}
-
-void TstCurvePropertiesDlg::textToNumber_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("separators");
-    QTest::addColumn<bool>("ok");
-    QTest::addColumn<double>("value");
-    QTest::newRow("grouped comma") << "1.234,5" << ",." << true << 1234.5;
-    QTest::newRow("two groups") << "-12.345.678,25" << ",." << true << -12345678.25;
-    QTest::newRow("plain point") << "1234.5" << "." << true << 1234.5;
-    QTest::newRow("short group") << "1.23,5" << ",." << false << 0.0;
-    QTest::newRow("long lead") << "1234.567,5" << ",." << false << 0.0;
-    QTest::newRow("separator after the decimal") << "1,234.5" << ",." << false << 0.0;
-    QTest::newRow("two decimals") << "1,2,3" << ",." << false << 0.0;
-    QTest::newRow("empty") << "" << ",." << false << 0.0;
-    QTest::newRow("signed, blanks around") << " +1.234,5 " << ",." << true << 1234.5;
-    QTest::newRow("exponent") << "1,5e3" << "," << true << 1500.0;
-    QTest::newRow("a point that is no separator") << "1.5" << "," << false << 0.0;
-    QTest::newRow("grouped without decimals") << "1.234.567" << ",." << true << 1234567.0;
-    QTest::newRow("last group short") << "1.234.56" << ",." << false << 0.0;
-    QTest::newRow("word") << "abc" << "." << false << 0.0;
-}
-
-void TstCurvePropertiesDlg::textToNumber()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, separators);
-    QFETCH(bool, ok);
-    QFETCH(double, value);
-    bool converted = !ok;
-    const QChar thousands = separators.size() > 1 ? separators.at(1) : QChar();
-    QCOMPARE(ImportUtils::textToNumber(text, separators.at(0), thousands, &converted), value);
-    QCOMPARE(converted, ok);
 }
 
 QTEST_MAIN(TstCurvePropertiesDlg)

@@ -105,6 +105,8 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void findOrCreateWell();
+    void uniqueNameSuffix_data();
+    void uniqueNameSuffix();
     void mergeAttributes_data();
     void mergeAttributes();
     void mergeWithoutParent();
@@ -537,6 +539,22 @@ void TestImportUtils::logReference()
 {
     QFETCH(QString, text);
     QTEST(ImportUtils::logReferenceDatumKind(text), "kind");
+}
+
+void TestImportUtils::uniqueNameSuffix_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("plain") << "Litologia" << "Litologia(1)";
+    QTest::newRow("counted") << "Litologia(1)" << "Litologia(2)";
+    QTest::newRow("empty brackets") << "Revestimentos()" << "Revestimentos(1)";
+    QTest::newRow("other bracket") << "Nome (a)" << "Nome (a)_(1)";
+}
+
+void TestImportUtils::uniqueNameSuffix()
+{
+    QFETCH(QString, name);
+    QTEST(ImportUtils::incrementNameSuffix(name), "next");
 }
 
 void TestImportUtils::indexDatum()

@@ -318,19 +318,19 @@ void TestLasFile::encodings_data()
                                            "~C\nDEPT.M : d\n~A\n1\n");
     QStringEncoder le(QStringConverter::Utf16LE);
     QStringEncoder be(QStringConverter::Utf16BE);
-    QTest::newRow("utf-8") << text.toUtf8() << int(LasFile::Utf8);
-    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << int(LasFile::Utf8Bom);
+    QTest::newRow("utf-8") << text.toUtf8() << int(SpsTextDecoder::Utf8);
+    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << int(SpsTextDecoder::Utf8Bom);
     QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE") + QByteArray(le(text))
-                               << int(LasFile::Utf16LeBom);
+                               << int(SpsTextDecoder::Utf16LeBom);
     QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF") + QByteArray(be(text))
-                               << int(LasFile::Utf16BeBom);
+                               << int(SpsTextDecoder::Utf16BeBom);
     // Without a byte-order mark UTF-16 is told by its NUL bytes, before the UTF-8 rule.
-    QTest::newRow("utf-16 le without bom") << QByteArray(le(text)) << int(LasFile::Utf16Le);
-    QTest::newRow("utf-16 be without bom") << QByteArray(be(text)) << int(LasFile::Utf16Be);
-    QTest::newRow("latin-1") << text.toLatin1() << int(LasFile::Latin1);
+    QTest::newRow("utf-16 le without bom") << QByteArray(le(text)) << int(SpsTextDecoder::Utf16Le);
+    QTest::newRow("utf-16 be without bom") << QByteArray(be(text)) << int(SpsTextDecoder::Utf16Be);
+    QTest::newRow("latin-1") << text.toLatin1() << int(SpsTextDecoder::Latin1);
     QByteArray cp1252 = text.toLatin1();
     cp1252.replace("Localiza", "Localiza\x93");
-    QTest::newRow("cp1252") << cp1252 << int(LasFile::Latin1);
+    QTest::newRow("cp1252") << cp1252 << int(SpsTextDecoder::Latin1);
 }
 
 void TestLasFile::encodings()

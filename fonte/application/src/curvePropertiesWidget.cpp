@@ -2,7 +2,7 @@
 
 #include "callStack.h"
 #include "curveMultipleTableModel.h"
-#include "importUtils.h"
+#include "spsNumberText.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -643,7 +643,7 @@ PdmSharedCurve CurvePropertiesWidget::convertToNumeric(const PdmSharedCurve &cur
         for (qsizetype row = 0; row < count; ++row) {
             bool ok = false;
             const double value =
-                ImportUtils::textToNumber(text->value(row), m_decimalSeparator, m_thousandsSeparator, &ok);
+                Sps::textToNumber(text->value(row), m_decimalSeparator, m_thousandsSeparator, &ok);
             if (!ok && !hasNa) {
                 hasNa = true;
                 na = defaultNaValue;

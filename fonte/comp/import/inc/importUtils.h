@@ -159,12 +159,6 @@ IMPORT_EXPORT bool createLayersFromColumns(PdmMarkerManager *manager, const PdmS
 // gets "_(1)", any other name "(1)".
 IMPORT_EXPORT QString incrementNameSuffix(const QString &name);
 
-// The number a text writes with the given separators (a null thousands separator for none):
-// the decimal separator at most once, no thousands separator after it, groups of 3 digits
-// between thousands separators after 1 to 3 leading ones. Otherwise *ok false and 0.
-IMPORT_EXPORT double textToNumber(const QString &text, QChar decimalSeparator, QChar thousandsSeparator,
-                                  bool *ok = nullptr);
-
 } // namespace ImportUtils
 
 #endif

@@ -5,6 +5,7 @@
 #include "importFileBase.h"
 #include "lasGroupData.h"
 #include "lasParameterData.h"
+#include "spsTextDecoder.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -31,7 +32,7 @@ class IMPORT_EXPORT LasFile : public ImportFileBase
     Q_DECLARE_TR_FUNCTIONS(LasFile)
 
 public:
-    enum Encoding { Utf8, Utf8Bom, Utf16LeBom, Utf16BeBom, Latin1, Utf16Le, Utf16Be };
+    using Encoding = SpsTextDecoder::Encoding;
 
     explicit LasFile(const QString &path);
 
@@ -90,8 +91,6 @@ public:
     bool hasActiveGroup() const;
     bool needsReport() const;
 
-    // The text as UTF-8 by the decoding rules above.
-    static QByteArray decodeText(const QByteArray &bytes, Encoding *encoding);
 
 private:
     void readVersionSection(LasLineReader &stream);
@@ -100,7 +99,7 @@ private:
     void applyLas12WellLayout(QList<LasParameterData> *entries) const;
 
     QByteArray m_text;
-    Encoding m_encoding = Utf8;
+    Encoding m_encoding = SpsTextDecoder::Utf8;
     int m_version = 0;
     bool m_wrapped = false;
     QChar m_delimiter = QLatin1Char(' ');

@@ -34,7 +34,6 @@
 #include <lua.hpp>
 #include <ogr_srs_api.h>
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
@@ -780,79 +779,19 @@ void showSemanticDetails(const QString &tag, QPlainTextEdit *box, PdmSemanticMan
 QString incrementNameSuffix(const QString &name)
 {
     CALL_STACK_SCOPE("ImportUtils::incrementNameSuffix");
-    static const QRegularExpression counted(QStringLiteral("\\((\\d+)\\)$"));
+    // "(3)" gives "(4)" and empty brackets "(1)".
+    static const QRegularExpression counted(QStringLiteral("\\((\\d*)\\)$"));
     const QRegularExpressionMatch match = counted.match(name);
     if (match.hasMatch()) {
         bool ok = false;
-        const qulonglong number = match.captured(1).toULongLong(&ok);
-        if (ok)
+        const QString digits = match.captured(1);
+        const qulonglong number = digits.isEmpty() ? 0 : digits.toULongLong(&ok);
+        if (ok || digits.isEmpty())
             return name.left(match.capturedStart(0)) + QStringLiteral("(%1)").arg(number + 1);
     }
     if (name.endsWith(QLatin1Char(')')))
         return name + QStringLiteral("_(1)");
     return name + QStringLiteral("(1)");
-}
-
-double textToNumber(const QString &text, QChar decimalSeparator, QChar thousandsSeparator, bool *ok)
-{
-    // One pass without allocations for the usual short texts: a curve converts millions.
-    if (ok)
-        *ok = false;
-    const QStringView view = QStringView(text).trimmed();
-    if (view.isEmpty())
-        return 0.0;
-    char small[64];
-    std::string large;
-    char *out = small;
-    if (view.size() >= qsizetype(sizeof(small))) {
-        large.resize(size_t(view.size()) + 1);
-        out = large.data();
-    }
-    qsizetype n = 0;
-    bool decimalSeen = false;
-    bool grouped = false;
-    int lead = 0;
-    int group = 0;
-    for (qsizetype i = 0; i < view.size(); ++i) {
-        const QChar c = view.at(i);
-        if (c == decimalSeparator) {
-            if (decimalSeen || (grouped && group != 3))
-                return 0.0;
-            decimalSeen = true;
-            out[n++] = '.';
-            continue;
-        }
-        if (!thousandsSeparator.isNull() && c == thousandsSeparator) {
-            if (decimalSeen || (grouped ? group != 3 : (lead < 1 || lead > 3)))
-                return 0.0;
-            grouped = true;
-            group = 0;
-            continue;
-        }
-        const char16_t u = c.unicode();
-        // A point that is not the decimal separator would be read as one.
-        if (u > 127 || u == u'.' || u == u',')
-            return 0.0;
-        if (!decimalSeen) {
-            if (grouped)
-                ++group;
-            else if (!(i == 0 && (u == u'-' || u == u'+')))
-                ++lead;
-        }
-        out[n++] = char(u);
-    }
-    if (grouped && !decimalSeen && group != 3)
-        return 0.0;
-    const char *begin = out;
-    if (n > 0 && out[0] == '+')
-        ++begin;
-    double value = 0.0;
-    const auto result = std::from_chars(begin, out + n, value);
-    if (result.ec != std::errc() || result.ptr != out + n)
-        return 0.0;
-    if (ok)
-        *ok = true;
-    return value;
 }
 
 } // namespace ImportUtils

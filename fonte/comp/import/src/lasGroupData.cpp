@@ -2,6 +2,7 @@
 
 #include "callStack.h"
 #include "lasBytes.h"
+#include "spsDateTimeText.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -11,22 +12,6 @@
 #include <limits>
 
 namespace {
-
-// Two-digit years read as 1900-1999 by Qt; years before the pivot go to the next century.
-constexpr int kLasTwoDigitYearPivot = 1950;
-
-bool lasMaskHasTwoDigitYear(const QString &mask)
-{
-    return mask.contains(QLatin1String("yy")) && !mask.contains(QLatin1String("yyy"));
-}
-
-QDateTime lasReadDateTime(const QString &cell, const QString &mask, bool twoDigitYear)
-{
-    QDateTime value = QDateTime::fromString(cell, mask);
-    if (twoDigitYear && value.isValid() && value.date().year() < kLasTwoDigitYearPivot)
-        value = value.addYears(100);
-    return value;
-}
 
 QString lasCellText(const char *b, const char *e)
 {
@@ -371,7 +356,7 @@ void LasGroupData::extractColumns(QVector<Extract> &wanted) const
                     x->dates.push_back(QDateTime());
                     break;
                 }
-                const QDateTime value = lasReadDateTime(cell, x->mask, x->twoDigitYear);
+                const QDateTime value = Sps::readDateTime(cell, x->mask, x->twoDigitYear);
                 if (!value.isValid() && x->bad++ == 0) {
                     x->firstBadRow = row;
                     x->firstBadValue = cell;
@@ -571,7 +556,7 @@ void LasGroupData::buildColumns(double nullValue)
         case 5:
             x.mode = Extract::Date;
             x.mask = definition.dateTimeMask();
-            x.twoDigitYear = lasMaskHasTwoDigitYear(x.mask);
+            x.twoDigitYear = Sps::maskHasTwoDigitYear(x.mask);
             break;
         default:
             x.mode = Extract::Text;

@@ -1,0 +1,67 @@
+#ifndef AGPDATA_H
+#define AGPDATA_H
+
+#include "agpExport.h"
+
+#include <QString>
+#include <QVector>
+
+// The missing value the section parsers store for a number they cannot read.
+constexpr double kAgpNa = -99999.25;
+constexpr int kAgpIntNa = -99999;
+
+// One record per importable section of an AGP report: parallel columns, one element per data
+// line. The records of the sections read so far; the others come with their parsers.
+struct AgpAtributosRecord
+{
+    QVector<QString> leftNames, leftValues, rightNames, rightValues, historyNames, historyValues;
+};
+struct AgpRevestimentosRecord
+{
+    QVector<QString> type;
+    QVector<double> depth, depthSecondNegated, diameter;
+    QVector<QString> recoveryIndex;
+};
+struct AgpObjetivosRecord
+{
+    QVector<int> sequence;
+    QVector<double> code;
+    QVector<QString> unitName, initialStatus, result;
+};
+
+// A parsed AGP report: a record per section and a presence flag per section that can become a
+// curve group (in the builder's run order).
+class AGP_EXPORT AgpData
+{
+public:
+    enum Section {
+        Perdas = 0,
+        Revestimentos = 1,
+        Indicios = 2,
+        Tamponados = 3,
+        Litologia = 4,
+        Objetivos = 5,
+        Sismica = 6,
+        Temperatura = 7,
+        Testemunhos = 8,
+        Unidades = 9,
+        SectionCount = 10
+    };
+
+    AgpData() = default;
+    virtual ~AgpData();
+
+    bool present(int section) const { return section >= 0 && section < SectionCount && m_present[section]; }
+    void setPresent(int section) { m_present[section] = true; }
+    // The name under which the import dialog lists a section.
+    static QString sectionName(int section);
+
+    AgpAtributosRecord atributos;
+    AgpRevestimentosRecord revestimentos;
+    AgpObjetivosRecord objetivos;
+
+private:
+    bool m_present[SectionCount] = {};
+};
+
+#endif

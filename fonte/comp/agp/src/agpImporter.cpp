@@ -1,0 +1,648 @@
+#include "agpImporter.h"
+
+#include "spsNumberText.h"
+#include "spsTextDecoder.h"
+#include "spsTextFileReader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+// Beyond a line's end a position reads as a blank.
+QChar agpAt(const QString &line, qsizetype i)
+{
+    return i >= 0 && i < line.size() ? line.at(i) : QChar(QLatin1Char(' '));
+}
+
+bool agpBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+bool agpHasDigit(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isDigit())
+            return true;
+    }
+    return false;
+}
+
+// A number as the report writes it: a point for decimals, no groups.
+bool agpNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    *value = Sps::textToNumber(text, QLatin1Char('.'), QChar(), &ok);
+    return ok;
+}
+
+bool agpWhole(const QString &text, int *value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 10);
+    return ok;
+}
+
+int agpWordCount(const QString &text)
+{
+    return int(text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+}
+
+// Text that needs no complex script layout.
+bool agpSimpleText(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x0590 && u <= 0x10FF) || u >= 0xFB10)
+            return false;
+    }
+    return true;
+}
+
+// Whether a learned column end falls inside a word of the line.
+bool agpEndInsideWord(const QString &line, qsizetype end)
+{
+    return !agpBlank(agpAt(line, end)) && !agpBlank(agpAt(line, end - 1));
+}
+
+const QString kAgpHistoryTitle = QStringLiteral("HISTORICO DA RECLASSIFICACAO -");
+
+} // namespace
+
+const AgpImporter::SectionRow AgpImporter::kSectionTable[20] = {
+    {"__ATRIBUTOS__", &AgpImporter::readAttributes},
+    {"REVESTIMENTOS", &AgpImporter::readRevestimentos},
+    {"PERDAS DE CIRCULACAO", nullptr},
+    {"INTERVALOS TAMPONEADOS", nullptr},
+    {"UNID.VERTICALIZADAS", nullptr},
+    {"INDICIOS DE HIDROCARBONETOS", nullptr},
+    {"TESTEMUNHOS", nullptr},
+    {"OBJETIVOS E RESULTADOS", &AgpImporter::readObjetivos},
+    {"TESTES DE FORMACAO", nullptr},
+    {"PERFIS: REGISTRO DE CABECALHO DE PERFIS", nullptr},
+    {"PERFIS: AQUISICAO/PROCESSAMENTO", nullptr},
+    {"PERFIS: DADOS DE REFERENCIA SISMICA", nullptr},
+    {"PERFIS: DADOS GERAIS DE TESTE A CABO", nullptr},
+    {"PERFIS: DADOS DE PRE-TESTES (TOMADAS DE PRESSAO)", nullptr},
+    {"PERFIS: REGISTRO DE OBSERVACOES DE TESTE/PRE-TESTE", nullptr},
+    {"PERFIS: REGISTRO DE DADOS DE TEMPERATURA EXTRAPOLADA", nullptr},
+    {"LITOLOGIA -", nullptr},
+    {"DICIONARIO DE CODIGOS", nullptr},
+    {"DICIONARIO DE UNIDADES ESTRATIGRAFICAS", nullptr},
+    {"DICIONARIO DE INDICIOS DE HIDROCARBONETOS", nullptr}};
+
+void addMessageOnce(QString &messages, const QString &message)
+{
+    if (!messages.contains(message))
+        messages += message + QLatin1Char('\n');
+}
+
+void AgpImporter::setLines(const QString &text)
+{
+    m_lines.clear();
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (!line.trimmed().isEmpty())
+            m_lines.append(line.toString());
+    }
+}
+
+void AgpImporter::findFileType(QString &warnings)
+{
+    m_fileType = AgpUnrecognised;
+    for (int i = 0; i < qMin(10, int(m_lines.size())); ++i) {
+        const QString t = m_lines.at(i).trimmed();
+        if (t.startsWith(QLatin1String("POCO"))) {
+            m_fileType = AgpPoco;
+            break;
+        }
+        if (t.startsWith(QLatin1String("SIGLA"))) {
+            m_fileType = AgpSigla;
+            break;
+        }
+    }
+    if (m_fileType == AgpUnrecognised)
+        addMessageOnce(warnings, tr("Tipo de arquivo AGP desconhecido."));
+}
+
+bool AgpImporter::readFile(const QString &fileName, QString &errors, QString &warnings)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > SpsTextFileReader::maximumFileSize()) {
+        errors = tr("Erro abrindo arquivo %1").arg(QDir::toNativeSeparators(fileName));
+        return false;
+    }
+    SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
+    setLines(QString::fromUtf8(SpsTextDecoder::decode(file.readAll(), &encoding)));
+    findFileType(warnings);
+    return true;
+}
+
+int AgpImporter::sectionIdOf(const QString &title)
+{
+    const QString t = title.toUpper().simplified();
+    for (int id = 0; id < 20; ++id) {
+        if (t.startsWith(QLatin1String(kSectionTable[id].key)))
+            return id;
+    }
+    return -1;
+}
+
+bool AgpImporter::splitSections(QString &, QString &warnings)
+{
+    m_sections.clear();
+    if (m_lines.isEmpty()) {
+        addMessageOnce(warnings, tr("Arquivo AGP vazio. Não há dados a serem importados."));
+        return true;
+    }
+    for (int i = 0; i + 1 < m_lines.size(); ++i) {
+        const int id = sectionIdOf(m_lines.at(i).trimmed());
+        if (id < 0)
+            continue;
+        AgpSectionEntry entry;
+        entry.titleLine = i;
+        entry.sectionId = id;
+        entry.framed = i > 0 && m_lines.at(i - 1).trimmed() == m_lines.at(i + 1).trimmed();
+        m_sections.append(entry);
+    }
+    if (m_sections.isEmpty() || m_sections.first().titleLine >= 1) {
+        AgpSectionEntry attributes;
+        attributes.titleLine = 0;
+        attributes.sectionId = sectionIdOf(QStringLiteral("__ATRIBUTOS__"));
+        m_sections.prepend(attributes);
+    }
+    for (int j = 0; j < m_sections.size(); ++j) {
+        if (j + 1 < m_sections.size()) {
+            const AgpSectionEntry &next = m_sections.at(j + 1);
+            m_sections[j].lastLine = next.titleLine - (next.framed ? 2 : 1);
+        } else {
+            m_sections[j].lastLine = int(m_lines.size()) - 1;
+        }
+    }
+    return true;
+}
+
+AgpData *AgpImporter::parse(const QString &fileName, QString &errors, QString &warnings)
+{
+    errors.clear();
+    warnings.clear();
+    if (!readFile(fileName, errors, warnings))
+        return nullptr;
+    splitSections(errors, warnings);
+    auto data = std::make_unique<AgpData>();
+    for (const AgpSectionEntry &entry : m_sections) {
+        const SectionParser parser = kSectionTable[entry.sectionId].parser;
+        if (parser && !(this->*parser)(m_fileType, *data, entry.titleLine, entry.lastLine, warnings))
+            return nullptr;
+    }
+    return data.release();
+}
+
+int AgpImporter::pageBreakSkip(const QString &line)
+{
+    if (!line.startsWith(QLatin1Char('1')))
+        return 0;
+    return line.contains(QLatin1String("--------------")) ? 3 : 1;
+}
+
+bool AgpImporter::readAttributes(AgpFileType type, AgpData &data, int titleLine, int lastLine, QString &warnings)
+{
+    AgpAtributosRecord &record = data.atributos;
+    // The split column: the start of the right key, after a run of at least 5 blanks.
+    // Without two colons from there, the column stays where it was.
+    auto learn = [](const QString &line, qsizetype from, qsizetype current) -> qsizetype {
+        const qsizetype limit = line.size() - 2;
+        qsizetype first = -1;
+        for (qsizetype i = from; i < limit; ++i) {
+            if (line.at(i) == QLatin1Char(':')) {
+                first = i;
+                break;
+            }
+        }
+        if (first < 0)
+            return current;
+        qsizetype second = -1;
+        for (qsizetype i = first + 1; i < limit; ++i) {
+            if (line.at(i) == QLatin1Char(':')) {
+                second = i;
+                break;
+            }
+        }
+        if (second < 0)
+            return current;
+        qsizetype s = second;
+        while (s > 0 && agpBlank(line.at(s - 1)))
+            --s;
+        auto blanksBefore = [&line](qsizetype at) {
+            if (at < 5)
+                return false;
+            for (qsizetype i = at - 5; i < at; ++i) {
+                if (!agpBlank(line.at(i)))
+                    return false;
+            }
+            return true;
+        };
+        while (s > 0 && !blanksBefore(s))
+            --s;
+        return s;
+    };
+    // Stores the pair, or, while its retry flag is set, clears it and asks for the line again.
+    auto pair = [&warnings](const QString &text, QVector<QString> &names, QVector<QString> &values,
+                            bool *retry) -> bool {
+        const QStringList parts = text.split(QLatin1Char(':'));
+        if (!text.isEmpty() && parts.size() != 2 && *retry) {
+            *retry = false;
+            return false;
+        }
+        if (!text.isEmpty() && parts.size() != 2)
+            addMessageOnce(warnings, tr("Dado inesperado para Atributos."));
+        const bool good = !text.isEmpty() && parts.size() == 2;
+        names.append(good ? parts.at(0).trimmed() : QString());
+        values.append(good ? parts.at(1).trimmed() : QString());
+        return true;
+    };
+
+    int k = titleLine + (type == AgpSigla ? 3 : 1);
+    qsizetype s = k <= lastLine && k < m_lines.size() ? learn(m_lines.at(k), 0, 0) : 0;
+    int history = -1;
+    while (k <= lastLine && k < m_lines.size()) {
+        const QString &line = m_lines.at(k);
+        if (line.left(36).trimmed() == kAgpHistoryTitle) {
+            history = k;
+            break;
+        }
+        if (const int skip = pageBreakSkip(line)) {
+            k += skip;
+            continue;
+        }
+        // Each line is learned afresh at most once and retried at most once per side, so it is
+        // read at most four times; the left pair is stored once.
+        bool leftRetry = true;
+        bool rightRetry = true;
+        bool leftStored = false;
+        bool fresh = false;
+        for (;;) {
+            if (!fresh && s < line.size() - 1 && agpEndInsideWord(line, s)) {
+                fresh = true;
+                s = learn(line, 0, s);
+                continue;
+            }
+            const QString a = line.left(s).trimmed();
+            const QString b = line.mid(s).trimmed();
+            if (!leftStored && a == QLatin1String("1"))
+                break;
+            if (!leftStored) {
+                if (!pair(a, record.leftNames, record.leftValues, &leftRetry)) {
+                    s = learn(line, s, s);
+                    continue;
+                }
+                leftStored = true;
+            }
+            if (!pair(b, record.rightNames, record.rightValues, &rightRetry)) {
+                s = learn(line, s, s);
+                continue;
+            }
+            break;
+        }
+        ++k;
+    }
+    if (history < 0)
+        return true;
+    for (int h = history; h <= lastLine && h < m_lines.size(); ++h) {
+        const QString &line = m_lines.at(h);
+        if (line.trimmed() == QLatin1String("1"))
+            continue;
+        const QStringList parts = line.split(QLatin1Char('-'), Qt::SkipEmptyParts);
+        if (parts.size() == 4) {
+            record.historyNames.append(parts.at(0).trimmed());
+            record.historyValues.append(parts.at(1) + parts.at(2) + parts.at(3));
+        } else if (parts.size() == 3) {
+            record.historyNames.append(QString());
+            record.historyValues.append(line.trimmed());
+        } else {
+            addMessageOnce(warnings, tr("Dado inesperado para Histórico da Reclassificação de Atributos."));
+            record.historyNames.append(QString());
+            record.historyValues.append(QString());
+        }
+    }
+    return true;
+}
+
+bool AgpImporter::readRevestimentos(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
+{
+    data.setPresent(AgpData::Revestimentos);
+    AgpRevestimentosRecord &record = data.revestimentos;
+    qsizetype w1 = 0;
+    qsizetype w2 = 0;
+    qsizetype w3 = 0;
+    auto learnType = [](const QString &line) -> qsizetype {
+        for (qsizetype i = 0; i < line.size() - 2; ++i) {
+            if (line.at(i).isDigit())
+                return i;
+        }
+        return qMax<qsizetype>(0, line.size() - 2);
+    };
+    int k = titleLine + 2;
+    while (k <= lastLine && k < m_lines.size()) {
+        const QString &line = m_lines.at(k);
+        if (const int skip = pageBreakSkip(line)) {
+            k += skip;
+            continue;
+        }
+        const qsizetype limit = line.size() - 2;
+        bool r1 = true;
+        bool r2 = true;
+        bool r3 = true;
+        qsizetype pos = 0;
+        // Tipo
+        for (;;) {
+            if (w1 == 0)
+                w1 = learnType(line);
+            const QString t = line.left(w1).trimmed();
+            if (t.isEmpty()) {
+                record.type.append(QString());
+            } else if (r1 && agpEndInsideWord(line, w1)) {
+                r1 = false;
+                w1 = learnType(line);
+                continue;
+            } else if (!agpHasDigit(t)) {
+                record.type.append(t);
+            } else if (r1) {
+                r1 = false;
+                w1 = learnType(line);
+                continue;
+            } else {
+                addMessageOnce(warnings, tr("Dado inesperado para Tipo em Revestimentos."));
+                record.type.append(QString());
+            }
+            break;
+        }
+        pos += w1;
+        // Profundidade
+        for (;;) {
+            if (w2 == 0) {
+                for (int twice = 0; twice < 2; ++twice) {
+                    while (pos + w2 < limit && !agpAt(line, pos + w2).isDigit())
+                        ++w2;
+                    while (pos + w2 < limit && agpAt(line, pos + w2).isDigit())
+                        ++w2;
+                    if (pos + w2 < limit && agpAt(line, pos + w2) == QLatin1Char('.'))
+                        ++w2;
+                    while (pos + w2 < limit && agpAt(line, pos + w2).isDigit())
+                        ++w2;
+                    if (pos + w2 < limit && agpAt(line, pos + w2) == QLatin1Char(')'))
+                        ++w2;
+                }
+            }
+            const QString t = line.mid(pos, w2).trimmed();
+            const QStringList parts = t.split(QLatin1Char('('), Qt::SkipEmptyParts);
+            auto relearn = [&] {
+                r2 = false;
+                w2 = 0;
+            };
+            if (t.isEmpty()) {
+                record.depth.append(kAgpNa);
+                record.depthSecondNegated.append(kAgpNa);
+                break;
+            }
+            if (!t.contains(QLatin1Char(')')) && r2) {
+                relearn();
+                continue;
+            }
+            if (parts.size() == 2) {
+                QString second = parts.at(1);
+                second.remove(QLatin1Char(')'));
+                double a = 0;
+                double b = 0;
+                const bool okA = agpNumber(parts.at(0).trimmed(), &a);
+                const bool okB = agpNumber(second.trimmed(), &b);
+                if ((!okA || !okB) && r2) {
+                    relearn();
+                    continue;
+                }
+                if (!okA || !okB)
+                    addMessageOnce(warnings, tr("Dado inesperado para Profundidade em Revestimentos."));
+                record.depth.append(okA ? a : kAgpNa);
+                record.depthSecondNegated.append(okB ? -b : kAgpNa);
+                break;
+            }
+            if (r2) {
+                relearn();
+                continue;
+            }
+            addMessageOnce(warnings, tr("Linha em Revestimentos inesperada."));
+            record.depth.append(kAgpNa);
+            record.depthSecondNegated.append(kAgpNa);
+            break;
+        }
+        pos += w2;
+        // Diametro
+        for (;;) {
+            if (w3 == 0) {
+                while (pos + w3 < limit && !agpAt(line, pos + w3).isLetter())
+                    ++w3;
+            }
+            const QString t = line.mid(pos, w3).trimmed();
+            const QStringList parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (t.isEmpty()) {
+                record.diameter.append(kAgpNa);
+                break;
+            }
+            if (r3 && agpEndInsideWord(line, pos + w3)) {
+                r3 = false;
+                w3 = 0;
+                continue;
+            }
+            double value = kAgpNa;
+            bool read = false;
+            if (parts.size() == 1) {
+                int whole = 0;
+                read = agpWhole(parts.at(0), &whole);
+                value = whole;
+            } else if (parts.size() == 2) {
+                int whole = 0;
+                const QStringList fraction = parts.at(1).split(QLatin1Char('/'));
+                int n = 0;
+                int d = 0;
+                read = agpWhole(parts.at(0), &whole) && fraction.size() == 2 && agpWhole(fraction.at(0), &n) &&
+                       agpWhole(fraction.at(1), &d) && n >= 0 && d > 0;
+                value = whole + double(n) / (d > 0 ? d : 1);
+            } else if (r3) {
+                r3 = false;
+                w3 = 0;
+                continue;
+            }
+            if (!read)
+                addMessageOnce(warnings, tr("Dado inesperado para Diametro em Revestimentos."));
+            record.diameter.append(read ? value : kAgpNa);
+            break;
+        }
+        pos += w3;
+        // Índice de Recuperação
+        const QString rest = line.mid(pos).trimmed();
+        if (agpHasDigit(rest)) {
+            addMessageOnce(warnings, tr("Dado inesperado para Indice de Recuperação em Revestimentos."));
+            record.recoveryIndex.append(QString());
+        } else {
+            record.recoveryIndex.append(rest);
+        }
+        ++k;
+    }
+    return true;
+}
+
+bool AgpImporter::readObjetivos(AgpFileType, AgpData &data, int titleLine, int lastLine, QString &warnings)
+{
+    data.setPresent(AgpData::Objetivos);
+    AgpObjetivosRecord &record = data.objetivos;
+    qsizetype w[4] = {0, 0, 0, 0};
+    auto blanksFrom = [](const QString &line, qsizetype at) {
+        qsizetype n = 0;
+        while (at + n < line.size() && agpBlank(line.at(at + n)))
+            ++n;
+        return n;
+    };
+    auto learn = [&](int column, const QString &line, qsizetype pos) {
+        qsizetype n = blanksFrom(line, pos);
+        switch (column) {
+        case 0:
+            while (pos + n < line.size() && line.at(pos + n).isDigit())
+                ++n;
+            break;
+        case 1:
+            while (pos + n < line.size() && line.at(pos + n).isDigit())
+                ++n;
+            n += blanksFrom(line, pos + n);
+            // A code with a slash keeps the digits after it.
+            if (pos + n < line.size() && line.at(pos + n) == QLatin1Char('/')) {
+                ++n;
+                while (pos + n < line.size() && line.at(pos + n).isDigit())
+                    ++n;
+            }
+            break;
+        case 2:
+            if (pos + n + 8 <= line.size())
+                n += 8;
+            break;
+        default:
+            while (pos + n < line.size() && line.at(pos + n).isLetter())
+                ++n;
+            break;
+        }
+        w[column] = n;
+    };
+    const QString dashes(19, QLatin1Char('-'));
+    int k = titleLine + 2;
+    while (k <= lastLine && k < m_lines.size()) {
+        const QString &line = m_lines.at(k);
+        if (const int skip = pageBreakSkip(line)) {
+            k += skip;
+            continue;
+        }
+        if (line.trimmed() == dashes) {
+            ++k;
+            continue;
+        }
+        qsizetype pos = 0;
+        // Sequencia
+        if (w[0] == 0)
+            learn(0, line, 0);
+        if (w[0] >= line.size()) {
+            addMessageOnce(warnings, tr("Linha inesperada em Objetivos e Resultados."));
+            record.sequence.append(kAgpIntNa);
+            record.code.append(kAgpNa);
+            record.unitName.append(QString());
+            record.initialStatus.append(QString());
+            record.result.append(QString());
+            w[0] = 0;
+            ++k;
+            continue;
+        }
+        bool retry[4] = {true, true, true, true};
+        for (;;) {
+            const QString t = line.left(w[0]).trimmed();
+            int value = 0;
+            const bool whole = agpWhole(t, &value);
+            if (t.isEmpty()) {
+                record.sequence.append(kAgpIntNa);
+            } else if (retry[0] && (agpEndInsideWord(line, w[0]) || agpWordCount(t) > 1 || !whole)) {
+                retry[0] = false;
+                learn(0, line, 0);
+                continue;
+            } else if (whole) {
+                record.sequence.append(value);
+            } else {
+                addMessageOnce(warnings, tr("Dado inesperado para Sequencia em Objetivos e Resultados."));
+                record.sequence.append(kAgpIntNa);
+            }
+            break;
+        }
+        pos += w[0];
+        // Codigo
+        for (;;) {
+            if (w[1] == 0)
+                learn(1, line, pos);
+            QString t = line.mid(pos, w[1]).trimmed();
+            t.remove(QLatin1Char('/'));
+            double value = 0;
+            const bool number = agpNumber(t, &value);
+            if (t.isEmpty()) {
+                record.code.append(kAgpNa);
+            } else if (retry[1] && (agpEndInsideWord(line, pos + w[1]) || agpWordCount(t) > 1 || !number)) {
+                retry[1] = false;
+                learn(1, line, pos);
+                continue;
+            } else if (number) {
+                record.code.append(value);
+            } else {
+                addMessageOnce(warnings, tr("Dado inesperado para Codigo em Objetivos e Resultados."));
+                record.code.append(kAgpNa);
+            }
+            break;
+        }
+        pos += w[1];
+        // Nome Unidade, then Status Inicial do Objetivo
+        for (int column = 2; column <= 3; ++column) {
+            QVector<QString> &target = column == 2 ? record.unitName : record.initialStatus;
+            for (;;) {
+                if (w[column] == 0)
+                    learn(column, line, pos);
+                const QString t = line.mid(pos, w[column]).trimmed();
+                const bool simple = agpSimpleText(t);
+                const bool words = column == 3 && agpWordCount(t) > 1;
+                if (t.isEmpty()) {
+                    target.append(QString());
+                } else if (retry[column] && (agpEndInsideWord(line, pos + w[column]) || words || !simple)) {
+                    retry[column] = false;
+                    learn(column, line, pos);
+                    continue;
+                } else if (simple) {
+                    target.append(t);
+                } else {
+                    addMessageOnce(warnings,
+                                   column == 2
+                                       ? tr("Dado inesperado para Nome Unidade em Objetivos e Resultados.")
+                                       : tr("Dado inesperado para Status Inicial do Objetivo em Objetivos e "
+                                            "Resultados."));
+                    target.append(QString());
+                }
+                break;
+            }
+            pos += w[column];
+        }
+        // Resultado do Objetivo
+        const QString rest = line.mid(pos).trimmed();
+        if (agpHasDigit(rest)) {
+            addMessageOnce(warnings, tr("Dado inesperado para Resultado do Objetivo em Objetivos e Resultados."));
+            record.result.append(QString());
+        } else {
+            record.result.append(rest);
+        }
+        ++k;
+    }
+    return true;
+}

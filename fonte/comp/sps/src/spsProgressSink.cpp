@@ -1,0 +1,3 @@
+#include "spsProgressSink.h"
+
+SpsProgressSink::~SpsProgressSink() = default;

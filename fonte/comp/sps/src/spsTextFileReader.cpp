@@ -1,0 +1,800 @@
+#include "spsTextFileReader.h"
+
+#include "callStack.h"
+#include "spsDateTimeText.h"
+#include "spsNumberText.h"
+#include "spsProgressSink.h"
+#include "spsTextDecoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kSpsDefaultMaximumFileMb = 512;
+// Rows between two reports to the progress sink.
+constexpr int kSpsProgressRows = 16384;
+
+QString spsSeparatorText(QChar c)
+{
+    return c.isNull() ? QString() : QString(c);
+}
+
+// The parts of an interval field: split at the separator, empty parts dropped; a '-' that
+// opens the field or a part is a sign, not a separator.
+int spsSplitInterval(QStringView field, QChar separator, QStringView parts[3])
+{
+    int count = 0;
+    qsizetype partStart = 0;
+    const bool signSeparator = separator == QLatin1Char('-') || separator == QLatin1Char('+');
+    for (qsizetype i = 0; i <= field.size(); ++i) {
+        const bool end = i == field.size();
+        if (!end && field.at(i) != separator)
+            continue;
+        if (!end && signSeparator && i == partStart)
+            continue;
+        if (i > partStart) {
+            if (count < 3)
+                parts[count] = field.mid(partStart, i - partStart);
+            ++count;
+        }
+        partStart = i + 1;
+    }
+    return count;
+}
+
+const char *const kSpsDateTimeMasks[] = {"dd/MM/yy HH:mm:ss", "dd/MM/yyyy HH:mm:ss", "dd-MM-yy HH:mm:ss",
+                                         "dd-MM-yyyy HH:mm:ss", "dd/MM/yy", "dd/MM/yyyy",
+                                         "dd-MM-yy", "dd-MM-yyyy"};
+
+} // namespace
+
+qint64 SpsTextFileReader::maximumFileSize()
+{
+    const qint64 mb = QSettings().value(QStringLiteral("SPS_MAX_FILE_SIZE_MB"), kSpsDefaultMaximumFileMb).toLongLong();
+    return (mb > 0 ? mb : kSpsDefaultMaximumFileMb) * 1024 * 1024;
+}
+
+bool SpsTextFileReader::loadFileText(const QString &path, QString *message)
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::loadFileText");
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (message)
+            *message = tr("Não foi possível abrir o arquivo \"%1\".").arg(name);
+        return false;
+    }
+    const qint64 limit = maximumFileSize();
+    if (file.size() > limit) {
+        if (message)
+            *message = tr("O arquivo \"%1\" tem %2 MB, mais que o limite de %3 MB para arquivos de texto.")
+                           .arg(name)
+                           .arg(file.size() / (1024 * 1024))
+                           .arg(limit / (1024 * 1024));
+        return false;
+    }
+    SpsTextDecoder::Encoding encoding = SpsTextDecoder::Utf8;
+    QString text = QString::fromUtf8(SpsTextDecoder::decode(file.readAll(), &encoding));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_fileText = text;
+    m_fileName = name;
+    return true;
+}
+
+void SpsTextFileReader::setFileText(const QString &text, const QString &fileName)
+{
+    m_fileText = text;
+    m_fileText.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_fileName = fileName;
+}
+
+template <class Visit>
+bool SpsTextFileReader::forEachTakenLine(Visit visit) const
+{
+    const qint64 size = m_fileText.size();
+    qint64 start = 0;
+    for (int line = 0; start <= size; ++line) {
+        qint64 end = m_fileText.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = size;
+        const qint64 length = end - start;
+        if (m_lastLine >= 0 && line > m_lastLine)
+            return true;
+        if (length > 0 && (m_firstLine < 0 || line >= m_firstLine)) {
+            if (!visit(start, length))
+                return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+QString SpsTextFileReader::getSelectedText(int maxLines) const
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::getSelectedText");
+    QString text;
+    int left = maxLines;
+    forEachTakenLine([&](qint64 start, qint64 length) {
+        text += QStringView(m_fileText).mid(start, length);
+        text += QLatin1Char('\n');
+        return !(maxLines > 0 && --left == 0);
+    });
+    return text;
+}
+
+void SpsTextFileReader::setSeparators(const std::set<char16_t> &separators)
+{
+    m_charSeparators = separators;
+    m_asciiSeparators[0] = m_asciiSeparators[1] = 0;
+    for (const char16_t c : m_charSeparators) {
+        if (c < 128)
+            m_asciiSeparators[c >> 6] |= quint64(1) << (c & 63);
+    }
+}
+
+void SpsTextFileReader::addCharSeparator(QChar c)
+{
+    std::set<char16_t> separators = m_charSeparators;
+    separators.insert(c.unicode());
+    setSeparators(separators);
+}
+
+void SpsTextFileReader::clearCharSeparators()
+{
+    setSeparators({});
+}
+
+int SpsTextFileReader::splitLine(QStringView line, Fields &out) const
+{
+    return m_charSeparated ? splitAtSeparators(line, out) : splitAtBreaks(line, out);
+}
+
+template <class Finish>
+int SpsTextFileReader::walkSeparators(QStringView line, Finish finish) const
+{
+    // A field is always one run of the line: a separator is skipped only while the field is
+    // still empty, and one inside quotes belongs to the field.
+    const char16_t qualifier = m_textQualifier.unicode();
+    const bool qualified = !m_textQualifier.isNull();
+    const char16_t *text = line.utf16();
+    const qsizetype size = line.size();
+    int count = 0;
+    qsizetype begin = 0;
+    bool started = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text[i];
+        if (isSeparator(c)) {
+            if (i == begin && m_mergeSeparators) {
+                begin = i + 1;
+                continue;
+            }
+            if (quoted)
+                continue;
+            finish(begin, i);
+            ++count;
+            begin = i + 1;
+            started = false;
+            quoted = false;
+        } else if (!qualified) {
+            continue;
+        } else if (started) {
+            if (quoted && c == qualifier)
+                quoted = false;
+        } else if (c != u' ') {
+            started = true;
+            quoted = c == qualifier;
+        }
+    }
+    if (begin < size) {
+        finish(begin, size);
+        ++count;
+    }
+    return count;
+}
+
+int SpsTextFileReader::splitAtSeparators(QStringView line, Fields &out) const
+{
+    out.views.clear();
+    out.owned.clear();
+    const QChar qualifier = m_textQualifier;
+    return walkSeparators(line, [&](qsizetype begin, qsizetype end) {
+        QStringView field = line.mid(begin, end - begin).trimmed();
+        if (!qualifier.isNull() && field.size() > 2 && field.front() == qualifier && field.back() == qualifier) {
+            field = field.mid(1, field.size() - 2);
+            const QString doubled(2, qualifier);
+            if (field.contains(doubled)) {
+                QString unquoted = field.toString();
+                unquoted.replace(doubled, QString(qualifier));
+                out.owned.push_back(unquoted.trimmed());
+                field = out.owned.back();
+            } else {
+                field = field.trimmed();
+            }
+        }
+        out.views.push_back(field);
+    });
+}
+
+int SpsTextFileReader::countFields(QStringView line) const
+{
+    if (m_charSeparated)
+        return walkSeparators(line, [](qsizetype, qsizetype) {});
+    int count = 0;
+    for (const int position : m_columnBreaks) {
+        if (position >= line.size())
+            break;
+        if (position >= 0)
+            ++count;
+    }
+    return line.isEmpty() ? count : count + 1;
+}
+
+int SpsTextFileReader::splitAtBreaks(QStringView line, Fields &out) const
+{
+    out.views.clear();
+    qsizetype from = 0;
+    for (const int position : m_columnBreaks) {
+        if (position < 0)
+            continue;
+        if (position >= line.size())
+            break;
+        out.views.push_back(line.mid(from, position - from).trimmed());
+        from = position;
+    }
+    if (from < line.size())
+        out.views.push_back(line.mid(from).trimmed());
+    return out.size();
+}
+
+QString SpsTextFileReader::unitBetweenDelimiters(const QString &text, qsizetype *open, qsizetype *close) const
+{
+    *open = text.lastIndexOf(m_unitOpen);
+    *close = text.lastIndexOf(m_unitClose);
+    if (*open < 0 || *close < 0 || *open >= *close)
+        return QString();
+    return text.mid(*open + 1, *close - *open - 1).trimmed();
+}
+
+bool SpsTextFileReader::readFile(SpsProgressSink *progress, QString *message)
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::readFile");
+    m_rows.clear();
+    m_fieldMetadata.clear();
+    QVector<LineSpan> rows;
+    int maxFields = 0;
+    bool tooWide = false;
+    bool stopped = false;
+    int counted = 0;
+    const qint64 total = m_fileText.size();
+    forEachTakenLine([&](qint64 start, qint64 length) {
+        const int n = countFields(QStringView(m_fileText).mid(start, length));
+        maxFields = std::max(maxFields, n);
+        if (maxFields > kMaximumColumns) {
+            tooWide = true;
+            return false;
+        }
+        rows.append(LineSpan{start, length});
+        if (progress && ++counted % kSpsProgressRows == 0 && !progress->progress(start, total)) {
+            stopped = true;
+            return false;
+        }
+        return true;
+    });
+    if (tooWide) {
+        if (message)
+            *message = tr("O arquivo \"%1\" tem mais de %2 colunas e não pode ser lido.")
+                           .arg(m_fileName)
+                           .arg(kMaximumColumns);
+        return false;
+    }
+    if (stopped)
+        return false;
+    if (rows.isEmpty())
+        return true;
+    m_rows = rows;
+    QStringList names;
+    QStringList units;
+    bool haveUnits = false;
+    if (m_namesInFirstLine) {
+        names = row(0);
+        m_rows.removeFirst();
+        if (m_unitLocation == 2 && !m_rows.isEmpty()) {
+            units = row(0);
+            haveUnits = true;
+            m_rows.removeFirst();
+        }
+    }
+    const bool delimiters = !m_unitOpen.isNull() && !m_unitClose.isNull();
+    m_fieldMetadata.reserve(maxFields);
+    for (int j = 0; j < maxFields; ++j) {
+        QString name;
+        QString unit;
+        if (m_namesInFirstLine && j < names.size() && !names.at(j).isEmpty()) {
+            name = names.at(j);
+            if (m_unitLocation == 1 && delimiters) {
+                qsizetype open = -1;
+                qsizetype close = -1;
+                unit = unitBetweenDelimiters(name, &open, &close);
+                if (open >= 0 && close > open)
+                    name = (name.left(open) + name.mid(close + 1)).trimmed();
+            } else if (m_unitLocation == 2 && haveUnits && j < units.size()) {
+                const QString field = units.at(j).trimmed();
+                if (delimiters) {
+                    qsizetype open = -1;
+                    qsizetype close = -1;
+                    unit = unitBetweenDelimiters(field, &open, &close);
+                } else {
+                    unit = field;
+                }
+            }
+        } else {
+            name = tr("coluna_%1").arg(j);
+        }
+        m_fieldMetadata.append(SpsFieldMetadata(name, false, false, SpsFieldText, unit, QString()));
+    }
+    return true;
+}
+
+QList<QChar> SpsTextFileReader::charSeparators() const
+{
+    QList<QChar> list;
+    for (const char16_t c : m_charSeparators)
+        list.append(QChar(c));
+    return list;
+}
+
+void SpsTextFileReader::resetCharSeparation()
+{
+    setSeparators({});
+    m_mergeSeparators = false;
+    m_textQualifier = QChar();
+}
+
+void SpsTextFileReader::suggestCharSeparators()
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::suggestCharSeparators");
+    resetCharSeparation();
+    const QStringList sample = getSelectedText(3).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (sample.size() < 3)
+        return;
+    struct Try
+    {
+        char16_t separator;
+        bool merge;
+    };
+    const Try tries[] = {{u';', false}, {u' ', true}, {u'\t', true}, {u',', false}};
+    Fields fields;
+    for (const Try &t : tries) {
+        setSeparators({t.separator});
+        m_mergeSeparators = t.merge;
+        m_textQualifier = QLatin1Char('"');
+        bool success = true;
+        int count = -1;
+        for (const QString &line : sample) {
+            if (!line.contains(QChar(t.separator))) {
+                success = false;
+                break;
+            }
+            const int n = splitAtSeparators(line, fields);
+            if (count >= 0 && n != count) {
+                success = false;
+                break;
+            }
+            count = n;
+        }
+        if (success)
+            return;
+    }
+    resetCharSeparation();
+}
+
+void SpsTextFileReader::setUnitDelimiters(QChar open, QChar close)
+{
+    m_unitOpen = open;
+    m_unitClose = close;
+}
+
+void SpsTextFileReader::setNumberSeparators(QChar decimal, QChar thousands)
+{
+    m_decimalSeparator = decimal;
+    m_thousandsSeparator = thousands;
+}
+
+void SpsTextFileReader::numberSeparators(QChar *decimal, QChar *thousands) const
+{
+    if (decimal)
+        *decimal = m_decimalSeparator;
+    if (thousands)
+        *thousands = m_thousandsSeparator;
+}
+
+void SpsTextFileReader::setIndexNames(const QSet<QString> &names)
+{
+    for (const QString &name : names)
+        m_indexNames.insert(name.toLower().trimmed());
+}
+
+void SpsTextFileReader::setRowRemoved(int row, bool removed)
+{
+    if (removed)
+        m_removedRows.insert(row);
+    else
+        m_removedRows.remove(row);
+}
+
+QStringList SpsTextFileReader::row(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return QStringList();
+    Fields fields;
+    const LineSpan &span = m_rows.at(row);
+    const int n = splitLine(QStringView(m_fileText).mid(span.start, span.length), fields);
+    QStringList list;
+    list.reserve(n);
+    for (int i = 0; i < n; ++i)
+        list.append(fields.at(i).toString());
+    return list;
+}
+
+QVector<QStringList> SpsTextFileReader::rows() const
+{
+    QVector<QStringList> all;
+    all.reserve(m_rows.size());
+    for (int r = 0; r < m_rows.size(); ++r)
+        all.append(row(r));
+    return all;
+}
+
+bool SpsTextFileReader::fieldMetadataAt(int index, SpsFieldMetadata *record) const
+{
+    if (index < 0 || index >= m_fieldMetadata.size())
+        return false;
+    if (record)
+        *record = m_fieldMetadata.at(index);
+    return true;
+}
+
+void SpsTextFileReader::setFieldMetadata(int index, const SpsFieldMetadata &record)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index] = record;
+}
+
+void SpsTextFileReader::setFieldName(int index, const QString &name)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].name = name;
+}
+
+void SpsTextFileReader::setFieldUnit(int index, const QString &unit)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].unit = unit;
+}
+
+void SpsTextFileReader::setFieldDateTimeMask(int index, const QString &mask)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].dateTimeMask = mask;
+}
+
+void SpsTextFileReader::setFieldType(int index, int type)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].type = type;
+}
+
+void SpsTextFileReader::setFieldIgnored(int index, bool ignored)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].ignored = ignored;
+}
+
+void SpsTextFileReader::setFieldIndex(int index, bool isIndex)
+{
+    if (index >= 0 && index < m_fieldMetadata.size())
+        m_fieldMetadata[index].isIndex = isIndex;
+}
+
+bool SpsTextFileReader::isFieldIgnored(int index) const
+{
+    return index < 0 || index >= m_fieldMetadata.size() || m_fieldMetadata.at(index).ignored;
+}
+
+void SpsTextFileReader::suggestColumnType()
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::suggestColumnType");
+    const int columns = int(m_fieldMetadata.size());
+    if (m_rows.isEmpty() || columns == 0)
+        return;
+    // One pass takes the first non-empty field of every column.
+    QVector<QString> samples(columns);
+    int missing = columns;
+    Fields fields;
+    for (const LineSpan &span : m_rows) {
+        const int n = std::min(columns, splitLine(QStringView(m_fileText).mid(span.start, span.length), fields));
+        for (int i = 0; i < n; ++i) {
+            if (samples.at(i).isNull() && !fields.at(i).isEmpty()) {
+                samples[i] = fields.at(i).toString();
+                --missing;
+            }
+        }
+        if (missing == 0)
+            break;
+    }
+    const QChar pairs[2][2] = {{QLatin1Char('.'), QLatin1Char(',')}, {QLatin1Char(','), QLatin1Char('.')}};
+    bool separatorsFound = false;
+    for (int i = 0; i < columns; ++i) {
+        const QString &sample = samples.at(i);
+        if (sample.isNull())
+            continue;
+        bool ok = false;
+        if (separatorsFound) {
+            Sps::textToNumber(sample, m_decimalSeparator, m_thousandsSeparator, &ok);
+        } else {
+            for (const auto &pair : pairs) {
+                Sps::textToNumber(sample, pair[0], pair[1], &ok);
+                if (!ok)
+                    continue;
+                if (sample.contains(pair[0]) || sample.contains(pair[1])) {
+                    m_decimalSeparator = pair[0];
+                    m_thousandsSeparator = pair[1];
+                    separatorsFound = true;
+                }
+                break;
+            }
+        }
+        if (ok) {
+            m_fieldMetadata[i].type = SpsFieldNumber;
+            continue;
+        }
+        for (const char *mask : kSpsDateTimeMasks) {
+            const QString m = QString::fromLatin1(mask);
+            if (Sps::readDateTime(sample, m).isValid()) {
+                m_fieldMetadata[i].type = SpsFieldDateTime;
+                m_fieldMetadata[i].dateTimeMask = m;
+                break;
+            }
+        }
+    }
+}
+
+void SpsTextFileReader::suggestIndex()
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::suggestIndex");
+    bool searching = true;
+    int found = 0;
+    for (SpsFieldMetadata &field : m_fieldMetadata) {
+        if (searching && field.type == SpsFieldNumber && m_indexNames.contains(field.name.toLower())) {
+            field.isIndex = true;
+            ++found;
+            if (found >= (m_indexSeparator.isNull() ? 2 : 1))
+                searching = false;
+        } else {
+            field.isIndex = false;
+        }
+    }
+}
+
+bool SpsTextFileReader::validateFieldMetadata(QString *error, QString *warning) const
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::validateFieldMetadata");
+    int indexes = 0;
+    for (const SpsFieldMetadata &field : m_fieldMetadata) {
+        if (field.ignored)
+            continue;
+        if (field.name.trimmed().isEmpty()) {
+            if (error)
+                *error = tr("Defina um nome para todas colunas antes de iniciar a importação.");
+            return false;
+        }
+        if (field.isIndex && field.type != SpsFieldNumber) {
+            if (error)
+                *error = tr("As colunas que representam índices devem possuir tipo numérico.");
+            return false;
+        }
+        if (field.isIndex)
+            ++indexes;
+    }
+    if (indexes > 2) {
+        if (error)
+            *error = tr("No máximo 2 colunas podem representar o índice.");
+        return false;
+    }
+    if (indexes == 2 && !m_indexSeparator.isNull()) {
+        if (error)
+            *error = tr("Foi selecionado um carácter separador de índices.\nNeste caso, no máximo 1 coluna pode "
+                        "representar o índice.");
+        return false;
+    }
+    if (indexes == 0 && warning)
+        *warning = tr("Nenhuma coluna foi selecionada para representar o índice.");
+    return true;
+}
+
+namespace {
+
+// One column under conversion, with its counters and their first examples.
+struct SpsColumnWork
+{
+    int column = 0;
+    SpsConvertedField field;
+    int badNumbers = 0;
+    QString badNumberExample;
+    int badDates = 0;
+    QString badDateExample;
+    int oneNumber = 0;
+    QString oneNumberExample;
+    int moreThanTwo = 0;
+    QString moreThanTwoExample;
+};
+
+} // namespace
+
+SpsConvertedContent SpsTextFileReader::convertContentFields(SpsProgressSink *progress) const
+{
+    CALL_STACK_SCOPE("SpsTextFileReader::convertContentFields");
+    SpsConvertedContent result(m_fileName);
+    const bool intervals = !m_indexSeparator.isNull();
+    if (intervals)
+        result.setIntervalIndex(true);
+    const QString separator = spsSeparatorText(m_indexSeparator);
+    auto intervalError = [&](const QString &column, int row, const QString &value) {
+        return tr("É esperado um intervalo numérico na coluna de índices \"%1\", com o separador \"%2\".\nErro: "
+                  "linha \"%3\", valor \"%4\". Impossível prosseguir com a importação do arquivo \"")
+                   .arg(column, separator, QString::number(row), value) +
+               m_fileName + QStringLiteral("\".");
+    };
+
+    std::vector<SpsColumnWork> work;
+    const qsizetype converted = m_rows.size() - m_removedRows.size();
+    for (int c = 0; c < m_fieldMetadata.size(); ++c) {
+        if (m_fieldMetadata.at(c).ignored)
+            continue;
+        SpsFieldMetadata copy = m_fieldMetadata.at(c);
+        if (copy.isIndex)
+            copy.type = SpsFieldNumber;
+        SpsColumnWork w;
+        w.column = c;
+        w.field = SpsConvertedField(copy);
+        w.field.reserve(std::max<qsizetype>(0, converted));
+        work.push_back(std::move(w));
+    }
+
+    // Row by row, each row split once; a fatal error in a column leaves the later columns out,
+    // as converting column after column would have met it first.
+    size_t active = work.size();
+    QString fatal;
+    Fields fields;
+    for (int r = 0; r < m_rows.size() && active > 0; ++r) {
+        if (progress && r % kSpsProgressRows == kSpsProgressRows - 1 && !progress->progress(r, m_rows.size())) {
+            SpsConvertedContent stopped(m_fileName);
+            stopped.setStatus(SpsConvertedContent::Error, tr("Importação interrompida pelo usuário."));
+            return stopped;
+        }
+        if (m_removedRows.contains(r))
+            continue;
+        const LineSpan &span = m_rows.at(r);
+        const int n = splitLine(QStringView(m_fileText).mid(span.start, span.length), fields);
+        const int shown = r + 1;
+        for (size_t k = 0; k < active; ++k) {
+            SpsColumnWork &w = work[k];
+            const QStringView f = w.column < n ? fields.at(w.column) : QStringView();
+            SpsConvertedField &field = w.field;
+            if (field.isIndex) {
+                QString error;
+                if (f.isEmpty()) {
+                    error = tr("Foi encontrado campo vazio na coluna de índices \"%1\", linha \"%2\".\nImpossível "
+                               "prosseguir com a importação do arquivo \"%3\".")
+                                .arg(field.name, QString::number(shown), m_fileName);
+                } else if (!intervals) {
+                    bool ok = false;
+                    const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    if (ok)
+                        field.appendInterval(v, v);
+                    else
+                        error = tr("Não foi encontrado dado numérico na coluna de índices \"%1\", linha \"%2\".\n"
+                                   "Valor: \"%3\". Impossível prosseguir com a importação do arquivo \"%4\".")
+                                    .arg(field.name, QString::number(shown), f, m_fileName);
+                } else {
+                    QStringView parts[3];
+                    const int count = spsSplitInterval(f, m_indexSeparator, parts);
+                    auto example = [&] {
+                        return tr("linha \"%1\", valor \"%2\", separador '%3'").arg(QString::number(shown), f,
+                                                                                     separator);
+                    };
+                    if (count == 1 && w.oneNumber++ == 0)
+                        w.oneNumberExample = example();
+                    if (count > 2 && w.moreThanTwo++ == 0)
+                        w.moreThanTwoExample = example();
+                    bool okA = false;
+                    bool okB = false;
+                    const double a =
+                        count > 0 ? Sps::textToNumber(parts[0], m_decimalSeparator, m_thousandsSeparator, &okA) : 0;
+                    double b = a;
+                    okB = okA;
+                    if (count >= 2)
+                        b = Sps::textToNumber(parts[1], m_decimalSeparator, m_thousandsSeparator, &okB);
+                    if (count > 0 && okA && okB)
+                        field.appendInterval(a, b);
+                    else
+                        error = intervalError(field.name, shown, f.toString());
+                }
+                if (!error.isEmpty()) {
+                    fatal = error;
+                    active = k;
+                    break;
+                }
+            } else if (field.type == SpsFieldNumber) {
+                if (f.isEmpty()) {
+                    field.appendNumber(m_numberNullValue);
+                } else {
+                    bool ok = false;
+                    const double v = Sps::textToNumber(f, m_decimalSeparator, m_thousandsSeparator, &ok);
+                    field.appendNumber(ok ? v : m_numberNullValue);
+                    if (!ok && w.badNumbers++ == 0)
+                        w.badNumberExample = tr("linha \"%1\", valor \"%2\"").arg(QString::number(shown), f);
+                }
+            } else if (field.type == SpsFieldDateTime) {
+                if (f.isEmpty()) {
+                    field.appendDateTime(QDateTime());
+                } else {
+                    const QDateTime value = Sps::readDateTime(f.toString(), field.dateTimeMask);
+                    field.appendDateTime(value);
+                    if (!value.isValid() && w.badDates++ == 0)
+                        w.badDateExample = tr("linha \"%1\", valor \"%2\", utilizando a máscara \"%3\"")
+                                               .arg(QString::number(shown), f, field.dateTimeMask);
+                }
+            } else {
+                field.appendText(f.isEmpty() ? m_textNullValue : f.toString());
+            }
+        }
+    }
+    if (!fatal.isNull()) {
+        result.setStatus(SpsConvertedContent::Error, fatal);
+        return result;
+    }
+
+    QString warnings;
+    for (const SpsColumnWork &w : work) {
+        const QString &name = w.field.name;
+        if (w.badNumbers > 0)
+            warnings += tr("Não foi possível converter para dado numérico \"%1\" valor(es) encontrado(s) na coluna "
+                           "\"%2\",\nutilizando o separador decimal \"%3\" e o separador de milhar \"%4\".\nExemplo: "
+                           "%5.\nO valor nulo numérico foi usado neste(s) caso(s).\n\n")
+                            .arg(QString::number(w.badNumbers), name, spsSeparatorText(m_decimalSeparator),
+                                 spsSeparatorText(m_thousandsSeparator), w.badNumberExample);
+        if (w.badDates > 0)
+            warnings += tr("Não foi possível converter para data/hora \"%1\" valor(es) encontrado(s) na coluna "
+                           "\"%2\".\nExemplo: %3.\nUma data/hora inválida foi usada neste(s) caso(s).\n\n")
+                            .arg(QString::number(w.badDates), name, w.badDateExample);
+        if (w.oneNumber > 0)
+            warnings += tr("Apenas um número foi encontrado em \"%1\" campo(s) da coluna de índices \"%2\", quando "
+                           "dois eram esperados.\nExemplo: %3.\n\n")
+                            .arg(QString::number(w.oneNumber), name, w.oneNumberExample);
+        if (w.moreThanTwo > 0)
+            warnings += tr("Mais de dois valores foram encontrados em \"%1\" campo(s) da coluna de índices \"%2\", "
+                           "quando eram esperados apenas dois números.\nExemplo: %3.\n\n")
+                            .arg(QString::number(w.moreThanTwo), name, w.moreThanTwoExample);
+        if (!result.addField(w.field))
+            return result;
+    }
+    if (!result.checkIndex(m_swapIntervalEnds, &warnings))
+        return result;
+    if (!warnings.isEmpty())
+        result.setStatus(SpsConvertedContent::Warnings, warnings);
+    bool anyValues = false;
+    for (const SpsConvertedField &field : result.fields())
+        anyValues = anyValues || !field.textValues().isEmpty() || !field.numberValues().isEmpty() ||
+                    !field.dateTimeValues().isEmpty() || !field.intervalValues().isEmpty();
+    if (anyValues && result.rowCount() == 0) {
+        result.setStatus(SpsConvertedContent::Error, QString());
+        result.appendMessage(tr("Erro inesperado."));
+    }
+    return result;
+}

@@ -1,0 +1,348 @@
+#include <QTest>
+
+#include "spsConvertedContent.h"
+#include "spsTextFileReader.h"
+
+namespace {
+
+// A ';'-separated file with its names line, read.
+SpsTextFileReader readerOf(const QString &text)
+{
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("poco.csv"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setNamesInFirstLine(true);
+    reader.readFile();
+    return reader;
+}
+
+QString starts(const SpsConvertedField &field)
+{
+    QStringList list;
+    for (const SpsConvertedField::Interval &i : field.intervalValues())
+        list << QString::number(i.first) + QLatin1Char('/') + QString::number(i.second);
+    return list.join(QLatin1Char(' '));
+}
+
+SpsConvertedField indexField(const QString &name, const QList<SpsConvertedField::Interval> &values)
+{
+    SpsConvertedField field(SpsFieldMetadata(name, false, true, SpsFieldNumber, QString(), QString()));
+    for (const SpsConvertedField::Interval &v : values)
+        field.appendInterval(v.first, v.second);
+    return field;
+}
+
+} // namespace
+
+class TstSpsConversion : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void typeProposal();
+    void indexProposal();
+    void metadataCheck_data();
+    void metadataCheck();
+    void intervals_data();
+    void intervals();
+    void conversionWarnings();
+    void fatalErrors_data();
+    void fatalErrors();
+    void twoIndexColumnsJoin();
+    void indexOrder_data();
+    void indexOrder();
+    void contentRules();
+};
+
+void TstSpsConversion::typeProposal()
+{
+    SpsTextFileReader reader = readerOf(QStringLiteral("A;B;C;D;E;F\n"
+                                                       ";1,5;1.234;2016-10-07;07/10/16;x\n"
+                                                       "7;;;;;\n"));
+    reader.suggestColumnType();
+    const QList<SpsFieldMetadata> &f = reader.fieldMetadata();
+    // A's sample is the first non-empty one, in the second row; 123-like samples fix nothing.
+    QCOMPARE(f.at(0).type, int(SpsFieldNumber));
+    QCOMPARE(f.at(1).type, int(SpsFieldNumber));
+    QCOMPARE(reader.decimalSeparator(), QChar(QLatin1Char(',')));
+    QCOMPARE(reader.thousandsSeparator(), QChar(QLatin1Char('.')));
+    QCOMPARE(f.at(2).type, int(SpsFieldNumber)); // 1.234 read with the fixed pair: 1234
+    QCOMPARE(f.at(3).type, int(SpsFieldText));
+    QCOMPARE(f.at(4).type, int(SpsFieldDateTime));
+    QCOMPARE(f.at(4).dateTimeMask, QStringLiteral("dd/MM/yy"));
+    QCOMPARE(f.at(5).type, int(SpsFieldText));
+
+    SpsTextFileReader first = readerOf(QStringLiteral("A;B\n1,234;1,5\n"));
+    first.suggestColumnType();
+    QCOMPARE(first.decimalSeparator(), QChar(QLatin1Char('.')));
+    QCOMPARE(first.thousandsSeparator(), QChar(QLatin1Char(',')));
+    // 1,5 does not read with the fixed pair: the column keeps its type.
+    QCOMPARE(first.fieldMetadata().at(1).type, int(SpsFieldText));
+}
+
+void TstSpsConversion::indexProposal()
+{
+    SpsTextFileReader reader = readerOf(QStringLiteral("DEPTH;GR;DEPTH2;TXT\n1;2;3;a\n"));
+    reader.setIndexNames({QStringLiteral(" Depth "), QStringLiteral("depth2"), QStringLiteral("txt")});
+    reader.suggestColumnType();
+    reader.setFieldIndex(1, true);
+    reader.suggestIndex();
+    QList<bool> marked;
+    for (const SpsFieldMetadata &f : reader.fieldMetadata())
+        marked << f.isIndex;
+    QCOMPARE(marked, (QList<bool>{true, false, true, false}));
+    reader.setIndexSeparator(QLatin1Char('-'));
+    reader.suggestIndex();
+    marked.clear();
+    for (const SpsFieldMetadata &f : reader.fieldMetadata())
+        marked << f.isIndex;
+    QCOMPARE(marked, (QList<bool>{true, false, false, false}));
+}
+
+void TstSpsConversion::metadataCheck_data()
+{
+    // Per column: i index, n number, t text, x ignored, e empty name.
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("warning");
+    const QString noIndex = QStringLiteral("Nenhuma coluna foi selecionada para representar o índice.");
+    QTest::newRow("one index") << "in t" << "" << true << "" << "";
+    QTest::newRow("two indexes") << "in in t" << "" << true << "" << "";
+    QTest::newRow("no index") << "n t" << "" << true << "" << noIndex;
+    QTest::newRow("empty name") << "in e" << "" << false
+                                << "Defina um nome para todas colunas antes de iniciar a importação." << "";
+    QTest::newRow("empty name ignored") << "in xe" << "" << true << "" << "";
+    QTest::newRow("text index") << "it" << "" << false
+                                << "As colunas que representam índices devem possuir tipo numérico." << "";
+    QTest::newRow("three indexes") << "in in in" << "" << false << "No máximo 2 colunas podem representar o índice."
+                                   << "";
+    QTest::newRow("two with a separator")
+        << "in in" << "-" << false
+        << "Foi selecionado um carácter separador de índices.\nNeste caso, no máximo 1 coluna pode representar o "
+           "índice."
+        << "";
+    QTest::newRow("ignored indexes") << "xin xin in" << "-" << true << "" << "";
+}
+
+void TstSpsConversion::metadataCheck()
+{
+    QFETCH(QString, columns);
+    QFETCH(QString, separator);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+    QFETCH(QString, warning);
+    const QStringList specs = columns.split(QLatin1Char(' '));
+    SpsTextFileReader reader = readerOf(QStringList(specs.size(), QStringLiteral("c")).join(QLatin1Char(';')) +
+                                        QStringLiteral("\n1\n"));
+    for (int i = 0; i < specs.size(); ++i) {
+        const QString &s = specs.at(i);
+        reader.setFieldIgnored(i, s.contains(QLatin1Char('x')));
+        reader.setFieldIndex(i, s.contains(QLatin1Char('i')));
+        reader.setFieldType(i, s.contains(QLatin1Char('n')) ? SpsFieldNumber : SpsFieldText);
+        if (s.contains(QLatin1Char('e')))
+            reader.setFieldName(i, QStringLiteral("  "));
+    }
+    if (!separator.isEmpty())
+        reader.setIndexSeparator(separator.at(0));
+    QString e = QStringLiteral("untouched");
+    QString w = QStringLiteral("untouched");
+    QCOMPARE(reader.validateFieldMetadata(&e, &w), ok);
+    QCOMPARE(e, error.isEmpty() ? QStringLiteral("untouched") : error);
+    QCOMPARE(w, warning.isEmpty() ? QStringLiteral("untouched") : warning);
+}
+
+void TstSpsConversion::intervals_data()
+{
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("status");
+    QTest::newRow("pairs") << "100-200|200-300" << "100/200 200/300" << 0;
+    QTest::newRow("one number") << "100|200-300" << "100/100 200/300" << 1;
+    QTest::newRow("three numbers") << "100-200-300|300-400" << "100/200 300/400" << 1;
+    // A '-' opening the field or following the separator is a sign.
+    QTest::newRow("signs") << "-5-10|-3--1" << "-5/10 -3/-1" << 0;
+}
+
+void TstSpsConversion::intervals()
+{
+    QFETCH(QString, values);
+    QFETCH(QString, expected);
+    QFETCH(int, status);
+    SpsTextFileReader reader = readerOf(QStringLiteral("PROF\n") + values.split(QLatin1Char('|')).join(QLatin1Char('\n')));
+    reader.setIndexSeparator(QLatin1Char('-'));
+    reader.setFieldIndex(0, true);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), status);
+    QVERIFY(content.intervalIndex());
+    QCOMPARE(content.fields().size(), 1);
+    QCOMPARE(content.fields().at(0).type, int(SpsFieldNumber));
+    QCOMPARE(starts(content.fields().at(0)), expected);
+    if (status == 1)
+        QVERIFY(content.message().contains(QStringLiteral("linha \"1\", valor \"")));
+}
+
+void TstSpsConversion::conversionWarnings()
+{
+    SpsTextFileReader reader = readerOf(QStringLiteral("PROF;GR;DATA;NOME\n"
+                                                       "10;abc;07/10/16;\n"
+                                                       "30;5;xx;B\n"
+                                                       "20;;;C\n"
+                                                       "40;x;;D\n"));
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setFieldType(2, SpsFieldDateTime);
+    reader.setFieldDateTimeMask(2, QStringLiteral("dd/MM/yy"));
+    reader.setTextNullValue(QStringLiteral("NA"));
+    reader.setNumberNullValue(-1);
+    reader.setRowRemoved(3, true);
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Warnings));
+    QCOMPARE(content.rowCount(), 3);
+    QCOMPARE(content.fields().at(1).numberValues(), (QVector<double>{-1, 5, -1}));
+    QCOMPARE(content.fields().at(2).dateTimeValues().at(0).date(), QDate(2016, 10, 7));
+    QVERIFY(!content.fields().at(2).dateTimeValues().at(1).isValid());
+    QCOMPARE(content.fields().at(3).textValues(), (QVector<QString>{QStringLiteral("NA"), QStringLiteral("B"),
+                                                                    QStringLiteral("C")}));
+    QCOMPARE(content.indexOrder(), int(SpsConvertedContent::Unordered));
+    QCOMPARE(content.sortOrder(), (QVector<int>{0, 2, 1}));
+    QCOMPARE(content.message(),
+             QStringLiteral("Não foi possível converter para dado numérico \"1\" valor(es) encontrado(s) na coluna "
+                            "\"GR\",\nutilizando o separador decimal \".\" e o separador de milhar \"\".\nExemplo: "
+                            "linha \"1\", valor \"abc\".\nO valor nulo numérico foi usado neste(s) caso(s).\n\n"
+                            "Não foi possível converter para data/hora \"1\" valor(es) encontrado(s) na coluna "
+                            "\"DATA\".\nExemplo: linha \"2\", valor \"xx\", utilizando a máscara \"dd/MM/yy\".\nUma "
+                            "data/hora inválida foi usada neste(s) caso(s).\n\n"
+                            "O índice original não está ordenado de forma crescente e nem decrescente. Será "
+                            "realizada a sua ordenação.\n\n"));
+    // The reader is left as it was: a second conversion gives the same.
+    QCOMPARE(reader.convertContentFields().message(), content.message());
+}
+
+void TstSpsConversion::fatalErrors_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty index field, seventh row")
+        << "P;V\n1;a\n2;a\n3;a\n4;a\n5;a\n6;a\n;a\n8;a" << ""
+        << "Foi encontrado campo vazio na coluna de índices \"P\", linha \"7\".\nImpossível prosseguir com a "
+           "importação do arquivo \"poco.csv\".";
+    QTest::newRow("no number") << "P;V\n1;a\nx;a" << ""
+                               << "Não foi encontrado dado numérico na coluna de índices \"P\", linha \"2\".\nValor: "
+                                  "\"x\". Impossível prosseguir com a importação do arquivo \"poco.csv\".";
+    QTest::newRow("interval without a number")
+        << "P;V\n1-2;a\n-;a" << "-"
+        << "É esperado um intervalo numérico na coluna de índices \"P\", com o separador \"-\".\nErro: linha \"2\", "
+           "valor \"-\". Impossível prosseguir com a importação do arquivo \"poco.csv\".";
+    QTest::newRow("backwards interval") << "P;V\n10-20;a\n20-15;b" << "-"
+                                        << "O primeiro valor de cada entrada do índice composto deve ser menor ou "
+                                           "igual ao valor final.\nErro encontrado na linha 2. Valor inicial: 20. "
+                                           "valor final: 15";
+}
+
+void TstSpsConversion::fatalErrors()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(QString, message);
+    SpsTextFileReader reader = readerOf(text);
+    reader.setFieldType(0, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldType(1, SpsFieldNumber);
+    if (!separator.isEmpty())
+        reader.setIndexSeparator(separator.at(0));
+    const SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Error));
+    QCOMPARE(content.message(), message);
+    QVERIFY(content.fields().isEmpty());
+}
+
+void TstSpsConversion::twoIndexColumnsJoin()
+{
+    SpsTextFileReader reader = readerOf(QStringLiteral("TOPO;BASE;V\n10;20;1\n20;35;2\n"));
+    for (int i = 0; i < 3; ++i)
+        reader.setFieldType(i, SpsFieldNumber);
+    reader.setFieldIndex(0, true);
+    reader.setFieldIndex(1, true);
+    SpsConvertedContent content = reader.convertContentFields();
+    QCOMPARE(content.status(), 0);
+    QVERIFY(content.intervalIndex());
+    QCOMPARE(content.fields().size(), 2);
+    QCOMPARE(content.fields().at(0).name, QStringLiteral("TOPO"));
+    QCOMPARE(starts(content.fields().at(0)), QStringLiteral("10/20 20/35"));
+    QCOMPARE(content.rowCount(), 2);
+
+    // Swapped ends: the first row now runs backwards.
+    reader.setSwapIntervalEnds(true);
+    content = reader.convertContentFields();
+    QCOMPARE(content.status(), int(SpsConvertedContent::Error));
+    QVERIFY(content.message().contains(QStringLiteral("linha 1. Valor inicial: 20. valor final: 10")));
+
+    // A removed row is skipped by every column but still counts in later row numbers.
+    SpsTextFileReader removed = readerOf(QStringLiteral("P;V\n1;a\n;a\nx;a\n"));
+    removed.setFieldType(0, SpsFieldNumber);
+    removed.setFieldIndex(0, true);
+    removed.setRowRemoved(1, true);
+    QVERIFY(removed.convertContentFields().message().contains(QStringLiteral("linha \"3\"")));
+}
+
+void TstSpsConversion::indexOrder_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QVector<int>>("sort");
+    QTest::newRow("unordered") << QList<double>{3, 1, 2} << 2 << QVector<int>{1, 2, 0};
+    QTest::newRow("constant") << QList<double>{5, 5, 5} << 0 << QVector<int>{};
+    QTest::newRow("descending") << QList<double>{9, 7, 7, 1} << 1 << QVector<int>{};
+    QTest::newRow("stable ties") << QList<double>{2, 1, 2, 1} << 2 << QVector<int>{1, 3, 0, 2};
+}
+
+void TstSpsConversion::indexOrder()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, order);
+    QFETCH(QVector<int>, sort);
+    QList<SpsConvertedField::Interval> intervals;
+    for (const double v : values)
+        intervals << SpsConvertedField::Interval(v, v);
+    SpsConvertedContent content(QStringLiteral("f"));
+    QVERIFY(content.addField(indexField(QStringLiteral("P"), intervals)));
+    QString warnings;
+    // Swap asked with single numbers: nothing is swapped, nothing is checked.
+    QVERIFY(content.checkIndex(true, &warnings));
+    QCOMPARE(content.indexOrder(), order);
+    QCOMPARE(content.sortOrder(), sort);
+    QCOMPARE(warnings.isEmpty(), order != 2);
+    QCOMPARE(content.rowCount(), int(values.size()));
+}
+
+void TstSpsConversion::contentRules()
+{
+    SpsConvertedContent content(QStringLiteral("f"));
+    QVERIFY(content.addField(indexField(QStringLiteral("A"), {{1, 1}, {2, 2}})));
+    QVERIFY(!content.addField(indexField(QStringLiteral("B"), {{5, 5}})));
+    QCOMPARE(content.status(), int(SpsConvertedContent::Error));
+    QCOMPARE(content.message(), QStringLiteral("Não foi possível unir duas colunas de índices."));
+    QCOMPARE(content.fields().size(), 1);
+    QVERIFY(!content.checkIndex(false, nullptr));
+
+    SpsConvertedContent mixed(QStringLiteral("f"));
+    SpsConvertedField text(SpsFieldMetadata(QStringLiteral("T"), false, false, SpsFieldText, QString(), QString()));
+    text.appendText(QStringLiteral("a"));
+    text.appendNumber(1); // a second vector filled: the counts cannot be trusted
+    QVERIFY(mixed.addField(text));
+    QCOMPARE(mixed.rowCount(), 0);
+    mixed.setStatus(SpsConvertedContent::Warnings, QStringLiteral("w"));
+    mixed.setStatus(SpsConvertedContent::Warnings, QString());
+    QCOMPARE(mixed.message(), QStringLiteral("w"));
+    QCOMPARE(mixed.fields().size(), 1);
+    mixed.setStatus(SpsConvertedContent::Error, QString());
+    QVERIFY(mixed.fields().isEmpty());
+    QCOMPARE(mixed.message(), QStringLiteral("w"));
+}
+
+QTEST_GUILESS_MAIN(TstSpsConversion)
+#include "tst_spsConversion.moc"

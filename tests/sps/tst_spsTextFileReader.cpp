@@ -1,0 +1,349 @@
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "spsProgressSink.h"
+#include "spsTextFileReader.h"
+
+namespace {
+
+SpsTextFileReader separated(const QString &text, const QString &separators, bool merge, QChar qualifier = QChar())
+{
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("f.txt"));
+    reader.setCharSeparated(true);
+    for (const QChar c : separators)
+        reader.addCharSeparator(c);
+    reader.setMergeSeparators(merge);
+    reader.setTextQualifier(qualifier);
+    reader.readFile();
+    return reader;
+}
+
+QString names(const SpsTextFileReader &reader)
+{
+    QStringList list;
+    for (const SpsFieldMetadata &field : reader.fieldMetadata())
+        list << field.name + QLatin1Char('[') + field.unit + QLatin1Char(']');
+    return list.join(QLatin1Char('|'));
+}
+
+struct StopAfter : SpsProgressSink
+{
+    int calls = 0;
+    int stopAt = 1;
+    bool progress(qint64, qint64) override { return ++calls < stopAt; }
+};
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TstSpsTextFileReader : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void separatorSplit_data();
+    void separatorSplit();
+    void fixedWidthSplit_data();
+    void fixedWidthSplit();
+    void namesAndUnits_data();
+    void namesAndUnits();
+    void takenLines();
+    void separatorProposal_data();
+    void separatorProposal();
+    void fieldSetters();
+    void encodings_data();
+    void encodings();
+    void refusedFiles();
+    void readStops();
+};
+
+void TstSpsTextFileReader::separatorSplit_data()
+{
+    // One line; the fields joined by '|'.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<QString>("qualifier");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty field") << "a;;b" << false << "" << "a||b" << 3;
+    QTest::newRow("merged") << "a;;b" << true << "" << "a|b" << 2;
+    QTest::newRow("leading separator") << ";a" << false << "" << "|a" << 2;
+    QTest::newRow("leading separator, merged") << ";a" << true << "" << "a" << 1;
+    QTest::newRow("trailing separator") << "a;" << false << "" << "a" << 1;
+    QTest::newRow("quoted separator") << "\"x;y\";z" << false << "\"" << "x;y|z" << 2;
+    QTest::newRow("two qualifiers alone") << "\"\";z" << false << "\"" << "\"\"|z" << 2;
+    QTest::newRow("doubled qualifier") << "\"a\"\"b\";c" << false << "\"" << "a\"b|c" << 2;
+    QTest::newRow("qualifier after a blank opens") << "  \"a;b\" ;c" << false << "\"" << "a;b|c" << 2;
+    QTest::newRow("qualifier inside is plain") << "a\"b;c\";d" << false << "\"" << "a\"b|c\"|d" << 3;
+    QTest::newRow("closed quote, later qualifiers plain") << "\"a\"b\";c" << false << "\"" << "a\"b|c" << 2;
+    QTest::newRow("blanks trimmed") << " a ; b " << false << "" << "a|b" << 2;
+    QTest::newRow("unclosed quote runs to the end") << "\"a;b" << false << "\"" << "\"a;b" << 1;
+}
+
+void TstSpsTextFileReader::separatorSplit()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, merge);
+    QFETCH(QString, qualifier);
+    QFETCH(QString, fields);
+    QFETCH(int, count);
+    const SpsTextFileReader reader =
+        separated(line, QStringLiteral(";"), merge, qualifier.isEmpty() ? QChar() : qualifier.at(0));
+    QCOMPARE(reader.rowCount(), 1);
+    QCOMPARE(reader.row(0).join(QLatin1Char('|')), fields);
+    QCOMPARE(reader.row(0).size(), count);
+    QCOMPARE(reader.fieldMetadata().size(), count);
+}
+
+void TstSpsTextFileReader::fixedWidthSplit_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<int>>("breaks");
+    QTest::addColumn<QString>("fields");
+    QTest::newRow("two breaks") << "abcdefgh" << QList<int>{3, 6} << "abc|def|gh";
+    QTest::newRow("short line") << "ab" << QList<int>{3, 6} << "ab";
+    QTest::newRow("break at zero") << "abc" << QList<int>{0} << "|abc";
+    QTest::newRow("tail of blanks") << "abc   " << QList<int>{3} << "abc|";
+    QTest::newRow("blank field") << "ab   cd" << QList<int>{2, 5} << "ab||cd";
+}
+
+void TstSpsTextFileReader::fixedWidthSplit()
+{
+    QFETCH(QString, line);
+    QFETCH(QList<int>, breaks);
+    QFETCH(QString, fields);
+    SpsTextFileReader reader;
+    reader.setFileText(line, QStringLiteral("f.txt"));
+    for (const int b : breaks)
+        reader.addColumnBreak(b);
+    reader.readFile();
+    QCOMPARE(reader.row(0).join(QLatin1Char('|')), fields);
+}
+
+void TstSpsTextFileReader::namesAndUnits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("unitLocation");
+    QTest::addColumn<QString>("delimiters");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("unit in the name") << "DEPT (m);GR\n1;2" << 1 << "()" << "DEPT[m]|GR[]" << 1;
+    QTest::newRow("unclosed unit") << "DEPT (m;GR\n1;2" << 1 << "()" << "DEPT (m[]|GR[]" << 1;
+    QTest::newRow("unit in the name, no delimiters") << "DEPT (m);GR\n1;2" << 1 << "" << "DEPT (m)[]|GR[]" << 1;
+    QTest::newRow("units line") << "DEPT;GR\nm;gAPI\n1;2" << 2 << "" << "DEPT[m]|GR[gAPI]" << 1;
+    QTest::newRow("units line, delimited") << "DEPT;GR\n[m];gAPI\n1;2" << 2 << "[]" << "DEPT[m]|GR[]" << 1;
+    QTest::newRow("more fields than names") << "DEPT\n1;2;3" << 0 << "" << "DEPT[]|coluna_1[]|coluna_2[]" << 1;
+    QTest::newRow("an empty name") << ";GR\n1;2" << 0 << "" << "coluna_0[]|GR[]" << 1;
+    QTest::newRow("units line missing") << "DEPT;GR" << 2 << "" << "DEPT[]|GR[]" << 0;
+}
+
+void TstSpsTextFileReader::namesAndUnits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, unitLocation);
+    QFETCH(QString, delimiters);
+    QFETCH(QString, expected);
+    QFETCH(int, rows);
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("f.txt"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setNamesInFirstLine(true);
+    reader.setUnitLocation(unitLocation);
+    if (!delimiters.isEmpty())
+        reader.setUnitDelimiters(delimiters.at(0), delimiters.at(1));
+    reader.readFile();
+    QCOMPARE(names(reader), expected);
+    QCOMPARE(reader.rowCount(), rows);
+
+    // Without the names line every column is numbered, whatever the unit location says.
+    reader.setNamesInFirstLine(false);
+    reader.readFile();
+    QVERIFY(names(reader).startsWith(QStringLiteral("coluna_0[]")));
+}
+
+void TstSpsTextFileReader::takenLines()
+{
+    SpsTextFileReader reader;
+    reader.setFileText(QStringLiteral("l0\r\nl1\r\nl2\r\n\r\nl4\r\nl5\r\n"), QStringLiteral("f.txt"));
+    QCOMPARE(reader.getSelectedText(0), QStringLiteral("l0\nl1\nl2\nl4\nl5\n"));
+    QCOMPARE(reader.getSelectedText(2), QStringLiteral("l0\nl1\n"));
+    reader.setFirstLine(2);
+    reader.setLastLine(4);
+    QCOMPARE(reader.getSelectedText(-1), QStringLiteral("l2\nl4\n"));
+    reader.readFile();
+    QCOMPARE(reader.rowCount(), 2);
+    QCOMPARE(reader.row(1), QStringList{QStringLiteral("l4")});
+    QVERIFY(reader.row(2).isEmpty());
+
+    // A line of blanks is taken; split at merged blanks it has no fields.
+    SpsTextFileReader blanks = separated(QStringLiteral("a b\n   \nc d"), QStringLiteral(" "), true);
+    QCOMPARE(blanks.rowCount(), 3);
+    QVERIFY(blanks.row(1).isEmpty());
+    QCOMPARE(blanks.fieldMetadata().size(), 2);
+
+    SpsTextFileReader empty;
+    empty.setFileText(QStringLiteral("\n\n"), QStringLiteral("e.txt"));
+    QVERIFY(empty.readFile());
+    QCOMPARE(empty.rowCount(), 0);
+    QVERIFY(empty.fieldMetadata().isEmpty());
+}
+
+void TstSpsTextFileReader::separatorProposal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("merge");
+    QTest::newRow("semicolons") << "a;b\nc;d\ne;f\ng" << ";" << false;
+    QTest::newRow("blanks") << "a  b\nc d\ne    f" << " " << true;
+    QTest::newRow("tabs") << "a\tb\nc\t\td\ne\tf" << "\t" << true;
+    QTest::newRow("commas") << "a,b\nc,d\ne,f" << "," << false;
+    QTest::newRow("a line lacks it") << "a;b\nc;d\ne" << "" << false;
+    QTest::newRow("fewer than three lines") << "a;b\nc;d" << "" << false;
+    QTest::newRow("counts differ") << "a;b\nc;d;e\nf;g" << "" << false;
+}
+
+void TstSpsTextFileReader::separatorProposal()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, separator);
+    QFETCH(bool, merge);
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("f.txt"));
+    reader.addCharSeparator(QLatin1Char('|'));
+    reader.suggestCharSeparators();
+    QCOMPARE(reader.charSeparators(), separator.isEmpty() ? QList<QChar>() : QList<QChar>{separator.at(0)});
+    QCOMPARE(reader.mergeSeparators(), merge);
+    QCOMPARE(reader.textQualifier(), separator.isEmpty() ? QChar() : QChar(QLatin1Char('"')));
+    QVERIFY(!reader.charSeparated());
+}
+
+void TstSpsTextFileReader::fieldSetters()
+{
+    SpsTextFileReader reader = separated(QStringLiteral("a;b"), QStringLiteral(";"), false);
+    reader.setFieldName(1, QStringLiteral("GR"));
+    reader.setFieldUnit(1, QStringLiteral("gAPI"));
+    reader.setFieldType(1, SpsFieldNumber);
+    reader.setFieldIndex(1, true);
+    reader.setFieldIgnored(0, true);
+    reader.setFieldName(5, QStringLiteral("nothing"));
+    SpsFieldMetadata record;
+    QVERIFY(reader.fieldMetadataAt(1, &record));
+    QCOMPARE(record.name, QStringLiteral("GR"));
+    QCOMPARE(record.unit, QStringLiteral("gAPI"));
+    QVERIFY(record.isIndex);
+    QCOMPARE(record.type, int(SpsFieldNumber));
+    QVERIFY(!reader.fieldMetadataAt(2, &record));
+    QVERIFY(reader.isFieldIgnored(0));
+    QVERIFY(!reader.isFieldIgnored(1));
+    QVERIFY(reader.isFieldIgnored(7));
+    QCOMPARE(reader.fieldMetadata().size(), 2);
+
+    // A copy keeps its own state.
+    SpsTextFileReader copy = reader;
+    reader.readFile();
+    QCOMPARE(copy.fieldMetadata().at(1).name, QStringLiteral("GR"));
+    QCOMPARE(reader.fieldMetadata().at(1).name, QStringLiteral("coluna_1"));
+}
+
+void TstSpsTextFileReader::encodings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QString text = QStringLiteral("Profundidade;Descrição\r\n1;Calcário\r\n");
+    QTest::newRow("utf-8") << text.toUtf8();
+    QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    QTest::newRow("latin-1") << text.toLatin1();
+    QByteArray le("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        le.append(char(c.unicode() & 0xFF));
+        le.append(char(c.unicode() >> 8));
+    }
+    QTest::newRow("utf-16 le") << le;
+}
+
+void TstSpsTextFileReader::encodings()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("poço.txt"));
+    QVERIFY(writeFile(path, bytes));
+    SpsTextFileReader reader;
+    QString message;
+    QVERIFY(reader.loadFileText(path, &message));
+    QCOMPARE(reader.fileName(), QStringLiteral("poço.txt"));
+    QVERIFY(!reader.fileText().contains(QLatin1Char('\r')));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    reader.setNamesInFirstLine(true);
+    reader.readFile();
+    QCOMPARE(reader.fieldMetadata().at(1).name, QStringLiteral("Descrição"));
+    QCOMPARE(reader.row(0).at(1), QStringLiteral("Calcário"));
+}
+
+void TstSpsTextFileReader::refusedFiles()
+{
+    QTemporaryDir dir;
+    SpsTextFileReader reader;
+    reader.setFileText(QStringLiteral("kept"), QStringLiteral("kept.txt"));
+    QString message;
+    QVERIFY(!reader.loadFileText(dir.filePath(QStringLiteral("missing.txt")), &message));
+    QCOMPARE(message, QStringLiteral("Não foi possível abrir o arquivo \"missing.txt\"."));
+    QCOMPARE(reader.fileText(), QStringLiteral("kept"));
+
+    // Over the size setting: refused before it is read.
+    const QString big = dir.filePath(QStringLiteral("big.txt"));
+    QVERIFY(writeFile(big, QByteArray(3 * 1024 * 1024, 'x')));
+    QSettings().setValue(QStringLiteral("SPS_MAX_FILE_SIZE_MB"), 2);
+    const bool loaded = reader.loadFileText(big, &message);
+    QSettings().remove(QStringLiteral("SPS_MAX_FILE_SIZE_MB"));
+    QVERIFY(!loaded);
+    QCOMPARE(message, QStringLiteral("O arquivo \"big.txt\" tem 3 MB, mais que o limite de 2 MB para arquivos de "
+                                     "texto."));
+    QCOMPARE(reader.fileName(), QStringLiteral("kept.txt"));
+
+    // More than 10,000 columns: no rows, no columns.
+    SpsTextFileReader wide;
+    wide.setFileText(QStringLiteral("1;2\n") + QString(SpsTextFileReader::kMaximumColumns, QLatin1Char(';')) +
+                         QStringLiteral("x"),
+                     QStringLiteral("wide.txt"));
+    wide.setCharSeparated(true);
+    wide.addCharSeparator(QLatin1Char(';'));
+    QVERIFY(!wide.readFile(nullptr, &message));
+    QCOMPARE(message, QStringLiteral("O arquivo \"wide.txt\" tem mais de 10000 colunas e não pode ser lido."));
+    QCOMPARE(wide.rowCount(), 0);
+    QVERIFY(wide.fieldMetadata().isEmpty());
+}
+
+void TstSpsTextFileReader::readStops()
+{
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("%1;%2\n").arg(i).arg(i * 2);
+    SpsTextFileReader reader;
+    reader.setFileText(text, QStringLiteral("long.txt"));
+    reader.setCharSeparated(true);
+    reader.addCharSeparator(QLatin1Char(';'));
+    StopAfter stop;
+    stop.stopAt = 2;
+    QString message;
+    QVERIFY(!reader.readFile(&stop, &message));
+    QCOMPARE(stop.calls, 2);
+    QVERIFY(message.isEmpty());
+    QCOMPARE(reader.rowCount(), 0);
+    QVERIFY(reader.fieldMetadata().isEmpty());
+
+    StopAfter never;
+    never.stopAt = 1000;
+    QVERIFY(reader.readFile(&never));
+    QCOMPARE(reader.rowCount(), 100000);
+    QVERIFY(never.calls > 0);
+}
+
+QTEST_GUILESS_MAIN(TstSpsTextFileReader)
+#include "tst_spsTextFileReader.moc"
