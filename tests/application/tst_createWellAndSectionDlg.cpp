@@ -33,6 +33,20 @@
 
 #include <memory>
 
+namespace {
+
+// Adds the well as the section's next vertex, as the user does: selected in the well list, then
+// "include".
+void includeWell(SectionWidget *editor, const QString &name)
+{
+    editor->wellList->clearSelection();
+    for (QListWidgetItem *item : editor->wellList->findItems(name, Qt::MatchExactly))
+        item->setSelected(true);
+    editor->includeToolBtn->click();
+}
+
+} // namespace
+
 class TstCreateWellAndSectionDlg : public QObject
 {
     Q_OBJECT
@@ -272,7 +286,7 @@ void TstCreateWellAndSectionDlg::sectionChecks()
     dialog.show();
     dialog.sectionWidget()->nameLEd->setText(name);
     for (int i = 0; i < vertices; ++i)
-        dialog.sectionWidget()->addWellVertex(well);
+        includeWell(dialog.sectionWidget(), well->name());
     ModalAnswerer answerer;
     dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(answerer.titles, title.isEmpty() ? QStringList() : QStringList{title});
@@ -289,7 +303,7 @@ void TstCreateWellAndSectionDlg::sectionCancelTouchesNothing()
     CreateSectionDlg dialog(m_project.get());
     dialog.show();
     dialog.sectionWidget()->nameLEd->setText(QStringLiteral("S"));
-    dialog.sectionWidget()->addWellVertex(well);
+    includeWell(dialog.sectionWidget(), well->name());
     dialog.buttonBox()->button(QDialogButtonBox::Cancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(stack()->count(), 0);
@@ -315,13 +329,8 @@ void TstCreateWellAndSectionDlg::wellsThenSectionUndoAndRedo()
         editor->nameLEd->setText(QStringLiteral("A-A'"));
         editor->descriptionTEd->setPlainText(QStringLiteral("Entre os dois poços"));
         // Poço01 first, then Poço.
-        for (const QString &name : {QStringLiteral("Poço01"), QStringLiteral("Poço")}) {
-            editor->wellList->clearSelection();
-            const QList<QListWidgetItem *> items = editor->wellList->findItems(name, Qt::MatchExactly);
-            QCOMPARE(items.size(), 1);
-            items.first()->setSelected(true);
-            editor->includeToolBtn->click();
-        }
+        includeWell(editor, QStringLiteral("Poço01"));
+        includeWell(editor, QStringLiteral("Poço"));
         ModalAnswerer answerer;
         dialog.buttonBox()->button(QDialogButtonBox::Ok)->click();
         QVERIFY(answerer.texts.isEmpty());

@@ -43,7 +43,7 @@ void CreateSectionDlg::conclude()
     if (!m_dataManager || !m_projectRoot || !m_command)
         return;
     // Stored as checked: a name of blanks is no name.
-    const QString name = m_sectionWidget->sectionName();
+    const QString name = m_sectionWidget->sectionName().trimmed();
     if (name.isEmpty()) {
         dialogs->warning(tr("Aviso!"), tr("Seção sem nome! Por favor, defina um nome para a seção."));
         return;
