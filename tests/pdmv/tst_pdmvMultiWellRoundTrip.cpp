@@ -16,7 +16,7 @@
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvImageTrack.h"
 #include "pdmvInit.h"
@@ -160,6 +160,7 @@ private:
     std::vector<std::unique_ptr<SgStyle>> m_styles;
     PdmSharedGroupIndexRef m_image;
     QTemporaryDir m_dir;
+    int m_gradientPosition = -1;
 };
 
 void TstPdmvMultiWellRoundTrip::initTestCase()
@@ -175,7 +176,8 @@ void TstPdmvMultiWellRoundTrip::initTestCase()
     auto *gradient = new SgColorGradient("tstRoundTrip");
     for (const SgColor &c : {SgColor(40, 40, 200), SgColor(40, 200, 40), SgColor(230, 60, 30)})
         gradient->addColor(c);
-    QVERIFY(PdmvGradientListManager::instance().addGradient(gradient));
+    PdmxuGradientListManager::instance()->addGradient(gradient);
+    m_gradientPosition = PdmxuGradientListManager::instance()->count() - 1;
 }
 
 PdmSharedSemantic TstPdmvMultiWellRoundTrip::semantic(const QString &tag)
@@ -474,7 +476,7 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
     PdmvFillInfo scale;
     scale.mode = SgLineSeries::FILL_LEFT;
     scale.styleMode = PdmvFillInfo::ColorScaleStyle;
-    scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstRoundTrip"));
+    scale.gradientIndex = m_gradientPosition;
     scale.stylerCurve = m_wells[1].rhob;
     scale.stylerMin = 2.2;
     scale.stylerMax = 2.5;

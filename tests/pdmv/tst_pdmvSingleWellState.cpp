@@ -8,7 +8,7 @@
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLitoTrack.h"
@@ -99,6 +99,7 @@ private:
     std::unique_ptr<PdmvCanvas> m_canvas;
     std::unique_ptr<PdmvGraphic> m_host;
     QString m_message;
+    int m_secondGradient = -1;
     QList<PdmvWellDisplay::SharedTrack> m_tracks;
     PdmSharedNumericCurve m_lithology;
 };
@@ -108,10 +109,11 @@ void TstPdmvSingleWellState::initTestCase()
     QVERIFY2(zornaTestInitUnits(&m_message), qPrintable(m_message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &m_message), qPrintable(m_message));
     // Colour-scale fills name their gradient by its place in the list: the second one here.
-    PdmvGradientListManager &gradients = PdmvGradientListManager::instance();
-    gradients.addGradient(new SgColorGradient("tstFirst"));
-    gradients.addGradient(new SgColorGradient("tstSecond"));
-    QVERIFY(gradients.indexOfId(QStringLiteral("tstSecond")) >= 1);
+    PdmxuGradientListManager *gradients = PdmxuGradientListManager::instance();
+    gradients->addGradient(new SgColorGradient("tstFirst"));
+    gradients->addGradient(new SgColorGradient("tstSecond"));
+    m_secondGradient = gradients->count() - 1;
+    QVERIFY(m_secondGradient >= 1);
 }
 
 void TstPdmvSingleWellState::init()
@@ -206,7 +208,7 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         scale.filterValue1 = 100;
         scale.filterCurve = m_well.gr;
         scale.styleMode = PdmvFillInfo::ColorScaleStyle;
-        scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond"));
+        scale.gradientIndex = m_secondGradient;
         scale.stylerCurve = m_well.nphi;
         scale.stylerMin = 0.1;
         scale.stylerMax = 0.45;
@@ -456,7 +458,7 @@ void TstPdmvSingleWellState::roundTrip()
         const QString gr = QStringLiteral("track2_curve%1_0_").arg(m_well.gr->id().toString());
         QCOMPARE(saved.value(gr + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::ColorScaleStyle));
         QCOMPARE(saved.value(gr + QStringLiteral("styleGradient")).toInt(),
-                 PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond")));
+                 m_secondGradient);
         QCOMPARE(saved.value(gr + QStringLiteral("styleMax")).toDouble(), 0.45);
         QCOMPARE(saved.value(gr + QStringLiteral("styleCurId")).toString(), m_well.nphi->id().toString());
         QCOMPARE(saved.value(gr + QStringLiteral("rangeCurId")).toString(), m_well.gr->id().toString());

@@ -38,6 +38,7 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuGradientListManager.h"
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
@@ -460,6 +461,9 @@ void MainDlg::projectOpened(Project *prj)
 {
     CALL_STACK_SCOPE("MainDlg::projectOpened");
     setProjectActionsEnabled(true);
+    // The saved gradients first: restored displays take theirs by list position.
+    PdmxuGradientListManager::instance()->setProject(prj ? prj->pdmProject() : PdmSharedProject(),
+                                                     prj ? prj->dataManager() : nullptr);
     QString error;
     if (!m_savedViewsManager->setProject(prj, error)) {
         QtOptionalMessageBox::warning(nullptr, QStringLiteral("LOAD_SAVEDVIEWS_WARNING"), tr("Erro..."),
@@ -521,6 +525,7 @@ void MainDlg::projectAboutToBeClosed(Project *)
         kind->setProject(nullptr);
         kind->setProjectSelection(nullptr);
     }
+    PdmxuGradientListManager::instance()->setProject(PdmSharedProject(), nullptr);
 }
 
 void MainDlg::projectSaved(Project *)

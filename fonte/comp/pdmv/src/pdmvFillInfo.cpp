@@ -1,6 +1,6 @@
 #include "pdmvFillInfo.h"
 
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvLogDataSrc.h"
 
 #include "callStack.h"
@@ -49,7 +49,7 @@ PdmvFillInfo::PdmvFillInfo(SgLineSeriesFillObject *fill)
     if (auto *colour = dynamic_cast<SgLineSeriesFillObjectColorStyler *>(styler)) {
         styleMode = ColorScaleStyle;
         const SgColorScale *scale = colour->scale();
-        gradientIndex = PdmvGradientListManager::instance().indexOf(scale ? scale->gradient() : nullptr);
+        gradientIndex = PdmxuGradientListManager::instance()->indexOf(scale ? scale->gradient() : nullptr);
         if (scale)
             scale->limits(&stylerMin, &stylerMax);
         pdmvFillSourceCurve(fill->stylerSrc(), &stylerCurve, &stylerDim);

@@ -15,7 +15,7 @@
 #include "pdmWell.h"
 #include "pdmvClassDataSrc.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvIhcDataSrc.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -228,7 +228,7 @@ void pdmvWtPushStylerParts(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *poo
     const int styleMode = fill("styleMode").toInt();
     if (styleMode == PdmvFillInfo::ColorScaleStyle) {
         if (const SgColorGradient *gradient =
-                PdmvGradientListManager::instance().gradient(fill("styleGradient").toInt())) {
+                PdmxuGradientListManager::instance()->gradient(fill("styleGradient").toInt())) {
             pdmvPushToolkit(L, gradient, "SgColorGradient");
             lua_setfield(L, -2, "styleColorGradient");
         }
