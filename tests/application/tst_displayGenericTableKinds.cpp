@@ -95,6 +95,9 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(!viewer->tableModel());
         QVERIFY(m_generic->data(viewer, true).isEmpty());
+        // Ids that name nothing: neither kind builds a viewer.
+        QVERIFY(!m_generic->createInstance(nullptr, QStringLiteral("GTableDisplay"), {},
+                                           {QStringLiteral("GTableDisplay"), 4, ref(QStringLiteral("gone"))}, {}));
         QVERIFY(!m_dup->createInstance(nullptr, QStringLiteral("DupSamplesTableDisplay"), {}, {}, {}));
         QVERIFY(!m_dup->createInstance(nullptr, QStringLiteral("DupSamplesTableDisplay"), {},
                                        {QStringLiteral("DupSamplesTableDisplay"), 4, ref(QStringLiteral("gone"))}, {}));

@@ -69,6 +69,7 @@ private slots:
     void hiddenColumnsShown_data();
     void hiddenColumnsShown();
     void deleteWithoutCurrentCell();
+    void deleteSkipsReadOnlyCells();
     void otherKeysDoNothing();
     void validityBox_data();
     void validityBox();
@@ -286,7 +287,8 @@ void tst_DisplayViewerGenericTableWidget::hiddenColumnsShown_data()
 {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<QStringList>("shown");
-    // GR, LITO and TXT have an NA value; M has dimensions without one; PLAIN has none.
+    // GR, LITO and TXT have an NA value; M has dimensions without one; PLAIN has none; S is
+    // scripted.
     QTest::newRow("no: the curves with an NA value and the multiple one")
         << false << QStringList{"GR", "LITO", "M", "TXT"};
     QTest::newRow("yes: every curve") << true << QStringList{"GR", "LITO", "M", "PLAIN", "TXT"};
@@ -302,6 +304,10 @@ void tst_DisplayViewerGenericTableWidget::hiddenColumnsShown()
     plainCurve->loadData(nullptr);
     QVERIFY(m_group->addCurve(plainCurve, m_group));
     plain->setData({1, 2, 3});
+    // A scripted curve never joins as a hidden column.
+    auto *scripted = new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId());
+    scripted->setScript(QStringLiteral("return 1"));
+    QVERIFY(m_group->addCurve(m_dm->createShared<PdmCurve>(scripted), m_group));
     DisplayViewerGenericTableWidget widget(PdmSharedProject(), m_dm.get(), m_litho.get(),
                                            QList<PdmSharedCurve>{m_group->curve(QStringLiteral("GR"))});
     widget.init();
@@ -332,6 +338,35 @@ void tst_DisplayViewerGenericTableWidget::deleteWithoutCurrentCell()
     QTest::keyClick(widget->tableView(), Qt::Key_Backspace);
     QCOMPARE(PdmuUndoManager::instance()->undoStack()->count(), 0);
     QCOMPARE(shown->data(shown->index(0, 1)).toString(), QStringLiteral("10.0000"));
+}
+
+// A selection over a scripted column clears only the editable cells, as one command.
+void tst_DisplayViewerGenericTableWidget::deleteSkipsReadOnlyCells()
+{
+    m_group = tableFixtureGroup(m_dm.get(), TableNumeric, 3, PdmSharedSemantic());
+    auto *scripted = new PdmScriptedNumericCurve(QStringLiteral("S"), PdmId());
+    scripted->setScript(QStringLiteral("return 1"));
+    QVERIFY(m_group->addCurve(m_dm->createShared<PdmCurve>(scripted), m_group));
+    DisplayViewerGenericTableWidget widget(PdmSharedProject(), m_dm.get(), m_litho.get(), m_group);
+    widget.init();
+    widget.startEdition();
+    QAbstractItemModel *shown = widget.tableView()->model();
+    const int s = 1 + 5; // DEPT, GR, LITO, M x3, then S before TXT
+    QCOMPARE(shown->headerData(s, Qt::Horizontal).toString(), QStringLiteral("S"));
+    const QVariant scriptedValue = shown->data(shown->index(0, s));
+    widget.tableView()->setCurrentIndex(shown->index(0, s - 1));
+    widget.tableView()->selectionModel()->select(QItemSelection(shown->index(0, s - 1), shown->index(1, s + 1)),
+                                                 QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(widget.tableView(), Qt::Key_Delete);
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->command(0)->text(), QStringLiteral("- Atualização no vetor de dados da curva"));
+    for (int row = 0; row < 2; ++row) {
+        QVERIFY(!shown->data(shown->index(row, s - 1)).isValid());
+        QVERIFY(!shown->data(shown->index(row, s + 1)).isValid() || shown->data(shown->index(row, s + 1)).toString().isEmpty());
+    }
+    QCOMPARE(shown->data(shown->index(0, s)), scriptedValue);
+    QCOMPARE(shown->data(shown->index(2, s - 1)).toString(), QStringLiteral("302.0000"));
 }
 
 // Backspace clears like Delete; other keys reaching the viewer change nothing.

@@ -68,6 +68,9 @@ QWidget *DisplayGenericTableInterface::createInstance(QWidget *parent, const QSt
     // No ids at all: an empty viewer that is not set up (it has no group, so init builds nothing).
     if (!anyId)
         return new DisplayViewerGenericTableWidget(root, dm, lithology, PdmSharedCurveGroup(), parent);
+    // Ids that name no group nor curve any more (a restored page whose data went): no viewer.
+    if (!group && curves.isEmpty())
+        return nullptr;
     auto *viewer = curves.isEmpty() ? new DisplayViewerGenericTableWidget(root, dm, lithology, group, parent)
                                     : new DisplayViewerGenericTableWidget(root, dm, lithology, curves, parent);
     viewer->init();
