@@ -93,6 +93,9 @@ void TstGradientList::savesInProject()
     list->addGradient(first);
     list->addGradient(make("gradient_3", {SgColor(1, 2, 3), SgColor(4, 5, 6)}));
     list->addGradient(make("gradient_4", {SgColor(7, 8, 9), SgColor(10, 11, 12), SgColor(13, 14, 15)}));
+    // Given again, or one of the toolkit's: nothing is taken or saved twice.
+    list->addGradient(first);
+    list->addGradient(SgColorGradient::defaultGradient());
     QCOMPARE(added.count(), 3);
     QCOMPARE(list->count(), 5);
     QCOMPARE(list->gradient(2), first);

@@ -36,7 +36,8 @@ public:
     // The main window gives the opened project, and two nulls before it closes.
     void setProject(const PdmSharedProject &project, PdmDataManager *dataManager);
     void reload();
-    // Takes the gradient, saves it in the open project (no undo) and tells the pickers.
+    // Takes the gradient, saves it in the open project (no undo) and tells the pickers; a
+    // gradient already listed is ignored.
     void addGradient(SgColorGradient *gradient);
 
     int count() const;

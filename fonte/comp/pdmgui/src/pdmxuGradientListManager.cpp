@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 const char *const gradientListKey = "GrandientIndexList";
@@ -84,7 +86,8 @@ void PdmxuGradientListManager::loadGradient(int number)
 void PdmxuGradientListManager::addGradient(SgColorGradient *gradient)
 {
     CALL_STACK_SCOPE("PdmxuGradientListManager::addGradient");
-    if (!gradient)
+    // A gradient already listed (a default one, or one given twice) is not taken again.
+    if (!gradient || std::find(m_list.begin(), m_list.end(), gradient) != m_list.end())
         return;
     if (!SgColorGradient::isDefault(gradient))
         m_owned.emplace_back(gradient);
