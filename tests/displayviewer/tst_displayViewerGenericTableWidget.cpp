@@ -478,6 +478,13 @@ void tst_DisplayViewerGenericTableWidget::names()
     QCOMPARE(widget.property("solo").toString(), solo);
     QCOMPARE(widget.property("shared").toString(), solo);
     QCOMPARE(widget.property("tip").toString(), tip);
+    // Entering the viewer checks its status again: the well's missing datum is an error.
+    QSignalSpy status(&widget, &DisplayViewerWidget::updateDisplayStatus);
+    widget.changeWorkDatum(PdmDepthVisualizationMode(PdmDepthVisualizationMode::SeaLevel));
+    status.clear();
+    widget.enterEventSlot();
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(widget.property("displayError").toString().isEmpty(), !inWell);
 }
 
 // The header menu "Coluna" selects the column it was opened on and offers the column's units.

@@ -102,6 +102,8 @@ public slots:
     virtual void rowAdd();
     virtual void resetModel();
     virtual void popUpHeader(const QPoint &position);
+    // The status is checked again whenever the mouse enters the viewer.
+    void enterEventSlot() override;
 
 protected:
     // The model of this table, over the group or the curves, with the view as its view.

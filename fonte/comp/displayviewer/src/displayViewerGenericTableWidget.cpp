@@ -548,6 +548,12 @@ void DisplayViewerGenericTableWidget::updateWidgetStatus()
     emit updateDisplayStatus(this);
 }
 
+void DisplayViewerGenericTableWidget::enterEventSlot()
+{
+    CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::enterEventSlot");
+    updateWidgetStatus();
+}
+
 void DisplayViewerGenericTableWidget::disableMenuAndToolBar()
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::disableMenuAndToolBar");
