@@ -3,7 +3,7 @@
 //                                           gradient of 10 colours, saved, closed, reopened; prints
 //                                           the list the pickers offer
 //   gradient_demo --preview N --png out.png the preview of an N-colour gradient (200 by 20)
-//   gradient_demo --show <folder> [--seconds S] [--grab out.png]
+//   gradient_demo --show <folder> [--manual] [--seconds S] [--grab out.png]
 //                                           the creation dialog and the edition dialog over the
 //                                           reopened project, on screen for S seconds
 #include "pdmDataManager.h"
@@ -15,10 +15,12 @@
 #include "project.h"
 #include "projectManager.h"
 #include "sgColorGradient.h"
+#include "sgGradientCreationTable.h"
 #include "toolNewProject.h"
 #include "zornaTestUnits.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -101,6 +103,13 @@ int main(int argc, char **argv)
             return 1;
         printList();
         auto *creation = new PdmxuGradientCreationDlg;
+        if (args.contains(QStringLiteral("--manual"))) {
+            // The manual page with three colours of the list.
+            creation->manualButton()->setChecked(true);
+            for (const QColor &c : {QColor(20, 40, 160), QColor(240, 220, 40), QColor(200, 30, 30)})
+                creation->colorTable()->addColor(c);
+            emit creation->colorTable()->colorChanged();
+        }
         creation->move(20, 20);
         creation->show();
         const PdmxuGradientListManager *list = PdmxuGradientListManager::instance();

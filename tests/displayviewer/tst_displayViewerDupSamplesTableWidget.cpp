@@ -159,7 +159,7 @@ private slots:
         const int config = int(actions.indexOf(viewer.configAction()));
         const int start = int(actions.indexOf(viewer.startAction()));
         QCOMPARE(viewer.configAction()->text(), QStringLiteral("Configurar tabela..."));
-        QVERIFY(!viewer.configAction()->icon().isNull());
+        QVERIFY(!viewer.configAction()->icon().pixmap(16, 16).isNull());
         QVERIFY(config >= 0);
         QVERIFY(qobject_cast<DisplayViewerExportTableAction *>(actions.value(config + 1)));
         QCOMPARE(start, config + 2);

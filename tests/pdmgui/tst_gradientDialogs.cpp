@@ -184,6 +184,8 @@ void TstGradientDialogs::selectedRowsRemoved()
     dialog.colorTable()->setCurrentCell(3, 0, QItemSelectionModel::Select);
     auto *remove = dialog.findChild<QPushButton *>(QStringLiteral("_removeBtn"));
     QVERIFY(remove);
+    // A button that shows neither an icon nor a sign cannot be told apart.
+    QVERIFY(!remove->icon().pixmap(16, 16).isNull() || remove->text() == QLatin1String("-"));
     remove->click();
     const std::unique_ptr<SgColorGradient> left(dialog.buildGradient(QStringLiteral("x")));
     QCOMPARE(left->numColors(), 3);

@@ -7,6 +7,7 @@
 #include "sgGradientCreationTable.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -36,6 +37,16 @@ QtColorPicker *gradientCreationPicker(QWidget *parent, const QString &name, cons
     picker->standardColors();
     picker->setCurrentColor(start);
     return picker;
+}
+
+// The icon when the program's resources hold it, else a sign, so that the button reads.
+QPushButton *gradientCreationRowButton(QWidget *parent, const QString &name, const QString &icon, const QString &sign)
+{
+    auto *button = QFile::exists(icon) ? new QPushButton(QIcon(icon), QString(), parent)
+                                       : new QPushButton(sign, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace
@@ -88,19 +99,13 @@ PdmxuGradientCreationDlg::PdmxuGradientCreationDlg(QWidget *parent, Qt::WindowFl
     m_table = new SgGradientCreationTable(m_manualPage);
     colorLayout->insertWidget(0, m_table);
     auto *rowButtons = new QVBoxLayout();
-    m_addBtn = new QPushButton(QIcon(QStringLiteral(":/keyValueTable/qt_icons/keyValueAdd.png")), QString(),
-                               m_manualPage);
-    m_addBtn->setObjectName(QStringLiteral("_addBtn"));
-    m_removeBtn = new QPushButton(QIcon(QStringLiteral(":/keyValueTable/qt_icons/keyValueRemove.png")), QString(),
-                                  m_manualPage);
-    m_removeBtn->setObjectName(QStringLiteral("_removeBtn"));
-    for (QPushButton *button : {m_addBtn, m_removeBtn}) {
-        // The icons may be missing from the resources: a sign keeps the buttons readable.
-        if (button->icon().isNull())
-            button->setText(button == m_addBtn ? QStringLiteral("+") : QStringLiteral("-"));
-        button->setAutoDefault(false);
+    m_addBtn = gradientCreationRowButton(m_manualPage, QStringLiteral("_addBtn"),
+                                         QStringLiteral(":/keyValueTable/qt_icons/keyValueAdd.png"), QStringLiteral("+"));
+    m_removeBtn = gradientCreationRowButton(m_manualPage, QStringLiteral("_removeBtn"),
+                                            QStringLiteral(":/keyValueTable/qt_icons/keyValueRemove.png"),
+                                            QStringLiteral("-"));
+    for (QPushButton *button : {m_addBtn, m_removeBtn})
         rowButtons->addWidget(button);
-    }
     rowButtons->addStretch();
     colorLayout->addLayout(rowButtons);
     m_stackedWgt->addWidget(m_manualPage);
