@@ -355,6 +355,16 @@ void MainDlg::setupDocManager(ProjectManager *projectManager)
             m_docManager->setDocumentChanged();
         }
     });
+    // A saved gradient changes the project without an undo command: no undo step gives the
+    // saved file's state back, and the model may already count as changed (after an undo to
+    // the saved state), so the document is told here.
+    connect(PdmxuGradientListManager::instance(), &PdmxuGradientListManager::gradientAdded, m_docManager, [this]() {
+        if (!m_projectManager->project())
+            return;
+        PdmuUndoManager::instance()->undoStack()->resetClean();
+        m_cleanByUndo = false;
+        m_docManager->setDocumentChanged();
+    });
 }
 
 QList<QAction *> MainDlg::projectActions() const
