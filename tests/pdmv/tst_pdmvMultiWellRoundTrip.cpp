@@ -128,6 +128,7 @@ private slots:
     void init();
     void cleanup();
     void rebuiltDisplaySavesTheSameState();
+    void olderGradientPositionsKept();
     void templateKeepsSubtitlesAndColours();
     void missingObjectsLeftOutTheRestShown_data();
     void missingObjectsLeftOutTheRestShown();
@@ -688,6 +689,33 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
 
 // A template written from the first well: every well built from it gets that well's subtitles
 // and its header and background colours (a template keeps no subtitle font).
+// A state written when gradient positions counted from the first saved gradient (no
+// "toolkitGradientsFirst" mark) comes back with the gradient it meant, written in the current form.
+void TstPdmvMultiWellRoundTrip::olderGradientPositionsKept()
+{
+    QString error;
+    QVERIFY2(buildEveryKind(&error), qPrintable(error));
+    QVariantMap saved;
+    m_display->saveState(saved, {}, -1);
+    QVERIFY(saved.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+    QStringList keys;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (it.key().endsWith(QStringLiteral("_styleGradient")))
+            keys << it.key();
+    }
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(saved.value(keys.first()).toInt(), m_gradientPosition);
+    QVERIFY(m_gradientPosition >= 2);
+    saved.remove(QStringLiteral("toolkitGradientsFirst"));
+    saved.insert(keys.first(), m_gradientPosition - 2);
+    m_display = create(wells(), saved, &error);
+    QVERIFY2(m_display, qPrintable(error));
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    QCOMPARE(again.value(keys.first()).toInt(), m_gradientPosition);
+    QVERIFY(again.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+}
+
 void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
 {
     QString error;

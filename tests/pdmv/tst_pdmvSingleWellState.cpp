@@ -82,6 +82,8 @@ private slots:
     void gridPen();
     void roundTrip_data();
     void roundTrip();
+    void olderGradientPositions_data();
+    void olderGradientPositions();
     void shownDimensionsOnly();
     void otherLithologySourceNotFound_data();
     void otherLithologySourceNotFound();
@@ -483,6 +485,48 @@ void TstPdmvSingleWellState::roundTrip()
     restored->saveState(again);
     const QString diff = tstMapDiff(saved, again);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TstPdmvSingleWellState::olderGradientPositions_data()
+{
+    // Stored position, whether the state carries the mark of the current form, and the list
+    // position the restored fill must take.
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("expected");
+    // States written when positions counted from the first saved gradient.
+    QTest::newRow("older state, second saved gradient") << 1 << false << 3;
+    QTest::newRow("older state, first saved gradient") << 0 << false << 2;
+    // None lent: the colour scale takes the toolkit's default gradient, as it always did.
+    QTest::newRow("older state, no listed gradient") << -1 << false << 0;
+    QTest::newRow("current state") << 3 << true << 3;
+}
+
+// A state written before the toolkit's gradients led the list comes back with the gradient it
+// meant, and is written again in the current form.
+void TstPdmvSingleWellState::olderGradientPositions()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, marked);
+    QFETCH(int, expected);
+    QCOMPARE(m_secondGradient, 3);
+    const QSharedPointer<PdmvWellDisplay> display = create({});
+    QVERIFY2(display, qPrintable(m_message));
+    edit(display, QStringLiteral("styled"));
+    QVariantMap saved;
+    display->saveState(saved);
+    QVERIFY(saved.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+    if (!marked)
+        saved.remove(QStringLiteral("toolkitGradientsFirst"));
+    const QString gr = QStringLiteral("track2_curve%1_0_").arg(m_well.gr->id().toString());
+    QVERIFY(saved.contains(gr + QStringLiteral("styleGradient")));
+    saved.insert(gr + QStringLiteral("styleGradient"), stored);
+    const QSharedPointer<PdmvWellDisplay> restored = create(saved);
+    QVERIFY2(restored, qPrintable(m_message));
+    QVariantMap again;
+    restored->saveState(again);
+    QCOMPARE(again.value(gr + QStringLiteral("styleGradient")).toInt(), expected);
+    QVERIFY(again.value(QStringLiteral("toolkitGradientsFirst")).toBool());
 }
 
 void TstPdmvSingleWellState::fixedCurveLimitsReturn_data()

@@ -24,7 +24,26 @@ void pdmvFillSourceCurve(SgDataSrc *source, PdmSharedCurve *curve, int *dimensio
     *dimension = log ? log->dimension() : 0;
 }
 
+const char *const pdmvToolkitGradientsFirstKey = "toolkitGradientsFirst";
+// The default gradient and the default colour sequence lead the list.
+constexpr int pdmvToolkitGradientCount = 2;
+
 } // namespace
+
+void pdmvMarkGradientPositions(QVariantMap &state)
+{
+    CALL_STACK_SCOPE("pdmvMarkGradientPositions");
+    state.insert(QLatin1String(pdmvToolkitGradientsFirstKey), true);
+}
+
+int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored)
+{
+    CALL_STACK_SCOPE("pdmvStoredGradientPosition");
+    const int position = stored.toInt();
+    if (position < 0 || state.value(QLatin1String(pdmvToolkitGradientsFirstKey)).toBool())
+        return position;
+    return position + pdmvToolkitGradientCount;
+}
 
 PdmvFillInfo::PdmvFillInfo(SgLineSeriesFillObject *fill)
 {
