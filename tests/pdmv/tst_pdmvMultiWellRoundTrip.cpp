@@ -129,6 +129,8 @@ private slots:
     void cleanup();
     void rebuiltDisplaySavesTheSameState();
     void olderGradientPositionsKept();
+    void olderTemplateGradientPositions_data();
+    void olderTemplateGradientPositions();
     void templateKeepsSubtitlesAndColours();
     void missingObjectsLeftOutTheRestShown_data();
     void missingObjectsLeftOutTheRestShown();
@@ -139,6 +141,8 @@ private:
     QSharedPointer<PdmvMultiWellDisplay> create(const QList<PdmSharedWell> &wells, const QVariantMap &state,
                                                 QString *error);
     bool buildEveryKind(QString *error);
+    // The three wells shown through the template text.
+    QSharedPointer<PdmvMultiWellDisplay> fromTemplate(const QString &text, QString *error);
     QImage render();
     PdmSharedCurveGroup intervalGroup(PdmvTstWell &w, const QString &name, const QVector<double> &tops,
                                       const QVector<double> &bases);
@@ -558,6 +562,13 @@ QImage TstPdmvMultiWellRoundTrip::render()
     return m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
 }
 
+QSharedPointer<PdmvMultiWellDisplay> TstPdmvMultiWellRoundTrip::fromTemplate(const QString &text, QString *error)
+{
+    PdmDepthVisualizationMode datum;
+    return m_host->createMultiWellDisplay(wells(), {}, m_curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), m_project,
+                                          m_wells[0].dm.get(), m_markers.get(), text, m_images.get(), &datum, error);
+}
+
 void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
 {
     QString error;
@@ -716,6 +727,43 @@ void TstPdmvMultiWellRoundTrip::olderGradientPositionsKept()
     QVERIFY(again.value(QStringLiteral("toolkitGradientsFirst")).toBool());
 }
 
+void TstPdmvMultiWellRoundTrip::olderTemplateGradientPositions_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::newRow("template of the current form") << false;
+    // Written before the toolkit's gradients led the list: no mark, positions two lower.
+    QTest::newRow("older template") << true;
+}
+
+// A template's colour-scale fill takes the gradient the template meant.
+void TstPdmvMultiWellRoundTrip::olderTemplateGradientPositions()
+{
+    QFETCH(bool, older);
+    QString error;
+    QVERIFY2(buildEveryKind(&error), qPrintable(error));
+    // The second well's tracks hold the colour-scale fill.
+    QString text;
+    QVERIFY(m_display->writeTemplateToText(&text, 1, QStringLiteral("Modelo"), QString(), QString(), {}));
+    const QString current = QStringLiteral("styleGradient = %1,").arg(m_gradientPosition);
+    QCOMPARE(text.count(current), 1);
+    QCOMPARE(text.count(QStringLiteral("toolkitGradientsFirst = true,")), 1);
+    if (older) {
+        text.remove(QStringLiteral("toolkitGradientsFirst = true,"));
+        text.replace(current, QStringLiteral("styleGradient = %1,").arg(m_gradientPosition - 2));
+    }
+    m_display = fromTemplate(text, &error);
+    QVERIFY2(m_display, qPrintable(error));
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    QStringList positions;
+    for (auto it = again.cbegin(); it != again.cend(); ++it) {
+        if (it.key().endsWith(QStringLiteral("_styleGradient")))
+            positions << it.value().toString();
+    }
+    QVERIFY(!positions.isEmpty());
+    QCOMPARE(positions, QStringList(positions.size(), QString::number(m_gradientPosition)));
+}
+
 void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
 {
     QString error;
@@ -724,10 +772,7 @@ void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
     m_display->saveState(saved, {}, -1);
     QString text;
     QVERIFY(m_display->writeTemplateToText(&text, 0, QStringLiteral("Modelo"), QString(), QString(), {}));
-    PdmDepthVisualizationMode datum;
-    m_display = m_host->createMultiWellDisplay(wells(), {}, m_curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
-                                               m_project, m_wells[0].dm.get(), m_markers.get(), text, m_images.get(),
-                                               &datum, &error);
+    m_display = fromTemplate(text, &error);
     QVERIFY2(m_display, qPrintable(error));
     QVariantMap again;
     m_display->saveState(again, {}, -1);

@@ -63,9 +63,12 @@ public:
 // Display states keep a colour-scale fill's gradient by its position in the gradient list. The
 // list now starts with the toolkit's two gradients; states written before that counted from the
 // first saved gradient, and carry no "toolkitGradientsFirst" mark.
+// Multi-well templates carry the same mark in their display table.
+PDMV_EXPORT extern const char *const pdmvToolkitGradientsFirstKey;
 PDMV_EXPORT void pdmvMarkGradientPositions(QVariantMap &state);
-// The list position of a stored fill gradient, read in the form the state was written in; a
-// stored -1 (no listed gradient) stays -1.
+// The list position of a stored fill gradient, read in the form it was written in; a stored -1
+// (no listed gradient) stays -1.
+PDMV_EXPORT int pdmvStoredGradientPosition(int stored, bool toolkitGradientsFirst);
 PDMV_EXPORT int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored);
 
 #endif

@@ -24,11 +24,12 @@ void pdmvFillSourceCurve(SgDataSrc *source, PdmSharedCurve *curve, int *dimensio
     *dimension = log ? log->dimension() : 0;
 }
 
-const char *const pdmvToolkitGradientsFirstKey = "toolkitGradientsFirst";
 // The default gradient and the default colour sequence lead the list.
 constexpr int pdmvToolkitGradientCount = 2;
 
 } // namespace
+
+const char *const pdmvToolkitGradientsFirstKey = "toolkitGradientsFirst";
 
 void pdmvMarkGradientPositions(QVariantMap &state)
 {
@@ -36,13 +37,15 @@ void pdmvMarkGradientPositions(QVariantMap &state)
     state.insert(QLatin1String(pdmvToolkitGradientsFirstKey), true);
 }
 
-int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored)
+int pdmvStoredGradientPosition(int stored, bool toolkitGradientsFirst)
 {
     CALL_STACK_SCOPE("pdmvStoredGradientPosition");
-    const int position = stored.toInt();
-    if (position < 0 || state.value(QLatin1String(pdmvToolkitGradientsFirstKey)).toBool())
-        return position;
-    return position + pdmvToolkitGradientCount;
+    return stored < 0 || toolkitGradientsFirst ? stored : stored + pdmvToolkitGradientCount;
+}
+
+int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored)
+{
+    return pdmvStoredGradientPosition(stored.toInt(), state.value(QLatin1String(pdmvToolkitGradientsFirstKey)).toBool());
 }
 
 PdmvFillInfo::PdmvFillInfo(SgLineSeriesFillObject *fill)
