@@ -106,6 +106,30 @@
 <context>
     <name>DisplayViewerGenericTableWidget</name>
     <message>
+        <source>Visualizador de tabelas</source>
+        <translation>Table viewer</translation>
+    </message>
+    <message>
+        <source>Coluna</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Para inserir linhas, nenhuma ordenação manual pode estar aplicada à tabela. Deseja retornar agora para a ordenação incial (ordenação pelo índice)?</source>
+        <translation>To insert rows, no manual sort may be applied to the table. Do you want to return to the initial order (ordered by the index) now?</translation>
+    </message>
+    <message>
+        <source>Deseja mostrar as colunas escondidas?</source>
+        <translation>Do you want to show the hidden columns?</translation>
+    </message>
+    <message>
+        <source>Tabela válida</source>
+        <translation>Valid table</translation>
+    </message>
+    <message>
         <source>Tabela de valores das curvas: %1.</source>
         <translation>Table of curve values: %1.</translation>
     </message>
@@ -1096,6 +1120,18 @@ Do you want to close anyway?
 </context>
 <context>
     <name>DisplayViewerDupSamplesTableWidget</name>
+    <message>
+        <source>Configurar tabela...</source>
+        <translation>Configure table...</translation>
+    </message>
+    <message>
+        <source>Visualizador tabular de amostras duplicatas</source>
+        <translation>Table viewer of duplicate samples</translation>
+    </message>
+    <message>
+        <source>Vis. tabular de duplicatas</source>
+        <translation>Duplicates table viewer</translation>
+    </message>
     <message>
         <source>Configurações da tabela de duplicatas</source>
         <translation>Duplicates table settings</translation>

@@ -126,4 +126,93 @@
         <translation>- &quot;%1&quot; and &quot;%2&quot; do not appear in the same order in every well of the project.</translation>
     </message>
 </context>
+<context>
+    <name>PdmxuGradientCreationDlg</name>
+    <message>
+        <source>Criação de um novo gradiente...</source>
+        <translation>New gradient...</translation>
+    </message>
+    <message>
+        <source>Modo de criação:</source>
+        <translation>Creation mode:</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Número de cores:</source>
+        <translation>Number of colours:</translation>
+    </message>
+    <message>
+        <source>Cor para o valor mínimo:</source>
+        <translation>Colour of the minimum value:</translation>
+    </message>
+    <message>
+        <source>Cor intermediária:</source>
+        <translation>Middle colour:</translation>
+    </message>
+    <message>
+        <source>Cor para o valor máximo:</source>
+        <translation>Colour of the maximum value:</translation>
+    </message>
+    <message>
+        <source>Pré-visualização:</source>
+        <translation>Preview:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Aviso...</source>
+        <translation>Warning...</translation>
+    </message>
+    <message>
+        <source>O gradiente deve possuir pelo menos 2 (duas) cores para ser criado.</source>
+        <translation>The gradient needs at least 2 (two) colours to be created.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmxuGradientEditionDlg</name>
+    <message>
+        <source>Editar estilo de mapa</source>
+        <translation>Edit map style</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PdmxuGradientEditionWgt</name>
+    <message>
+        <source>Estilo:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Gradiente:    </source>
+        <translation>Gradient:    </translation>
+    </message>
+    <message>
+        <source>Criar novo gradiente...</source>
+        <translation>Create new gradient...</translation>
+    </message>
+    <message>
+        <source>Tranparência:</source>
+        <translation>Transparency:</translation>
+    </message>
+</context>
 </TS>

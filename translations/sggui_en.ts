@@ -1,33 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>PdmxuGradientEditionDlg</name>
-    <message>
-        <source>Estilo:</source>
-        <translation>Style:</translation>
-    </message>
-    <message>
-        <source>Gradiente:    </source>
-        <translation>Gradient:    </translation>
-    </message>
-    <message>
-        <source>Tranparência:</source>
-        <translation>Transparency:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Editar estilo de mapa</source>
-        <translation>Edit map style</translation>
-    </message>
-</context>
-<context>
     <name>QtLineComponent</name>
     <message>
         <source>Sem linha</source>

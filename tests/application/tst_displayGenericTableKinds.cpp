@@ -95,6 +95,9 @@ private slots:
         QVERIFY(viewer);
         QVERIFY(!viewer->tableModel());
         QVERIFY(m_generic->data(viewer, true).isEmpty());
+        // Ids that name nothing: neither kind builds a viewer.
+        QVERIFY(!m_generic->createInstance(nullptr, QStringLiteral("GTableDisplay"), {},
+                                           {QStringLiteral("GTableDisplay"), 4, ref(QStringLiteral("gone"))}, {}));
         QVERIFY(!m_dup->createInstance(nullptr, QStringLiteral("DupSamplesTableDisplay"), {}, {}, {}));
         QVERIFY(!m_dup->createInstance(nullptr, QStringLiteral("DupSamplesTableDisplay"), {},
                                        {QStringLiteral("DupSamplesTableDisplay"), 4, ref(QStringLiteral("gone"))}, {}));
@@ -135,8 +138,8 @@ private slots:
                                QVariant::fromValue(group->id()), QVariant::fromValue(curve->id())}));
         // Every column hidden: no visible curve, mask 4 and the group alone.
         auto *viewer = qobject_cast<DisplayViewerGenericTableWidget *>(widget.get());
-        for (int column = 0; column < viewer->model()->columnCount(); ++column)
-            viewer->setColumnHidden(column, true);
+        for (int column = 0; column < viewer->tableView()->model()->columnCount(); ++column)
+            viewer->tableView()->setColumnHidden(column, true);
         QCOMPARE(kind->data(widget.get(), false),
                  (QVariantList{kind->displayTypeName(), 4, QVariant::fromValue(group->id())}));
     }

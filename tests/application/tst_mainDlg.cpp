@@ -34,6 +34,8 @@
 #include "projectStateFile.h"
 #include "qtBusyProgressBar.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuGradientListManager.h"
+#include "sgColorGradient.h"
 
 #include "modalAnswerer.h"
 #include "savedViewsDlg.h"
@@ -98,6 +100,8 @@ private slots:
     void scriptEditorOfProject();
     void treeFollowsModel();
     void undoToSavedStateClearsTitle();
+    void savedGradientMarksProject_data();
+    void savedGradientMarksProject();
     void standardShortcuts();
     void recentListWrittenAtOnce();
     void windowStateWrittenWhenItChanges();
@@ -1075,6 +1079,59 @@ void TestMainDlg::undoToSavedStateClearsTitle()
     // Saved: that state is the clean one now.
     window->form().projectSaveAct->trigger();
     QVERIFY(!window->isWindowModified());
+    window->form().projectCloseAct->trigger();
+}
+
+void TestMainDlg::savedGradientMarksProject_data()
+{
+    // A gradient saved with no undo command: on a project just made, and after an undo back
+    // to the saved state (the model still holds its changed objects then).
+    QTest::addColumn<bool>("afterUndo");
+    QTest::newRow("fresh project") << false;
+    QTest::newRow("after undo to the saved state") << true;
+}
+
+// A saved gradient is a change of the project: the close question comes, and a save keeps it.
+void TestMainDlg::savedGradientMarksProject()
+{
+    QFETCH(bool, afterUndo);
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/Cores.zrn");
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), file, QStringLiteral("Cores"), answerer));
+    if (afterUndo) {
+        const QString console = runScript(window.get(), QStringLiteral("project:addWell(createWell('P'))"));
+        QVERIFY2(!console.contains(QStringLiteral("Erro")), qPrintable(console));
+        PdmuUndoManager::instance()->undoStack()->undo();
+    }
+    QVERIFY(!window->docManager()->isModified());
+    auto *gradient = new SgColorGradient("gradient_2");
+    gradient->addColor(SgColor(255, 0, 0));
+    gradient->addColor(SgColor(0, 0, 255));
+    PdmxuGradientListManager::instance()->addGradient(gradient);
+    QVERIFY(window->docManager()->isModified());
+    QVERIFY(window->isWindowModified());
+    if (afterUndo) {
+        // No undo position is the saved state any more.
+        PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+        stack->redo();
+        stack->undo();
+        QVERIFY(window->docManager()->isModified());
+    }
+
+    // Closing asks; Yes saves, and the reopened project lists the gradient third.
+    answerer.answers << QMessageBox::Yes;
+    window->form().projectCloseAct->trigger();
+    QCOMPARE(answerer.titles, QStringList{QStringLiteral("Projeto modificado!")});
+    QVERIFY(!m_projectManager->project());
+    QCOMPARE(PdmxuGradientListManager::instance()->count(), 2);
+    window->recentMenu()->actions().first()->trigger();
+    QVERIFY(m_projectManager->project());
+    const PdmxuGradientListManager *list = PdmxuGradientListManager::instance();
+    QCOMPARE(list->count(), 3);
+    QVERIFY(sameGradientColors(list->gradient(2), gradient));
+    QVERIFY(!window->docManager()->isModified());
     window->form().projectCloseAct->trigger();
 }
 

@@ -1,6 +1,7 @@
 #include "displayViewerDupSamplesTableConfigDlg.h"
 #include "displayViewerDupSamplesTableModel.h"
 #include "displayViewerDupSamplesTableWidget.h"
+#include "displayViewerExportTableAction.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -15,7 +16,11 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <memory>
@@ -85,9 +90,10 @@ private slots:
         QFETCH(bool, accept);
         QFETCH(bool, absolute);
         TstDupViewerGroup g;
-        DisplayViewerDupSamplesTableWidget viewer(g.group, {}, g.project, &g.dm, nullptr, 1);
+        DisplayViewerDupSamplesTableWidget viewer(g.project, &g.dm, nullptr, g.group);
         QVERIFY(!viewer.canCopy());
-        QVERIFY(viewer.init());
+        viewer.init();
+        QVERIFY(viewer.tableModel());
         DisplayViewerDupSamplesTableModel *model = viewer.dupSamplesModel();
         QVERIFY(model);
         model->setUseInvalidValues(true);
@@ -115,8 +121,9 @@ private slots:
     void copiesOnly()
     {
         TstDupViewerGroup g;
-        DisplayViewerDupSamplesTableWidget viewer(g.group, {}, g.project, &g.dm, nullptr, 1);
-        QVERIFY(viewer.init());
+        DisplayViewerDupSamplesTableWidget viewer(g.project, &g.dm, nullptr, g.group);
+        viewer.init();
+        QVERIFY(viewer.tableModel());
         QVERIFY(viewer.canCopy());
         QVERIFY(!viewer.canCut());
         QVERIFY(!viewer.canPaste());
@@ -126,9 +133,9 @@ private slots:
             if (action->isVisible() && !action->isSeparator())
                 QVERIFY2(!action->text().contains(QLatin1String("edição")), qPrintable(action->text()));
         }
-        QCOMPARE(viewer.model()->rowCount(), 1);
-        QCOMPARE(viewer.model()->columnCount(), 1 + 3);
-        viewer.selectionModel()->select(QItemSelection(viewer.model()->index(0, 0), viewer.model()->index(0, 3)),
+        QCOMPARE(viewer.tableView()->model()->rowCount(), 1);
+        QCOMPARE(viewer.tableView()->model()->columnCount(), 1 + 3);
+        viewer.tableView()->selectionModel()->select(QItemSelection(viewer.tableView()->model()->index(0, 0), viewer.tableView()->model()->index(0, 3)),
                                         QItemSelectionModel::Select);
         QApplication::clipboard()->clear();
         viewer.copyHandler();
@@ -136,8 +143,70 @@ private slots:
         const QString before = QApplication::clipboard()->text();
         viewer.cutHandler();
         viewer.pasteHandler();
-        QCOMPARE(viewer.model()->data(viewer.model()->index(0, 1)).toString(), QStringLiteral("10.0000"));
+        QCOMPARE(viewer.tableView()->model()->data(viewer.tableView()->model()->index(0, 1)).toString(), QStringLiteral("10.0000"));
         QCOMPARE(QApplication::clipboard()->text(), before);
+    }
+
+    // "Configurar tabela..." comes before the export action, which comes before the edition
+    // entry; the edition entry never shows and the validity box is hidden.
+    void readOnlyWindow()
+    {
+        TstDupViewerGroup g;
+        DisplayViewerDupSamplesTableWidget viewer(g.project, &g.dm, nullptr, g.group);
+        viewer.init();
+        viewer.show();
+        const QList<QAction *> actions = viewer.toolBar()->actions();
+        const int config = int(actions.indexOf(viewer.configAction()));
+        const int start = int(actions.indexOf(viewer.startAction()));
+        QCOMPARE(viewer.configAction()->text(), QStringLiteral("Configurar tabela..."));
+        QVERIFY(!viewer.configAction()->icon().pixmap(16, 16).isNull());
+        QVERIFY(config >= 0);
+        QVERIFY(qobject_cast<DisplayViewerExportTableAction *>(actions.value(config + 1)));
+        QCOMPARE(start, config + 2);
+        QCOMPARE(viewer.menu()->actions().indexOf(viewer.configAction()) + 2,
+                 viewer.menu()->actions().indexOf(viewer.startAction()));
+        QVERIFY(!viewer.startAction()->isVisible());
+        QVERIFY(!viewer.finishAction()->isVisible());
+        QVERIFY(!viewer.addRowAction()->isVisible());
+        QVERIFY(!viewer.validityBox()->isVisible());
+        viewer.updateWidgetName();
+        QCOMPARE(viewer.property("className").toString(), QStringLiteral("DisplayViewerDupSamplesTableWidget"));
+        QCOMPARE(viewer.property("tip").toString(), QStringLiteral("Visualizador tabular de amostras duplicatas"));
+        QCOMPARE(viewer.property("solo").toString(), QStringLiteral("Vis. tabular de duplicatas"));
+    }
+
+    void noGroupStaysEmpty()
+    {
+        TstDupViewerGroup g;
+        DisplayViewerDupSamplesTableWidget viewer(g.project, &g.dm, nullptr, QList<PdmSharedCurve>());
+        viewer.init();
+        QVERIFY(!viewer.tableModel());
+        QVERIFY(!viewer.toolBar());
+        QVERIFY(!viewer.configAction());
+        QVERIFY(!viewer.canCopy());
+        viewer.openConfigDlg();
+        viewer.copyHandler();
+        viewer.updateWidgetName();
+        QCOMPARE(viewer.property("solo").toString(), QStringLiteral("Vis. tabular de duplicatas"));
+    }
+
+    // An accepted dialog that changed nothing writes nothing to the model.
+    void unchangedOkTouchesNothing()
+    {
+        TstDupViewerGroup g;
+        DisplayViewerDupSamplesTableWidget viewer(g.project, &g.dm, nullptr, g.group);
+        viewer.init();
+        DisplayViewerDupSamplesTableModel *model = viewer.dupSamplesModel();
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy changed(model, &QAbstractItemModel::headerDataChanged);
+        DisplayViewerDupSamplesTableWidget::execConfigDlg = [](DisplayViewerDupSamplesTableConfigDlg *dialog) {
+            dialog->findChild<QPushButton *>(QStringLiteral("okBtn"))->click();
+            return dialog->result() == QDialog::Accepted;
+        };
+        viewer.openConfigDlg();
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(!model->absoluteDifference());
     }
 };
 

@@ -328,30 +328,31 @@ void TstDisplayViewerWellZoneWidget::parametersByFather()
     }
     titles.sort();
     QCOMPARE(titles, (QStringList{QStringLiteral("Matriz"), QStringLiteral("Petrofísicos"), QStringLiteral("Z1")}));
-    // A parameter row edits its attribute as one undo step, read in the unit it shows.
+    // A parameter row edits its attribute as one undo step, its value and its unit apart.
     QtAttributeItem *esp = viewer->parameterItem(f.params.value(QStringLiteral("ESP")));
-    esp->setUnit(Unit(QStringLiteral("m")));
-    emit esp->unitChanged(Unit(QStringLiteral("m")));
-    QCOMPARE(esp->value(), QStringLiteral("0.1000"));
-    emit esp->valueChanged(QStringLiteral("0.5"), true);
-    QCOMPARE(f.params.value(QStringLiteral("ESP"))->value().toDouble(), 50.0);
+    QCOMPARE(esp->label()->text(), f.params.value(QStringLiteral("ESP"))->semantic()->name() + QStringLiteral(" (ESP) : "));
+    emit esp->valueChanged(QStringLiteral("0,5"), true);
+    QCOMPARE(f.params.value(QStringLiteral("ESP"))->value().toDouble(), 0.5);
     QCOMPARE(f.params.value(QStringLiteral("ESP"))->unit().symbol(), QStringLiteral("cm"));
     QCOMPARE(zoneStack()->count(), 1);
+    esp->setUnit(Unit(QStringLiteral("m")));
+    emit esp->unitChanged(Unit(QStringLiteral("m")));
+    QCOMPARE(f.params.value(QStringLiteral("ESP"))->unit().symbol(), QStringLiteral("m"));
+    QCOMPARE(zoneStack()->count(), 2);
 }
 
 void TstDisplayViewerWellZoneWidget::importIntoOwnUnits()
 {
     ZoneFixture f;
     auto viewer = f.viewer(f.zone);
-    // The row shows metres; the parameter keeps centimetres.
     QtAttributeItem *esp = viewer->parameterItem(f.params.value(QStringLiteral("ESP")));
-    esp->setUnit(Unit(QStringLiteral("m")));
     QVERIFY(viewer->importAttributes(f.g1));
     QCOMPARE(zoneStack()->count(), 1);
     QCOMPARE(zoneStack()->command(0)->text(), QStringLiteral("- Importação de atributos de grupo G1"));
     QCOMPARE(f.params.value(QStringLiteral("ESP"))->value().toDouble(), 250.0);
     QCOMPARE(f.params.value(QStringLiteral("ESP"))->unit().symbol(), QStringLiteral("cm"));
-    QCOMPARE(esp->value(), QStringLiteral("2.5000"));
+    // The row follows the parameter, in its own unit.
+    QCOMPARE(esp->value(), QStringLiteral("250.0000"));
     QCOMPARE(f.params.value(QStringLiteral("GRMA"))->value().toDouble(), 35.0);
     QCOMPARE(f.params.value(QStringLiteral("SatEq"))->value().toDouble(), 1.0);
     QCOMPARE(f.params.value(QStringLiteral("ABC"))->value().toDouble(), 7.0);

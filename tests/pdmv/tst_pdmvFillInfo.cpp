@@ -4,7 +4,7 @@
 #include "zornaTestUnits.h"
 
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvLogDataSrc.h"
 
@@ -40,12 +40,12 @@ private:
     const char *m_className;
 };
 
-SgColorGradient *tstGradient(const std::string &name)
+SgColorGradient *tstGradient(const std::string &name, const SgColor &last = SgColor::red)
 {
     auto *gradient = new SgColorGradient(name);
     gradient->addColor(SgColor::blue);
     gradient->addColor(SgColor::yellow);
-    gradient->addColor(SgColor::red);
+    gradient->addColor(last);
     return gradient;
 }
 
@@ -92,7 +92,8 @@ void tst_PdmvFillInfo::initTestCase()
 
 void tst_PdmvFillInfo::init()
 {
-    PdmvGradientListManager::instance().clear();
+    // The two toolkit gradients only.
+    PdmxuGradientListManager::instance()->setProject(PdmSharedProject(), nullptr);
 }
 
 void tst_PdmvFillInfo::nullFillDefaults()
@@ -123,8 +124,9 @@ void tst_PdmvFillInfo::styleMode_data()
     QTest::newRow("hatched brush") << "cross" << 1 << 0;
     QTest::newRow("no fill") << "none" << 1 << 0;
     QTest::newRow("pattern brush") << "pattern" << 4 << 0;
-    QTest::newRow("colour styler, listed gradient") << "listed" << 3 << 1;
-    QTest::newRow("colour styler, gradient of a listed name") << "same name" << 3 << 1;
+    // Positions 0 and 1 are the toolkit's gradients; "first" is 2 and "second" 3.
+    QTest::newRow("colour styler, listed gradient") << "listed" << 3 << 3;
+    QTest::newRow("colour styler, gradient of listed colours") << "same colours" << 3 << 2;
     QTest::newRow("colour styler, unlisted gradient") << "unlisted" << 3 << -1;
     QTest::newRow("lithology styler over the lithology source") << "lithology" << 2 << 0;
     QTest::newRow("lithology styler over another source") << "other lithology" << 5 << 0;
@@ -135,9 +137,9 @@ void tst_PdmvFillInfo::styleMode()
     QFETCH(QString, setting);
     QFETCH(int, styleMode);
     QFETCH(int, gradientIndex);
-    PdmvGradientListManager &gradients = PdmvGradientListManager::instance();
-    QVERIFY(gradients.addGradient(tstGradient("first")));
-    QVERIFY(gradients.addGradient(tstGradient("second")));
+    PdmxuGradientListManager *gradients = PdmxuGradientListManager::instance();
+    gradients->addGradient(tstGradient("first"));
+    gradients->addGradient(tstGradient("second", SgColor::green));
     SgLineSeries series("s", source(m_well.gr).release(), true);
     SgLineSeriesFillObject fill("f", &series);
     TstNamedSource lithologySource(setting == QLatin1String("lithology") ? "PdmvLitoDataSrc" : "SglDataSrc");
@@ -155,9 +157,11 @@ void tst_PdmvFillInfo::styleMode()
     else {
         SgColorScale *scale = nullptr;
         if (setting == QLatin1String("listed"))
-            scale = new SgColorScale(const_cast<SgColorGradient *>(gradients.gradient(1)), false);
+            scale = new SgColorScale(const_cast<SgColorGradient *>(gradients->gradient(3)), false);
+        else if (setting == QLatin1String("same colours"))
+            scale = new SgColorScale(tstGradient("third"), true);
         else
-            scale = new SgColorScale(tstGradient(setting == QLatin1String("same name") ? "second" : "third"), true);
+            scale = new SgColorScale(tstGradient("second", SgColor::white), true);
         fill.setStylerObject(new SgLineSeriesFillObjectColorStyler(scale), true);
     }
     const PdmvFillInfo info(&fill);
@@ -197,8 +201,8 @@ void tst_PdmvFillInfo::fieldsTaken()
     QCOMPARE(info.filterCurve, PdmSharedCurve(m_well.rhob));
     QCOMPARE(info.filterDim, 0);
     QCOMPARE(info.styleMode, 3);
-    // The default gradient is not in the list.
-    QCOMPARE(info.gradientIndex, -1);
+    // A scale without a gradient of its own draws with the toolkit's default: the list's first.
+    QCOMPARE(info.gradientIndex, 0);
     QCOMPARE(info.stylerCurve, PdmSharedCurve(m_well.res));
     QCOMPARE(info.stylerDim, 2);
     QCOMPARE(info.stylerMin, 5.0);
@@ -294,23 +298,27 @@ void tst_PdmvFillInfo::brushEditsUntilCleared()
 
 void tst_PdmvFillInfo::gradientList()
 {
-    PdmvGradientListManager &gradients = PdmvGradientListManager::instance();
-    QCOMPARE(gradients.count(), 0);
-    QVERIFY(gradients.addGradient(tstGradient("arco-iris")));
-    QVERIFY(gradients.addGradient(tstGradient("quente"), QStringLiteral("calor")));
-    QVERIFY(!gradients.addGradient(tstGradient("outro"), QStringLiteral("calor")));
-    QVERIFY(!gradients.addGradient(nullptr));
-    QCOMPARE(gradients.ids(), QStringList({QStringLiteral("arco-iris"), QStringLiteral("calor")}));
-    QCOMPARE(gradients.id(1), QStringLiteral("calor"));
-    QCOMPARE(QString::fromStdString(gradients.gradient(1)->name()), QStringLiteral("quente"));
-    QVERIFY(!gradients.gradient(2));
-    QVERIFY(!gradients.gradient(-1));
-    QCOMPARE(gradients.indexOf(gradients.gradient(1)), 1);
-    QCOMPARE(gradients.indexOfId(QStringLiteral("arco-iris")), 0);
-    QCOMPARE(gradients.indexOfId(QStringLiteral("quente")), -1);
-    QCOMPARE(gradients.indexOf(nullptr), -1);
-    gradients.clear();
-    QCOMPARE(gradients.count(), 0);
+    PdmxuGradientListManager *gradients = PdmxuGradientListManager::instance();
+    QCOMPARE(gradients->count(), 2);
+    QCOMPARE(gradients->gradient(0), SgColorGradient::defaultGradient());
+    QCOMPARE(gradients->gradient(1), SgColorGradient::defaultSequence());
+    gradients->addGradient(tstGradient("arco-iris"));
+    gradients->addGradient(tstGradient("quente", SgColor::green));
+    gradients->addGradient(nullptr);
+    QCOMPARE(gradients->count(), 4);
+    QCOMPARE(QString::fromStdString(gradients->gradient(3)->name()), QStringLiteral("quente"));
+    QVERIFY(!gradients->gradient(4));
+    QVERIFY(!gradients->gradient(-1));
+    QCOMPARE(gradients->indexOf(gradients->gradient(3)), 3);
+    // Another object of listed colours finds the first of them, whatever its name.
+    const std::unique_ptr<SgColorGradient> twin(tstGradient("quente"));
+    QCOMPARE(gradients->indexOf(twin.get()), 2);
+    const std::unique_ptr<SgColorGradient> other(tstGradient("quente", SgColor::white));
+    QCOMPARE(gradients->indexOf(other.get()), -1);
+    QCOMPARE(gradients->indexOf(nullptr), -1);
+    // Without a project the added gradients go at the next rebuild.
+    gradients->setProject(PdmSharedProject(), nullptr);
+    QCOMPARE(gradients->count(), 2);
 }
 
 void tst_PdmvFillInfo::fillObjectBusyController()

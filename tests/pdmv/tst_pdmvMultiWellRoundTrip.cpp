@@ -16,7 +16,7 @@
 #include "pdmfmImageManager.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvImageTrack.h"
 #include "pdmvInit.h"
@@ -128,6 +128,9 @@ private slots:
     void init();
     void cleanup();
     void rebuiltDisplaySavesTheSameState();
+    void olderGradientPositionsKept();
+    void olderTemplateGradientPositions_data();
+    void olderTemplateGradientPositions();
     void templateKeepsSubtitlesAndColours();
     void missingObjectsLeftOutTheRestShown_data();
     void missingObjectsLeftOutTheRestShown();
@@ -138,6 +141,8 @@ private:
     QSharedPointer<PdmvMultiWellDisplay> create(const QList<PdmSharedWell> &wells, const QVariantMap &state,
                                                 QString *error);
     bool buildEveryKind(QString *error);
+    // The three wells shown through the template text.
+    QSharedPointer<PdmvMultiWellDisplay> fromTemplate(const QString &text, QString *error);
     QImage render();
     PdmSharedCurveGroup intervalGroup(PdmvTstWell &w, const QString &name, const QVector<double> &tops,
                                       const QVector<double> &bases);
@@ -160,6 +165,7 @@ private:
     std::vector<std::unique_ptr<SgStyle>> m_styles;
     PdmSharedGroupIndexRef m_image;
     QTemporaryDir m_dir;
+    int m_gradientPosition = -1;
 };
 
 void TstPdmvMultiWellRoundTrip::initTestCase()
@@ -175,7 +181,8 @@ void TstPdmvMultiWellRoundTrip::initTestCase()
     auto *gradient = new SgColorGradient("tstRoundTrip");
     for (const SgColor &c : {SgColor(40, 40, 200), SgColor(40, 200, 40), SgColor(230, 60, 30)})
         gradient->addColor(c);
-    QVERIFY(PdmvGradientListManager::instance().addGradient(gradient));
+    PdmxuGradientListManager::instance()->addGradient(gradient);
+    m_gradientPosition = PdmxuGradientListManager::instance()->count() - 1;
 }
 
 PdmSharedSemantic TstPdmvMultiWellRoundTrip::semantic(const QString &tag)
@@ -474,7 +481,7 @@ bool TstPdmvMultiWellRoundTrip::buildEveryKind(QString *error)
     PdmvFillInfo scale;
     scale.mode = SgLineSeries::FILL_LEFT;
     scale.styleMode = PdmvFillInfo::ColorScaleStyle;
-    scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstRoundTrip"));
+    scale.gradientIndex = m_gradientPosition;
     scale.stylerCurve = m_wells[1].rhob;
     scale.stylerMin = 2.2;
     scale.stylerMax = 2.5;
@@ -553,6 +560,13 @@ QImage TstPdmvMultiWellRoundTrip::render()
     QApplication::processEvents();
     m_canvas->repaint();
     return m_host->graphic()->painter()->screenImage()->convertToFormat(QImage::Format_RGB32);
+}
+
+QSharedPointer<PdmvMultiWellDisplay> TstPdmvMultiWellRoundTrip::fromTemplate(const QString &text, QString *error)
+{
+    PdmDepthVisualizationMode datum;
+    return m_host->createMultiWellDisplay(wells(), {}, m_curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"), m_project,
+                                          m_wells[0].dm.get(), m_markers.get(), text, m_images.get(), &datum, error);
 }
 
 void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
@@ -686,6 +700,70 @@ void TstPdmvMultiWellRoundTrip::rebuiltDisplaySavesTheSameState()
 
 // A template written from the first well: every well built from it gets that well's subtitles
 // and its header and background colours (a template keeps no subtitle font).
+// A state written when gradient positions counted from the first saved gradient (no
+// "toolkitGradientsFirst" mark) comes back with the gradient it meant, written in the current form.
+void TstPdmvMultiWellRoundTrip::olderGradientPositionsKept()
+{
+    QString error;
+    QVERIFY2(buildEveryKind(&error), qPrintable(error));
+    QVariantMap saved;
+    m_display->saveState(saved, {}, -1);
+    QVERIFY(saved.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+    QStringList keys;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (it.key().endsWith(QStringLiteral("_styleGradient")))
+            keys << it.key();
+    }
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(saved.value(keys.first()).toInt(), m_gradientPosition);
+    QVERIFY(m_gradientPosition >= 2);
+    saved.remove(QStringLiteral("toolkitGradientsFirst"));
+    saved.insert(keys.first(), m_gradientPosition - 2);
+    m_display = create(wells(), saved, &error);
+    QVERIFY2(m_display, qPrintable(error));
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    QCOMPARE(again.value(keys.first()).toInt(), m_gradientPosition);
+    QVERIFY(again.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+}
+
+void TstPdmvMultiWellRoundTrip::olderTemplateGradientPositions_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::newRow("template of the current form") << false;
+    // Written before the toolkit's gradients led the list: no mark, positions two lower.
+    QTest::newRow("older template") << true;
+}
+
+// A template's colour-scale fill takes the gradient the template meant.
+void TstPdmvMultiWellRoundTrip::olderTemplateGradientPositions()
+{
+    QFETCH(bool, older);
+    QString error;
+    QVERIFY2(buildEveryKind(&error), qPrintable(error));
+    // The second well's tracks hold the colour-scale fill.
+    QString text;
+    QVERIFY(m_display->writeTemplateToText(&text, 1, QStringLiteral("Modelo"), QString(), QString(), {}));
+    const QString current = QStringLiteral("styleGradient = %1,").arg(m_gradientPosition);
+    QCOMPARE(text.count(current), 1);
+    QCOMPARE(text.count(QStringLiteral("toolkitGradientsFirst = true,")), 1);
+    if (older) {
+        text.remove(QStringLiteral("toolkitGradientsFirst = true,"));
+        text.replace(current, QStringLiteral("styleGradient = %1,").arg(m_gradientPosition - 2));
+    }
+    m_display = fromTemplate(text, &error);
+    QVERIFY2(m_display, qPrintable(error));
+    QVariantMap again;
+    m_display->saveState(again, {}, -1);
+    QStringList positions;
+    for (auto it = again.cbegin(); it != again.cend(); ++it) {
+        if (it.key().endsWith(QStringLiteral("_styleGradient")))
+            positions << it.value().toString();
+    }
+    QVERIFY(!positions.isEmpty());
+    QCOMPARE(positions, QStringList(positions.size(), QString::number(m_gradientPosition)));
+}
+
 void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
 {
     QString error;
@@ -694,10 +772,7 @@ void TstPdmvMultiWellRoundTrip::templateKeepsSubtitlesAndColours()
     m_display->saveState(saved, {}, -1);
     QString text;
     QVERIFY(m_display->writeTemplateToText(&text, 0, QStringLiteral("Modelo"), QString(), QString(), {}));
-    PdmDepthVisualizationMode datum;
-    m_display = m_host->createMultiWellDisplay(wells(), {}, m_curves, {}, {}, {}, QStringLiteral("MultiWellDisplay"),
-                                               m_project, m_wells[0].dm.get(), m_markers.get(), text, m_images.get(),
-                                               &datum, &error);
+    m_display = fromTemplate(text, &error);
     QVERIFY2(m_display, qPrintable(error));
     QVariantMap again;
     m_display->saveState(again, {}, -1);

@@ -786,12 +786,18 @@ void TstPdmvMultiWellStateReader::logTrack_data()
                                  "rangeFilter=7,rangeVal1=5,rangeVal2=6,"
                                  "styleBrush=<SgBrush 10,20,30 bg40,50,60 fs5 a128 t1 >,styleMode=1"));
     // The curve the fill and range point at is no longer on the track: modes stay, links go.
-    QTest::newRow("fill 4 towards a removed curve, range 3, style 3")
-        << fill(4, 3, 3, QStringLiteral("@GR1"))
-        << grFill(QStringLiteral("fillMode=4,rangeFilter=3,rangeVal1=5,styleBrush=<SgBrush 10,20,30 bg0,0,0 "
-                                 "fs1 a128 t1 >,styleCurDim=1,styleCurId=\"@GONE\",styleGradient=3,styleMax=2,"
-                                 "styleMin=1,styleMode=3"),
-                  false);
+    const auto removedCurveFill = [&](int gradient) {
+        return grFill(QStringLiteral("fillMode=4,rangeFilter=3,rangeVal1=5,styleBrush=<SgBrush 10,20,30 bg0,0,0 "
+                                     "fs1 a128 t1 >,styleCurDim=1,styleCurId=\"@GONE\",styleGradient=%1,styleMax=2,"
+                                     "styleMin=1,styleMode=3")
+                          .arg(gradient),
+                      false);
+    };
+    QVariantMap marked = fill(4, 3, 3, QStringLiteral("@GR1"));
+    marked.insert(QStringLiteral("toolkitGradientsFirst"), true);
+    QTest::newRow("fill 4 towards a removed curve, range 3, style 3") << marked << removedCurveFill(3);
+    // Written when positions counted from the first saved gradient: two further on in the list.
+    QTest::newRow("style 3 of an older state") << fill(4, 3, 3, QStringLiteral("@GR1")) << removedCurveFill(5);
     // A texture in a stored brush is never decoded into a pixmap: the brush is its colour.
     QImage texture(8, 8, QImage::Format_RGB32);
     texture.fill(Qt::green);

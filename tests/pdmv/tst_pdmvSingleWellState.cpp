@@ -8,7 +8,7 @@
 #include "luaEnv.h"
 #include "pdmvCanvas.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvGraphic.h"
 #include "pdmvInit.h"
 #include "pdmvLitoTrack.h"
@@ -82,6 +82,8 @@ private slots:
     void gridPen();
     void roundTrip_data();
     void roundTrip();
+    void olderGradientPositions_data();
+    void olderGradientPositions();
     void shownDimensionsOnly();
     void otherLithologySourceNotFound_data();
     void otherLithologySourceNotFound();
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<PdmvCanvas> m_canvas;
     std::unique_ptr<PdmvGraphic> m_host;
     QString m_message;
+    int m_secondGradient = -1;
     QList<PdmvWellDisplay::SharedTrack> m_tracks;
     PdmSharedNumericCurve m_lithology;
 };
@@ -108,10 +111,11 @@ void TstPdmvSingleWellState::initTestCase()
     QVERIFY2(zornaTestInitUnits(&m_message), qPrintable(m_message));
     QVERIFY2(PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &m_message), qPrintable(m_message));
     // Colour-scale fills name their gradient by its place in the list: the second one here.
-    PdmvGradientListManager &gradients = PdmvGradientListManager::instance();
-    gradients.addGradient(new SgColorGradient("tstFirst"));
-    gradients.addGradient(new SgColorGradient("tstSecond"));
-    QVERIFY(gradients.indexOfId(QStringLiteral("tstSecond")) >= 1);
+    PdmxuGradientListManager *gradients = PdmxuGradientListManager::instance();
+    gradients->addGradient(new SgColorGradient("tstFirst"));
+    gradients->addGradient(new SgColorGradient("tstSecond"));
+    m_secondGradient = gradients->count() - 1;
+    QVERIFY(m_secondGradient >= 1);
 }
 
 void TstPdmvSingleWellState::init()
@@ -206,7 +210,7 @@ void TstPdmvSingleWellState::edit(const QSharedPointer<PdmvWellDisplay> &display
         scale.filterValue1 = 100;
         scale.filterCurve = m_well.gr;
         scale.styleMode = PdmvFillInfo::ColorScaleStyle;
-        scale.gradientIndex = PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond"));
+        scale.gradientIndex = m_secondGradient;
         scale.stylerCurve = m_well.nphi;
         scale.stylerMin = 0.1;
         scale.stylerMax = 0.45;
@@ -456,7 +460,7 @@ void TstPdmvSingleWellState::roundTrip()
         const QString gr = QStringLiteral("track2_curve%1_0_").arg(m_well.gr->id().toString());
         QCOMPARE(saved.value(gr + QStringLiteral("styleMode")).toInt(), int(PdmvFillInfo::ColorScaleStyle));
         QCOMPARE(saved.value(gr + QStringLiteral("styleGradient")).toInt(),
-                 PdmvGradientListManager::instance().indexOfId(QStringLiteral("tstSecond")));
+                 m_secondGradient);
         QCOMPARE(saved.value(gr + QStringLiteral("styleMax")).toDouble(), 0.45);
         QCOMPARE(saved.value(gr + QStringLiteral("styleCurId")).toString(), m_well.nphi->id().toString());
         QCOMPARE(saved.value(gr + QStringLiteral("rangeCurId")).toString(), m_well.gr->id().toString());
@@ -481,6 +485,48 @@ void TstPdmvSingleWellState::roundTrip()
     restored->saveState(again);
     const QString diff = tstMapDiff(saved, again);
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TstPdmvSingleWellState::olderGradientPositions_data()
+{
+    // Stored position, whether the state carries the mark of the current form, and the list
+    // position the restored fill must take.
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<int>("expected");
+    // States written when positions counted from the first saved gradient.
+    QTest::newRow("older state, second saved gradient") << 1 << false << 3;
+    QTest::newRow("older state, first saved gradient") << 0 << false << 2;
+    // None lent: the colour scale takes the toolkit's default gradient, as it always did.
+    QTest::newRow("older state, no listed gradient") << -1 << false << 0;
+    QTest::newRow("current state") << 3 << true << 3;
+}
+
+// A state written before the toolkit's gradients led the list comes back with the gradient it
+// meant, and is written again in the current form.
+void TstPdmvSingleWellState::olderGradientPositions()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, marked);
+    QFETCH(int, expected);
+    QCOMPARE(m_secondGradient, 3);
+    const QSharedPointer<PdmvWellDisplay> display = create({});
+    QVERIFY2(display, qPrintable(m_message));
+    edit(display, QStringLiteral("styled"));
+    QVariantMap saved;
+    display->saveState(saved);
+    QVERIFY(saved.value(QStringLiteral("toolkitGradientsFirst")).toBool());
+    if (!marked)
+        saved.remove(QStringLiteral("toolkitGradientsFirst"));
+    const QString gr = QStringLiteral("track2_curve%1_0_").arg(m_well.gr->id().toString());
+    QVERIFY(saved.contains(gr + QStringLiteral("styleGradient")));
+    saved.insert(gr + QStringLiteral("styleGradient"), stored);
+    const QSharedPointer<PdmvWellDisplay> restored = create(saved);
+    QVERIFY2(restored, qPrintable(m_message));
+    QVariantMap again;
+    restored->saveState(again);
+    QCOMPARE(again.value(gr + QStringLiteral("styleGradient")).toInt(), expected);
+    QVERIFY(again.value(QStringLiteral("toolkitGradientsFirst")).toBool());
 }
 
 void TstPdmvSingleWellState::fixedCurveLimitsReturn_data()

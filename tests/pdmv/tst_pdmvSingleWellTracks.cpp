@@ -179,7 +179,7 @@ void TstPdmvSingleWellTracks::stateTracks_data()
            "[3]={dataSrc=<SgDataSrc>,dim=0,id=\"RHOB\",semantic=\"rhob\",type=0}},"
                + logCommon + "}";
     QTest::newRow("fills per dimension")
-        << QVariantMap{{"nTrack", 2}, {"track1_type", 1}, {"track1_curves", "RES;GR;"},
+        << QVariantMap{{"nTrack", 2}, {"toolkitGradientsFirst", true}, {"track1_type", 1}, {"track1_curves", "RES;GR;"},
                        {"track1_curveRES_0_fillMode", 4}, {"track1_curveRES_0_fillCurId", "GR"},
                        {"track1_curveRES_0_fillCurDim", 0},
                        {"track1_curveRES_1_fillMode", 4}, {"track1_curveRES_1_fillCurId", "RHOB"},

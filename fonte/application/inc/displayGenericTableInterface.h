@@ -33,8 +33,6 @@ public:
     QString displayTypeName() const;
 
 protected:
-    // The number of a new display's own style values ("DISPLAY%1").
-    int nextDisplayNumber() const;
     // The curves and groups that the ids of a data list name, from its third entry on; ids that
     // name neither are skipped. With firstGroupWins the first group named is kept, else the last.
     void readIds(const QVariantList &data, bool firstGroupWins, QList<PdmSharedCurve> &curves,

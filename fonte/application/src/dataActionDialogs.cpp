@@ -278,7 +278,7 @@ bool DataActionDialogs::editGradient(const QString &oldStyle, QString *newStyle)
     PdmxuGradientEditionDlg dialog(oldStyle, nullptr);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    *newStyle = dialog.styleText();
+    *newStyle = dialog.luaText();
     return true;
 }
 

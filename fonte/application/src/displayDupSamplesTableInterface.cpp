@@ -26,9 +26,11 @@ QWidget *DisplayDupSamplesTableInterface::createInstance(QWidget *parent, const 
     if (curves.isEmpty() && !group)
         return nullptr;
     Project *open = project();
-    auto *viewer = new DisplayViewerDupSamplesTableWidget(
-        group, curves, open ? open->pdmProject() : PdmSharedProject(),
-        open ? open->dataManager() : nullptr, open ? open->lithologyManager() : nullptr, nextDisplayNumber(), parent);
+    const PdmSharedProject root = open ? open->pdmProject() : PdmSharedProject();
+    PdmDataManager *dm = open ? open->dataManager() : nullptr;
+    LithologyManager *lithology = open ? open->lithologyManager() : nullptr;
+    auto *viewer = curves.isEmpty() ? new DisplayViewerDupSamplesTableWidget(root, dm, lithology, group, parent)
+                                    : new DisplayViewerDupSamplesTableWidget(root, dm, lithology, curves, parent);
     viewer->init();
     viewer->updateWidgetName();
     viewer->setTableConfiguration(attributes);

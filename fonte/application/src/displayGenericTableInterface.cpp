@@ -7,7 +7,6 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
-#include "pdmIdGenerator.h"
 #include "pdmWell.h"
 
 DisplayGenericTableInterface::DisplayGenericTableInterface(DisplayOrgManager *owner, const QString &className)
@@ -25,13 +24,6 @@ QString DisplayGenericTableInterface::displayTypeName() const
 {
     CALL_STACK_SCOPE("DisplayGenericTableInterface::displayTypeName");
     return m_displayTypeName;
-}
-
-int DisplayGenericTableInterface::nextDisplayNumber() const
-{
-    CALL_STACK_SCOPE("DisplayGenericTableInterface::nextDisplayNumber");
-    PdmDataManager *dm = project() ? project()->dataManager() : nullptr;
-    return dm && dm->idGenerator() ? int(dm->idGenerator()->next(QStringLiteral("DISPLAY"))) : 0;
 }
 
 void DisplayGenericTableInterface::readIds(const QVariantList &data, bool firstGroupWins,
@@ -73,10 +65,14 @@ QWidget *DisplayGenericTableInterface::createInstance(QWidget *parent, const QSt
     PdmSharedProject root = open ? open->pdmProject() : PdmSharedProject();
     PdmDataManager *dm = open ? open->dataManager() : nullptr;
     LithologyManager *lithology = open ? open->lithologyManager() : nullptr;
-    // No ids at all: an empty viewer that is not set up.
+    // No ids at all: an empty viewer that is not set up (it has no group, so init builds nothing).
     if (!anyId)
-        return new DisplayViewerGenericTableWidget(PdmSharedCurveGroup(), curves, root, dm, lithology, 0, parent);
-    auto *viewer = new DisplayViewerGenericTableWidget(group, curves, root, dm, lithology, nextDisplayNumber(), parent);
+        return new DisplayViewerGenericTableWidget(root, dm, lithology, PdmSharedCurveGroup(), parent);
+    // Ids that name no group nor curve any more (a restored page whose data went): no viewer.
+    if (!group && curves.isEmpty())
+        return nullptr;
+    auto *viewer = curves.isEmpty() ? new DisplayViewerGenericTableWidget(root, dm, lithology, group, parent)
+                                    : new DisplayViewerGenericTableWidget(root, dm, lithology, curves, parent);
     viewer->init();
     viewer->setTableConfiguration(attributes);
     viewer->updateWidgetName();

@@ -38,6 +38,7 @@
 #include "pdmWell.h"
 #include "pdmfmAppFolders.h"
 #include "pdmuUndoManager.h"
+#include "pdmxuGradientListManager.h"
 #include "project.h"
 #include "projectDAO.h"
 #include "projectManager.h"
@@ -354,6 +355,16 @@ void MainDlg::setupDocManager(ProjectManager *projectManager)
             m_docManager->setDocumentChanged();
         }
     });
+    // A saved gradient changes the project without an undo command: no undo step gives the
+    // saved file's state back, and the model may already count as changed (after an undo to
+    // the saved state), so the document is told here.
+    connect(PdmxuGradientListManager::instance(), &PdmxuGradientListManager::gradientAdded, m_docManager, [this]() {
+        if (!m_projectManager->project())
+            return;
+        PdmuUndoManager::instance()->undoStack()->resetClean();
+        m_cleanByUndo = false;
+        m_docManager->setDocumentChanged();
+    });
 }
 
 QList<QAction *> MainDlg::projectActions() const
@@ -460,6 +471,9 @@ void MainDlg::projectOpened(Project *prj)
 {
     CALL_STACK_SCOPE("MainDlg::projectOpened");
     setProjectActionsEnabled(true);
+    // The saved gradients first: restored displays take theirs by list position.
+    PdmxuGradientListManager::instance()->setProject(prj ? prj->pdmProject() : PdmSharedProject(),
+                                                     prj ? prj->dataManager() : nullptr);
     QString error;
     if (!m_savedViewsManager->setProject(prj, error)) {
         QtOptionalMessageBox::warning(nullptr, QStringLiteral("LOAD_SAVEDVIEWS_WARNING"), tr("Erro..."),
@@ -521,6 +535,7 @@ void MainDlg::projectAboutToBeClosed(Project *)
         kind->setProject(nullptr);
         kind->setProjectSelection(nullptr);
     }
+    PdmxuGradientListManager::instance()->setProject(PdmSharedProject(), nullptr);
 }
 
 void MainDlg::projectSaved(Project *)

@@ -15,6 +15,7 @@ local header = {
 
 local body = {
   displayColor = 'local c = SgColor(255, 255, 255) return c',
+  toolkitGradientsFirst = true,
   wellHeaderColor = 'local c = SgColor(255, 255, 255) return c',
   masterAxeFormat = '',
   showWellName = '1',

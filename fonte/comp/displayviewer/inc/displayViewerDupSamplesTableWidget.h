@@ -9,20 +9,27 @@
 class DisplayViewerDupSamplesTableModel;
 class DisplayViewerDupSamplesTableConfigDlg;
 
-// The viewer of the duplicated samples of a group: the generic table over the duplicated-samples
-// model, read-only, with its options dialog; its cells can be copied, never cut or pasted.
+// The viewer of the duplicated samples of a group ("DupSamplesTableDisplay"): the generic
+// table over the duplicated-samples model, read-only, with its options dialog; its cells can
+// be copied, never cut or pasted.
 class DISPLAYVIEWER_EXPORT DisplayViewerDupSamplesTableWidget : public DisplayViewerGenericTableWidget
 {
     Q_OBJECT
 
 public:
-    DisplayViewerDupSamplesTableWidget(const PdmSharedCurveGroup &group, const QList<PdmSharedCurve> &curves,
-                                       const PdmSharedProject &project, PdmDataManager *dataManager,
-                                       LithologyManager *lithologyManager, int displayNumber,
+    DisplayViewerDupSamplesTableWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
+                                       LithologyManager *lithologyManager, const PdmSharedCurveGroup &group,
+                                       QWidget *parent = nullptr);
+    DisplayViewerDupSamplesTableWidget(const PdmSharedProject &project, PdmDataManager *dataManager,
+                                       LithologyManager *lithologyManager, const QList<PdmSharedCurve> &curves,
                                        QWidget *parent = nullptr);
     ~DisplayViewerDupSamplesTableWidget() override;
 
+    void init() override;
+    void updateWidgetName() override;
+
     DisplayViewerDupSamplesTableModel *dupSamplesModel() const;
+    QAction *configAction() const { return m_configAction; }
     bool canCut() const;
     // Once init has built the model.
     bool canCopy() const;

@@ -3,33 +3,77 @@
 #include "callStack.h"
 #include "displayViewerDupSamplesTableConfigDlg.h"
 #include "displayViewerDupSamplesTableModel.h"
+#include "displayViewerExportTableAction.h"
 #include "lithologyManager.h"
 #include "qtCopyPaste.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTableView>
+#include <QTextEdit>
 #include <QToolBar>
 
 std::function<bool(DisplayViewerDupSamplesTableConfigDlg *)> DisplayViewerDupSamplesTableWidget::execConfigDlg =
     [](DisplayViewerDupSamplesTableConfigDlg *dialog) { return dialog->exec() == QDialog::Accepted; };
 
-DisplayViewerDupSamplesTableWidget::DisplayViewerDupSamplesTableWidget(const PdmSharedCurveGroup &group,
-                                                                       const QList<PdmSharedCurve> &curves,
-                                                                       const PdmSharedProject &project,
+DisplayViewerDupSamplesTableWidget::DisplayViewerDupSamplesTableWidget(const PdmSharedProject &project,
                                                                        PdmDataManager *dataManager,
                                                                        LithologyManager *lithologyManager,
-                                                                       int displayNumber, QWidget *parent)
-    : DisplayViewerGenericTableWidget(group, curves, project, dataManager, lithologyManager, displayNumber, parent)
+                                                                       const PdmSharedCurveGroup &group,
+                                                                       QWidget *parent)
+    : DisplayViewerGenericTableWidget(project, dataManager, lithologyManager, group, parent)
 {
     CALL_STACK_SCOPE("DisplayViewerDupSamplesTableWidget::DisplayViewerDupSamplesTableWidget");
-    for (QAction *action : {m_startAction, m_finishAction, m_cancelAction, m_addRowAction})
-        action->setVisible(false);
-    m_configAction = new QAction(QIcon(QStringLiteral(":/TableViewer/displayViewer_icons/displayViewerTableViewerColumnManager.png")),
-                                 tr("Configurações da tabela de duplicatas"), this);
-    m_toolBar->insertAction(m_toolBar->actions().value(0), m_configAction);
-    m_menu->addAction(m_configAction);
-    connect(m_configAction, &QAction::triggered, this, &DisplayViewerDupSamplesTableWidget::openConfigDlg);
+    m_editionAllowed = false;
+}
+
+DisplayViewerDupSamplesTableWidget::DisplayViewerDupSamplesTableWidget(const PdmSharedProject &project,
+                                                                       PdmDataManager *dataManager,
+                                                                       LithologyManager *lithologyManager,
+                                                                       const QList<PdmSharedCurve> &curves,
+                                                                       QWidget *parent)
+    : DisplayViewerGenericTableWidget(project, dataManager, lithologyManager, curves, parent)
+{
+    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableWidget::DisplayViewerDupSamplesTableWidget");
+    m_editionAllowed = false;
+}
+
+void DisplayViewerDupSamplesTableWidget::init()
+{
+    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableWidget::init");
+    if (!m_group || m_model)
+        return;
+    setupLayout();
+    m_validityBox->hide();
+    m_model = createModel();
+    m_displayNumber = nextDisplayNumber();
+    setupModel();
+    m_model->setEditable(false);
+    setupToolBarMenu();
+    auto *exportAction = new DisplayViewerExportTableAction(m_table, this);
+    insertViewerAction(m_startAction, exportAction);
+    m_configAction = new QAction(
+        QIcon(QStringLiteral(":/DupSamplesTable/displayViewer_icons/displayViewerDupSamplesTableConfig.png")),
+        tr("Configurar tabela..."), this);
+    insertViewerAction(exportAction, m_configAction);
+    connect(m_configAction, &QAction::triggered, this, &DisplayViewerDupSamplesTableWidget::openConfigDlg,
+            Qt::UniqueConnection);
+    m_startAction->setVisible(false);
+    setupConnections();
+    showWorkDatum();
+}
+
+void DisplayViewerDupSamplesTableWidget::updateWidgetName()
+{
+    CALL_STACK_SCOPE("DisplayViewerDupSamplesTableWidget::updateWidgetName");
+    setClassNameProperty(QStringLiteral("DisplayViewerDupSamplesTableWidget"));
+    setTipProperty(tr("Visualizador tabular de amostras duplicatas"));
+    const PdmSharedWell well = m_group ? m_group->well() : PdmSharedWell();
+    const QString name = well ? well->name() : tr("Vis. tabular de duplicatas");
+    setSoloProperty(name);
+    setSharedProperty(name);
+    emit updateDisplayName(this);
 }
 
 DisplayViewerDupSamplesTableWidget::~DisplayViewerDupSamplesTableWidget()
@@ -41,8 +85,8 @@ DisplayViewerGenericTableModel *DisplayViewerDupSamplesTableWidget::createModel(
 {
     CALL_STACK_SCOPE("DisplayViewerDupSamplesTableWidget::createModel");
     if (m_curves.isEmpty())
-        return new DisplayViewerDupSamplesTableModel(m_group, m_project, m_dataManager, m_lithologyManager, this);
-    return new DisplayViewerDupSamplesTableModel(m_curves, m_project, m_dataManager, m_lithologyManager, this);
+        return new DisplayViewerDupSamplesTableModel(m_group, m_project, m_dataManager, m_lithologyManager, m_table);
+    return new DisplayViewerDupSamplesTableModel(m_curves, m_project, m_dataManager, m_lithologyManager, m_table);
 }
 
 DisplayViewerDupSamplesTableModel *DisplayViewerDupSamplesTableWidget::dupSamplesModel() const
@@ -85,8 +129,8 @@ void DisplayViewerDupSamplesTableWidget::openConfigDlg()
     if (dialog.useInvalidValuesChecked() != invalid)
         model->setUseInvalidValues(dialog.useInvalidValuesChecked());
     // The values and titles follow at the view's next request: ask for them now.
-    horizontalHeader()->viewport()->update();
-    viewport()->update();
+    m_table->horizontalHeader()->viewport()->update();
+    m_table->viewport()->update();
 }
 
 void DisplayViewerDupSamplesTableWidget::cutHandler()
@@ -100,7 +144,7 @@ void DisplayViewerDupSamplesTableWidget::copyHandler()
     if (!m_model)
         return;
     QtCopyPaste copier(m_model);
-    copier.doCopy(this, false);
+    copier.doCopy(m_table, false);
 }
 
 void DisplayViewerDupSamplesTableWidget::pasteHandler()

@@ -11,15 +11,16 @@
 #include <QHeaderView>
 #include <QSortFilterProxyModel>
 #include <QStringList>
+#include <QTableView>
+
+namespace {
+const char *const genericTableTagKey = "tagId";
+}
 
 PdmSharedCurveGroup DisplayViewerGenericTableWidget::curveGroup() const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::curveGroup");
-    if (m_model && m_model->sourceGroup())
-        return m_model->sourceGroup();
-    if (m_group)
-        return m_group;
-    return m_curves.isEmpty() || !m_curves.first() ? PdmSharedCurveGroup() : m_curves.first()->group();
+    return m_group;
 }
 
 QList<PdmSharedCurve> DisplayViewerGenericTableWidget::getVisibleCurves() const
@@ -32,8 +33,8 @@ QList<PdmSharedCurve> DisplayViewerGenericTableWidget::getVisibleCurves() const
     const int indexColumns = m_model->indexColumns();
     const int columns = m_proxy->columnCount();
     for (int visual = 0; visual < columns; ++visual) {
-        const int column = horizontalHeader() ? horizontalHeader()->logicalIndex(visual) : visual;
-        if (column < indexColumns || isColumnHidden(column))
+        const int column = m_table->horizontalHeader()->logicalIndex(visual);
+        if (column < indexColumns || m_table->isColumnHidden(column))
             continue;
         const PdmSharedCurve curve = listener->object(m_model->curvePosition(column - indexColumns));
         if (curve && !visible.contains(curve))
@@ -46,37 +47,49 @@ QVariantMap DisplayViewerGenericTableWidget::getTableConfiguration() const
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::getTableConfiguration");
     QVariantMap configuration;
-    saveDepthVisualizationMode(configuration, workDatumKey(), m_depthReference);
+    if (!m_group || !m_model)
+        return configuration;
+    saveDepthVisualizationMode(configuration, workDatumKey(), m_model->indexWorkDatum());
+    configuration.insert(QString::fromLatin1(genericTableTagKey), m_displayNumber);
     return configuration;
 }
 
 void DisplayViewerGenericTableWidget::setTableConfiguration(const QVariantMap &configuration)
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::setTableConfiguration");
-    if (!m_model || !configuration.contains(workDatumKey()))
+    if (configuration.isEmpty())
         return;
-    changeWorkDatum(loadDepthVisualizationMode(configuration, workDatumKey()));
-    m_datumAction->setDatumMode(m_depthReference);
+    const PdmDepthVisualizationMode mode = configuration.contains(workDatumKey())
+                                               ? loadDepthVisualizationMode(configuration, workDatumKey())
+                                               : PdmDepthVisualizationMode(1, false);
+    if (m_datumAction) {
+        // The button tells changeWorkDatum, which gives the model the mode.
+        m_datumAction->setDatumMode(mode);
+        setCurrentDatumProperty(m_depthReference);
+        emit updateDisplayStatus(this);
+    }
+    bool ok = false;
+    const int tag = configuration.value(QString::fromLatin1(genericTableTagKey)).toInt(&ok);
+    m_displayNumber = ok && tag > 0 ? tag : nextDisplayNumber();
 }
 
 void DisplayViewerGenericTableWidget::updateWidgetName()
 {
     CALL_STACK_SCOPE("DisplayViewerGenericTableWidget::updateWidgetName");
-    setProperty("className", QString::fromLatin1(metaObject()->className()));
-    const PdmSharedCurveGroup group = curveGroup();
-    const PdmSharedWell well = group ? group->well() : PdmSharedWell();
-    if (group) {
-        const QString title = well ? well->name() + QStringLiteral("::") + group->name() : group->name();
+    setClassNameProperty(QStringLiteral("DisplayViewerGenericTableWidget"));
+    const PdmSharedWell well = m_group ? m_group->well() : PdmSharedWell();
+    if (well) {
+        // Without a list of its own the viewer shows every curve of the group, in name order.
         QStringList names;
-        for (const PdmSharedCurve &curve : getVisibleCurves())
+        for (const PdmSharedCurve &curve : m_curves.isEmpty() ? m_group->curves().values() : m_curves)
             names.append(curve->name());
-        setProperty("solo", title);
-        setProperty("shared", title);
-        setProperty("tip", tr("Tabela de valores das curvas: %1.").arg(names.join(QStringLiteral(", "))));
+        setSoloProperty(well->name());
+        setSharedProperty(well->name());
+        setTipProperty(tr("Tabela de valores das curvas: %1.").arg(names.join(QStringLiteral(", "))));
     } else {
-        setProperty("solo", tr("Visualizador tabular"));
-        setProperty("shared", tr("Visualizador tabular"));
-        setProperty("tip", QString());
+        setSoloProperty(tr("Visualizador tabular"));
+        setSharedProperty(tr("Visualizador tabular"));
+        setTipProperty(QString());
     }
     emit updateDisplayName(this);
 }

@@ -53,18 +53,6 @@ double wellZoneLimitValue(const QLineEdit *edit)
     return value;
 }
 
-// The decimals the semantic's style gives; 4 without a semantic, without the attribute or with a
-// negative one.
-int wellZoneSemanticPrecision(const PdmSharedSemantic &semantic)
-{
-    if (!semantic)
-        return PdmStyleUtils::DefaultDecimals;
-    bool ok = false;
-    const int decimals =
-        semantic->objectAttribute(PdmStyle::attributeKey(PdmStyle::DimensionDigits)).toInt(&ok);
-    return ok && decimals >= 0 ? decimals : PdmStyleUtils::DefaultDecimals;
-}
-
 bool wellZoneLimitsDiffer(double a, double b)
 {
     return !isGreaterOrAlmostEqual(a, b, 1e-8, 1e-12) || !isGreaterOrAlmostEqual(b, a, 1e-8, 1e-12);
@@ -87,7 +75,7 @@ DisplayViewerWellZoneWidget::DisplayViewerWellZoneWidget(const QSharedPointer<Pd
                                         ? m_dataManager->semanticManager()->semanticByTag(QStringLiteral("depth"))
                                         : PdmSharedSemantic();
     if (m_zone && depth && m_zone->unit().canConvertTo(Unit(QStringLiteral("m"))))
-        m_decimals = wellZoneSemanticPrecision(depth);
+        m_decimals = semanticDecimals(depth);
     updateDisplayProperties();
     if (!m_zone)
         return;
@@ -245,8 +233,7 @@ void DisplayViewerWellZoneWidget::buildParametersPanel(QWidget *container)
     }
     for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
         for (const PdmSharedAttribute &attribute : it.value()) {
-            const int decimals = wellZoneSemanticPrecision(attribute->semantic());
-            if (QtAttributeItem *item = layout->addAttribute(attribute, it.key(), decimals))
+            if (QtAttributeItem *item = layout->createItem(attribute))
                 m_parameterItems.insert(attribute, item);
         }
     }

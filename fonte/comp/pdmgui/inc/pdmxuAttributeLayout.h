@@ -4,14 +4,50 @@
 #include "pdmguiExport.h"
 
 #include "pdm.h"
+#include "pdmAttribute.h"
 #include "qtAttributeItem.h"
 
-#include <QHash>
-#include <QPointer>
+#include <QString>
+#include <QVariant>
 
-// A form of attribute rows that edits the attributes themselves: each row shows its attribute's
-// value in the unit its combo box shows, and a typed value (read in that unit) is stored in the
-// attribute's own unit as one undoable step. Rows follow the attributes' changes.
+class PdmxuAttributeLayout;
+
+// The decimals of a semantic's values: the style's first attribute of the semantic; 4 without a
+// semantic, without that attribute or with a negative one.
+PDMGUI_EXPORT int semanticDecimals(const PdmSharedSemantic &semantic);
+
+// One row bound to one attribute: what the user types or picks becomes one undoable change of
+// the attribute, and changes of the attribute made elsewhere (undo, redo, another editor) show
+// in the row. A tolerant comparison keeps the two directions from feeding each other.
+class PDMGUI_EXPORT PdmxuAttributeItem : public QtAttributeItem
+{
+    Q_OBJECT
+
+public:
+    PdmxuAttributeItem(const PdmSharedAttribute &attribute, PdmxuAttributeLayout *layout);
+    ~PdmxuAttributeItem() override;
+
+    PdmSharedAttribute attribute() const { return m_attribute; }
+    // Numbers (when the editor takes numbers only) are equal within 1e-12, or 1e-8 of the
+    // larger; texts compare exactly.
+    bool valueDiffers(const QString &text, const QVariant &value) const;
+
+public slots:
+    // The user's edit, as the row's valueChanged(QString,bool) gives it.
+    virtual void valueEdited(const QString &text, bool isNumber);
+    // The attribute's new value.
+    virtual void attributeValueChanged(const QVariant &value);
+    void comboUnitChanged(const Unit &unit);
+    void attrUnitChanged(PdmUnit unit);
+
+private:
+    bool numbersOnly() const;
+
+    PdmSharedAttribute m_attribute;
+};
+
+// A form of attribute rows, grouped (under title rows) by the father of each attribute's
+// semantic when the layout is grouped.
 class PDMGUI_EXPORT PdmxuAttributeLayout : public QtAttributeLayout
 {
     Q_OBJECT
@@ -22,18 +58,9 @@ public:
     PdmxuAttributeLayout(int mode, QWidget *parent = nullptr);
     ~PdmxuAttributeLayout() override;
 
-    // The row of the attribute under the group (ignored in plain mode); the item belongs to the
-    // layout.
-    QtAttributeItem *addAttribute(const PdmSharedAttribute &attribute, const QString &group, int decimals);
-    QtAttributeItem *item(const PdmSharedAttribute &attribute) const;
-
-private:
-    void showValue(const PdmSharedAttribute &attribute, QtAttributeItem *item);
-    void valueEdited(const PdmSharedAttribute &attribute, QtAttributeItem *item, const QString &text,
-                     bool numeric);
-
-    QHash<PdmSharedAttribute, QtAttributeItem *> m_items;
-    bool m_updating = false;
+    // The row of the attribute, labelled "<semantic> (<name>) : ", placed in its group; the
+    // item belongs to the layout.
+    virtual PdmxuAttributeItem *createItem(const PdmSharedAttribute &attribute);
 };
 
 #endif

@@ -1,35 +1,110 @@
 #include "pdmxuAttributeLayout.h"
 
 #include "callStack.h"
-#include "pdmAttribute.h"
-#include "pdmMath.h"
 #include "pdmSemantic.h"
+#include "pdmStyle.h"
 #include "pdmuAttributeCommands.h"
 #include "pdmuUndoManager.h"
+#include "qtComboEdit.h"
 #include "qtNumberText.h"
 
-#include <QLabel>
-#include <QLocale>
+#include <QLineEdit>
+
+#include <cmath>
 
 namespace {
 
-// The value of a numeric attribute in the unit shown; the stored value itself when it is no
-// number or the units do not convert.
-QVariant pdmxuAttributeShownValue(const PdmSharedAttribute &attribute, const Unit &shown)
-{
-    bool isNumber = false;
-    attribute->value().toDouble(&isNumber);
-    if (!isNumber || !attribute->canConvertTo(shown))
-        return attribute->value();
-    bool ok = false;
-    const double converted = attribute->toConvertedDouble(shown, &ok);
-    return ok ? QVariant(converted) : attribute->value();
-}
+constexpr int attributeDefaultDecimals = 4;
 
 } // namespace
 
-PdmxuAttributeLayout::PdmxuAttributeLayout(int mode, QWidget *parent)
-    : QtAttributeLayout(mode == Grouped, parent)
+int semanticDecimals(const PdmSharedSemantic &semantic)
+{
+    CALL_STACK_SCOPE("semanticDecimals");
+    if (!semantic)
+        return attributeDefaultDecimals;
+    bool ok = false;
+    const int decimals = semantic->objectAttribute(PdmStyle::attributeKey(PdmStyle::DimensionDigits)).toInt(&ok);
+    return ok && decimals >= 0 ? decimals : attributeDefaultDecimals;
+}
+
+PdmxuAttributeItem::PdmxuAttributeItem(const PdmSharedAttribute &attribute, PdmxuAttributeLayout *layout)
+    : QtAttributeItem(attribute->name(), attribute->unit(), attribute->value(), semanticDecimals(attribute->semantic()),
+                      layout),
+      m_attribute(attribute)
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::PdmxuAttributeItem");
+    connect(this, &QtAttributeItem::valueChanged, this, &PdmxuAttributeItem::valueEdited);
+    connect(this, qOverload<const Unit &>(&QtAttributeItem::unitChanged), this, &PdmxuAttributeItem::comboUnitChanged);
+    connect(attribute.data(), &PdmAttribute::valueChanged, this, &PdmxuAttributeItem::attributeValueChanged);
+    connect(attribute.data(), &PdmAttribute::unitChanged, this, &PdmxuAttributeItem::attrUnitChanged);
+}
+
+PdmxuAttributeItem::~PdmxuAttributeItem()
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::~PdmxuAttributeItem");
+}
+
+bool PdmxuAttributeItem::numbersOnly() const
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::numbersOnly");
+    const QLineEdit *edit = editor() ? editor()->lineEdit() : nullptr;
+    return edit && edit->validator();
+}
+
+bool PdmxuAttributeItem::valueDiffers(const QString &text, const QVariant &value) const
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::valueDiffers");
+    const QString stored = value.toString();
+    if (!numbersOnly())
+        return text != stored;
+    if (text.isEmpty() || stored.isEmpty())
+        return text.isEmpty() != stored.isEmpty();
+    double a = 0;
+    double b = 0;
+    // Unreadable on either side: only an equal text is no change.
+    if (!qtReadNumber(text, &a) || !qtReadNumber(stored, &b))
+        return text != stored;
+    const double difference = std::fabs(a - b);
+    return !(difference < 1e-12 || difference <= 1e-8 * std::max(std::fabs(a), std::fabs(b)));
+}
+
+void PdmxuAttributeItem::valueEdited(const QString &text, bool isNumber)
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::valueEdited");
+    if (!valueDiffers(text, m_attribute->value()))
+        return;
+    QVariant value(text);
+    double number = 0;
+    // Read in the user's way of writing ("12,5" or "12.5"); a text that is no number stays text.
+    if (isNumber && !text.isEmpty() && qtReadNumber(text, &number))
+        value = QVariant(number);
+    PdmuUndoManager::instance()->pushCommand(new PdmuUpdAttrPropertiesCommand::SetValue(m_attribute, value));
+}
+
+void PdmxuAttributeItem::attributeValueChanged(const QVariant &value)
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::attributeValueChanged");
+    if (valueDiffers(QtAttributeItem::value(), value))
+        setValue(value);
+}
+
+void PdmxuAttributeItem::comboUnitChanged(const Unit &unit)
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::comboUnitChanged");
+    if (unit.symbol() == m_attribute->unit().symbol())
+        return;
+    PdmuUndoManager::instance()->pushCommand(new PdmuUpdAttrPropertiesCommand::SetUnit(m_attribute, unit));
+}
+
+void PdmxuAttributeItem::attrUnitChanged(PdmUnit unit)
+{
+    CALL_STACK_SCOPE("PdmxuAttributeItem::attrUnitChanged");
+    if (QtAttributeItem::unit().symbol() != unit.symbol())
+        setUnit(unit);
+}
+
+PdmxuAttributeLayout::PdmxuAttributeLayout(int mode, QWidget *parent) : QtAttributeLayout(mode == Grouped, parent)
 {
     CALL_STACK_SCOPE("PdmxuAttributeLayout::PdmxuAttributeLayout");
 }
@@ -39,80 +114,16 @@ PdmxuAttributeLayout::~PdmxuAttributeLayout()
     CALL_STACK_SCOPE("PdmxuAttributeLayout::~PdmxuAttributeLayout");
 }
 
-QtAttributeItem *PdmxuAttributeLayout::addAttribute(const PdmSharedAttribute &attribute, const QString &group,
-                                                    int decimals)
+PdmxuAttributeItem *PdmxuAttributeLayout::createItem(const PdmSharedAttribute &attribute)
 {
-    CALL_STACK_SCOPE("PdmxuAttributeLayout::addAttribute");
+    CALL_STACK_SCOPE("PdmxuAttributeLayout::createItem");
     if (!attribute)
         return nullptr;
-    if (QtAttributeItem *known = m_items.value(attribute))
-        return known;
-    auto *item = new QtAttributeItem(attribute->name() + QStringLiteral(": "), attribute->unit(),
-                                     attribute->value(), decimals, this);
-    const QString description = attribute->semantic() ? attribute->semantic()->name() : attribute->description();
-    if (item->label() && !description.isEmpty())
-        item->label()->setToolTip(description);
-    QtAttributeLayout::addItem(item, group);
-    m_items.insert(attribute, item);
-    const QWeakPointer<PdmAttribute> weak = attribute;
-    connect(item, &QtAttributeItem::valueChanged, this, [this, weak, item](const QString &text, bool numeric) {
-        if (const PdmSharedAttribute strong = weak.toStrongRef())
-            valueEdited(strong, item, text, numeric);
-    });
-    connect(item, qOverload<const Unit &>(&QtAttributeItem::unitChanged), this, [this, weak, item](const Unit &) {
-        if (const PdmSharedAttribute strong = weak.toStrongRef())
-            showValue(strong, item);
-    });
-    auto follow = [this, weak, item] {
-        if (const PdmSharedAttribute strong = weak.toStrongRef())
-            showValue(strong, item);
-    };
-    connect(attribute.data(), &PdmAttribute::valueChanged, item, follow);
-    connect(attribute.data(), &PdmAttribute::unitChanged, item, follow);
+    auto *item = new PdmxuAttributeItem(attribute, this);
+    const PdmSharedSemantic semantic = attribute->semantic();
+    const QString label = QStringLiteral(" (%1) : ").arg(attribute->name());
+    item->setLabelText(semantic ? semantic->name() + label : label);
+    const PdmSharedSemantic father = semantic ? semantic->father() : PdmSharedSemantic();
+    addItem(item, father ? father->name() : QString());
     return item;
-}
-
-QtAttributeItem *PdmxuAttributeLayout::item(const PdmSharedAttribute &attribute) const
-{
-    CALL_STACK_SCOPE("PdmxuAttributeLayout::item");
-    return m_items.value(attribute);
-}
-
-void PdmxuAttributeLayout::showValue(const PdmSharedAttribute &attribute, QtAttributeItem *item)
-{
-    CALL_STACK_SCOPE("PdmxuAttributeLayout::showValue");
-    if (m_updating)
-        return;
-    item->setValue(pdmxuAttributeShownValue(attribute, item->unit()));
-}
-
-void PdmxuAttributeLayout::valueEdited(const PdmSharedAttribute &attribute, QtAttributeItem *item,
-                                       const QString &text, bool numeric)
-{
-    CALL_STACK_SCOPE("PdmxuAttributeLayout::valueEdited");
-    QVariant value(text);
-    if (numeric) {
-        double typed = 0;
-        bool ok = qtReadNumber(text, &typed);
-        const Unit shown = item->unit();
-        double stored = typed;
-        if (ok && !attribute->unit().symbol().isEmpty() && !shown.symbol().isEmpty())
-            stored = shown.convertTo(typed, attribute->unit(), &ok);
-        if (!ok) {
-            // No number (or no conversion): the row goes back to the stored value.
-            showValue(attribute, item);
-            return;
-        }
-        bool wasNumber = false;
-        const double current = attribute->value().toDouble(&wasNumber);
-        if (wasNumber && isAlmostEqual(current, stored))
-            return;
-        value = QVariant(stored);
-    } else if (attribute->value().toString() == text) {
-        return;
-    }
-    auto *command = new PdmuUpdAttrPropertiesCommand::SetValue(attribute, value);
-    m_updating = true;
-    PdmuUndoManager::instance()->pushCommand(command);
-    m_updating = false;
 }

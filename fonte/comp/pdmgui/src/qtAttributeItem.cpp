@@ -11,6 +11,21 @@
 // The classes of the attribute rows belong to the program's Qt utility widgets: they open no
 // call-stack scope.
 
+namespace {
+
+// A row edits numbers unless its value is a text that is no number (an empty value may become
+// one).
+bool attributeItemIsNumber(const QVariant &value)
+{
+    const QString text = value.toString();
+    bool ok = text.isEmpty();
+    if (!ok)
+        text.toDouble(&ok);
+    return ok;
+}
+
+} // namespace
+
 QtAttributeItem::QtAttributeItem(const QString &labelText, const Unit &unit, const QVariant &value, int decimals,
                                  QObject *parent)
     : QObject(parent)
@@ -33,7 +48,7 @@ QtAttributeItem::QtAttributeItem(const QString &labelText, const Unit &unit, con
     if (values.size() >= 2)
         m_editor = new QtComboEdit(values);
     else
-        m_editor = new QtComboEdit(value, true, decimals);
+        m_editor = new QtComboEdit(value, attributeItemIsNumber(value), decimals);
     connect(m_editor, &QtComboEdit::valueChanged, this, &QtAttributeItem::valueChanged);
     if (m_unitCombo) {
         connect(m_unitCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

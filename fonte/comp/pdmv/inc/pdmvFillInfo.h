@@ -5,6 +5,9 @@
 
 #include "pdm.h"
 
+#include <QVariant>
+#include <QVariantMap>
+
 class SgBrush;
 class SgLineSeries;
 class SgLineSeriesFillObject;
@@ -56,5 +59,16 @@ public:
     double stylerMin = 0;
     double stylerMax = 0;
 };
+
+// Display states keep a colour-scale fill's gradient by its position in the gradient list. The
+// list now starts with the toolkit's two gradients; states written before that counted from the
+// first saved gradient, and carry no "toolkitGradientsFirst" mark.
+// Multi-well templates carry the same mark in their display table.
+PDMV_EXPORT extern const char *const pdmvToolkitGradientsFirstKey;
+PDMV_EXPORT void pdmvMarkGradientPositions(QVariantMap &state);
+// The list position of a stored fill gradient, read in the form it was written in; a stored -1
+// (no listed gradient) stays -1.
+PDMV_EXPORT int pdmvStoredGradientPosition(int stored, bool toolkitGradientsFirst);
+PDMV_EXPORT int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored);
 
 #endif

@@ -1,6 +1,6 @@
 #include "pdmvFillInfo.h"
 
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvLogDataSrc.h"
 
 #include "callStack.h"
@@ -24,7 +24,29 @@ void pdmvFillSourceCurve(SgDataSrc *source, PdmSharedCurve *curve, int *dimensio
     *dimension = log ? log->dimension() : 0;
 }
 
+// The default gradient and the default colour sequence lead the list.
+constexpr int pdmvToolkitGradientCount = 2;
+
 } // namespace
+
+const char *const pdmvToolkitGradientsFirstKey = "toolkitGradientsFirst";
+
+void pdmvMarkGradientPositions(QVariantMap &state)
+{
+    CALL_STACK_SCOPE("pdmvMarkGradientPositions");
+    state.insert(QLatin1String(pdmvToolkitGradientsFirstKey), true);
+}
+
+int pdmvStoredGradientPosition(int stored, bool toolkitGradientsFirst)
+{
+    CALL_STACK_SCOPE("pdmvStoredGradientPosition");
+    return stored < 0 || toolkitGradientsFirst ? stored : stored + pdmvToolkitGradientCount;
+}
+
+int pdmvStoredGradientPosition(const QVariantMap &state, const QVariant &stored)
+{
+    return pdmvStoredGradientPosition(stored.toInt(), state.value(QLatin1String(pdmvToolkitGradientsFirstKey)).toBool());
+}
 
 PdmvFillInfo::PdmvFillInfo(SgLineSeriesFillObject *fill)
 {
@@ -49,7 +71,7 @@ PdmvFillInfo::PdmvFillInfo(SgLineSeriesFillObject *fill)
     if (auto *colour = dynamic_cast<SgLineSeriesFillObjectColorStyler *>(styler)) {
         styleMode = ColorScaleStyle;
         const SgColorScale *scale = colour->scale();
-        gradientIndex = PdmvGradientListManager::instance().indexOf(scale ? scale->gradient() : nullptr);
+        gradientIndex = PdmxuGradientListManager::instance()->indexOf(scale ? scale->gradient() : nullptr);
         if (scale)
             scale->limits(&stylerMin, &stylerMax);
         pdmvFillSourceCurve(fill->stylerSrc(), &stylerCurve, &stylerDim);

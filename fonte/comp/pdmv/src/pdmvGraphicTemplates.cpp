@@ -8,6 +8,7 @@
 #include "pdmSemantic.h"
 #include "pdmSemanticManager.h"
 #include "pdmWell.h"
+#include "pdmvFillInfo.h"
 #include "pdmvFindTemplateCurve.h"
 #include "pdmvLogDataSrc.h"
 #include "pdmvNumberFormat.h"
@@ -413,6 +414,8 @@ public:
     }
 
     lua_State *state() const { return m_L; }
+    // Whether the template's gradient positions count the toolkit's gradients first.
+    void setToolkitGradientsFirst(bool first) { m_toolkitGradientsFirst = first; }
 
     // The curve a tag, name and kind describe; null for other kinds and when nothing fits.
     PdmSharedCurve find(const QString &tag, const QString &name, int type) const
@@ -473,6 +476,10 @@ public:
         pdmvRawInt(m_L, fill, "rangeCurType", &rangeTyped);
         if (rangeTyped)
             setCurveId(fill, "rangeCurSemanticTag", "rangeCurName", "rangeCurType", "rangeCurId");
+        bool positioned = false;
+        const int gradient = pdmvRawInt(m_L, fill, "styleGradient", &positioned);
+        if (positioned)
+            pdmvRawSetInt(m_L, fill, "styleGradient", pdmvStoredGradientPosition(gradient, m_toolkitGradientsFirst));
         lua_pop(m_L, 1);
     }
 
@@ -531,6 +538,7 @@ private:
     Unit m_depthUnit;
     const PdmSemanticManager *m_semantics;
     QList<QObject *> *m_made;
+    bool m_toolkitGradientsFirst = true;
     int m_sources = 0;
 };
 
@@ -733,6 +741,7 @@ bool PdmvGraphic::multiWellTemplateToLua(const QString &templateSource, const Lu
     if (n < 0)
         return false;
     PdmvTemplateReading reading(this, curves, depthUnit, dataManager, &m_readerObjects);
+    reading.setToolkitGradientsFirst(pdmvRawBool(L, body, pdmvToolkitGradientsFirstKey));
     for (int i = 1; i <= n; ++i) {
         const int trackTop = lua_gettop(L);
         QString templateName;

@@ -15,7 +15,7 @@
 #include "pdmWell.h"
 #include "pdmvClassDataSrc.h"
 #include "pdmvFillInfo.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvIhcDataSrc.h"
 #include "pdmvLayerDataSrc.h"
 #include "pdmvLitoDataSrc.h"
@@ -228,7 +228,7 @@ void pdmvWtPushStylerParts(lua_State *L, PdmvGraphic *host, PdmvToolkitPool *poo
     const int styleMode = fill("styleMode").toInt();
     if (styleMode == PdmvFillInfo::ColorScaleStyle) {
         if (const SgColorGradient *gradient =
-                PdmvGradientListManager::instance().gradient(fill("styleGradient").toInt())) {
+                PdmxuGradientListManager::instance()->gradient(pdmvStoredGradientPosition(state, fill("styleGradient")))) {
             pdmvPushToolkit(L, gradient, "SgColorGradient");
             lua_setfield(L, -2, "styleColorGradient");
         }
@@ -302,7 +302,7 @@ void pdmvWtPushFill(lua_State *L, PdmvToolkitPool *pool, const QVariantMap &stat
     }
     pdmvWtToolkit(L, pool, "styleBrush", brush, brush, "SgBrush");
     if (styleMode == 3) {
-        pdmvWtNumber(L, "styleGradient", fill("styleGradient").toInt());
+        pdmvWtNumber(L, "styleGradient", pdmvStoredGradientPosition(state, fill("styleGradient")));
         pdmvWtNumber(L, "styleMin", fill("styleMin").toDouble());
         pdmvWtNumber(L, "styleMax", fill("styleMax").toDouble());
         // Passed as stored, whether or not that curve is in the track.

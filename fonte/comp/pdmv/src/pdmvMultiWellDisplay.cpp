@@ -1,4 +1,5 @@
 #include "pdmvMultiWellDisplay.h"
+#include "pdmvFillInfo.h"
 #include "pdmvTaskWellDisplay.h"
 
 #include "callStack.h"
@@ -585,6 +586,7 @@ void PdmvMultiWellDisplay::saveState(QVariantMap &state, const QVariantMap &laye
         out.insert(wellPrefix + QStringLiteral("nTrack"), t);
     }
     out.writeTo(state);
+    pdmvMarkGradientPositions(state);
     if (removing && !m_datumDepths.isEmpty())
         clearVerticalDatum();
     // Saving a state also keeps the styles chosen in the display in the data model.

@@ -1,5 +1,6 @@
 // The log tracks of a multi-well display state: axes, curves with their fills, grids.
 #include "pdmvMultiWellStateReading.h"
+#include "pdmvFillInfo.h"
 
 #include "callStack.h"
 #include "pdmCurve.h"
@@ -208,7 +209,7 @@ void PdmvMultiWellStateReading::readFillInfo(const QString &curveKey, const QStr
     }
     setToolkit("styleBrush", brush, brush, "SgBrush");
     if (styleMode == 3) {
-        setNumber("styleGradient", fill("styleGradient").toInt());
+        setNumber("styleGradient", pdmvStoredGradientPosition(m_state, fill("styleGradient")));
         setNumber("styleMin", fill("styleMin").toDouble());
         setNumber("styleMax", fill("styleMax").toDouble());
         // Passed as stored, whether or not that curve is on the track.

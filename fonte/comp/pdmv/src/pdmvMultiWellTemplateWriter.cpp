@@ -339,6 +339,7 @@ void pdmvMtBody(QTextStream &out, PdmvMultiWellDisplay *display, int baseWell)
     SgStyle *style = graphic ? graphic->style() : nullptr;
     const SgColor displayColor = style && style->brush() ? style->brush()->fgColor() : SgColor();
     pdmvMtLine(out, 2, QStringLiteral("displayColor = %1,").arg(Tw::colour(displayColor)));
+    pdmvMtLine(out, 2, QStringLiteral("%1 = true,").arg(QLatin1String(pdmvToolkitGradientsFirstKey)));
     pdmvMtLine(out, 2, QStringLiteral("wellHeaderColor = %1,").arg(Tw::colour(Tw::areaColour(display->wellHeaderArea(baseWell)))));
     pdmvMtLine(out, 2, QStringLiteral("masterAxeFormat = %1,").arg(pdmvMtText(pdmvMtLuaText(display->displayTable(), "masterAxeFormat"))));
     PdmvWellDisplayBase *base = display->base();

@@ -1,4 +1,5 @@
 #include "pdmvWellDisplay.h"
+#include "pdmvFillInfo.h"
 
 #include <utility>
 
@@ -125,6 +126,7 @@ void PdmvWellDisplay::saveState(QVariantMap &state)
         pdmvWriteTrackState(state, QStringLiteral("track%1_").arg(i + 1), tracks.at(i).data(), m_base->trackSize(well, i),
                             m_base->trackAutoSize(well, i));
     }
+    pdmvMarkGradientPositions(state);
     if (styleManager())
         styleManager()->storeStyles();
 }

@@ -6,7 +6,7 @@
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmvDisplay.h"
-#include "pdmvGradientListManager.h"
+#include "pdmxuGradientListManager.h"
 #include "pdmvLineSeriesFillObject.h"
 #include "pdmvGraphic.h"
 #include "pdmvLogDataSrc.h"
@@ -479,9 +479,9 @@ int PdmvWellDisplayBase::getGradient(lua_State *L)
     const SgColorGradient *gradient = nullptr;
     if (lua_type(L, 1) == LUA_TNUMBER) {
         const lua_Number i = lua_tonumber(L, 1);
-        const PdmvGradientListManager &list = PdmvGradientListManager::instance();
-        if (i >= 0 && i < list.count())
-            gradient = list.gradient(int(i));
+        const PdmxuGradientListManager *list = PdmxuGradientListManager::instance();
+        if (i >= 0 && i < list->count())
+            gradient = list->gradient(int(i));
     }
     pdmvPushToolkit(L, gradient, "SgColorGradient");
     return 1;
