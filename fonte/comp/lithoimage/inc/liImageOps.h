@@ -39,6 +39,32 @@ LITHOIMAGE_EXPORT double squaredDifference(const QVector<double> &a, int wa, int
 // last interval. A track of one row gives none.
 LITHOIMAGE_EXPORT QList<LiInterval> rowIntervals(const LiRowClasses &rowClasses, double upper, double lower);
 
+// Sum of (a[i] - b[i])^2 over n values, in four interleaved partial sums (the one order every
+// comparison of profiles uses).
+inline double rowSquaredDifference(const double *a, const double *b, int n)
+{
+    double s0 = 0.0;
+    double s1 = 0.0;
+    double s2 = 0.0;
+    double s3 = 0.0;
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const double d0 = a[i] - b[i];
+        const double d1 = a[i + 1] - b[i + 1];
+        const double d2 = a[i + 2] - b[i + 2];
+        const double d3 = a[i + 3] - b[i + 3];
+        s0 += d0 * d0;
+        s1 += d1 * d1;
+        s2 += d2 * d2;
+        s3 += d3 * d3;
+    }
+    for (; i < n; ++i) {
+        const double d = a[i] - b[i];
+        s0 += d * d;
+    }
+    return (s0 + s1) + (s2 + s3);
+}
+
 // Reads a picture with a raised allocation limit (scanned columns are large); a null image
 // with the reader's reason in *message on failure.
 LITHOIMAGE_EXPORT LiSharedImage loadPicture(const QString &path, QString *message);

@@ -163,14 +163,10 @@ double squaredDifference(const QVector<double> &a, int wa, int ra, int ca, const
     const int rows = std::min(int(a.size() / wa) - ra, int(b.size() / wb) - rb);
     const int columns = std::min(wa - ca, wb - cb);
     double sum = 0.0;
-    for (int r = 0; r < rows; ++r) {
-        const double *pa = a.constData() + (ra + r) * wa + ca;
-        const double *pb = b.constData() + (rb + r) * wb + cb;
-        for (int c = 0; c < columns; ++c) {
-            const double d = pa[c] - pb[c];
-            sum += d * d;
-        }
-    }
+    if (columns <= 0)
+        return 0.0;
+    for (int r = 0; r < rows; ++r)
+        sum += rowSquaredDifference(a.constData() + (ra + r) * wa + ca, b.constData() + (rb + r) * wb + cb, columns);
     return sum;
 }
 

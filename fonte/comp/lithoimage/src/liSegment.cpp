@@ -57,12 +57,8 @@ double bestPlacement(const QVector<double> &p, int l, int a, const QVector<doubl
             double sum = 0.0;
             bool gaveUp = false;
             for (int r = 0; r < oh; ++r) {
-                const double *pp = p.constData() + (rowP + r) * l + colP;
-                const double *pq = q.constData() + (rowQ + r) * m + colQ;
-                for (int c = 0; c < ow; ++c) {
-                    const double d = pp[c] - pq[c];
-                    sum += d * d;
-                }
+                sum += lithoimage::rowSquaredDifference(p.constData() + (rowP + r) * l + colP,
+                                                        q.constData() + (rowQ + r) * m + colQ, ow);
                 if (prune && sum > bestSum) {
                     gaveUp = true;
                     break;
