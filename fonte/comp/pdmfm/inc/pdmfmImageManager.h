@@ -12,7 +12,10 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class PdmDataManager;
+class QObject;
 class Unit;
 
 typedef QPair<PdmSharedGroupIndexRef, QString> PdmfmImageEntry;
@@ -67,6 +70,18 @@ public:
     // unknown, has no limits, or they do not convert.
     bool imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum, double *top,
                      double *bottom, QString *message = nullptr) const;
+
+    // The stored top and base of the image, the unit of its limits and the NA value of its limits
+    // (-999: limits not set give -999 for both); false when no image has the name. Each output may
+    // be null.
+    bool storedLimits(const QString &name, double *top, double *base, Unit *unit, double *naValue) const;
+
+    // The project's image chooser: the path of the image the user chose and its name in *name;
+    // empty texts when cancelled. The application installs the chooser (no widgets here); without
+    // one nothing is chosen.
+    typedef std::function<QString(const PdmfmImageManager *manager, QString *name, QObject *parent)> ImageChooser;
+    static void setImageChooser(const ImageChooser &chooser);
+    QString selectImage(QString *name, QObject *parent) const;
 
     // Removes the image through its own undo command "Remoção de imagem", pushed at once.
     void removeImageRow(const PdmSharedGroupIndexRef &ref);

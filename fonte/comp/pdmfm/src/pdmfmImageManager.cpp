@@ -181,6 +181,50 @@ void PdmfmImageManager::setImageData(const PdmSharedGroupIndexRef &ref, const Im
         m_images[i].data = data;
 }
 
+bool PdmfmImageManager::storedLimits(const QString &name, double *top, double *base, Unit *unit,
+                                     double *naValue) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::storedLimits");
+    const int i = findName(name);
+    if (i < 0)
+        return false;
+    const ImageData &data = m_images.at(i).data;
+    const double na = -999.0;
+    if (top)
+        *top = data.hasLimits ? data.top : na;
+    if (base)
+        *base = data.hasLimits ? data.bottom : na;
+    if (unit)
+        *unit = data.limitUnit.isEmpty() ? Unit() : Unit(data.limitUnit);
+    if (naValue)
+        *naValue = na;
+    return true;
+}
+
+namespace {
+
+PdmfmImageManager::ImageChooser &pdmfmImageChooser()
+{
+    static PdmfmImageManager::ImageChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void PdmfmImageManager::setImageChooser(const ImageChooser &chooser)
+{
+    pdmfmImageChooser() = chooser;
+}
+
+QString PdmfmImageManager::selectImage(QString *name, QObject *parent) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::selectImage");
+    if (name)
+        name->clear();
+    const ImageChooser &chooser = pdmfmImageChooser();
+    return chooser ? chooser(this, name, parent) : QString();
+}
+
 bool PdmfmImageManager::imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum,
                                     double *top, double *bottom, QString *message) const
 {
