@@ -45,6 +45,9 @@ public:
                                      const LiRowClasses &rowClasses, const LiLegend &legend,
                                      LithologyManagerBase *catalogue, QString *message = nullptr);
 
+    // The pattern picture of a catalogue lithology; null without a catalogue, lithology or pattern.
+    static QImage patternImage(LithologyManagerBase *catalogue, int lithologyId);
+
     // The 26 display colours, in order.
     static const QStringList &paletteNames();
 

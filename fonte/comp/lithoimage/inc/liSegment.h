@@ -5,6 +5,8 @@
 #include "liParameters.h"
 #include "liTypes.h"
 
+#include <QMetaType>
+
 // Counts of the placement search of one or more segment classifications.
 struct LiSearchStats
 {
@@ -36,5 +38,7 @@ public:
     // The legend number, or -1 when no candidate is accepted.
     int classify(const LiParameters &parameters, LiSearchStats *stats = nullptr);
 };
+
+Q_DECLARE_METATYPE(LiSegment *)
 
 #endif

@@ -232,18 +232,13 @@ void LiClassifier::classify(const LiSharedImage &track, const LiLegend &legend, 
         *segments = list;
 }
 
-namespace {
-
-// The pattern picture of the lithology tied to an item; null when there is none.
-QImage liPatternOf(LithologyManagerBase *catalogue, int lithologyId)
+QImage LiClassifier::patternImage(LithologyManagerBase *catalogue, int lithologyId)
 {
     if (!catalogue || !catalogue->lithologyMap().contains(lithologyId))
         return QImage();
     const LithologyPattern *pattern = catalogue->pattern(catalogue->lithology(lithologyId).patternName());
     return pattern ? pattern->image() : QImage();
 }
-
-} // namespace
 
 QImage LiClassifier::drawClassification(const LiSharedImage &track, const LiSegmentList &segments,
                                         const LiRowClasses &rowClasses, const LiLegend &legend,
@@ -274,7 +269,7 @@ QImage LiClassifier::drawClassification(const LiSharedImage &track, const LiSegm
         const auto item = legend.find(c);
         if (item != legend.end() && item.value()) {
             const QImage pattern = item.value()->lithologyId == -1 ? QImage()
-                                                                    : liPatternOf(catalogue, item.value()->lithologyId);
+                                                                    : patternImage(catalogue, item.value()->lithologyId);
             if (pattern.isNull())
                 pen = QPen(QColor::fromRgba(item.value()->colour));
             else
