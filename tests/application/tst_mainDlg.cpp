@@ -14,6 +14,7 @@
 #include "docManager.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
+#include "wellSelectionDlg.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -57,6 +58,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QListWidget>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +96,7 @@ private slots:
     void commandTargets();
     void commandsWithoutRecorder();
     void semanticManagerOpensEditor();
+    void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
     void treeFollowsModel();
@@ -111,6 +114,8 @@ private slots:
     void freeCurveGroupName_data();
     void freeCurveGroupName();
     void interpretedCurveGroupJoinsWell();
+    void interpretedCurveGroupIsOneUndoEntry();
+    void wellSelection();
 
 private:
     MainDlg *makeWindow();
@@ -1289,6 +1294,69 @@ void TestMainDlg::interpretedCurveGroupJoinsWell()
     QCOMPARE(well->curveGroups().size(), 4);
     QCOMPARE(well->curveGroups().last().data(), interpreted);
     QCOMPARE(interpreted->well(), well);
+}
+
+void TestMainDlg::interpretedCurveGroupIsOneUndoEntry()
+{
+    PdmDataManager dm;
+    const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("P-1"), PdmId(1)));
+    well->addCurveGroup(PdmCurveGroupHandle(dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(10)))),
+                        well);
+    const PdmSharedCurveGroup interpreted = dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(20)));
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    QVERIFY(MainDlg::addInterpretedCurveGroup(well, interpreted, &dm));
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia_1"));
+    QCOMPARE(well->curveGroups().size(), 2);
+    QCOMPARE(interpreted->well(), well);
+    undo->undoStack()->undo();
+    QCOMPARE(well->curveGroups().size(), 1);
+    undo->undoStack()->redo();
+    QCOMPARE(well->curveGroups().size(), 2);
+    QCOMPARE(well->curveGroups().last().data(), interpreted);
+}
+
+// Ferramentas -> "Interpretador de litoimagem..." runs the interpreter, not the notice of a
+// missing component; a cancelled interpreter asks for no well.
+void TestMainDlg::interpreterOpensItsDialog()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList shown;
+    answerer.dialogHandler = [&shown](QDialog *dialog) {
+        shown << dialog->objectName() + QLatin1Char('|') + dialog->windowTitle();
+        dialog->reject();
+    };
+    window->form().interpretLitoImageAct->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("LiInputDlg|Interpretador de litoimagem")});
+    QCOMPARE(answerer.texts, QStringList());
+    window->form().projectCloseAct->trigger();
+}
+
+void TestMainDlg::wellSelection()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    PdmDataManager *dm = prj->dataManager();
+    const PdmSharedWell a = dm->createShared(new PdmWell(QStringLiteral("A-1")));
+    const PdmSharedWell b = dm->createShared(new PdmWell(QStringLiteral("B-2")));
+    prj->pdmProject()->addWell(PdmWellHandle(a));
+    prj->pdmProject()->addWell(PdmWellHandle(b));
+    WellSelectionDlg dialog(prj, window.get());
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("wellList"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!dialog.selectedWell());
+    list->setCurrentRow(1);
+    QCOMPARE(dialog.selectedWell(), b);
+    window->form().projectCloseAct->trigger();
 }
 
 QTEST_MAIN(TestMainDlg)

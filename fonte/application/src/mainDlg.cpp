@@ -30,6 +30,9 @@
 #include "importLISDlg.h"
 #include "lithologyClipboardInterface.h"
 #include "lithologyManagerDlg.h"
+#include "liInputDlg.h"
+#include "pdmuAddCommands.h"
+#include "wellSelectionDlg.h"
 #include <QListWidget>
 #include "luaEditorDlg.h"
 #include "petroPhysicalAnalysisDlg.h"
@@ -592,7 +595,8 @@ QString MainDlg::freeCurveGroupName(const QString &name, const QStringList &take
     return candidate;
 }
 
-bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group)
+bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group,
+                                       PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("MainDlg::addInterpretedCurveGroup");
     if (!well || !group)
@@ -603,7 +607,11 @@ bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmShare
             names << existing->name();
     }
     group->setName(freeCurveGroupName(group->name(), names));
-    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    // With the data manager the addition is one undo entry.
+    if (dataManager)
+        PdmuUndoManager::instance()->pushCommand(new PdmuAddCurveGroupCommand(dataManager, well, group));
+    else
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
     return true;
 }
 
@@ -810,7 +818,27 @@ void MainDlg::interpretLitoImage()
     command.imageManager = prj->imageManager();
     command.lithologyManager = prj->lithologyManager();
     command.semanticManager = dataManager ? dataManager->semanticManager() : nullptr;
-    commandTarget(interpretLitoImageAct, command);
+    if (commandRecorded(command))
+        return;
+    LiInputDlg dialog(dataManager, prj->imageManager(), prj->lithologyManager(), command.semanticManager, this);
+    dialog.setAppFolders(prj->appFolders());
+    if (dialog.exec() != QDialog::Accepted || !dialog.curveGroup())
+        return;
+    const PdmSharedCurveGroup group = dialog.curveGroup();
+    WellSelectionDlg wells(prj, this);
+    PdmSharedWell well;
+    while (!well) {
+        if (wells.exec() != QDialog::Accepted) {
+            // The group belongs to no well: it leaves the data manager with the dialog.
+            if (dataManager)
+                dataManager->removeObjectFromMap(group.staticCast<PdmObject>());
+            return;
+        }
+        well = wells.selectedWell();
+        if (!well)
+            QMessageBox::critical(this, tr("Erro!"), tr("O poço não foi encontrado."), QMessageBox::Ok);
+    }
+    addInterpretedCurveGroup(well, group, dataManager);
 }
 
 void MainDlg::analysisExecModeling()
