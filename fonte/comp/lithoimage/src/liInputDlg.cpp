@@ -189,8 +189,11 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(trackViewGroup);
     splitter->addWidget(legendViewGroup);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    // Room for the widest legend icon and its text; the rest goes to the track view.
+    legendViewGroup->setMinimumWidth(260);
+    splitter->setSizes({400, 260});
 
     m_cancel = new QPushButton(tr("Cancelar"), this);
     m_cancel->setObjectName(QStringLiteral("cancel"));
