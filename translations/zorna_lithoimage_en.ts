@@ -11,6 +11,34 @@
 <context>
     <name>MainDlg</name>
     <message>
+        <source>Imagens</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>O projeto não possui imagens.</source>
+        <translation>The project has no images.</translation>
+    </message>
+    <message>
+        <source>Seleção de imagem</source>
+        <translation>Image selection</translation>
+    </message>
+    <message>
+        <source>Imagem:</source>
+        <translation>Image:</translation>
+    </message>
+    <message>
+        <source>Importar imagem</source>
+        <translation>Import image</translation>
+    </message>
+    <message>
+        <source>Nome da imagem:</source>
+        <translation>Image name:</translation>
+    </message>
+    <message>
+        <source>Já existe uma imagem com o nome %1.</source>
+        <translation>An image named %1 already exists.</translation>
+    </message>
+    <message>
         <source>Erro!</source>
         <translation>Error!</translation>
     </message>

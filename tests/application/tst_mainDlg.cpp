@@ -59,6 +59,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QInputDialog>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,7 @@ private slots:
     void interpretedCurveGroupJoinsWell();
     void interpretedCurveGroupIsOneUndoEntry();
     void wellSelection();
+    void importImageAndChooseIt();
 
 private:
     MainDlg *makeWindow();
@@ -1356,6 +1358,57 @@ void TestMainDlg::wellSelection()
     QVERIFY(!dialog.selectedWell());
     list->setCurrentRow(1);
     QCOMPARE(dialog.selectedWell(), b);
+    window->form().projectCloseAct->trigger();
+}
+
+// Projeto -> Importar -> "Imagem..." keeps a picture with its name and well among the project's
+// images, and the interpreter's image chooser offers it by name.
+void TestMainDlg::importImageAndChooseIt()
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("coluna.png"));
+    QImage image(20, 40, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QVERIFY(image.save(picture));
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    const PdmSharedWell well = prj->dataManager()->createShared(new PdmWell(QStringLiteral("P-1")));
+    prj->pdmProject()->addWell(PdmWellHandle(well));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList shown;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        shown << dialog->metaObject()->className();
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(picture);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            if (input->comboBoxItems().isEmpty())
+                input->setTextValue(QStringLiteral("Coluna A"));
+            input->accept();
+        } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
+            dialog->findChild<QListWidget *>(QStringLiteral("wellList"))->setCurrentRow(0);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+    window->form().projectImportImageAct->trigger();
+    QCOMPARE(shown, (QStringList{"QFileDialog", "QInputDialog", "WellSelectionDlg"}));
+    PdmfmImageManager *images = prj->imageManager();
+    const PdmSharedGroupIndexRef ref = images->imageRef(QStringLiteral("Coluna A"));
+    QVERIFY(ref);
+    QCOMPARE(images->wellOf(ref), well);
+    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
+    QVERIFY(answerer.texts.isEmpty());
+    // The same name again is refused.
+    window->form().projectImportImageAct->trigger();
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Já existe uma imagem com o nome Coluna A.")});
+    QCOMPARE(images->images().size(), 1);
+    QString name;
+    QCOMPARE(images->selectImage(&name, window.get()), picture);
+    QCOMPARE(name, QStringLiteral("Coluna A"));
     window->form().projectCloseAct->trigger();
 }
 
