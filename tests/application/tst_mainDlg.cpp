@@ -1409,6 +1409,19 @@ void TestMainDlg::importImageAndChooseIt()
     QString name;
     QCOMPARE(images->selectImage(&name, window.get()), picture);
     QCOMPARE(name, QStringLiteral("Coluna A"));
+    // Saved with the project and read back when it opens again.
+    const PdmId wellId = well->id();
+    window->form().projectSaveAct->trigger();
+    window->form().projectCloseAct->trigger();
+    window.reset(new MainDlg(m_projectManager, m_folders, dir.path() + QStringLiteral("/Campo.zrn"), true, false, false));
+    prj = m_projectManager->project();
+    QVERIFY(prj);
+    images = prj->imageManager();
+    const PdmSharedGroupIndexRef reopened = images->imageRef(QStringLiteral("Coluna A"));
+    QVERIFY(reopened);
+    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
+    QVERIFY(images->wellOf(reopened));
+    QCOMPARE(images->wellOf(reopened)->id(), wellId);
     window->form().projectCloseAct->trigger();
 }
 

@@ -11,10 +11,12 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class PdmDataManager;
+class PdmfmFileManager;
 class QObject;
 class Unit;
 
@@ -51,6 +53,15 @@ public:
         bool verticalLog = false;
         bool horizontalLog = false;
     };
+
+    // Binds the images to the project: reads the rows of its "ImageData" group (an opened
+    // project) and from then on writes every change of the images back to that group, so that
+    // they are saved with the project. Picture files are registered in files. False with the
+    // reason when the stored group cannot be read.
+    bool setupComponent(const PdmSharedProject &project, PdmfmFileManager *files, QString *message);
+    // The stored group's name and its columns, in their order.
+    static const char *const storedGroupName;
+    static QStringList storedColumns();
 
     // A new image (no undo: imports build it); null without a data manager.
     PdmSharedGroupIndexRef addImage(const QString &name, const PdmSharedWell &well);
@@ -106,15 +117,26 @@ signals:
 private:
     struct Image {
         PdmSharedGroupIndexRef ref;
+        // Its identity and the registry tag of its picture, as stored.
+        QString id;
+        QString fileTag;
         QString name;
         QWeakPointer<PdmWell> well;
+        // The well by identity too: a well read from the project may be unloaded meanwhile.
+        PdmId wellId;
         bool removed = false;
         ImageData data;
     };
     int find(const PdmSharedGroupIndexRef &ref) const;
+    // Rewrites the stored group from the live images (nothing before setupComponent).
+    void store();
+    QString fileTagOf(Image &image);
+    PdmSharedWell wellOfImage(const Image &image) const;
     int findName(const QString &name) const;
 
     PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    PdmfmFileManager *m_files = nullptr;
     PdmSharedCurveGroup m_group;
     QList<Image> m_images;
     QMap<const void *, QString> m_imageFiles;
