@@ -17,6 +17,14 @@
 <context>
     <name>LiInputDlg</name>
     <message>
+        <source>Habilitar zoom</source>
+        <translation>Enable zoom</translation>
+    </message>
+    <message>
+        <source>Esta sessão não permite capturar a tela: o zoom foi desabilitado.</source>
+        <translation>This session does not allow screen capture: the zoom was disabled.</translation>
+    </message>
+    <message>
         <source>Interpretador de litoimagem</source>
         <translation>Lithology image interpreter</translation>
     </message>

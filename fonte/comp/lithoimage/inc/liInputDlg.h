@@ -11,6 +11,8 @@
 #include <QDialog>
 
 class LiImageArea;
+class LiPixeltool;
+class QCheckBox;
 class LiLegendListWidget;
 class LithologyManagerBase;
 class LithologyTree;
@@ -66,6 +68,8 @@ private slots:
     void whenSegmentSelected(LiSegment *segment);
     void editLitoCode_editingFinished();
     void drawClassification();
+    void zoomCheck_clicked();
+    void whenGrabFailed();
 
 private:
     void updateLegend();
@@ -113,6 +117,9 @@ private:
     QPushButton *m_classify;
     QPushButton *m_next;
     QProgressBar *m_classifyPgb;
+    QCheckBox *m_zoomCheck;
+    QGroupBox *m_zoomGroupBox;
+    LiPixeltool *m_zoomArea;
     QtBusyProgressBar *m_progress;
     QScrollArea *m_trackScrollArea;
     LiImageArea *m_trackImgArea;

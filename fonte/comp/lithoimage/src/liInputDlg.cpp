@@ -5,6 +5,7 @@
 #include "liLegendItem.h"
 #include "liLegendListWidget.h"
 #include "liMappingFile.h"
+#include "liPixeltool.h"
 #include "lithology.h"
 #include "lithologyManagerBase.h"
 #include "lithologyPrompts.h"
@@ -22,6 +23,7 @@
 #include "qtNumberText.h"
 #include "unitComboBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -121,10 +123,25 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     trackLayout->addWidget(m_next, 5, 1);
     trackLayout->addWidget(m_classifyPgb, 6, 0, 1, 2);
 
+    m_zoomCheck = new QCheckBox(tr("Habilitar zoom"), m_trackGroup);
+    m_zoomCheck->setObjectName(QStringLiteral("zoomCheck"));
+    trackLayout->addWidget(m_zoomCheck, 7, 0, 1, 2);
+    m_zoomGroupBox = new QGroupBox(this);
+    m_zoomGroupBox->setObjectName(QStringLiteral("zoomGroupBox"));
+    m_zoomGroupBox->setMinimumSize(251, 170);
+    m_zoomGroupBox->setMaximumWidth(251);
+    m_zoomArea = new LiPixeltool(m_zoomGroupBox);
+    m_zoomArea->setObjectName(QStringLiteral("zoomArea"));
+    m_zoomArea->setMinimumSize(231, 130);
+    auto *zoomLayout = new QVBoxLayout(m_zoomGroupBox);
+    zoomLayout->addWidget(m_zoomArea);
+    m_zoomGroupBox->hide();
+
     auto *left = new QVBoxLayout;
     left->addWidget(m_legendGroup);
     left->addWidget(m_trackGroup);
     left->addStretch(1);
+    left->addWidget(m_zoomGroupBox);
 
     // The track view above the segment's code and swatch.
     auto *trackViewGroup = new QGroupBox(this);
@@ -243,6 +260,8 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     connect(m_saveLegendMapping, &QToolButton::clicked, this, &LiInputDlg::saveMapping_clicked);
     connect(m_loadLegendMapping, &QToolButton::clicked, this, &LiInputDlg::loadMapping_clicked);
     connect(m_cancel, &QPushButton::clicked, this, &LiInputDlg::reject);
+    connect(m_zoomCheck, &QCheckBox::clicked, this, &LiInputDlg::zoomCheck_clicked);
+    connect(m_zoomArea, &LiPixeltool::grabFailed, this, &LiInputDlg::whenGrabFailed);
 }
 
 LiInputDlg::~LiInputDlg() = default;
@@ -557,6 +576,23 @@ void LiInputDlg::buildRows(double upper, double lower)
         const LiSharedLegendItem item = m_legend.value(interval.rowClass);
         curve->replace(i, interval.rowClass >= 0 && item ? item->lithologyId : -1);
     }
+}
+
+void LiInputDlg::zoomCheck_clicked()
+{
+    m_zoomGroupBox->setVisible(m_zoomCheck->isChecked());
+}
+
+void LiInputDlg::whenGrabFailed()
+{
+    // Without the desktop's pixels (Wayland, no screen) the magnifier has nothing to show.
+    if (!m_zoomCheck->isEnabled())
+        return;
+    m_zoomCheck->setChecked(false);
+    m_zoomCheck->setEnabled(false);
+    m_zoomGroupBox->hide();
+    LithologyPrompts::instance()->warning(this, tr("Habilitar zoom"),
+                                          tr("Esta sessão não permite capturar a tela: o zoom foi desabilitado."));
 }
 
 QString LiInputDlg::startFolder() const
