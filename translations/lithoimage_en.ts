@@ -17,6 +17,18 @@
 <context>
     <name>LiInputDlg</name>
     <message>
+        <source>Configuração</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Mostrar Legenda</source>
+        <translation>Show Legend</translation>
+    </message>
+    <message>
+        <source>Editar Perfil</source>
+        <translation>Edit Track</translation>
+    </message>
+    <message>
         <source>Habilitar zoom</source>
         <translation>Enable zoom</translation>
     </message>
@@ -221,6 +233,76 @@ Without a review the code -1 will be assigned.</translation>
     <message>
         <source>Erro abrindo o arquivo %1.</source>
         <translation>Error opening the file %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LiInputConfig</name>
+    <message>
+        <source>Conversão</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>Mostrar a legenda</source>
+        <translation>Show the legend</translation>
+    </message>
+    <message>
+        <source>Mostrar a legenda original.</source>
+        <translation>Show the original legend.</translation>
+    </message>
+    <message>
+        <source>Mostrar imagem binaria</source>
+        <translation>Show binary image</translation>
+    </message>
+    <message>
+        <source>Mostrar a imagem preto e branco</source>
+        <translation>Show the black and white image</translation>
+    </message>
+    <message>
+        <source>Uso de Filtro de Laplace</source>
+        <translation>Use the Laplace filter</translation>
+    </message>
+    <message>
+        <source>Threshold de conversão</source>
+        <translation>Conversion threshold</translation>
+    </message>
+    <message>
+        <source>Configuação</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Largura Mínima</source>
+        <translation>Minimum width</translation>
+    </message>
+    <message>
+        <source>Altura Mínima</source>
+        <translation>Minimum height</translation>
+    </message>
+    <message>
+        <source>Borda Mínima</source>
+        <translation>Minimum border</translation>
+    </message>
+    <message>
+        <source>Avançada</source>
+        <translation>Advanced</translation>
+    </message>
+</context>
+<context>
+    <name>LiInputLegend</name>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 
 class LiImageArea;
 class LiPixeltool;
+class PdmfmEditImageWdg;
+class QFrame;
 class QCheckBox;
 class LiLegendListWidget;
 class LithologyManagerBase;
@@ -70,6 +72,11 @@ private slots:
     void drawClassification();
     void zoomCheck_clicked();
     void whenGrabFailed();
+    void showLegend_clicked();
+    void configBtn_clicked();
+    void editTrack_clicked(bool checked);
+    void setTrackAreaVisible();
+    void changeTrackAreaImage(QSharedPointer<QImage> img);
 
 private:
     void updateLegend();
@@ -107,6 +114,11 @@ private:
     QGroupBox *m_legendGroup;
     QPushButton *m_selectLegend;
     QLabel *m_legendName;
+    QPushButton *m_configBtn;
+    QPushButton *m_showLegendBtn;
+    QPushButton *m_editTrack;
+    PdmfmEditImageWdg *m_editTrackArea;
+    QFrame *m_editLitoFrame;
     QGroupBox *m_trackGroup;
     QPushButton *m_selectTrack;
     QLabel *m_trackName;

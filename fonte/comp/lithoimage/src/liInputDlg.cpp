@@ -4,6 +4,8 @@
 #include "liImageOps.h"
 #include "liLegendItem.h"
 #include "liLegendListWidget.h"
+#include "liInputConfig.h"
+#include "liInputLegend.h"
 #include "liMappingFile.h"
 #include "liPixeltool.h"
 #include "lithology.h"
@@ -18,6 +20,7 @@
 #include "pdmInit.h"
 #include "pdmSemanticManager.h"
 #include "pdmfmAppFolders.h"
+#include "pdmfmEditImageWdg.h"
 #include "pdmfmImageManager.h"
 #include "qtBusyProgressBar.h"
 #include "qtNumberText.h"
@@ -81,9 +84,15 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     m_selectLegend->setObjectName(QStringLiteral("selectLegend"));
     m_legendName = new QLabel(m_legendGroup);
     m_legendName->setObjectName(QStringLiteral("legendName"));
-    auto *legendLayout = new QVBoxLayout(m_legendGroup);
-    legendLayout->addWidget(m_selectLegend);
-    legendLayout->addWidget(m_legendName);
+    m_configBtn = new QPushButton(tr("Configuração"), m_legendGroup);
+    m_configBtn->setObjectName(QStringLiteral("configBtn"));
+    m_showLegendBtn = new QPushButton(tr("Mostrar Legenda"), m_legendGroup);
+    m_showLegendBtn->setObjectName(QStringLiteral("showLegend"));
+    auto *legendLayout = new QGridLayout(m_legendGroup);
+    legendLayout->addWidget(m_selectLegend, 0, 0, 1, 2);
+    legendLayout->addWidget(m_legendName, 1, 0, 1, 2);
+    legendLayout->addWidget(m_configBtn, 2, 0);
+    legendLayout->addWidget(m_showLegendBtn, 2, 1);
 
     m_trackGroup = new QGroupBox(tr("Perfil"), this);
     m_trackGroup->setObjectName(QStringLiteral("trackGroup"));
@@ -104,6 +113,9 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     lowerLimitLbl->setObjectName(QStringLiteral("lowerLimitLbl"));
     m_lowerLimitLed = new QLineEdit(m_trackGroup);
     m_lowerLimitLed->setObjectName(QStringLiteral("lowerLimitLed"));
+    m_editTrack = new QPushButton(tr("Editar Perfil"), m_trackGroup);
+    m_editTrack->setObjectName(QStringLiteral("editTrack"));
+    m_editTrack->setCheckable(true);
     m_classify = new QPushButton(tr("Classificar"), m_trackGroup);
     m_classify->setObjectName(QStringLiteral("classify"));
     m_next = new QPushButton(tr("Verificar"), m_trackGroup);
@@ -119,13 +131,14 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     trackLayout->addWidget(m_upperLimitLed, 3, 1);
     trackLayout->addWidget(lowerLimitLbl, 4, 0);
     trackLayout->addWidget(m_lowerLimitLed, 4, 1);
-    trackLayout->addWidget(m_classify, 5, 0);
-    trackLayout->addWidget(m_next, 5, 1);
-    trackLayout->addWidget(m_classifyPgb, 6, 0, 1, 2);
+    trackLayout->addWidget(m_editTrack, 5, 0, 1, 2);
+    trackLayout->addWidget(m_classify, 6, 0);
+    trackLayout->addWidget(m_next, 6, 1);
+    trackLayout->addWidget(m_classifyPgb, 7, 0, 1, 2);
 
     m_zoomCheck = new QCheckBox(tr("Habilitar zoom"), m_trackGroup);
     m_zoomCheck->setObjectName(QStringLiteral("zoomCheck"));
-    trackLayout->addWidget(m_zoomCheck, 7, 0, 1, 2);
+    trackLayout->addWidget(m_zoomCheck, 8, 0, 1, 2);
     m_zoomGroupBox = new QGroupBox(this);
     m_zoomGroupBox->setObjectName(QStringLiteral("zoomGroupBox"));
     m_zoomGroupBox->setMinimumSize(251, 170);
@@ -152,7 +165,8 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     m_trackImgArea->setObjectName(QStringLiteral("trackImgArea"));
     m_trackScrollArea->setWidget(m_trackImgArea);
     m_trackScrollArea->setBackgroundRole(QPalette::Midlight);
-    auto *editLitoFrame = new QFrame(trackViewGroup);
+    m_editLitoFrame = new QFrame(trackViewGroup);
+    auto *editLitoFrame = m_editLitoFrame;
     editLitoFrame->setObjectName(QStringLiteral("editLitoFrame"));
     editLitoFrame->setFrameShape(QFrame::StyledPanel);
     editLitoFrame->setFrameShadow(QFrame::Raised);
@@ -173,6 +187,13 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     auto *trackViewLayout = new QVBoxLayout(trackViewGroup);
     trackViewLayout->addWidget(m_trackScrollArea, 1);
     trackViewLayout->addWidget(editLitoFrame);
+    // The cutting editor takes the place of the track view while cutting.
+    m_editTrackArea = new PdmfmEditImageWdg(trackViewGroup);
+    m_editTrackArea->setObjectName(QStringLiteral("editTrackArea"));
+    m_editTrackArea->setCutOptions(PdmfmEditImageWdg::CutLeft | PdmfmEditImageWdg::CutRight
+                                   | PdmfmEditImageWdg::CutTop | PdmfmEditImageWdg::CutBase);
+    trackViewLayout->addWidget(m_editTrackArea, 1);
+    m_editTrackArea->hide();
 
     // The legend list above the catalogue tree, and the mapping files' buttons.
     auto *legendViewGroup = new QGroupBox(this);
@@ -245,7 +266,7 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     m_legendListWidget->setCatalogue(m_lithologyManager, m_lithoTree);
     m_classifyPgb->hide();
 
-    for (QWidget *w : std::initializer_list<QWidget *>{m_unitCmb, m_upperLimitLed, m_lowerLimitLed, m_classify, m_next,
+    for (QWidget *w : std::initializer_list<QWidget *>{m_configBtn, m_showLegendBtn, m_editTrack, m_unitCmb, m_upperLimitLed, m_lowerLimitLed, m_classify, m_next,
                                                        m_editLitoCode, m_createCurve})
         w->setEnabled(false);
 
@@ -261,6 +282,11 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     connect(m_loadLegendMapping, &QToolButton::clicked, this, &LiInputDlg::loadMapping_clicked);
     connect(m_cancel, &QPushButton::clicked, this, &LiInputDlg::reject);
     connect(m_zoomCheck, &QCheckBox::clicked, this, &LiInputDlg::zoomCheck_clicked);
+    connect(m_showLegendBtn, &QPushButton::clicked, this, &LiInputDlg::showLegend_clicked);
+    connect(m_configBtn, &QPushButton::clicked, this, &LiInputDlg::configBtn_clicked);
+    connect(m_editTrack, &QPushButton::toggled, this, &LiInputDlg::editTrack_clicked);
+    connect(m_editTrackArea, &PdmfmEditImageWdg::canceled, this, &LiInputDlg::setTrackAreaVisible);
+    connect(m_editTrackArea, &PdmfmEditImageWdg::confirmed, this, &LiInputDlg::changeTrackAreaImage);
     connect(m_zoomArea, &LiPixeltool::grabFailed, this, &LiInputDlg::whenGrabFailed);
 }
 
@@ -290,6 +316,8 @@ void LiInputDlg::selectLegend_clicked()
     liShowFileName(m_legendName, path);
     if (m_legendPicture->isNull())
         return;
+    m_showLegendBtn->setEnabled(true);
+    m_configBtn->setEnabled(true);
     m_classify->setEnabled(m_trackPicture && !m_trackPicture->isNull());
     updateLegend();
 }
@@ -348,6 +376,7 @@ void LiInputDlg::selectTrack_clicked()
     m_unitCmb->setEnabled(true);
     m_upperLimitLed->setEnabled(true);
     m_lowerLimitLed->setEnabled(true);
+    m_editTrack->setEnabled(true);
     m_classify->setEnabled(!m_legend.isEmpty());
 }
 
@@ -593,6 +622,60 @@ void LiInputDlg::whenGrabFailed()
     m_zoomGroupBox->hide();
     LithologyPrompts::instance()->warning(this, tr("Habilitar zoom"),
                                           tr("Esta sessão não permite capturar a tela: o zoom foi desabilitado."));
+}
+
+void LiInputDlg::showLegend_clicked()
+{
+    auto *viewer = new LiInputLegend(m_legendName->text(), m_legendName->toolTip(), m_legendPicture, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
+
+void LiInputDlg::configBtn_clicked()
+{
+    LiInputConfig config(m_parameters.threshold, m_parameters.laplaceFilter, m_showLegend, m_showBinaryImage,
+                         m_searchBorder, m_minSearchWidth, m_minSearchHeight, this);
+    config.setValues(m_parameters.threshold, m_parameters.laplaceFilter, m_showLegend, m_showBinaryImage);
+    if (config.exec() != QDialog::Accepted)
+        return;
+    m_parameters.threshold = config.threshold();
+    m_parameters.laplaceFilter = config.laplaceFilter();
+    m_showLegend = config.showLegend();
+    m_showBinaryImage = config.showBinaryImage();
+    m_minSearchWidth = config.minimumWidth();
+    m_minSearchHeight = config.minimumHeight();
+    m_searchBorder = config.searchBorder();
+    m_classifier.setParameters(m_parameters);
+    updateLegend();
+}
+
+void LiInputDlg::editTrack_clicked(bool checked)
+{
+    m_trackScrollArea->setVisible(!checked);
+    m_editLitoFrame->setVisible(!checked);
+    m_editTrackArea->setImage(m_trackPicture, checked);
+    if (!checked)
+        setTrackAreaVisible();
+}
+
+void LiInputDlg::setTrackAreaVisible()
+{
+    const bool blocked = m_editTrack->blockSignals(true);
+    m_editTrack->setChecked(false);
+    m_editTrack->blockSignals(blocked);
+    m_editTrackArea->hide();
+    m_trackScrollArea->show();
+    m_editLitoFrame->show();
+}
+
+void LiInputDlg::changeTrackAreaImage(QSharedPointer<QImage> img)
+{
+    // The limits, the row classes and the segments stay until the next classification.
+    if (img && m_trackPicture)
+        *m_trackPicture = *img;
+    if (m_trackPicture)
+        showTrack();
+    setTrackAreaVisible();
 }
 
 QString LiInputDlg::startFolder() const
