@@ -15,12 +15,37 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The interpreter over an empty catalogue whose image chooser always gives one picture.
+struct TstInterpreter
+{
+    explicit TstInterpreter(const QString &picture)
+    {
+        PdmfmImageManager::setImageChooser([picture](const PdmfmImageManager *, QString *name, QObject *) {
+            *name = QFileInfo(picture).baseName();
+            return picture;
+        });
+        dialog.show();
+    }
+    ~TstInterpreter() { PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser()); }
+
+    LithologyPromptRecorder prompts;
+    PdmDataManager dm;
+    PdmfmImageManager images{&dm};
+    LithologyManagerBase catalogue;
+    LiInputDlg dialog{&dm, &images, &catalogue, dm.semanticManager()};
+};
+
+} // namespace
 
 class TstLiInterpreterWidgets : public QObject
 {
@@ -105,16 +130,8 @@ void TstLiInterpreterWidgets::settingsSegmentAgain()
     // Two blocks: 30 x 30 and 50 x 50.
     liTestLegend(200, 100, {{QRect(10, 10, 30, 30), 0xFFFF0000u}, {QRect(100, 10, 50, 50), 0xFF00FF00u}})
         ->save(legendPath);
-    PdmfmImageManager::setImageChooser([legendPath](const PdmfmImageManager *, QString *name, QObject *) {
-        *name = QStringLiteral("legenda");
-        return legendPath;
-    });
-    LithologyPromptRecorder prompts;
-    PdmDataManager dm;
-    PdmfmImageManager images(&dm);
-    LithologyManagerBase catalogue;
-    LiInputDlg dialog(&dm, &images, &catalogue, dm.semanticManager());
-    dialog.show();
+    TstInterpreter interpreter(legendPath);
+    LiInputDlg &dialog = interpreter.dialog;
     auto *config = dialog.findChild<QPushButton *>(QStringLiteral("configBtn"));
     QVERIFY(!config->isEnabled());
     dialog.findChild<QPushButton *>(QStringLiteral("selectLegend"))->click();
@@ -129,7 +146,6 @@ void TstLiInterpreterWidgets::settingsSegmentAgain()
     config->click();
     QCOMPARE(dialog.legend().size(), 1);
     QCOMPARE(dialog.legend().first()->rect.width(), 46);
-    PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser());
 }
 
 void TstLiInterpreterWidgets::cutTrack()
@@ -137,16 +153,8 @@ void TstLiInterpreterWidgets::cutTrack()
     QTemporaryDir dir;
     const QString trackPath = dir.filePath(QStringLiteral("perfil.png"));
     liTestTrack(40, {{10, 0xFFFF0000u}, {1, 0xFF000000u}, {20, 0xFF00FF00u}})->save(trackPath);
-    PdmfmImageManager::setImageChooser([trackPath](const PdmfmImageManager *, QString *name, QObject *) {
-        *name = QStringLiteral("perfil");
-        return trackPath;
-    });
-    LithologyPromptRecorder prompts;
-    PdmDataManager dm;
-    PdmfmImageManager images(&dm);
-    LithologyManagerBase catalogue;
-    LiInputDlg dialog(&dm, &images, &catalogue, dm.semanticManager());
-    dialog.show();
+    TstInterpreter interpreter(trackPath);
+    LiInputDlg &dialog = interpreter.dialog;
     dialog.findChild<QPushButton *>(QStringLiteral("selectTrack"))->click();
     auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("editTrack"));
     QVERIFY(edit->isEnabled());
@@ -161,12 +169,9 @@ void TstLiInterpreterWidgets::cutTrack()
     QVERIFY(!editor->isVisible());
     QVERIFY(!edit->isChecked());
     QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("trackScrollArea"))->isVisible());
-    // The track is now the green part only: one segment of 20 rows.
-    LiInputDlg *d = &dialog;
-    Q_UNUSED(d)
+    // The track is now the green part only: 20 rows.
     auto *label = dialog.findChild<QLabel *>(QStringLiteral("trackImgArea"));
     QCOMPARE(label->pixmap().height(), 20);
-    PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser());
 }
 
 QTEST_MAIN(TstLiInterpreterWidgets)
