@@ -69,6 +69,8 @@ private slots:
     void codeCorrection();
     void mappingFileLegend();
     void storedLimitsFillTheFields();
+    void unreadablePicture_data();
+    void unreadablePicture();
 
 private:
     QString writePicture(const QString &name, const QImage &image);
@@ -531,6 +533,34 @@ void TstLiInputDlg::storedLimitsFillTheFields()
     QCOMPARE(child<QLineEdit>(dialog, "lowerLimitLed")->text(), QStringLiteral("1500"));
     QCOMPARE(child<QComboBox>(dialog, "unitCmb")->currentText(), QStringLiteral("ft"));
     QVERIFY(child<QLineEdit>(dialog, "upperLimitLed")->isEnabled());
+}
+
+void TstLiInputDlg::unreadablePicture_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("legend") << "selectLegend" << "Erro carregando arquivo com legenda de litologias: \n %1 \n";
+    QTest::newRow("track") << "selectTrack" << "Erro carregando arquivo com o perfil de litologias: \n %1 \n";
+}
+
+void TstLiInputDlg::unreadablePicture()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    const QString path = m_dir->filePath(QStringLiteral("nada.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    LiInputDlg *dialog = openDialog();
+    choose(QStringLiteral("nada"), path);
+    QTest::mouseClick(child<QPushButton>(dialog, button.toLatin1().constData()), Qt::LeftButton);
+    QCOMPARE(m_prompts->titles, QStringList{QStringLiteral("Erro")});
+    // The reader's reason follows the message.
+    const QString expected = text.arg(path);
+    QVERIFY2(m_prompts->texts.first().startsWith(expected), qPrintable(m_prompts->texts.first()));
+    QVERIFY(m_prompts->texts.first().size() > expected.size());
+    QVERIFY(!child<QPushButton>(dialog, "classify")->isEnabled());
 }
 
 QTEST_MAIN(TstLiInputDlg)

@@ -175,7 +175,9 @@ void LiPixeltool::paintEvent(QPaintEvent *)
 void LiPixeltool::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    grabScreen();
+    // A hidden magnifier shows nothing: it captures once it is shown.
+    if (isVisible())
+        grabScreen();
 }
 
 void LiPixeltool::timerEvent(QTimerEvent *event)
