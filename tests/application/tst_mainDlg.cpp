@@ -15,6 +15,8 @@
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
 #include "wellSelectionDlg.h"
+#include "liInputDlg.h"
+#include "liLegendItem.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -59,6 +61,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QListWidget>
+#include <QComboBox>
+#include <QPainter>
 #include <QInputDialog>
 #include <QTimer>
 #include <QLineEdit>
@@ -118,6 +122,7 @@ private slots:
     void interpretedCurveGroupIsOneUndoEntry();
     void wellSelection();
     void importImageAndChooseIt();
+    void interpretedGroupReachesTheWell();
 
 private:
     MainDlg *makeWindow();
@@ -1422,6 +1427,76 @@ void TestMainDlg::importImageAndChooseIt()
     QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
     QVERIFY(images->wellOf(reopened));
     QCOMPARE(images->wellOf(reopened)->id(), wellId);
+    window->form().projectCloseAct->trigger();
+}
+
+// The interpreter accepted: the well chosen gets the group "Litologia" (a free name) as one undo
+// entry; without a chosen well the choice comes again after "O poço não foi encontrado.".
+void TestMainDlg::interpretedGroupReachesTheWell()
+{
+    QTemporaryDir dir;
+    QImage legend(200, 60, QImage::Format_RGB32);
+    legend.fill(Qt::white);
+    {
+        QPainter painter(&legend);
+        painter.fillRect(QRect(10, 10, 40, 40), QColor(200, 0, 0));
+    }
+    const QString legendPath = dir.filePath(QStringLiteral("legenda.png"));
+    QVERIFY(legend.save(legendPath));
+    QImage track(30, 101, QImage::Format_RGB32);
+    track.fill(QColor(200, 0, 0));
+    const QString trackPath = dir.filePath(QStringLiteral("perfil.png"));
+    QVERIFY(track.save(trackPath));
+
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    const PdmSharedWell well = prj->dataManager()->createShared(new PdmWell(QStringLiteral("P-1")));
+    prj->pdmProject()->addWell(PdmWellHandle(well));
+    well->addCurveGroup(PdmCurveGroupHandle(prj->dataManager()->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))),
+                        well);
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList pictures{legendPath, trackPath};
+    PdmfmImageManager::setImageChooser([&pictures](const PdmfmImageManager *, QString *name, QObject *) {
+        *name = QFileInfo(pictures.first()).baseName();
+        return pictures.takeFirst();
+    });
+    int wellDialogs = 0;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        if (auto *interpreter = qobject_cast<LiInputDlg *>(dialog)) {
+            interpreter->findChild<QPushButton *>(QStringLiteral("selectLegend"))->click();
+            interpreter->findChild<QPushButton *>(QStringLiteral("selectTrack"))->click();
+            interpreter->legend().value(0)->lithologyId = 0;
+            interpreter->findChild<QPushButton *>(QStringLiteral("classify"))->click();
+            interpreter->findChild<QLineEdit *>(QStringLiteral("upperLimitLed"))->setText(QStringLiteral("1000"));
+            interpreter->findChild<QLineEdit *>(QStringLiteral("lowerLimitLed"))->setText(QStringLiteral("1100"));
+            interpreter->findChild<QComboBox *>(QStringLiteral("unitCmb"))->setEditText(QStringLiteral("m"));
+            interpreter->findChild<QPushButton *>(QStringLiteral("createCurve"))->click();
+            if (interpreter->result() != QDialog::Accepted)
+                interpreter->reject();
+        } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
+            // The first time nothing is chosen.
+            if (wellDialogs++ > 0)
+                dialog->findChild<QListWidget *>(QStringLiteral("wellList"))->setCurrentRow(0);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int before = stack->count();
+    window->form().interpretLitoImageAct->trigger();
+    PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser());
+    QCOMPARE(wellDialogs, 2);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O poço não foi encontrado.")});
+    QCOMPARE(well->curveGroups().size(), 2);
+    const PdmSharedCurveGroup group = well->curveGroups().last().data();
+    QCOMPARE(group->name(), QStringLiteral("Litologia_1"));
+    QCOMPARE(group->curve(QStringLiteral("Litologia"))->semantic().isNull(), false);
+    QCOMPARE(stack->count(), before + 1);
+    stack->undo();
+    QCOMPARE(well->curveGroups().size(), 1);
     window->form().projectCloseAct->trigger();
 }
 
