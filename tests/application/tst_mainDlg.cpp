@@ -1303,6 +1303,18 @@ void TestMainDlg::interpretedCurveGroupJoinsWell()
     QCOMPARE(interpreted->well(), well);
 }
 
+namespace {
+
+// A new well in the open project.
+PdmSharedWell addTestWell(Project *project, const QString &name)
+{
+    const PdmSharedWell well = project->dataManager()->createShared(new PdmWell(name));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    return well;
+}
+
+} // namespace
+
 void TestMainDlg::interpretedCurveGroupIsOneUndoEntry()
 {
     PdmDataManager dm;
@@ -1351,11 +1363,8 @@ void TestMainDlg::wellSelection()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     Project *prj = m_projectManager->project();
-    PdmDataManager *dm = prj->dataManager();
-    const PdmSharedWell a = dm->createShared(new PdmWell(QStringLiteral("A-1")));
-    const PdmSharedWell b = dm->createShared(new PdmWell(QStringLiteral("B-2")));
-    prj->pdmProject()->addWell(PdmWellHandle(a));
-    prj->pdmProject()->addWell(PdmWellHandle(b));
+    const PdmSharedWell a = addTestWell(prj, QStringLiteral("A-1"));
+    const PdmSharedWell b = addTestWell(prj, QStringLiteral("B-2"));
     WellSelectionDlg dialog(prj, window.get());
     auto *list = dialog.findChild<QListWidget *>(QStringLiteral("wellList"));
     QVERIFY(list);
@@ -1379,8 +1388,7 @@ void TestMainDlg::importImageAndChooseIt()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     Project *prj = m_projectManager->project();
-    const PdmSharedWell well = prj->dataManager()->createShared(new PdmWell(QStringLiteral("P-1")));
-    prj->pdmProject()->addWell(PdmWellHandle(well));
+    const PdmSharedWell well = addTestWell(prj, QStringLiteral("P-1"));
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
     QStringList shown;
     answerer.dialogHandler = [&](QDialog *dialog) {
@@ -1452,8 +1460,7 @@ void TestMainDlg::interpretedGroupReachesTheWell()
     ModalAnswerer answerer;
     QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
     Project *prj = m_projectManager->project();
-    const PdmSharedWell well = prj->dataManager()->createShared(new PdmWell(QStringLiteral("P-1")));
-    prj->pdmProject()->addWell(PdmWellHandle(well));
+    const PdmSharedWell well = addTestWell(prj, QStringLiteral("P-1"));
     well->addCurveGroup(PdmCurveGroupHandle(prj->dataManager()->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))),
                         well);
     window->setCommandRecorder([](const MainDlgCommand &) { return false; });
