@@ -69,6 +69,8 @@ private slots:
     void codeCorrection();
     void mappingFileLegend();
     void storedLimitsFillTheFields();
+    void emptyLegendSegmentsAgain();
+    void oneRowTrack();
     void unreadablePicture_data();
     void unreadablePicture();
 
@@ -533,6 +535,40 @@ void TstLiInputDlg::storedLimitsFillTheFields()
     QCOMPARE(child<QLineEdit>(dialog, "lowerLimitLed")->text(), QStringLiteral("1500"));
     QCOMPARE(child<QComboBox>(dialog, "unitCmb")->currentText(), QStringLiteral("ft"));
     QVERIFY(child<QLineEdit>(dialog, "upperLimitLed")->isEnabled());
+}
+
+void TstLiInputDlg::emptyLegendSegmentsAgain()
+{
+    // An empty legend read from a file: "Classificar" segments the legend picture again,
+    // without the warnings of a first segmentation.
+    const QString empty = m_dir->filePath(QStringLiteral("vazio.tlm"));
+    QVERIFY(LiMappingFile::save(empty, LiLegend(), nullptr));
+    LiInputDlg *dialog = openDialog();
+    loadStandardPictures(dialog, false);
+    m_prompts->files << empty;
+    QTest::mouseClick(child<QWidget>(dialog, "loadLegendMapping"), Qt::LeftButton);
+    QVERIFY(dialog->legend().isEmpty());
+    QTest::mouseClick(child<QPushButton>(dialog, "classify"), Qt::LeftButton);
+    QCOMPARE(dialog->legend().size(), 3);
+    QVERIFY2(m_prompts->texts.isEmpty(), qPrintable(m_prompts->texts.join(QLatin1Char('|'))));
+    QCOMPARE(dialog->segments().size(), 4);
+}
+
+void TstLiInputDlg::oneRowTrack()
+{
+    LiInputDlg *dialog = openDialog();
+    loadStandardPictures(dialog);
+    choose(QStringLiteral("linha"), writePicture(QStringLiteral("linha"), *liTestTrack(40, {{1, tstRed}})));
+    QTest::mouseClick(child<QPushButton>(dialog, "selectTrack"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "classify"), Qt::LeftButton);
+    setDepth(dialog, QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("m"));
+    QTest::mouseClick(child<QPushButton>(dialog, "createCurve"), Qt::LeftButton);
+    const PdmSharedCurveGroup group = dialog->curveGroup();
+    QVERIFY(group);
+    QVERIFY(group->index());
+    auto *curve = qobject_cast<PdmNumericCurve *>(group->curve(QStringLiteral("Litologia")).data());
+    QVERIFY(curve);
+    QCOMPARE(curve->size(), 0);
 }
 
 void TstLiInputDlg::unreadablePicture_data()
