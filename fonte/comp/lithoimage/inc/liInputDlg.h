@@ -9,6 +9,7 @@
 #include "unit.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class LiImageArea;
 class LiPixeltool;
@@ -87,10 +88,11 @@ private:
     bool depthData(double *upper, double *lower, Unit *unit) const;
     void buildRows(double upper, double lower);
 
-    PdmDataManager *m_dataManager;
-    PdmfmImageManager *m_imageManager;
-    LithologyManagerBase *m_lithologyManager;
-    PdmSemanticManager *m_semanticManager;
+    // Observed: the project's managers outlive the dialog, and a null one is never used.
+    QPointer<PdmDataManager> m_dataManager;
+    QPointer<PdmfmImageManager> m_imageManager;
+    QPointer<LithologyManagerBase> m_lithologyManager;
+    QPointer<PdmSemanticManager> m_semanticManager;
     PdmfmAppFolders *m_appFolders = nullptr;
     LiParameters m_parameters;
     LiClassifier m_classifier;

@@ -19,7 +19,7 @@ class LITHOIMAGE_EXPORT LiLegendListWidget : public QListWidget
 public:
     explicit LiLegendListWidget(QWidget *parent = nullptr);
 
-    // Neither is owned; the catalogue must outlive the list.
+    // Neither is owned: both are observed.
     void setCatalogue(LithologyManagerBase *catalogue, QAbstractItemView *catalogueView);
     void setLegend(const LiLegend &legend, bool showLegend, bool showBinaryImage);
 
@@ -33,7 +33,7 @@ protected:
 
 private:
     QPointer<QAbstractItemView> m_catalogueView;
-    LithologyManagerBase *m_catalogue = nullptr;
+    QPointer<LithologyManagerBase> m_catalogue;
     LiLegend m_legend;
     bool m_showLegend = true;
     bool m_showBinaryImage = true;
