@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -69,6 +70,7 @@ private slots:
     void codeCorrection();
     void mappingFileLegend();
     void storedLimitsFillTheFields();
+    void mappingButtonIcons();
     void emptyLegendSegmentsAgain();
     void oneRowTrack();
     void unreadablePicture_data();
@@ -535,6 +537,14 @@ void TstLiInputDlg::storedLimitsFillTheFields()
     QCOMPARE(child<QLineEdit>(dialog, "lowerLimitLed")->text(), QStringLiteral("1500"));
     QCOMPARE(child<QComboBox>(dialog, "unitCmb")->currentText(), QStringLiteral("ft"));
     QVERIFY(child<QLineEdit>(dialog, "upperLimitLed")->isEnabled());
+}
+
+void TstLiInputDlg::mappingButtonIcons()
+{
+    // The module registers its own icons.
+    LiInputDlg *dialog = openDialog();
+    for (const char *name : {"loadLegendMapping", "saveLegendMapping"})
+        QVERIFY2(!child<QToolButton>(dialog, name)->icon().pixmap(16, 16).isNull(), name);
 }
 
 void TstLiInputDlg::emptyLegendSegmentsAgain()

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,10 +212,12 @@ LiInputDlg::LiInputDlg(PdmDataManager *dataManager, PdmfmImageManager *imageMana
     m_loadLegendMapping = new QToolButton(legendViewGroup);
     m_loadLegendMapping->setObjectName(QStringLiteral("loadLegendMapping"));
     m_loadLegendMapping->setText(QStringLiteral("L"));
+    m_loadLegendMapping->setIcon(QIcon(QStringLiteral(":/lithologyImporter/lithologyImporter_icons/lithoImporterOpen.png")));
     m_loadLegendMapping->setToolTip(tr("<html><head/><body><p>Carregar mapeamento de litologias</p></body></html>"));
     m_saveLegendMapping = new QToolButton(legendViewGroup);
     m_saveLegendMapping->setObjectName(QStringLiteral("saveLegendMapping"));
     m_saveLegendMapping->setText(QStringLiteral("S"));
+    m_saveLegendMapping->setIcon(QIcon(QStringLiteral(":/lithologyImporter/lithologyImporter_icons/lithoImporterSave.png")));
     m_saveLegendMapping->setToolTip(tr("<html><head/><body><p>Salvar mapeamento de litologias</p></body></html>"));
     auto *mappingRow = new QHBoxLayout;
     mappingRow->addStretch(1);
