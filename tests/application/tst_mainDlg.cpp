@@ -14,6 +14,9 @@
 #include "docManager.h"
 #include "lithologyManagerDlg.h"
 #include "luaEditorDlg.h"
+#include "wellSelectionDlg.h"
+#include "liInputDlg.h"
+#include "liLegendItem.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
 #include "pdmWell.h"
@@ -41,6 +44,8 @@
 #include "savedViewsDlg.h"
 #include "savedViewsDock.h"
 
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QStandardItemModel>
 
 #include <QClipboard>
@@ -59,6 +64,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QListWidget>
+#include <QComboBox>
+#include <QPainter>
+#include <QInputDialog>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +79,20 @@
 
 // The main window over a real project manager: the state of its commands with and without a
 // project, and a project made through the new-project dialog.
+namespace {
+
+// Selects the well of that row under the chooser's "Poços" folder.
+void chooseWellRow(QDialog *dialog, int row)
+{
+    auto *wells = qobject_cast<WellSelectionDlg *>(dialog);
+    QVERIFY(wells);
+    QAbstractItemModel *model = wells->wellTree->model();
+    wells->wellTree->selectionModel()->select(model->index(row, 0, model->index(0, 0)),
+                                              QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
 class TestMainDlg : public QObject
 {
     Q_OBJECT
@@ -96,6 +119,7 @@ private slots:
     void commandTargets();
     void commandsWithoutRecorder();
     void semanticManagerOpensEditor();
+    void interpreterOpensItsDialog();
     void lithologyManagerTakesClipboard();
     void scriptEditorOfProject();
     void treeFollowsModel();
@@ -115,6 +139,10 @@ private slots:
     void freeCurveGroupName_data();
     void freeCurveGroupName();
     void interpretedCurveGroupJoinsWell();
+    void interpretedCurveGroupIsOneUndoEntry();
+    void wellSelection();
+    void importImageAndChooseIt();
+    void interpretedGroupReachesTheWell();
 
 private:
     MainDlg *makeWindow();
@@ -1346,6 +1374,209 @@ void TestMainDlg::interpretedCurveGroupJoinsWell()
     QCOMPARE(well->curveGroups().size(), 4);
     QCOMPARE(well->curveGroups().last().data(), interpreted);
     QCOMPARE(interpreted->well(), well);
+}
+
+namespace {
+
+// A new well in the open project.
+PdmSharedWell addTestWell(Project *project, const QString &name)
+{
+    const PdmSharedWell well = project->dataManager()->createShared(new PdmWell(name));
+    project->pdmProject()->addWell(PdmWellHandle(well));
+    return well;
+}
+
+} // namespace
+
+void TestMainDlg::interpretedCurveGroupIsOneUndoEntry()
+{
+    PdmDataManager dm;
+    const PdmSharedWell well = dm.createShared(new PdmWell(QStringLiteral("P-1"), PdmId(1)));
+    well->addCurveGroup(PdmCurveGroupHandle(dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(10)))),
+                        well);
+    const PdmSharedCurveGroup interpreted = dm.createShared(new PdmCurveGroup(QStringLiteral("Litologia"), PdmId(20)));
+    PdmuUndoManager *undo = PdmuUndoManager::instance();
+    const int before = undo->undoStack()->count();
+    QVERIFY(MainDlg::addInterpretedCurveGroup(well, interpreted, &dm));
+    QCOMPARE(undo->undoStack()->count(), before + 1);
+    QCOMPARE(interpreted->name(), QStringLiteral("Litologia_1"));
+    QCOMPARE(well->curveGroups().size(), 2);
+    QCOMPARE(interpreted->well(), well);
+    undo->undoStack()->undo();
+    QCOMPARE(well->curveGroups().size(), 1);
+    undo->undoStack()->redo();
+    QCOMPARE(well->curveGroups().size(), 2);
+    QCOMPARE(well->curveGroups().last().data(), interpreted);
+}
+
+// Ferramentas -> "Interpretador de litoimagem..." runs the interpreter, not the notice of a
+// missing component; a cancelled interpreter asks for no well.
+void TestMainDlg::interpreterOpensItsDialog()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList shown;
+    answerer.dialogHandler = [&shown](QDialog *dialog) {
+        shown << dialog->objectName() + QLatin1Char('|') + dialog->windowTitle();
+        dialog->reject();
+    };
+    window->form().interpretLitoImageAct->trigger();
+    QCOMPARE(shown, QStringList{QStringLiteral("LiInputDlg|Interpretador de litoimagem")});
+    QCOMPARE(answerer.texts, QStringList());
+    window->form().projectCloseAct->trigger();
+}
+
+void TestMainDlg::wellSelection()
+{
+    QTemporaryDir dir;
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    const PdmSharedWell a = addTestWell(prj, QStringLiteral("A-1"));
+    const PdmSharedWell b = addTestWell(prj, QStringLiteral("B-2"));
+    WellSelectionDlg dialog(prj, window.get());
+    QAbstractItemModel *model = dialog.wellTree->model();
+    QCOMPARE(model->rowCount(model->index(0, 0)), 2);
+    QVERIFY(!dialog.selectedWell());
+    chooseWellRow(&dialog, 1);
+    QCOMPARE(dialog.selectedWell(), b);
+    window->form().projectCloseAct->trigger();
+}
+
+// Projeto -> Importar -> "Imagem..." keeps a picture with its name and well among the project's
+// images, and the interpreter's image chooser offers it by name.
+void TestMainDlg::importImageAndChooseIt()
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("coluna.png"));
+    QImage image(20, 40, QImage::Format_RGB32);
+    image.fill(Qt::yellow);
+    QVERIFY(image.save(picture));
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    const PdmSharedWell well = addTestWell(prj, QStringLiteral("P-1"));
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList shown;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        shown << dialog->metaObject()->className();
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(picture);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            if (input->comboBoxItems().isEmpty())
+                input->setTextValue(QStringLiteral("Coluna A"));
+            input->accept();
+        } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
+            chooseWellRow(dialog, 0);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+    window->form().projectImportImageAct->trigger();
+    QCOMPARE(shown, (QStringList{"QFileDialog", "QInputDialog", "WellSelectionDlg"}));
+    PdmfmImageManager *images = prj->imageManager();
+    const PdmSharedGroupIndexRef ref = images->imageRef(QStringLiteral("Coluna A"));
+    QVERIFY(ref);
+    QCOMPARE(images->wellOf(ref), well);
+    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
+    QVERIFY(answerer.texts.isEmpty());
+    // The same name again is refused.
+    window->form().projectImportImageAct->trigger();
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("Já existe uma imagem com o nome Coluna A.")});
+    QCOMPARE(images->images().size(), 1);
+    QString name;
+    QCOMPARE(images->selectImage(&name, window.get()), picture);
+    QCOMPARE(name, QStringLiteral("Coluna A"));
+    // Saved with the project and read back when it opens again.
+    const PdmId wellId = well->id();
+    window->form().projectSaveAct->trigger();
+    window->form().projectCloseAct->trigger();
+    window.reset(new MainDlg(m_projectManager, m_folders, dir.path() + QStringLiteral("/Campo.zrn"), true, false, false));
+    prj = m_projectManager->project();
+    QVERIFY(prj);
+    images = prj->imageManager();
+    const PdmSharedGroupIndexRef reopened = images->imageRef(QStringLiteral("Coluna A"));
+    QVERIFY(reopened);
+    QCOMPARE(images->imagePath(QStringLiteral("Coluna A")), picture);
+    QVERIFY(images->wellOf(reopened));
+    QCOMPARE(images->wellOf(reopened)->id(), wellId);
+    window->form().projectCloseAct->trigger();
+}
+
+// The interpreter accepted: the well chosen gets the group "Litologia" (a free name) as one undo
+// entry; without a chosen well the choice comes again after "O poço não foi encontrado.".
+void TestMainDlg::interpretedGroupReachesTheWell()
+{
+    QTemporaryDir dir;
+    QImage legend(200, 60, QImage::Format_RGB32);
+    legend.fill(Qt::white);
+    {
+        QPainter painter(&legend);
+        painter.fillRect(QRect(10, 10, 40, 40), QColor(200, 0, 0));
+    }
+    const QString legendPath = dir.filePath(QStringLiteral("legenda.png"));
+    QVERIFY(legend.save(legendPath));
+    QImage track(30, 101, QImage::Format_RGB32);
+    track.fill(QColor(200, 0, 0));
+    const QString trackPath = dir.filePath(QStringLiteral("perfil.png"));
+    QVERIFY(track.save(trackPath));
+
+    std::unique_ptr<MainDlg> window(makeWindow());
+    ModalAnswerer answerer;
+    QVERIFY(createThroughDialog(window.get(), dir.path() + QStringLiteral("/Campo.zrn"), QStringLiteral("Campo"), answerer));
+    Project *prj = m_projectManager->project();
+    const PdmSharedWell well = addTestWell(prj, QStringLiteral("P-1"));
+    well->addCurveGroup(PdmCurveGroupHandle(prj->dataManager()->createShared(new PdmCurveGroup(QStringLiteral("Litologia")))),
+                        well);
+    window->setCommandRecorder([](const MainDlgCommand &) { return false; });
+    QStringList pictures{legendPath, trackPath};
+    PdmfmImageManager::setImageChooser([&pictures](const PdmfmImageManager *, QString *name, QObject *) {
+        *name = QFileInfo(pictures.first()).baseName();
+        return pictures.takeFirst();
+    });
+    int wellDialogs = 0;
+    answerer.dialogHandler = [&](QDialog *dialog) {
+        if (auto *interpreter = qobject_cast<LiInputDlg *>(dialog)) {
+            interpreter->findChild<QPushButton *>(QStringLiteral("selectLegend"))->click();
+            interpreter->findChild<QPushButton *>(QStringLiteral("selectTrack"))->click();
+            interpreter->legend().value(0)->lithologyId = 0;
+            interpreter->findChild<QPushButton *>(QStringLiteral("classify"))->click();
+            interpreter->findChild<QLineEdit *>(QStringLiteral("upperLimitLed"))->setText(QStringLiteral("1000"));
+            interpreter->findChild<QLineEdit *>(QStringLiteral("lowerLimitLed"))->setText(QStringLiteral("1100"));
+            interpreter->findChild<QComboBox *>(QStringLiteral("unitCmb"))->setEditText(QStringLiteral("m"));
+            interpreter->findChild<QPushButton *>(QStringLiteral("createCurve"))->click();
+            if (interpreter->result() != QDialog::Accepted)
+                interpreter->reject();
+        } else if (dialog->objectName() == QLatin1String("WellSelectionDlg")) {
+            // The first time nothing is chosen.
+            if (wellDialogs++ > 0)
+                chooseWellRow(dialog, 0);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+    PdmuUndoStack *stack = PdmuUndoManager::instance()->undoStack();
+    const int before = stack->count();
+    window->form().interpretLitoImageAct->trigger();
+    PdmfmImageManager::setImageChooser(PdmfmImageManager::ImageChooser());
+    QCOMPARE(wellDialogs, 2);
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("O poço não foi encontrado.")});
+    QCOMPARE(well->curveGroups().size(), 2);
+    const PdmSharedCurveGroup group = well->curveGroups().last().data();
+    QCOMPARE(group->name(), QStringLiteral("Litologia_1"));
+    QCOMPARE(group->curve(QStringLiteral("Litologia"))->semantic().isNull(), false);
+    QCOMPARE(stack->count(), before + 1);
+    stack->undo();
+    QCOMPARE(well->curveGroups().size(), 1);
+    window->form().projectCloseAct->trigger();
 }
 
 QTEST_MAIN(TestMainDlg)

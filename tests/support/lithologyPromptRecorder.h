@@ -16,6 +16,7 @@ public:
 
     void warning(QWidget *, const QString &title, const QString &text) override { record(title, text); }
     void critical(QWidget *, const QString &title, const QString &text) override { record(title, text); }
+    void information(QWidget *, const QString &title, const QString &text) override { record(title, text); }
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
                                          QMessageBox::StandardButtons, QMessageBox::StandardButton) override
     {

@@ -81,8 +81,10 @@ public:
     // name, or name_1, name_2, ... : the first that is not among the names taken.
     static QString freeCurveGroupName(const QString &name, const QStringList &taken);
     // Gives the interpreted group a name free among the well's groups (loading them as needed)
-    // and adds it to the well, directly on the model. False when either is missing.
-    static bool addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group);
+    // and adds it to the well: as one undo entry with a data manager, else directly on the model.
+    // False when either is missing.
+    static bool addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group,
+                                         PdmDataManager *dataManager = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -30,6 +30,12 @@
 #include "importLISDlg.h"
 #include "lithologyClipboardInterface.h"
 #include "lithologyManagerDlg.h"
+#include "liInputDlg.h"
+#include "pdmuAddCommands.h"
+#include "wellSelectionDlg.h"
+#include "qtItemViewUtils.h"
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QListWidget>
 #include "luaEditorDlg.h"
 #include "petroPhysicalAnalysisDlg.h"
@@ -68,6 +74,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+
+namespace {
+QString mainDlgChooseImage(const PdmfmImageManager *images, QString *name, QObject *parent);
+}
 
 MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, const QString &projectFile,
                  bool noAutoLoad, bool loadSavedState, bool clearSavedState, QWidget *parent,
@@ -116,6 +126,7 @@ MainDlg::MainDlg(ProjectManager *projectManager, PdmfmAppFolders *appFolders, co
     connect(toolsLithologyManagerAct, &QAction::triggered, this, &MainDlg::toolsLithologyManager);
     connect(toolsKineticsManagerAct, &QAction::triggered, this, &MainDlg::toolsKineticsManager);
     connect(interpretLitoImageAct, &QAction::triggered, this, &MainDlg::interpretLitoImage);
+    PdmfmImageManager::setImageChooser(mainDlgChooseImage);
     connect(helpAboutAct, &QAction::triggered, this, &MainDlg::helpAbout);
     connect(helpTutorialAct, &QAction::triggered, this, &MainDlg::helpTutorial);
     connect(helpManualAct, &QAction::triggered, this, &MainDlg::helpManual);
@@ -607,7 +618,8 @@ QString MainDlg::freeCurveGroupName(const QString &name, const QStringList &take
     return candidate;
 }
 
-bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group)
+bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmSharedCurveGroup &group,
+                                       PdmDataManager *dataManager)
 {
     CALL_STACK_SCOPE("MainDlg::addInterpretedCurveGroup");
     if (!well || !group)
@@ -618,7 +630,11 @@ bool MainDlg::addInterpretedCurveGroup(const PdmSharedWell &well, const PdmShare
             names << existing->name();
     }
     group->setName(freeCurveGroupName(group->name(), names));
-    well->addCurveGroup(PdmCurveGroupHandle(group), well);
+    // With the data manager the addition is one undo entry.
+    if (dataManager)
+        PdmuUndoManager::instance()->pushCommand(new PdmuAddCurveGroupCommand(dataManager, well, group));
+    else
+        well->addCurveGroup(PdmCurveGroupHandle(group), well);
     return true;
 }
 
@@ -687,10 +703,75 @@ void MainDlg::projectPropertiesRequested()
 MAINDLG_IMPORT_COMMAND(projectImportTextFile, projectImportTextFileAct, "ImportTextFileDlg")
 MAINDLG_IMPORT_COMMAND(projectImportAGPFile, projectImportAGPFileAct, "ImportAGPDlg")
 MAINDLG_IMPORT_COMMAND(projectImportShapeFile, projectImportShapeAct, "ImportShape")
-MAINDLG_IMPORT_COMMAND(projectImportImageFile, projectImportImageAct, "ImportImage")
 MAINDLG_IMPORT_COMMAND(projectImportMapFile, projectImportMapAct, "ImportMap")
 
 #undef MAINDLG_IMPORT_COMMAND
+
+namespace {
+
+// The project's image chooser until the image selection dialog comes: the images by name.
+QString mainDlgChooseImage(const PdmfmImageManager *images, QString *name, QObject *parent)
+{
+    auto *widget = qobject_cast<QWidget *>(parent);
+    QStringList names;
+    for (const PdmSharedGroupIndexRef &ref : images->images())
+        names << images->nameOf(ref);
+    names.sort(Qt::CaseInsensitive);
+    if (names.isEmpty()) {
+        QMessageBox::information(widget, MainDlg::tr("Imagens"), MainDlg::tr("O projeto não possui imagens."),
+                                 QMessageBox::Ok);
+        return QString();
+    }
+    bool ok = false;
+    const QString chosen =
+        QInputDialog::getItem(widget, MainDlg::tr("Seleção de imagem"), MainDlg::tr("Imagem:"), names, 0, false, &ok);
+    if (!ok || chosen.isEmpty())
+        return QString();
+    const QString path = images->imagePath(chosen);
+    *name = chosen;
+    return path.isEmpty() ? images->imageFilePath(images->imageRef(chosen)) : path;
+}
+
+} // namespace
+
+// Projeto -> Importar -> "Imagem...": a picture file, its name and its well, kept with the
+// project's images.
+void MainDlg::projectImportImageFile()
+{
+    CALL_STACK_SCOPE("MainDlg::projectImportImageFile");
+    Project *prj = m_projectManager->project();
+    if (!prj)
+        return;
+    if (commandRecorded(mainDlgCommand(QStringLiteral("ImportImage"), prj, this)))
+        return;
+    PdmfmImageManager *images = prj->imageManager();
+    if (!images)
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Importar imagem"), QString(), imageFileFilter(true, true));
+    if (path.isEmpty())
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Importar imagem"), tr("Nome da imagem:"), QLineEdit::Normal,
+                                               QFileInfo(path).completeBaseName(), &ok)
+                             .trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    if (images->imageNameExists(name)) {
+        QMessageBox::critical(this, tr("Erro!"), tr("Já existe uma imagem com o nome %1.").arg(name), QMessageBox::Ok);
+        return;
+    }
+    WellSelectionDlg wells(prj, this);
+    if (wells.exec() != QDialog::Accepted)
+        return;
+    const PdmSharedGroupIndexRef ref = images->addImage(name, wells.selectedWell());
+    if (!ref)
+        return;
+    PdmfmImageManager::ImageData data;
+    data.path = path;
+    images->setImageData(ref, data);
+    images->setImageFilePath(ref, path);
+}
 
 void MainDlg::projectImportFromProject()
 {
@@ -825,7 +906,27 @@ void MainDlg::interpretLitoImage()
     command.imageManager = prj->imageManager();
     command.lithologyManager = prj->lithologyManager();
     command.semanticManager = dataManager ? dataManager->semanticManager() : nullptr;
-    commandTarget(interpretLitoImageAct, command);
+    if (commandRecorded(command))
+        return;
+    LiInputDlg dialog(dataManager, prj->imageManager(), prj->lithologyManager(), command.semanticManager, this);
+    dialog.setAppFolders(prj->appFolders());
+    if (dialog.exec() != QDialog::Accepted || !dialog.curveGroup())
+        return;
+    const PdmSharedCurveGroup group = dialog.curveGroup();
+    WellSelectionDlg wells(prj, this);
+    PdmSharedWell well;
+    while (!well) {
+        if (wells.exec() != QDialog::Accepted) {
+            // The group belongs to no well: it leaves the data manager with the dialog.
+            if (dataManager)
+                dataManager->removeObjectFromMap(group.staticCast<PdmObject>());
+            return;
+        }
+        well = wells.selectedWell();
+        if (!well)
+            QMessageBox::critical(this, tr("Erro!"), tr("O poço não foi encontrado."), QMessageBox::Ok);
+    }
+    addInterpretedCurveGroup(well, group, dataManager);
 }
 
 void MainDlg::analysisExecModeling()

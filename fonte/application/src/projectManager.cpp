@@ -490,6 +490,10 @@ bool ProjectManager::setupProjectComponents(Project *project, ProjectDAO *dao, b
                                           tr("Erro configurando litologias."), error, QMessageBox::Ok);
         }
     }
+    if (PdmfmImageManager *images = project->imageManager()) {
+        if (!images->setupComponent(project->pdmProject(), project->fileManager(), &message))
+            return false;
+    }
     if (PdmMarkerManager *markers = project->markerManager()) {
         if (!markers->setupComponent(project->pdmProject(), project->dataManager(), nullptr, &message))
             return false;

@@ -19,6 +19,7 @@ public:
 
     virtual void warning(QWidget *parent, const QString &title, const QString &text);
     virtual void critical(QWidget *parent, const QString &title, const QString &text);
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
     // buttons and the default as QMessageBox takes them; the button pressed.
     virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                  QMessageBox::StandardButtons buttons,

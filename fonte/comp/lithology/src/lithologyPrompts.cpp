@@ -9,6 +9,11 @@ LithologyPrompts *installedLithologyPrompts = nullptr;
 
 LithologyPrompts::~LithologyPrompts() = default;
 
+void LithologyPrompts::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text, QMessageBox::Ok);
+}
+
 void LithologyPrompts::warning(QWidget *parent, const QString &title, const QString &text)
 {
     QMessageBox::warning(parent, title, text, QMessageBox::Ok);

@@ -11,8 +11,13 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class PdmDataManager;
+class PdmfmFileManager;
+class QObject;
 class Unit;
 
 typedef QPair<PdmSharedGroupIndexRef, QString> PdmfmImageEntry;
@@ -49,6 +54,15 @@ public:
         bool horizontalLog = false;
     };
 
+    // Binds the images to the project: reads the rows of its "ImageData" group (an opened
+    // project) and from then on writes every change of the images back to that group, so that
+    // they are saved with the project. Picture files are registered in files. False with the
+    // reason when the stored group cannot be read.
+    bool setupComponent(const PdmSharedProject &project, PdmfmFileManager *files, QString *message);
+    // The stored group's name and its columns, in their order.
+    static const char *const storedGroupName;
+    static QStringList storedColumns();
+
     // A new image (no undo: imports build it); null without a data manager.
     PdmSharedGroupIndexRef addImage(const QString &name, const PdmSharedWell &well);
     // The images of the well in the order they came; with a null well those of no well.
@@ -67,6 +81,18 @@ public:
     // unknown, has no limits, or they do not convert.
     bool imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum, double *top,
                      double *bottom, QString *message = nullptr) const;
+
+    // The stored top and base of the image, the unit of its limits and the NA value of its limits
+    // (-999: limits not set give -999 for both); false when no image has the name. Each output may
+    // be null.
+    bool storedLimits(const QString &name, double *top, double *base, Unit *unit, double *naValue) const;
+
+    // The project's image chooser: the path of the image the user chose and its name in *name;
+    // empty texts when cancelled. The application installs the chooser (no widgets here); without
+    // one nothing is chosen.
+    typedef std::function<QString(const PdmfmImageManager *manager, QString *name, QObject *parent)> ImageChooser;
+    static void setImageChooser(const ImageChooser &chooser);
+    QString selectImage(QString *name, QObject *parent) const;
 
     // Removes the image through its own undo command "Remoção de imagem", pushed at once.
     void removeImageRow(const PdmSharedGroupIndexRef &ref);
@@ -91,15 +117,26 @@ signals:
 private:
     struct Image {
         PdmSharedGroupIndexRef ref;
+        // Its identity and the registry tag of its picture, as stored.
+        QString id;
+        QString fileTag;
         QString name;
         QWeakPointer<PdmWell> well;
+        // The well by identity too: a well read from the project may be unloaded meanwhile.
+        PdmId wellId;
         bool removed = false;
         ImageData data;
     };
     int find(const PdmSharedGroupIndexRef &ref) const;
+    // Rewrites the stored group from the live images (nothing before setupComponent).
+    void store();
+    QString fileTagOf(Image &image);
+    PdmSharedWell wellOfImage(const Image &image) const;
     int findName(const QString &name) const;
 
     PdmDataManager *m_dataManager;
+    PdmSharedProject m_project;
+    PdmfmFileManager *m_files = nullptr;
     PdmSharedCurveGroup m_group;
     QList<Image> m_images;
     QMap<const void *, QString> m_imageFiles;

@@ -47,7 +47,9 @@ PdmSharedGroupIndexRef PdmfmImageManager::addImage(const QString &name, const Pd
         return PdmSharedGroupIndexRef();
     image.name = name;
     image.well = well;
+    image.wellId = well ? well->id() : PdmId();
     m_images.append(image);
+    store();
     emit addNewImage(image.ref, name);
     return image.ref;
 }
@@ -57,7 +59,7 @@ QList<PdmfmImageEntry> PdmfmImageManager::imagesOfWell(const PdmSharedWell &well
     CALL_STACK_SCOPE("PdmfmImageManager::imagesOfWell");
     QList<PdmfmImageEntry> entries;
     for (const Image &image : m_images) {
-        if (!image.removed && image.well.toStrongRef() == well)
+        if (!image.removed && image.wellId == (well ? well->id() : PdmId()))
             entries.append(PdmfmImageEntry(image.ref, image.name));
     }
     return entries;
@@ -95,7 +97,7 @@ PdmSharedWell PdmfmImageManager::wellOf(const PdmSharedGroupIndexRef &ref) const
 {
     CALL_STACK_SCOPE("PdmfmImageManager::wellOf");
     const int i = find(ref);
-    return i < 0 ? PdmSharedWell() : m_images.at(i).well.toStrongRef();
+    return i < 0 ? PdmSharedWell() : wellOfImage(m_images.at(i));
 }
 
 void PdmfmImageManager::removeImageRow(const PdmSharedGroupIndexRef &ref)
@@ -113,6 +115,7 @@ void PdmfmImageManager::setImageName(const PdmSharedGroupIndexRef &ref, const QS
     if (i < 0 || m_images.at(i).name == name)
         return;
     m_images[i].name = name;
+    store();
     emit imageNameChanged(ref, name);
 }
 
@@ -120,12 +123,14 @@ void PdmfmImageManager::setImageWell(const PdmSharedGroupIndexRef &ref, const Pd
 {
     CALL_STACK_SCOPE("PdmfmImageManager::setImageWell");
     const int i = find(ref);
-    if (i < 0 || m_images.at(i).well.toStrongRef() == well)
+    if (i < 0 || m_images.at(i).wellId == (well ? well->id() : PdmId()))
         return;
     const QString name = m_images.at(i).name;
     if (!m_images.at(i).removed)
         emit removeImageRequested(ref, name);
     m_images[i].well = well;
+    m_images[i].wellId = well ? well->id() : PdmId();
+    store();
     if (!m_images.at(i).removed)
         emit addNewImage(ref, name);
 }
@@ -137,6 +142,7 @@ void PdmfmImageManager::setImageRemoved(const PdmSharedGroupIndexRef &ref, bool 
     if (i < 0 || m_images.at(i).removed == removed)
         return;
     m_images[i].removed = removed;
+    store();
     if (removed)
         emit removeImageRequested(ref, m_images.at(i).name);
     else
@@ -177,8 +183,54 @@ void PdmfmImageManager::setImageData(const PdmSharedGroupIndexRef &ref, const Im
 {
     CALL_STACK_SCOPE("PdmfmImageManager::setImageData");
     const int i = find(ref);
-    if (i >= 0)
-        m_images[i].data = data;
+    if (i < 0)
+        return;
+    m_images[i].data = data;
+    store();
+}
+
+bool PdmfmImageManager::storedLimits(const QString &name, double *top, double *base, Unit *unit,
+                                     double *naValue) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::storedLimits");
+    const int i = findName(name);
+    if (i < 0)
+        return false;
+    const ImageData &data = m_images.at(i).data;
+    const double na = -999.0;
+    if (top)
+        *top = data.hasLimits ? data.top : na;
+    if (base)
+        *base = data.hasLimits ? data.bottom : na;
+    if (unit)
+        *unit = data.limitUnit.isEmpty() ? Unit() : Unit(data.limitUnit);
+    if (naValue)
+        *naValue = na;
+    return true;
+}
+
+namespace {
+
+PdmfmImageManager::ImageChooser &pdmfmImageChooser()
+{
+    static PdmfmImageManager::ImageChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+void PdmfmImageManager::setImageChooser(const ImageChooser &chooser)
+{
+    pdmfmImageChooser() = chooser;
+}
+
+QString PdmfmImageManager::selectImage(QString *name, QObject *parent) const
+{
+    CALL_STACK_SCOPE("PdmfmImageManager::selectImage");
+    if (name)
+        name->clear();
+    const ImageChooser &chooser = pdmfmImageChooser();
+    return chooser ? chooser(this, name, parent) : QString();
 }
 
 bool PdmfmImageManager::imageLimits(const QString &name, const Unit &unit, const PdmDepthVisualizationMode &datum,
@@ -208,7 +260,7 @@ bool PdmfmImageManager::imageLimits(const QString &name, const Unit &unit, const
     // Into the datum asked for, through the image's well; without a well only the same datum.
     double shift = 0.0;
     if (datum != data.limitDatum) {
-        const PdmSharedWell well = m_images.at(i).well.toStrongRef();
+        const PdmSharedWell well = wellOfImage(m_images.at(i));
         bool ok = false;
         shift = well ? well->toDatum(datum, data.limitDatum, unit, &ok) : 0.0;
         if (!ok)

@@ -23,6 +23,8 @@ QString PdmfmImageManager::imageFilePath(const PdmSharedGroupIndexRef &ref) cons
 void PdmfmImageManager::setImageFilePath(const PdmSharedGroupIndexRef &ref, const QString &path)
 {
     CALL_STACK_SCOPE("PdmfmImageManager::setImageFilePath");
-    if (find(ref) >= 0)
-        m_imageFiles.insert(ref.data(), path);
+    if (find(ref) < 0)
+        return;
+    m_imageFiles.insert(ref.data(), path);
+    store();
 }

@@ -1,0 +1,57 @@
+#ifndef PDMFMEDITIMAGEWDG_H
+#define PDMFMEDITIMAGEWDG_H
+
+#include "pdmfmguiExport.h"
+
+#include <QImage>
+#include <QMap>
+#include <QRect>
+#include <QSharedPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+// Cuts a picture at its left, right, top and base: the user picks an edge and clicks where the
+// kept part starts or ends; "Confirmar" hands over a new picture of the kept part.
+class PDMFMGUI_EXPORT PdmfmEditImageWdg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum CutOption { CutLeft = 1, CutRight = 2, CutTop = 4, CutBase = 8 };
+
+    explicit PdmfmEditImageWdg(QWidget *parent = nullptr);
+    ~PdmfmEditImageWdg() override;
+
+    // Shows only the options given (CutOption flags); the left one is checked when given.
+    void setCutOptions(int flags);
+    // Shows the picture with the whole picture selected, and shows or hides the widget.
+    void setImage(const QSharedPointer<QImage> &image, bool visible);
+    // The kept part, in the picture's pixels.
+    QRect cut() const { return m_cut; }
+
+signals:
+    void canceled();
+    void confirmed(QSharedPointer<QImage> image);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void cutAt(const QPoint &pixel);
+    void redraw();
+    void confirm();
+
+    QSharedPointer<QImage> m_image;
+    QRect m_cut;
+    QMap<int, QRadioButton *> m_options;
+    QScrollArea *m_scroll;
+    QLabel *m_picture;
+    QPushButton *m_cancel;
+    QPushButton *m_confirm;
+};
+
+#endif

@@ -1,0 +1,138 @@
+#include "pdmfmEditImageWdg.h"
+
+#include "callStack.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+PdmfmEditImageWdg::PdmfmEditImageWdg(QWidget *parent)
+    : QWidget(parent)
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::PdmfmEditImageWdg");
+    auto *options = new QHBoxLayout;
+    const std::pair<int, QString> edges[] = {{CutLeft, tr("Esquerda")}, {CutRight, tr("Direita")},
+                                             {CutTop, tr("Topo")},     {CutBase, tr("Base")}};
+    const char *const names[] = {"cutLeftRdb", "cutRightRdb", "cutTopRdb", "cutBaseRdb"};
+    int n = 0;
+    for (const auto &[flag, text] : edges) {
+        auto *button = new QRadioButton(text, this);
+        button->setObjectName(QLatin1String(names[n++]));
+        options->addWidget(button);
+        m_options.insert(flag, button);
+    }
+    options->addStretch(1);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("cutScrollArea"));
+    m_scroll->setWidgetResizable(true);
+    m_picture = new QLabel;
+    m_picture->setObjectName(QStringLiteral("cutPicture"));
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->installEventFilter(this);
+    m_scroll->setWidget(m_picture);
+    m_cancel = new QPushButton(tr("Cancelar"), this);
+    m_cancel->setObjectName(QStringLiteral("cutCancel"));
+    m_confirm = new QPushButton(tr("Confirmar"), this);
+    m_confirm->setObjectName(QStringLiteral("cutConfirm"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_confirm);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(options);
+    layout->addWidget(m_scroll, 1);
+    layout->addLayout(buttons);
+    connect(m_cancel, &QPushButton::clicked, this, [this]() {
+        emit canceled();
+    });
+    connect(m_confirm, &QPushButton::clicked, this, &PdmfmEditImageWdg::confirm);
+    setCutOptions(CutLeft | CutRight | CutTop | CutBase);
+}
+
+PdmfmEditImageWdg::~PdmfmEditImageWdg() = default;
+
+void PdmfmEditImageWdg::setCutOptions(int flags)
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::setCutOptions");
+    for (auto it = m_options.begin(); it != m_options.end(); ++it)
+        it.value()->setVisible(flags & it.key());
+    // The left option when given, else the first one shown: a hidden choice would cut nothing.
+    for (auto it = m_options.begin(); it != m_options.end(); ++it) {
+        if (flags & it.key()) {
+            it.value()->setChecked(true);
+            break;
+        }
+    }
+}
+
+void PdmfmEditImageWdg::setImage(const QSharedPointer<QImage> &image, bool visible)
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::setImage");
+    m_image = image;
+    m_cut = image ? image->rect() : QRect();
+    redraw();
+    setVisible(visible);
+}
+
+void PdmfmEditImageWdg::cutAt(const QPoint &pixel)
+{
+    if (!m_image || !m_image->rect().contains(pixel))
+        return;
+    // An edge never passes the opposite one: the kept part keeps at least one pixel.
+    for (auto it = m_options.constBegin(); it != m_options.constEnd(); ++it) {
+        if (!it.value()->isVisible() || !it.value()->isChecked())
+            continue;
+        switch (it.key()) {
+        case CutLeft: m_cut.setLeft(std::min(pixel.x(), m_cut.right())); break;
+        case CutRight: m_cut.setRight(std::max(pixel.x(), m_cut.left())); break;
+        case CutTop: m_cut.setTop(std::min(pixel.y(), m_cut.bottom())); break;
+        case CutBase: m_cut.setBottom(std::max(pixel.y(), m_cut.top())); break;
+        }
+    }
+    redraw();
+}
+
+void PdmfmEditImageWdg::redraw()
+{
+    if (!m_image || m_image->isNull()) {
+        m_picture->setPixmap(QPixmap());
+        return;
+    }
+    QImage shown = m_image->convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&shown);
+    // What the cut drops is veiled; its edges are red.
+    QRegion dropped(shown.rect());
+    dropped -= QRegion(m_cut);
+    for (const QRect &r : dropped)
+        painter.fillRect(r, QColor(0, 0, 0, 110));
+    painter.setPen(QPen(Qt::red, 1));
+    painter.drawRect(m_cut.adjusted(0, 0, -1, -1));
+    painter.end();
+    m_picture->setPixmap(QPixmap::fromImage(shown));
+}
+
+void PdmfmEditImageWdg::confirm()
+{
+    CALL_STACK_SCOPE("PdmfmEditImageWdg::confirm");
+    if (!m_image || m_image->isNull() || m_cut.isEmpty()) {
+        emit canceled();
+        return;
+    }
+    auto result = QSharedPointer<QImage>::create(m_image->copy(m_cut));
+    emit confirmed(result);
+    close();
+}
+
+bool PdmfmEditImageWdg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picture && event->type() == QEvent::MouseButtonPress) {
+        cutAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,113 @@
+// Cutting a picture: the options shown, clicks moving the chosen edges, the kept part handed
+// over on "Confirmar", and "Cancelar".
+#include "pdmfmEditImageWdg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TstPdmfmEditImageWdg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void options_data();
+    void options();
+    void cut_data();
+    void cut();
+    void cancel();
+};
+
+namespace {
+
+QSharedPointer<QImage> tstPicture()
+{
+    auto image = QSharedPointer<QImage>::create(60, 80, QImage::Format_RGB32);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 60; ++x)
+            image->setPixel(x, y, qRgb(x * 4, y * 3, 50));
+    return image;
+}
+
+} // namespace
+
+void TstPdmfmEditImageWdg::options_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("all") << 15 << QStringList{"cutLeftRdb", "cutRightRdb", "cutTopRdb", "cutBaseRdb"}
+                         << "cutLeftRdb";
+    // Without the left one the first option shown is chosen, never a hidden one.
+    QTest::newRow("top and base") << 12 << QStringList{"cutTopRdb", "cutBaseRdb"} << "cutTopRdb";
+    QTest::newRow("left only") << 1 << QStringList{"cutLeftRdb"} << "cutLeftRdb";
+}
+
+void TstPdmfmEditImageWdg::options()
+{
+    QFETCH(int, flags);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, checked);
+    PdmfmEditImageWdg editor;
+    editor.setCutOptions(flags);
+    editor.setImage(tstPicture(), true);
+    QStringList visible;
+    for (QRadioButton *b : editor.findChildren<QRadioButton *>())
+        if (b->isVisible())
+            visible << b->objectName();
+    QCOMPARE(visible, shown);
+    QCOMPARE(editor.findChild<QRadioButton *>(checked)->isChecked(), true);
+    QCOMPARE(editor.cut(), QRect(0, 0, 60, 80));
+}
+
+void TstPdmfmEditImageWdg::cut_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<QPoint>("click");
+    QTest::addColumn<QRect>("kept");
+    QTest::newRow("left") << "cutLeftRdb" << QPoint(10, 5) << QRect(QPoint(10, 0), QPoint(59, 79));
+    QTest::newRow("right") << "cutRightRdb" << QPoint(40, 5) << QRect(QPoint(0, 0), QPoint(40, 79));
+    QTest::newRow("top") << "cutTopRdb" << QPoint(3, 20) << QRect(QPoint(0, 20), QPoint(59, 79));
+    QTest::newRow("base") << "cutBaseRdb" << QPoint(3, 70) << QRect(QPoint(0, 0), QPoint(59, 70));
+    QTest::newRow("outside the picture") << "cutLeftRdb" << QPoint(70, 5) << QRect(0, 0, 60, 80);
+}
+
+void TstPdmfmEditImageWdg::cut()
+{
+    QFETCH(QString, edge);
+    QFETCH(QPoint, click);
+    QFETCH(QRect, kept);
+    PdmfmEditImageWdg editor;
+    editor.resize(300, 300);
+    const QSharedPointer<QImage> picture = tstPicture();
+    editor.setImage(picture, true);
+    editor.findChild<QRadioButton *>(edge)->setChecked(true);
+    QTest::mouseClick(editor.findChild<QLabel *>(QStringLiteral("cutPicture")), Qt::LeftButton, Qt::NoModifier, click);
+    QCOMPARE(editor.cut(), kept);
+    QSignalSpy confirmed(&editor, &PdmfmEditImageWdg::confirmed);
+    QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("cutConfirm")), Qt::LeftButton);
+    QCOMPARE(confirmed.count(), 1);
+    const auto result = confirmed.first().first().value<QSharedPointer<QImage>>();
+    QVERIFY(result);
+    QCOMPARE(result->size(), kept.size());
+    QCOMPARE(result->pixel(0, 0), picture->pixel(kept.topLeft()));
+    QVERIFY(!editor.isVisible());
+    // The given picture is not changed.
+    QCOMPARE(picture->size(), QSize(60, 80));
+}
+
+void TstPdmfmEditImageWdg::cancel()
+{
+    PdmfmEditImageWdg editor;
+    editor.setImage(tstPicture(), true);
+    QSignalSpy canceled(&editor, &PdmfmEditImageWdg::canceled);
+    QSignalSpy confirmed(&editor, &PdmfmEditImageWdg::confirmed);
+    QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("cutCancel")), Qt::LeftButton);
+    QCOMPARE(canceled.count(), 1);
+    QCOMPARE(confirmed.count(), 0);
+}
+
+QTEST_MAIN(TstPdmfmEditImageWdg)
+#include "tst_pdmfmEditImageWdg.moc"
