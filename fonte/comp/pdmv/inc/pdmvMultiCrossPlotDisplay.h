@@ -65,6 +65,11 @@ public:
     ~PdmvMultiCrossPlotDisplay() override;
 
     int crossPlotType() const { return m_crossPlotType; }
+    // The kind's name for the viewer's title; empty for an unknown kind.
+    QString crossPlotTypeName() const;
+    // The pointer position in the work units, with the decimals of the semantics shown on each
+    // axis (the first item whose data has one).
+    void positionText(double x, double y, QString *xText, QString *yText) const;
     // Adds the curves as items of the display's kind; false when some were refused (the
     // reasons in messages). autoOrient puts a pair's curves on the axes that fit them.
     bool addCurves(const QList<PdmSharedConstWorkCurve> &curves, QStringList *messages, bool autoOrient);
@@ -74,12 +79,19 @@ public:
     void removeDataSrcs(const QList<PdmvMultiCrossPlotDataSrc *> &sources);
     void removeAllDataSrcs();
     QList<PdmvMultiCrossPlotDataSrc *> dataSources() const;
+    // Other curves for the item; on failure it keeps its own (the reason in error).
+    bool replaceDataSourceCurves(PdmvMultiCrossPlotDataSrc *source, const QList<PdmSharedConstWorkCurve> &curves,
+                                 QString *error);
+    PdmLayerManager *layerManager() const;
+    LithologyManagerBase *lithologyManager() const;
     SgPointSeries *series(const PdmvMultiCrossPlotDataSrc *source) const;
 
     bool setWorkUnits(const Unit &x, const Unit &y, QString *errorText, bool skipRefresh) override;
     Unit workUnitX() const { return m_workUnitX; }
     Unit workUnitY() const { return m_workUnitY; }
     PdmDepthVisualizationMode workDatum() const { return m_workDatum; }
+    // Every item reads its depths in the datum; the datum no longer follows the first well.
+    void setWorkDatum(const PdmDepthVisualizationMode &datum);
     int indexAxis() const { return m_indexAxis; }
 
     bool isLinearRegressionVisible() const { return m_linearRegressionVisible; }
@@ -175,6 +187,7 @@ signals:
     void dataSrcAdded(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcRemoved();
+    void dataSrcReplacedCurves(PdmvMultiCrossPlotDataSrc *source);
     void axesWorkUnitChanged();
     void axesSwapped();
     void templateApplied();
