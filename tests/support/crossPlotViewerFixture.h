@@ -2,7 +2,8 @@
 #define CROSSPLOTVIEWERFIXTURE_H
 
 // An open project of three wells for the cross-plot viewer and its kinds: each well has the group
-// "RUN1" (depths 1000..1009 m) with the numeric curves RHOB and NPHI and the text curve LITH;
+// "RUN1" (depths 1000..1009 m) with the numeric curves RHOB and NPHI and the text curve LITH
+// (W1 also the two-dimensional PERM);
 // W1 and W2 also have the group "DEEP" with RHOB alone, and W3 has no NPHI.
 
 #include "project.h"
@@ -57,6 +58,14 @@ struct CrossPlotViewerFixture
             const PdmSharedCurve text = dm->createShared<PdmCurve>(lith);
             text->loadData(nullptr);
             group->addCurve(text, group);
+            if (w == 0) {
+                auto *perm = new PdmMultipleNumericCurve(2, QStringLiteral("PERM"), dm);
+                perm->setUnit(0, Unit(QStringLiteral("mD")));
+                perm->setUnit(1, Unit(QStringLiteral("mD")));
+                const PdmSharedCurve multiple = dm->createShared<PdmCurve>(perm);
+                multiple->loadData(nullptr);
+                group->addCurve(multiple, group);
+            }
         }
         deep = addGroup(wells.at(0), QStringLiteral("DEEP"), {2000, 2001, 2002}, depth);
         numeric(deep, QStringLiteral("RHOB"), QStringLiteral("g/cm3"), {2.5, 2.6, 2.7});

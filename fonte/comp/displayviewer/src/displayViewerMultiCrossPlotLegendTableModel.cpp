@@ -26,6 +26,8 @@ DisplayViewerMultiCrossPlotLegendTableModel::DisplayViewerMultiCrossPlotLegendTa
         connect(display, &PdmvMultiCrossPlotDisplay::dataSrcReplacedCurves, this,
                 &DisplayViewerMultiCrossPlotLegendTableModel::reloadAll);
         connect(display, &PdmvMultiCrossPlotDisplay::dataSrcRemoved, this, &DisplayViewerMultiCrossPlotLegendTableModel::reloadAll);
+        connect(display, &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged, this,
+                &DisplayViewerMultiCrossPlotLegendTableModel::reloadAll);
     }
     if (m_layerManager)
         connect(m_layerManager.data(), &PdmMarkerManagerBase::mmbObjectNameChanged, this,

@@ -108,8 +108,9 @@ DisplayViewerMultiCrossPlotPanelWidget::DisplayViewerMultiCrossPlotPanelWidget(c
     proxy->sort(1, Qt::AscendingOrder);
     m_legendTable->setModel(proxy);
     checkLegendVisibility();
-    connect(m_legendModel, &QAbstractItemModel::modelReset, this,
-            &DisplayViewerMultiCrossPlotPanelWidget::checkLegendVisibility);
+    if (display)
+        connect(display, &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged, this,
+                &DisplayViewerMultiCrossPlotPanelWidget::checkLegendVisibility);
     connect(m_addSeriesBtn, &QPushButton::clicked, this, &DisplayViewerMultiCrossPlotPanelWidget::openAddSeriesDlg);
     connect(m_editSeriesBtn, &QPushButton::clicked, this, &DisplayViewerMultiCrossPlotPanelWidget::openEditSeriesDlg);
     connect(m_removeSeriesBtn, &QPushButton::clicked, this, &DisplayViewerMultiCrossPlotPanelWidget::removeSeries);

@@ -24,6 +24,8 @@ DisplayViewerMultiCrossPlotSeriesTableModel::DisplayViewerMultiCrossPlotSeriesTa
             &DisplayViewerMultiCrossPlotSeriesTableModel::removeDataSrc);
     connect(display, &PdmvMultiCrossPlotDisplay::axesWorkUnitChanged, this,
             &DisplayViewerMultiCrossPlotSeriesTableModel::updateHeader);
+    connect(display, &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged, this,
+            &DisplayViewerMultiCrossPlotSeriesTableModel::updateStyleColumn);
     connect(display, &PdmvMultiCrossPlotDisplay::axesSwapped, this,
             &DisplayViewerMultiCrossPlotSeriesTableModel::updateAll);
 }

@@ -146,7 +146,9 @@ bool DisplayViewerMultiCrossPlotWidget::buildDisplay(int crossPlotType, const QL
             &DisplayViewerMultiCrossPlotWidget::updateWidgetStatus);
     connect(display, &PdmvMultiCrossPlotDisplay::dataSrcRemoved, this,
             &DisplayViewerMultiCrossPlotWidget::updateWidgetStatus);
-    for (auto signal : {&PdmvMultiCrossPlotDisplay::dataSrcRemoved, &PdmvMultiCrossPlotDisplay::axesWorkUnitChanged,
+    connect(display, &PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged, this,
+            &DisplayViewerMultiCrossPlotWidget::updateWidgetStatus);
+    for (auto signal : {&PdmvMultiCrossPlotDisplay::seriesStyleConfigChanged, &PdmvMultiCrossPlotDisplay::dataSrcRemoved, &PdmvMultiCrossPlotDisplay::axesWorkUnitChanged,
                         &PdmvMultiCrossPlotDisplay::axesSwapped, &PdmvMultiCrossPlotDisplay::templateApplied,
                         &PdmvMultiCrossPlotDisplay::templateRemoved})
         connect(display, signal, this, &DisplayViewerWidget::displayChanged);

@@ -188,6 +188,8 @@ signals:
     void dataSrcAboutToBeRemoved(PdmvMultiCrossPlotDataSrc *source);
     void dataSrcRemoved();
     void dataSrcReplacedCurves(PdmvMultiCrossPlotDataSrc *source);
+    // The grouping or the fill of the points changed.
+    void seriesStyleConfigChanged();
     void axesWorkUnitChanged();
     void axesSwapped();
     void templateApplied();

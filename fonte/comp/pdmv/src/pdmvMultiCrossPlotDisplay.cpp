@@ -365,6 +365,7 @@ void PdmvMultiCrossPlotDisplay::setPointStyling(int geometryStyleType, int fillS
     }
     if (host())
         host()->refresh(true);
+    emit seriesStyleConfigChanged();
 }
 
 void PdmvMultiCrossPlotDisplay::lithologiesChanged()
