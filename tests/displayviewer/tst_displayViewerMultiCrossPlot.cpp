@@ -335,10 +335,13 @@ void TstDisplayViewerMultiCrossPlot::createLayerWithoutSelection()
 {
     const auto v = viewer(1, {"W1:RHOB"});
     int opened = 0;
-    DisplayViewerMultiCrossPlotWidget::setLayerDialog([&opened](QWidget *, const auto &, const Unit &, const auto &,
-                                                                const PdmSharedSemantic &, PdmLayerManager *) {
-        ++opened;
-    });
+    PdmDepthVisualizationMode given(0);
+    DisplayViewerMultiCrossPlotWidget::setLayerDialog(
+        [&opened, &given](QWidget *, const auto &, const Unit &, const PdmDepthVisualizationMode &datum,
+                          const PdmSharedSemantic &, PdmLayerManager *) {
+            ++opened;
+            given = datum;
+        });
     {
         ModalAnswerer answerer;
         v->viewerAction(QStringLiteral("Criar camada..."))->trigger();
@@ -347,10 +350,19 @@ void TstDisplayViewerMultiCrossPlot::createLayerWithoutSelection()
     }
     QCOMPARE(opened, 0);
     QVERIFY(v->display()->selectionManager()->selectInRegion({-1e6, 1e6, 1e6, -1e6}, {-1e6, -1e6, 1e6, 1e6}, false));
+    // The depths are in the display's datum, even while the button shows another one.
+    const int own = v->display()->workDatum().datum();
+    const int other = own == PdmDepthVisualizationMode::MeasuredData ? int(PdmDepthVisualizationMode::SeaLevel)
+                                                                      : int(PdmDepthVisualizationMode::MeasuredData);
+    {
+        const QSignalBlocker quiet(v->datumButton());
+        v->datumButton()->setDatumMode(PdmDepthVisualizationMode(other));
+    }
     ModalAnswerer answerer;
     v->createLayer();
     QVERIFY(answerer.titles.isEmpty());
     QCOMPARE(opened, 1);
+    QCOMPARE(given.datum(), own);
 }
 
 QTEST_MAIN(TstDisplayViewerMultiCrossPlot)

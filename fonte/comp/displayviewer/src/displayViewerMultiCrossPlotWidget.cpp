@@ -1,5 +1,6 @@
 #include "displayViewerMultiCrossPlotWidget.h"
 
+#include "displayViewerCreateLayerDlg.h"
 #include "displayViewerMultiCrossPlotPanelWidget.h"
 
 #include "callStack.h"
@@ -496,9 +497,15 @@ void DisplayViewerMultiCrossPlotWidget::createLayer()
         QMessageBox::warning(this, tr("Aviso"),
                              tr("Alguns pontos selecionados foram descartados por não estarem associados a um índice "
                                 "com unidade definida (e compatível com a semântica de profundidade)."));
-    const PdmDepthVisualizationMode datum = m_datumButton ? m_datumButton->datumMode() : m_display->workDatum();
-    if (dvCrossPlotLayerDialog())
+    // The depths are in the display's datum, whatever the button shows.
+    const PdmDepthVisualizationMode datum = m_display->workDatum();
+    if (dvCrossPlotLayerDialog()) {
         dvCrossPlotLayerDialog()(this, depths, unit, datum, depthSemantic, m_layerManager);
+        return;
+    }
+    DisplayViewerCreateLayerDlg dialog(depths, unit, datum.datum(), datum.isVertical(), depthSemantic, m_layerManager,
+                                       this);
+    dialog.exec();
 }
 
 void DisplayViewerMultiCrossPlotWidget::enterEventSlot()
