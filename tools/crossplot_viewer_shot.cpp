@@ -1,0 +1,61 @@
+// The cross-plot viewer of three wells as the curve-pair kind opens it, with its data panel and
+// a rectangle of selected points (for screenshots under a virtual display).
+//   crossplot_viewer_shot [seconds]
+#include "crossPlotViewerFixture.h"
+#include "zornaTestUnits.h"
+
+#include "displayMultiCrossPlotInterface.h"
+#include "displayViewerMultiCrossPlotWidget.h"
+#include "pdmvGraphic.h"
+#include "pdmvInit.h"
+#include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmvMultiCrossPlotSelectionManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QString message;
+    PdmRegisterIdMetaType();
+    if (!zornaTestInitUnits(&message) || !PdmvInit(QStringLiteral(ZORNA_CONFIG_DIR), &message)) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    CrossPlotViewerFixture f;
+    DisplayMultiCrossPlotCurvePairInterface kind(nullptr);
+    kind.setProject(f.project.get());
+    QVariantList data{kind.displayTypeName(), 0x8};
+    for (int w = 0; w < 2; ++w)
+        data << QVariant::fromValue(f.curve(w, QStringLiteral("RHOB"))->id())
+             << QVariant::fromValue(f.curve(w, QStringLiteral("NPHI"))->id());
+    QMainWindow window;
+    auto *viewer = qobject_cast<DisplayViewerMultiCrossPlotWidget *>(
+        kind.createInstance(&window, kind.displayTypeName(), QVariantMap(), data, QVariantMap()));
+    if (!viewer || !viewer->display()) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    window.setCentralWidget(viewer);
+    window.addToolBar(viewer->toolBar());
+    window.setWindowTitle(viewer->property("tip").toString());
+    viewer->display()->setLinearRegressionVisible(true);
+    viewer->viewerAction(QStringLiteral("Definir dados exibidos"))->trigger();
+    window.resize(1100, 700);
+    window.move(0, 0);
+    window.show();
+    QTimer::singleShot(500, [&]() {
+        viewer->display()->selectionManager()->selectInRegion({2.1, 2.35, 2.35, 2.1}, {0.2, 0.2, 0.35, 0.35}, false);
+        viewer->display()->selectionManager()->selectionDone();
+        viewer->graphic()->refresh(true);
+    });
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return app.exec();
+}
