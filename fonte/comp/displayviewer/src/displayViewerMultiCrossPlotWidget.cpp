@@ -22,6 +22,7 @@
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
+#include "pdmvMultiCrossPlotTemplateDlg.h"
 #include "pdmvTaskManagerBase.h"
 #include "pdmxuLabelTemplates.h"
 #include "sgGraphic.h"
@@ -384,7 +385,10 @@ void DisplayViewerMultiCrossPlotWidget::openDisplayConfigDlg()
 void DisplayViewerMultiCrossPlotWidget::openTemplateDlg()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiCrossPlotWidget::openTemplateDlg");
-    QMessageBox::information(this, tr("Zorna"), tr("Função ainda não disponível."));
+    if (!m_display)
+        return;
+    PdmvMultiCrossPlotTemplateDlg dialog(m_display, m_dataManager ? m_dataManager->semanticManager() : nullptr, this);
+    dialog.exec();
 }
 
 void DisplayViewerMultiCrossPlotWidget::addImage()
