@@ -1,6 +1,6 @@
 // The cross-plot viewer of three wells as the curve-pair kind opens it, with its data panel and
 // a rectangle of selected points (for screenshots under a virtual display).
-//   crossplot_viewer_shot [seconds]
+//   crossplot_viewer_shot [seconds [templates]]   (templates: the chooser opened over it)
 #include "crossPlotViewerFixture.h"
 #include "zornaTestUnits.h"
 
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolBar>
@@ -55,6 +56,16 @@ int main(int argc, char **argv)
         viewer->display()->selectionManager()->selectionDone();
         viewer->graphic()->refresh(true);
     });
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("templates"))
+    {
+        // Every template shown, with its reason as tip when it does not fit.
+        QTimer::singleShot(1300, [&]() {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                if (auto *check = dialog->findChild<QCheckBox *>(QStringLiteral("showOnlyCompatibleChk")))
+                    check->setChecked(false);
+        });
+        QTimer::singleShot(800, [&]() { viewer->viewerAction(QStringLiteral("Carregar template..."))->trigger(); });
+    }
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return app.exec();
