@@ -1205,6 +1205,22 @@ This data is already shown in the chart.</translation>
         <source>indefinido</source>
         <translation>undefined</translation>
     </message>
+    <message>
+        <source>Estes dados já estão presentes no gráfico.</source>
+        <translation>These data are already in the plot.</translation>
+    </message>
+    <message>
+        <source>curva x índice</source>
+        <translation>curve x index</translation>
+    </message>
+    <message>
+        <source>duplicatas</source>
+        <translation>duplicates</translation>
+    </message>
+    <message>
+        <source>par de curvas</source>
+        <translation>curve pair</translation>
+    </message>
 </context>
 <context>
     <name>PdmvMultiCrossPlotDataSrc</name>
@@ -1378,6 +1394,73 @@ Converts the sonic interval transit time into porosity. The saturating fluid is 
 Converte o tempo de transito intervalar do sonico em porosidade. Assume-se que o fluido em saturação é água com velocidade de 1615 m/sec.</source>
         <translation>Porosity from the sonic (in &quot;us/m&quot;).
 Converts the sonic interval transit time into porosity. The saturating fluid is taken as water at 1615 m/s.</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotTemplateDlg</name>
+    <message>
+        <source>Abrir template</source>
+        <translation>Open template</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Descrição:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Falha ao aplicar template &quot;%1&quot;. %2</source>
+        <translation>Could not apply template &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Geoquímica</source>
+        <translation>Geochemistry</translation>
+    </message>
+    <message>
+        <source>Litologia</source>
+        <translation>Lithology</translation>
+    </message>
+    <message>
+        <source>Marque esta opção para exibir apenas templates compatíveis com o estado atual do gráfico.</source>
+        <translation>Check this option to show only the templates compatible with the current state of the plot.</translation>
+    </message>
+    <message>
+        <source>Mostrar apenas templates compatíveis</source>
+        <translation>Show only compatible templates</translation>
+    </message>
+    <message>
+        <source>Nenhum</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Nenhum template compatível com o estado atual do gráfico foi encontrado.</source>
+        <translation>No template compatible with the current state of the plot was found.</translation>
+    </message>
+    <message>
+        <source>Nenhum template está selecionado. Deseja remover do gráfico o template usado atualmente?</source>
+        <translation>No template is selected. Remove the template the plot uses now?</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Petrofísica</source>
+        <translation>Petrophysics</translation>
+    </message>
+    <message>
+        <source>Remover do gráfico o template associado.</source>
+        <translation>Remove the associated template from the plot.</translation>
+    </message>
+    <message>
+        <source>Todos</source>
+        <translation>All</translation>
     </message>
 </context>
 </TS>
