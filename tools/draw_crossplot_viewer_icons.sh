@@ -24,3 +24,5 @@ icon "$charts/image.png" -fill "$L" -stroke "$B" -draw "rectangle 6,12 82,76" -s
   -fill "$G" -draw "polygon 10,72 34,38 52,60 62,50 78,72"
 icon "$charts/template_icon.png" -fill white -stroke "$D" -draw "polygon 14,6 62,6 78,22 78,82 14,82" \
   -stroke "$B" -draw "line 26,70 66,70" -draw "line 26,70 26,30" -fill none -stroke "$R" -draw "bezier 26,64 40,60 50,44 66,30"
+icon "$charts/warning.png" -fill "#f4c430" -stroke "#8a6d00" -draw "polygon 44,6 84,80 4,80" \
+  -stroke none -fill black -draw "rectangle 40,28 48,60" -draw "rectangle 40,66 48,74"

@@ -20,6 +20,7 @@
 #include "pdmvDisplayConfigAction.h"
 #include "pdmvGraphic.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
+#include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
 #include "pdmvMultiCrossPlotTemplateDlg.h"
@@ -379,7 +380,11 @@ void DisplayViewerMultiCrossPlotWidget::swapAxes()
 void DisplayViewerMultiCrossPlotWidget::openDisplayConfigDlg()
 {
     CALL_STACK_SCOPE("DisplayViewerMultiCrossPlotWidget::openDisplayConfigDlg");
-    QMessageBox::information(this, tr("Zorna"), tr("Função ainda não disponível."));
+    if (!m_display)
+        return;
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(m_display, this);
+    connect(&dialog, &PdmvDisplayConfigDlg::displayChanged, this, &DisplayViewerWidget::displayChanged);
+    dialog.exec();
 }
 
 void DisplayViewerMultiCrossPlotWidget::openTemplateDlg()

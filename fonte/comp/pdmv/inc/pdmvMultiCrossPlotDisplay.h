@@ -106,6 +106,8 @@ public:
                          const QSet<QString> &layerTypeFilter);
     int geometryStyleType() const { return m_geometryStyleType; }
     int fillStyleType() const { return m_fillStyleType; }
+    int geoStyleAxis() const { return m_geoStyleAxis; }
+    int fillStyleAxis() const { return m_fillStyleAxis; }
     QSet<QString> layerTypeFilter() const { return m_layerTypeFilter; }
     // The well's lithology code curves (semantic "lithologyinternalcode"), text curves left out.
     QList<PdmSharedCurve> lithologyCurvesOfWell(const PdmSharedWell &well) const;
@@ -128,6 +130,8 @@ public:
     SgTextArea *hAxeTitleArea() const { return m_hAxeTitleArea; }
     SgTextArea *vAxeTitleArea() const { return m_vAxeTitleArea; }
     SgTextArea *linearTitleArea() const { return m_linearTitleArea; }
+    SgAxeArea *hAxeArea() const { return m_hAxeArea; }
+    SgAxeArea *vAxeArea() const { return m_vAxeArea; }
     PdmvAxeController *xAxeController() const { return m_xAxeController.get(); }
     PdmvAxeController *yAxeController() const { return m_yAxeController.get(); }
     // Markers across the plot at values of the vertical axis (horizontal lines) and of the
