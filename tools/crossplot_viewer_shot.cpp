@@ -1,12 +1,15 @@
 // The cross-plot viewer of three wells as the curve-pair kind opens it, with its data panel and
 // a rectangle of selected points (for screenshots under a virtual display).
-//   crossplot_viewer_shot [seconds [templates]]   (templates: the chooser opened over it)
+//   crossplot_viewer_shot [seconds [templates|config]]   (the chooser or the configuration
+//   dialog's style page opened over it)
 #include "crossPlotViewerFixture.h"
 #include "zornaTestUnits.h"
 
 #include "displayMultiCrossPlotInterface.h"
 #include "displayViewerMultiCrossPlotWidget.h"
+#include "pdmvDisplayConfigWgt.h"
 #include "pdmvGraphic.h"
+#include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplay.h"
 #include "pdmvMultiCrossPlotSelectionManager.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolBar>
@@ -65,6 +69,15 @@ int main(int argc, char **argv)
                     check->setChecked(false);
         });
         QTimer::singleShot(800, [&]() { viewer->viewerAction(QStringLiteral("Carregar template..."))->trigger(); });
+    }
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("config")) {
+        QTimer::singleShot(1300, [&]() {
+            if (auto *dialog = qobject_cast<PdmvMultiCrossPlotDisplayConfigDlg *>(QApplication::activeModalWidget())) {
+                dialog->configWidget()->setCurrentWidget(dialog->stylePage());
+                dialog->stylePage()->fillButton(3)->setChecked(true);
+            }
+        });
+        QTimer::singleShot(800, [&]() { viewer->openDisplayConfigDlg(); });
     }
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
