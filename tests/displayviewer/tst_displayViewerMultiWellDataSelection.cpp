@@ -58,6 +58,8 @@ private slots:
     void sourcesKeepTheirBands();
     void followTheWorkUnit();
     void renderedBands();
+    void depthSelections_data();
+    void depthSelections();
 
 private:
     DisplayViewerMultiWellDataSelectedEventHandler *handler(const QString &name) const;
@@ -213,6 +215,36 @@ void TstDisplayViewerMultiWellDataSelection::renderedBands()
             ++pink;
     }
     QVERIFY2(pink > 20, qPrintable(QString::number(pink)));
+}
+
+void TstDisplayViewerMultiWellDataSelection::depthSelections_data()
+{
+    QTest::addColumn<QVariantMap>("keys");
+    QTest::addColumn<Bands>("bands");
+    QTest::newRow("two intervals") << QVariantMap{{"1", 2}, {"2", 4}, {"3", 10}, {"4", 10}}
+                                   << Bands{{5, 1102, 1104}, {5, 1110, 1110}};
+    QTest::newRow("the walk stops at a missing pair") << QVariantMap{{"1", 2}, {"2", 4}, {"5", 10}, {"6", 12}}
+                                                      << Bands{{5, 1102, 1104}};
+    QTest::newRow("an end without its partner draws nothing") << QVariantMap{{"1", 7}} << Bands();
+    QTest::newRow("ends given the other way round") << QVariantMap{{"1", 9}, {"2", 6}} << Bands{{5, 1106, 1109}};
+    QTest::newRow("samples beyond the index are left out")
+        << QVariantMap{{"1", 798}, {"2", 2000000000}} << Bands{{5, 1898, 1900}};
+    QTest::newRow("texts that are no numbers") << QVariantMap{{"1", "topo"}, {"2", 3}} << Bands();
+}
+
+void TstDisplayViewerMultiWellDataSelection::depthSelections()
+{
+    QFETCH(QVariantMap, keys);
+    QFETCH(Bands, bands);
+    const PdmSharedCurveGroup run = m_f->dm->typedObject<PdmCurveGroup>(m_w3->curveGroups().first().id());
+    QVariantMap event = keys;
+    event.insert(QStringLiteral("wellId"), m_w3->id().toString());
+    event.insert(QStringLiteral("groupId"), run->id().toString());
+    m_viewer->remoteDisplayEventHandler(QStringLiteral("DepthSelected"), event, 5);
+    QCOMPARE(bandsOf(QStringLiteral("DepthSelected")), bands);
+    // The depth track carries them.
+    if (!bands.isEmpty())
+        QCOMPARE(handler(QStringLiteral("DepthSelected"))->areas().size(), 1);
 }
 
 QTEST_MAIN(TstDisplayViewerMultiWellDataSelection)

@@ -48,6 +48,7 @@ public:
     void setDisplay(const QSharedPointer<PdmvMultiWellDisplay> &display) override;
     bool selected(const QVariantMap &eventData, int source) override;
     bool displayDisconnected(int source) override;
+    // Draws the selection of the source in place of its previous one.
     bool applySelection(const Selection &selection, int source);
     // The areas that draw bands now, for tests.
     QList<MultiWellSelectionArea *> areas() const;
@@ -70,6 +71,23 @@ private:
     std::map<int, Selection> m_records;
     // One area per track, made when a band first falls on it.
     std::map<void *, MultiWellSelectionArea *> m_areas;
+};
+
+// The depth intervals that another display selected ("DepthSelected": "wellId", "groupId" and
+// the sample numbers of each interval's ends under "1", "2", "3", ...) as bands over the first
+// depth track of the well. The walk stops at the first interval whose two keys are not both
+// there; sample numbers outside the group's index are left out.
+class DISPLAYVIEWER_EXPORT DisplayViewerMultiWellDepthSelectedEventHandler
+    : public DisplayViewerMultiWellDataSelectedEventHandler
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayViewerMultiWellDepthSelectedEventHandler(PdmDataManager *dataManager, QObject *parent = nullptr);
+    bool selected(const QVariantMap &eventData, int source) override;
+
+private:
+    PdmDataManager *m_dataManager;
 };
 
 #endif

@@ -233,3 +233,41 @@ void DisplayViewerMultiWellDataSelectedEventHandler::drawSource(int source, cons
         }
     }
 }
+
+DisplayViewerMultiWellDepthSelectedEventHandler::DisplayViewerMultiWellDepthSelectedEventHandler(
+    PdmDataManager *dataManager, QObject *parent)
+    : DisplayViewerMultiWellDataSelectedEventHandler(dataManager, 1, std::unique_ptr<SgStyle>(), parent),
+      m_dataManager(dataManager)
+{
+}
+
+bool DisplayViewerMultiWellDepthSelectedEventHandler::selected(const QVariantMap &eventData, int source)
+{
+    CALL_STACK_SCOPE("DisplayViewerMultiWellDepthSelectedEventHandler::selected");
+    bool ok = false;
+    const PdmId groupId(eventData.value(QStringLiteral("groupId")).toString().toUInt(&ok));
+    const PdmSharedCurveGroup group =
+        ok && m_dataManager ? m_dataManager->typedObject<PdmCurveGroup>(groupId) : PdmSharedCurveGroup();
+    const PdmSharedIndex index = group ? group->index() : PdmSharedIndex();
+    Selection selection;
+    if (index && qobject_cast<PdmNumericIndex *>(index.data())) {
+        // The rows the index holds bound the walk: a hostile interval never loops for long.
+        const PdmSharedWorkIndex view = PdmWorkIndex::create(index);
+        const int count = view ? int(view->size()) : 0;
+        QSet<int> &rows = selection[qMakePair(quint32(index->id()), 0)];
+        for (int n = 1;; n += 2) {
+            const QString first = QString::number(n), second = QString::number(n + 1);
+            // A missing end stops the walk; it never reads as sample 0.
+            if (!eventData.contains(first) || !eventData.contains(second))
+                break;
+            bool okA = false, okB = false;
+            const int a = eventData.value(first).toInt(&okA), b = eventData.value(second).toInt(&okB);
+            if (!okA || !okB)
+                break;
+            const int low = std::max(0, std::min(a, b)), high = std::min(count - 1, std::max(a, b));
+            for (int row = low; row <= high; ++row)
+                rows.insert(row);
+        }
+    }
+    return applySelection(selection, source);
+}

@@ -184,7 +184,10 @@ DisplayViewerMultiWellWidget::DisplayViewerMultiWellWidget(
     connect(m_controller, &PdmvDefaultActionsController::lithoActTriggered, this,
             &DisplayViewerMultiWellWidget::lithoActTriggered);
     m_eventHandler = new DisplayViewerMultiWellEventHandler(this);
-    // Points selected on, or shown by, another display of the page: red and blue bands.
+    // Depths selected on another display of the page, and points it selected or shows: red and
+    // blue bands.
+    m_eventHandler->setSelectionHandler(QStringLiteral("DepthSelected"),
+                                        std::make_unique<DisplayViewerMultiWellDepthSelectedEventHandler>(dataManager));
     m_eventHandler->setSelectionHandler(QStringLiteral("DataSelected"),
                                         std::make_unique<DisplayViewerMultiWellDataSelectedEventHandler>(
                                             dataManager, 1, std::unique_ptr<SgStyle>()));
