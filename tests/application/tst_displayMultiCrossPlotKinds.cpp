@@ -79,6 +79,8 @@ private slots:
     void dataNamesWellsAndGroups();
     void roundTripThroughListAndState();
     void republishedEvents();
+    void savedPageRoundTrip_data();
+    void savedPageRoundTrip();
 
 private:
     std::unique_ptr<DisplayMultiCrossPlotBaseInterface> kind(int crossPlotType) const;
@@ -374,6 +376,39 @@ void TstDisplayMultiCrossPlotKinds::republishedEvents()
     const auto rows = PdmvMultiCrossPlotSelectionManager::decodeSelectionMap(events.at(1).at(1).toMap());
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.first().size(), 10);
+}
+
+void TstDisplayMultiCrossPlotKinds::savedPageRoundTrip_data()
+{
+    QTest::addColumn<int>("crossPlotType");
+    QTest::addColumn<QStringList>("curves");
+    QTest::newRow("pairs of two wells") << 0 << QStringList{"W1:RHOB", "W1:NPHI", "W2:RHOB", "W2:NPHI"};
+    QTest::newRow("curves of two groups") << 1 << QStringList{"W1:RHOB", "W1/DEEP:RHOB", "W3:RHOB"};
+    QTest::newRow("an empty plot") << 2 << QStringList();
+}
+
+// As a saved view keeps a page: the data list with state as text, read back, checked against
+// the project and opened with the saved state.
+void TstDisplayMultiCrossPlotKinds::savedPageRoundTrip()
+{
+    QFETCH(int, crossPlotType);
+    QFETCH(QStringList, curves);
+    const auto k = kind(crossPlotType);
+    DisplayViewerMultiCrossPlotWidget *viewer = open(k.get(), curves);
+    const QString text = k->encodeData(k->data(viewer, true));
+    const QVariantMap state = k->stateAttributes(viewer);
+    QVariantList list = k->decodeData(text);
+    bool changed = true;
+    QString message;
+    QVERIFY(k->checkData(list, &changed, &message));
+    QVERIFY2(message.isEmpty(), qPrintable(message));
+    QVERIFY(!changed);
+    m_viewers.emplace_back(k->createInstance(nullptr, k->displayTypeName(), QVariantMap(), list, state));
+    auto *restored = qobject_cast<DisplayViewerMultiCrossPlotWidget *>(m_viewers.back().get());
+    QVERIFY(restored && restored->display());
+    QCOMPARE(itemNames(restored->display()), itemNames(viewer->display()));
+    QCOMPARE(k->encodeData(k->data(restored, true)).split(QLatin1Char('|')).mid(1),
+             text.split(QLatin1Char('|')).mid(1));
 }
 
 QTEST_MAIN(TstDisplayMultiCrossPlotKinds)
