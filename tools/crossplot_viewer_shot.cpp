@@ -1,12 +1,14 @@
 // The cross-plot viewer of three wells as the curve-pair kind opens it, with its data panel and
 // a rectangle of selected points (for screenshots under a virtual display).
-//   crossplot_viewer_shot [seconds [templates|config]]   (the chooser or the configuration
-//   dialog's style page opened over it)
+//   crossplot_viewer_shot [seconds [templates|config|page]]   (the chooser or the configuration
+//   dialog's style page opened over it, or a multi-well viewer of the wells beside it that
+//   shows the plot's selection as the page's event link does)
 #include "crossPlotViewerFixture.h"
 #include "zornaTestUnits.h"
 
 #include "displayMultiCrossPlotInterface.h"
 #include "displayViewerMultiCrossPlotWidget.h"
+#include "displayViewerMultiWellWidget.h"
 #include "pdmvDisplayConfigWgt.h"
 #include "pdmvGraphic.h"
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
@@ -18,11 +20,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QMainWindow>
 #include <QTimer>
 #include <QToolBar>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -47,12 +51,33 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    window.setCentralWidget(viewer);
+    std::unique_ptr<DisplayViewerMultiWellWidget> wells;
+    if (argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("page")) {
+        PdmvGraphic::setWellOrderChooser([](QList<PdmSharedWell> *) {});
+        QList<PdmSharedCurve> curves;
+        for (int w = 0; w < 2; ++w)
+            curves << f.curve(w, QStringLiteral("RHOB")) << f.curve(w, QStringLiteral("NPHI"));
+        auto *split = new QSplitter(&window);
+        wells = std::make_unique<DisplayViewerMultiWellWidget>(
+            f.root, f.dm, f.project->imageManager(), nullptr, nullptr, QString(), QList<PdmSharedWell>{f.wells.at(0), f.wells.at(1)},
+            QList<PdmSharedSection>(), curves, DisplayViewerMultiWellWidget::WellEntries(),
+            DisplayViewerMultiWellWidget::WellEntries(), QVariantMap());
+        split->addWidget(viewer);
+        split->addWidget(wells.get());
+        split->setSizes({700, 400});
+        QObject::connect(viewer, &DisplayViewerWidget::displayEvent, wells.get(),
+                         [&wells](const QString &name, const QVariantMap &data) {
+                             wells->remoteDisplayEventHandler(name, data, 1);
+                         });
+        window.setCentralWidget(split);
+    } else {
+        window.setCentralWidget(viewer);
+    }
     window.addToolBar(viewer->toolBar());
     window.setWindowTitle(viewer->property("tip").toString());
     viewer->display()->setLinearRegressionVisible(true);
     viewer->viewerAction(QStringLiteral("Definir dados exibidos"))->trigger();
-    window.resize(1100, 700);
+    window.resize(wells ? 1270 : 1100, wells ? 780 : 700);
     window.move(0, 0);
     window.show();
     QTimer::singleShot(500, [&]() {

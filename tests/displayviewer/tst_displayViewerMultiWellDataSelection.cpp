@@ -196,7 +196,7 @@ void TstDisplayViewerMultiWellDataSelection::renderedBands()
         rows << i;
     m_viewer->remoteDisplayEventHandler(QStringLiteral("DataSelected"),
                                         selectionEvent(run->curve(QStringLiteral("RHOB")), rows), 5);
-    host->relayout();
+    // Shown at once: no layout by hand before the grab.
     QApplication::processEvents();
     const QImage image = host->scrollCanvas()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (qEnvironmentVariableIsSet("ZORNA_BANDS_SHOT"))

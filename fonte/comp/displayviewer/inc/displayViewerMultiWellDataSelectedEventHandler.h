@@ -23,6 +23,7 @@ class MultiWellSelectionArea;
 class PdmDataManager;
 class PdmvDisplayOverlay;
 class PdmvGraphic;
+class PdmvTrack;
 class SgStyle;
 
 // The data points that another display of the page selected ("DataSelected", drawn always) or
@@ -59,7 +60,7 @@ public slots:
 private:
     void clearOverlay();
     void drawSource(int source, const Selection &selection);
-    MultiWellSelectionArea *areaFor(void *track, int well);
+    MultiWellSelectionArea *areaFor(PdmvTrack *track, int well);
     void addIntervals(MultiWellSelectionArea *area, const QSet<int> &rows, const PdmSharedIndex &index, int source);
 
     PdmDataManager *m_dataManager;
@@ -70,7 +71,7 @@ private:
     int m_mode;
     std::map<int, Selection> m_records;
     // One area per track, made when a band first falls on it.
-    std::map<void *, MultiWellSelectionArea *> m_areas;
+    std::map<PdmvTrack *, MultiWellSelectionArea *> m_areas;
 };
 
 // The depth intervals that another display selected ("DepthSelected": "wellId", "groupId" and

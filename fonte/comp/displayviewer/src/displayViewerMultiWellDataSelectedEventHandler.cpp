@@ -98,7 +98,11 @@ bool DisplayViewerMultiWellDataSelectedEventHandler::applySelection(const Select
     for (auto &entry : m_areas)
         entry.second->removeIntervals(source);
     m_records[source] = selection;
+    const size_t before = m_areas.size();
     drawSource(source, selection);
+    // New areas take their place in the layout before they are drawn.
+    if (display->host() && m_areas.size() != before)
+        display->host()->relayout();
     if (display->host())
         display->host()->refresh(true);
     return true;
@@ -133,6 +137,8 @@ bool DisplayViewerMultiWellDataSelectedEventHandler::updateAllData()
     }
     for (const auto &record : m_records)
         drawSource(record.first, record.second);
+    if (display->host() && !m_areas.empty())
+        display->host()->relayout();
     if (display->host())
         display->host()->refresh(true);
     return true;
@@ -146,14 +152,13 @@ QList<MultiWellSelectionArea *> DisplayViewerMultiWellDataSelectedEventHandler::
     return list;
 }
 
-MultiWellSelectionArea *DisplayViewerMultiWellDataSelectedEventHandler::areaFor(void *track, int well)
+MultiWellSelectionArea *DisplayViewerMultiWellDataSelectedEventHandler::areaFor(PdmvTrack *track, int well)
 {
     const auto found = m_areas.find(track);
     if (found != m_areas.end())
         return found->second;
     const QSharedPointer<PdmvMultiWellDisplay> display = m_display.toStrongRef();
-    auto *owner = static_cast<PdmvTrack *>(track);
-    SgArea *plot = owner->plotArea();
+    SgArea *plot = track ? track->plotArea() : nullptr;
     SgGraphic *graphic = display && display->host() ? display->host()->graphic() : nullptr;
     if (!plot || !graphic || !m_overlay)
         return nullptr;
@@ -220,7 +225,7 @@ void DisplayViewerMultiWellDataSelectedEventHandler::drawSource(int source, cons
             for (const auto &track : display->trackListByType(well, kLogTrack)) {
                 auto *log = dynamic_cast<PdmvLogTrack *>(track.data());
                 if (log && log->curveList().contains(drawn))
-                    addIntervals(areaFor(log, well), it.value(), group->index(), source);
+                    addIntervals(areaFor(track.data(), well), it.value(), group->index(), source);
             }
         } else if (const PdmSharedIndex index = m_dataManager->typedObject<PdmIndex>(id)) {
             // Over the first depth track of the index's well.
