@@ -1595,5 +1595,32 @@ Choose which axis gives the semantic of such an item.</translation>
         <source>Vertical</source>
         <translation>Vertical</translation>
     </message>
+    <message>
+        <source>Dados exibidos pelo gráfico:</source>
+        <translation>Data shown by the plot:</translation>
+    </message>
+</context>
+<context>
+    <name>PdmvMultiCrossPlotStyleBaseTableModel</name>
+    <message>
+        <source>Dado</source>
+        <translation>Data item</translation>
+    </message>
+    <message>
+        <source>Estilo</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Poço</source>
+        <translation>Well</translation>
+    </message>
+    <message>
+        <source>Sem semântica</source>
+        <translation>No semantic</translation>
+    </message>
+    <message>
+        <source>Semântica</source>
+        <translation>Semantic</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,10 @@
 #include <QWidget>
 
 class PdmvMultiCrossPlotDisplay;
+class PdmvMultiCrossPlotStyleBaseTableModel;
+class PdmvMultiCrossPlotStyleBorderTableModel;
+class PdmvMultiCrossPlotStyleFillTableModel;
+class QTableView;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -85,6 +89,10 @@ public:
     QLineEdit *layerFilterEdit() const { return m_fillLayerLed; }
     QLabel *warningLabel() const { return m_warningLbl; }
     QSet<QString> layerFilter() const { return m_layerFilter; }
+    PdmvMultiCrossPlotStyleBorderTableModel *borderModel() const { return m_borderModel; }
+    PdmvMultiCrossPlotStyleFillTableModel *fillModel() const { return m_fillModel; }
+    QTableView *geometryTable() const { return m_geometryTable; }
+    QTableView *fillTable() const { return m_fillTable; }
     void setLayerFilter(const QSet<QString> &types);
 
 private slots:
@@ -93,8 +101,10 @@ private slots:
     void axisComboIndexChanged(int index);
 
 private:
-    // Whether some item of the display has two wells (by 1) or two semantics (by 2).
-    bool twoKeys(int by) const;
+    // The table's rows for the grouping; true when some item has two keys for it.
+    bool regroup(PdmvMultiCrossPlotStyleBaseTableModel *model, int type, int displayType, int axis);
+    // The edited styles onto the items' marks: the outline and mark, or the fill.
+    void applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill);
     void updateLayerFilterText();
     void updateFillWarning();
 
@@ -105,6 +115,10 @@ private:
     QComboBox *m_fillAxis[2];
     QLabel *m_fillAxisLbl[2];
     QLineEdit *m_fillLayerLed;
+    PdmvMultiCrossPlotStyleBorderTableModel *m_borderModel;
+    PdmvMultiCrossPlotStyleFillTableModel *m_fillModel;
+    QTableView *m_geometryTable;
+    QTableView *m_fillTable;
     QLabel *m_warningLbl;
     QSet<QString> m_layerFilter;
 };

@@ -3,12 +3,17 @@
 #include "pdmvGraphic.h"
 #include "pdmvMultiCrossPlotDataSrc.h"
 #include "pdmvMultiCrossPlotDisplay.h"
+#include "pdmvMultiCrossPlotStyleTableModel.h"
 
 #include "callStack.h"
 #include "pdmLayerManager.h"
 #include "sgAxeArea.h"
 #include "sgFont.h"
 #include "sgLineSeries.h"
+#include "sgMarkStyle.h"
+#include "sgPointSeries.h"
+#include "sgStyleEditionDelegate.h"
+#include "sgBrush.h"
 #include "sgPen.h"
 #include "sgPlotArea.h"
 #include "sgStyle.h"
@@ -20,6 +25,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,8 +218,30 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
         geoGrid->setRowMinimumHeight(row, row == 3 ? 23 : 22);
         fillGrid->setRowMinimumHeight(row, row == 3 ? 23 : 22);
     }
-    geoGrid->setRowStretch(5, 1);
-    fillGrid->setRowStretch(6, 1);
+    m_borderModel = new PdmvMultiCrossPlotStyleBorderTableModel(display, this);
+    m_fillModel = new PdmvMultiCrossPlotStyleFillTableModel(display, this);
+    const auto table = [this](QWidget *box, const char *name, QAbstractItemModel *model, bool fillPart) {
+        auto *view = new QTableView(box);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setModel(model);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->setItemDelegateForColumn(0, new SgStyleEditionDelegate(view, !fillPart, fillPart, false, false, false,
+                                                                     Qt::UserRole));
+        view->horizontalHeader()->resizeSection(0, 50);
+        return view;
+    };
+    auto *geoTableLbl = new QLabel(tr("Dados exibidos pelo gráfico:"), geometry);
+    m_geometryTable = table(geometry, "geometryTable", m_borderModel, false);
+    geoGrid->addWidget(geoTableLbl, 5, 0, 1, 2);
+    geoGrid->addWidget(m_geometryTable, 6, 0, 1, 2);
+    auto *fillTableLbl = new QLabel(tr("Dados exibidos pelo gráfico:"), fill);
+    m_fillTable = table(fill, "fillTable", m_fillModel, true);
+    fillGrid->addWidget(fillTableLbl, 5, 0, 1, 2);
+    fillGrid->addWidget(m_fillTable, 6, 0, 1, 3);
+    connect(m_borderModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
+            &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
+    connect(m_fillModel, &PdmvMultiCrossPlotStyleBaseTableModel::styleChanged, this,
+            &PdmvMultiCrossPlotDisplayConfigWidget::emitFieldChanged);
     for (QRadioButton *button : m_geo)
         connect(button, &QRadioButton::toggled, this, &PdmvMultiCrossPlotStyleWidget::geoRadioToggled);
     for (QRadioButton *button : m_fill)
@@ -247,14 +276,41 @@ QComboBox *PdmvMultiCrossPlotStyleWidget::fillAxisCombo(int type) const
     return type == 1 || type == 2 ? m_fillAxis[type - 1] : nullptr;
 }
 
-bool PdmvMultiCrossPlotStyleWidget::twoKeys(int by) const
+bool PdmvMultiCrossPlotStyleWidget::regroup(PdmvMultiCrossPlotStyleBaseTableModel *model, int type, int displayType,
+                                            int axis)
+{
+    bool two = false;
+    model->regroup(type, displayType, axis, &two);
+    return two;
+}
+
+void PdmvMultiCrossPlotStyleWidget::applyTableStyles(const PdmvMultiCrossPlotStyleBaseTableModel *model, bool fill)
 {
     if (!m_display)
-        return false;
-    for (PdmvMultiCrossPlotDataSrc *source : m_display->dataSources())
-        if ((by == 1 ? source->wells().size() : source->semantics().size()) == 2)
-            return true;
-    return false;
+        return;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const std::unique_ptr<SgStyle> style(sgStyleFromLua(model->index(row, 0).data(Qt::UserRole).toString()));
+        if (!style)
+            continue;
+        for (PdmvMultiCrossPlotDataSrc *item : model->rowItems(row)) {
+            SgPointSeries *series = m_display->series(item);
+            SgMarkStyle *mark = series ? series->markerStyle() : nullptr;
+            if (!mark)
+                continue;
+            if (fill) {
+                // Points coloured one by one keep their colours.
+                if (style->brush() && mark->brush() && !item->hasFillValues())
+                    *mark->brush() = *style->brush();
+                continue;
+            }
+            if (style->pen())
+                mark->replacePen(new SgPen(*style->pen()));
+            if (const auto *shape = dynamic_cast<const SgMarkStyle *>(style.get())) {
+                mark->setType(shape->type());
+                mark->setSize(shape->size(), shape->sizeUnit());
+            }
+        }
+    }
 }
 
 void PdmvMultiCrossPlotStyleWidget::geoRadioToggled(bool checked)
@@ -266,7 +322,9 @@ void PdmvMultiCrossPlotStyleWidget::geoRadioToggled(bool checked)
         m_geoAxisLbl[i]->hide();
         m_geoAxis[i]->hide();
     }
-    if ((type == 1 || type == 2) && twoKeys(type) && m_display) {
+    const bool two = m_display && type >= 0 && type <= 2 &&
+                     regroup(m_borderModel, type, m_display->geometryStyleType(), m_display->geoStyleAxis());
+    if ((type == 1 || type == 2) && two) {
         m_geoAxisLbl[type - 1]->show();
         m_geoAxis[type - 1]->show();
         const QSignalBlocker quiet(m_geoAxis[type - 1]);
@@ -287,7 +345,10 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
     m_fillLayerLed->hide();
     m_warningLbl->hide();
     m_layerFilter.clear();
-    if ((type == 1 || type == 2) && twoKeys(type) && m_display) {
+    m_fillTable->setVisible(type >= 0 && type <= 2);
+    const bool two = m_display && type >= 0 && type <= 2 &&
+                     regroup(m_fillModel, type, m_display->fillStyleType(), m_display->fillStyleAxis());
+    if ((type == 1 || type == 2) && two) {
         m_fillAxisLbl[type - 1]->show();
         m_fillAxis[type - 1]->show();
         const QSignalBlocker quiet(m_fillAxis[type - 1]);
@@ -307,6 +368,14 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
 
 void PdmvMultiCrossPlotStyleWidget::axisComboIndexChanged(int)
 {
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo || !m_display)
+        return;
+    const int axis = combo->currentData().toInt();
+    if (combo == m_geoAxis[0] || combo == m_geoAxis[1])
+        regroup(m_borderModel, combo == m_geoAxis[0] ? 1 : 2, m_display->geometryStyleType(), axis);
+    else
+        regroup(m_fillModel, combo == m_fillAxis[0] ? 1 : 2, m_display->fillStyleType(), axis);
     emitFieldChanged();
 }
 
@@ -389,6 +458,12 @@ void PdmvMultiCrossPlotStyleWidget::apply()
     if ((fill == 1 || fill == 2) && !m_fillAxis[fill - 1]->isHidden())
         fillAxis = m_fillAxis[fill - 1]->currentData().toInt();
     m_display->setPointStyling(geometry, fill, geoAxis, fillAxis, m_layerFilter);
+    // The styles edited in the tables on the regrouped items.
+    applyTableStyles(m_borderModel, false);
+    if (fill <= 2)
+        applyTableStyles(m_fillModel, true);
+    if (m_display->host())
+        m_display->host()->refresh(true);
     updateFillWarning();
 }
 
