@@ -99,7 +99,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(1300, [&]() {
             if (auto *dialog = qobject_cast<PdmvMultiCrossPlotDisplayConfigDlg *>(QApplication::activeModalWidget())) {
                 dialog->configWidget()->setCurrentWidget(dialog->stylePage());
-                dialog->stylePage()->fillButton(3)->setChecked(true);
+                dialog->stylePage()->geometryButton(1)->setChecked(true);
             }
         });
         QTimer::singleShot(800, [&]() { viewer->openDisplayConfigDlg(); });
