@@ -26,3 +26,4 @@ icon "$charts/template_icon.png" -fill white -stroke "$D" -draw "polygon 14,6 62
   -stroke "$B" -draw "line 26,70 66,70" -draw "line 26,70 26,30" -fill none -stroke "$R" -draw "bezier 26,64 40,60 50,44 66,30"
 icon "$charts/warning.png" -fill "#f4c430" -stroke "#8a6d00" -draw "polygon 44,6 84,80 4,80" \
   -stroke none -fill black -draw "rectangle 40,28 48,60" -draw "rectangle 40,66 48,74"
+icon "$charts/filter.png" -fill "$L" -stroke "$B" -draw "polygon 6,10 82,10 52,46 52,78 36,70 36,46"

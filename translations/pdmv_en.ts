@@ -1599,6 +1599,10 @@ Choose which axis gives the semantic of such an item.</translation>
         <source>Dados exibidos pelo gráfico:</source>
         <translation>Data shown by the plot:</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definir tipos de camadas utilizados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose the layer types used&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>PdmvMultiCrossPlotStyleBaseTableModel</name>

@@ -4,12 +4,14 @@
 // Cancel that leaves the display's line pen and equation font as they were.
 #include "zornaTestUnits.h"
 
+#include "markerCatalogueFixture.h"
 #include "pdmvCrossPlotHost.h"
 
 #include "pdmvDisplayConfigWgt.h"
 #include "pdmvInit.h"
 #include "pdmvMultiCrossPlotDisplayConfigDlg.h"
 
+#include "pdmLayerManager.h"
 #include "sgFont.h"
 #include "sgLineSeries.h"
 #include "sgPen.h"
@@ -57,6 +59,8 @@ private slots:
     void axisChoiceForTwoWells_data();
     void axisChoiceForTwoWells();
     void layerFilterText();
+    void editingTheLayerFilter_data();
+    void editingTheLayerFilter();
     void regressionLine();
     void cancelKeepsPenAndFont();
 };
@@ -166,6 +170,53 @@ void TstPdmvCrossPlotConfigDlg::layerFilterText()
     QVERIFY(again.stylePage()->layerFilter().isEmpty());
     again.stylePage()->fillButton(3)->setChecked(true);
     QCOMPARE(again.stylePage()->layerFilter(), h.display->layerTypeFilter());
+}
+
+void TstPdmvCrossPlotConfigDlg::editingTheLayerFilter_data()
+{
+    QTest::addColumn<QStringList>("answer");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("filter");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("a subset") << QStringList{"Zonas"} << true << QStringList{"Zonas"} << true;
+    QTest::newRow("every type is no filter") << QStringList{"Zonas", "Formações"} << true << QStringList() << false;
+    QTest::newRow("nothing chosen changes nothing") << QStringList() << true << QStringList() << false;
+    QTest::newRow("cancelled") << QStringList{"Zonas"} << false << QStringList() << false;
+}
+
+void TstPdmvCrossPlotConfigDlg::editingTheLayerFilter()
+{
+    QFETCH(QStringList, answer);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, filter);
+    QFETCH(bool, changed);
+    MarkerTestProject catalogue;
+    QVERIFY2(catalogue.ok, qPrintable(catalogue.message));
+    catalogue.layer(QStringLiteral("L1"), QStringLiteral("Zonas"), 1000, 1100);
+    catalogue.layer(QStringLiteral("L2"), QStringLiteral("Formações"), 1100, 1200);
+    PdmvTstCrossPlotHost withLayers;
+    QString error;
+    withLayers.display.reset(withLayers.host.graphic.createMultiCrossPlotDisplay(
+        0, withLayers.model.dm.get(), catalogue.layers(), &withLayers.model.lithologies, withLayers.project, &error));
+    QVERIFY2(withLayers.display, qPrintable(error));
+    QSet<QString> offered;
+    PdmvMultiCrossPlotStyleWidget::setTypeChooser(
+        [&](QWidget *, PdmLayerManager *, const QSet<QString> &initial, QSet<QString> *chosen) {
+            offered = initial;
+            *chosen = QSet<QString>(answer.cbegin(), answer.cend());
+            return accepted;
+        });
+    PdmvMultiCrossPlotDisplayConfigDlg dialog(withLayers.display.get());
+    PdmvMultiCrossPlotStyleWidget *page = dialog.stylePage();
+    page->fillButton(3)->setChecked(true);
+    QSignalSpy fields(page, &PdmvMultiCrossPlotDisplayConfigWidget::fieldChanged);
+    page->layerFilterButton()->click();
+    PdmvMultiCrossPlotStyleWidget::setTypeChooser({});
+    // With no filter the dialog starts with every type.
+    QCOMPARE(offered, (QSet<QString>{QStringLiteral("Zonas"), QStringLiteral("Formações")}));
+    QCOMPARE(page->layerFilter(), QSet<QString>(filter.cbegin(), filter.cend()));
+    QCOMPARE(fields.count() > 0, changed);
+    QCOMPARE(page->layerFilterEdit()->font().italic(), filter.isEmpty());
 }
 
 void TstPdmvCrossPlotConfigDlg::regressionLine()

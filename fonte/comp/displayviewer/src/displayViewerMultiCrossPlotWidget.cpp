@@ -5,6 +5,7 @@
 
 #include "callStack.h"
 #include "lithologyManager.h"
+#include "markerCatalogueWidgets.h"
 #include "pdmCurve.h"
 #include "pdmCurveGroup.h"
 #include "pdmDataManager.h"
@@ -67,6 +68,11 @@ DisplayViewerMultiCrossPlotWidget::DisplayViewerMultiCrossPlotWidget(
     CALL_STACK_SCOPE("DisplayViewerMultiCrossPlotWidget::DisplayViewerMultiCrossPlotWidget");
     m_hintTimer = new QTimer(this);
     setClassNameProperty(QStringLiteral("DisplayViewerMultiCrossPlotWidget"));
+    // The style page chooses layer types in the catalogue's type dialog.
+    PdmvMultiCrossPlotStyleWidget::setTypeChooser(
+        [](QWidget *parent, PdmLayerManager *layers, const QSet<QString> &initial, QSet<QString> *chosen) {
+            return chosen && MarkerCatalogueWidgets::selectMarkerTypes(parent, layers, initial, *chosen);
+        });
     buildDisplay(crossPlotType, curves, state);
     updateWidgetName();
 }

@@ -8,9 +8,12 @@
 
 #include <QPointer>
 #include <QSet>
+
+#include <functional>
 #include <QString>
 #include <QWidget>
 
+class PdmLayerManager;
 class PdmvMultiCrossPlotDisplay;
 class PdmvMultiCrossPlotStyleBaseTableModel;
 class PdmvMultiCrossPlotStyleBorderTableModel;
@@ -80,6 +83,12 @@ class PDMV_EXPORT PdmvMultiCrossPlotStyleWidget : public PdmvMultiCrossPlotDispl
     Q_OBJECT
 
 public:
+    // Lets the user choose among the catalogue's layer types (initial checked); true with the
+    // choice when accepted. The program installs the catalogue's type dialog.
+    using TypeChooser = std::function<bool(QWidget *parent, PdmLayerManager *layers, const QSet<QString> &initial,
+                                           QSet<QString> *chosen)>;
+    static void setTypeChooser(const TypeChooser &chooser);
+
     PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotDisplay *display, QWidget *parent);
     void apply() override;
     QRadioButton *geometryButton(int type) const;
@@ -87,6 +96,7 @@ public:
     QComboBox *geometryAxisCombo(int type) const;
     QComboBox *fillAxisCombo(int type) const;
     QLineEdit *layerFilterEdit() const { return m_fillLayerLed; }
+    QPushButton *layerFilterButton() const { return m_fillLayerBtn; }
     QLabel *warningLabel() const { return m_warningLbl; }
     QSet<QString> layerFilter() const { return m_layerFilter; }
     PdmvMultiCrossPlotStyleBorderTableModel *borderModel() const { return m_borderModel; }
@@ -99,6 +109,7 @@ private slots:
     void geoRadioToggled(bool checked);
     void fillRadioToggled(bool checked);
     void axisComboIndexChanged(int index);
+    void editLayerFilter();
 
 private:
     // The table's rows for the grouping; true when some item has two keys for it.
@@ -115,6 +126,7 @@ private:
     QComboBox *m_fillAxis[2];
     QLabel *m_fillAxisLbl[2];
     QLineEdit *m_fillLayerLed;
+    QPushButton *m_fillLayerBtn;
     PdmvMultiCrossPlotStyleBorderTableModel *m_borderModel;
     PdmvMultiCrossPlotStyleFillTableModel *m_fillModel;
     QTableView *m_geometryTable;

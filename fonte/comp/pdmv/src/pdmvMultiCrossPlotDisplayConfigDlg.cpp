@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -37,6 +38,12 @@
 #include <memory>
 
 namespace {
+PdmvMultiCrossPlotStyleWidget::TypeChooser &pdmvCrossPlotTypeChooser()
+{
+    static PdmvMultiCrossPlotStyleWidget::TypeChooser chooser;
+    return chooser;
+}
+
 QList<SgArea *> pdmvCrossPlotSetAreas(PdmvMultiCrossPlotDisplay *display)
 {
     if (!display)
@@ -207,7 +214,13 @@ PdmvMultiCrossPlotStyleWidget::PdmvMultiCrossPlotStyleWidget(PdmvMultiCrossPlotD
     m_fillLayerLed = new QLineEdit(fill);
     m_fillLayerLed->setObjectName(QStringLiteral("fillLayerLed"));
     m_fillLayerLed->setReadOnly(true);
-    fillGrid->addWidget(m_fillLayerLed, 3, 1, 1, 2);
+    fillGrid->addWidget(m_fillLayerLed, 3, 1);
+    m_fillLayerBtn = new QPushButton(fill);
+    m_fillLayerBtn->setObjectName(QStringLiteral("fillLayerBtn"));
+    m_fillLayerBtn->setIcon(QIcon(QStringLiteral(":/Pdmv/globals/images/filter.png")));
+    m_fillLayerBtn->setToolTip(tr("<html><head/><body><p>Definir tipos de camadas utilizados</p></body></html>"));
+    fillGrid->addWidget(m_fillLayerBtn, 3, 2);
+    connect(m_fillLayerBtn, &QPushButton::clicked, this, &PdmvMultiCrossPlotStyleWidget::editLayerFilter);
     m_warningLbl = new QLabel(fill);
     m_warningLbl->setObjectName(QStringLiteral("warningLbl"));
     m_warningLbl->setMaximumSize(25, 20);
@@ -343,6 +356,7 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
         m_fillAxis[i]->hide();
     }
     m_fillLayerLed->hide();
+    m_fillLayerBtn->hide();
     m_warningLbl->hide();
     m_layerFilter.clear();
     m_fillTable->setVisible(type >= 0 && type <= 2);
@@ -356,6 +370,7 @@ void PdmvMultiCrossPlotStyleWidget::fillRadioToggled(bool checked)
     }
     if (type == 3) {
         m_fillLayerLed->show();
+        m_fillLayerBtn->show();
         // Back to the display's types only when it fills by layer already.
         if (m_display && m_display->fillStyleType() == 3)
             m_layerFilter = m_display->layerTypeFilter();
@@ -377,6 +392,27 @@ void PdmvMultiCrossPlotStyleWidget::axisComboIndexChanged(int)
     else
         regroup(m_fillModel, combo == m_fillAxis[0] ? 1 : 2, m_display->fillStyleType(), axis);
     emitFieldChanged();
+}
+
+void PdmvMultiCrossPlotStyleWidget::setTypeChooser(const TypeChooser &chooser)
+{
+    pdmvCrossPlotTypeChooser() = chooser;
+}
+
+void PdmvMultiCrossPlotStyleWidget::editLayerFilter()
+{
+    CALL_STACK_SCOPE("PdmvMultiCrossPlotStyleWidget::editLayerFilter");
+    PdmLayerManager *layers = m_display ? m_display->layerManager() : nullptr;
+    if (!layers || !pdmvCrossPlotTypeChooser())
+        return;
+    const QStringList all = layers->allTypes();
+    const QSet<QString> allSet(all.cbegin(), all.cend());
+    const QSet<QString> initial = m_layerFilter.isEmpty() ? allSet : m_layerFilter;
+    QSet<QString> chosen;
+    if (!pdmvCrossPlotTypeChooser()(this, layers, initial, &chosen) || chosen.isEmpty() || chosen == initial)
+        return;
+    // Every type is the same as no filter.
+    setLayerFilter(chosen == allSet ? QSet<QString>() : chosen);
 }
 
 void PdmvMultiCrossPlotStyleWidget::setLayerFilter(const QSet<QString> &types)
